@@ -1,0 +1,54 @@
+#include "app/FormDesigns.h"
+
+#include "platform/Forms.h"
+
+namespace tw {
+
+namespace {
+
+void DesignMainWindow(FormState& form)
+{
+    form.width = 9600;
+    form.height = 7200;
+    form["m1_ShowHintBar"].checked = true;
+    form["m1_ShowHintBar"].caption = "Show Hint Bar";
+    ControlState& autoLink = form["m1_AutoLink"];
+    autoLink.caption = "Automatic Link Creation";
+    autoLink.visible = autoLink.enabled = autoLink.checked = false;
+    form["m1_TimelineDisplaySummaryInformation"].checked = true;
+    form["m1_Gantt_norm"].visible = form["m1_Gantt_norm"].enabled = false;
+    form["m1_GanttChartOptions"].visible = form["m1_GanttChartOptions"].enabled = false;
+}
+
+void DesignProjectList(FormState& form)
+{
+    form.width = 9600;
+    form.height = 7200;
+    form["StatusBar1"].visible = false;
+    form["m2_ShowHintBar"].checked = true;
+    form["m2_ShowHintBar"].caption = "Show Hint Bar";
+    ControlState& backup = form["m2_AutomaticDataBackup"];
+    backup.caption = "Automatic Data Backup (Every 5 Minutes)";
+    backup.visible = false;
+    backup.checked = true;
+    backup.enabled = false;
+}
+
+void DesignCalendar(FormState& form)
+{
+    form["Option1(0)"].caption = "Days";
+    form["Option1(0)"].checked = true;
+    form["Option1(1)"].caption = "Hours";
+    form["Option1(1)"].checked = false;
+}
+
+}  // namespace
+
+void RegisterAllFormDesigns()
+{
+    RegisterFormDesign("F_MAIN1", DesignMainWindow);
+    RegisterFormDesign("F_Summary", DesignProjectList);
+    RegisterFormDesign("F_Calendar", DesignCalendar);
+}
+
+}  // namespace tw

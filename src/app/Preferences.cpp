@@ -1,0 +1,8 @@
+#include "app/Preferences.h"
+
+namespace tw {
+
+void SavePreferences() {}
+void LoadPreferences() {}
+
+}  // namespace tw

@@ -1,0 +1,269 @@
+#include "app/Startup.h"
+
+#include "app/CommonHelpers.h"
+#include "app/MainLayout.h"
+#include "app/Preferences.h"
+#include "app/ProgramFolder.h"
+#include "app/Translation.h"
+#include "app/Values.h"
+#include "calendar/Calendar.h"
+#include "costs/ResourceList.h"
+#include "files/FileCommands.h"
+#include "mainwindow/Views.h"
+#include "planning/PlanningView.h"
+#include "platform/Forms.h"
+#include "platform/Services.h"
+#include "projectlist/ProjectList.h"
+#include "store/WorkFiles.h"
+#include "store/Workspace.h"
+#include "timeline/TimelineWindow.h"
+
+#include <cmath>
+#include <cstdio>
+#include <exception>
+
+namespace tw {
+
+std::string g_CommandLineText;
+
+namespace {
+
+constexpr int kSplashSeconds = 4;
+constexpr int kSplashTrackWidth = 1875;   // twips, F_Welcome's Picture2
+
+int ClockSecond()
+{
+    double now = CurrentServices().Now();
+    double secondsOfDay = (now - std::floor(now)) * 86400.0;
+    return static_cast<int>(std::floor(secondsOfDay + 1e-6)) % 60;
+}
+
+// Runs one of the later start-up steps: a failure there is skipped.
+template <class Step>
+void RunIgnoringFailure(Step step)
+{
+    try {
+        step();
+    } catch (const std::exception&) {
+        // Start-up goes on with the next step, as the program always did.
+    }
+}
+
+void LoadWelcomeForm()
+{
+    FormState& welcome = Form("F_Welcome");
+    welcome.caption = g_ProgramTitle;
+    welcome["Label1"].caption = g_ProductName;
+    welcome["Label2"].caption = g_ProgramSubtitle;
+    welcome["Label4"].caption = g_PlatformText;
+    welcome["Label5"].caption = TranslateText("Plan, link and schedule your projects.");
+    welcome.width = 8325;
+    welcome.height = 5850;
+    welcome.left = static_cast<int>((CurrentServices().ScreenWidthTwips() - welcome.width) * 0.5);
+    welcome.top = static_cast<int>((CurrentServices().ScreenHeightTwips() - welcome.height) * 0.5);
+    welcome["Label7"].visible = false;
+    ControlState& track = welcome["Picture2"];
+    track.left = 540;
+    track.top = 2880;
+    track.width = kSplashTrackWidth;
+    track.height = 435;
+    welcome["Picture3"].height = 375;
+    welcome["Picture3"].backColor = 0xFFFF00;   // cyan
+    CurrentServices().Yield();
+    TranslateForm("F_Welcome");
+}
+
+// About four seconds of the clock, the bar growing by quarters; waits for events
+// between polls instead of spinning.
+void RunSplashLoop()
+{
+    int start = ClockSecond();
+    int elapsed = 0;
+    do {
+        int now = ClockSecond();
+        if (now < start) now += 60;
+        elapsed = now - start;
+        Form("F_Welcome")["Picture3"].width = SplashBarWidth(start, now % 60, kSplashTrackWidth);
+        CurrentServices().WaitEvents(50);
+    } while (elapsed < kSplashSeconds);
+}
+
+void EnableStartupFileCommands()
+{
+    FormState& main = Form("F_MAIN1");
+    for (const char* name : {"M1_Open", "m1_New", "M1_Save", "m1_Export", "M1_SaveAs", "Picture10(0)", "Picture10(1)"})
+        main[name].enabled = true;
+    FormState& timeline = Form("F_Timeline2");
+    for (const char* name : {"PB1(1)", "PB1(2)", "m3_Open", "m3_Save", "m3_SaveAs"}) timeline[name].enabled = true;
+    RefreshHistoryMenus();
+}
+
+void SetStartupViewMenus()
+{
+    FormState& main = Form("F_MAIN1");
+    main["m1_Entry"].caption = "Planning View";
+    main["m1_Gantt_norm"].visible = main["m1_Gantt_norm"].enabled = false;
+    main["m1_GanttChartOptions"].visible = main["m1_GanttChartOptions"].enabled = false;
+    main["m1_TimeSheet"].visible = main["m1_TimeSheet"].enabled = true;
+    main["m1_TimeSheetOptions"].visible = main["m1_TimeSheetOptions"].enabled = true;
+}
+
+void OpenCommandLineFile()
+{
+    if (g_CommandLineFile.empty()) return;
+    g_CallerForm = "F_Summary";
+    CommitSummaryEdits();
+    OpenProjectFile();
+    g_CommandLineFile.clear();
+}
+
+void ShowStartupHint()
+{
+    if (Form("F_MAIN1")["m1_ShowHintBar"].checked)
+        ShowHintBar("Active Help Will be Displayed here. Use Options+Overall to hide this.", "show");
+    else
+        ShowHintBar(" ", "hide");
+}
+
+// Steps 1 to 16: everything the later steps stand on. False once the program has
+// been stopped with a message.
+bool PrepareWorkspace()
+{
+    if (!LockProgramFolder()) {
+        StopProgram("TallowickPlus is already running: a second copy cannot share its program folder " + g_ProgramFolder + ".");
+        return false;
+    }
+    InitializeGlobals();
+    SetMainWindowCaption();
+    UpdateViewControls(0);
+    LayoutWindows();
+    LayoutPlanningView(-1);
+    if (!OpenSubprojectWorkFiles()) {
+        StopProgram("The work files cannot be created in the program folder " + g_ProgramFolder + ".");
+        return false;
+    }
+    InitializeCalendarTables();
+    LoadPreferences();
+    LoadHistoryFile();
+    g_CommandLineFile = StripQuotes(g_CommandLineText);
+    EnableStartupFileCommands();
+    Form("F_MAIN1").visible = false;
+    CurrentServices().Yield();
+    LoadWelcomeForm();
+    Form("F_Welcome").visible = true;
+    Form("F_Welcome")["Picture3"].width = 0;
+    CurrentServices().Yield();
+    RunSplashLoop();
+    Form("F_MAIN1").enabled = true;
+    Form("F_MAIN1").visible = false;
+    CurrentServices().Yield();
+    InitializeWorkspace();
+    if (!g_StoreFiles.tasks.IsOpen()) {
+        StopProgram("The work files cannot be created in the program folder " + g_ProgramFolder + ".");
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string StripQuotes(const std::string& text)
+{
+    std::string out;
+    for (char c : text)
+        if (c != '"') out += c;
+    return out;
+}
+
+int SplashBarWidth(int start, int now, int trackWidth)
+{
+    if (now < start) now += 60;
+    int elapsed = now - start;
+    if (elapsed > kSplashSeconds) elapsed = kSplashSeconds;
+    return elapsed * trackWidth / kSplashSeconds;
+}
+
+void Main()
+{
+    if (!PrepareWorkspace()) return;
+    g_StartupComplete = -1;
+    RunIgnoringFailure(SetStartupViewMenus);
+    RunIgnoringFailure([] { Form("F_Welcome").visible = false; });
+    RunIgnoringFailure(ShowProjectSummary);
+    RunIgnoringFailure(OpenCommandLineFile);
+    RunIgnoringFailure(ShowStartView);
+    RunIgnoringFailure(ShowStartupHint);
+    RunIgnoringFailure(EnableFileMenus);
+}
+
+void SetMainWindowCaption()
+{
+    FormState& main = Form("F_MAIN1");
+    main.caption = g_ProgramTitle + " Version " + g_VersionText + g_VersionSuffix;
+    if (g_MainTop > 0 && g_MainLeft > 0 && main.windowState == 0) {
+        main.top = g_MainTop;
+        main.left = g_MainLeft;
+    } else if (main.windowState == 0) {
+        main.width = g_MainWidth;
+        if (main.height == 0) main.height = g_MainHeight;
+        main.left = static_cast<int>((CurrentServices().ScreenWidthTwips() - main.width) * 0.5);
+        main.top = static_cast<int>((CurrentServices().ScreenHeightTwips() - main.height) * 0.5);
+    }
+    main["Picture9"].left = g_LeftPanelWidth + g_LeftPanelLeft;
+    g_RightPanelLeft = g_LeftPanelWidth + g_LeftPanelLeft;
+    CurrentServices().Yield();
+}
+
+void ShowStartView()
+{
+    CurrentServices().Yield();
+    FormState& main = Form("F_MAIN1");
+    if (main.windowState == 1 || g_StartupComplete == 0) return;
+    int16_t sizeClass = 1;
+    if (main.windowState == 2) {
+        int h = CurrentServices().ScreenHeightTwips();
+        if (h > 8800 && h < 11400) sizeClass = 2;
+        else if (h > 11400 && h < 15000) sizeClass = 3;
+        else if (h > 15000) sizeClass = 4;
+    } else {
+        main.width = 9600;
+        main.height = 7200;
+    }
+    g_DisplaySizeClass = sizeClass;
+    if (g_CurrentView == "pert") EnterPertView();
+    else if (g_CurrentView == "gantt_n") EnterGanttView();
+    else if (g_CurrentView == "entry") EnterPlanningView(-1);
+    if (IsTimeSheetView(g_CurrentView)) SetupEmbeddedTimeLine();
+}
+
+void EnableFileMenus()
+{
+    FormState& main = Form("F_MAIN1");
+    for (const char* name : {"m1_New", "M1_Open", "M1_Save", "M1_SaveAs"}) main[name].enabled = false;
+    FormState& summary = Form("F_Summary");
+    for (const char* name : {"m2_New", "m2_Open", "m2_Save", "m2_SaveAs"}) summary[name].enabled = true;
+}
+
+void ExitProgram()
+{
+    UnhookTimelineEditBox();
+    CloseAllWorkFiles();
+    RunIgnoringFailure([] {
+        for (const char* name : kWorkFileNames) std::remove(ProgramPath(name).c_str());
+        std::remove(ProgramPath("pback1.dat").c_str());
+        std::remove(ProgramPath("tback1.dat").c_str());
+    });
+    RunIgnoringFailure([] { SaveResourceFile(ProgramPath("new_proj.rsc")); });
+    RunIgnoringFailure(SavePreferences);
+    UnlockProgramFolder();
+    CurrentServices().EndProgram(0);
+}
+
+void StopProgram(const std::string& message)
+{
+    CurrentServices().MessageBox(message, kCritical, "Error");
+    UnlockProgramFolder();
+    CurrentServices().EndProgram(1);
+}
+
+}  // namespace tw

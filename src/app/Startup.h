@@ -1,0 +1,27 @@
+// Start-up and the orderly exit. Main runs the start-up sequence from the
+// program's entry to the project list window; ExitProgram is the one orderly
+// end: it closes and deletes the work files, saves the resource lists and the
+// preferences, and ends the process.
+#pragma once
+
+#include <string>
+
+namespace tw {
+
+extern std::string g_CommandLineText;   // the raw command-line argument, "" when none
+
+// Every double quote removed; nothing else trimmed.
+std::string StripQuotes(const std::string& text);
+// Width of the splash bar for a clock second `now` when the loop began at `start`
+// (both 0..59), on a track of trackWidth twips; the loop ends once it is full.
+int SplashBarWidth(int start, int now, int trackWidth);
+
+void Main();
+void SetMainWindowCaption();
+void ShowStartView();
+void EnableFileMenus();
+void ExitProgram();
+// Shows a message titled "Error" and ends the program: start-up cannot go on.
+void StopProgram(const std::string& message);
+
+}  // namespace tw

@@ -1,0 +1,23 @@
+// The project-wide resource list and common expenditure list, and their list
+// file (.rsc). Entry points: LoadResourceFile, SaveResourceFile.
+#pragma once
+
+#include "store/Records.h"
+
+#include <string>
+#include <vector>
+
+namespace tw {
+
+extern std::vector<ResourceRecord> g_Resources;            // 0..101, used 1..g_ResourceCount
+extern std::vector<ResourceRecord> g_CommonExpenditures;   // 0..101, used 1..g_ExpenditureCount
+extern int16_t g_ResourceCount, g_ExpenditureCount;
+extern int g_MaxResources, g_MaxExpenditures, g_MaxResourcesPerTask, g_MaxExpendituresPerTask;   // 100 each
+
+// append -1 adds the file's entries to the lists, 0 replaces them.
+void LoadResourceFile(const std::string& path, int16_t append);
+void SaveResourceFile(const std::string& path);
+// Recomputes the effective loads of the edited subproject's tasks.
+void ComputeAllResourceLoads();
+
+}  // namespace tw

@@ -1,0 +1,31 @@
+// The program's entry: installs the Qt window system, creates the windows
+// (hidden), and runs the start-up sequence; then the event loop runs.
+#include "app/FormDesigns.h"
+#include "app/ProgramFolder.h"
+#include "app/Startup.h"
+#include "app/forms/F_Welcome.h"
+#include "mainwindow/forms/F_MAIN1.h"
+#include "platform/qt/QtServices.h"
+#include "projectlist/forms/F_Summary.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    tw::InstallServices(&tw::QtServices::Instance());
+    std::string reason;
+    if (!tw::ChooseProgramFolder(QCoreApplication::applicationFilePath().toStdString(), reason)) {
+        QMessageBox::critical(nullptr, "Error", QString::fromStdString(reason));
+        return 1;
+    }
+    tw::RegisterAllFormDesigns();
+    tw::F_Welcome welcome;
+    tw::F_Summary summary;
+    tw::F_MAIN1 mainWindow;
+    tw::g_CommandLineText = argc > 1 ? argv[1] : "";
+    tw::Main();
+    return app.exec();
+}

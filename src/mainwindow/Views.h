@@ -1,0 +1,14 @@
+// View switching of the main window F_MAIN1 between the Planning View, the PERT
+// chart, the Gantt chart and the TimeLine view.
+#pragma once
+
+#include <cstdint>
+
+namespace tw {
+
+void EnterPlanningView(int16_t startup);
+void ShowPlanningView();
+void EnterPertView();
+void EnterGanttView();
+
+}  // namespace tw

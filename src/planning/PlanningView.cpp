@@ -1,0 +1,7 @@
+#include "planning/PlanningView.h"
+
+namespace tw {
+
+void LayoutPlanningView(int16_t) {}
+
+}  // namespace tw

@@ -1,0 +1,72 @@
+#include "platform/FakeServices.h"
+
+#include <memory>
+
+namespace tw {
+
+namespace {
+std::unique_ptr<FakeServices> g_FakeServicesInstance;   // owned here so tests need not keep it
+Services* g_InstalledServices = nullptr;
+}  // namespace
+
+Services& CurrentServices()
+{
+    if (!g_InstalledServices) g_InstalledServices = &InstallFakeServices();
+    return *g_InstalledServices;
+}
+
+void InstallServices(Services* services) { g_InstalledServices = services; }
+
+FakeServices& InstallFakeServices()
+{
+    g_FakeServicesInstance = std::make_unique<FakeServices>();
+    g_InstalledServices = g_FakeServicesInstance.get();
+    return *g_FakeServicesInstance;
+}
+
+int FakeServices::MessageBox(const std::string& prompt, int buttons, const std::string& title)
+{
+    messages.push_back({prompt, buttons, title});
+    if (answers.empty()) return kAnswerOk;
+    int answer = answers.front();
+    answers.pop_front();
+    return answer;
+}
+
+std::string FakeServices::OpenFileDialog(const std::string&, const std::string&, const std::string&)
+{
+    if (fileAnswers.empty()) return "";
+    std::string answer = fileAnswers.front();
+    fileAnswers.pop_front();
+    return answer;
+}
+
+std::string FakeServices::SaveFileDialog(const std::string& title, const std::string& filter,
+                                         const std::string& startFolder, const std::string&)
+{
+    return OpenFileDialog(title, filter, startFolder);
+}
+
+void FakeServices::Yield()
+{
+    ++yields;
+    now += secondsPerYield / 86400.0;
+    monotonic += secondsPerYield;
+}
+
+void FakeServices::WaitEvents(int milliseconds)
+{
+    ++yields;
+    now += milliseconds / 86400000.0;
+    monotonic += milliseconds / 1000.0;
+}
+
+bool FakeServices::OpenDocument(const std::string& path)
+{
+    openedDocuments.push_back(path);
+    return true;
+}
+
+void FakeServices::EndProgram(int code) { endedWithCode = code; }
+
+}  // namespace tw

@@ -1,0 +1,58 @@
+// The test double of the window system: answers message boxes and file dialogs
+// from a script, records every message shown, and runs a settable clock.
+#pragma once
+
+#include "platform/Services.h"
+
+#include <deque>
+#include <string>
+#include <vector>
+
+namespace tw {
+
+struct ShownMessage {
+    std::string prompt;
+    int buttons = 0;
+    std::string title;
+};
+
+class FakeServices : public Services {
+public:
+    int MessageBox(const std::string& prompt, int buttons, const std::string& title) override;
+    std::string OpenFileDialog(const std::string& title, const std::string& filter,
+                               const std::string& startFolder) override;
+    std::string SaveFileDialog(const std::string& title, const std::string& filter,
+                               const std::string& startFolder, const std::string& fileName) override;
+    void Yield() override;
+    void WaitEvents(int milliseconds) override;
+    double Now() override { return now; }
+    double MonotonicSeconds() override { return monotonic; }
+    int ScreenWidthTwips() override { return screenWidth; }
+    int ScreenHeightTwips() override { return screenHeight; }
+    bool IsInternetAvailable() override { return internet; }
+    std::vector<std::string> PrinterNames() override { return printers; }
+    bool OpenDocument(const std::string& path) override;
+    void EndProgram(int code) override;
+    void FormChanged(const std::string& formName) override { changedForms.push_back(formName); }
+
+    // Script and record.
+    std::deque<int> answers;                 // next message-box answers; kAnswerOk when empty
+    std::deque<std::string> fileAnswers;     // next file-dialog answers; "" when empty
+    std::vector<ShownMessage> messages;      // every message shown, in order
+    std::vector<std::string> openedDocuments;
+    std::vector<std::string> changedForms;
+    int yields = 0;
+    double now = 46000.5;                    // 2025-12-08 12:00
+    double monotonic = 1000;
+    double secondsPerYield = 0;              // the clock advances this much at every Yield
+    int screenWidth = 19200;                 // 1280 x 1024 pixels
+    int screenHeight = 15360;
+    bool internet = false;
+    std::vector<std::string> printers{"PDF"};
+    int endedWithCode = -1;                  // EndProgram's code, -1 while not called
+};
+
+// Installs a fresh FakeServices for the current test and returns it.
+FakeServices& InstallFakeServices();
+
+}  // namespace tw

@@ -1,0 +1,42 @@
+#include "platform/Forms.h"
+
+#include "platform/Services.h"
+
+namespace tw {
+
+std::map<std::string, FormState> g_Forms;
+
+std::map<std::string, FormDesign> g_FormDesigns;
+
+FormState& Form(const std::string& name)
+{
+    FormState& form = g_Forms[name];
+    if (!form.loaded) {
+        form.name = name;
+        form.loaded = true;
+        auto design = g_FormDesigns.find(name);
+        if (design != g_FormDesigns.end()) design->second(form);
+    }
+    CurrentServices().FormChanged(name);
+    return form;
+}
+
+const FormState* FindForm(const std::string& name)
+{
+    auto it = g_Forms.find(name);
+    return it == g_Forms.end() ? nullptr : &it->second;
+}
+
+void UnloadForm(const std::string& name)
+{
+    g_Forms.erase(name);
+    CurrentServices().FormChanged(name);
+}
+
+void ResetForms() { g_Forms.clear(); }
+
+void RegisterFormDesign(const std::string& name, FormDesign design) { g_FormDesigns[name] = design; }
+
+std::string ControlName(const std::string& base, int index) { return base + "(" + std::to_string(index) + ")"; }
+
+}  // namespace tw

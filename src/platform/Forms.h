@@ -1,0 +1,74 @@
+// The model of every window and its named controls, as logic sets them:
+// captions, texts, check marks, enabled and visible states, geometry in twips,
+// colours and list contents. Logic writes here and never touches a widget; each
+// Qt window mirrors its model after every change (FormChanged) and writes typed
+// text back into it. Tests read the model headless.
+//
+// Controls are keyed by their own name, as the window calls them: "m1_Open",
+// "Label9", "Text4(0)", "Picture10(1)". A control that was never set reads as
+// enabled, visible, unchecked, empty and at 0,0.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace tw {
+
+struct ControlState {
+    std::string caption;             // label, button, menu entry, frame, check box
+    std::string text;                // text box, combo box edit part
+    std::string toolTip;
+    bool enabled = true;
+    bool visible = true;
+    bool checked = false;            // menu check mark, check box, option button
+    int left = 0, top = 0, width = 0, height = 0;   // twips
+    long backColor = -1;             // 0x00BBGGRR, -1 = the window's own
+    long foreColor = -1;
+    std::vector<std::string> items;  // list and combo entries
+    int listIndex = -1;
+    int value = 0;                   // scroll bars, progress bars
+    int min = 0, max = 0;
+    int selStart = 0;                // caret of a text box
+    std::string picture;             // name of the picture shown (icons)
+};
+
+struct FormState {
+    std::string name;
+    std::string caption;
+    bool loaded = false;
+    bool visible = false;
+    bool enabled = true;
+    int windowState = 0;             // 0 normal, 1 minimised, 2 maximised
+    int left = 0, top = 0, width = 0, height = 0;   // twips
+    long backColor = -1;
+    std::map<std::string, ControlState> controls;
+
+    ControlState& operator[](const std::string& control) { return controls[control]; }
+    bool Has(const std::string& control) const { return controls.count(control) != 0; }
+};
+
+// Window models by name; each window's first reference loads it (hidden) with
+// its design-time states (see RegisterFormDesign).
+extern std::map<std::string, FormState> g_Forms;
+
+// The model of a window, loaded on first reference; every call tells the window
+// half that the window may have changed.
+FormState& Form(const std::string& name);
+// Read-only look, without loading and without a change notice.
+const FormState* FindForm(const std::string& name);
+// Unloads a window: its model returns to the design-time states on next use.
+void UnloadForm(const std::string& name);
+// Drops every window model (tests).
+void ResetForms();
+
+// Design-time states of a window's controls, applied when it loads.
+using FormDesign = void (*)(FormState&);
+void RegisterFormDesign(const std::string& name, FormDesign design);
+// Registered designs by window name; filled once by RegisterAllFormDesigns (app/FormDesigns).
+extern std::map<std::string, FormDesign> g_FormDesigns;
+
+// The control array element name: ControlName("Text4", 0) == "Text4(0)".
+std::string ControlName(const std::string& base, int index);
+
+}  // namespace tw

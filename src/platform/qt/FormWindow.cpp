@@ -1,0 +1,190 @@
+#include "platform/qt/FormWindow.h"
+
+#include "platform/Forms.h"
+#include "platform/Surface.h"
+#include "platform/qt/QtServices.h"
+#include "platform/qt/QtSurface.h"
+#include "platform/qt/Text.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QScrollBar>
+#include <QStatusBar>
+
+namespace tw {
+
+namespace {
+
+int Pixels(int twips) { return twips / kTwipsPerPixel; }
+
+}  // namespace
+
+FormWindow::FormWindow(const std::string& formName, QWidget* parent) : QMainWindow(parent), formName_(formName)
+{
+    setObjectName(QString::fromStdString(formName));
+    client_ = new QWidget(this);
+    client_->setObjectName("client");
+    setCentralWidget(client_);
+    QtServices::Instance().RegisterWindow(this);
+}
+
+FormWindow::~FormWindow() { QtServices::Instance().UnregisterWindow(this); }
+
+QObject* FormWindow::Control(const std::string& name) const
+{
+    auto it = controls_.find(name);
+    return it == controls_.end() ? nullptr : it->second;
+}
+
+void FormWindow::RegisterControl(const std::string& name, QObject* control)
+{
+    control->setObjectName(QString::fromStdString(name));
+    controls_[name] = control;
+    if (auto* widget = qobject_cast<QWidget*>(control); widget && !widget->parentWidget()) widget->setParent(client_);
+    if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+        connect(edit, &QLineEdit::textEdited, this, [this, name](const QString& text) {
+            if (mirroring_) return;
+            if (auto* form = const_cast<FormState*>(FindForm(formName_))) form->controls[name].text = FromQString(text);
+        });
+    }
+    if (auto* edit = qobject_cast<QPlainTextEdit*>(control)) {
+        connect(edit, &QPlainTextEdit::textChanged, this, [this, name, edit] {
+            if (mirroring_) return;
+            if (auto* form = const_cast<FormState*>(FindForm(formName_)))
+                form->controls[name].text = FromQString(edit->toPlainText());
+        });
+    }
+}
+
+QMenu* FormWindow::AddMenu(const std::string& name, const QString& caption)
+{
+    QMenu* menu = menuBar()->addMenu(caption);
+    menu->setObjectName(QString::fromStdString(name));
+    controls_[name] = menu->menuAction();
+    menu->menuAction()->setObjectName(QString::fromStdString(name));
+    return menu;
+}
+
+QAction* FormWindow::AddMenuEntry(QMenu* menu, const std::string& name, const QString& caption)
+{
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(QString::fromStdString(name));
+    controls_[name] = action;
+    return action;
+}
+
+void FormWindow::MirrorControl(const ControlState& state, QObject* control)
+{
+    if (auto* action = qobject_cast<QAction*>(control)) {
+        if (!state.caption.empty()) action->setText(ToQString(state.caption));
+        action->setEnabled(state.enabled);
+        action->setVisible(state.visible);
+        if (state.checked) action->setCheckable(true);
+        if (action->isCheckable()) action->setChecked(state.checked);
+        if (!state.toolTip.empty()) action->setToolTip(ToQString(state.toolTip));
+        return;
+    }
+    auto* widget = qobject_cast<QWidget*>(control);
+    if (!widget) return;
+    if (auto* label = qobject_cast<QLabel*>(widget)) label->setText(ToQString(state.caption));
+    else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        if (!state.caption.empty()) button->setText(ToQString(state.caption));
+        if (button->isCheckable()) button->setChecked(state.checked);
+    } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+        QString text = ToQString(state.text);
+        if (edit->text() != text) edit->setText(text);
+    } else if (auto* plain = qobject_cast<QPlainTextEdit*>(widget)) {
+        QString text = ToQString(state.text);
+        if (plain->toPlainText() != text) plain->setPlainText(text);
+    } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+        QStringList items;
+        for (const auto& item : state.items) items << ToQString(item);
+        QStringList current;
+        for (int i = 0; i < combo->count(); ++i) current << combo->itemText(i);
+        if (current != items) {
+            combo->clear();
+            combo->addItems(items);
+        }
+        combo->setCurrentIndex(state.listIndex);
+        if (combo->isEditable()) combo->setEditText(ToQString(state.text));
+    } else if (auto* list = qobject_cast<QListWidget*>(widget)) {
+        QStringList items;
+        for (const auto& item : state.items) items << ToQString(item);
+        QStringList current;
+        for (int i = 0; i < list->count(); ++i) current << list->item(i)->text();
+        if (current != items) {
+            list->clear();
+            list->addItems(items);
+        }
+        list->setCurrentRow(state.listIndex);
+    } else if (auto* scroll = qobject_cast<QScrollBar*>(widget)) {
+        scroll->setRange(state.min, state.max);
+        scroll->setValue(state.value);
+    }
+    if (!state.toolTip.empty()) widget->setToolTip(ToQString(state.toolTip));
+    widget->setEnabled(state.enabled);
+    if (state.width > 0 && state.height > 0 && widget->parentWidget() == client_)
+        widget->setGeometry(Pixels(state.left), Pixels(state.top), Pixels(state.width), Pixels(state.height));
+    if (state.backColor >= 0) {
+        widget->setAutoFillBackground(true);
+        QPalette palette = widget->palette();
+        palette.setColor(QPalette::Window, ToQColor(state.backColor));
+        palette.setColor(QPalette::Base, ToQColor(state.backColor));
+        widget->setPalette(palette);
+    }
+    if (state.foreColor >= 0) {
+        QPalette palette = widget->palette();
+        palette.setColor(QPalette::WindowText, ToQColor(state.foreColor));
+        palette.setColor(QPalette::Text, ToQColor(state.foreColor));
+        widget->setPalette(palette);
+    }
+    widget->setVisible(state.visible);
+}
+
+void FormWindow::Mirror()
+{
+    const FormState* form = FindForm(formName_);
+    if (!form) {
+        hide();
+        return;
+    }
+    mirroring_ = true;
+    setWindowTitle(ToQString(form->caption));
+    for (const auto& [name, state] : form->controls) {
+        if (QObject* control = Control(name)) MirrorControl(state, control);
+        if (name == "StatusBar1" && statusBar()) {
+            statusBar()->setVisible(state.visible);
+            statusBar()->showMessage(ToQString(state.caption));
+        }
+    }
+    setEnabled(form->enabled);
+    if (form->width > 0 && form->height > 0) {
+        resize(Pixels(form->width), Pixels(form->height));
+        if (form->left != 0 || form->top != 0) move(Pixels(form->left), Pixels(form->top));
+    }
+    if (form->visible) {
+        if (form->windowState == 2) showMaximized();
+        else if (form->windowState == 1) showMinimized();
+        else if (!isVisible()) show();
+    } else if (isVisible()) {
+        hide();
+    }
+    mirroring_ = false;
+}
+
+void FormWindow::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    OnCloseRequested();
+}
+
+}  // namespace tw

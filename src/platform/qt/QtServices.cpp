@@ -1,0 +1,193 @@
+#include "platform/qt/QtServices.h"
+
+#include "platform/qt/FormWindow.h"
+#include "platform/qt/Text.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPrinterInfo>
+#include <QScreen>
+#include <QTcpSocket>
+#include <QTimer>
+#include <QUrl>
+#include <cstdio>
+#include <cstdlib>
+
+namespace tw {
+
+namespace {
+
+// The program's own web address, tried by the internet check.
+constexpr const char* kInternetCheckHost = "www.tallowickplus.org";
+constexpr int kInternetCheckMilliseconds = 2000;
+
+}  // namespace
+
+QtServices& QtServices::Instance()
+{
+    static QtServices instance;   // lives as long as the program; installed at start-up
+    return instance;
+}
+
+QtServices::QtServices() { clock_.start(); }
+
+int QtServices::MessageBox(const std::string& prompt, int buttons, const std::string& title)
+{
+    QMessageBox box(QApplication::activeWindow());
+    box.setWindowTitle(ToQString(title));
+    box.setText(ToQString(prompt));
+    switch (buttons & 0x70) {
+    case kCritical: box.setIcon(QMessageBox::Critical); break;
+    case kQuestion: box.setIcon(QMessageBox::Question); break;
+    case kExclamation: box.setIcon(QMessageBox::Warning); break;
+    case kInformation: box.setIcon(QMessageBox::Information); break;
+    default: break;
+    }
+    switch (buttons & 7) {
+    case kOkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
+    case kYesNoCancel: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel); break;
+    case kYesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    case kRetryCancel: box.setStandardButtons(QMessageBox::Retry | QMessageBox::Cancel); break;
+    default: box.setStandardButtons(QMessageBox::Ok); break;
+    }
+    switch (box.exec()) {
+    case QMessageBox::Yes: return kAnswerYes;
+    case QMessageBox::No: return kAnswerNo;
+    case QMessageBox::Cancel: return kAnswerCancel;
+    default: return kAnswerOk;
+    }
+}
+
+std::string QtFileFilter(const std::string& filter)
+{
+    // Pairs of description|pattern; Qt wants "description (pattern);;...".
+    QStringList parts = QString::fromStdString(filter).split('|');
+    QStringList out;
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        QString description = parts[i];
+        QString patterns = parts[i + 1];
+        patterns.replace(';', ' ');
+        if (!description.contains('(')) description += " (" + patterns + ")";
+        out << description;
+    }
+    return out.join(";;").toStdString();
+}
+
+std::string QtServices::OpenFileDialog(const std::string& title, const std::string& filter,
+                                       const std::string& startFolder)
+{
+    QString path = QFileDialog::getOpenFileName(QApplication::activeWindow(), ToQString(title),
+                                                ToQString(startFolder), QString::fromStdString(QtFileFilter(filter)));
+    return FromQString(path);
+}
+
+std::string QtServices::SaveFileDialog(const std::string& title, const std::string& filter,
+                                       const std::string& startFolder, const std::string& fileName)
+{
+    QString start = ToQString(startFolder);
+    if (!fileName.empty()) start += "/" + ToQString(fileName);
+    QString path = QFileDialog::getSaveFileName(QApplication::activeWindow(), ToQString(title), start,
+                                                QString::fromStdString(QtFileFilter(filter)));
+    return FromQString(path);
+}
+
+void QtServices::Yield()
+{
+    QCoreApplication::processEvents();
+    MirrorPending();
+}
+
+void QtServices::WaitEvents(int milliseconds)
+{
+    MirrorPending();
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+double QtServices::Now()
+{
+    QDateTime now = QDateTime::currentDateTime();
+    qint64 days = QDate(1899, 12, 30).daysTo(now.date());
+    return static_cast<double>(days) + now.time().msecsSinceStartOfDay() / 86400000.0;
+}
+
+double QtServices::MonotonicSeconds() { return clock_.nsecsElapsed() / 1e9; }
+
+int QtServices::ScreenWidthTwips()
+{
+    QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->size().width() * 15 : 19200;
+}
+
+int QtServices::ScreenHeightTwips()
+{
+    QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->size().height() * 15 : 15360;
+}
+
+bool QtServices::IsInternetAvailable()
+{
+    QTcpSocket socket;
+    socket.connectToHost(kInternetCheckHost, 443);
+    bool connected = socket.waitForConnected(kInternetCheckMilliseconds);
+    socket.abort();
+    return connected;
+}
+
+std::vector<std::string> QtServices::PrinterNames()
+{
+    std::vector<std::string> names;
+    for (const QString& name : QPrinterInfo::availablePrinterNames()) names.push_back(FromQString(name));
+    names.push_back("PDF");
+    return names;
+}
+
+bool QtServices::OpenDocument(const std::string& path)
+{
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(ToQString(path)));
+}
+
+void QtServices::EndProgram(int code)
+{
+    std::fflush(nullptr);
+    std::_Exit(code);
+}
+
+void QtServices::FormChanged(const std::string& formName)
+{
+    if (!windows_.count(formName)) return;
+    pending_.insert(formName);
+    if (mirrorScheduled_) return;
+    mirrorScheduled_ = true;
+    QTimer::singleShot(0, [this] { MirrorPending(); });
+}
+
+void QtServices::MirrorPending()
+{
+    mirrorScheduled_ = false;
+    std::set<std::string> names;
+    names.swap(pending_);
+    for (const auto& name : names)
+        if (FormWindow* window = Window(name)) window->Mirror();
+}
+
+void QtServices::RegisterWindow(FormWindow* window) { windows_[window->FormName()] = window; }
+
+void QtServices::UnregisterWindow(FormWindow* window)
+{
+    auto it = windows_.find(window->FormName());
+    if (it != windows_.end() && it->second == window) windows_.erase(it);
+}
+
+FormWindow* QtServices::Window(const std::string& formName) const
+{
+    auto it = windows_.find(formName);
+    return it == windows_.end() ? nullptr : it->second;
+}
+
+}  // namespace tw

@@ -1,0 +1,55 @@
+// The window system over Qt: message boxes, file dialogs, the event loop, the
+// clock, the screen, the network check and the printers; and the registry of
+// the Qt windows that mirror their models.
+#pragma once
+
+#include "platform/Services.h"
+
+#include <QElapsedTimer>
+#include <map>
+#include <set>
+#include <string>
+
+namespace tw {
+
+class FormWindow;
+
+class QtServices : public Services {
+public:
+    static QtServices& Instance();
+
+    int MessageBox(const std::string& prompt, int buttons, const std::string& title) override;
+    std::string OpenFileDialog(const std::string& title, const std::string& filter,
+                               const std::string& startFolder) override;
+    std::string SaveFileDialog(const std::string& title, const std::string& filter,
+                               const std::string& startFolder, const std::string& fileName) override;
+    void Yield() override;
+    void WaitEvents(int milliseconds) override;
+    double Now() override;
+    double MonotonicSeconds() override;
+    int ScreenWidthTwips() override;
+    int ScreenHeightTwips() override;
+    bool IsInternetAvailable() override;
+    std::vector<std::string> PrinterNames() override;
+    bool OpenDocument(const std::string& path) override;
+    void EndProgram(int code) override;
+    void FormChanged(const std::string& formName) override;
+
+    void RegisterWindow(FormWindow* window);
+    void UnregisterWindow(FormWindow* window);
+    FormWindow* Window(const std::string& formName) const;
+    // Mirrors every window whose model changed since the last mirror.
+    void MirrorPending();
+
+private:
+    QtServices();
+    std::map<std::string, FormWindow*> windows_;
+    std::set<std::string> pending_;
+    bool mirrorScheduled_ = false;
+    QElapsedTimer clock_;
+};
+
+// Old file-dialog filter "Projects (*.prm)|*.prm|All Files|*.*" in Qt's form.
+std::string QtFileFilter(const std::string& filter);
+
+}  // namespace tw

@@ -1,0 +1,120 @@
+#include "platform/qt/QtSurface.h"
+
+#include "platform/qt/Text.h"
+
+#include <QFontMetricsF>
+
+namespace tw {
+
+QColor ToQColor(long bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
+
+QtSurface::QtSurface(int widthPixels, int heightPixels)
+    : Surface(widthPixels, heightPixels), image_(widthPixels > 0 ? widthPixels : 1, heightPixels > 0 ? heightPixels : 1,
+                                                 QImage::Format_RGB32)
+{
+    image_.fill(Qt::white);
+    device_ = &image_;
+}
+
+QtSurface::QtSurface(QPaintDevice* device, int widthPixels, int heightPixels)
+    : Surface(widthPixels, heightPixels), device_(device)
+{
+}
+
+QtSurface::~QtSurface()
+{
+    if (painter_) painter_->end();
+}
+
+QPainter& QtSurface::Painter()
+{
+    if (!painter_) {
+        painter_ = std::make_unique<QPainter>(device_);
+        painter_->setRenderHint(QPainter::Antialiasing, false);
+    }
+    return *painter_;
+}
+
+QPen QtSurface::Pen(long color) const
+{
+    QPen pen(ToQColor(color));
+    pen.setWidth(drawWidth < 1 ? 1 : drawWidth);
+    switch (drawStyle) {
+    case 1: pen.setStyle(Qt::DashLine); break;
+    case 2: pen.setStyle(Qt::DotLine); break;
+    case 3: pen.setStyle(Qt::DashDotLine); break;
+    case 4: pen.setStyle(Qt::DashDotDotLine); break;
+    case 5: pen.setStyle(Qt::NoPen); break;
+    default: pen.setStyle(Qt::SolidLine); break;
+    }
+    return pen;
+}
+
+QFont QtSurface::Font() const
+{
+    QFont font(ToQString(fontName));
+    font.setPointSizeF(fontSize > 0 ? fontSize : 8.25);
+    font.setBold(fontBold);
+    font.setItalic(fontItalic);
+    font.setUnderline(fontUnderline);
+    return font;
+}
+
+void QtSurface::DeviceClear(long color)
+{
+    QPainter& p = Painter();
+    p.save();
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.fillRect(QRect(0, 0, WidthPixels(), HeightPixels()), ToQColor(color));
+    p.restore();
+}
+
+void QtSurface::DeviceLine(double x1, double y1, double x2, double y2, long color)
+{
+    QPainter& p = Painter();
+    p.setPen(Pen(color));
+    p.drawLine(QPointF(x1, y1), QPointF(x2, y2));
+}
+
+void QtSurface::DeviceRect(double x1, double y1, double x2, double y2, long outline, long fill, bool filled)
+{
+    QPainter& p = Painter();
+    QRectF rect(QPointF(std::min(x1, x2), std::min(y1, y2)), QPointF(std::max(x1, x2), std::max(y1, y2)));
+    if (filled) p.fillRect(rect, ToQColor(fill));
+    p.setPen(Pen(outline));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(rect);
+}
+
+void QtSurface::DeviceEllipse(double cx, double cy, double rx, double ry, long color)
+{
+    QPainter& p = Painter();
+    p.setPen(Pen(color));
+    p.setBrush(fillStyle == 0 ? QBrush(ToQColor(fillColor)) : QBrush(Qt::NoBrush));
+    p.drawEllipse(QPointF(cx, cy), rx, ry);
+}
+
+void QtSurface::DevicePixel(double x, double y, long color)
+{
+    QPainter& p = Painter();
+    p.setPen(ToQColor(color));
+    p.drawPoint(QPointF(x, y));
+}
+
+void QtSurface::DeviceText(double x, double y, const std::string& text)
+{
+    QPainter& p = Painter();
+    p.setFont(Font());
+    p.setPen(ToQColor(foreColor));
+    QFontMetricsF metrics(Font(), device_);
+    p.drawText(QPointF(x, y + metrics.ascent()), ToQString(text));
+}
+
+void QtSurface::DeviceTextExtent(const std::string& text, double& width, double& height)
+{
+    QFontMetricsF metrics(Font(), device_);
+    width = metrics.horizontalAdvance(ToQString(text));
+    height = metrics.height();
+}
+
+}  // namespace tw

@@ -1,0 +1,46 @@
+// A Surface that paints with QPainter on an image (screen, BMP pages) or on any
+// paint device (a printer page).
+#pragma once
+
+#include "platform/Surface.h"
+
+#include <QImage>
+#include <QPainter>
+#include <memory>
+
+namespace tw {
+
+class QtSurface : public Surface {
+public:
+    // Paints on its own image of this many pixels.
+    QtSurface(int widthPixels, int heightPixels);
+    // Paints on a device that outlives the surface (printer page); pixels are the device's.
+    QtSurface(QPaintDevice* device, int widthPixels, int heightPixels);
+    ~QtSurface() override;
+
+    const QImage& Image() const { return image_; }
+    QImage& Image() { return image_; }
+    bool SaveBmp(const QString& path) const { return image_.save(path, "BMP"); }
+
+protected:
+    void DeviceClear(long color) override;
+    void DeviceLine(double x1, double y1, double x2, double y2, long color) override;
+    void DeviceRect(double x1, double y1, double x2, double y2, long outline, long fill, bool filled) override;
+    void DeviceEllipse(double cx, double cy, double rx, double ry, long color) override;
+    void DevicePixel(double x, double y, long color) override;
+    void DeviceText(double x, double y, const std::string& text) override;
+    void DeviceTextExtent(const std::string& text, double& width, double& height) override;
+
+private:
+    QPainter& Painter();
+    QPen Pen(long color) const;
+    QFont Font() const;
+
+    QImage image_;
+    QPaintDevice* device_ = nullptr;
+    std::unique_ptr<QPainter> painter_;
+};
+
+QColor ToQColor(long bgr);
+
+}  // namespace tw

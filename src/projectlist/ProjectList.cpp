@@ -1,0 +1,7 @@
+#include "projectlist/ProjectList.h"
+
+namespace tw {
+
+void CommitSummaryEdits() {}
+
+}  // namespace tw

@@ -1,0 +1,28 @@
+#include "projectlist/forms/F_Summary.h"
+
+#include "projectlist/ProjectListCommands.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QStatusBar>
+
+namespace tw {
+
+F_Summary::F_Summary(QWidget* parent) : FormWindow("F_Summary", parent)
+{
+    QMenu* file = AddMenu("m2_File", "&File");
+    AddMenuEntry(file, "m2_New", "&New");
+    AddMenuEntry(file, "m2_Open", "&Open...");
+    AddMenuEntry(file, "m2_Save", "&Save");
+    AddMenuEntry(file, "m2_SaveAs", "Save &As...");
+    file->addSeparator();
+    connect(AddMenuEntry(file, "m2_Exit", "E&xit"), &QAction::triggered, this, [] { ExitFromProjectList(); });
+    QMenu* options = AddMenu("m2_Options", "&Options");
+    AddMenuEntry(options, "m2_ShowHintBar", "Show Hint Bar");
+    AddMenuEntry(options, "m2_AutomaticDataBackup", "Automatic Data Backup (Every 5 Minutes)");
+    statusBar();
+}
+
+void F_Summary::OnCloseRequested() { ExitFromProjectList(); }
+
+}  // namespace tw

@@ -1,0 +1,92 @@
+#include "store/WorkFiles.h"
+
+#include "app/ProgramFolder.h"
+#include "app/Values.h"
+#include "files/FileCommands.h"
+#include "store/Workspace.h"
+
+#include <memory>
+
+namespace tw {
+
+WorkFileSet g_SubprojectFiles;
+WorkFileSet g_StoreFiles;
+
+const char* const kWorkFileNames[10] = {
+    "lwork1.dat", "nwork1.dat", "pwork1.dat", "twork1.dat", "rwork1.dat",
+    "lwork2.dat", "nwork2.dat", "pwork2.dat", "twork2.dat", "rwork2.dat",
+};
+
+namespace {
+
+void CloseSet(WorkFileSet& set)
+{
+    set.tasks.Close();
+    set.rows.Close();
+    set.notes.Close();
+    set.links.Close();
+    set.resources.Close();
+}
+
+bool OpenSet(WorkFileSet& set, char digit)
+{
+    CloseSet(set);
+    auto name = [digit](const char* stem) { return ProgramPath(std::string(stem) + digit + ".dat"); };
+    return set.tasks.Open(name("pwork"), TaskRecord::kLength) && set.rows.Open(name("lwork"), OutlineRowRecord::kLength) &&
+           set.notes.Open(name("nwork"), TaskNotesRecord::kLength) && set.links.Open(name("twork"), TaskLinksRecord::kLength) &&
+           set.resources.Open(name("rwork"), TaskResourceRecord::kLength);
+}
+
+}  // namespace
+
+bool OpenSubprojectWorkFiles() { return OpenSet(g_SubprojectFiles, '1'); }
+
+bool OpenProjectWorkFiles()
+{
+    if (!OpenSet(g_StoreFiles, '2')) return false;
+    g_SubprojectCount = 1;
+    for (int s = 1; s <= 5; ++s) {
+        g_Subprojects[s].Name = FixedText("Project " + std::to_string(s), kSubprojectNameWidth);
+        g_Subprojects[s].TaskCount = s == 1 ? 1 : 0;
+        g_Subprojects[s].RowCount = s == 1 ? 1 : 0;
+    }
+    RefreshWindowMenus();
+    return true;
+}
+
+void CloseAllWorkFiles()
+{
+    CloseSet(g_SubprojectFiles);
+    CloseSet(g_StoreFiles);
+}
+
+TaskResourceRecord GetTaskResources(const WorkFileSet& set, long n)
+{
+    // 9702 bytes: decoded from the mapping straight into the record.
+    auto buf = std::make_unique<uint8_t[]>(TaskResourceRecord::kLength);
+    set.resources.Read(n, buf.get());
+    return TaskResourceRecord::Decode(buf.get());
+}
+
+bool PutTaskResources(WorkFileSet& set, long n, const TaskResourceRecord& r)
+{
+    auto buf = std::make_unique<uint8_t[]>(TaskResourceRecord::kLength);
+    r.Encode(buf.get());
+    return set.resources.Write(n, buf.get());
+}
+
+int16_t GetPercentComplete(const WorkFileSet& set, long n)
+{
+    uint8_t buf[2];
+    set.resources.ReadField(n, TaskResourceRecord::kPercentCompleteOffset, 2, buf);
+    return ReadInt16(buf);
+}
+
+bool PutPercentComplete(WorkFileSet& set, long n, int16_t percent)
+{
+    uint8_t buf[2];
+    WriteInt16(buf, percent);
+    return set.resources.WriteField(n, TaskResourceRecord::kPercentCompleteOffset, 2, buf);
+}
+
+}  // namespace tw

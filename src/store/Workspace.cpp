@@ -1,0 +1,226 @@
+#include "store/Workspace.h"
+
+#include "app/CommonHelpers.h"
+#include "app/MainLayout.h"
+#include "app/ProgramFolder.h"
+#include "app/Startup.h"
+#include "app/Translation.h"
+#include "app/Values.h"
+#include "calendar/Calendar.h"
+#include "costs/ResourceList.h"
+#include "files/FileCommands.h"
+#include "planning/PlanningView.h"
+#include "platform/Forms.h"
+#include "store/DefaultProject.h"
+#include "store/WorkFiles.h"
+
+namespace tw {
+
+std::string g_VersionText, g_VersionSuffix, g_HelpMode, g_SummaryMode, g_ProgramTitle, g_ProductName,
+    g_ProgramSubtitle, g_PlatformText, g_HelpFilePath;
+int16_t g_HoursMode = -1, g_ResourceTabsInTimeline = -1;
+
+int16_t g_MaxTasks = 200, g_MaxGridRows = 200, g_MaxGridCols = 100, g_MaxProjects = 100;
+int g_MaxRecentFiles = 4, g_MaxOutlineLevel = 5;
+int16_t g_MaxAssignedResourceNames = 100;
+
+std::string g_CurrentView = "entry";
+int16_t g_CurrentSubproject = 1, g_SubprojectCount = 1, g_TaskCount = 0, g_CurrentTask = -1;
+GridCell g_SelectedCell;
+int16_t g_StartupComplete = 0, g_ProjectDirty = 0, g_TaskOnClipboard = 0, g_SuppressEvents = 0;
+std::string g_CallerForm, g_TaskResourcesCaller, g_ProjResourcesCaller, g_InputBoxCaller;
+std::string g_OutputTarget, g_PrintDestination;
+int16_t g_AutoReposition = -1, g_LabelEdited = 0, g_RowLabelTask = 0;
+double g_DefaultStartDate = 0, g_TimelineStartDate = 0, g_TimeSheetStartDate = 0, g_LastAutoBackup = 0;
+int16_t g_SaveAllSubprojects = -1, g_PercentComplete = 0, g_DurationEditPending = 0, g_RefillPercentList = -1;
+int16_t g_MainMaximized = 0, g_TimeSheetFromSummary = 0, g_ReportGeneratorUsed = 0, g_LevellingCancelled = 0;
+int16_t g_YearScaleSpan = 1;
+int16_t g_GanttPageRows = 12, g_GanttStepDays = 20, g_GanttFirstPeriod = 1, g_GanttFirstRow = 1;
+std::string g_GanttScaleText, g_PertFontName;
+std::string g_ProjectName, g_ProjectDir, g_FileName, g_FileExt, g_FileStatus;
+
+int g_MainHeight = 7000, g_MainWidth = 9600, g_MainTop = 0, g_MainLeft = 0;
+int16_t g_DisplaySizeClass = 1;
+int g_LeftPanelLeft = 0, g_LeftPanelWidth = 1935, g_ToolbarTop = 0, g_HeaderHeight = 1275;
+int g_RightPanelLeft = 1920, g_RightPanelWidth = 7500, g_RightPanelTop = 1275, g_RightPanelTopOffset = 0;
+int16_t g_GridCols = 20, g_GridRows = 10;
+
+int16_t g_ScrollDragVertical = 0, g_ScrollDragHorizontal = 0;
+double g_ScrollStepVertical = 5, g_ScrollStepHorizontal = 5, g_ScrollValueVertical = 10, g_ScrollValueHorizontal = 10;
+std::string g_DatePickerTarget, g_TimePickerTarget;
+int16_t g_InterlockSource = 0, g_InterlockDestination = 0, g_SummaryResizing = 0;
+
+std::vector<std::array<int16_t, 1001>> g_ScheduleOrder;
+std::vector<std::string> g_AssignedResourceNames;
+std::vector<int16_t> g_ListPosition, g_ListOrder;
+std::vector<ProjectSummaryRecord> g_ProjectSummaries;
+std::vector<OutlineOrderEntry> g_OutlineOrder;
+std::vector<SubprojectRecord> g_Subprojects;
+std::vector<int16_t> g_ExportFlags;
+std::vector<std::array<int16_t, 26>> g_PrintPageGrid;
+
+namespace {
+
+void SetProgramTexts()
+{
+    g_VersionText = Trim(StrInt(7)) + "." + Trim(StrInt(4));
+    g_VersionSuffix = "t";
+    g_HelpMode = FileExists(ProgramPath("Help.PDF")) ? "vista" : "";
+    g_ResourceTabsInTimeline = -1;
+    g_TranslationActive = g_TranslateForms = TranslationFilesPresent() ? -1 : 0;
+    g_SummaryMode = "summary";
+    g_HoursMode = -1;
+    g_ProgramTitle = "TallowickPlus Management Software";
+    g_ProductName = "TallowickPlus";
+    g_ProgramSubtitle = "Project Management Software";
+    g_PlatformText = "for Linux";
+    g_HelpFilePath = ProgramPath("pelgorp.hlp");
+}
+
+// Places the toolbar strip and the task info bar; the first reference loads F_MAIN1 hidden.
+void PlaceMainWindowBands()
+{
+    g_LeftPanelLeft = 0;
+    g_LeftPanelWidth = 1935;
+    g_ToolbarTop = 0;
+    g_HeaderHeight = 1275;
+    g_RightPanelLeft = 1920;
+    g_RightPanelWidth = 7500;
+    g_RightPanelTop = 1275;
+    g_RightPanelTopOffset = 0;
+    FormState& main = Form("F_MAIN1");
+    main["StatusBar1"].height = 300;
+    ControlState& toolbar = main["Picture8"];
+    toolbar.left = g_LeftPanelLeft;
+    toolbar.top = g_ToolbarTop;
+    toolbar.width = g_LeftPanelWidth + g_RightPanelWidth;
+    ControlState& infoBar = main["Picture2"];
+    infoBar.left = g_LeftPanelLeft;
+    infoBar.width = g_LeftPanelWidth + g_RightPanelWidth;
+    infoBar.top = g_ToolbarTop + toolbar.height;
+    infoBar.height = g_HeaderHeight - toolbar.height;
+}
+
+void SetStartDates()
+{
+    double today = Today();
+    g_TimelineStartDate = today;
+    int weekday = Weekday(today);
+    if (weekday == 7) g_TimelineStartDate = today + 2;
+    else if (weekday == 1) g_TimelineStartDate = today + 1;
+    g_DefaultStartDate = today;
+}
+
+void ResetCurrentState()
+{
+    g_CurrentView = "entry";
+    g_MainHeight = 7000;
+    g_MainWidth = 9600;
+    g_DisplaySizeClass = 1;
+    g_MaxGridRows = 200;
+    g_MaxGridCols = 100;
+    g_GridCols = 20;
+    g_GridRows = 10;
+    g_StartupComplete = 0;
+    g_AssignedResourceNames.assign(g_MaxAssignedResourceNames + 1, "");
+    g_SelectedCell = GridCell{};
+    g_CurrentTask = -1;
+    g_OutputTarget = "file";
+    g_PrintDestination = "printer";
+    EndBusy();
+    g_MaxOutlineLevel = 5;
+    g_CallerForm = g_TaskResourcesCaller = g_ProjResourcesCaller = g_InputBoxCaller = "F_Main1";
+    g_AutoReposition = -1;
+    g_LabelEdited = g_RowLabelTask = 0;
+    SetStartDates();
+}
+
+void ResetTransientFlags()
+{
+    g_PercentComplete = g_DurationEditPending = 0;
+    g_RefillPercentList = -1;
+    g_FileInUseMarked = 0;
+    g_MainMaximized = g_TimeSheetFromSummary = g_ReportGeneratorUsed = g_LevellingCancelled = 0;
+    g_YearScaleSpan = 1;
+    g_GanttPageRows = 12;
+    g_GanttStepDays = 20;
+    g_GanttFirstPeriod = 1;
+    g_GanttFirstRow = 1;
+    g_GanttScaleText.clear();
+    g_PertFontName.clear();
+    g_ScrollDragVertical = g_ScrollDragHorizontal = 0;
+    g_ScrollStepVertical = g_ScrollStepHorizontal = 5;
+    g_ScrollValueVertical = g_ScrollValueHorizontal = 10;
+    g_DatePickerTarget.clear();
+    g_TimePickerTarget.clear();
+    g_InterlockSource = g_InterlockDestination = 0;
+    g_SummaryResizing = 0;
+    g_TimeSheetStartDate = g_TimelineStartDate;
+    g_LastAutoBackup = TimeOfDay();
+}
+
+void CreateCalendarAndResourceArrays()
+{
+    g_WorkTableDays = 1024;
+    g_WorkTableLength = 1024;
+    g_StdDaySlots = 32;
+    g_CumulativeWork.assign(g_WorkTableLength + 1, 0);
+    g_ResourceCount = g_ExpenditureCount = 0;
+    g_MaxResources = g_MaxExpenditures = g_MaxResourcesPerTask = g_MaxExpendituresPerTask = 100;
+    g_Resources.assign(g_MaxResources + 2, ResourceRecord{});
+    g_CommonExpenditures.assign(g_MaxExpenditures + 2, ResourceRecord{});
+}
+
+void CreateProjectArrays()
+{
+    g_ProjectDirty = g_TaskOnClipboard = g_SuppressEvents = 0;
+    g_MaxProjects = 100;
+    g_ListPosition.assign(101, 0);
+    g_ListOrder.assign(g_MaxProjects + 1, 0);
+    ResetProjectOrder();
+    g_ProjectSummaries.assign(g_MaxProjects + 1, ProjectSummaryRecord{});
+    g_ProjectSummaries[g_CurrentSubproject > 0 && g_CurrentSubproject <= g_MaxProjects ? g_CurrentSubproject : 1]
+        .Title = FixedText("", kSummaryTitleWidth);
+    g_OutlineOrder.assign(201, OutlineOrderEntry{});
+    g_CurrentSubproject = 1;
+    g_SubprojectCount = 1;
+    g_Subprojects.assign(201, SubprojectRecord{});
+    g_ExportFlags.assign(g_MaxProjects + 1, 0);
+    for (int i = 1; i <= g_MaxProjects; ++i) g_ExportFlags[i] = -1;
+    g_SaveAllSubprojects = -1;
+    g_PrintPageGrid.assign(26, std::array<int16_t, 26>{});
+}
+
+}  // namespace
+
+void InitializeGlobals()
+{
+    SetProgramTexts();
+    g_MaxRecentFiles = 4;
+    g_MaxTasks = 200;
+    g_ScheduleOrder.assign(3, std::array<int16_t, 1001>{});
+    PlaceMainWindowBands();
+    ResetCurrentState();
+    ResetTransientFlags();
+    CreateCalendarAndResourceArrays();
+    CreateProjectArrays();
+}
+
+void InitializeWorkspace()
+{
+    InitializeGlobals();
+    UpdateViewControls(0);
+    SetMainWindowCaption();
+    LayoutWindows();
+    LayoutPlanningView(-1);
+    LayoutPlanningHeader();
+    ClearTaskNameFields();
+    InitializeCalendarTables();
+    OpenProjectWorkFiles();
+    CreateDefaultProject();
+    PlacePredecessorDialog();
+    PlaceNotesWindow();
+    LoadResourceFile(g_ProjectDir + g_ProjectName + ".rsc", 0);
+}
+
+}  // namespace tw

@@ -1,0 +1,104 @@
+// The program-wide state of the open project: its limits, program texts, current
+// selection and view, the subproject tables, and the two resets that set it all.
+// Entry points: InitializeGlobals (every default and array, run twice per start
+// and by every test), InitializeWorkspace (the full reset to the default project).
+#pragma once
+
+#include "store/Records.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace tw {
+
+// ---- program texts and switches ----
+extern std::string g_VersionText;        // "7.4"
+extern std::string g_VersionSuffix;      // "t"
+extern std::string g_HelpMode;           // "vista" when Help.PDF is in the program folder, else ""
+extern std::string g_SummaryMode;        // "summary" (project list) or "single"
+extern std::string g_ProgramTitle;       // "TallowickPlus Management Software"
+extern std::string g_ProductName;        // "TallowickPlus"
+extern std::string g_ProgramSubtitle;    // "Project Management Software"
+extern std::string g_PlatformText;       // "for Linux"
+extern std::string g_HelpFilePath;       // program folder + "/pelgorp.hlp"
+extern int16_t g_HoursMode;              // -1: task dates carry a time of day
+extern int16_t g_ResourceTabsInTimeline; // -1: resources are edited on the Timeline window's tabs
+
+// ---- limits ----
+extern int16_t g_MaxTasks;               // 200 tasks per subproject
+extern int16_t g_MaxGridRows;            // 200 outline rows
+extern int16_t g_MaxGridCols;            // 100 grid columns
+extern int16_t g_MaxProjects;            // 100 subprojects per file
+extern int g_MaxRecentFiles;             // 4
+extern int g_MaxOutlineLevel;            // 5
+extern int16_t g_MaxAssignedResourceNames;   // 100
+
+// ---- current state ----
+extern std::string g_CurrentView;        // "entry", "pert", "gantt_n", "gantt_c", "TimeSheet-..."
+extern int16_t g_CurrentSubproject;      // 1-based
+extern int16_t g_SubprojectCount;
+extern int16_t g_TaskCount;              // tasks of the edited subproject
+extern int16_t g_CurrentTask;            // record number in the edited subproject, -1 none
+struct GridCell { int16_t row = -1, col = -1; };
+extern GridCell g_SelectedCell;          // -1,-1 none
+extern int16_t g_StartupComplete;        // -1 once start-up has reset the workspace
+extern int16_t g_ProjectDirty;           // -1 when the open project changed since the last save
+extern int16_t g_TaskOnClipboard;
+extern int16_t g_SuppressEvents;         // -1 while code fills controls
+extern std::string g_CallerForm;         // window that opened the current child window
+extern std::string g_TaskResourcesCaller, g_ProjResourcesCaller, g_InputBoxCaller;
+extern std::string g_OutputTarget;       // "file", "screen", "printer"
+extern std::string g_PrintDestination;   // "printer"
+extern int16_t g_AutoReposition;         // -1 on
+extern int16_t g_LabelEdited, g_RowLabelTask;
+extern double g_DefaultStartDate;        // days since 1899-12-30
+extern double g_TimelineStartDate;       // today moved off the weekend
+extern double g_TimeSheetStartDate;      // the TimeLine view's copy, for adding tasks
+extern double g_LastAutoBackup;          // time of day of the last automatic backup
+extern int16_t g_SaveAllSubprojects;
+extern int16_t g_PercentComplete, g_DurationEditPending;
+extern int16_t g_RefillPercentList;      // 0 while redraws hold the task panel still
+extern int16_t g_MainMaximized, g_TimeSheetFromSummary, g_ReportGeneratorUsed;
+extern int16_t g_LevellingCancelled;     // -1 after Cancel in the levelling progress box
+extern int16_t g_YearScaleSpan;
+extern int16_t g_GanttPageRows, g_GanttStepDays, g_GanttFirstPeriod, g_GanttFirstRow;
+extern std::string g_GanttScaleText;
+extern std::string g_PertFontName;
+extern std::string g_ProjectName;        // file name of the open project, no extension
+extern std::string g_ProjectDir;         // folder of the open project, with trailing "/"
+extern std::string g_FileName;           // name of the open project file
+extern std::string g_FileExt;
+extern std::string g_FileStatus;
+
+// ---- main-window geometry (twips) ----
+extern int g_MainHeight, g_MainWidth, g_MainTop, g_MainLeft;
+extern int16_t g_DisplaySizeClass;       // 1..7
+extern int g_LeftPanelLeft, g_LeftPanelWidth, g_ToolbarTop, g_HeaderHeight;
+extern int g_RightPanelLeft, g_RightPanelWidth, g_RightPanelTop, g_RightPanelTopOffset;
+extern int16_t g_GridCols, g_GridRows;   // visible grid size
+
+// ---- transient state of windows, reset with everything else ----
+extern int16_t g_ScrollDragVertical, g_ScrollDragHorizontal;   // thumb drag flags
+extern double g_ScrollStepVertical, g_ScrollStepHorizontal;    // 5 each
+extern double g_ScrollValueVertical, g_ScrollValueHorizontal;  // 10 each
+extern std::string g_DatePickerTarget, g_TimePickerTarget;     // field a picker writes back
+extern int16_t g_InterlockSource, g_InterlockDestination;
+extern int16_t g_SummaryResizing;
+
+// ---- global arrays ----
+extern std::vector<std::array<int16_t, 1001>> g_ScheduleOrder;   // 0..2 by 0..1000
+extern std::vector<std::string> g_AssignedResourceNames;          // 0..100
+extern std::vector<int16_t> g_ListPosition;                       // 0..100: list row of subproject slot
+extern std::vector<int16_t> g_ListOrder;                          // 0..100: slot at list row
+extern std::vector<ProjectSummaryRecord> g_ProjectSummaries;      // 0..100
+struct OutlineOrderEntry { int16_t task = 0, row = 0, col = 0; };
+extern std::vector<OutlineOrderEntry> g_OutlineOrder;             // 0..200
+extern std::vector<SubprojectRecord> g_Subprojects;               // 0..200
+extern std::vector<int16_t> g_ExportFlags;                        // 0..100: -1 write, 0 leave out
+extern std::vector<std::array<int16_t, 26>> g_PrintPageGrid;      // 0..25 by 0..25
+
+void InitializeGlobals();
+void InitializeWorkspace();
+
+}  // namespace tw

@@ -1,0 +1,8 @@
+#include "timeline/TimelineWindow.h"
+
+namespace tw {
+
+void UnhookTimelineEditBox() {}
+void SetupEmbeddedTimeLine() {}
+
+}  // namespace tw

@@ -1,0 +1,130 @@
+#include "app/Startup.h"
+
+#include "app/Values.h"
+#include "files/FileCommands.h"
+#include "platform/Forms.h"
+
+#include "TestSupport.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+
+namespace tw {
+namespace {
+
+TEST(CommandLine, EveryDoubleQuoteIsRemovedAndBlanksKept)
+{
+    EXPECT_EQ("/home/ann/My Plans/house.prm", StripQuotes("\"/home/ann/My Plans/house.prm\""));
+    EXPECT_EQ("a b.prm ", StripQuotes("a\" b.prm \""));
+    EXPECT_EQ("", StripQuotes(""));
+}
+
+TEST(Splash, BarGrowsByQuartersAcrossTheMinute)
+{
+    EXPECT_EQ(0, SplashBarWidth(58, 58, 1875));
+    EXPECT_EQ(468, SplashBarWidth(58, 59, 1875));
+    EXPECT_EQ(937, SplashBarWidth(58, 0, 1875));
+    EXPECT_EQ(1875, SplashBarWidth(58, 2, 1875));   // 2 + 60 - 58 = 4: full
+}
+
+class StartupTest : public test::ProgramFolderTest {};
+
+TEST_F(StartupTest, StartCreatesWorkFilesShowsTheListAndExitDeletesThem)
+{
+    services->now = DateSerial(2026, 12, 12) + 10.0 / 24 + 58.0 / 86400;   // second 58 of a minute
+    g_CommandLineText = "";
+    Main();
+    ASSERT_EQ(-1, services->endedWithCode) << "start-up stopped";
+    for (const char* name : kWorkFileNames) EXPECT_TRUE(std::filesystem::exists(Path(name))) << name;
+    EXPECT_EQ(-1, g_StartupComplete);
+    EXPECT_TRUE(Form("F_Summary").visible);
+    EXPECT_FALSE(Form("F_MAIN1").visible);
+    EXPECT_FALSE(Form("F_Welcome").visible);
+    EXPECT_EQ(1875, Form("F_Welcome")["Picture3"].width);   // the bar ended full
+    EXPECT_EQ("TallowickPlus Management Software Version 7.4t", Form("F_MAIN1").caption);
+    EXPECT_FALSE(Form("F_MAIN1")["M1_Open"].enabled);
+    EXPECT_TRUE(Form("F_MAIN1")["m1_Export"].enabled);
+    EXPECT_TRUE(Form("F_Summary")["m2_Open"].enabled);
+    EXPECT_EQ("Planning View", Form("F_MAIN1")["m1_Entry"].caption);
+    EXPECT_EQ("new_proj", g_ProjectName);
+    EXPECT_EQ(1, g_TaskCount);
+
+    std::filesystem::create_directories(Path("keep"));
+    ExitProgram();
+    EXPECT_EQ(0, services->endedWithCode);
+    for (const char* name : kWorkFileNames) EXPECT_FALSE(std::filesystem::exists(Path(name))) << name;
+    EXPECT_FALSE(std::filesystem::exists(Path("pback1.dat")));
+}
+
+TEST_F(StartupTest, CommandLineFileIsTakenWithoutQuotes)
+{
+    g_CommandLineText = "\"/tmp/some plan.prm\"";
+    Main();
+    ASSERT_EQ(-1, services->endedWithCode);
+    EXPECT_EQ("", g_CommandLineFile);   // cleared once it has been opened
+}
+
+TEST_F(StartupTest, SecondProgramOnTheSameFolderStopsWithAMessage)
+{
+    int fd = ::open(Path(".tallowickplus.lock").c_str(), O_RDWR | O_CREAT, 0644);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(0, ::flock(fd, LOCK_EX | LOCK_NB));
+    Main();
+    EXPECT_EQ(1, services->endedWithCode);
+    ASSERT_EQ(1u, services->messages.size());
+    EXPECT_EQ("Error", services->messages[0].title);
+    EXPECT_NE(std::string::npos, services->messages[0].prompt.find("already running"));
+    EXPECT_FALSE(std::filesystem::exists(Path("pwork1.dat")));   // the first program's files are untouched
+    ::close(fd);
+}
+
+TEST_F(StartupTest, UnwritableFolderStopsInOrder)
+{
+    if (::geteuid() == 0) GTEST_SKIP() << "root can write anywhere";
+    std::filesystem::permissions(folder_, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    Main();
+    EXPECT_EQ(1, services->endedWithCode);
+    std::filesystem::permissions(folder_, std::filesystem::perms::owner_all);
+}
+
+struct SizeClassCase {
+    const char* name;
+    int screenHeight;
+    int16_t expected;
+};
+
+TEST_F(StartupTest, StartViewSizeClassOfAMaximisedWindow)
+{
+    const SizeClassCase cases[] = {
+        {"Small", 8800, 1}, {"JustAbove8800", 8801, 2}, {"Exactly11400", 11400, 1},
+        {"Above11400", 11401, 3}, {"Exactly15000", 15000, 1}, {"Above15000", 15001, 4},
+    };
+    g_StartupComplete = -1;
+    for (const auto& c : cases) {
+        services->screenHeight = c.screenHeight;
+        Form("F_MAIN1").windowState = 2;
+        ShowStartView();
+        EXPECT_EQ(c.expected, g_DisplaySizeClass) << c.name;
+    }
+    Form("F_MAIN1").windowState = 0;
+    services->screenHeight = 20000;
+    ShowStartView();
+    EXPECT_EQ(1, g_DisplaySizeClass);
+    EXPECT_EQ(9600, Form("F_MAIN1").width);
+    EXPECT_EQ(7200, Form("F_MAIN1").height);
+}
+
+TEST_F(StartupTest, SavedPositionIsUsedOnlyWhenBothAreAboveZero)
+{
+    g_MainTop = 0;
+    g_MainLeft = 300;
+    SetMainWindowCaption();
+    EXPECT_EQ((services->screenWidth - 9600) / 2, Form("F_MAIN1").left);
+    g_MainTop = 200;
+    SetMainWindowCaption();
+    EXPECT_EQ(200, Form("F_MAIN1").top);
+    EXPECT_EQ(300, Form("F_MAIN1").left);
+}
+
+}  // namespace
+}  // namespace tw

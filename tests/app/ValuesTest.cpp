@@ -1,0 +1,104 @@
+#include "app/Values.h"
+
+#include <gtest/gtest.h>
+
+namespace tw {
+namespace {
+
+struct NumberTextCase {
+    const char* name;
+    double value;
+    bool single;
+    const char* text;
+};
+
+TEST(Values, StrFollowsTheOldNumberTextRules)
+{
+    const NumberTextCase cases[] = {
+        {"Zero", 0, false, " 0"},
+        {"Whole", 42, false, " 42"},
+        {"Negative", -7, false, "-7"},
+        {"BelowOneHasNoLeadingZero", 0.5, false, " .5"},
+        {"NegativeBelowOne", -0.25, false, "-.25"},
+        {"Fraction", 12.75, false, " 12.75"},
+        {"SmallStaysFixed", 0.0001, false, " .0001"},
+        {"SmallerTurnsExponential", 0.00001, false, " 1E-05"},
+        {"DoubleKeepsFifteenDigits", 46000.123456789, false, " 46000.123456789"},
+        {"LargeDoubleExponential", 1e16, false, " 1E+16"},
+        {"SingleSevenDigits", 3.14159265, true, " 3.141593"},
+        {"SingleThird", 1.0 / 3.0, true, " .3333333"},
+        {"SingleLargeExponential", 123456789.0, true, " 1.234568E+08"},
+        {"SingleWhole", 2.5, true, " 2.5"},
+    };
+    for (const auto& c : cases) {
+        std::string text = c.single ? StrSingle(static_cast<float>(c.value)) : Str(c.value);
+        EXPECT_EQ(c.text, text) << c.name;
+    }
+}
+
+TEST(Values, ValReadsTheLeadingNumberAndNeverFails)
+{
+    struct Case { const char* name; const char* text; double value; };
+    const Case cases[] = {
+        {"Plain", " 42", 42},          {"Point", " .5", 0.5},          {"Negative", "-3.25xyz", -3.25},
+        {"Empty", "", 0},              {"Letters", "abc", 0},          {"Exponent", "1E+3", 1000},
+        {"TrailingText", "12 days", 12}, {"Huge", "1e999", 0},         {"BlanksInside", "1 2", 12},
+    };
+    for (const auto& c : cases) EXPECT_DOUBLE_EQ(c.value, Val(c.text)) << c.name;
+}
+
+TEST(Values, BankersRoundingAndRangeChecks)
+{
+    EXPECT_EQ(2, RoundBankers(2.5));
+    EXPECT_EQ(4, RoundBankers(3.5));
+    EXPECT_EQ(-2, RoundBankers(-2.5));
+    int16_t out = 0;
+    EXPECT_TRUE(ToInt16(32767.4, out));
+    EXPECT_EQ(32767, out);
+    EXPECT_FALSE(ToInt16(32767.6, out));
+    EXPECT_FALSE(ToInt16(-40000, out));
+    EXPECT_EQ(32767, CIntClamped(1e9));
+}
+
+TEST(Values, FixedTextCutsAndPads)
+{
+    EXPECT_EQ("ab   ", FixedText("ab", 5));
+    EXPECT_EQ("abcde", FixedText("abcdefg", 5));
+    EXPECT_EQ("x", Trim("  x  "));
+    EXPECT_EQ("  x", TrimRight("  x  "));
+}
+
+TEST(Values, DatesCountDaysFrom1899December30)
+{
+    EXPECT_EQ(0, DateSerial(1899, 12, 30));
+    EXPECT_EQ(2, DateSerial(1900, 1, 1));
+    EXPECT_EQ(65746, DateSerial(2080, 1, 1));
+    EXPECT_EQ(DateSerial(2025, 1, 31), DateSerial(2024, 13, 31));   // month overflow carries
+    EXPECT_EQ(DateSerial(2024, 3, 1), DateSerial(2024, 2, 30));
+    int y, m, d;
+    DateParts(DateSerial(2024, 2, 29) + 0.75, y, m, d);
+    EXPECT_EQ(2024, y);
+    EXPECT_EQ(2, m);
+    EXPECT_EQ(29, d);
+    EXPECT_EQ(7, Weekday(0));                        // 1899-12-30 was a Saturday
+    EXPECT_EQ(1, Weekday(DateSerial(2026, 12, 13)));  // a Sunday
+    EXPECT_EQ(2, Weekday(DateSerial(2026, 12, 14)));
+}
+
+TEST(Values, ParseDateText)
+{
+    double date = 0;
+    EXPECT_TRUE(ParseDateText("12/31/2026", date));
+    EXPECT_EQ(DateSerial(2026, 12, 31), date);
+    EXPECT_TRUE(ParseDateText("46000", date));
+    EXPECT_EQ(46000, date);
+    EXPECT_TRUE(ParseDateText("1/2/05", date));
+    EXPECT_EQ(DateSerial(2005, 1, 2), date);
+    EXPECT_FALSE(ParseDateText("2/30/2026", date));
+    EXPECT_FALSE(ParseDateText("tomorrow", date));
+    EXPECT_FALSE(ParseDateText("", date));
+    EXPECT_EQ("12/31/2026", ShortDateText(DateSerial(2026, 12, 31)));
+}
+
+}  // namespace
+}  // namespace tw

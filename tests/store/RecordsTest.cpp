@@ -1,0 +1,203 @@
+#include "store/RecordFile.h"
+#include "store/Records.h"
+#include "app/Values.h"
+#include "store/WorkFiles.h"
+
+#include "TestSupport.h"
+
+#include <cstring>
+#include <vector>
+
+namespace tw {
+namespace {
+
+// Offsets of every field, as the work files hold them.
+TEST(RecordLayout, TaskRecordFieldsLieAtTheirOffsets)
+{
+    TaskRecord r;
+    r.Number = 0x0102;
+    r.Name = "Build";
+    r.Row = 3;
+    r.Col = -2;
+    r.StartDate = 46000.0;
+    r.StartSlot = 5;
+    r.EndDate = 46001.0;
+    r.EndSlot = 31;
+    r.ProgressDate = 45999.5;
+    r.ProgressSlot = 7;
+    r.DurationDays = 2;
+    r.DurationSlots = 4;
+    r.Critical = -1;
+    r.Important = -1;
+    r.Asap = -1;
+    r.Late = -1;
+    uint8_t buf[TaskRecord::kLength];
+    r.Encode(buf);
+    EXPECT_EQ(123, TaskRecord::kLength);
+    EXPECT_EQ(0x02, buf[0]);
+    EXPECT_EQ(0x01, buf[1]);
+    EXPECT_EQ(std::string("Build") + std::string(70, ' '), std::string(reinterpret_cast<char*>(buf + 2), 75));
+    EXPECT_EQ(3, ReadInt16(buf + 77));
+    EXPECT_EQ(-2, ReadInt16(buf + 79));
+    EXPECT_EQ(46000.0, ReadDate(buf + 81));
+    EXPECT_EQ(5, ReadInt16(buf + 89));
+    EXPECT_EQ(46001.0, ReadDate(buf + 91));
+    EXPECT_EQ(31, ReadInt16(buf + 99));
+    EXPECT_EQ(45999.5, ReadDate(buf + 101));
+    EXPECT_EQ(7, ReadInt16(buf + 109));
+    EXPECT_EQ(2, ReadInt16(buf + 111));
+    EXPECT_EQ(4, ReadInt16(buf + 113));
+    for (int offset : {115, 117, 119, 121}) EXPECT_EQ(-1, ReadInt16(buf + offset)) << offset;
+    // A date is a little-endian IEEE double: 46000.0 = 0x40E6760000000000.
+    EXPECT_EQ(0x40, buf[88]);
+    EXPECT_EQ(0x00, buf[81]);
+    TaskRecord back = TaskRecord::Decode(buf);
+    uint8_t again[TaskRecord::kLength];
+    back.Encode(again);
+    EXPECT_EQ(0, std::memcmp(buf, again, sizeof buf));
+}
+
+TEST(RecordLayout, LongNamesAreCutShortNamesPadded)
+{
+    TaskRecord r;
+    r.Name = std::string(80, 'x');
+    uint8_t buf[TaskRecord::kLength];
+    r.Encode(buf);
+    EXPECT_EQ(std::string(75, 'x'), TaskRecord::Decode(buf).Name);
+    EXPECT_EQ(0, ReadInt16(buf + 77));   // the 76th character did not spill into Row
+}
+
+TEST(RecordLayout, OutlineRowNotesAndLinks)
+{
+    OutlineRowRecord row;
+    row.Level = 2;
+    row.D1 = 1;
+    row.D5 = 9;
+    row.Label = "Phase";
+    uint8_t rowBuf[OutlineRowRecord::kLength];
+    row.Encode(rowBuf);
+    EXPECT_EQ(72, OutlineRowRecord::kLength);
+    EXPECT_EQ(2, ReadInt16(rowBuf));
+    EXPECT_EQ(1, ReadInt16(rowBuf + 2));
+    EXPECT_EQ(9, ReadInt16(rowBuf + 10));
+    EXPECT_EQ("Phase" + std::string(55, ' '), ReadText(rowBuf + 12, 60));
+
+    TaskLinksRecord links;
+    links.Slot = {0, 3, 405, 0, 0, 0, 7, -1};
+    uint8_t linkBuf[TaskLinksRecord::kLength];
+    links.Encode(linkBuf);
+    EXPECT_EQ(16, TaskLinksRecord::kLength);
+    EXPECT_EQ(405, ReadInt16(linkBuf + 4));
+    EXPECT_EQ(-1, ReadInt16(linkBuf + 14));
+    EXPECT_EQ(links.Slot, TaskLinksRecord::Decode(linkBuf).Slot);
+
+    TaskNotesRecord notes{"line one\r\nline two"};
+    std::vector<uint8_t> notesBuf(TaskNotesRecord::kLength);
+    notes.Encode(notesBuf.data());
+    EXPECT_EQ(1000u, TaskNotesRecord::Decode(notesBuf.data()).Text.size());
+    EXPECT_EQ(' ', notesBuf[999]);
+}
+
+TEST(RecordLayout, ResourceAndMoneyRecords)
+{
+    ResourceRecord r;
+    r.Quantity = 2.5f;
+    r.Name = "Crane";
+    r.Cost = MoneyRecord{-12, 34};
+    r.ImportId = 77;
+    uint8_t buf[ResourceRecord::kLength];
+    r.Encode(buf);
+    EXPECT_EQ(42, ResourceRecord::kLength);
+    EXPECT_EQ(2.5f, ReadSingle(buf));
+    EXPECT_EQ("Crane" + std::string(25, ' '), ReadText(buf + 4, 30));
+    EXPECT_EQ(-12, ReadInt32(buf + 34));
+    EXPECT_EQ(34, ReadInt16(buf + 38));
+    EXPECT_EQ(77, ReadInt16(buf + 40));
+    EXPECT_DOUBLE_EQ(-11.66, r.Cost.Value());
+}
+
+TEST(RecordLayout, TaskResourceRecordArraysAndRoundTrip)
+{
+    TaskResourceRecord r;
+    r.ResourceCount = 2;
+    r.ExpenditureCount = 1;
+    r.PercentComplete = 40;
+    r.EffectiveLoad[1] = 0.5f;
+    r.EffectiveLoad[100] = 3.0f;
+    r.Quantity[2] = 1.25f;
+    r.UsageMode[100] = 7;
+    r.Resources[1].Name = "Welder";
+    r.Expenditures[100].Cost.Units = 99;
+    std::vector<uint8_t> buf(TaskResourceRecord::kLength);
+    r.Encode(buf.data());
+    EXPECT_EQ(9702, TaskResourceRecord::kLength);
+    EXPECT_EQ(40, ReadInt16(buf.data() + 4));
+    EXPECT_EQ(0.5f, ReadSingle(buf.data() + 6 + 4));
+    EXPECT_EQ(3.0f, ReadSingle(buf.data() + 6 + 400));
+    EXPECT_EQ(1.25f, ReadSingle(buf.data() + 410 + 8));
+    EXPECT_EQ(7, ReadInt32(buf.data() + 814 + 400));
+    EXPECT_EQ("Welder" + std::string(24, ' '), ReadText(buf.data() + 1218 + 42 + 4, 30));
+    EXPECT_EQ(99, ReadInt32(buf.data() + 5460 + 42 * 100 + 34));
+    std::vector<uint8_t> again(TaskResourceRecord::kLength);
+    TaskResourceRecord::Decode(buf.data()).Encode(again.data());
+    EXPECT_EQ(buf, again);
+}
+
+class RecordFileTest : public test::ProgramFolderTest {};
+
+TEST_F(RecordFileTest, RecordsLieAtTheirNumberAndSurviveReopening)
+{
+    RecordFile file;
+    ASSERT_TRUE(file.Open(Path("t.dat"), TaskRecord::kLength));
+    TaskRecord r;
+    r.Name = "Seventh";
+    ASSERT_TRUE(file.Put(7, r));
+    EXPECT_EQ(7, file.RecordCount());
+    EXPECT_EQ(0, file.Get<TaskRecord>(3).Number);   // a hole reads as zeros
+    EXPECT_EQ(0, file.Get<TaskRecord>(50).Number);  // past the end too
+    file.Close();
+    std::string bytes = ReadBytes(Path("t.dat"));
+    ASSERT_EQ(7u * 123u, bytes.size());   // the file has its real length after closing
+    EXPECT_EQ("Seventh", bytes.substr(6 * 123 + 2, 7));
+    ASSERT_TRUE(file.Open(Path("t.dat"), TaskRecord::kLength));
+    EXPECT_EQ("Seventh", file.Get<TaskRecord>(7).Name.substr(0, 7));
+}
+
+TEST_F(RecordFileTest, WritesAreVisibleOnDiskWhileOpen)
+{
+    RecordFile file;
+    ASSERT_TRUE(file.Open(Path("l.dat"), TaskLinksRecord::kLength));
+    TaskLinksRecord links;
+    links.Slot[1] = 12;
+    file.Put(2, links);
+    std::string bytes = ReadBytes(Path("l.dat"));
+    ASSERT_GE(bytes.size(), 32u);
+    EXPECT_EQ(12, static_cast<unsigned char>(bytes[16 + 2]));
+}
+
+TEST_F(RecordFileTest, PercentCompleteFieldWithoutTheWholeRecord)
+{
+    ASSERT_TRUE(OpenProjectWorkFiles());
+    TaskResourceRecord r;
+    r.PercentComplete = 55;
+    PutTaskResources(g_StoreFiles, StoreRecord(3, 7), r);
+    EXPECT_EQ(407, StoreRecord(3, 7));
+    EXPECT_EQ(55, GetPercentComplete(g_StoreFiles, 407));
+    PutPercentComplete(g_StoreFiles, 407, 80);
+    EXPECT_EQ(80, GetTaskResources(g_StoreFiles, 407).PercentComplete);
+}
+
+TEST_F(RecordFileTest, OpenProjectWorkFilesNamesFiveSubprojects)
+{
+    ASSERT_TRUE(OpenProjectWorkFiles());
+    EXPECT_EQ(1, g_SubprojectCount);
+    EXPECT_EQ("Project 1", TrimRight(g_Subprojects[1].Name));
+    EXPECT_EQ("Project 5", TrimRight(g_Subprojects[5].Name));
+    EXPECT_EQ(1, g_Subprojects[1].TaskCount);
+    EXPECT_EQ(0, g_Subprojects[2].RowCount);
+    for (const char* name : {"pwork2.dat", "lwork2.dat", "nwork2.dat", "twork2.dat", "rwork2.dat"})
+        EXPECT_TRUE(std::filesystem::exists(Path(name))) << name;
+}
+
+}  // namespace
+}  // namespace tw

@@ -1,0 +1,91 @@
+#include "store/Workspace.h"
+
+#include "app/Values.h"
+#include "calendar/Calendar.h"
+#include "app/Translation.h"
+#include "costs/ResourceList.h"
+#include "platform/Forms.h"
+
+#include "TestSupport.h"
+
+namespace tw {
+namespace {
+
+class WorkspaceTest : public test::ProgramFolderTest {};
+
+TEST_F(WorkspaceTest, InitializeGlobalsSetsLimitsTextsAndArrays)
+{
+    g_CurrentTask = 5;
+    g_CurrentView = "pert";
+    g_ExportFlags.assign(101, 0);
+    InitializeGlobals();
+    EXPECT_EQ("7.4", g_VersionText);
+    EXPECT_EQ("t", g_VersionSuffix);
+    EXPECT_EQ("for Linux", g_PlatformText);
+    EXPECT_EQ(200, g_MaxTasks);
+    EXPECT_EQ(200, g_MaxGridRows);
+    EXPECT_EQ(100, g_MaxGridCols);
+    EXPECT_EQ(100, g_MaxProjects);
+    EXPECT_EQ(4, g_MaxRecentFiles);
+    EXPECT_EQ(5, g_MaxOutlineLevel);
+    EXPECT_EQ(1024, g_WorkTableLength);
+    EXPECT_EQ(32, g_StdDaySlots);
+    EXPECT_EQ(1025u, g_CumulativeWork.size());
+    EXPECT_EQ(102u, g_Resources.size());
+    EXPECT_EQ(0, g_ResourceCount);
+    EXPECT_EQ(-1, g_CurrentTask);
+    EXPECT_EQ("entry", g_CurrentView);
+    EXPECT_EQ(-1, g_SelectedCell.row);
+    EXPECT_EQ("F_Main1", g_CallerForm);
+    EXPECT_EQ("file", g_OutputTarget);
+    EXPECT_EQ(-1, g_AutoReposition);
+    EXPECT_EQ(-1, g_RefillPercentList);
+    for (int i = 1; i <= 100; ++i) {
+        ASSERT_EQ(-1, g_ExportFlags[i]) << i;
+        ASSERT_EQ(i, g_ListOrder[i]);
+        ASSERT_EQ(i, g_ListPosition[i]);
+    }
+    EXPECT_EQ(201u, g_Subprojects.size());
+    EXPECT_EQ(3u, g_ScheduleOrder.size());
+    EXPECT_EQ(26u, g_PrintPageGrid.size());
+    EXPECT_EQ(12, g_GanttPageRows);
+    EXPECT_EQ(20, g_GanttStepDays);
+    EXPECT_EQ(1275, g_HeaderHeight);
+    EXPECT_EQ(9435, Form("F_MAIN1")["Picture8"].width);
+    EXPECT_EQ(300, Form("F_MAIN1")["StatusBar1"].height);
+}
+
+TEST_F(WorkspaceTest, StartDatesOnAWeekend)
+{
+    struct Case { const char* name; double today; double timeline; };
+    const Case cases[] = {
+        {"Saturday", DateSerial(2026, 12, 12), DateSerial(2026, 12, 14)},
+        {"Sunday", DateSerial(2026, 12, 13), DateSerial(2026, 12, 14)},
+        {"Wednesday", DateSerial(2026, 12, 16), DateSerial(2026, 12, 16)},
+    };
+    for (const auto& c : cases) {
+        services->now = c.today + 0.4;
+        InitializeGlobals();
+        EXPECT_EQ(c.today, g_DefaultStartDate) << c.name;
+        EXPECT_EQ(c.timeline, g_TimelineStartDate) << c.name;
+    }
+}
+
+TEST_F(WorkspaceTest, HelpModeAndTranslationFlagsFollowTheFiles)
+{
+    InitializeGlobals();
+    EXPECT_EQ("", g_HelpMode);
+    EXPECT_EQ(0, g_TranslationActive);
+    WriteBytes(Path("Help.PDF"), "%PDF");
+    WriteBytes(Path("PText.lng"), "");
+    InitializeGlobals();
+    EXPECT_EQ("vista", g_HelpMode);
+    EXPECT_EQ(0, g_TranslationActive);   // only one of the two files
+    WriteBytes(Path("PForms.lng"), "");
+    InitializeGlobals();
+    EXPECT_EQ(-1, g_TranslationActive);
+    EXPECT_EQ(-1, g_TranslateForms);
+}
+
+}  // namespace
+}  // namespace tw
