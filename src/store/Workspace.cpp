@@ -26,6 +26,7 @@ int16_t g_MaxAssignedResourceNames = 100;
 
 std::string g_CurrentView = "entry";
 int16_t g_CurrentSubproject = 1, g_SubprojectCount = 1, g_TaskCount = 0, g_CurrentTask = -1;
+int16_t g_RowsInUse = 0, g_ColsInUse = 0;
 GridCell g_SelectedCell;
 int16_t g_StartupComplete = 0, g_ProjectDirty = 0, g_TaskOnClipboard = 0, g_SuppressEvents = 0;
 std::string g_CallerForm, g_TaskResourcesCaller, g_ProjResourcesCaller, g_InputBoxCaller;

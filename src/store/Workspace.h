@@ -39,6 +39,8 @@ extern std::string g_CurrentView;        // "entry", "pert", "gantt_n", "gantt_c
 extern int16_t g_CurrentSubproject;      // 1-based
 extern int16_t g_SubprojectCount;
 extern int16_t g_TaskCount;              // tasks of the edited subproject
+extern int16_t g_RowsInUse;              // outline rows of the edited subproject
+extern int16_t g_ColsInUse;              // grid columns in use in the edited subproject
 extern int16_t g_CurrentTask;            // record number in the edited subproject, -1 none
 struct GridCell { int16_t row = -1, col = -1; };
 extern GridCell g_SelectedCell;          // -1,-1 none

@@ -78,13 +78,15 @@ TEST_F(StartupTest, SecondProgramOnTheSameFolderStopsWithAMessage)
     ::close(fd);
 }
 
-TEST_F(StartupTest, UnwritableFolderStopsInOrder)
+TEST_F(StartupTest, WorkFileThatCannotBeCreatedStopsInOrder)
 {
-    if (::geteuid() == 0) GTEST_SKIP() << "root can write anywhere";
-    std::filesystem::permissions(folder_, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    std::filesystem::create_directories(Path("pwork1.dat"));   // a folder where the file must go
     Main();
     EXPECT_EQ(1, services->endedWithCode);
-    std::filesystem::permissions(folder_, std::filesystem::perms::owner_all);
+    ASSERT_EQ(1u, services->messages.size());
+    EXPECT_EQ("Error", services->messages[0].title);
+    EXPECT_NE(std::string::npos, services->messages[0].prompt.find("work files cannot be created"));
+    EXPECT_FALSE(Form("F_Welcome").visible);   // it stopped before the splash
 }
 
 struct SizeClassCase {

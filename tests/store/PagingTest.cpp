@@ -1,0 +1,83 @@
+#include "store/Paging.h"
+
+#include "app/Values.h"
+
+#include "TestSupport.h"
+
+namespace tw {
+namespace {
+
+class PagingTest : public test::ProgramFolderTest {
+protected:
+    void SetUp() override
+    {
+        ProgramFolderTest::SetUp();
+        ASSERT_TRUE(OpenSubprojectWorkFiles());
+        ASSERT_TRUE(OpenProjectWorkFiles());
+    }
+};
+
+TEST_F(PagingTest, StoreThenLoadAnotherSlotCopiesEveryRecordExactly)
+{
+    g_TaskCount = 3;
+    g_RowsInUse = 2;
+    for (int n = 1; n <= 3; ++n) {
+        TaskRecord t;
+        t.Number = static_cast<int16_t>(n);
+        t.Name = FixedText("Task " + std::to_string(n), kTaskNameWidth);
+        PutTask(g_SubprojectFiles, n, t);
+        PutNotes(g_SubprojectFiles, n, TaskNotesRecord{"note " + std::to_string(n)});
+        TaskLinksRecord l;
+        l.Slot[1] = static_cast<int16_t>(n == 1 ? 0 : 200 + 405);
+        PutLinks(g_SubprojectFiles, n, l);
+        TaskResourceRecord r;
+        r.PercentComplete = static_cast<int16_t>(10 * n);
+        PutTaskResources(g_SubprojectFiles, n, r);
+    }
+    for (int n = 1; n <= 2; ++n) {
+        OutlineRowRecord row;
+        row.Level = static_cast<int16_t>(n);
+        row.Label = FixedText("Row " + std::to_string(n), kRowLabelWidth);
+        PutRow(g_SubprojectFiles, n, row);
+    }
+    int16_t slot = 3;
+    g_SubprojectCount = 3;
+    StoreSubproject(slot);
+    EXPECT_EQ(3, g_Subprojects[3].TaskCount);
+    EXPECT_EQ(2, g_Subprojects[3].RowCount);
+    EXPECT_EQ("Task 2", TrimRight(GetTask(g_StoreFiles, 402).Name));
+    EXPECT_EQ(605, GetLinks(g_StoreFiles, 403).Slot[1]);   // links are copied, not renumbered
+    EXPECT_EQ(2, GetRow(g_StoreFiles, 402).Level);
+
+    // A smaller subproject loaded over it leaves the old tail, but the counts rule.
+    g_Subprojects[1].TaskCount = 1;
+    g_Subprojects[1].RowCount = 1;
+    int16_t first = 1;
+    LoadSubproject(first);
+    EXPECT_EQ(1, g_TaskCount);
+    EXPECT_EQ(1, g_RowsInUse);
+    EXPECT_EQ("Task 3", TrimRight(GetTask(g_SubprojectFiles, 3).Name));
+
+    std::string before = ReadBytes(Path("pwork2.dat"));
+    LoadSubproject(slot);
+    StoreSubproject(slot);
+    EXPECT_EQ(before, ReadBytes(Path("pwork2.dat")));   // load then store changes nothing
+    EXPECT_EQ(30, GetPercentComplete(g_SubprojectFiles, 3));
+}
+
+TEST_F(PagingTest, EmptySubprojectStillCopiesItsRows)
+{
+    g_TaskCount = 0;
+    g_RowsInUse = 1;
+    OutlineRowRecord row;
+    row.Label = FixedText("Only a row", kRowLabelWidth);
+    PutRow(g_SubprojectFiles, 1, row);
+    int16_t slot = 2;
+    StoreSubproject(slot);
+    EXPECT_EQ(0, g_Subprojects[2].TaskCount);
+    EXPECT_EQ("Only a row", TrimRight(GetRow(g_StoreFiles, 201).Label));
+    EXPECT_EQ(100L * 200L, StoreRecord(100, 200));
+}
+
+}  // namespace
+}  // namespace tw
