@@ -1,6 +1,7 @@
 #include "BenchSupport.h"
 
 #include "app/FormDesigns.h"
+#include "app/Options.h"
 #include "app/ProgramFolder.h"
 #include "platform/FakeServices.h"
 #include "platform/Forms.h"
@@ -20,6 +21,7 @@ void PrepareProgramFolder(const std::string& name)
     InstallFakeServices();
     ResetForms();
     RegisterAllFormDesigns();
+    SetOptionDefaults();
     InitializeGlobals();
 }
 

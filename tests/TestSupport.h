@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/FormDesigns.h"
+#include "app/Options.h"
 #include "app/ProgramFolder.h"
 #include "platform/FakeServices.h"
 #include "platform/Forms.h"
@@ -31,6 +32,7 @@ protected:
         services = &InstallFakeServices();
         ResetForms();
         RegisterAllFormDesigns();
+        SetOptionDefaults();
         InitializeGlobals();
     }
     void TearDown() override
