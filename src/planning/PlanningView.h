@@ -1,4 +1,4 @@
-// The Planning View outline grid of the main window.
+// The Planning View outline grid of the main window, as the other modules call it.
 #pragma once
 
 #include <cstdint>
@@ -6,5 +6,13 @@
 namespace tw {
 
 void LayoutPlanningView(int16_t startup);
+void RedrawPlanningGrid(int16_t unused);
+// Selects a cell counted from the first visible column and row.
+void SelectPlanningCell(int16_t col, int16_t row);
+void RefreshOutlineRows();
+// g_RowsInUse := the larger of the highest row with a task and the highest labelled row.
+void UpdateRowsInUse();
+// A row has data when its label is not blank or a task other than the current one lies in it.
+bool RowHasData(int16_t row);
 
 }  // namespace tw

@@ -1,0 +1,7 @@
+#include "schedule/Schedule.h"
+
+namespace tw {
+
+bool RecalculateSchedule(int16_t&) { return true; }
+
+}  // namespace tw
