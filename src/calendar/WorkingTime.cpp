@@ -1,32 +1,368 @@
 #include "calendar/WorkingTime.h"
 
+#include "app/Values.h"
 #include "calendar/Calendar.h"
+#include "calendar/WorkTable.h"
+#include "store/Paging.h"
+#include "store/TaskSafetyCopy.h"
+#include "store/WorkFiles.h"
+#include "store/Workspace.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
 
 namespace tw {
 
-double NextDayWithWork(double date, int16_t offset)
+double g_OldProjectStart = 0;
+
+void ResetWorkingTimeState()
 {
-    for (int i = offset; i <= 100; ++i)
-        if (WorkSlotsInDay(date + i) > 0) return date + i;
-    return date;
+    g_OldProjectStart = 0;
+    ResetWorkTable();
 }
+
+namespace {
+
+constexpr int64_t kFirstDay = static_cast<int64_t>(kFirstCalendarDay);
+constexpr int64_t kLastDay = static_cast<int64_t>(kLastCalendarDay);
+
+// With one standard working weekday and at most 100 holidays, any 101 weeks hold a
+// standard working day; a search that finds none in that reach never will.
+constexpr int kDaySearchLimit = 7 * (kCalendarListSize + 1);
+
+struct SlotPoint {
+    double day = 0;
+    int16_t slot = 0;
+};
+
+bool IsWholeDay(double date) { return IsCalendarDate(date) && date == std::floor(date); }
+
+// The day and slot of the position-th working quarter hour counted by SlotsBefore.
+bool LocatePosition(const WeekSums& sums, int64_t position, SlotPoint& point)
+{
+    int64_t low = kFirstDay, high = kLastDay + 1;
+    if (!(sums.SlotsBefore(low) < position && position <= sums.SlotsBefore(high))) return false;
+    while (high - low > 1) {
+        int64_t middle = low + (high - low) / 2;
+        (sums.SlotsBefore(middle) < position ? low : high) = middle;
+    }
+    point.day = static_cast<double>(low);
+    point.slot = static_cast<int16_t>(position - sums.SlotsBefore(low) - 1);
+    return true;
+}
+
+// ---- placing a slot --------------------------------------------------------------
+
+int TableDays() { return static_cast<int>(g_CumulativeWork.size()) - 1; }
+
+// The table index of date's day, as the searches have always rounded it.
+double TableIndex(double date) { return RoundBankers(date - g_WorkTableBaseDate); }
+
+bool SpanSlots(int16_t days, int16_t slots, int64_t& span)
+{
+    double value = RoundBankers(days * g_StdDaySlots + slots);
+    if (!std::isfinite(value) || std::fabs(value) > 1e12) return false;
+    span = static_cast<int64_t>(value);
+    return true;
+}
+
+// The working slot `offset` slots after (before, when negative) slot of date,
+// found in the cumulative work table.
+bool PlaceInTable(double date, int16_t slot, int64_t offset, SlotPoint& point)
+{
+    const int days = TableDays();
+    const double k0 = TableIndex(date);
+    if (days < 1 || !(k0 >= 0 && k0 <= days)) return false;
+    const int64_t position = g_CumulativeWork[static_cast<size_t>(k0)] + slot + 1 + offset;
+    if (position < 1 || position > g_CumulativeWork[days]) return false;
+    auto found = std::lower_bound(g_CumulativeWork.begin() + 1, g_CumulativeWork.end(), position);
+    const int k = static_cast<int>(found - g_CumulativeWork.begin());
+    point.day = g_WorkTableBaseDate + k - 1;
+    point.slot = static_cast<int16_t>(position - g_CumulativeWork[k - 1] - 1);
+    return true;
+}
+
+// The same for a point outside the table: counted over whole weeks.
+bool PlaceByWeeks(double date, int16_t slot, int64_t offset, SlotPoint& point)
+{
+    const double day = g_WorkTableBaseDate + TableIndex(date);
+    if (!IsCalendarDate(day)) return false;
+    const WeekSums& sums = g_WorkWeekSums;
+    return LocatePosition(sums, sums.SlotsBefore(static_cast<int64_t>(std::floor(day))) + slot + 1 + offset, point);
+}
+
+bool PlaceSlot(double date, int16_t slot, int64_t offset, SlotPoint& point)
+{
+    return PlaceInTable(date, slot, offset, point) || PlaceByWeeks(date, slot, offset, point);
+}
+
+// ---- standard working days -------------------------------------------------------
+
+bool IsStandardWorkingDay(double date) { return IsWeekendDay(date) != -1 && !IsHoliday(date); }
+
+// Steps date by step (starting with date itself) to a standard working day.
+bool FindStandardWorkingDay(double& date, int step)
+{
+    double day = date;
+    for (int i = 0; i < kDaySearchLimit; ++i, day += step) {
+        if (IsStandardWorkingDay(day)) {
+            date = day;
+            return true;
+        }
+    }
+    return false;
+}
+
+int StandardWorkingWeekdays()
+{
+    int count = 0;
+    for (int weekday = 1; weekday <= 7; ++weekday) count += g_WeekdayCalendar[weekday].NonWorkingFlag != -1;
+    return count;
+}
+
+// Distinct holidays on standard working weekdays among the days after `from` up to `to`.
+int HolidaysOnWorkingWeekdays(double from, double to)
+{
+    std::vector<double> holidays;
+    for (int i = 1; i <= std::min<int>(g_HolidayCount, kCalendarListSize); ++i) {
+        double k = g_Holidays[i] - from;
+        if (k > 0 && g_Holidays[i] <= to && k == std::floor(k) && IsWeekendDay(g_Holidays[i]) != -1)
+            holidays.push_back(g_Holidays[i]);
+    }
+    std::sort(holidays.begin(), holidays.end());
+    return static_cast<int>(std::unique(holidays.begin(), holidays.end()) - holidays.begin());
+}
+
+// From a standard working day, jumps whole weeks short of n working days and
+// returns how many of the n the jump has passed: w weeks hold w standard weeks'
+// working days less the holidays on working weekdays among them.
+int JumpWholeWeeks(double& date, int n)
+{
+    const int perWeek = StandardWorkingWeekdays();
+    const int weeks = (n - 1) / perWeek;
+    const double target = date + 7.0 * weeks;
+    const int passed = weeks * perWeek - HolidaysOnWorkingWeekdays(date, target);
+    date = target;
+    return passed;
+}
+
+}  // namespace
+
+// ---- adding and subtracting working time -----------------------------------------------
+
+double AddWorkSlots(double date, int16_t startSlot, int16_t days, int16_t slots, int16_t& endSlot, int16_t& error)
+{
+    if (days == 0 && slots == 0) {
+        endSlot = startSlot;
+        error = 0;
+        return date;
+    }
+    if (date - g_WorkTableBaseDate < 0) {
+        g_WorkTableBaseDate = date;
+        BuildCumulativeWorkTable(g_WorkTableBaseDate);
+    }
+    int64_t span = 0;
+    SlotPoint end;
+    if (SpanSlots(days, slots, span) && PlaceSlot(date, startSlot, span - 1, end)) {
+        endSlot = end.slot;
+        error = 0;
+        return end.day;
+    }
+    error = -1;
+    return g_DefaultStartDate;
+}
+
+double SubtractWorkSlots(double date, int16_t endSlot, int16_t days, int16_t slots, int16_t& startSlot,
+                         int16_t& error)
+{
+    if (days == 0 && slots == 0) {
+        startSlot = endSlot;
+        error = 0;
+        return date;
+    }
+    if (date + 1 > g_WorkTableBaseDate + TableDays()) BuildCumulativeWorkTableBackward(date);
+    int64_t span = 0;
+    SlotPoint start;
+    if (SpanSlots(days, slots, span) && PlaceSlot(date, endSlot, -(span - 1), start)) {
+        startSlot = start.slot;
+        error = 0;
+        return start.day;
+    }
+    error = -1;
+    return g_DefaultStartDate;
+}
+
+// ---- stepping and counting days ---------------------------------------------------------
 
 double NextWorkingDay(double& date)
 {
-    for (int i = 0; i < 7 && WorkSlotsInDay(date) == 0; ++i) date += 1;
+    FindStandardWorkingDay(date, 1);
     return date;
+}
+
+double PrevWorkingDay(double date)
+{
+    double day = date - 1;
+    return FindStandardWorkingDay(day, -1) ? day : date;
 }
 
 double AdvanceWorkingDays(double& date, int16_t days)
 {
-    double d = date;
-    for (int i = 0; i < days; ++i) {
-        d += 1;
-        NextWorkingDay(d);
+    NextWorkingDay(date);
+    double day = date;
+    if (days <= 0 || !IsStandardWorkingDay(day)) return day;
+    int remaining = days;
+    // Beyond 30 days whole weeks are jumped; the rest is stepped, so the result is
+    // the one that single steps give.
+    if (remaining > 30) remaining -= JumpWholeWeeks(day, remaining);
+    for (; remaining > 0; --remaining) {
+        double next = day + 1;
+        if (!FindStandardWorkingDay(next, 1)) break;
+        day = next;
     }
-    return d;
+    return day;
 }
 
-void SnapUnlinkedTasksToWorkdays() {}
+double NextDayWithWork(double date, int16_t offset)
+{
+    for (int n = offset;; ++n) {
+        if (WorkSlotsInDay(date + n) > 0) return date + n;
+        if (n + 1 > 100) return date;
+    }
+}
+
+double PrevDayWithWork(double date)
+{
+    for (int n = 1; n <= 100; ++n)
+        if (WorkSlotsInDay(date - n) > 0) return date - n;
+    return date;
+}
+
+int16_t WorkSlotsBetween(double from, double to)
+{
+    if (!IsWholeDay(from) || from < kFirstDay || from > kLastDay) return WorkSlotsInDay(from);
+    const int64_t first = static_cast<int64_t>(from);
+    const double end = std::isfinite(to) ? std::ceil(to) : static_cast<double>(kLastDay + 1);
+    const int64_t last = static_cast<int64_t>(std::clamp<double>(end, first + 1, kLastDay + 1));
+    // Read from the calendar as it stands, as the walk over its days always was.
+    const WeekSums sums = SumWorkSlotsByWeeks();
+    return CIntClamped(static_cast<double>(sums.SlotsBefore(last) - sums.SlotsBefore(first)));
+}
+
+int16_t CountWorkingDays(double a, double b)
+{
+    if (!std::isfinite(a) || !std::isfinite(b)) return 0;
+    a = std::clamp<double>(a, kFirstDay, kLastDay);
+    b = std::clamp<double>(b, kFirstDay, kLastDay);
+    // The walk stops at b whether or not b is a working day.
+    long count = 0;
+    if (a > b) {
+        for (double day = a - 1; day >= b; day -= 1) count += IsStandardWorkingDay(day);
+    } else {
+        for (double day = a + 1; day <= b; day += 1) count -= IsStandardWorkingDay(day);
+    }
+    return CIntClamped(static_cast<double>(count));
+}
+
+double AddWorkingDays(double date, int16_t n)
+{
+    if (n == 0 || !HasStandardWorkingWeekday()) return date;
+    const int step = n > 0 ? 1 : -1;
+    double day = date;
+    for (int counted = 0; counted < std::abs(n); ++counted) {
+        double next = day + step;
+        if (!FindStandardWorkingDay(next, step)) return date;
+        day = next;
+    }
+    return day;
+}
+
+// ---- project-wide adjustments --------------------------------------------------------
+
+namespace {
+
+bool HasPredecessor(const TaskLinksRecord& links)
+{
+    for (int slot = 1; slot <= 5; ++slot)
+        if (links.Slot[slot] > 0) return true;
+    return false;
+}
+
+int16_t TaskCountOf(int16_t subproject)
+{
+    if (subproject < 1 || subproject >= static_cast<int>(g_Subprojects.size())) return 0;
+    return std::clamp<int16_t>(g_Subprojects[subproject].TaskCount, 0, kStoreBlock);
+}
+
+void SnapLoadedSubproject()
+{
+    for (int16_t task = 1; task <= g_TaskCount; ++task) {
+        if (HasPredecessor(GetLinks(g_SubprojectFiles, task))) continue;
+        TaskRecord record = GetTask(g_SubprojectFiles, task);
+        record.StartDate = NextDayWithWork(record.StartDate, 0);
+        PutTask(g_SubprojectFiles, task, record);
+    }
+}
+
+}  // namespace
+
+void ShiftProjectStart(double newStart)
+{
+    BackupTasks();
+    const int16_t shift = CountWorkingDays(newStart, g_OldProjectStart);
+    const int16_t tasks = TaskCountOf(g_CurrentSubproject);
+    for (int16_t task = 1; task <= tasks; ++task) {
+        if (HasPredecessor(GetLinks(g_SubprojectFiles, task))) continue;
+        TaskRecord record = GetTask(g_SubprojectFiles, task);
+        double moved = AddWorkingDays(record.StartDate, shift);
+        record.StartDate = NextWorkingDay(moved);
+        PutTask(g_SubprojectFiles, task, record);
+    }
+    StoreSubproject(g_CurrentSubproject);
+}
+
+void SnapUnlinkedTasksToWorkdays()
+{
+    int16_t current = g_CurrentSubproject;
+    StoreSubproject(g_CurrentSubproject);
+    for (int16_t subproject = 1; subproject <= std::min<int16_t>(g_SubprojectCount, g_MaxProjects); ++subproject) {
+        if (TaskCountOf(subproject) < 1) continue;
+        LoadSubproject(subproject);
+        SnapLoadedSubproject();
+        StoreSubproject(subproject);
+    }
+    g_CurrentSubproject = current;
+    LoadSubproject(g_CurrentSubproject);
+}
+
+// ---- percent complete ------------------------------------------------------------
+
+int16_t PercentToWorkSlots(int16_t days, int16_t slots, int16_t percent, int16_t& doneSlots)
+{
+    const double daySlots = g_StdDaySlots;
+    const double total = days * daySlots + slots;
+    // The fraction is a single; the product is not.
+    const double done = RoundBankers(static_cast<double>(static_cast<float>(percent / 100.0)) * total);
+    const double doneDays = daySlots > 0 ? std::max(0.0, std::floor(done / daySlots)) : 0;
+    doneSlots = CIntClamped(std::max(0.0, done - daySlots * doneDays));
+    return CIntClamped(doneDays);
+}
+
+int16_t SubprojectPercentComplete(int16_t subproject)
+{
+    if (subproject < 1 || subproject >= static_cast<int>(g_Subprojects.size())) return 0;
+    const int16_t tasks = g_Subprojects[subproject].TaskCount;
+    if (tasks < 1 || tasks > kStoreBlock) return 0;
+    float total = 0, weighted = 0;
+    for (int16_t task = 1; task <= tasks; ++task) {
+        TaskRecord record = GetTask(g_SubprojectFiles, task);
+        float duration = static_cast<float>(record.DurationDays * g_StdDaySlots + record.DurationSlots);
+        total += duration;
+        weighted += GetPercentComplete(g_SubprojectFiles, task) * duration / 100.0f;
+    }
+    if (total == 0) total = 1;
+    return CIntClamped(weighted * 100.0f / total);
+}
 
 }  // namespace tw

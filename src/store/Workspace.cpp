@@ -7,6 +7,7 @@
 #include "app/Translation.h"
 #include "app/Values.h"
 #include "calendar/Calendar.h"
+#include "calendar/WorkingTime.h"
 #include "costs/ResourceList.h"
 #include "files/FileCommands.h"
 #include "planning/PlanningView.h"
@@ -204,6 +205,7 @@ void InitializeGlobals()
     ResetCurrentState();
     ResetTransientFlags();
     CreateCalendarAndResourceArrays();
+    ResetWorkingTimeState();
     CreateProjectArrays();
 }
 

@@ -1,0 +1,374 @@
+#include "calendar/CalendarFile.h"
+
+#include "app/ProgramFolder.h"
+#include "app/Translation.h"
+#include "app/Values.h"
+#include "calendar/Calendar.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace tw {
+
+namespace {
+
+constexpr const char* kCalendarFileName = "calvb4.dat";
+constexpr const char* kCalendarTempName = "calvb4.tmp";
+constexpr const char* kWeekendsHead = "--- Weekends -------V02";
+constexpr const char* kHolidaysHead = "--- Holidays ----------";
+constexpr const char* kCustomDaysHead = "--- Custom Days -------";
+constexpr const char* kStandardDayHead = "--- Standard Day --------";
+constexpr int kStandardEntries = 6;   // the file holds entries 0..5 of the standard day
+
+// ---- writing -----------------------------------------------------------------------
+
+std::string NumberText(long long value) { return Trim(StrInt(value)); }
+
+// A date as its whole day number with the leading blank of a count.
+std::string DateNumber(double date) { return StrInt(IsCalendarDate(date) ? static_cast<long long>(RoundBankers(date)) : 0); }
+
+std::string WeekdayFlagText(const WeekdayRecord& day)
+{
+    if (day.NonWorkingFlag == 0) return "    : false";
+    return day.PartDayFlag == 0 ? "    : true" : "    : part";
+}
+
+void AppendShiftLines(std::vector<std::string>& lines, const ShiftSetRecord& shifts)
+{
+    for (int s = 0; s < kShiftsPerDay; ++s) {
+        const std::string key = "Shift " + NumberText(s) + "  :";
+        lines.push_back(key + Trim(shifts.ShiftStartText[s]));
+        lines.push_back(key + NumberText(shifts.ShiftStartSlot[s]));
+        lines.push_back(key + Trim(shifts.ShiftEndText[s]));
+        lines.push_back(key + NumberText(shifts.ShiftEndSlot[s]));
+    }
+}
+
+int StoredCount(int16_t count) { return std::clamp<int>(count, 0, kCalendarListSize); }
+
+std::vector<std::string> CalendarLines()
+{
+    std::vector<std::string> lines{kWeekendsHead};
+    for (int d = 1; d <= 7; ++d) {
+        lines.push_back("Day " + NumberText(d) + WeekdayFlagText(g_WeekdayCalendar[d]));
+        AppendShiftLines(lines, g_WeekdayCalendar[d].Shifts);
+    }
+    lines.push_back(kHolidaysHead);
+    lines.push_back(StrInt(StoredCount(g_HolidayCount)));
+    for (int i = 1; i <= StoredCount(g_HolidayCount); ++i) lines.push_back(DateNumber(g_Holidays[i]));
+    lines.push_back(kCustomDaysHead);
+    lines.push_back(StrInt(StoredCount(g_CustomDayCount)));
+    for (int i = 1; i <= StoredCount(g_CustomDayCount); ++i) {
+        // The index fills columns 5 to 7; the colon stays in column 10.
+        lines.push_back("Day " + FixedText(NumberText(i), 3) + "  :" + DateNumber(g_CustomDays[i].CustomDate));
+        AppendShiftLines(lines, g_CustomDays[i].Shifts);
+    }
+    lines.push_back(kStandardDayHead);
+    for (int i = 0; i < kStandardEntries; ++i) {
+        lines.push_back("Std T " + NumberText(i) + "  :" + Trim(g_StandardDayEdit[i].ShiftTimeText));
+        lines.push_back("Std N " + NumberText(i) + "  :" + NumberText(g_StandardDayEdit[i].ShiftTimeSlot));
+    }
+    return lines;
+}
+
+// Writes the bytes to a temporary file in the program folder and renames it over
+// the calendar file, so a failed save leaves the last good calendar in place.
+bool ReplaceCalendarFile(const std::string& bytes)
+{
+    const std::string temporary = ProgramPath(kCalendarTempName);
+    std::FILE* file = std::fopen(temporary.c_str(), "wb");
+    if (!file) return false;
+    bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    written = std::fflush(file) == 0 && written;
+    written = ::fsync(::fileno(file)) == 0 && written;
+    written = std::fclose(file) == 0 && written;
+    if (written && std::rename(temporary.c_str(), ProgramPath(kCalendarFileName).c_str()) == 0) return true;
+    std::remove(temporary.c_str());
+    return false;
+}
+
+// ---- reading -----------------------------------------------------------------------
+
+// The file's lines (CR LF, LF or a lone CR), read one after the other; reading
+// stops at the end of the file instead of repeating the last line.
+class LineReader {
+public:
+    explicit LineReader(const std::string& bytes)
+    {
+        std::string line;
+        for (size_t i = 0; i < bytes.size(); ++i) {
+            char c = bytes[i];
+            if (c != '\r' && c != '\n') {
+                line += c;
+                continue;
+            }
+            if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
+            lines_.push_back(std::move(line));
+            line.clear();
+        }
+        if (!line.empty()) lines_.push_back(std::move(line));
+    }
+    bool Next(std::string& line)
+    {
+        if (next_ >= lines_.size()) return false;
+        line = lines_[next_++];
+        return true;
+    }
+    // True when the next line begins a section ("---"): a list that runs into it
+    // claimed more entries than it holds.
+    bool AtSectionHead() const { return next_ < lines_.size() && lines_[next_].rfind("---", 0) == 0; }
+    // Reads up to and including the next section head; false when none is left.
+    bool SkipToSectionHead()
+    {
+        std::string line;
+        while (Next(line))
+            if (line.rfind("---", 0) == 0) return true;
+        return false;
+    }
+
+private:
+    std::vector<std::string> lines_;
+    size_t next_ = 0;
+};
+
+// The value of a keyed line: column 11 on, without surrounding blanks.
+std::string ValueOf(const std::string& line) { return line.size() > 10 ? Trim(line.substr(10)) : ""; }
+
+// A slot: the leading number of the value; one that does not fit keeps the old slot.
+void ReadSlot(const std::string& value, int16_t& slot)
+{
+    int16_t read = 0;
+    if (ToInt16(Val(value), read)) slot = read;
+}
+
+bool ReadCount(LineReader& in, int& count)
+{
+    std::string line;
+    if (!in.Next(line)) return false;
+    double value = RoundBankers(Val(line));
+    count = value > 0 ? static_cast<int>(std::min(value, 32767.0)) : 0;
+    return true;
+}
+
+// A stored date: a day number or a date text; date 0 and dates the calendar cannot
+// describe are not stored.
+bool ReadDate(const std::string& text, double& date)
+{
+    double read = 0;
+    if (!ParseDateText(text, read) || read == 0 || !IsCalendarDate(read)) return false;
+    date = read;
+    return true;
+}
+
+bool ReadShiftSet(LineReader& in, ShiftSetRecord& shifts)
+{
+    std::string line;
+    for (int s = 0; s < kShiftsPerDay; ++s) {
+        if (!in.Next(line)) return false;
+        shifts.ShiftStartText[s] = ValueOf(line);
+        if (!in.Next(line)) return false;
+        ReadSlot(ValueOf(line), shifts.ShiftStartSlot[s]);
+        if (!in.Next(line)) return false;
+        shifts.ShiftEndText[s] = ValueOf(line);
+        if (!in.Next(line)) return false;
+        ReadSlot(ValueOf(line), shifts.ShiftEndSlot[s]);
+    }
+    return true;
+}
+
+bool ReadWeekdays(LineReader& in)
+{
+    std::string line;
+    for (int d = 1; d <= 7; ++d) {
+        if (!in.Next(line)) return false;
+        WeekdayRecord& day = g_WeekdayCalendar[d];
+        const std::string value = ValueOf(line);
+        day.NonWorkingFlag = (value == "true" || value == "part") ? -1 : 0;
+        day.PartDayFlag = value == "part" ? -1 : 0;
+        if (!ReadShiftSet(in, day.Shifts)) return false;
+    }
+    return true;
+}
+
+// The holidays of a count line and its date lines, stored sorted without repeats.
+bool ReadHolidays(LineReader& in)
+{
+    int count = 0;
+    if (!ReadCount(in, count)) return false;
+    std::vector<double> dates;
+    std::string line;
+    bool complete = true;
+    for (int i = 0; i < count && !in.AtSectionHead(); ++i) {
+        if (!in.Next(line)) {
+            complete = false;
+            break;
+        }
+        double date = 0;
+        if (ReadDate(line, date)) dates.push_back(date);
+    }
+    std::sort(dates.begin(), dates.end());
+    dates.erase(std::unique(dates.begin(), dates.end()), dates.end());
+    dates.resize(std::min<size_t>(dates.size(), kCalendarListSize));
+    std::copy(dates.begin(), dates.end(), g_Holidays.begin() + 1);
+    g_HolidayCount = static_cast<int16_t>(dates.size());
+    return complete;
+}
+
+void StoreCustomDays(std::vector<CustomDayRecord>& days)
+{
+    auto byDate = [](const CustomDayRecord& a, const CustomDayRecord& b) { return a.CustomDate < b.CustomDate; };
+    auto sameDate = [](const CustomDayRecord& a, const CustomDayRecord& b) { return a.CustomDate == b.CustomDate; };
+    std::stable_sort(days.begin(), days.end(), byDate);
+    days.erase(std::unique(days.begin(), days.end(), sameDate), days.end());
+    days.resize(std::min<size_t>(days.size(), kCalendarListSize));
+    std::copy(days.begin(), days.end(), g_CustomDays.begin() + 1);
+    g_CustomDayCount = static_cast<int16_t>(days.size());
+}
+
+bool ReadCustomDays(LineReader& in)
+{
+    int count = 0;
+    if (!ReadCount(in, count)) return false;
+    std::vector<CustomDayRecord> days;
+    std::string line;
+    bool complete = true;
+    for (int i = 0; i < count && !in.AtSectionHead(); ++i) {
+        CustomDayRecord day;
+        if (!in.Next(line)) {
+            complete = false;
+            break;
+        }
+        complete = ReadShiftSet(in, day.Shifts);
+        // The index in columns 5 to 7 is not read: entries are numbered by their order.
+        if (ReadDate(ValueOf(line), day.CustomDate)) days.push_back(day);
+        if (!complete) break;
+    }
+    StoreCustomDays(days);
+    return complete;
+}
+
+void ReadStandardDay(LineReader& in)
+{
+    std::string line;
+    for (int i = 0; i < kStandardEntries; ++i) {
+        if (!in.Next(line)) return;
+        g_StandardDay[i].ShiftTimeText = g_StandardDayEdit[i].ShiftTimeText = ValueOf(line);
+        if (!in.Next(line)) return;
+        ReadSlot(ValueOf(line), g_StandardDayEdit[i].ShiftTimeSlot);
+        g_StandardDay[i].ShiftTimeSlot = g_StandardDayEdit[i].ShiftTimeSlot;
+    }
+}
+
+void ReadCurrentLayout(LineReader& in)
+{
+    if (!ReadWeekdays(in) || !in.SkipToSectionHead() || !ReadHolidays(in)) return;
+    if (!in.SkipToSectionHead() || !ReadCustomDays(in)) return;
+    if (in.SkipToSectionHead()) ReadStandardDay(in);
+}
+
+void ReadOlderLayout(LineReader& in)
+{
+    std::string line;
+    for (int d = 1; d <= 7; ++d) {
+        if (!in.Next(line)) return;
+        g_WeekdayCalendar[d].NonWorkingFlag = TrimLeft(line) == "true" ? -1 : 0;
+    }
+    if (in.Next(line)) ReadHolidays(in);
+}
+
+// ---- making what was read valid -------------------------------------------------------
+
+// A shift is in use when its end is not before its start.
+bool IsShiftInUse(int start, int end) { return end >= start; }
+
+bool AreShiftSlotsValid(int start, int end) { return start >= 0 && start < kClockSlotsPerDay && end >= -1 && end < kClockSlotsPerDay; }
+
+// Every shift within the day, unused ones ending at -1, shifts in use in order
+// without overlap, and at least one working quarter hour: the standard day is the
+// divisor of every duration.
+bool IsValidStandardDay(const StandardDayTable& day)
+{
+    int previousEnd = -1, capacity = 0;
+    for (int s = 0; s < kShiftsPerDay; ++s) {
+        const int start = day[s].ShiftTimeSlot, end = day[s + 3].ShiftTimeSlot;
+        if (!AreShiftSlotsValid(start, end)) return false;
+        if (!IsShiftInUse(start, end)) {
+            if (end != -1) return false;
+            continue;
+        }
+        if (start <= previousEnd) return false;
+        previousEnd = end;
+        capacity += end - start + 1;
+    }
+    return capacity >= 1;
+}
+
+// A shift of a working custom day or weekday that lies outside the day, runs
+// backwards or overlaps an earlier shift is dropped: it would count quarter hours
+// that no clock time has.
+void DropInvalidShifts(ShiftSetRecord& shifts)
+{
+    int previousEnd = -1;
+    for (int s = 0; s < kShiftsPerDay; ++s) {
+        const int start = shifts.ShiftStartSlot[s], end = shifts.ShiftEndSlot[s];
+        const bool unused = !IsShiftInUse(start, end) && end == -1 && start >= 0 && start < kClockSlotsPerDay;
+        if (unused) continue;
+        if (AreShiftSlotsValid(start, end) && IsShiftInUse(start, end) && start > previousEnd) {
+            previousEnd = end;
+            continue;
+        }
+        shifts.ShiftStartText[s].clear();
+        shifts.ShiftEndText[s].clear();
+        shifts.ShiftStartSlot[s] = 0;
+        shifts.ShiftEndSlot[s] = -1;
+    }
+}
+
+void MakeCalendarValid()
+{
+    // Every search for a standard working day needs one weekday that has it.
+    if (!HasStandardWorkingWeekday()) SetDefaultWeek();
+    if (!IsValidStandardDay(g_StandardDayEdit) || !IsValidStandardDay(g_StandardDay)) SetDefaultStandardDay();
+    for (int d = 1; d <= 7; ++d)
+        if (g_WeekdayCalendar[d].NonWorkingFlag == -1 && g_WeekdayCalendar[d].PartDayFlag == -1)
+            DropInvalidShifts(g_WeekdayCalendar[d].Shifts);
+    for (int i = 1; i <= g_CustomDayCount; ++i) DropInvalidShifts(g_CustomDays[i].Shifts);
+}
+
+bool ReadFileBytes(const std::string& path, std::string& bytes)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    bytes.assign(std::istreambuf_iterator<char>(in), {});
+    return true;
+}
+
+}  // namespace
+
+void SaveCalendarFile()
+{
+    std::string bytes;
+    for (const std::string& line : CalendarLines()) bytes += line + "\r\n";
+    if (!ReplaceCalendarFile(bytes))
+        ShowMessage("Cannot Save the Calendar File" + std::string("\r\n") + ProgramPath(kCalendarFileName), 0, "Error");
+}
+
+void LoadCalendarFile()
+{
+    std::string bytes;
+    if (!ReadFileBytes(ProgramPath(kCalendarFileName), bytes)) return;
+    LineReader in(bytes);
+    std::string first;
+    if (in.Next(first)) {
+        if (first.find('V') != std::string::npos) ReadCurrentLayout(in);
+        else ReadOlderLayout(in);
+    }
+    MakeCalendarValid();
+}
+
+}  // namespace tw

@@ -1,0 +1,116 @@
+#include "calendar/WorkTable.h"
+
+#include "app/Values.h"
+#include "calendar/Calendar.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <utility>
+
+namespace tw {
+
+double g_WorkTableBaseDate = 0;
+std::vector<int32_t> g_CumulativeWork;
+double g_WorkTableDays = 1024;
+int16_t g_WorkTableLength = 1024;
+WeekSums g_WorkWeekSums;
+
+namespace {
+
+bool IsWholeDay(double date) { return IsCalendarDate(date) && date == std::floor(date); }
+
+int64_t FloorDivide(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0)) ? 1 : 0); }
+
+int TableDays() { return std::max(1, static_cast<int>(g_WorkTableDays)); }
+
+std::vector<double> DistinctHolidays()
+{
+    std::vector<double> holidays;
+    for (int i = 1; i <= std::min<int>(g_HolidayCount, kCalendarListSize); ++i)
+        if (IsWholeDay(g_Holidays[i])) holidays.push_back(g_Holidays[i]);
+    std::sort(holidays.begin(), holidays.end());
+    holidays.erase(std::unique(holidays.begin(), holidays.end()), holidays.end());
+    return holidays;
+}
+
+// Each listed date with its correction, as WorkSlotsInDay sees it: a holiday wins
+// over a custom day, and of equal custom days the lookup finds the first.
+std::vector<std::pair<double, int64_t>> ListedCorrections()
+{
+    const std::vector<double> holidays = DistinctHolidays();
+    std::vector<std::pair<double, int64_t>> corrections;
+    for (double holiday : holidays) corrections.emplace_back(holiday, -WeekdayWorkSlots(Weekday(holiday)));
+    double highest = -std::numeric_limits<double>::infinity();
+    for (int i = 1; i <= std::min<int>(g_CustomDayCount, kCalendarListSize); ++i) {
+        const CustomDayRecord& custom = g_CustomDays[i];
+        const bool foundByLookup = highest < custom.CustomDate;   // IsCustomDay stops at the first entry on or after
+        highest = std::max(highest, custom.CustomDate);
+        if (!foundByLookup || !IsWholeDay(custom.CustomDate) ||
+            std::binary_search(holidays.begin(), holidays.end(), custom.CustomDate))
+            continue;
+        corrections.emplace_back(custom.CustomDate,
+                                 ShiftCapacity(custom.Shifts) - WeekdayWorkSlots(Weekday(custom.CustomDate)));
+    }
+    std::sort(corrections.begin(), corrections.end());
+    return corrections;
+}
+
+// The table from the week sums; both then describe the same days. A base that is
+// not a whole day, or a table that runs past the last calendar day, is counted day
+// by day as it always was.
+void FillTable(double base, int days)
+{
+    const int64_t first = static_cast<int64_t>(base);
+    if (IsWholeDay(base) && base + days <= kLastCalendarDay + 1) {
+        const int64_t before = g_WorkWeekSums.SlotsBefore(first);
+        for (int i = 1; i <= days; ++i)
+            g_CumulativeWork[i] = static_cast<int32_t>(g_WorkWeekSums.SlotsBefore(first + i) - before);
+        return;
+    }
+    for (int i = 1; i <= days; ++i) g_CumulativeWork[i] = g_CumulativeWork[i - 1] + WorkSlotsInDay(base + i - 1);
+}
+
+}  // namespace
+
+int64_t WeekSums::SlotsBefore(int64_t day) const
+{
+    const int64_t weeks = FloorDivide(day - 1, 7);
+    const int64_t rest = day - 1 - 7 * weeks;
+    const size_t listed = std::lower_bound(listedDates.begin(), listedDates.end(), static_cast<double>(day)) -
+                          listedDates.begin();
+    return weeks * weekPrefix[7] + weekPrefix[rest] + correctionsBefore[listed];
+}
+
+WeekSums SumWorkSlotsByWeeks()
+{
+    WeekSums sums;
+    for (int weekday = 1; weekday <= 7; ++weekday)
+        sums.weekPrefix[weekday] = sums.weekPrefix[weekday - 1] + WeekdayWorkSlots(weekday);
+    for (const auto& [date, correction] : ListedCorrections()) {
+        sums.listedDates.push_back(date);
+        sums.correctionsBefore.push_back(sums.correctionsBefore.back() + correction);
+    }
+    return sums;
+}
+
+void BuildCumulativeWorkTable(double& baseDate)
+{
+    const double base = baseDate;
+    ComputeStandardDaySlots();
+    g_WorkWeekSums = SumWorkSlotsByWeeks();
+    const int days = TableDays();
+    g_CumulativeWork.assign(days + 1, 0);
+    FillTable(base, days);
+    g_WorkTableBaseDate = base;
+}
+
+void BuildCumulativeWorkTableBackward(double endDate)
+{
+    double base = endDate - TableDays() + 1;
+    BuildCumulativeWorkTable(base);
+}
+
+void ResetWorkTable() { g_WorkWeekSums = WeekSums{}; }
+
+}  // namespace tw

@@ -1,0 +1,87 @@
+// Shared set-up of the calendar tests: the default calendar (no calendar file),
+// dates around a known Monday, and ways to shape the calendar for a case.
+#pragma once
+
+#include "TestSupport.h"
+#include "app/Values.h"
+#include "calendar/Calendar.h"
+
+#include <string>
+
+namespace tw::test {
+
+// Monday 1 January 2024.
+inline const double kMonday = DateSerial(2024, 1, 1);
+
+class CalendarTest : public ProgramFolderTest {
+protected:
+    void SetUp() override
+    {
+        ProgramFolderTest::SetUp();
+        g_WorkTableBaseDate = kMonday - 14;
+        InitializeCalendarTables();
+    }
+};
+
+// A shift set with up to three shifts given as clock slots (end inclusive); the
+// remaining shifts are unused.
+inline ShiftSetRecord Shifts(int start1, int end1, int start2 = 0, int end2 = -1, int start3 = 0, int end3 = -1)
+{
+    ShiftSetRecord set;
+    const int starts[3] = {start1, start2, start3};
+    const int ends[3] = {end1, end2, end3};
+    for (int s = 0; s < 3; ++s) {
+        set.ShiftStartSlot[s] = static_cast<int16_t>(starts[s]);
+        set.ShiftEndSlot[s] = static_cast<int16_t>(ends[s]);
+        if (ends[s] >= starts[s]) {
+            set.ShiftStartText[s] = "start " + std::to_string(starts[s]);
+            set.ShiftEndText[s] = "end " + std::to_string(ends[s]);
+        }
+    }
+    return set;
+}
+
+inline void AddCustomWorkDay(double date, const ShiftSetRecord& shifts)
+{
+    int16_t index = 0;
+    AddCustomDay(date, index);
+    g_CustomDays[index].Shifts = shifts;
+}
+
+// Weekday 1..7 becomes a custom working weekday with its own shifts.
+inline void MakePartDay(int weekday, const ShiftSetRecord& shifts)
+{
+    g_WeekdayCalendar[weekday].NonWorkingFlag = -1;
+    g_WeekdayCalendar[weekday].PartDayFlag = -1;
+    g_WeekdayCalendar[weekday].Shifts = shifts;
+}
+
+// One shift of 24 hours as the standard day.
+inline void SetStandardDay24Hours()
+{
+    for (StandardDayTable* table : {&g_StandardDay, &g_StandardDayEdit}) {
+        (*table)[0] = {"12:00 AM", 0};
+        (*table)[1] = {"", 0};
+        (*table)[2] = {"", 0};
+        (*table)[3] = {"12:00 AM", 95};
+        (*table)[4] = {"", -1};
+        (*table)[5] = {"", -1};
+    }
+}
+
+inline void MakeEveryWeekdayStandard()
+{
+    for (int d = 1; d <= 7; ++d) g_WeekdayCalendar[d].NonWorkingFlag = g_WeekdayCalendar[d].PartDayFlag = 0;
+}
+
+inline void MakeEveryWeekdayWeekend()
+{
+    for (int d = 1; d <= 7; ++d) {
+        g_WeekdayCalendar[d].NonWorkingFlag = -1;
+        g_WeekdayCalendar[d].PartDayFlag = 0;
+    }
+}
+
+inline void RebuildWorkTable() { BuildCumulativeWorkTable(g_WorkTableBaseDate); }
+
+}  // namespace tw::test
