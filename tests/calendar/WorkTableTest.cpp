@@ -5,6 +5,8 @@
 namespace tw::test {
 namespace {
 
+class WorkTableTest : public CalendarTest {};
+
 // Holidays on weekdays and weekends, a holiday that is also a custom day, two custom
 // days on one date (the first counts, as the lookup finds it), a custom working
 // Saturday pattern.
@@ -18,7 +20,7 @@ void ShapeCalendarWithEveryKindOfDay()
     AddCustomWorkDay(kMonday + 300, Shifts(40, 60));   // placed after the equal entry
 }
 
-TEST_F(CalendarTest, WeekSumsCountEveryDaysWorkingSlots)
+TEST_F(WorkTableTest, WeekSumsCountEveryDaysWorkingSlots)
 {
     ShapeCalendarWithEveryKindOfDay();
     const WeekSums sums = SumWorkSlotsByWeeks();
@@ -28,7 +30,7 @@ TEST_F(CalendarTest, WeekSumsCountEveryDaysWorkingSlots)
             << day - kMonday;
 }
 
-TEST_F(CalendarTest, TableHoldsTheRunningTotalFromItsBase)
+TEST_F(WorkTableTest, TableHoldsTheRunningTotalFromItsBase)
 {
     ShapeCalendarWithEveryKindOfDay();
     for (double base : {kMonday - 3, kMonday + 290, kMonday + 0.5}) {

@@ -9,6 +9,8 @@
 namespace tw::test {
 namespace {
 
+class WorkingTimeTest : public CalendarTest {};
+
 // kMonday is Monday 1 January 2024; the work table starts two weeks earlier.
 const double kFriday = kMonday + 4;
 const double kSaturday = kMonday + 5;
@@ -70,7 +72,7 @@ struct SpanCase {
 };
 
 //  Mon Tue Wed Thu Fri | Sat Sun | Mon ...   default: 32 slots a weekday
-TEST_F(CalendarTest, AddWorkSlotsCases)
+TEST_F(WorkingTimeTest, AddWorkSlotsCases)
 {
     const auto none = [] {};
     const SpanCase cases[] = {
@@ -111,7 +113,7 @@ TEST_F(CalendarTest, AddWorkSlotsCases)
     }
 }
 
-TEST_F(CalendarTest, SubtractWorkSlotsCases)
+TEST_F(WorkingTimeTest, SubtractWorkSlotsCases)
 {
     const auto none = [] {};
     const SpanCase cases[] = {
@@ -138,7 +140,7 @@ TEST_F(CalendarTest, SubtractWorkSlotsCases)
     }
 }
 
-TEST_F(CalendarTest, TableMovesAsItAlwaysHas)
+TEST_F(WorkingTimeTest, TableMovesAsItAlwaysHas)
 {
     const double base = g_WorkTableBaseDate;
     Add(base - 100, 0, 1, 0);
@@ -151,7 +153,7 @@ TEST_F(CalendarTest, TableMovesAsItAlwaysHas)
 
 // Where the table holds the answer, the week count gives the same one: the table
 // is emptied so that every call counts over weeks.
-TEST_F(CalendarTest, WeekCountAgreesWithTheTable)
+TEST_F(WorkingTimeTest, WeekCountAgreesWithTheTable)
 {
     ShapeMixedCalendar();
     for (double day = g_WorkTableBaseDate; day < g_WorkTableBaseDate + 900; day += 3) {
@@ -166,7 +168,7 @@ TEST_F(CalendarTest, WeekCountAgreesWithTheTable)
     }
 }
 
-TEST_F(CalendarTest, FarSpansMatchTheDayByDayWalk)
+TEST_F(WorkingTimeTest, FarSpansMatchTheDayByDayWalk)
 {
     ShapeMixedCalendar();
     const double daySlots = g_StdDaySlots;
@@ -188,7 +190,7 @@ TEST_F(CalendarTest, FarSpansMatchTheDayByDayWalk)
 
 // Every working slot start over twelve years: adding a span and subtracting it
 // again returns to the start, and the other way round.
-TEST_F(CalendarTest, AddThenSubtractReturnsToStartAcrossYears)
+TEST_F(WorkingTimeTest, AddThenSubtractReturnsToStartAcrossYears)
 {
     ShapeMixedCalendar();
     struct Span {
@@ -211,7 +213,7 @@ TEST_F(CalendarTest, AddThenSubtractReturnsToStartAcrossYears)
     }
 }
 
-TEST_F(CalendarTest, ArithmeticFailsCleanlyWhenNoDateCanBeFound)
+TEST_F(WorkingTimeTest, ArithmeticFailsCleanlyWhenNoDateCanBeFound)
 {
     g_DefaultStartDate = kMonday + 77;
     int16_t slot = 9, error = 0;
@@ -232,7 +234,7 @@ TEST_F(CalendarTest, ArithmeticFailsCleanlyWhenNoDateCanBeFound)
     EXPECT_EQ(end.slot, 4);
 }
 
-TEST_F(CalendarTest, WorkingDaySteppers)
+TEST_F(WorkingTimeTest, WorkingDaySteppers)
 {
     double date = kSaturday;
     EXPECT_EQ(NextWorkingDay(date), kMonday + 7);
@@ -249,7 +251,7 @@ TEST_F(CalendarTest, WorkingDaySteppers)
     EXPECT_EQ(AddWorkingDays(kSaturday, 0), kSaturday);
 }
 
-TEST_F(CalendarTest, DaysWithWork)
+TEST_F(WorkingTimeTest, DaysWithWork)
 {
     EXPECT_EQ(NextDayWithWork(kSaturday, 0), kMonday + 7);
     EXPECT_EQ(NextDayWithWork(kMonday, 2), kMonday + 2);
@@ -263,7 +265,7 @@ TEST_F(CalendarTest, DaysWithWork)
     EXPECT_EQ(NextDayWithWork(kSaturday + 1, 0), kSaturday + 1) << "none in the 100 days after";
 }
 
-TEST_F(CalendarTest, CountWorkingDaysCases)
+TEST_F(WorkingTimeTest, CountWorkingDaysCases)
 {
     AddHoliday(kMonday + 9);   // the second Wednesday
     struct {
@@ -283,7 +285,7 @@ TEST_F(CalendarTest, CountWorkingDaysCases)
     for (const auto& c : cases) EXPECT_EQ(CountWorkingDays(c.a, c.b), c.expected) << c.name;
 }
 
-TEST_F(CalendarTest, AdvanceWorkingDaysCases)
+TEST_F(WorkingTimeTest, AdvanceWorkingDaysCases)
 {
     double date = kMonday;
     EXPECT_EQ(AdvanceWorkingDays(date, 31), kMonday + 43) << "the Tuesday six weeks later";
@@ -297,7 +299,7 @@ TEST_F(CalendarTest, AdvanceWorkingDaysCases)
 
 // The week jump beyond 30 days gives what single steps give, also with holidays on
 // weekends and with weeks that have no weekend.
-TEST_F(CalendarTest, AdvanceWorkingDaysEqualsSingleSteps)
+TEST_F(WorkingTimeTest, AdvanceWorkingDaysEqualsSingleSteps)
 {
     const std::pair<const char*, std::function<void()>> calendars[] = {
         {"Default", [] {}},
@@ -329,7 +331,7 @@ TEST_F(CalendarTest, AdvanceWorkingDaysEqualsSingleSteps)
     }
 }
 
-TEST_F(CalendarTest, DaySearchesEndWithoutAnyWorkingWeekday)
+TEST_F(WorkingTimeTest, DaySearchesEndWithoutAnyWorkingWeekday)
 {
     MakeEveryWeekdayWeekend();
     double date = kMonday;
@@ -341,7 +343,7 @@ TEST_F(CalendarTest, DaySearchesEndWithoutAnyWorkingWeekday)
     EXPECT_EQ(CountWorkingDays(kMonday + 300, kMonday), 0);
 }
 
-TEST_F(CalendarTest, PercentToWorkSlotsCases)
+TEST_F(WorkingTimeTest, PercentToWorkSlotsCases)
 {
     struct {
         int16_t days, slots, percent, expectedDays, expectedSlots;
