@@ -30,7 +30,10 @@ constexpr int kStandardEntries = 6;   // the file holds entries 0..5 of the stan
 std::string NumberText(long long value) { return Trim(StrInt(value)); }
 
 // A date as its whole day number with the leading blank of a count.
-std::string DateNumber(double date) { return StrInt(IsCalendarDate(date) ? static_cast<long long>(RoundBankers(date)) : 0); }
+std::string DateNumber(double date)
+{
+    return StrInt(IsCalendarDate(date) ? static_cast<long long>(RoundBankers(date)) : 0);
+}
 
 std::string WeekdayFlagText(const WeekdayRecord& day)
 {
@@ -286,7 +289,10 @@ void ReadOlderLayout(LineReader& in)
 // A shift is in use when its end is not before its start.
 bool IsShiftInUse(int start, int end) { return end >= start; }
 
-bool AreShiftSlotsValid(int start, int end) { return start >= 0 && start < kClockSlotsPerDay && end >= -1 && end < kClockSlotsPerDay; }
+bool AreShiftSlotsValid(int start, int end)
+{
+    return start >= 0 && start < kClockSlotsPerDay && end >= -1 && end < kClockSlotsPerDay;
+}
 
 // Every shift within the day, unused ones ending at -1, shifts in use in order
 // without overlap, and at least one working quarter hour: the standard day is the

@@ -53,10 +53,10 @@ TEST_F(CalendarFileTest, DefaultCalendarIsWrittenAsItsHundredAndNineLines)
         expected.push_back("Day " + std::to_string(d) + (d == 1 || d == 7 ? "    : true" : "    : false"));
         for (const std::string& line : TwelveEmptyShiftLines()) expected.push_back(line);
     }
-    for (const char* line : {"--- Holidays ----------", " 0", "--- Custom Days -------", " 0", "--- Standard Day --------",
-                             "Std T 0  :08:00 AM", "Std N 0  :32", "Std T 1  :01:00 PM", "Std N 1  :52", "Std T 2  :",
-                             "Std N 2  :0", "Std T 3  :12:00 PM", "Std N 3  :47", "Std T 4  :05:00 PM", "Std N 4  :67",
-                             "Std T 5  :", "Std N 5  :-1"})
+    for (const char* line :
+         {"--- Holidays ----------", " 0", "--- Custom Days -------", " 0", "--- Standard Day --------",
+          "Std T 0  :08:00 AM", "Std N 0  :32", "Std T 1  :01:00 PM", "Std N 1  :52", "Std T 2  :", "Std N 2  :0",
+          "Std T 3  :12:00 PM", "Std N 3  :47", "Std T 4  :05:00 PM", "Std N 4  :67", "Std T 5  :", "Std N 5  :-1"})
         expected.push_back(line);
     ASSERT_EQ(expected.size(), 109u);
     std::string bytes;
@@ -228,7 +228,9 @@ TEST_F(CalendarFileTest, HostileFilesLoadAsValidCalendars)
          },
          [] { EXPECT_EQ(g_CustomDayCount, 0); }},
         {"UnsortedRepeatedAndZeroDates",
-         [&](auto& lines) { replace(lines, holidayCount, 1, {" 6", " 45300", " 45200", " 0", " 45300", "garbage", " 1e30"}); },
+         [&](auto& lines) {
+             replace(lines, holidayCount, 1, {" 6", " 45300", " 45200", " 0", " 45300", "garbage", " 1e30"});
+         },
          [] {
              ASSERT_EQ(g_HolidayCount, 2);
              EXPECT_EQ(g_Holidays[1], 45200);
@@ -266,7 +268,8 @@ TEST_F(CalendarFileTest, HostileFilesLoadAsValidCalendars)
          }},
         {"HugeSlotNumber", [&](auto& lines) { lines[standardHead + 2] = "Std N 0  :99999"; },
          [] { EXPECT_EQ(g_StdDaySlots, 32); }},
-        {"OnlyAHead", [&](auto& lines) { lines.resize(1); }, [] { EXPECT_EQ(g_WeekdayCalendar[1].NonWorkingFlag, -1); }},
+        {"OnlyAHead", [&](auto& lines) { lines.resize(1); },
+         [] { EXPECT_EQ(g_WeekdayCalendar[1].NonWorkingFlag, -1); }},
         {"Empty", [&](auto& lines) { lines.clear(); }, [] { EXPECT_EQ(g_WeekdayCalendar[2].NonWorkingFlag, 0); }},
     };
     for (const HostileCase& c : cases) {

@@ -86,7 +86,8 @@ TEST_F(TimeTextsTest, WorkSlotToTimeTextCases)
         {"MidnightStart", 0, kMonday + 12, 0, 0, "12:00 AM"},
         {"MidnightEnd", 95, kMonday + 12, -1, 0, "12:00 AM"},
     };
-    for (const auto& c : cases) EXPECT_EQ(WorkSlotToTimeText(c.slot, c.date, c.endFlag, c.zeroDuration), c.text) << c.name;
+    for (const auto& c : cases)
+        EXPECT_EQ(WorkSlotToTimeText(c.slot, c.date, c.endFlag, c.zeroDuration), c.text) << c.name;
     EXPECT_EQ(ClockSlotText(33), "08:15 AM");
     EXPECT_EQ(ClockSlotText(95), "11:45 PM");
 }
