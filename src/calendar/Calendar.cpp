@@ -4,7 +4,6 @@
 #include "calendar/CalendarFile.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace tw {
 

@@ -86,7 +86,8 @@ bool PlaceInTable(double date, int16_t slot, int64_t offset, SlotPoint& point)
 // The same for a point outside the table: counted over whole weeks.
 bool PlaceByWeeks(double date, int16_t slot, int64_t offset, SlotPoint& point)
 {
-    const double day = g_WorkTableBaseDate + TableIndex(date);
+    const double base = g_WorkTableBaseDate;
+    const double day = IsCalendarDate(base) ? base + TableIndex(date) : RoundBankers(date);
     if (!IsCalendarDate(day)) return false;
     const WeekSums& sums = g_WorkWeekSums;
     return LocatePosition(sums, sums.SlotsBefore(static_cast<int64_t>(std::floor(day))) + slot + 1 + offset, point);
@@ -158,13 +159,13 @@ double AddWorkSlots(double date, int16_t startSlot, int16_t days, int16_t slots,
         error = 0;
         return date;
     }
-    if (date - g_WorkTableBaseDate < 0) {
+    if (IsCalendarDate(date) && date - g_WorkTableBaseDate < 0) {
         g_WorkTableBaseDate = date;
         BuildCumulativeWorkTable(g_WorkTableBaseDate);
     }
     int64_t span = 0;
     SlotPoint end;
-    if (SpanSlots(days, slots, span) && PlaceSlot(date, startSlot, span - 1, end)) {
+    if (IsCalendarDate(date) && SpanSlots(days, slots, span) && PlaceSlot(date, startSlot, span - 1, end)) {
         endSlot = end.slot;
         error = 0;
         return end.day;
@@ -181,10 +182,10 @@ double SubtractWorkSlots(double date, int16_t endSlot, int16_t days, int16_t slo
         error = 0;
         return date;
     }
-    if (date + 1 > g_WorkTableBaseDate + TableDays()) BuildCumulativeWorkTableBackward(date);
+    if (IsCalendarDate(date) && date + 1 > g_WorkTableBaseDate + TableDays()) BuildCumulativeWorkTableBackward(date);
     int64_t span = 0;
     SlotPoint start;
-    if (SpanSlots(days, slots, span) && PlaceSlot(date, endSlot, -(span - 1), start)) {
+    if (IsCalendarDate(date) && SpanSlots(days, slots, span) && PlaceSlot(date, endSlot, -(span - 1), start)) {
         startSlot = start.slot;
         error = 0;
         return start.day;

@@ -4,7 +4,9 @@
 #include "store/Paging.h"
 #include "store/WorkFiles.h"
 
+#include <cmath>
 #include <functional>
+#include <limits>
 
 namespace tw::test {
 namespace {
@@ -222,6 +224,16 @@ TEST_F(WorkingTimeTest, ArithmeticFailsCleanlyWhenNoDateCanBeFound)
     EXPECT_EQ(slot, 9) << "the out slot is left as it was";
     SubtractWorkSlots(DateSerial(100, 1, 4), 0, 10, 0, slot, error);
     EXPECT_EQ(error, -1) << "the start would lie before the year 100";
+
+    const double base = g_WorkTableBaseDate;
+    const double inf = std::numeric_limits<double>::infinity();
+    for (double notADay : {-inf, inf, std::nan(""), -1e12}) {
+        AddWorkSlots(notADay, 0, 1, 0, slot, error);
+        EXPECT_EQ(error, -1) << notADay;
+        SubtractWorkSlots(notADay, 0, 1, 0, slot, error);
+        EXPECT_EQ(error, -1) << notADay;
+    }
+    EXPECT_EQ(g_WorkTableBaseDate, base) << "the table is not rebuilt on a date that is none";
 
     MakeEveryWeekdayWeekend();
     RebuildWorkTable();
