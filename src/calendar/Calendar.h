@@ -11,13 +11,13 @@
 // a weekday whose NonWorkingFlag is 0 works the standard day (g_StdDaySlots); a
 // weekday flagged non-working works its own shifts when its PartDayFlag is -1 (a
 // custom working weekday) and nothing otherwise. Dates are whole days since
-// 1899-12-30, compared by exact equality; list positions are 1-based.
+// 1899-12-30, compared by exact equality; list positions are 1-based. The tables
+// are set up by InitializeCalendarTables, not by InitializeGlobals.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <string>
-#include <vector>
 
 // The cumulative work table and BuildCumulativeWorkTable live in WorkTable.h.
 #include "calendar/WorkTable.h"

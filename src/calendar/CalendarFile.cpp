@@ -158,12 +158,23 @@ bool ReadCount(LineReader& in, int& count)
     return true;
 }
 
+// A day number before 30 December 1899, as the writer writes one: "-" and digits.
+bool ReadNegativeDayNumber(const std::string& text, double& date)
+{
+    if (text.size() < 2 || text[0] != '-') return false;
+    for (size_t i = 1; i < text.size(); ++i)
+        if (text[i] < '0' || text[i] > '9') return false;
+    date = Val(text);
+    return true;
+}
+
 // A stored date: a day number or a date text; date 0 and dates the calendar cannot
 // describe are not stored.
 bool ReadDate(const std::string& text, double& date)
 {
     double read = 0;
-    if (!ParseDateText(text, read) || read == 0 || !IsCalendarDate(read)) return false;
+    if (!ParseDateText(text, read) && !ReadNegativeDayNumber(Trim(text), read)) return false;
+    if (read == 0 || !IsCalendarDate(read)) return false;
     date = read;
     return true;
 }

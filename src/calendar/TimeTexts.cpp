@@ -82,20 +82,25 @@ std::string DaysText(int16_t days, int16_t slots)
     return DaysValueText(days, slots, 2);
 }
 
-// The normalised text of a typed days value: "1.50", with as many decimals as it
-// takes to read back.
-std::string NormalisedDaysText(int16_t days, int16_t slots)
+// The normalised text of a typed days value: whole days, a point and the fraction
+// of a day cut to `decimals` digits ("1.50").
+std::string TypedDaysText(int16_t days, int16_t slots, int decimals)
 {
     const float perSlot = 1.0f / static_cast<float>(DaySlots());
-    std::string text;
+    const float scale = static_cast<float>(std::pow(10.0, decimals));
+    std::string digits = std::to_string(static_cast<long>(std::floor(slots * scale * perSlot)));
+    if (static_cast<int>(digits.size()) < decimals) digits.insert(0, decimals - digits.size(), '0');
+    return Trim(StrInt(days)) + "." + digits;
+}
+
+// Two decimals as always, more where two would not read back.
+std::string NormalisedDaysText(int16_t days, int16_t slots)
+{
     for (int decimals = 2; decimals <= kMaxDecimals; ++decimals) {
-        const float scale = static_cast<float>(std::pow(10.0, decimals));
-        std::string digits = std::to_string(static_cast<long>(std::floor(slots * scale * perSlot)));
-        digits.insert(0, decimals > static_cast<int>(digits.size()) ? decimals - digits.size() : 0, '0');
-        text = Trim(StrInt(days)) + "." + digits;
-        if (ReadsBackTo(text, TotalSlots(days, slots))) break;
+        std::string text = TypedDaysText(days, slots, decimals);
+        if (ReadsBackTo(text, TotalSlots(days, slots))) return text;
     }
-    return text;
+    return TypedDaysText(days, slots, 2);
 }
 
 // ---- hours ---------------------------------------------------------------------

@@ -74,6 +74,7 @@ TEST_F(CalendarFileTest, WrittenCalendarReadsBackTheSame)
     AddHoliday(kMonday + 3);
     AddHoliday(kMonday + 6);
     AddHoliday(kMonday + 400);
+    AddHoliday(DateSerial(1850, 7, 4));   // a negative day number
     AddCustomWorkDay(kMonday + 12, Shifts(36, 47, 52, 59));
     AddCustomWorkDay(kMonday + 26, Shifts(0, 95));
     g_CustomDays[1].Shifts.ShiftStartText[0] = "  09:00 AM ";
@@ -93,8 +94,9 @@ TEST_F(CalendarFileTest, WrittenCalendarReadsBackTheSame)
         EXPECT_EQ(read.Shifts.ShiftEndSlot, weekdays[d].Shifts.ShiftEndSlot) << d;
         EXPECT_EQ(read.Shifts.ShiftEndText, weekdays[d].Shifts.ShiftEndText) << d;
     }
-    ASSERT_EQ(g_HolidayCount, 3);
-    EXPECT_EQ(g_Holidays[3], kMonday + 400);
+    ASSERT_EQ(g_HolidayCount, 4);
+    EXPECT_EQ(g_Holidays[1], DateSerial(1850, 7, 4));
+    EXPECT_EQ(g_Holidays[4], kMonday + 400);
     ASSERT_EQ(g_CustomDayCount, 2);
     for (int i = 1; i <= 2; ++i) {
         EXPECT_EQ(g_CustomDays[i].CustomDate, custom[i].CustomDate);
