@@ -197,6 +197,8 @@ void CreateProjectArrays()
 void InitializeGlobals()
 {
     SetProgramTexts();
+    LoadTranslationTables();
+    ResetCommonHelpers();
     g_MaxRecentFiles = 4;
     g_MaxTasks = 200;
     g_ScheduleOrder.assign(3, std::array<int16_t, 1001>{});
