@@ -94,6 +94,7 @@ TEST_F(HintBarTest, AutomaticBackupRunsEveryFiveMinutesInsideTheGuard)
     SetClock(12, 0);
     ShowHintBar("x", "");
     EXPECT_NE(g_LastAutoBackup, TimeOfDay());
+    g_AutoBackupEnabled = -1;   // a preference: InitializeGlobals leaves it
 }
 
 }  // namespace

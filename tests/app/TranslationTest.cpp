@@ -47,6 +47,15 @@ TEST_F(TranslationTest, InactiveTranslationOnlyTrimsAndShowsMessagesAsGiven)
     EXPECT_EQ("Open", services->messages[0].title);
 }
 
+TEST_F(TranslationTest, FilesAreFoundWhateverTheCaseOfTheirNames)
+{
+    WriteBytes(Path("ptext.lng"), kTextFile);
+    WriteBytes(Path("PFORMS.LNG"), "");
+    InitializeGlobals();
+    ASSERT_EQ(-1, g_TranslationActive);
+    EXPECT_EQ("\xD6""ffnen", TranslateText("Open"));
+}
+
 TEST_F(TranslationTest, TranslateTextTakesTheFirstExactMatchBeforeTheEndMarker)
 {
     Activate(kTextFile, "");
