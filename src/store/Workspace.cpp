@@ -3,6 +3,7 @@
 #include "app/CommonHelpers.h"
 #include "app/MainLayout.h"
 #include "app/ProgramFolder.h"
+#include "app/ReportChannel.h"
 #include "app/Startup.h"
 #include "app/Translation.h"
 #include "app/Values.h"
@@ -11,6 +12,7 @@
 #include "files/FileCommands.h"
 #include "planning/PlanningView.h"
 #include "platform/Forms.h"
+#include "platform/Printer.h"
 #include "store/DefaultProject.h"
 #include "store/WorkFiles.h"
 
@@ -207,6 +209,8 @@ void InitializeGlobals()
     ResetTransientFlags();
     CreateCalendarAndResourceArrays();
     CreateProjectArrays();
+    ResetReportChannel();
+    ResetPrinter();
 }
 
 void InitializeWorkspace()
