@@ -1,5 +1,6 @@
 #include "app/FormDesigns.h"
 
+#include "mainwindow/MainWindowDesign.h"
 #include "platform/Forms.h"
 
 namespace tw {
@@ -18,6 +19,7 @@ void DesignMainWindow(FormState& form)
     form["m1_TimelineDisplaySummaryInformation"].checked = true;
     form["m1_Gantt_norm"].visible = form["m1_Gantt_norm"].enabled = false;
     form["m1_GanttChartOptions"].visible = form["m1_GanttChartOptions"].enabled = false;
+    DesignMainWindowFrame(form);
 }
 
 void DesignProjectList(FormState& form)
@@ -49,6 +51,7 @@ void RegisterAllFormDesigns()
     RegisterFormDesign("F_MAIN1", DesignMainWindow);
     RegisterFormDesign("F_Summary", DesignProjectList);
     RegisterFormDesign("F_Calendar", DesignCalendar);
+    RegisterFormDesign("F_NOTES", DesignNotesWindow);
 }
 
 }  // namespace tw
