@@ -111,7 +111,11 @@ void DesignPaletteAndBars(FormState& form)
     rowNamesStep.min = 3;
     rowNamesStep.max = 20;
     rowNamesStep.value = 5;
-    for (const char* bar : {"VScroll1", "HScroll1"}) form[bar].min = form[bar].max = 1;
+    // The range bars only keep a place and a range for the scroll panels laid over them.
+    for (const char* bar : {"VScroll1", "HScroll1"}) {
+        form[bar].min = form[bar].max = 1;
+        form[bar].visible = form[bar].enabled = false;
+    }
     for (const char* panel : {"Picture14", "Picture16"}) {
         form[panel].visible = false;
         form[panel].backColor = kLightGrey;
