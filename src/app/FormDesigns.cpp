@@ -1,6 +1,7 @@
 #include "app/FormDesigns.h"
 
 #include "app/InfoWindows.h"
+#include "mainwindow/MainWindowDesign.h"
 #include "platform/Forms.h"
 
 namespace tw {
@@ -19,6 +20,7 @@ void DesignMainWindow(FormState& form)
     form["m1_TimelineDisplaySummaryInformation"].checked = true;
     form["m1_Gantt_norm"].visible = form["m1_Gantt_norm"].enabled = false;
     form["m1_GanttChartOptions"].visible = form["m1_GanttChartOptions"].enabled = false;
+    DesignMainWindowFrame(form);
 }
 
 void DesignProjectList(FormState& form)
@@ -51,6 +53,7 @@ void RegisterAllFormDesigns()
     RegisterFormDesign("F_Summary", DesignProjectList);
     RegisterFormDesign("F_Calendar", DesignCalendar);
     RegisterInfoWindowDesigns();
+    RegisterFormDesign("F_NOTES", DesignNotesWindow);
 }
 
 }  // namespace tw

@@ -6,15 +6,21 @@
 #include "app/ReportChannel.h"
 #include "app/Startup.h"
 #include "app/Translation.h"
+#include "app/ScrollPanels.h"
 #include "app/Values.h"
 #include "calendar/Calendar.h"
 #include "costs/ResourceList.h"
 #include "files/FileCommands.h"
+#include "charts/GanttChart.h"
+#include "charts/PertChart.h"
+#include "planning/PlanningGridState.h"
 #include "planning/PlanningView.h"
 #include "platform/Forms.h"
 #include "platform/Printer.h"
 #include "store/DefaultProject.h"
+#include "store/TaskDetails.h"
 #include "store/WorkFiles.h"
+#include "timeline/TimelineWindowState.h"
 
 namespace tw {
 
@@ -207,6 +213,13 @@ void InitializeGlobals()
     PlaceMainWindowBands();
     ResetCurrentState();
     ResetTransientFlags();
+    ResetMainLayoutState();
+    ResetScrollPanelState();
+    ResetTaskDetailsState();
+    ResetPertChartState();
+    ResetGanttChartState();
+    ResetPlanningGridState();
+    ResetTimelineWindowState();
     CreateCalendarAndResourceArrays();
     CreateProjectArrays();
     ResetReportChannel();
