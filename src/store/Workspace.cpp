@@ -12,6 +12,8 @@
 #include "planning/PlanningView.h"
 #include "platform/Forms.h"
 #include "store/DefaultProject.h"
+#include "store/TaskClipboard.h"
+#include "store/TaskOperations.h"
 #include "store/WorkFiles.h"
 
 namespace tw {
@@ -33,6 +35,7 @@ std::string g_CallerForm, g_TaskResourcesCaller, g_ProjResourcesCaller, g_InputB
 std::string g_OutputTarget, g_PrintDestination;
 int16_t g_AutoReposition = -1, g_LabelEdited = 0, g_RowLabelTask = 0;
 double g_DefaultStartDate = 0, g_TimelineStartDate = 0, g_TimeSheetStartDate = 0, g_LastAutoBackup = 0;
+double g_ProjectStartDate = 0, g_LatestTaskEnd = 0;
 int16_t g_SaveAllSubprojects = -1, g_PercentComplete = 0, g_DurationEditPending = 0, g_RefillPercentList = -1;
 int16_t g_MainMaximized = 0, g_TimeSheetFromSummary = 0, g_ReportGeneratorUsed = 0, g_LevellingCancelled = 0;
 int16_t g_YearScaleSpan = 1;
@@ -133,6 +136,7 @@ void ResetCurrentState()
     g_CallerForm = g_TaskResourcesCaller = g_ProjResourcesCaller = g_InputBoxCaller = "F_Main1";
     g_AutoReposition = -1;
     g_LabelEdited = g_RowLabelTask = 0;
+    g_ProjectStartDate = g_LatestTaskEnd = 0;
     SetStartDates();
 }
 
@@ -205,6 +209,9 @@ void InitializeGlobals()
     ResetTransientFlags();
     CreateCalendarAndResourceArrays();
     CreateProjectArrays();
+    ResetPlanningViewState();
+    ResetTaskOperationState();
+    ResetTaskClipboard();
 }
 
 void InitializeWorkspace()
