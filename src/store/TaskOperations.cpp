@@ -331,6 +331,8 @@ void ClearTaskRecords(int16_t task)
 
 void DeleteTaskRecords(int16_t task)
 {
+    // A number past the last task would otherwise clear the last task's records.
+    if (task < 1 || task > g_TaskCount) return;
     EditLocalLinks(DropReference(task, kStoreBlock));
     EditStoreLinks(DropReference(InterlockValue(task), InterlockValue(kStoreBlock)));
     // Every record of the moved-down range is overwritten whole, so clearing it first would change nothing.

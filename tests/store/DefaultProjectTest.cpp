@@ -54,7 +54,7 @@ TEST_F(DefaultProjectTest, FirstTaskRowAndSummaryAreExactlyTheDefaultContent)
     EXPECT_EQ("First Task", TrimRight(GetNotes(g_SubprojectFiles, 1).Text));
     EXPECT_EQ((std::array<int16_t, 8>{}), Slots(g_SubprojectFiles, 1));
     EXPECT_EQ(std::string(TaskResourceRecord::kLength, '\0'),
-              ReadBytes(Path("rwork1.dat")).substr(0, TaskResourceRecord::kLength));
+              RawRecords(g_SubprojectFiles.resources, 1));
 
     const ProjectSummaryRecord& summary = g_ProjectSummaries[1];
     EXPECT_EQ(FixedText("Project 1", kSummaryTitleWidth), summary.Title);

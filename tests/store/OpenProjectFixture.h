@@ -49,6 +49,14 @@ protected:
         PutLinks(set, record, links);
     }
     static std::array<int16_t, 8> Slots(const WorkFileSet& set, long record) { return GetLinks(set, record).Slot; }
+    // The bytes of records 1..last of a work file, as stored.
+    static std::string RawRecords(const RecordFile& file, long last)
+    {
+        std::string bytes(static_cast<size_t>(file.RecordLength()) * last, '\0');
+        for (long n = 1; n <= last; ++n)
+            file.Read(n, reinterpret_cast<uint8_t*>(&bytes[static_cast<size_t>(n - 1) * file.RecordLength()]));
+        return bytes;
+    }
     static std::string TaskName(const WorkFileSet& set, long record) { return TrimRight(GetTask(set, record).Name); }
 };
 

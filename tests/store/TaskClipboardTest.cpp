@@ -156,13 +156,13 @@ TEST_F(TaskClipboardTest, EachRefusalSaysWhyAndChangesNothing)
         g_TaskCount = c.taskCount;
         g_CurrentView = c.view;
         g_SelectedCell = c.cell;
-        std::string before = ReadBytes(Path("pwork1.dat"));
+        std::string before = RawRecords(g_SubprojectFiles.tasks, 3);
         PasteTask();
         std::vector<std::string> expected;
         if (*c.prompt) expected.push_back(std::string(c.prompt) + " | Note");
         EXPECT_EQ(expected, Prompts());
         EXPECT_EQ(c.taskCount, g_TaskCount);
-        EXPECT_EQ(before, ReadBytes(Path("pwork1.dat")));
+        EXPECT_EQ(before, RawRecords(g_SubprojectFiles.tasks, 3));
     }
 }
 

@@ -129,7 +129,7 @@ TEST_F(TaskOperationsTest, TheTwoHundredFirstTaskIsRefusedAndNothingIsRenamed)
     g_RowsInUse = 3;
     g_CurrentTask = 5;
     g_SelectedCell = GridCell{2, 0};
-    std::string before = ReadBytes(Path("pwork1.dat"));
+    std::string before = RawRecords(g_SubprojectFiles.tasks, 201);
 
     EXPECT_FALSE(AddTask());
     ASSERT_EQ(1u, services->messages.size());
@@ -141,7 +141,7 @@ TEST_F(TaskOperationsTest, TheTwoHundredFirstTaskIsRefusedAndNothingIsRenamed)
 
     g_AutoLinkCreation = -1;
     EXPECT_FALSE(AddTaskWithAutoLink("Renamed"));
-    EXPECT_EQ(before, ReadBytes(Path("pwork1.dat")));
+    EXPECT_EQ(before, RawRecords(g_SubprojectFiles.tasks, 201));
     EXPECT_EQ((std::array<int16_t, 8>{}), Slots(g_SubprojectFiles, 200));
 }
 
@@ -260,6 +260,17 @@ TEST_F(DeleteTaskTest, DeletingTheLastTaskMovesNothing)
     EXPECT_EQ("", TaskName(g_SubprojectFiles, 6));
 }
 
+TEST_F(DeleteTaskTest, DeletingATaskPastTheLastChangesNothing)
+{
+    std::string tasks = RawRecords(g_SubprojectFiles.tasks, 7);
+    std::string links = RawRecords(g_StoreFiles.links, StoreRecord(3, 2));
+    DeleteTaskRecords(7);
+    DeleteTaskRecords(0);
+    EXPECT_EQ(6, g_TaskCount);
+    EXPECT_EQ(tasks, RawRecords(g_SubprojectFiles.tasks, 7));
+    EXPECT_EQ(links, RawRecords(g_StoreFiles.links, StoreRecord(3, 2)));
+}
+
 TEST_F(DeleteTaskTest, NotesWindowStaysOnItsTaskWhenRecordsMoveDown)
 {
     struct Case {
@@ -315,7 +326,7 @@ TEST_F(TaskOperationsTest, ClearedTaskStartsOnTheWeekdayAfterAWeekendDefaultAndK
         EXPECT_EQ((std::array<int16_t, 8>{}), Slots(g_SubprojectFiles, 3));
     }
     // The empty assignment record: blank names in slots 1..20, zero bytes elsewhere.
-    std::string bytes = ReadBytes(Path("rwork1.dat")).substr(2 * TaskResourceRecord::kLength, TaskResourceRecord::kLength);
+    std::string bytes = RawRecords(g_SubprojectFiles.resources, 3).substr(2 * TaskResourceRecord::kLength);
     EXPECT_EQ(std::string(30, ' '), bytes.substr(1218 + 42 * 1 + 4, 30));
     EXPECT_EQ(std::string(30, ' '), bytes.substr(5460 + 42 * 20 + 4, 30));
     EXPECT_EQ(std::string(30, '\0'), bytes.substr(1218 + 42 * 21 + 4, 30));
