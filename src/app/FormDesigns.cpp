@@ -1,5 +1,6 @@
 #include "app/FormDesigns.h"
 
+#include "app/InfoWindows.h"
 #include "platform/Forms.h"
 
 namespace tw {
@@ -49,6 +50,7 @@ void RegisterAllFormDesigns()
     RegisterFormDesign("F_MAIN1", DesignMainWindow);
     RegisterFormDesign("F_Summary", DesignProjectList);
     RegisterFormDesign("F_Calendar", DesignCalendar);
+    RegisterInfoWindowDesigns();
 }
 
 }  // namespace tw

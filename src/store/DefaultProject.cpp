@@ -1,6 +1,6 @@
 #include "store/DefaultProject.h"
 
-#include "app/CommonHelpers.h"
+#include "app/BusyGuard.h"
 #include "app/MainLayout.h"
 #include "app/Options.h"
 #include "app/Preferences.h"
@@ -176,9 +176,8 @@ void ShowNewSubprojectInTimeline()
 void CreateDefaultProject()
 {
     // Callers rely on the default content, so it is built even inside a guarded
-    // command; the guard is only taken, and released, when it was free.
-    bool tookGuard = !IsBusy();
-    if (tookGuard) BeginBusy();
+    // command; the nested guard hands that command's guard back at the end.
+    BeginBusy();
     StartProjectToday();
     WriteDefaultRecords();
     NameUnsavedProject();
@@ -188,7 +187,7 @@ void CreateDefaultProject()
     CurrentServices().Yield();
     SelectFirstCell();
     ResetAssignments();
-    if (tookGuard) RunIgnoringFailure([] { EndBusy(); });
+    RunIgnoringFailure([] { EndBusy(); });
 }
 
 void NewProjectCommand()

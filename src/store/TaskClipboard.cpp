@@ -1,6 +1,6 @@
 #include "store/TaskClipboard.h"
 
-#include "app/CommonHelpers.h"
+#include "app/OutlineLookups.h"
 #include "app/Translation.h"
 #include "app/Values.h"
 #include "planning/PlanningView.h"

@@ -1,6 +1,6 @@
 #include "store/TaskOperations.h"
 
-#include "app/CommonHelpers.h"
+#include "app/OutlineLookups.h"
 #include "app/Options.h"
 #include "app/Translation.h"
 #include "app/Values.h"

@@ -3,6 +3,7 @@
 #include "app/CommonHelpers.h"
 #include "app/MainLayout.h"
 #include "app/ProgramFolder.h"
+#include "app/ReportChannel.h"
 #include "app/Startup.h"
 #include "app/Translation.h"
 #include "app/Values.h"
@@ -11,6 +12,7 @@
 #include "files/FileCommands.h"
 #include "planning/PlanningView.h"
 #include "platform/Forms.h"
+#include "platform/Printer.h"
 #include "store/DefaultProject.h"
 #include "store/TaskClipboard.h"
 #include "store/TaskOperations.h"
@@ -201,6 +203,8 @@ void CreateProjectArrays()
 void InitializeGlobals()
 {
     SetProgramTexts();
+    LoadTranslationTables();
+    ResetCommonHelpers();
     g_MaxRecentFiles = 4;
     g_MaxTasks = 200;
     g_ScheduleOrder.assign(3, std::array<int16_t, 1001>{});
@@ -209,6 +213,8 @@ void InitializeGlobals()
     ResetTransientFlags();
     CreateCalendarAndResourceArrays();
     CreateProjectArrays();
+    ResetReportChannel();
+    ResetPrinter();
     ResetPlanningViewState();
     ResetTaskOperationState();
     ResetTaskClipboard();

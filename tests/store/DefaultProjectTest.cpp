@@ -1,6 +1,6 @@
 #include "store/DefaultProject.h"
 
-#include "app/CommonHelpers.h"
+#include "app/BusyGuard.h"
 #include "app/Options.h"
 #include "calendar/Calendar.h"
 #include "costs/ResourceList.h"
