@@ -43,9 +43,12 @@ void WriteBlankRow(int16_t row, int16_t level)
     PutRow(g_SubprojectFiles, row, blank);
 }
 
+enum class EmptyRowLevel { One, OfItsGroup };
+
 // Rows past the rows in use are created blank up to the selected one, which
-// gets level 1; a row in use without data is blanked and given `emptyRowLevel`.
-void PrepareSelectedRow(int16_t emptyRowLevel)
+// gets level 1; a row in use without data is blanked and given level 1 or the
+// level of its group.
+void PrepareSelectedRow(EmptyRowLevel emptyRowLevel)
 {
     int16_t row = static_cast<int16_t>(g_SelectedCell.row + 1);
     if (row > g_RowsInUse) {
@@ -54,7 +57,7 @@ void PrepareSelectedRow(int16_t emptyRowLevel)
     } else if (!RowHasData(row)) {
         OutlineRowRecord record = GetRow(g_SubprojectFiles, row);
         record.Label = FixedText("", kRowLabelWidth);
-        record.Level = emptyRowLevel;
+        record.Level = emptyRowLevel == EmptyRowLevel::One ? int16_t{1} : RowGroupAtRow(row);
         PutRow(g_SubprojectFiles, row, record);
     }
 }
@@ -258,7 +261,7 @@ bool AddTask()
         ReportTaskLimit();
         return false;
     }
-    PrepareSelectedRow(RowGroupAtRow(static_cast<int16_t>(g_SelectedCell.row + 1)));
+    PrepareSelectedRow(EmptyRowLevel::OfItsGroup);
     ++g_TaskCount;
     g_CurrentTask = g_TaskCount;
     ClearTaskRecords(g_TaskCount);
@@ -293,7 +296,7 @@ bool AddTaskWithAutoLink(const std::string& name)
 
 void PrepareOutlineRow()
 {
-    PrepareSelectedRow(1);
+    PrepareSelectedRow(EmptyRowLevel::One);
     UpdateRowsInUse();
 }
 
