@@ -18,7 +18,9 @@
 #include "platform/Forms.h"
 #include "platform/Printer.h"
 #include "store/DefaultProject.h"
+#include "store/TaskClipboard.h"
 #include "store/TaskDetails.h"
+#include "store/TaskOperations.h"
 #include "store/WorkFiles.h"
 #include "timeline/TimelineWindowState.h"
 
@@ -41,6 +43,7 @@ std::string g_CallerForm, g_TaskResourcesCaller, g_ProjResourcesCaller, g_InputB
 std::string g_OutputTarget, g_PrintDestination;
 int16_t g_AutoReposition = -1, g_LabelEdited = 0, g_RowLabelTask = 0;
 double g_DefaultStartDate = 0, g_TimelineStartDate = 0, g_TimeSheetStartDate = 0, g_LastAutoBackup = 0;
+double g_ProjectStartDate = 0, g_LatestTaskEnd = 0;
 int16_t g_SaveAllSubprojects = -1, g_PercentComplete = 0, g_DurationEditPending = 0, g_RefillPercentList = -1;
 int16_t g_MainMaximized = 0, g_TimeSheetFromSummary = 0, g_ReportGeneratorUsed = 0, g_LevellingCancelled = 0;
 int16_t g_YearScaleSpan = 1;
@@ -141,6 +144,7 @@ void ResetCurrentState()
     g_CallerForm = g_TaskResourcesCaller = g_ProjResourcesCaller = g_InputBoxCaller = "F_Main1";
     g_AutoReposition = -1;
     g_LabelEdited = g_RowLabelTask = 0;
+    g_ProjectStartDate = g_LatestTaskEnd = 0;
     SetStartDates();
 }
 
@@ -224,6 +228,8 @@ void InitializeGlobals()
     CreateProjectArrays();
     ResetReportChannel();
     ResetPrinter();
+    ResetTaskOperationState();
+    ResetTaskClipboard();
 }
 
 void InitializeWorkspace()
