@@ -12,6 +12,7 @@ namespace tw {
 int16_t g_BusyFlag = 0;
 std::vector<std::vector<int16_t>> g_CellTaskMap;
 std::vector<std::string> g_WrapLines(11);
+int16_t g_AutoBackupEnabled = -1;
 
 bool IsBusy() { return g_BusyFlag != 0; }
 void BeginBusy() { g_BusyFlag = -1; }

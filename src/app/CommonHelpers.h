@@ -21,6 +21,7 @@ struct FileSpecRecord {
 extern int16_t g_BusyFlag;                       // -1 while a command handler runs
 extern std::vector<std::vector<int16_t>> g_CellTaskMap;   // [row][col] task record, 0 empty
 extern std::vector<std::string> g_WrapLines;     // 0..10: lines of the last WrapText
+extern int16_t g_AutoBackupEnabled;              // -1: automatic backup; set by the preferences loader
 
 bool IsBusy();
 void BeginBusy();

@@ -1,0 +1,8 @@
+#include "timeline/TimelineRefresh.h"
+
+namespace tw {
+
+// Stand-in until the Timeline window is built.
+void RefreshTimelineWindow() {}
+
+}  // namespace tw
