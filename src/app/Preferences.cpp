@@ -74,34 +74,20 @@ constexpr int kStyleCount = 5;
 constexpr int kFirstHeaderLine = 64;      // 64..83: header lines 1..10, footer lines 11..20
 constexpr int kFirstMarginLine = 84;      // 84..87: top, bottom, left, right
 
-TextStyleRecord* const kStyles[kStyleCount] = {&g_DefaultStyle, &g_StyleDataScreen, &g_StyleTitle, &g_StyleHeader,
-                                               &g_StyleFooter};
-int32_t* const kMargins[4] = {&g_MarginTop, &g_MarginBottom, &g_MarginLeft, &g_MarginRight};
+constexpr TextStyleRecord* kStyles[kStyleCount] = {&g_DefaultStyle, &g_StyleDataScreen, &g_StyleTitle,
+                                                    &g_StyleHeader, &g_StyleFooter};
+constexpr int32_t* kMargins[4] = {&g_MarginTop, &g_MarginBottom, &g_MarginLeft, &g_MarginRight};
 
 // The variables of lines 24 to 43, in line order.
-std::array<int32_t*, 20> PlacementVariables()
-{
-    return {&g_TimelineHeight,
-            &g_TimelineWidth,
-            &g_TimelineDividerWidth,
-            &g_TimelineTop,
-            &g_TimelineLeft,
-            &g_MainTop,
-            &g_MainLeft,
-            &g_TaskColumnWidths[0],
-            &g_TaskColumnWidths[1],
-            &g_TaskColumnWidths[2],
-            &g_TaskColumnWidths[3],
-            &g_TaskColumnWidths[4],
-            &g_TaskColumnWidths[5],
-            &g_TaskColumnWidths[6],
-            &g_ResourceColumnWidth,
-            &g_ResourceByTaskColumnWidths[0],
-            &g_ResourceByTaskColumnWidths[1],
-            &g_ResourceByTaskColumnWidths[2],
-            &g_SummaryHeight,
-            &g_SummaryWidth};
-}
+constexpr std::array<int32_t*, 20> kPlacementVariables = {
+    &g_TimelineHeight, &g_TimelineWidth, &g_TimelineDividerWidth, &g_TimelineTop, &g_TimelineLeft,
+    &g_MainTop, &g_MainLeft,
+    &g_TaskColumnWidths[0], &g_TaskColumnWidths[1], &g_TaskColumnWidths[2], &g_TaskColumnWidths[3],
+    &g_TaskColumnWidths[4], &g_TaskColumnWidths[5], &g_TaskColumnWidths[6],
+    &g_ResourceColumnWidth,
+    &g_ResourceByTaskColumnWidths[0], &g_ResourceByTaskColumnWidths[1], &g_ResourceByTaskColumnWidths[2],
+    &g_SummaryHeight, &g_SummaryWidth,
+};
 
 // ---- writer ---------------------------------------------------------------------
 
@@ -233,7 +219,7 @@ std::string PreferencesText()
     values.push_back(LabelInfoText());
     values.push_back(Flags1Text());
     values.push_back(Flags2Text());
-    for (const int32_t* variable : PlacementVariables()) values.push_back(std::to_string(*variable));
+    for (const int32_t* variable : kPlacementVariables) values.push_back(std::to_string(*variable));
     AddStyleValues(values);
     AddReportValues(values);
     std::string text;
@@ -359,8 +345,8 @@ bool ParseInt32(std::string_view text, int32_t& value)
 void ApplyStoredNumbers(const PreferenceValues& v)   // lines 14 and 24 to 43
 {
     ParseInt16(v[14], g_PrinterFontIndex);
-    std::array<int32_t*, 20> variables = PlacementVariables();
-    for (size_t i = 0; i < variables.size(); ++i) ParseInt32(v[kFirstPlacementLine + i], *variables[i]);
+    for (size_t i = 0; i < kPlacementVariables.size(); ++i)
+        ParseInt32(v[kFirstPlacementLine + i], *kPlacementVariables[i]);
 }
 
 void ApplyReportFlags(const PreferenceValues& v)   // line 88, lower case
@@ -457,6 +443,7 @@ void ApplyTimelineOptions(const PreferenceValues& v)   // lines 10 to 16
 {
     g_DurationInHours = Flag(v[10] == "hours");
     g_TimeSheetMarkCompletion = Flag(v[11] == "TSMC_True");
+    // The legend fit and the resources-by-task content come back like every other option.
     g_AutoFitTimeSheetLegend = Flag(v[12] == "AFTS_True");
     if (v[13] == "TSRESC") g_TimelineMode = "resources";
     else if (v[13] == "TSRESCBT") g_TimelineMode = "resourcesbytask";

@@ -2,6 +2,7 @@
 
 #include "app/CommonHelpers.h"
 #include "app/Options.h"
+#include "app/Startup.h"
 #include "app/Values.h"
 #include "costs/Costs.h"
 #include "files/FileCommands.h"
@@ -710,6 +711,29 @@ TEST_F(PreferencesTest, EveryLineSurvivesARestart)
     SetSummaryLabels(g_UserFieldLabel1, g_UserFieldLabel2, g_UserFieldLabel3, g_UserFieldLabel4);
     SavePreferences();
     EXPECT_EQ(saved, File());
+}
+
+TEST_F(PreferencesTest, OptionsOutliveTheWorkspaceResetOfStartUpAndAreSavedAtExit)
+{
+    std::vector<std::string> lines = kDefaultLines;
+    lines[16] = "CritPath =noncritical";
+    lines[21] = "Flags1   =AUTOR_F,RESLVL_T,TNSTYLE3,";
+    lines[28] = "pl_top   =450";
+    WriteBytes(Path("pelgor.prf"), JoinLines(lines));
+    g_CommandLineText = "";
+    Main();
+    ASSERT_EQ(-1, services->endedWithCode);
+    EXPECT_EQ("noncritical", g_CriticalPathMode);
+    EXPECT_EQ(0, g_AutoRepositionTasks);
+    EXPECT_EQ(-1, g_ResourceLevelling);
+    EXPECT_EQ(3, g_TaskNumberingStyle);
+    EXPECT_EQ(450, g_MainTop);
+    ExitProgram();
+    std::vector<std::string> saved = SplitLines(File());
+    ASSERT_EQ(90u, saved.size());
+    EXPECT_EQ("CritPath =noncritical", saved[16]);
+    EXPECT_EQ("Flags1   =TDSI_T,ADP_T,CURB_T,AUTOR_F,SFTN_T,RESLVL_T,HPRF_T,TNSTYLE3,", saved[21]);
+    EXPECT_EQ("pl_top   =450", saved[28]);
 }
 
 TEST_F(PreferencesTest, FailedWriteKeepsTheLastGoodFile)
