@@ -1,5 +1,6 @@
 #include "app/CommonHelpers.h"
 
+#include "app/Options.h"
 #include "app/Values.h"
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"
@@ -11,7 +12,6 @@
 namespace tw {
 
 std::vector<std::string> g_WrapLines(11);
-int16_t g_ShowFullTaskName = -1;
 
 namespace {
 

@@ -2,7 +2,7 @@
 // file-name checks (each in its own module, included here), text trims and
 // wraps, small value routines, lookups on the outline grid of the edited
 // subproject and the project list's display order.
-// Owns g_WrapLines and g_ShowFullTaskName; ResetCommonHelpers is run by InitializeGlobals.
+// Owns g_WrapLines (WrapText reads g_ShowFullTaskName of app/Options.h); ResetCommonHelpers is run by InitializeGlobals.
 #pragma once
 
 #include "app/BusyGuard.h"
@@ -19,7 +19,6 @@ namespace tw {
 extern std::vector<std::string> g_WrapLines;     // 0..10: lines 1..4 of the last WrapText
 // The report generator's "Show Full Task Name" (-1 checked, as designed): WrapText
 // wraps at blanks when set, else cuts to one line. A preference, not reset by InitializeGlobals.
-extern int16_t g_ShowFullTaskName;
 
 // Trailing or leading blanks (code 32 only) removed.
 std::string TrimTrailingSpaces(const std::string& text);

@@ -1,5 +1,6 @@
 #include "store/TaskDetails.h"
 
+#include "app/Options.h"
 #include "app/Values.h"
 #include "calendar/TimeTexts.h"
 #include "calendar/WorkingTime.h"

@@ -223,7 +223,6 @@ void InitializeGlobals()
     ResetPertChartState();
     ResetGanttChartState();
     ResetPlanningGridState();
-    ResetTimelineWindowState();
     CreateCalendarAndResourceArrays();
     CreateProjectArrays();
     ResetReportChannel();

@@ -1,12 +1,12 @@
 #include "timeline/TimelineWindowState.h"
 
+#include "app/Options.h"
 #include "app/Values.h"
 #include "platform/Forms.h"
 #include "store/Workspace.h"
 
 namespace tw {
 
-std::string g_TimelineMode = "tasks";
 
 bool IsTimelineTaskViewShown()
 {
@@ -31,6 +31,5 @@ void SetNotesButtonState(int16_t flag, int16_t mode)
 void RefreshTimelineWindow() {}
 void SetTimelineGridCell(int16_t, const std::string&) {}
 
-void ResetTimelineWindowState() { g_TimelineMode = "tasks"; }
 
 }  // namespace tw

@@ -7,7 +7,6 @@
 
 namespace tw {
 
-extern std::string g_TimelineMode;   // "tasks", "resources" or "resourcesbytask"
 
 // True when F_Timeline2 is visible in the "tasks" mode and the view key is a TimeLine key.
 bool IsTimelineTaskViewShown();
@@ -18,6 +17,5 @@ void SetNotesButtonState(int16_t flag, int16_t mode);
 void RefreshTimelineWindow();
 // Writes a cell of the task grid MSFlexGrid1's current row, leaving its cursor where it is.
 void SetTimelineGridCell(int16_t col, const std::string& text);
-void ResetTimelineWindowState();
 
 }  // namespace tw
