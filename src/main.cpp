@@ -15,11 +15,13 @@
 #include "projectlist/forms/F_Summary.h"
 
 #include <QApplication>
+#include <clocale>
 #include <QMessageBox>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");   // number texts in files never follow the desktop locale
     QApplication::setQuitOnLastWindowClosed(false);
     tw::InstallServices(&tw::QtServices::Instance());
     std::string reason;
