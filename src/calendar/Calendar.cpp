@@ -7,19 +7,6 @@
 
 namespace tw {
 
-std::array<WeekdayRecord, 8> g_WeekdayCalendar;
-std::array<double, kCalendarListSize + 1> g_Holidays{};
-int16_t g_HolidayCount = 0;
-int16_t g_MaxHolidays = kCalendarListSize;
-std::array<CustomDayRecord, kCalendarListSize + 1> g_CustomDays;
-int16_t g_CustomDayCount = 0;
-int16_t g_MaxCustomDays = kCalendarListSize;
-StandardDayTable g_StandardDay;
-StandardDayTable g_StandardDayEdit;
-int16_t g_ActiveShiftBox = -1;
-
-double g_StdDaySlots = 32;
-
 namespace {
 
 // The default standard day, entries 0..5: texts and slots (ends inclusive).
@@ -31,6 +18,22 @@ constexpr StandardEntry kDefaultStandardDay[6] = {
     // start 1,        start 2,          start 3, end 1,          end 2,           end 3
     {"08:00 AM", 32}, {"01:00 PM", 52}, {"", 0}, {"12:00 PM", 47}, {"05:00 PM", 67}, {"", -1},
 };
+
+bool IsWeekendByDefault(int weekday) { return weekday == 1 || weekday == 7; }
+
+std::array<WeekdayRecord, 8> DefaultWeekCalendar()
+{
+    std::array<WeekdayRecord, 8> week;
+    for (int d = 1; d <= 7; ++d) week[d].NonWorkingFlag = IsWeekendByDefault(d) ? -1 : 0;
+    return week;
+}
+
+StandardDayTable DefaultStandardDayTable()
+{
+    StandardDayTable table;
+    for (int i = 0; i < 6; ++i) table[i] = {kDefaultStandardDay[i].text, kDefaultStandardDay[i].slot};
+    return table;
+}
 
 // The pattern of a date that is not a day number: no working time.
 const WeekdayRecord kNoDay{-1, 0, {}};
@@ -64,18 +67,33 @@ DayShifts StandardDayShifts()
 
 }  // namespace
 
+// The default calendar from the start, before InitializeCalendarTables first runs.
+std::array<WeekdayRecord, 8> g_WeekdayCalendar = DefaultWeekCalendar();
+std::array<double, kCalendarListSize + 1> g_Holidays{};
+int16_t g_HolidayCount = 0;
+int16_t g_MaxHolidays = kCalendarListSize;
+std::array<CustomDayRecord, kCalendarListSize + 1> g_CustomDays;
+int16_t g_CustomDayCount = 0;
+int16_t g_MaxCustomDays = kCalendarListSize;
+StandardDayTable g_StandardDay = DefaultStandardDayTable();
+StandardDayTable g_StandardDayEdit = DefaultStandardDayTable();
+int16_t g_ActiveShiftBox = -1;
+
+double g_StdDaySlots = 32;
+
 void SetDefaultWeek()
 {
     for (int d = 1; d <= 7; ++d) {
-        g_WeekdayCalendar[d].NonWorkingFlag = (d == 1 || d == 7) ? -1 : 0;
+        g_WeekdayCalendar[d].NonWorkingFlag = IsWeekendByDefault(d) ? -1 : 0;
         g_WeekdayCalendar[d].PartDayFlag = 0;
     }
 }
 
 void SetDefaultStandardDay()
 {
+    const StandardDayTable defaults = DefaultStandardDayTable();
     for (StandardDayTable* table : {&g_StandardDay, &g_StandardDayEdit})
-        for (int i = 0; i < 6; ++i) (*table)[i] = {kDefaultStandardDay[i].text, kDefaultStandardDay[i].slot};
+        std::copy(defaults.begin(), defaults.begin() + 6, table->begin());
 }
 
 bool IsCalendarDate(double date) { return date >= kFirstCalendarDay && date < kLastCalendarDay + 1; }

@@ -4,7 +4,6 @@
 #include "app/Preferences.h"
 #include "app/Values.h"
 #include "calendar/Calendar.h"
-#include "platform/Forms.h"
 
 #include <algorithm>
 #include <cmath>
@@ -138,6 +137,15 @@ std::string ParseDays(float value, int16_t& days, int16_t& slots)
     return NormalisedDaysText(days, slots);
 }
 
+// Switches the program-wide duration unit; the calendar window's Days/Hours options
+// and the unit labels beside the duration boxes follow it.
+void SwitchDurationUnit(int16_t inHours)
+{
+    g_DurationInHours = inHours;
+    ShowOptionChecks();
+    SavePreferences();
+}
+
 }  // namespace
 
 // ---- times ---------------------------------------------------------------------
@@ -221,23 +229,9 @@ std::string ParseDurationText(const std::string& text, int16_t& days, int16_t& s
     const char other = unit == 'd' ? 'h' : 'd';
     if (typed.find(unit) == std::string::npos && typed.find(other) != std::string::npos) unit = other;
     const int16_t inHours = unit == 'h' ? -1 : 0;
-    if (inHours != g_DurationInHours) {
-        SetDurationUnit(inHours);
-        SavePreferences();
-    }
+    if (inHours != g_DurationInHours) SwitchDurationUnit(inHours);
     const float value = static_cast<float>(Val(KeepOnly(typed, ".")));
     return unit == 'h' ? ParseHours(value, days, slots) : ParseDays(value, days, slots);
-}
-
-void SetDurationUnit(int16_t inHours)
-{
-    g_DurationInHours = inHours ? -1 : 0;
-    const std::string unit = g_DurationInHours ? "Hours" : "Days";
-    FormState& calendar = Form("F_Calendar");
-    calendar["Option1(0)"].checked = g_DurationInHours == 0;
-    calendar["Option1(1)"].checked = g_DurationInHours != 0;
-    calendar["Label4"].caption = unit;
-    Form("F_MAIN1")["Label24"].caption = unit;
 }
 
 // ---- chart labels ------------------------------------------------------------------

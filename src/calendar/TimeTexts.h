@@ -35,9 +35,6 @@ std::string DurationText(int16_t days, int16_t slots);
 // saves the preferences. Returns the normalised text, or "error" when the number
 // is too large (slots 0, days unchanged).
 std::string ParseDurationText(const std::string& text, int16_t& days, int16_t& slots, int16_t unitFlag);
-// Sets the program-wide duration unit (-1 hours, 0 days) and mirrors it into the
-// calendar window's Days/Hours options and the unit labels beside the duration boxes.
-void SetDurationUnit(int16_t inHours);
 
 // Chart labels: "MMM YYYY" (Mar  2009), "MMM - YY" (Mar - 09), "MMM - DD"
 // (Mar - 05), "MMM-DD" (Mar-05); any other form gives "".

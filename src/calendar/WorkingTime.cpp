@@ -310,7 +310,8 @@ void SnapLoadedSubproject()
 
 void ShiftProjectStart(double newStart)
 {
-    BackupTasks();
+    // Without a safety copy the move could not be undone: the user has been told.
+    if (!BackupTasks()) return;
     const int16_t shift = CountWorkingDays(newStart, g_OldProjectStart);
     const int16_t tasks = TaskCountOf(g_CurrentSubproject);
     for (int16_t task = 1; task <= tasks; ++task) {

@@ -6,6 +6,7 @@
 #include "app/Values.h"
 #include "calendar/Calendar.h"
 
+#include <filesystem>
 #include <string>
 
 namespace tw::test {
@@ -20,6 +21,13 @@ protected:
         ProgramFolderTest::SetUp();
         g_WorkTableBaseDate = kMonday - 14;
         InitializeCalendarTables();
+    }
+    // The calendar tables outlive InitializeGlobals: later tests get the default calendar back.
+    void TearDown() override
+    {
+        std::filesystem::remove(Path("calvb4.dat"));
+        InitializeCalendarTables();
+        ProgramFolderTest::TearDown();
     }
 };
 

@@ -123,7 +123,7 @@ TEST_F(TimeTextsTest, DurationTextReadsBackToTheSameSlots)
     for (int daySlots : {32, 30, 34, 20, 4, 60, 96}) {
         SetStandardDayCapacity(daySlots);
         for (int16_t hours : {int16_t(0), int16_t(-1)}) {
-            SetDurationUnit(hours);
+            g_DurationInHours = hours;
             for (int16_t days = 0; days <= 3; ++days) {
                 for (int16_t slots = 0; slots < daySlots; ++slots) {
                     const std::string shown = DurationText(days, slots);
