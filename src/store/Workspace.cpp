@@ -3,6 +3,7 @@
 #include "app/CommonHelpers.h"
 #include "app/MainLayout.h"
 #include "app/ProgramFolder.h"
+#include "app/ScrollPanels.h"
 #include "app/Startup.h"
 #include "app/Translation.h"
 #include "app/Values.h"
@@ -11,7 +12,9 @@
 #include "files/FileCommands.h"
 #include "planning/PlanningView.h"
 #include "platform/Forms.h"
+#include "schedule/ProjectDates.h"
 #include "store/DefaultProject.h"
+#include "store/ProjectFileReader.h"
 #include "store/WorkFiles.h"
 
 namespace tw {
@@ -205,6 +208,9 @@ void InitializeGlobals()
     ResetTransientFlags();
     CreateCalendarAndResourceArrays();
     CreateProjectArrays();
+    ResetProjectFileReader();
+    ResetProjectDates();
+    ResetScrollPanelSelection();
 }
 
 void InitializeWorkspace()
