@@ -45,19 +45,14 @@ std::string MultiLine(std::string_view text, std::string_view terminator)
 {
     std::string out;
     out.reserve(text.size() + 16);
-    size_t i = 0;
-    while (i < text.size()) {
-        char c = text[i];
-        if (c == '\r' || c == '\n') {
-            out.append(kLineEnd);
-            i += (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ? 2 : 1;
-            if (text.substr(i).substr(0, terminator.size()) == terminator) out += ' ';
-            continue;
-        }
-        out += c;
-        ++i;
+    for (size_t i = 0;;) {
+        size_t end = text.find_first_of("\r\n", i);
+        out.append(text.substr(i, end == std::string_view::npos ? std::string_view::npos : end - i));
+        if (end == std::string_view::npos) return out;
+        out.append(kLineEnd);
+        i = end + ((text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n') ? 2 : 1);
+        if (text.substr(i, terminator.size()) == terminator) out += ' ';
     }
-    return out;
 }
 
 std::string NumberText(long long value) { return StrInt(value); }
@@ -191,24 +186,73 @@ void AppendEntry(std::string& out, const ResourceRecord& entry)
     AppendLine(out, NumberText(entry.Cost.Cents));
 }
 
-int CountWithin(int16_t count) { return count < 0 ? 0 : (count > TaskResourceRecord::kSlots - 1 ? TaskResourceRecord::kSlots - 1 : count); }
+// Field offsets within a TaskResourceRecord, following its documented order:
+// three counts, then the per-slot loads, quantities, usage modes, resources and
+// expenditures. Only the used slots are read: the record is 9702 bytes.
+constexpr int kSlots = TaskResourceRecord::kSlots;
+constexpr int kLoadOffset = TaskResourceRecord::kPercentCompleteOffset + 2;
+constexpr int kQuantityOffset = kLoadOffset + 4 * kSlots;
+constexpr int kUsageModeOffset = kQuantityOffset + 4 * kSlots;
+constexpr int kResourcesOffset = kUsageModeOffset + 4 * kSlots;
+constexpr int kExpendituresOffset = kResourcesOffset + ResourceRecord::kLength * kSlots;
+static_assert(kExpendituresOffset + ResourceRecord::kLength * kSlots == TaskResourceRecord::kLength);
+
+class AssignmentReader {
+public:
+    explicit AssignmentReader(int16_t task) : task_(task) {}
+    int16_t Integer(int offset) const
+    {
+        uint8_t bytes[2];
+        g_SubprojectFiles.resources.ReadField(task_, offset, 2, bytes);
+        return ReadInt16(bytes);
+    }
+    std::string Single(int offset) const
+    {
+        uint8_t bytes[4];
+        g_SubprojectFiles.resources.ReadField(task_, offset, 4, bytes);
+        return StrSingle(ReadSingle(bytes));
+    }
+    std::string Long(int offset) const
+    {
+        uint8_t bytes[4];
+        g_SubprojectFiles.resources.ReadField(task_, offset, 4, bytes);
+        return NumberText(ReadInt32(bytes));
+    }
+    ResourceRecord Entry(int offset) const
+    {
+        uint8_t bytes[ResourceRecord::kLength];
+        g_SubprojectFiles.resources.ReadField(task_, offset, ResourceRecord::kLength, bytes);
+        return ResourceRecord::Decode(bytes);
+    }
+
+private:
+    int16_t task_;
+};
+
+// A count beyond the record's slots is written as it stands, but only the slots
+// the record has are written after it.
+int SlotsOf(int16_t count) { return count < 0 ? 0 : (count > kSlots - 1 ? kSlots - 1 : count); }
+
+void AppendTaskAssignments(std::string& out, int16_t t)
+{
+    AssignmentReader record(t);
+    int16_t resources = record.Integer(0), expenditures = record.Integer(2);
+    AppendLine(out, NumberText(resources));
+    AppendLine(out, NumberText(expenditures));
+    AppendLine(out, NumberText(record.Integer(TaskResourceRecord::kPercentCompleteOffset)));
+    for (int i = 1; i <= SlotsOf(resources); ++i) {
+        AppendLine(out, record.Single(kLoadOffset + 4 * i));
+        AppendLine(out, record.Single(kQuantityOffset + 4 * i));
+        AppendLine(out, record.Long(kUsageModeOffset + 4 * i));
+        AppendEntry(out, record.Entry(kResourcesOffset + ResourceRecord::kLength * i));
+    }
+    for (int i = 1; i <= SlotsOf(expenditures); ++i) AppendEntry(out, record.Entry(kExpendituresOffset + ResourceRecord::kLength * i));
+}
 
 void AppendAssignments(std::string& out)
 {
     AppendLine(out, kResourceSection);
-    for (int16_t t = 1; t <= g_TaskCount; ++t) {
-        TaskResourceRecord r = GetTaskResources(g_SubprojectFiles, t);
-        AppendLine(out, NumberText(r.ResourceCount));
-        AppendLine(out, NumberText(r.ExpenditureCount));
-        AppendLine(out, NumberText(r.PercentComplete));
-        for (int i = 1; i <= CountWithin(r.ResourceCount); ++i) {
-            AppendLine(out, StrSingle(r.EffectiveLoad[i]));
-            AppendLine(out, StrSingle(r.Quantity[i]));
-            AppendLine(out, NumberText(r.UsageMode[i]));
-            AppendEntry(out, r.Resources[i]);
-        }
-        for (int i = 1; i <= CountWithin(r.ExpenditureCount); ++i) AppendEntry(out, r.Expenditures[i]);
-    }
+    for (int16_t t = 1; t <= g_TaskCount; ++t) AppendTaskAssignments(out, t);
 }
 
 void AppendSubprojectBlock(std::string& out, int blockNumber, int16_t slot)
@@ -267,7 +311,7 @@ std::string ComposeProjectFile()
 {
     std::vector<int16_t> written = WrittenSlots();
     std::string out;
-    out.reserve(4096 + written.size() * 64 * 1024);
+    out.reserve(4096 + written.size() * kStoreBlock * 1600);   // about 1.6 KB a task with its note
     AppendHeader(out, written);
     int blockNumber = 0;
     for (int16_t slot : written) AppendSubprojectBlock(out, ++blockNumber, slot);

@@ -105,6 +105,17 @@ std::string ReplaceFileContents(const std::string& path, std::string_view bytes)
 
 std::string CopyFileReplacing(const std::string& from, const std::string& to)
 {
+    // Files written here are only ever replaced whole, never changed in place,
+    // so a second name for the same data is as good as a copy, and costs nothing.
+    std::string temporary = TemporaryNameFor(to);
+    ::unlink(temporary.c_str());
+    if (::link(from.c_str(), temporary.c_str()) == 0) {
+        // Renaming onto a name of the same data does nothing: the temporary name goes too.
+        bool renamed = ::rename(temporary.c_str(), to.c_str()) == 0;
+        std::string reason = renamed ? "" : SystemReason();
+        ::unlink(temporary.c_str());
+        return reason;
+    }
     std::string bytes;
     if (!ReadWholeFile(from, bytes)) return SystemReason();
     return ReplaceFileContents(to, bytes);

@@ -22,7 +22,9 @@ std::vector<std::string_view> SplitTextLines(std::string_view text);
 // "" when done, else why not (the old file, if any, is then untouched).
 std::string ReplaceFileContents(const std::string& path, std::string_view bytes);
 
-// Copies the file `from` onto `to` the same way.
+// Copies the file `from` onto `to` the same way; where the file system allows,
+// `to` becomes a second name of the same data (our files are never changed in
+// place, only replaced).
 std::string CopyFileReplacing(const std::string& from, const std::string& to);
 
 }  // namespace tw
