@@ -3,17 +3,25 @@
 #include "app/FormDesigns.h"
 #include "app/ProgramFolder.h"
 #include "app/Startup.h"
+#include "app/forms/F_ASAP.h"
+#include "app/forms/F_About.h"
+#include "app/forms/F_Announce.h"
+#include "app/forms/F_EstimateHelp.h"
+#include "app/forms/F_Recover.h"
+#include "app/forms/F_Tutorial.h"
 #include "app/forms/F_Welcome.h"
 #include "mainwindow/forms/F_MAIN1.h"
 #include "platform/qt/QtServices.h"
 #include "projectlist/forms/F_Summary.h"
 
 #include <QApplication>
+#include <clocale>
 #include <QMessageBox>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");   // number texts in files never follow the desktop locale
     QApplication::setQuitOnLastWindowClosed(false);
     tw::InstallServices(&tw::QtServices::Instance());
     std::string reason;
@@ -25,6 +33,12 @@ int main(int argc, char** argv)
     tw::F_Welcome welcome;
     tw::F_Summary summary;
     tw::F_MAIN1 mainWindow;
+    tw::F_Announce announce;
+    tw::F_About about;
+    tw::F_ASAP asapHelp;
+    tw::F_Recover recover;
+    tw::F_EstimateHelp estimateHelp;
+    tw::F_Tutorial tutorial;
     tw::g_CommandLineText = argc > 1 ? argv[1] : "";
     tw::Main();
     return app.exec();

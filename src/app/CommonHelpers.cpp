@@ -1,91 +1,120 @@
 #include "app/CommonHelpers.h"
 
+#include "app/Options.h"
 #include "app/Values.h"
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"
 
-#include <cmath>
-#include <filesystem>
+#include <algorithm>
+#include <array>
+#include <string_view>
 
 namespace tw {
 
-int16_t g_BusyFlag = 0;
-std::vector<std::vector<int16_t>> g_CellTaskMap;
 std::vector<std::string> g_WrapLines(11);
 
-bool IsBusy() { return g_BusyFlag != 0; }
-void BeginBusy() { g_BusyFlag = -1; }
-void EndBusy() { g_BusyFlag = 0; }
+namespace {
 
-void ShowHintBar(const std::string&, const std::string&) {}
-void RunAutoBackupTimer() {}
+constexpr int kWrapLineCount = 4;
 
-FileSpecRecord ValidateFileName(const std::string& path)
+// The printer fonts preferred for the charts, in lower case.
+constexpr std::array<std::string_view, 4> kPreferredPrinterFonts = {"arial", "helvetica", "times new roman",
+                                                                     "century schoolbook"};
+
+std::string KeepCharacters(const std::string& text, bool keepBreaks)
 {
-    FileSpecRecord spec;
-    size_t slash = path.rfind('/');
-    spec.Folder = slash == std::string::npos ? "" : path.substr(0, slash + 1);
-    std::string file = slash == std::string::npos ? path : path.substr(slash + 1);
-    size_t dot = file.rfind('.');
-    spec.Name = dot == std::string::npos ? file : file.substr(0, dot);
-    spec.Extension = dot == std::string::npos ? "" : file.substr(dot + 1);
-    spec.Status = spec.Name.empty() ? "Error - Blank Filename." : "OK   ";
-    return spec;
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        auto code = static_cast<unsigned char>(c);
+        if ((code >= 32 && code <= 126) || (keepBreaks && (code == 13 || code == 10))) out += c;
+    }
+    return out;
 }
 
-bool FileExists(const std::string& path)
+// Lines 1..4 of at most width characters. A full line 1..3 with text after it
+// ends after its last blank, which stays on the line; without a blank it is cut
+// at width. Line 4 is never cut at a blank, and what follows it is dropped.
+void WrapAtBlanks(const std::string& text, size_t width)
 {
-    std::error_code ec;
-    return std::filesystem::is_regular_file(path, ec);
+    size_t start = 0;
+    for (int line = 1; line <= kWrapLineCount && start < text.size(); ++line) {
+        size_t length = std::min(width, text.size() - start);
+        if (line < kWrapLineCount && start + length < text.size()) {
+            size_t blank = std::string_view(text).substr(start, length).rfind(' ');
+            if (blank != std::string_view::npos) length = blank + 1;
+        }
+        g_WrapLines[line] = text.substr(start, length);
+        start += length;
+    }
 }
 
-bool ProjectFileExists(const FileSpecRecord& spec) { return FileExists(spec.Folder + spec.Name + "." + spec.Extension); }
+}  // namespace
 
 std::string TrimTrailingSpaces(const std::string& text) { return TrimRight(text); }
 std::string TrimLeadingSpaces(const std::string& text) { return TrimLeft(text); }
-std::string KeepPrintable(const std::string& text) { return text; }
-std::string KeepPrintableAndBreaks(const std::string& text) { return text; }
-void WrapText(const std::string& text, int16_t) { g_WrapLines.assign(11, ""); g_WrapLines[1] = text; }
+std::string KeepPrintable(const std::string& text) { return KeepCharacters(text, false); }
+std::string KeepPrintableAndBreaks(const std::string& text) { return KeepCharacters(text, true); }
+
+void WrapText(const std::string& text, int16_t width)
+{
+    g_WrapLines.assign(11, "");
+    if (width <= 0) return;
+    std::string used = text.substr(0, static_cast<size_t>(kWrapLineCount) * width);
+    if (g_ShowFullTaskName == 0) g_WrapLines[1] = used.substr(0, width);
+    else WrapAtBlanks(used, width);
+}
+
 int16_t MaxInteger(int16_t a, int16_t b) { return a > b ? a : b; }
 
 double NormalizeCenturyYear(double date)
 {
-    int y, m, d;
-    DateParts(date, y, m, d);
-    if (y < 1980) y += 100;
-    else if (y > 2050) y -= 100;
-    return DateSerial(y, m, d);
+    int year, month, day;
+    DateParts(date, year, month, day);
+    if (year < 1980) year += 100;
+    else if (year > 2050) year -= 100;
+    return DateSerial(year, month, day);
 }
 
-void SetTaskPercentComplete(int16_t) {}
-
-std::string MapPrinterFontName(const std::vector<std::string>&, const std::string& currentFont) { return currentFont; }
-
-void BuildCellTaskMap(int16_t, int16_t) {}
-int16_t TaskAtCell(int16_t row, int16_t col) { return FindTaskAtCell(row, col); }
-
-int16_t FindTaskAtCell(int16_t row, int16_t col)
+void SetTaskPercentComplete(int16_t percent)
 {
-    for (int16_t t = 1; t <= g_TaskCount; ++t) {
-        TaskRecord task = GetTask(g_SubprojectFiles, t);
-        if (task.Row == row && task.Col == col) return t;
-    }
-    return 0;
+    percent = std::clamp<int16_t>(percent, 0, 100);
+    // A current task left over from a larger subproject names no record of this one.
+    if (g_CurrentTask < 1 || g_CurrentTask > g_TaskCount) return;
+    PutPercentComplete(g_SubprojectFiles, g_CurrentTask, percent);
 }
 
-int16_t FindRecordByTaskNumber(int16_t) { return 0; }
-bool HasPredecessors(int16_t) { return false; }
-bool HasAdjacentPredecessor(int16_t) { return false; }
-bool CheckAdjacentLink(int16_t) { return false; }
+std::string MapPrinterFontName(const std::vector<std::string>& printerFonts, const std::string& currentFont)
+{
+    for (const std::string& font : printerFonts)
+        if (std::find(kPreferredPrinterFonts.begin(), kPreferredPrinterFonts.end(), LowerCase(font)) !=
+            kPreferredPrinterFonts.end())
+            return font;
+    return currentFont;
+}
 
 void ResetProjectOrder()
 {
-    for (int i = 1; i <= g_MaxProjects && i < static_cast<int>(g_ListOrder.size()); ++i) {
+    for (int i = 1; i <= g_MaxProjects; ++i) {
+        if (static_cast<size_t>(i) >= g_ListPosition.size() || static_cast<size_t>(i) >= g_ListOrder.size()) return;
         g_ListPosition[i] = static_cast<int16_t>(i);
         g_ListOrder[i] = static_cast<int16_t>(i);
     }
 }
 
-void RebuildProjectOrderIndex() {}
+void RebuildProjectOrderIndex()
+{
+    for (int i = 1; i <= g_MaxProjects && static_cast<size_t>(i) < g_ListPosition.size(); ++i) {
+        int16_t row = g_ListPosition[i];
+        if (row >= 0 && static_cast<size_t>(row) < g_ListOrder.size()) g_ListOrder[row] = static_cast<int16_t>(i);
+    }
+}
+
+void ResetCommonHelpers()
+{
+    ResetBusyGuard();
+    g_CellTaskMap.clear();
+    g_WrapLines.assign(11, "");
+}
 
 }  // namespace tw

@@ -1,7 +1,14 @@
 // Small routines every window and module calls: the busy guard, the hint bar,
-// file-name checks, text trims and wraps, and lookups on the outline grid of the
-// edited subproject.
+// file-name checks (each in its own module, included here), text trims and
+// wraps, small value routines, lookups on the outline grid of the edited
+// subproject and the project list's display order.
+// Owns g_WrapLines (WrapText reads g_ShowFullTaskName of app/Options.h); ResetCommonHelpers is run by InitializeGlobals.
 #pragma once
+
+#include "app/BusyGuard.h"
+#include "app/FileNames.h"
+#include "app/HintBar.h"
+#include "app/OutlineLookups.h"
 
 #include <cstdint>
 #include <string>
@@ -9,48 +16,30 @@
 
 namespace tw {
 
-// A file as folder (with its trailing "/"), name, extension (no dot) and status
-// "OK   ", "Error - Blank Filename." or "Error - Blank Pathname.".
-struct FileSpecRecord {
-    std::string Folder;
-    std::string Name;
-    std::string Extension;
-    std::string Status;
-};
+extern std::vector<std::string> g_WrapLines;     // 0..10: lines 1..4 of the last WrapText
+// The report generator's "Show Full Task Name" (-1 checked, as designed): WrapText
+// wraps at blanks when set, else cuts to one line. A preference, not reset by InitializeGlobals.
 
-extern int16_t g_BusyFlag;                       // -1 while a command handler runs
-extern std::vector<std::vector<int16_t>> g_CellTaskMap;   // [row][col] task record, 0 empty
-extern std::vector<std::string> g_WrapLines;     // 0..10: lines of the last WrapText
-
-bool IsBusy();
-void BeginBusy();
-void EndBusy();
-// Shows a hint in the status bars; mode "show", "hide" or "".
-void ShowHintBar(const std::string& text, const std::string& mode);
-void RunAutoBackupTimer();
-FileSpecRecord ValidateFileName(const std::string& path);
-bool FileExists(const std::string& path);
-bool ProjectFileExists(const FileSpecRecord& spec);
+// Trailing or leading blanks (code 32 only) removed.
 std::string TrimTrailingSpaces(const std::string& text);
 std::string TrimLeadingSpaces(const std::string& text);
+// Only the characters 32..126; the second also keeps CR and LF.
 std::string KeepPrintable(const std::string& text);
 std::string KeepPrintableAndBreaks(const std::string& text);
+// Fills g_WrapLines(1..4) from the first 4 x width characters of the text.
 void WrapText(const std::string& text, int16_t width);
 int16_t MaxInteger(int16_t a, int16_t b);
 // A year before 1980 moves one century later, after 2050 one century earlier; the time is dropped.
 double NormalizeCenturyYear(double date);
+// The current task's percent complete, clamped to 0..100; nothing without a current task.
 void SetTaskPercentComplete(int16_t percent);
-// The first of the preferred fonts the printer has, else its current font.
+// The first of the preferred fonts the printer has, as it spells it, else its current font.
 std::string MapPrinterFontName(const std::vector<std::string>& printerFonts, const std::string& currentFont);
-void BuildCellTaskMap(int16_t maxRow, int16_t maxCol);
-int16_t TaskAtCell(int16_t row, int16_t col);
-int16_t FindTaskAtCell(int16_t row, int16_t col);
-int16_t FindRecordByTaskNumber(int16_t number);
-bool HasPredecessors(int16_t task);
-bool HasAdjacentPredecessor(int16_t task);
-bool CheckAdjacentLink(int16_t task);
 // g_ListPosition(i) = g_ListOrder(i) = i for every project slot.
 void ResetProjectOrder();
+// g_ListOrder made the inverse of g_ListPosition again.
 void RebuildProjectOrderIndex();
+// The busy guard, the cell map and the wrap lines back to their start.
+void ResetCommonHelpers();
 
 }  // namespace tw

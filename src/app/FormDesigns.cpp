@@ -1,5 +1,7 @@
 #include "app/FormDesigns.h"
 
+#include "app/InfoWindows.h"
+#include "mainwindow/MainWindowDesign.h"
 #include "platform/Forms.h"
 
 namespace tw {
@@ -18,6 +20,7 @@ void DesignMainWindow(FormState& form)
     form["m1_TimelineDisplaySummaryInformation"].checked = true;
     form["m1_Gantt_norm"].visible = form["m1_Gantt_norm"].enabled = false;
     form["m1_GanttChartOptions"].visible = form["m1_GanttChartOptions"].enabled = false;
+    DesignMainWindowFrame(form);
 }
 
 void DesignProjectList(FormState& form)
@@ -49,6 +52,8 @@ void RegisterAllFormDesigns()
     RegisterFormDesign("F_MAIN1", DesignMainWindow);
     RegisterFormDesign("F_Summary", DesignProjectList);
     RegisterFormDesign("F_Calendar", DesignCalendar);
+    RegisterInfoWindowDesigns();
+    RegisterFormDesign("F_NOTES", DesignNotesWindow);
 }
 
 }  // namespace tw

@@ -1,16 +1,281 @@
 #include "app/Options.h"
 
+#include "app/Translation.h"
+#include "app/Values.h"
+#include "costs/Costs.h"
+#include "files/FileCommands.h"
+#include "platform/Forms.h"
+#include "store/Workspace.h"
+
 namespace tw {
 
 std::string g_CriticalPathMode = "normal";
 int16_t g_DurationInHours = 0;
 int16_t g_ResourceLevelling = 0;
+int16_t g_AutoRepositionTasks = -1;
+int16_t g_TaskNumberingStyle = 1;
+int16_t g_DisplaySummaryInfo = 0;
+int16_t g_ShowHintBar = -1;
+int16_t g_ShowAsapAlap = 0;
+int16_t g_ShowFullTaskName = -1;
+int16_t g_ShowProjResourcesHelp = -1;
+std::string g_StartView = "entry";
 
-void SetOptionDefaults()
+int16_t g_GanttScaleDays = -1;
+int16_t g_MarkPertCompletion = 0, g_MarkGanttCompletion = 0, g_MarkEntryCompletion = 0;
+int16_t g_ShowNetworkDiagram = -1, g_PertLargeFonts = -1, g_OutlinePrintHours = 0;
+
+std::string g_TimelineMode = "tasks";
+int16_t g_TimeSheetMarkCompletion = 0, g_AutoFitTimeSheetLegend = 0;
+int16_t g_TimelineShowTaskDescription = 0, g_TimelineShowTaskStartEnd = 0;
+int16_t g_TimelineShowTaskDuration = 0, g_TimelineShowTaskNotes = 0;
+int16_t g_TimelineOutlineColumnOn = 0, g_TimelineOutlineLevels = 2;
+
+int16_t g_InfoBoxDescription = -1, g_InfoBoxStartDate = -1, g_InfoBoxStartDateTime = 0;
+int16_t g_InfoBoxEndDate = -1, g_InfoBoxEndDateTime = 0, g_InfoBoxDuration = 0, g_InfoBoxPercentComplete = 0;
+
+std::string g_UserFieldLabel1 = "Label1", g_UserFieldLabel2 = "Label2";
+std::string g_UserFieldLabel3 = "Label3", g_UserFieldLabel4 = "Label4";
+
+int32_t g_TimelineHeight = 100, g_TimelineWidth = 100, g_TimelineTop = 1000, g_TimelineLeft = 1000;
+int32_t g_TimelineDividerWidth = 50;
+int32_t g_SummaryHeight = 100, g_SummaryWidth = 100;
+std::array<int32_t, 7> g_TaskColumnWidths{700, 1500, 700, 1000, 1000, 1000, 1000};
+int32_t g_ResourceColumnWidth = 2000;
+std::array<int32_t, 3> g_ResourceByTaskColumnWidths{2000, 700, 1500};
+
+std::string g_PageOrientation = "landscape";
+std::string g_PageSize = "A";
+int16_t g_PrinterFontIndex = 0;
+
+TextStyleRecord g_DefaultStyle{"arial", 0, 0, 8};
+TextStyleRecord g_StyleDataScreen = g_DefaultStyle, g_StyleTitle = g_DefaultStyle;
+TextStyleRecord g_StyleHeader = g_DefaultStyle, g_StyleFooter = g_DefaultStyle;
+TextStyleRecord g_EditStyle = g_DefaultStyle;
+std::array<std::string, 21> g_ReportHeaderFooter;
+int32_t g_MarginTop = 100, g_MarginBottom = 100, g_MarginLeft = 125, g_MarginRight = 125;
+int16_t g_ReportGridOption = -1, g_RemindersOn = 0;
+int16_t g_RemindStarts = -1, g_RemindEnds = -1, g_RemindInProgress = -1;
+int16_t g_ReminderCustomRange = -1, g_ReminderPeriodIndex = 0;
+double g_ReminderFrom = 0, g_ReminderTo = 0;
+
+namespace {
+
+void SetDisplayDefaults()
 {
     g_CriticalPathMode = "normal";
     g_DurationInHours = 0;
     g_ResourceLevelling = 0;
+    g_AutoRepositionTasks = -1;
+    g_TaskNumberingStyle = 1;
+    g_DisplaySummaryInfo = 0;   // numbering style 1 shows no summary lines
+    g_ShowHintBar = -1;
+    g_ShowAsapAlap = 0;
+    g_ShowFullTaskName = -1;
+    g_ShowProjResourcesHelp = -1;
+    g_StartView = "entry";
+    g_CurrencySymbol = "$";
+    g_CurrencyBefore = -1;
+    g_IndicateFileInUse = 0;
+}
+
+void SetChartAndTimelineDefaults()
+{
+    g_GanttScaleDays = -1;
+    g_MarkPertCompletion = g_MarkGanttCompletion = g_MarkEntryCompletion = 0;
+    g_ShowNetworkDiagram = g_PertLargeFonts = -1;
+    g_OutlinePrintHours = 0;
+    g_TimelineMode = "tasks";
+    g_TimeSheetMarkCompletion = g_AutoFitTimeSheetLegend = 0;
+    g_TimelineShowTaskDescription = g_TimelineShowTaskStartEnd = 0;
+    g_TimelineShowTaskDuration = g_TimelineShowTaskNotes = 0;
+    g_TimelineOutlineColumnOn = 0;
+    g_TimelineOutlineLevels = 2;
+    g_InfoBoxDescription = g_InfoBoxStartDate = g_InfoBoxEndDate = -1;
+    g_InfoBoxStartDateTime = g_InfoBoxEndDateTime = g_InfoBoxDuration = g_InfoBoxPercentComplete = 0;
+    g_UserFieldLabel1 = "Label1";
+    g_UserFieldLabel2 = "Label2";
+    g_UserFieldLabel3 = "Label3";
+    g_UserFieldLabel4 = "Label4";
+}
+
+void SetPlacementDefaults()
+{
+    g_TimelineHeight = g_TimelineWidth = 100;
+    g_TimelineDividerWidth = 50;
+    g_TimelineTop = g_TimelineLeft = 1000;
+    g_MainTop = g_MainLeft = 1000;
+    g_SummaryHeight = g_SummaryWidth = 100;
+    g_TaskColumnWidths = {700, 1500, 700, 1000, 1000, 1000, 1000};
+    g_ResourceColumnWidth = 2000;
+    g_ResourceByTaskColumnWidths = {2000, 700, 1500};
+}
+
+// The printer font index and the header and footer lines get no default from the
+// preferences: they keep what they had at program start, which these values are.
+void SetPrintAndReportDefaults()
+{
+    g_PageOrientation = "landscape";
+    g_PageSize = "A";
+    g_PrinterFontIndex = 0;
+    g_DefaultStyle = TextStyleRecord{"arial", 0, 0, 8};
+    g_EditStyle = g_StyleDataScreen = g_StyleTitle = g_StyleHeader = g_StyleFooter = g_DefaultStyle;
+    g_ReportHeaderFooter.fill("");
+    g_MarginTop = g_MarginBottom = 100;
+    g_MarginLeft = g_MarginRight = 125;
+    g_ReportGridOption = -1;
+    g_RemindersOn = 0;
+    g_RemindStarts = g_RemindEnds = g_RemindInProgress = -1;
+    g_ReminderCustomRange = -1;
+    g_ReminderPeriodIndex = 0;
+    g_ReminderFrom = g_ReminderTo = Today();
+}
+
+// Check marks that mirror one flag each.
+struct FlagMark {
+    const char* form;
+    const char* control;
+    const int16_t* flag;
+};
+constexpr FlagMark kFlagMarks[] = {
+    // form, menu entry, option
+    {"F_MAIN1", "m1_MarkPertCompletion", &g_MarkPertCompletion},
+    {"F_MAIN1", "m1_MarkGanttCompletion", &g_MarkGanttCompletion},
+    {"F_MAIN1", "m1_MarkEntryCompletion", &g_MarkEntryCompletion},
+    {"F_MAIN1", "m1_ShowNetworkDiagram", &g_ShowNetworkDiagram},
+    {"F_MAIN1", "m1_PertLargeFonts", &g_PertLargeFonts},
+    {"F_MAIN1", "m1_TimeSheetMarkCompletion", &g_TimeSheetMarkCompletion},
+    {"F_Timeline2", "m3_MarkCompletion", &g_TimeSheetMarkCompletion},
+    {"F_MAIN1", "m1_AutoFitTimeSheetLegend", &g_AutoFitTimeSheetLegend},
+    {"F_MAIN1", "m1_ShowHintBar", &g_ShowHintBar},
+    {"F_Summary", "m2_ShowHintBar", &g_ShowHintBar},
+    {"F_MAIN1", "m1_TimelineShowTaskDescription", &g_TimelineShowTaskDescription},
+    {"F_Timeline2", "m3_ShowTaskDescription", &g_TimelineShowTaskDescription},
+    {"F_MAIN1", "m1_TimelineShowTaskStartEnd", &g_TimelineShowTaskStartEnd},
+    {"F_Timeline2", "m3_ShowTaskStartEnd", &g_TimelineShowTaskStartEnd},
+    {"F_MAIN1", "m1_TimelineShowTaskDuration", &g_TimelineShowTaskDuration},
+    {"F_Timeline2", "m3_ShowTaskDuration", &g_TimelineShowTaskDuration},
+    {"F_MAIN1", "m1_TimelineShowTaskNotes", &g_TimelineShowTaskNotes},
+    {"F_Timeline2", "m3_ShowTaskNotes", &g_TimelineShowTaskNotes},
+    {"F_MAIN1", "m1_OutlinePrintHours", &g_OutlinePrintHours},
+    {"F_MAIN1", "m1_InfoDescription", &g_InfoBoxDescription},
+    {"F_MAIN1", "m1_InfoStartDate", &g_InfoBoxStartDate},
+    {"F_MAIN1", "m1_InfoStartDateAndTime", &g_InfoBoxStartDateTime},
+    {"F_MAIN1", "m1_InfoEndDate", &g_InfoBoxEndDate},
+    {"F_MAIN1", "m1_InfoEndDateAndTime", &g_InfoBoxEndDateTime},
+    {"F_MAIN1", "m1_InfoDuration", &g_InfoBoxDuration},
+    {"F_MAIN1", "m1_InfoPercentComplete", &g_InfoBoxPercentComplete},
+    {"F_MAIN1", "m1_ASAP", &g_ShowAsapAlap},
+    {"F_MAIN1", "m1_TimelineDisplaySummaryInformation", &g_DisplaySummaryInfo},
+    {"F_Timeline2", "m3_DisplaySummaryInformation", &g_DisplaySummaryInfo},
+    {"F_MAIN1", "m1_AutoReposition", &g_AutoRepositionTasks},
+    {"F_MAIN1", "m1_ResourceLevelingEnabled", &g_ResourceLevelling},
+    {"F_Summary", "m2_ResourceLevelingEnabled", &g_ResourceLevelling},
+    {"F_Timeline2", "m3_ResourceLevelingEnabled", &g_ResourceLevelling},
+    {"F_MAIN1", "m1_IndicateFileInUse", &g_IndicateFileInUse},
+    {"F_Summary", "m2_IndicateFileInUse", &g_IndicateFileInUse},
+    {"F_Timeline2", "m3_IndicateFileInUse", &g_IndicateFileInUse},
+};
+
+// Check marks of a choice held in a text option: checked when the option has this value.
+struct ChoiceMark {
+    const char* form;
+    const char* control;
+    const std::string* option;
+    const char* value;
+};
+constexpr ChoiceMark kChoiceMarks[] = {
+    // form, menu entry, option, value that checks it
+    {"F_MAIN1", "m1_CP_Normal", &g_CriticalPathMode, "normal"},
+    {"F_MAIN1", "m1_CP_AllCritical", &g_CriticalPathMode, "allcritical"},
+    {"F_MAIN1", "m1_CP_NonCritical", &g_CriticalPathMode, "noncritical"},
+    {"F_MAIN1", "m1_IndicateImportant", &g_CriticalPathMode, "important"},
+    {"F_Timeline2", "m3_NormalCriticalPath", &g_CriticalPathMode, "normal"},
+    {"F_Timeline2", "m3_MarkAllCritical", &g_CriticalPathMode, "allcritical"},
+    {"F_Timeline2", "m3_AllNonCritical", &g_CriticalPathMode, "noncritical"},
+    {"F_Timeline2", "m3_MarkImportant", &g_CriticalPathMode, "important"},
+    {"F_MAIN1", "m1_TimeSheetTasks", &g_TimelineMode, "tasks"},
+    {"F_MAIN1", "m1_TimeSheetResources", &g_TimelineMode, "resources"},
+    {"F_MAIN1", "m1_TimeSheetResourcesByTask", &g_TimelineMode, "resourcesbytask"},
+    {"F_Summary", "m2_Timeline", &g_TimelineMode, "tasks"},
+    {"F_Summary", "m2_TimelineResources", &g_TimelineMode, "resources"},
+    {"F_Timeline2", "m3_TimelineTasks", &g_TimelineMode, "tasks"},
+    {"F_Timeline2", "m3_ResourcesSummary", &g_TimelineMode, "resources"},
+    {"F_Timeline2", "m3_ResourcesByTask", &g_TimelineMode, "resourcesbytask"},
+};
+
+// The currency entries of the three windows, in the order of the choices
+// Dollars, Euro, Pounds, Select A Character, None, Before, After.
+constexpr const char* kCurrencyMenus[3][8] = {
+    {"F_MAIN1", "m1_DollarSign", "m1_Euro", "m1_Pounds", "m1_CurrencySymbolCharacter", "m1_NoCurrency",
+     "m1_CurrencySymbolBefore", "m1_CurrencySymbolAfterValue"},
+    {"F_Summary", "m2_DollarSign", "m2_Euro", "m2_Pounds", "m2_CurrencySymbolCharacter", "m2_NoCurrency",
+     "m2_CurrencySymbolBefore", "m2_CurrencySymbolAfterValue"},
+    {"F_Timeline2", "m3_Dollarsign", "m3_Euro", "m3_Pounds", "m3_CurrencySymbolCharacter", "m3_NoCurrency",
+     "m3_CurrencySymbolBefore", "m3_CurrencySymbolAfterValue"},
+};
+constexpr int kCharacterChoice = 3;
+
+// 0 Dollars, 1 Euro, 2 Pounds, 3 a character the user chose, 4 None.
+int CurrencyChoice(const std::string& symbol)
+{
+    if (symbol == "$") return 0;
+    if (symbol == "\x80") return 1;
+    if (symbol == "\xA3") return 2;
+    if (symbol == " ") return 4;
+    return kCharacterChoice;
+}
+
+void ShowDurationUnit()
+{
+    FormState& calendar = Form("F_Calendar");
+    calendar["Option1(0)"].checked = g_DurationInHours == 0;
+    calendar["Option1(1)"].checked = g_DurationInHours != 0;
+    std::string unit = g_DurationInHours == 0 ? "Days" : "Hours";
+    calendar["Label4"].caption = unit;
+    Form("F_MAIN1")["Label24"].caption = unit;
+}
+
+void ShowMainWindowOptionStates()
+{
+    FormState& main = Form("F_MAIN1");
+    main["M1_TimeScale"].caption =
+        g_GanttScaleDays != 0 ? TranslateText("Gantt TimeScale = Days") : "Gantt TimeScale = Weeks";
+    ControlState& asapBar = main["Picture18"];
+    asapBar.enabled = asapBar.visible = g_ShowAsapAlap != 0;
+}
+
+}  // namespace
+
+void SetOptionDefaults()
+{
+    SetDisplayDefaults();
+    SetChartAndTimelineDefaults();
+    SetPlacementDefaults();
+    SetPrintAndReportDefaults();
+}
+
+void ShowCurrencyChecks()
+{
+    int choice = CurrencyChoice(g_CurrencySymbol);
+    std::string caption = choice == kCharacterChoice ? "Character - " + g_CurrencySymbol
+                                                     : TranslateText("Select A Character");
+    for (const auto& menus : kCurrencyMenus) {
+        FormState& form = Form(menus[0]);
+        for (int c = 0; c < 5; ++c) form[menus[1 + c]].checked = c == choice;
+        form[menus[1 + kCharacterChoice]].caption = caption;
+        form[menus[6]].checked = g_CurrencyBefore != 0;
+        form[menus[7]].checked = g_CurrencyBefore == 0;
+    }
+}
+
+void ShowOptionChecks()
+{
+    for (const FlagMark& mark : kFlagMarks) Form(mark.form)[mark.control].checked = *mark.flag != 0;
+    for (const ChoiceMark& mark : kChoiceMarks) Form(mark.form)[mark.control].checked = *mark.option == mark.value;
+    ShowCurrencyChecks();
+    ShowMainWindowOptionStates();
+    ShowDurationUnit();
 }
 
 }  // namespace tw

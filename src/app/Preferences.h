@@ -1,10 +1,22 @@
-// The preferences file pelgor.prf: every option, rewritten after each change and
-// at exit, read once at start-up. Entry points: SavePreferences, LoadPreferences.
+// The preferences file pelgor.prf in the program folder: exactly 90 lines, each a
+// 10-character key and a value from column 11, CR LF line ends, read by position
+// (the keys only document the lines). SavePreferences rewrites it whole from the
+// options (app/Options.h) after every option change and at exit; LoadPreferences
+// sets the option defaults and reads it back once at start-up.
 #pragma once
+
+#include <cstdint>
 
 namespace tw {
 
+extern int16_t g_PreferencesLoading;   // -1 while LoadPreferences runs: SavePreferences then writes nothing
+
+// Writes a temporary file beside pelgor.prf and renames it over the old one, so a
+// failed write keeps the last good copy. A failure is silent and never ends the program.
 void SavePreferences();
+// Defaults first, then the file's 90 lines by position; a missing file keeps the
+// defaults, and a value that cannot be converted keeps its default. Ends by
+// placing the Timeline, main and project list windows.
 void LoadPreferences();
 
 }  // namespace tw

@@ -1,9 +1,322 @@
 #include "app/ScrollPanels.h"
 
+#include "app/CommonHelpers.h"
+#include "app/MainLayout.h"
+#include "app/Values.h"
+#include "charts/GanttChart.h"
+#include "charts/PertChart.h"
+#include "planning/PlanningGridState.h"
+#include "planning/PlanningView.h"
+#include "platform/Forms.h"
+#include "platform/Services.h"
+#include "store/TaskDetails.h"
+#include "store/Workspace.h"
+
+#include <algorithm>
+#include <cmath>
+
 namespace tw {
 
-int16_t g_SelectedRow = 0;
+int g_ScrollGrabVertical = 0;
+int g_ScrollGrabHorizontal = 0;
 
-void ResetScrollPanelSelection() { g_SelectedRow = 0; }
+namespace {
+
+struct PanelControls {
+    const char* track;      // the panel
+    const char* rangeBar;   // the standard scroll bar it lies over
+    const char* button;     // end buttons (0, 1) and thumb (2)
+    const char* arrow;      // arrow pictures over the end buttons
+};
+constexpr PanelControls kVerticalPanel{"Picture14", "VScroll1", "Command2", "Picture15"};
+constexpr PanelControls kHorizontalPanel{"Picture16", "HScroll1", "Command10", "Picture17"};
+constexpr int kThumb = 2;
+
+const PanelControls& Panel(ScrollAxis axis) { return axis == ScrollAxis::Vertical ? kVerticalPanel : kHorizontalPanel; }
+
+// Offset and extent along the panel, and the panel's thickness across it.
+int& Offset(ControlState& control, ScrollAxis axis) { return axis == ScrollAxis::Vertical ? control.top : control.left; }
+int Extent(const ControlState& control, ScrollAxis axis)
+{
+    return axis == ScrollAxis::Vertical ? control.height : control.width;
+}
+int Thickness(const ControlState& control, ScrollAxis axis)
+{
+    return axis == ScrollAxis::Vertical ? control.width : control.height;
+}
+
+ControlState& Button(FormState& main, ScrollAxis axis, int index) { return main[ControlName(Panel(axis).button, index)]; }
+
+int16_t& DragFlag(ScrollAxis axis) { return axis == ScrollAxis::Vertical ? g_ScrollDragVertical : g_ScrollDragHorizontal; }
+int& Grab(ScrollAxis axis) { return axis == ScrollAxis::Vertical ? g_ScrollGrabVertical : g_ScrollGrabHorizontal; }
+double& PageStepPercent(ScrollAxis axis)
+{
+    return axis == ScrollAxis::Vertical ? g_ScrollValueVertical : g_ScrollValueHorizontal;
+}
+double& ArrowStepPercent(ScrollAxis axis)
+{
+    return axis == ScrollAxis::Vertical ? g_ScrollStepVertical : g_ScrollStepHorizontal;
+}
+
+void SetPanelVisible(bool on)
+{
+    FormState& main = Form("F_MAIN1");
+    for (const PanelControls* panel : {&kVerticalPanel, &kHorizontalPanel}) {
+        std::string names[] = {panel->track, ControlName(panel->button, 0), ControlName(panel->button, 1),
+                               ControlName(panel->button, 2), ControlName(panel->arrow, 0),
+                               ControlName(panel->arrow, 1)};
+        for (const std::string& name : names) main[name].enabled = main[name].visible = on;
+    }
+}
+
+void PlaceTrackOverRangeBar(ScrollAxis axis)
+{
+    FormState& main = Form("F_MAIN1");
+    const ControlState& bar = main[Panel(axis).rangeBar];
+    ControlState& track = main[Panel(axis).track];
+    track.top = bar.top;
+    track.height = bar.height;
+    track.left = bar.left;
+    track.width = bar.width;
+}
+
+// Square buttons as thick as the panel: the end buttons at either end, the thumb right after the first.
+void PlaceButtons(ScrollAxis axis)
+{
+    FormState& main = Form("F_MAIN1");
+    const ControlState& track = main[Panel(axis).track];
+    int side = Thickness(track, axis);
+    int length = Extent(track, axis);
+    for (int i = 0; i <= kThumb; ++i) {
+        ControlState& button = Button(main, axis, i);
+        button.width = button.height = side;
+        button.left = button.top = 0;
+    }
+    Offset(Button(main, axis, 1), axis) = length - side;
+    Offset(Button(main, axis, kThumb), axis) = side;
+    for (int i = 0; i <= 1; ++i) {
+        const ControlState& end = Button(main, axis, i);
+        ControlState& arrow = main[ControlName(Panel(axis).arrow, i)];
+        arrow.width = end.width;
+        arrow.height = end.height;
+        arrow.left = end.left;
+        arrow.top = end.top;
+    }
+    ControlState& bar = main[Panel(axis).rangeBar];
+    bar.visible = bar.enabled = false;
+}
+
+void InitScrollPanel(ScrollAxis axis)
+{
+    ShowScrollPanels();
+    PlaceTrackOverRangeBar(axis);
+    CurrentServices().Yield();
+    PlaceButtons(axis);
+    CurrentServices().Yield();
+}
+
+// Keeps the thumb between the end buttons.
+int ClampThumb(FormState& main, ScrollAxis axis, double offset)
+{
+    int side = Thickness(main[Panel(axis).track], axis);
+    int lowest = Offset(Button(main, axis, 0), axis) + side;
+    int highest = Offset(Button(main, axis, 1), axis) - side;
+    int placed = static_cast<int>(RoundBankers(offset));
+    placed = std::max(placed, lowest);
+    return std::min(placed, highest);
+}
+
+void MoveThumbBy(ScrollAxis axis, double distance)
+{
+    FormState& main = Form("F_MAIN1");
+    int& thumb = Offset(Button(main, axis, kThumb), axis);
+    thumb = ClampThumb(main, axis, thumb + distance);
+}
+
+void ScrollAlong(ScrollAxis axis)
+{
+    if (axis == ScrollAxis::Vertical) ScrollOutlineVertical();
+    else ScrollOutlineHorizontal();
+}
+
+int16_t Raised(int16_t value, int16_t lowest) { return value < lowest ? lowest : value; }
+
+// The PERT cursor lands on a new cell: select its task, refresh the panel and the chart.
+void SelectPertCursorTask()
+{
+    g_PertSelRow = Raised(g_PertSelRow, 1);
+    g_PertSelCol = Raised(g_PertSelCol, 1);
+    g_PertFirstRow = Raised(g_PertFirstRow, 1);
+    g_PertFirstCol = Raised(g_PertFirstCol, 1);
+    BuildCellTaskMap(static_cast<int16_t>(g_PertFirstRow + g_PertSelRow + 2 * g_PertExtraRows),
+                     static_cast<int16_t>(g_PertFirstCol + g_PertSelCol + 2 * g_PertExtraCols));
+    g_CurrentTask = TaskAtCell(static_cast<int16_t>(g_PertSelRow - 1), static_cast<int16_t>(g_PertSelCol - 1));
+    UpdateViewControls(g_CurrentTask > 0 ? -1 : 0);
+    ShowTaskDetails(g_CurrentTask);
+    RedrawPertChart(0);
+    UpdateTaskExpandButton();
+}
+
+void ScrollPertRows(int16_t position)
+{
+    int16_t limit = static_cast<int16_t>(g_RowsInUse - g_PertExtraRows + 1);
+    g_PertFirstRow = std::min(position, limit);
+    g_PertSelRow = g_PertFirstRow;
+    SelectPertCursorTask();
+}
+
+void ScrollPertColumns(int16_t position)
+{
+    int16_t limit = static_cast<int16_t>(g_ColsInUse - g_PertExtraCols + 1);
+    g_PertFirstCol = std::min(position, limit);
+    g_PertSelCol = g_PertFirstCol;
+    SelectPertCursorTask();
+}
+
+// The selected cell keeps its place on the screen while the grid moves, unless
+// that would put the first row shown above row 0.
+void ScrollPlanningRows(int16_t position)
+{
+    int16_t limit = static_cast<int16_t>(g_MaxGridRows - g_GridRows);
+    int16_t& selected = g_SelectedCell.row;
+    if (position > limit) {
+        selected = g_FirstVisibleRow = limit;
+    } else {
+        int16_t onScreen = std::clamp<int16_t>(static_cast<int16_t>(selected - g_FirstVisibleRow), 0, g_GridRows);
+        selected = static_cast<int16_t>(position - 1);
+        g_FirstVisibleRow = Raised(static_cast<int16_t>(position - 1 - onScreen), 0);
+    }
+    g_CurrentTask = FindTaskAtCell(g_SelectedCell.row, g_SelectedCell.col);
+    g_SelectedRow = static_cast<int16_t>(g_SelectedCell.row + 1);
+    ShowTaskDetails(g_CurrentTask);
+    RedrawPlanningGrid(0);
+    RefreshOutlineRows();
+}
+
+// The selected column always becomes the first column shown.
+void ScrollPlanningColumns(int16_t position)
+{
+    int16_t limit = static_cast<int16_t>(g_MaxGridCols - g_GridCols);
+    int16_t column = position > limit ? limit : static_cast<int16_t>(position - 1);
+    g_SelectedCell.col = g_FirstVisibleCol = column;
+    g_CurrentTask = FindTaskAtCell(g_SelectedCell.row, g_SelectedCell.col);
+    ShowTaskDetails(g_CurrentTask);
+    RedrawPlanningGrid(0);
+}
+
+// A row of the chart outside the row map counts as an outline row.
+void ScrollGanttRows(int16_t position)
+{
+    g_GanttFirstRow = Raised(static_cast<int16_t>(g_GanttFirstRow + position - g_GanttSelRow), 1);
+    g_GanttSelRow = position;
+    RedrawGantt();
+    bool inMap = g_GanttSelRow >= 0 && g_GanttSelRow < static_cast<int>(g_DisplayRows.size());
+    if (inMap && g_DisplayRows[g_GanttSelRow].flag == -1) {
+        g_CurrentTask = g_DisplayRows[g_GanttSelRow].number;
+        ShowTaskDetails(g_CurrentTask);
+        Form("F_MAIN1")["Picture2"].enabled = true;
+    } else {
+        Form("F_MAIN1")["Picture2"].enabled = false;
+        ClearTaskDetails();
+    }
+    PlaceGanttRowPointer();
+}
+
+void ScrollGanttPeriods(int16_t position)
+{
+    g_GanttFirstPeriod = position;
+    RedrawGantt();
+    PlaceGanttRowPointer();
+}
+
+}  // namespace
+
+ScrollPanelGeometry ReadScrollPanel(ScrollAxis axis)
+{
+    FormState& main = Form("F_MAIN1");
+    ScrollPanelGeometry panel;
+    ControlState& thumb = Button(main, axis, kThumb);
+    panel.length = Extent(main[Panel(axis).track], axis);
+    panel.thumb = Extent(thumb, axis);
+    panel.thumbOffset = Offset(thumb, axis);
+    panel.max = main[Panel(axis).rangeBar].max;
+    return panel;
+}
+
+int16_t ScrollPanelPosition(const ScrollPanelGeometry& panel)
+{
+    int travel = panel.length - 2 * panel.thumb;
+    if (travel <= 0) return 0;   // a track no longer than two buttons leaves the thumb nowhere to go
+    double position = std::floor(static_cast<double>(panel.thumbOffset - panel.thumb) / travel * panel.max);
+    return static_cast<int16_t>(std::clamp(position, 0.0, 32767.0));
+}
+
+void InitVerticalScrollPanel() { InitScrollPanel(ScrollAxis::Vertical); }
+void InitHorizontalScrollPanel() { InitScrollPanel(ScrollAxis::Horizontal); }
+
+void ScrollOutlineVertical()
+{
+    int16_t position = ScrollPanelPosition(ReadScrollPanel(ScrollAxis::Vertical));
+    if (g_CurrentView == "pert") ScrollPertRows(position);
+    else if (g_CurrentView == "entry") ScrollPlanningRows(position);
+    else ScrollGanttRows(position);
+    g_SuppressEvents = 0;
+}
+
+void ScrollOutlineHorizontal()
+{
+    int16_t position = Raised(ScrollPanelPosition(ReadScrollPanel(ScrollAxis::Horizontal)), 1);
+    if (g_SuppressEvents != -1) {
+        if (g_CurrentView == "pert") ScrollPertColumns(position);
+        else if (g_CurrentView == "entry") ScrollPlanningColumns(position);
+        else ScrollGanttPeriods(position);
+    }
+    g_SuppressEvents = 0;
+}
+
+void ShowScrollPanels() { SetPanelVisible(true); }
+void HideScrollPanels() { SetPanelVisible(false); }
+
+void BeginScrollThumbDrag(ScrollAxis axis, double pointerInThumb)
+{
+    DragFlag(axis) = -1;
+    Grab(axis) = static_cast<int>(RoundBankers(pointerInThumb));
+}
+
+void DragScrollThumb(ScrollAxis axis, double pointerInThumb)
+{
+    if (DragFlag(axis) != -1) return;
+    MoveThumbBy(axis, pointerInThumb - Grab(axis));
+}
+
+void EndScrollThumbDrag(ScrollAxis axis)
+{
+    DragFlag(axis) = 0;
+    ScrollAlong(axis);
+}
+
+void ClickScrollTrack(ScrollAxis axis, double pointerInTrack)
+{
+    ScrollPanelGeometry panel = ReadScrollPanel(axis);
+    double step = PageStepPercent(axis) / 100 * panel.length;
+    MoveThumbBy(axis, pointerInTrack >= panel.thumbOffset ? step : -step);
+    ScrollAlong(axis);
+}
+
+void PressScrollArrow(ScrollAxis axis)
+{
+    int max = Form("F_MAIN1")[Panel(axis).rangeBar].max;
+    ArrowStepPercent(axis) = 100.0 / std::max(max, 1);
+}
+
+void ClickScrollArrow(ScrollAxis axis, int arrow)
+{
+    ScrollPanelGeometry panel = ReadScrollPanel(axis);
+    double step = (panel.length - 2.0 * panel.thumb) * ArrowStepPercent(axis) / 100;
+    MoveThumbBy(axis, arrow == 1 ? step : -step);
+    ScrollAlong(axis);
+}
+
+void ResetScrollPanelState() { g_ScrollGrabVertical = g_ScrollGrabHorizontal = 0; }
 
 }  // namespace tw

@@ -1,12 +1,60 @@
-// The selection state of the outline scroll panels of the main window.
+// The main window's home-made scroll panels: a vertical panel Picture14 and a
+// horizontal panel Picture16, each a track with an end button at either end
+// (Command2(0), Command2(1); Command10(0), Command10(1)), an arrow picture over
+// each end button (Picture15(i), Picture17(i)) and a square thumb between them
+// (Command2(2), Command10(2)). A panel lies over a hidden standard scroll bar
+// (VScroll1, HScroll1), which keeps its place and its range (Max).
+//
+// The thumb's position is the panel's state: every gesture moves the thumb, and
+// the scroll step turns its offset into a position of the current view (the
+// PERT chart, the Planning View grid, otherwise the Gantt chart), moving the
+// view's first row or column and its cursor together.
+// Owns g_ScrollGrabVertical, g_ScrollGrabHorizontal. Entry points: the two
+// Init routines, the two ScrollOutline steps and the gestures.
 #pragma once
 
 #include <cstdint>
 
 namespace tw {
 
-extern int16_t g_SelectedRow;   // 1-based outline row the row commands act on, 0 none
+enum class ScrollAxis { Vertical, Horizontal };
 
-void ResetScrollPanelSelection();
+// A panel along its length, in twips.
+struct ScrollPanelGeometry {
+    int length = 0;        // the track's length
+    int thumb = 0;         // side of the square end buttons and thumb
+    int thumbOffset = 0;   // the thumb's leading edge (Top or Left)
+    int max = 0;           // the range bar's Max
+};
+
+extern int g_ScrollGrabVertical;     // pointer's Y within the vertical thumb when its drag began, twips
+extern int g_ScrollGrabHorizontal;   // pointer's X within the horizontal thumb when its drag began, twips
+
+ScrollPanelGeometry ReadScrollPanel(ScrollAxis axis);
+// Int((thumbOffset - thumb) / (length - 2 thumb) * max): 0 with the thumb at the
+// start, below max at the far end; 0 for a track that leaves the thumb no travel.
+int16_t ScrollPanelPosition(const ScrollPanelGeometry& panel);
+
+// Lay a panel over its range bar and put its thumb back at the start; both show both panels.
+void InitVerticalScrollPanel();
+void InitHorizontalScrollPanel();
+// Apply the panel's position to the current view.
+void ScrollOutlineVertical();
+void ScrollOutlineHorizontal();
+void ShowScrollPanels();
+void HideScrollPanels();
+
+// Gestures; positions in twips along the panel. Only a release scrolls the view.
+void BeginScrollThumbDrag(ScrollAxis axis, double pointerInThumb);
+void DragScrollThumb(ScrollAxis axis, double pointerInThumb);
+void EndScrollThumbDrag(ScrollAxis axis);
+// A click in the track moves the thumb towards the pointer by a tenth of the track.
+void ClickScrollTrack(ScrollAxis axis, double pointerInTrack);
+// Pressing an arrow makes its step one unit of the range; releasing moves the thumb
+// back (arrow 0) or forward (arrow 1) by that step.
+void PressScrollArrow(ScrollAxis axis);
+void ClickScrollArrow(ScrollAxis axis, int arrow);
+
+void ResetScrollPanelState();
 
 }  // namespace tw

@@ -2,6 +2,7 @@
 
 #include "app/CommonHelpers.h"
 #include "app/MainLayout.h"
+#include "app/Options.h"
 #include "app/Preferences.h"
 #include "app/ProgramFolder.h"
 #include "app/Translation.h"
@@ -119,7 +120,7 @@ void OpenCommandLineFile()
 
 void ShowStartupHint()
 {
-    if (Form("F_MAIN1")["m1_ShowHintBar"].checked)
+    if (g_ShowHintBar != 0)
         ShowHintBar("Active Help Will be Displayed here. Use Options+Overall to hide this.", "show");
     else
         ShowHintBar(" ", "hide");

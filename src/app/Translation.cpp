@@ -1,27 +1,240 @@
 #include "app/Translation.h"
 
-#include "app/CommonHelpers.h"
+#include "app/FileNames.h"
 #include "app/ProgramFolder.h"
 #include "app/Values.h"
+#include "platform/Forms.h"
 #include "platform/Services.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string_view>
 
 namespace tw {
 
 int16_t g_TranslationActive = 0;
 int16_t g_TranslateForms = 0;
+std::map<std::string, std::string> g_TextTranslations;
+std::map<std::string, std::string> g_MessageTranslations;
+std::vector<std::string> g_FormTranslationLines;
+
+namespace {
+
+constexpr std::string_view kEndTextMarker = "End Text Translation";
+constexpr std::string_view kBeginFormMarker = "Begin Form = ";
+
+// One section of a window's block in PForms.lng. The section names the control
+// kind; controls are found by their names, which are unique within a window.
+struct FormTranslationSection {
+    std::string_view marker;
+    std::string_view endMarker;
+    std::string ControlState::*property;
+};
+
+// marker, end marker (the next section's marker; 15 dashes after the last), property
+constexpr FormTranslationSection kFormTranslationSections[] = {
+    {"Begin Menus", "Begin Labels", &ControlState::caption},
+    {"Begin Labels", "Begin Pictures", &ControlState::caption},
+    {"Begin Pictures", "Begin Commands", &ControlState::toolTip},
+    {"Begin Commands", "Begin Command ToolTips", &ControlState::caption},
+    {"Begin Command ToolTips", "---------------", &ControlState::toolTip},
+};
+
+// Lower case in the Windows-1252 code page the files are written in.
+std::string LowerCase1252(std::string_view text)
+{
+    std::string out(text);
+    for (char& c : out) {
+        auto byte = static_cast<unsigned char>(c);
+        if ((byte >= 'A' && byte <= 'Z') || (byte >= 0xC0 && byte <= 0xDE && byte != 0xD7)) byte += 0x20;
+        else if (byte == 0x8A || byte == 0x8C || byte == 0x8E) byte += 0x10;   // S, OE, Z with caron/ligature
+        else if (byte == 0x9F) byte = 0xFF;                                    // Y with diaeresis
+        c = static_cast<char>(byte);
+    }
+    return out;
+}
+
+// A file of the program folder by name, whatever the case of the name on disk.
+std::string ProgramFileAnyCase(const std::string& name)
+{
+    std::string exact = ProgramPath(name);
+    if (FileExists(exact)) return exact;
+    std::error_code ec;
+    std::string wanted = LowerCase(name);
+    for (const auto& entry : std::filesystem::directory_iterator(g_ProgramFolder, ec))
+        if (LowerCase(entry.path().filename().string()) == wanted) return entry.path().string();
+    return exact;
+}
+
+// The lines of a text file; CR LF, LF and a lone CR all end a line. Empty when unreadable.
+std::vector<std::string> ReadTextLines(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start < bytes.size()) {
+        size_t end = bytes.find_first_of("\r\n", start);
+        if (end == std::string::npos) end = bytes.size();
+        lines.push_back(bytes.substr(start, end - start));
+        if (end + 1 < bytes.size() && bytes[end] == '\r' && bytes[end + 1] == '\n') ++end;
+        start = end + 1;
+    }
+    return lines;
+}
+
+// The three fields of a line, untrimmed; the third runs to the end of the line.
+struct TranslationLine {
+    std::string name;          // PText.lng does not read it; PForms.lng: the control
+    std::string english;
+    std::string translation;
+};
+
+// False for a line with fewer than two TABs, which is ignored.
+bool SplitTranslationLine(const std::string& line, TranslationLine& out)
+{
+    TabFields tabs = FindTabFields(line);
+    if (tabs.count < 2) return false;
+    out.name = line.substr(0, tabs.first - 1);
+    out.english = line.substr(tabs.first, tabs.second - tabs.first - 1);
+    out.translation = line.substr(tabs.second);
+    return true;
+}
+
+void LoadTextTranslations(const std::vector<std::string>& lines)
+{
+    bool beforeEndMarker = true;
+    TranslationLine entry;
+    for (const std::string& line : lines) {
+        if (line.find(kEndTextMarker) != std::string::npos) beforeEndMarker = false;
+        if (!SplitTranslationLine(line, entry)) continue;
+        if (beforeEndMarker) g_TextTranslations.emplace(Trim(entry.english), Trim(entry.translation));   // first wins
+        g_MessageTranslations[Trim(LowerCase1252(entry.english))] = Trim(LowerCase1252(entry.translation));   // last wins
+    }
+}
+
+// The translated prompt or title, or the given one when there is none or it is blank.
+std::string MessageText(const std::string& text)
+{
+    std::string translated = LookupMessageText(text);
+    return Trim(translated).empty() ? text : translated;
+}
+
+// Index of the "Begin Form = " line that names exactly this window, or the line count.
+size_t FindFormBlock(const std::string& formName)
+{
+    for (size_t i = 0; i < g_FormTranslationLines.size(); ++i) {
+        std::string line = Trim(g_FormTranslationLines[i]);
+        size_t at = line.find(kBeginFormMarker);
+        if (at != std::string::npos && Trim(std::string_view(line).substr(at + kBeginFormMarker.size())) == formName)
+            return i;
+    }
+    return g_FormTranslationLines.size();
+}
+
+// "Command1" names the control Command1 and every member Command1(n) of its array.
+bool IsControlNamed(const std::string& controlName, const std::string& name)
+{
+    if (controlName == name) return true;
+    if (controlName.size() < name.size() + 3 || controlName.compare(0, name.size(), name) != 0) return false;
+    if (controlName[name.size()] != '(' || controlName.back() != ')') return false;
+    for (size_t i = name.size() + 1; i + 1 < controlName.size(); ++i)
+        if (controlName[i] < '0' || controlName[i] > '9') return false;
+    return true;
+}
+
+// One entry line: every control of that name whose property reads the English value.
+void ApplyFormEntry(FormState& form, const std::string& line, const FormTranslationSection& section)
+{
+    TranslationLine entry;
+    if (!SplitTranslationLine(line, entry)) return;
+    std::string name = Trim(entry.name);
+    std::string english = Trim(entry.english);
+    std::string translation = Trim(entry.translation);
+    for (auto& [controlName, control] : form.controls) {
+        std::string& value = control.*section.property;
+        if (IsControlNamed(controlName, name) && Trim(value) == english) value = translation;
+    }
+}
+
+// Applies one section of the window's block; false when the file ends first,
+// which ends the translation of this window.
+bool ApplyFormSection(FormState& form, const FormTranslationSection& section)
+{
+    const std::vector<std::string>& lines = g_FormTranslationLines;
+    size_t i = FindFormBlock(form.name) + 2;   // the line after the block's opening is skipped unread
+    while (i < lines.size() && Trim(lines[i]).find(section.marker) == std::string::npos) ++i;
+    for (++i; i < lines.size(); ++i) {
+        if (lines[i].find(section.endMarker) != std::string::npos) return true;
+        ApplyFormEntry(form, lines[i], section);
+    }
+    return false;
+}
+
+}  // namespace
+
+TabFields FindTabFields(const std::string& line)
+{
+    TabFields tabs;
+    for (size_t i = 0; i < line.size() && tabs.count < 2; ++i) {
+        if (line[i] != '\t') continue;
+        if (++tabs.count == 1) tabs.first = i + 1;
+        else tabs.second = i + 1;
+    }
+    return tabs;
+}
 
 bool TranslationFilesPresent()
 {
-    return FileExists(ProgramPath("PText.lng")) && FileExists(ProgramPath("PForms.lng"));
+    return FileExists(ProgramFileAnyCase("PForms.lng")) && FileExists(ProgramFileAnyCase("PText.lng"));
 }
 
-std::string TranslateText(const std::string& text) { return Trim(text); }
+void LoadTranslationTables()
+{
+    g_TextTranslations.clear();
+    g_MessageTranslations.clear();
+    g_FormTranslationLines.clear();
+    if (g_TranslationActive != 0) LoadTextTranslations(ReadTextLines(ProgramFileAnyCase("PText.lng")));
+    if (g_TranslateForms != 0) g_FormTranslationLines = ReadTextLines(ProgramFileAnyCase("PForms.lng"));
+}
+
+std::string TranslateText(const std::string& text)
+{
+    std::string result = Trim(text);
+    if (g_TranslationActive == 0) return result;
+    auto found = g_TextTranslations.find(result);
+    return found == g_TextTranslations.end() ? result : found->second;
+}
+
+std::string LookupMessageText(const std::string& text)
+{
+    auto found = g_MessageTranslations.find(Trim(LowerCase1252(text)));
+    return found == g_MessageTranslations.end() ? text : found->second;
+}
 
 int ShowMessage(const std::string& prompt, int buttons, const std::string& title)
 {
-    return CurrentServices().MessageBox(prompt, buttons, title);
+    std::string shownPrompt = prompt;
+    std::string shownTitle = title;
+    if (g_TranslationActive != 0) {
+        // A prompt assembled from several lines is never translated.
+        if (prompt.find_first_of("\r\n") == std::string::npos) shownPrompt = MessageText(prompt);
+        shownTitle = MessageText(title);
+    }
+    return CurrentServices().MessageBox(shownPrompt, buttons, shownTitle);
 }
 
-void TranslateForm(const std::string&) {}
+void TranslateForm(const std::string& formName)
+{
+    if (g_TranslateForms != 0) TranslateFormControls(formName);
+}
+
+void TranslateFormControls(const std::string& formName)
+{
+    FormState& form = Form(Trim(formName));
+    for (const FormTranslationSection& section : kFormTranslationSections)
+        if (!ApplyFormSection(form, section)) return;
+}
 
 }  // namespace tw

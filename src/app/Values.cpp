@@ -2,6 +2,7 @@
 
 #include "platform/Services.h"
 
+#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -20,8 +21,10 @@ namespace {
 std::string SignificantText(double value, int digits)
 {
     if (value == 0 || !std::isfinite(value)) return "0";
+    // to_chars never looks at the locale, so the point stays a point everywhere.
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*e", digits - 1, std::fabs(value));
+    auto result = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, digits - 1);
+    *result.ptr = '\0';
     std::string mantissa(buf, std::strchr(buf, 'e') - buf);
     int exponent = std::atoi(std::strchr(buf, 'e') + 1);
     std::string digitsOnly;
@@ -86,7 +89,10 @@ double Val(std::string_view text)
         while (j < text.size() && text[j] >= '0' && text[j] <= '9') exponent += text[j++];
         if (j > start) number += exponent;
     }
-    double result = std::strtod(number.c_str(), nullptr);
+    if (number[0] == '+') number.erase(0, 1);
+    double result = 0;
+    auto parsed = std::from_chars(number.data(), number.data() + number.size(), result);
+    if (parsed.ec != std::errc()) return 0;
     return std::isfinite(result) ? result : 0;
 }
 

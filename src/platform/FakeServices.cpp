@@ -1,5 +1,8 @@
 #include "platform/FakeServices.h"
 
+#include "platform/RecordingPrinter.h"
+
+#include <algorithm>
 #include <memory>
 
 namespace tw {
@@ -65,6 +68,13 @@ bool FakeServices::OpenDocument(const std::string& path)
 {
     openedDocuments.push_back(path);
     return true;
+}
+
+std::unique_ptr<Printer> FakeServices::OpenPrinter(const std::string& name)
+{
+    if (name.empty()) return std::make_unique<RecordingPrinter>(printers.empty() ? kPdfPrinterName : printers.front());
+    if (std::find(printers.begin(), printers.end(), name) == printers.end()) return nullptr;
+    return std::make_unique<RecordingPrinter>(name);
 }
 
 void FakeServices::EndProgram(int code) { endedWithCode = code; }

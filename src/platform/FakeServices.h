@@ -31,6 +31,8 @@ public:
     int ScreenHeightTwips() override { return screenHeight; }
     bool IsInternetAvailable() override { return internet; }
     std::vector<std::string> PrinterNames() override { return printers; }
+    // A RecordingPrinter for a listed name; "" opens the first listed printer.
+    std::unique_ptr<Printer> OpenPrinter(const std::string& name) override;
     bool OpenDocument(const std::string& path) override;
     void EndProgram(int code) override;
     void FormChanged(const std::string& formName) override { changedForms.push_back(formName); }

@@ -40,6 +40,7 @@ struct FormState {
     bool visible = false;
     bool enabled = true;
     int windowState = 0;             // 0 normal, 1 minimised, 2 maximised
+    int mousePointer = 0;            // 0 the arrow, 11 the hourglass
     int left = 0, top = 0, width = 0, height = 0;   // twips
     long backColor = -1;
     std::map<std::string, ControlState> controls;

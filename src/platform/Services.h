@@ -7,10 +7,13 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace tw {
+
+class Printer;
 
 // Buttons value of a message box: the old button set plus an icon value.
 enum MessageButtons : int {
@@ -54,6 +57,9 @@ public:
     virtual bool IsInternetAvailable() = 0;
     // Installed printers; the PDF printer is always among them.
     virtual std::vector<std::string> PrinterNames() = 0;
+    // Opens a printer of PrinterNames(), or nullptr for an unknown name; "" opens
+    // the default printer (the PDF printer when none is installed), never nullptr.
+    virtual std::unique_ptr<Printer> OpenPrinter(const std::string& name) = 0;
     // Opens a document with the desktop's viewer (help documents).
     virtual bool OpenDocument(const std::string& path) = 0;
     // Ends the process at once, without running any further handler.

@@ -1,33 +1,213 @@
 #include "store/DefaultProject.h"
 
+#include "app/BusyGuard.h"
+#include "app/MainLayout.h"
+#include "app/Options.h"
+#include "app/Preferences.h"
 #include "app/ProgramFolder.h"
+#include "app/Translation.h"
 #include "app/Values.h"
+#include "calendar/Calendar.h"
+#include "calendar/WorkingTime.h"
+#include "costs/ResourceList.h"
+#include "mainwindow/Views.h"
+#include "planning/PlanningView.h"
+#include "platform/Forms.h"
+#include "platform/Services.h"
+#include "store/Paging.h"
+#include "store/TaskOperations.h"
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"
+#include "timeline/TimelineChart.h"
+#include "timeline/TimelineContent.h"
+
+#include <exception>
+#include <vector>
 
 namespace tw {
 
-void CreateDefaultProject()
+namespace {
+
+constexpr size_t kFourthLabelWidth = 25;   // the fourth user-field caption is a 25-character field
+
+// The steps after the default content is stored: a window that cannot take the
+// focus or a grid that cannot be drawn must not stop the reset.
+template <class Step>
+void RunIgnoringFailure(Step step)
 {
-    g_ProjectName = "new_proj";
-    g_ProjectDir = g_ProgramFolder + "/";
+    try {
+        step();
+    } catch (const std::exception&) {
+        // The next step runs regardless.
+    }
+}
+
+void FillSummaryRecord()
+{
+    ProjectSummaryRecord& summary = g_ProjectSummaries[g_CurrentSubproject];
+    summary.Title = FixedText("Project 1", kSummaryTitleWidth);
+    summary.Comments = FixedText(TranslateText("Enter a description of the project here."), kSummaryCommentsWidth);
+    summary.FieldLabel1 = FixedText(g_UserFieldLabel1, kSummaryFieldWidth);
+    summary.FieldLabel2 = FixedText(g_UserFieldLabel2, kSummaryFieldWidth);
+    summary.FieldLabel3 = FixedText(g_UserFieldLabel3, kSummaryFieldWidth);
+    summary.FieldLabel4 = FixedText(FixedText(g_UserFieldLabel4, kFourthLabelWidth), kSummaryFieldWidth);
+    summary.FieldValue1 = summary.FieldValue2 = summary.FieldValue3 = summary.FieldValue4 =
+        FixedText("", kSummaryFieldWidth);
+}
+
+void StartProjectToday()
+{
+    g_ProjectStartDate = NextDayWithWork(Today(), 0);
+    g_LatestTaskEnd = g_ProjectStartDate;
+    FillSummaryRecord();
+    g_WorkTableBaseDate = g_ProjectStartDate;
+    BuildCumulativeWorkTable(g_WorkTableBaseDate);
     g_TaskCount = 1;
+    g_RowsInUse = 1;
+    g_ColsInUse = 1;
+    g_FirstVisibleCol = 0;
+    g_FirstVisibleRow = 0;
+}
+
+// One working day at the top-left cell: it ends in the last working slot of its
+// start day, whatever the calendar makes that day.
+TaskRecord FirstTask()
+{
     TaskRecord task;
     task.Number = 1;
     task.Name = FixedText("First Task", kTaskNameWidth);
-    task.StartDate = g_DefaultStartDate;
-    task.EndDate = g_DefaultStartDate;
-    task.EndSlot = 31;
+    task.StartDate = g_ProjectStartDate;
+    task.EndDate = g_ProjectStartDate;
+    task.EndSlot = static_cast<int16_t>(WorkSlotsInDay(task.StartDate) - 1);
     task.DurationDays = 1;
+    task.Critical = g_CriticalPathMode == "allcritical" ? -1 : 0;
     task.Asap = -1;
-    PutTask(g_SubprojectFiles, 1, task);
+    return task;
+}
+
+void WriteZeroAssignments()
+{
+    std::vector<uint8_t> zero(TaskResourceRecord::kLength, 0);
+    g_SubprojectFiles.resources.Write(1, zero.data());
+}
+
+void WriteDefaultRecords()
+{
+    PutTask(g_SubprojectFiles, 1, FirstTask());
+    WriteZeroAssignments();
     OutlineRowRecord row;
     row.Level = 1;
+    row.D1 = 1;
     row.Label = FixedText("Start Project", kRowLabelWidth);
     PutRow(g_SubprojectFiles, 1, row);
-    PutTask(g_StoreFiles, StoreRecord(1, 1), task);
-    PutRow(g_StoreFiles, StoreRecord(1, 1), row);
+    PutNotes(g_SubprojectFiles, 1, TaskNotesRecord{"First Task"});
+    PutLinks(g_SubprojectFiles, 1, TaskLinksRecord{});
+}
+
+void NameUnsavedProject()
+{
+    g_ProjectName = "new_proj";
+    g_ProjectDir = g_ProgramFolder + "/";
+    g_FileName = g_ProjectName;
+    g_FileExt = "prm";
     g_ProjectDirty = 0;
+}
+
+void SelectFirstCell()
+{
+    RunIgnoringFailure([] { CurrentServices().RunHook("FocusPlanningGrid"); });
+    RunIgnoringFailure([] {
+        g_SelectedCell = GridCell{-1, -1};
+        RedrawPlanningGrid(0);
+        SelectPlanningCell(0, 0);
+        g_SelectedCell = GridCell{0, 0};
+    });
+}
+
+void ResetAssignments()
+{
+    RunIgnoringFailure([] {
+        g_ProjectDirty = 0;
+        WriteZeroAssignments();
+        g_ResourceCount = 0;
+    });
+    RunIgnoringFailure([] { RenumberTasks(); });
+}
+
+void PlaceDialogsAndSelection()
+{
+    PlacePredecessorDialog();
+    PlaceNotesWindow();
+    PlaceSelectionLabel(1, 1);
+}
+
+// The open project's name, file and resource count, kept across a new subproject.
+struct OpenProjectIdentity {
+    std::string projectName, folder, fileName, extension, status;
+    int16_t resourceCount = 0;
+};
+
+OpenProjectIdentity RememberOpenProject()
+{
+    return OpenProjectIdentity{g_ProjectName, g_ProjectDir, g_FileName, g_FileExt, g_FileStatus, g_ResourceCount};
+}
+
+void RestoreOpenProject(const OpenProjectIdentity& kept)
+{
+    g_ProjectName = kept.projectName;
+    g_ProjectDir = kept.folder;
+    g_FileName = kept.fileName;
+    g_FileExt = kept.extension;
+    g_FileStatus = kept.status;
+    g_ResourceCount = kept.resourceCount;
+}
+
+void ShowNewSubprojectInTimeline()
+{
+    const FormState* timeline = FindForm("F_Timeline2");
+    if (!timeline || !timeline->visible) return;
+    Form("F_MAIN1").visible = false;
+    RebuildTimelineView();
+    ShowTimelineTasks();
+}
+
+}  // namespace
+
+void CreateDefaultProject()
+{
+    // Callers rely on the default content, so it is built even inside a guarded
+    // command; the nested guard hands that command's guard back at the end.
+    BeginBusy();
+    StartProjectToday();
+    WriteDefaultRecords();
+    NameUnsavedProject();
+    StoreSubproject(g_CurrentSubproject);
+    g_CurrentTask = 1;
+    RefreshOutlineRows();
+    CurrentServices().Yield();
+    SelectFirstCell();
+    ResetAssignments();
+    RunIgnoringFailure([] { EndBusy(); });
+}
+
+void NewProjectCommand()
+{
+    EnterPlanningView(-1);
+    UpdateViewControls(0);
+    CreateDefaultProject();
+    PlaceDialogsAndSelection();
+    g_TimelineStartDate = g_DefaultStartDate;
+}
+
+void InitNewSubproject()
+{
+    OpenProjectIdentity kept = RememberOpenProject();
+    ShowPlanningView();
+    UpdateViewControls(0);
+    CreateDefaultProject();
+    PlaceDialogsAndSelection();
+    RestoreOpenProject(kept);
+    ShowNewSubprojectInTimeline();
 }
 
 }  // namespace tw

@@ -5,7 +5,6 @@
 #include "costs/ResourceList.h"
 #include "files/FileCommands.h"
 #include "planning/PlanningView.h"
-#include "schedule/ProjectDates.h"
 #include "store/Paging.h"
 #include "store/ProjectFileFormat.h"
 #include "store/TextFiles.h"

@@ -1,16 +1,367 @@
 #include "store/TaskOperations.h"
 
+#include "app/OutlineLookups.h"
+#include "app/Options.h"
+#include "app/Translation.h"
+#include "app/Values.h"
+#include "calendar/Calendar.h"
+#include "calendar/WorkingTime.h"
+#include "planning/PlanningView.h"
+#include "platform/Services.h"
+#include "store/Paging.h"
+#include "store/TaskDetails.h"
+#include "store/WorkFiles.h"
+#include "store/Workspace.h"
+
+#include <cstring>
+#include <functional>
+#include <vector>
+
 namespace tw {
 
 double g_ProjectLastDate = 0;
+int16_t g_NewTasksAlap = 0;
+int16_t g_AutoLinkCreation = 0;
 
-void AddTask() {}
-void PrepareOutlineRow() {}
-int16_t RowGroupAtRow(int16_t) { return 1; }
-void RenumberTasks() {}
-void ClearTaskRecords(int16_t) {}
-void DeleteTaskRecords(int16_t) {}
-void RemoveTaskReferences(int16_t, int16_t) {}
-void ComputeLatestTaskEnd() {}
+namespace {
+
+constexpr int kPredecessorSlots = 5;   // slots 1..5; 6 (levelling) and 7 (mark) are left alone
+// Where the names lie in a TaskResourceRecord (see its layout in Records.cpp).
+constexpr int kResourcesOffset = 1218;
+constexpr int kExpendituresOffset = 5460;
+constexpr int kEntryNameOffset = 4;
+constexpr int kEntryNameWidth = 30;
+constexpr int kBlankedEntries = 20;   // an empty record has blank names in slots 1..20 only
+
+// ---- rows ----
+
+void WriteBlankRow(int16_t row, int16_t level)
+{
+    OutlineRowRecord blank;
+    blank.Level = level;
+    PutRow(g_SubprojectFiles, row, blank);
+}
+
+enum class EmptyRowLevel { One, OfItsGroup };
+
+// Rows past the rows in use are created blank up to the selected one, which
+// gets level 1; a row in use without data is blanked and given level 1 or the
+// level of its group.
+void PrepareSelectedRow(EmptyRowLevel emptyRowLevel)
+{
+    int16_t row = static_cast<int16_t>(g_SelectedCell.row + 1);
+    if (row > g_RowsInUse) {
+        for (int16_t r = static_cast<int16_t>(g_RowsInUse + 1); r < row; ++r) WriteBlankRow(r, 0);
+        WriteBlankRow(row, 1);
+    } else if (!RowHasData(row)) {
+        OutlineRowRecord record = GetRow(g_SubprojectFiles, row);
+        record.Label = FixedText("", kRowLabelWidth);
+        record.Level = emptyRowLevel == EmptyRowLevel::One ? int16_t{1} : RowGroupAtRow(row);
+        PutRow(g_SubprojectFiles, row, record);
+    }
+}
+
+// ---- new task ----
+
+void ReportTaskLimit()
+{
+    ShowMessage("Cannot Add More Tasks.\r\n" + Trim(StrInt(g_MaxTasks)) + " is Max Supported.", kOkOnly, "Notice");
+    g_CurrentTask = g_MaxTasks;
+}
+
+int16_t NewTaskCriticalFlag() { return g_CriticalPathMode == "allcritical" ? -1 : 0; }
+
+// One day at the selected cell, starting on the first working day from the
+// default start date, which moves there too.
+TaskRecord NewTaskAtSelectedCell()
+{
+    TaskRecord task = GetTask(g_SubprojectFiles, g_TaskCount);
+    task.Name = FixedText("New Task", kTaskNameWidth);
+    task.Row = g_SelectedCell.row;
+    task.Col = g_SelectedCell.col;
+    task.StartDate = NextWorkingDay(g_DefaultStartDate);
+    task.StartSlot = 0;
+    double start = task.StartDate;
+    task.EndDate = NextWorkingDay(start);
+    task.EndSlot = static_cast<int16_t>(WorkSlotsInDay(task.StartDate) - 1);
+    task.DurationDays = 1;
+    task.DurationSlots = 0;
+    task.ProgressDate = 0;
+    task.ProgressSlot = 0;
+    task.Important = 0;
+    task.Late = 0;
+    task.Critical = NewTaskCriticalFlag();
+    task.Asap = g_NewTasksAlap ? 0 : -1;
+    return task;
+}
+
+// ---- references ----
+
+// Applies `edit` to slots 1..5 of a links record and writes it back when changed.
+void EditLinks(WorkFileSet& set, long record, const std::function<int16_t(int16_t)>& edit)
+{
+    TaskLinksRecord links = GetLinks(set, record);
+    bool changed = false;
+    for (int s = 1; s <= kPredecessorSlots; ++s) {
+        int16_t value = edit(links.Slot[s]);
+        if (value != links.Slot[s]) {
+            links.Slot[s] = value;
+            changed = true;
+        }
+    }
+    if (changed) PutLinks(set, record, links);
+}
+
+void EditLocalLinks(const std::function<int16_t(int16_t)>& edit)
+{
+    for (int16_t t = 1; t <= g_TaskCount; ++t) EditLinks(g_SubprojectFiles, t, edit);
+}
+
+// Every task of every subproject in the project store.
+void EditStoreLinks(const std::function<int16_t(int16_t)>& edit)
+{
+    for (int s = 1; s <= g_SubprojectCount; ++s)
+        for (int n = 1; n <= g_Subprojects[s].TaskCount; ++n) EditLinks(g_StoreFiles, StoreRecord(s, n), edit);
+}
+
+// The reference to `removed` is emptied; references from removed + 1 to `last` drop by one.
+std::function<int16_t(int16_t)> DropReference(int removed, int last)
+{
+    return [removed, last](int16_t value) -> int16_t {
+        if (value == removed) return 0;
+        if (value > removed && value <= last) return static_cast<int16_t>(value - 1);
+        return value;
+    };
+}
+
+// Interlock value of task n of the edited subproject, as other subprojects hold it.
+int InterlockValue(int16_t task) { return g_CurrentSubproject * kStoreBlock + task; }
+
+// ---- records ----
+
+void CopyRecord(RecordFile& file, long from, long to)
+{
+    std::vector<uint8_t> buffer(static_cast<size_t>(file.RecordLength()));
+    file.Read(from, buffer.data());
+    file.Write(to, buffer.data());
+}
+
+void MoveTaskRecords(int16_t from, int16_t to)
+{
+    CopyRecord(g_SubprojectFiles.tasks, from, to);
+    CopyRecord(g_SubprojectFiles.notes, from, to);
+    CopyRecord(g_SubprojectFiles.links, from, to);
+    CopyRecord(g_SubprojectFiles.resources, from, to);
+}
+
+// Zero bytes except blank names in resource and expenditure slots 1..20, as an
+// empty assignment record has always been written.
+void WriteEmptyAssignments(int16_t task)
+{
+    std::vector<uint8_t> bytes(TaskResourceRecord::kLength, 0);
+    for (int i = 1; i <= kBlankedEntries; ++i) {
+        std::memset(&bytes[kResourcesOffset + ResourceRecord::kLength * i + kEntryNameOffset], ' ', kEntryNameWidth);
+        std::memset(&bytes[kExpendituresOffset + ResourceRecord::kLength * i + kEntryNameOffset], ' ', kEntryNameWidth);
+    }
+    g_SubprojectFiles.resources.Write(task, bytes.data());
+}
+
+// The default start date moved off a weekend by the weekday alone.
+double DefaultStartOffWeekend()
+{
+    double date = g_DefaultStartDate;
+    if (Weekday(date) == 7) date += 2;
+    if (Weekday(date) == 1) date += 1;
+    return date;
+}
+
+// ---- renumbering ----
+
+struct Cell {
+    int16_t row = 0, col = 0;
+};
+
+// Index 1..g_TaskCount: the cell of each task record.
+std::vector<Cell> ReadTaskCells()
+{
+    std::vector<Cell> cells(static_cast<size_t>(g_TaskCount) + 1);
+    for (int16_t t = 1; t <= g_TaskCount; ++t) {
+        TaskRecord task = GetTask(g_SubprojectFiles, t);
+        cells[t] = Cell{task.Row, task.Col};
+    }
+    return cells;
+}
+
+// The lowest record that shares its cell with another; 0 when no cell is shared.
+int FirstSharedCell(const std::vector<Cell>& cells)
+{
+    int count = static_cast<int>(cells.size()) - 1;
+    for (int i = 1; i <= count; ++i)
+        for (int j = 1; j <= count; ++j)
+            if (j != i && cells[j].row == cells[i].row && cells[j].col == cells[i].col) return i;
+    return 0;
+}
+
+// Task i keeps its cell; every other task at its column or right of it, in any
+// row, moves one column right. Repeated until no cell is shared, at most n + 1 times.
+void FreeSharedCells(std::vector<Cell>& cells)
+{
+    int count = static_cast<int>(cells.size()) - 1;
+    for (int pass = 0; pass <= count; ++pass) {
+        int keeper = FirstSharedCell(cells);
+        if (keeper == 0) return;
+        int16_t col = cells[keeper].col;
+        for (int k = 1; k <= count; ++k)
+            if (k != keeper && cells[k].col >= col) ++cells[k].col;
+    }
+}
+
+// Insertion into row-major order; a task goes before the first entry at or
+// after its cell, so of two tasks in one cell the later record comes first.
+void BuildOutlineOrder(const std::vector<Cell>& cells)
+{
+    std::vector<OutlineOrderEntry> order;
+    int count = static_cast<int>(cells.size()) - 1;
+    for (int t = 1; t <= count; ++t) {
+        OutlineOrderEntry entry{static_cast<int16_t>(t), cells[t].row, cells[t].col};
+        auto at = order.begin();
+        while (at != order.end() && !(at->row > entry.row || (at->row == entry.row && at->col >= entry.col))) ++at;
+        order.insert(at, entry);
+    }
+    if (g_OutlineOrder.size() < order.size() + 1) g_OutlineOrder.resize(order.size() + 1);
+    for (size_t p = 0; p < order.size(); ++p) g_OutlineOrder[p + 1] = order[p];
+}
+
+void WriteNumbersAndColumns(const std::vector<Cell>& cells)
+{
+    for (int16_t p = 1; p <= g_TaskCount; ++p) {
+        int16_t t = g_OutlineOrder[p].task;
+        TaskRecord task = GetTask(g_SubprojectFiles, t);
+        task.Number = p;
+        task.Col = cells[t].col;
+        PutTask(g_SubprojectFiles, t, task);
+    }
+}
+
+}  // namespace
+
+void ResetTaskOperationState()
+{
+    g_ProjectLastDate = 0;
+    g_NewTasksAlap = 0;
+    g_AutoLinkCreation = 0;
+    g_NotesTask = 0;
+}
+
+bool AddTask()
+{
+    if (g_SelectedCell.row < 0) return false;
+    if (g_TaskCount >= g_MaxTasks) {
+        ReportTaskLimit();
+        return false;
+    }
+    PrepareSelectedRow(EmptyRowLevel::OfItsGroup);
+    ++g_TaskCount;
+    g_CurrentTask = g_TaskCount;
+    ClearTaskRecords(g_TaskCount);
+    PutTask(g_SubprojectFiles, g_TaskCount, NewTaskAtSelectedCell());
+    PutNotes(g_SubprojectFiles, g_CurrentTask, TaskNotesRecord{});
+    PutLinks(g_SubprojectFiles, g_TaskCount, TaskLinksRecord{});
+    UpdateRowsInUse();
+    RefreshOutlineRows();
+    RenumberTasks();
+    ShowTaskDetails(g_CurrentTask);
+    StoreSubproject(g_CurrentSubproject);
+    return true;
+}
+
+bool AddTaskWithAutoLink(const std::string& name)
+{
+    if (!AddTask()) return false;
+    GridCell cell = g_SelectedCell;
+    int16_t left = FindTaskAtCell(cell.row, static_cast<int16_t>(cell.col - 1));
+    TaskRecord task = GetTask(g_SubprojectFiles, g_CurrentTask);
+    task.Name = FixedText(name, kTaskNameWidth);
+    PutTask(g_SubprojectFiles, g_CurrentTask, task);
+    if (g_AutoLinkCreation && left > 0) {
+        TaskLinksRecord links = GetLinks(g_SubprojectFiles, g_CurrentTask);
+        links.Slot[1] = left;
+        PutLinks(g_SubprojectFiles, g_CurrentTask, links);
+    }
+    SelectPlanningCell(static_cast<int16_t>(cell.col + 1 - g_FirstVisibleCol),
+                       static_cast<int16_t>(cell.row - g_FirstVisibleRow));
+    return true;
+}
+
+void PrepareOutlineRow()
+{
+    PrepareSelectedRow(EmptyRowLevel::One);
+    UpdateRowsInUse();
+}
+
+int16_t RowGroupAtRow(int16_t row)
+{
+    if (row < 2) return 1;
+    for (int16_t r = row; r >= 1; --r) {
+        int16_t level = GetRow(g_SubprojectFiles, r).Level;
+        if (level > 0) return level;
+    }
+    return 1;
+}
+
+void RenumberTasks()
+{
+    std::vector<Cell> cells = ReadTaskCells();
+    FreeSharedCells(cells);
+    BuildOutlineOrder(cells);
+    WriteNumbersAndColumns(cells);
+    StoreSubproject(g_CurrentSubproject);
+}
+
+void ClearTaskRecords(int16_t task)
+{
+    TaskRecord record = GetTask(g_SubprojectFiles, task);
+    record.Number = record.Row = record.Col = 0;
+    record.Name = FixedText("", kTaskNameWidth);
+    record.StartDate = record.EndDate = DefaultStartOffWeekend();
+    record.DurationDays = record.Critical = record.Important = 0;
+    PutTask(g_SubprojectFiles, task, record);
+    PutNotes(g_SubprojectFiles, task, TaskNotesRecord{});
+    PutLinks(g_SubprojectFiles, task, TaskLinksRecord{});
+    WriteEmptyAssignments(task);
+}
+
+void DeleteTaskRecords(int16_t task)
+{
+    // A number past the last task would otherwise clear the last task's records.
+    if (task < 1 || task > g_TaskCount) return;
+    EditLocalLinks(DropReference(task, kStoreBlock));
+    EditStoreLinks(DropReference(InterlockValue(task), InterlockValue(kStoreBlock)));
+    // Every record of the moved-down range is overwritten whole, so clearing it first would change nothing.
+    for (int16_t k = task; k < g_TaskCount; ++k) MoveTaskRecords(static_cast<int16_t>(k + 1), k);
+    ClearTaskRecords(g_TaskCount);
+    --g_TaskCount;
+    // The notes window must not save into the task that moved into this record.
+    if (g_NotesTask == task) g_NotesTask = 0;
+    else if (g_NotesTask > task) --g_NotesTask;
+}
+
+void RemoveTaskReferences(int16_t oldTask, int16_t newTask)
+{
+    auto redirect = [](int from, int to) {
+        return [from, to](int16_t value) { return value == from ? static_cast<int16_t>(to) : value; };
+    };
+    EditLocalLinks(redirect(oldTask, newTask));
+    EditStoreLinks(redirect(InterlockValue(oldTask), InterlockValue(newTask)));
+}
+
+void ComputeLatestTaskEnd()
+{
+    g_ProjectLastDate = GetTask(g_SubprojectFiles, 1).StartDate;
+    for (int16_t t = 1; t <= g_TaskCount; ++t) {
+        double end = GetTask(g_SubprojectFiles, t).EndDate;
+        if (end > g_ProjectLastDate) g_ProjectLastDate = end;
+    }
+}
 
 }  // namespace tw

@@ -3,19 +3,27 @@
 #include "app/CommonHelpers.h"
 #include "app/MainLayout.h"
 #include "app/ProgramFolder.h"
-#include "app/ScrollPanels.h"
+#include "app/ReportChannel.h"
 #include "app/Startup.h"
 #include "app/Translation.h"
+#include "app/ScrollPanels.h"
 #include "app/Values.h"
 #include "calendar/Calendar.h"
 #include "costs/ResourceList.h"
 #include "files/FileCommands.h"
+#include "charts/GanttChart.h"
+#include "charts/PertChart.h"
+#include "planning/PlanningGridState.h"
 #include "planning/PlanningView.h"
 #include "platform/Forms.h"
-#include "schedule/ProjectDates.h"
+#include "platform/Printer.h"
 #include "store/DefaultProject.h"
 #include "store/ProjectFileReader.h"
+#include "store/TaskClipboard.h"
+#include "store/TaskDetails.h"
+#include "store/TaskOperations.h"
 #include "store/WorkFiles.h"
+#include "timeline/TimelineWindowState.h"
 
 namespace tw {
 
@@ -36,6 +44,7 @@ std::string g_CallerForm, g_TaskResourcesCaller, g_ProjResourcesCaller, g_InputB
 std::string g_OutputTarget, g_PrintDestination;
 int16_t g_AutoReposition = -1, g_LabelEdited = 0, g_RowLabelTask = 0;
 double g_DefaultStartDate = 0, g_TimelineStartDate = 0, g_TimeSheetStartDate = 0, g_LastAutoBackup = 0;
+double g_ProjectStartDate = 0, g_LatestTaskEnd = 0;
 int16_t g_SaveAllSubprojects = -1, g_PercentComplete = 0, g_DurationEditPending = 0, g_RefillPercentList = -1;
 int16_t g_MainMaximized = 0, g_TimeSheetFromSummary = 0, g_ReportGeneratorUsed = 0, g_LevellingCancelled = 0;
 int16_t g_YearScaleSpan = 1;
@@ -136,6 +145,7 @@ void ResetCurrentState()
     g_CallerForm = g_TaskResourcesCaller = g_ProjResourcesCaller = g_InputBoxCaller = "F_Main1";
     g_AutoReposition = -1;
     g_LabelEdited = g_RowLabelTask = 0;
+    g_ProjectStartDate = g_LatestTaskEnd = 0;
     SetStartDates();
 }
 
@@ -200,17 +210,27 @@ void CreateProjectArrays()
 void InitializeGlobals()
 {
     SetProgramTexts();
+    LoadTranslationTables();
+    ResetCommonHelpers();
     g_MaxRecentFiles = 4;
     g_MaxTasks = 200;
     g_ScheduleOrder.assign(3, std::array<int16_t, 1001>{});
     PlaceMainWindowBands();
     ResetCurrentState();
     ResetTransientFlags();
+    ResetMainLayoutState();
+    ResetScrollPanelState();
+    ResetTaskDetailsState();
+    ResetPertChartState();
+    ResetGanttChartState();
+    ResetPlanningGridState();
     CreateCalendarAndResourceArrays();
     CreateProjectArrays();
+    ResetReportChannel();
+    ResetPrinter();
+    ResetTaskOperationState();
+    ResetTaskClipboard();
     ResetProjectFileReader();
-    ResetProjectDates();
-    ResetScrollPanelSelection();
 }
 
 void InitializeWorkspace()

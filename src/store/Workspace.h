@@ -55,6 +55,8 @@ extern std::string g_PrintDestination;   // "printer"
 extern int16_t g_AutoReposition;         // -1 on
 extern int16_t g_LabelEdited, g_RowLabelTask;
 extern double g_DefaultStartDate;        // days since 1899-12-30
+extern double g_ProjectStartDate;        // start of the whole project (days since 1899-12-30)
+extern double g_LatestTaskEnd;           // latest task end of the whole project (days since 1899-12-30)
 extern double g_TimelineStartDate;       // today moved off the weekend
 extern double g_TimeSheetStartDate;      // the TimeLine view's copy, for adding tasks
 extern double g_LastAutoBackup;          // time of day of the last automatic backup

@@ -1,7 +1,7 @@
 #include "store/ProjectFileReader.h"
 
 #include "app/Options.h"
-#include "app/ScrollPanels.h"
+#include "planning/PlanningGridState.h"
 #include "calendar/Calendar.h"
 #include "files/FileCommands.h"
 #include "store/ProjectFileWriter.h"

@@ -6,7 +6,6 @@
 
 #include "app/Values.h"
 #include "costs/ResourceList.h"
-#include "schedule/ProjectDates.h"
 #include "store/Paging.h"
 #include "store/ProjectFileFormat.h"
 #include "store/WorkFiles.h"

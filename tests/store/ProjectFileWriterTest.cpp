@@ -1,6 +1,6 @@
 #include "store/ProjectFileWriter.h"
 
-#include "app/CommonHelpers.h"
+#include "app/FileNames.h"
 #include "app/Options.h"
 #include "files/FileCommands.h"
 #include "store/ProjectFileReader.h"

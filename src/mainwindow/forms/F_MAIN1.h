@@ -1,4 +1,6 @@
-// The main window: one subproject's Planning View, PERT, Gantt and TimeLine views.
+// The main window: one subproject's Planning View, PERT chart and TimeLine view
+// below the toolbar strip Picture8 and the task info bar Picture2, with the
+// scroll panels Picture14 and Picture16 over the hidden range bars.
 #pragma once
 
 #include "platform/qt/FormWindow.h"
@@ -9,6 +11,17 @@ class F_MAIN1 : public FormWindow {
     Q_OBJECT
 public:
     explicit F_MAIN1(QWidget* parent = nullptr);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void AddMenus();
+    void AddToolbarControls(QWidget* toolbar);
+    void AddInfoBarControls(QWidget* infoBar);
+    void AddRowHeader(QWidget* column);
+    void AddScrollPanels();
+    void AddScrollPanel(bool vertical);
 };
 
 }  // namespace tw

@@ -65,6 +65,15 @@ void FormWindow::RegisterControl(const std::string& name, QObject* control)
     }
 }
 
+bool FormWindow::IsPlacedByModel(const QWidget* widget) const
+{
+    const QWidget* container = widget->parentWidget();
+    if (container == client_) return true;
+    for (const auto& [name, control] : controls_)
+        if (control == container) return true;
+    return false;
+}
+
 QMenu* FormWindow::AddMenu(const std::string& name, const QString& caption)
 {
     QMenu* menu = menuBar()->addMenu(caption);
@@ -132,7 +141,7 @@ void FormWindow::MirrorControl(const ControlState& state, QObject* control)
     }
     if (!state.toolTip.empty()) widget->setToolTip(ToQString(state.toolTip));
     widget->setEnabled(state.enabled);
-    if (state.width > 0 && state.height > 0 && widget->parentWidget() == client_)
+    if (state.width > 0 && state.height > 0 && IsPlacedByModel(widget))
         widget->setGeometry(Pixels(state.left), Pixels(state.top), Pixels(state.width), Pixels(state.height));
     if (state.backColor >= 0) {
         widget->setAutoFillBackground(true);

@@ -46,6 +46,9 @@ protected:
 
 private:
     void RegisterControl(const std::string& name, QObject* control);
+    // Geometry from the model applies to controls in the client area and to
+    // controls inside another control (labels in a picture box), relative to it.
+    bool IsPlacedByModel(const QWidget* widget) const;
     void MirrorControl(const ControlState& state, QObject* control);
 
     std::string formName_;

@@ -1,6 +1,7 @@
 #include "platform/qt/QtServices.h"
 
 #include "platform/qt/FormWindow.h"
+#include "platform/qt/QtPrinter.h"
 #include "platform/qt/Text.h"
 
 #include <QApplication>
@@ -14,6 +15,7 @@
 #include <QTcpSocket>
 #include <QTimer>
 #include <QUrl>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -145,6 +147,17 @@ std::vector<std::string> QtServices::PrinterNames()
     for (const QString& name : QPrinterInfo::availablePrinterNames()) names.push_back(FromQString(name));
     names.push_back("PDF");
     return names;
+}
+
+std::unique_ptr<Printer> QtServices::OpenPrinter(const std::string& name)
+{
+    if (name.empty()) {
+        QString defaultName = QPrinterInfo::defaultPrinterName();
+        return std::make_unique<QtPrinter>(defaultName.isEmpty() ? std::string(kPdfPrinterName) : FromQString(defaultName));
+    }
+    std::vector<std::string> names = PrinterNames();
+    if (std::find(names.begin(), names.end(), name) == names.end()) return nullptr;
+    return std::make_unique<QtPrinter>(name);
 }
 
 bool QtServices::OpenDocument(const std::string& path)

@@ -1,4 +1,4 @@
-#include "store/Backups.h"
+#include "store/BackupArchives.h"
 
 #include "app/ProgramFolder.h"
 #include "store/ProjectFileWriter.h"

@@ -1,4 +1,4 @@
-#include "store/Backups.h"
+#include "store/BackupArchives.h"
 
 #include "store/ProjectFileWriter.h"
 
@@ -7,7 +7,7 @@
 namespace tw {
 namespace {
 
-class BackupsTest : public test::ProjectFileTest {
+class BackupArchivesTest : public test::ProjectFileTest {
 protected:
     std::string Archive(int n, const char* extension = ".prm") const
     {
@@ -28,7 +28,7 @@ protected:
     }
 };
 
-TEST_F(BackupsTest, FirstSaveCreatesTheFolderAndArchiveOneEqualToTheProjectFile)
+TEST_F(BackupArchivesTest, FirstSaveCreatesTheFolderAndArchiveOneEqualToTheProjectFile)
 {
     test::BuildSampleProject(2, 3, 1);
     ASSERT_EQ("", WriteProjectFile(PlanPath()));
@@ -44,7 +44,7 @@ TEST_F(BackupsTest, FirstSaveCreatesTheFolderAndArchiveOneEqualToTheProjectFile)
 // Archives 1-3 and 5-10 present, 4 missing:
 //   before  1 2 3 - 5 6 7 8 9 10
 //   after   N 1 2 3 5 5 6 7 8 9     (N the new save; the old 10 is gone)
-TEST_F(BackupsTest, RotationMovesEachArchiveOnePlaceAndSkipsAGap)
+TEST_F(BackupArchivesTest, RotationMovesEachArchiveOnePlaceAndSkipsAGap)
 {
     test::BuildSampleProject(1, 1, 0);
     PlaceArchives({1, 2, 3, 5, 6, 7, 8, 9, 10});
@@ -58,7 +58,7 @@ TEST_F(BackupsTest, RotationMovesEachArchiveOnePlaceAndSkipsAGap)
     EXPECT_EQ("missing", ArchiveText(11));
 }
 
-TEST_F(BackupsTest, ElevenSavesKeepTheLastTen)
+TEST_F(BackupArchivesTest, ElevenSavesKeepTheLastTen)
 {
     test::BuildSampleProject(1, 1, 0);
     for (int save = 1; save <= 11; ++save) {
@@ -70,14 +70,14 @@ TEST_F(BackupsTest, ElevenSavesKeepTheLastTen)
     EXPECT_EQ(std::string::npos, ArchiveText(10).find("\r\nSave 1\r\n"));
 }
 
-TEST_F(BackupsTest, OtherModesTouchNothing)
+TEST_F(BackupArchivesTest, OtherModesTouchNothing)
 {
     test::BuildSampleProject(1, 1, 0);
     for (int16_t mode : {1, 3, 0}) BackupProject(mode);
     EXPECT_FALSE(std::filesystem::exists(Path("backup")));
 }
 
-TEST_F(BackupsTest, AFailedArchiveIsPassedOverAndTheFileNameComesBack)
+TEST_F(BackupArchivesTest, AFailedArchiveIsPassedOverAndTheFileNameComesBack)
 {
     test::BuildSampleProject(1, 1, 0);
     WriteBytes(Path("backup"), "a file where the folder should be");

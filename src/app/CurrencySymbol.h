@@ -1,0 +1,16 @@
+// The currency symbol choice shared by the menus of the three main windows.
+// Entry point: SetCurrencySymbol.
+#pragma once
+
+#include <string>
+
+namespace tw {
+
+// choice, in any case of letters: "dollars", "euro" (with a notice that the euro
+// sign may not display everywhere), "pounds", "none", or "select" (opens the
+// currency character box F_IOBOX1, which finishes the choice); anything else
+// means dollars. Sets g_CurrencySymbol, mirrors the check marks of the three
+// windows and saves the preferences.
+void SetCurrencySymbol(const std::string& choice);
+
+}  // namespace tw

@@ -1,0 +1,25 @@
+// The hint bar: a one-line, translated help text in the status bar (StatusBar1,
+// its first panel held as the control's caption) of the project list F_Summary
+// or the main window F_MAIN1, and the automatic-backup check that runs after
+// every hint. Owns g_AutoBackupEnabled; g_LastAutoBackup is a workspace global.
+// Entry points: ShowHintBar, RunAutoBackupTimer.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace tw {
+
+// -1 while the automatic backup runs; a preference, so InitializeGlobals leaves it
+// (on in the preference defaults, off once a preferences file has been read).
+extern int16_t g_AutoBackupEnabled;
+
+// Mode "show" shows both status bars and writes the text into the visible
+// windows' bars, "hide" hides both, any other mode writes the text into the
+// project list's bar (when shown) or the main window's, if "Show Hint Bar" is checked.
+void ShowHintBar(const std::string& text, const std::string& mode);
+// Every 5 minutes of the clock (or when midnight has passed), calls the backup
+// with mode 1 inside the busy guard.
+void RunAutoBackupTimer();
+
+}  // namespace tw

@@ -1,0 +1,55 @@
+// The small windows that inform the user: the shared progress box F_Announce
+// (its Cancel sets g_LevellingCancelled), the About box F_About, the help texts
+// F_ASAP, F_Recover and F_EstimateHelp, the video-tutorial window F_Tutorial, and
+// the note that tells where a help document lies. None of them changes the project.
+// A window's load steps run when its model is first referenced, as the windows
+// load on first reference: they are part of the design each registers here.
+// Entry points: ShowAbout, ShowVideoTutorials, IsInternetAvailable,
+// ShowHelpDocumentNote and the windows' click handlers below.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace tw {
+
+// Registers the designs (with the load steps) of the windows of this module.
+void RegisterInfoWindowDesigns();
+
+// F_Announce's Cancel: asks the levelling pass to stop at its next step.
+void AnnounceCancelClick();
+
+// Shows the About box and disables the window named by g_CallerForm.
+void ShowAbout();
+// F_About's OK: back to the window named by g_CallerForm, and the box unloads.
+void AboutOkClick();
+
+// F_ASAP, F_EstimateHelp and F_Tutorial close with their close box: they unload.
+void CloseAsapHelp();
+void CloseEstimateHelp();
+void CloseTutorial();
+
+// F_Recover's Done (hides it) and its close box (unloads it): the windows it may
+// have been opened from are enabled again. Returns the window to give the focus,
+// "" when none is visible and enabled.
+std::string RecoverDoneClick();
+std::string RecoverCloseClick();
+
+// F_EstimateHelp resized to this size (twips): its text fills it again.
+void EstimateHelpResized(int widthTwips, int heightTwips);
+
+// Shows F_Tutorial when the internet can be reached, otherwise says it cannot.
+void ShowVideoTutorials();
+// -1 when a connection to the program's web site can be made, else 0.
+int16_t IsInternetAvailable();
+// F_Tutorial's toolbar, by button key: "Close", "Back" or "Forward"; other keys do nothing.
+// Back and Forward run the window's hooks "F_Tutorial.Back" and "F_Tutorial.Forward".
+void TutorialToolbarClick(const std::string& key);
+// F_Tutorial resized to this size (twips): the browser follows.
+void TutorialResized(int widthTwips, int heightTwips);
+
+// A note (title "Note", OK only, never translated) that names the document of a
+// kind ("help", "faq" or "quick_start", any case, blanks ignored) and the program folder.
+void ShowHelpDocumentNote(const std::string& kind);
+
+}  // namespace tw

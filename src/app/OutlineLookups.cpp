@@ -1,0 +1,96 @@
+#include "app/OutlineLookups.h"
+
+#include "store/WorkFiles.h"
+#include "store/Workspace.h"
+
+namespace tw {
+
+std::vector<std::vector<int16_t>> g_CellTaskMap;
+
+namespace {
+
+constexpr int kPredecessorSlots = 5;    // slots 1..5 of TaskLinksRecord
+constexpr int16_t kLastLocalTask = 200; // above: a task of another subproject
+
+bool IsTaskRecord(int16_t task) { return task >= 1 && task <= g_TaskCount; }
+
+// Is the predecessor in the slot the task just left of this one? A task of
+// another subproject never is.
+bool IsLeftNeighbour(int16_t predecessor, const TaskRecord& task)
+{
+    if (predecessor > kLastLocalTask) return false;
+    TaskRecord before = GetTask(g_SubprojectFiles, predecessor);
+    return before.Row == task.Row && before.Col == task.Col - 1;
+}
+
+// The answer for the first set predecessor slot of a task for which the test
+// gives it; false when no slot does.
+template <class Test>
+bool FirstPredecessorWhere(int16_t task, Test test)
+{
+    if (task < 1) return false;
+    TaskLinksRecord links = GetLinks(g_SubprojectFiles, task);
+    TaskRecord record = GetTask(g_SubprojectFiles, task);
+    for (int slot = 1; slot <= kPredecessorSlots; ++slot)
+        if (links.Slot[slot] > 0 && test(links.Slot[slot], record)) return true;
+    return false;
+}
+
+}  // namespace
+
+void BuildCellTaskMap(int16_t maxRow, int16_t maxCol)
+{
+    g_CellTaskMap.assign(maxRow < 0 ? 0 : maxRow + 1, std::vector<int16_t>(maxCol < 0 ? 0 : maxCol + 1, 0));
+    for (int16_t t = 1; t <= g_TaskCount; ++t) {
+        TaskRecord task = GetTask(g_SubprojectFiles, t);
+        if (task.Row >= 0 && task.Row <= maxRow && task.Col >= 0 && task.Col <= maxCol) g_CellTaskMap[task.Row][task.Col] = t;
+    }
+}
+
+int16_t TaskAtCell(int16_t row, int16_t col)
+{
+    if (row < 0 || col < 0 || static_cast<size_t>(row) >= g_CellTaskMap.size()) return 0;
+    const std::vector<int16_t>& cells = g_CellTaskMap[row];
+    return static_cast<size_t>(col) < cells.size() ? cells[col] : 0;
+}
+
+int16_t FindTaskAtCell(int16_t row, int16_t col)
+{
+    for (int16_t t = 1; t <= g_TaskCount; ++t) {
+        TaskRecord task = GetTask(g_SubprojectFiles, t);
+        if (task.Row == row && task.Col == col) return t;
+    }
+    return 0;
+}
+
+int16_t FindRecordByTaskNumber(int16_t number)
+{
+    for (int16_t t = 1; t <= g_TaskCount; ++t)
+        if (GetTask(g_SubprojectFiles, t).Number == number) return t;
+    return 0;
+}
+
+bool HasPredecessors(int16_t task)
+{
+    if (!IsTaskRecord(task)) return false;
+    TaskLinksRecord links = GetLinks(g_SubprojectFiles, task);
+    for (int slot = 1; slot <= kPredecessorSlots; ++slot)
+        if (links.Slot[slot] > 0) return true;
+    return false;
+}
+
+bool HasAdjacentPredecessor(int16_t task)
+{
+    return FirstPredecessorWhere(task, [](int16_t predecessor, const TaskRecord& record) {
+        return IsLeftNeighbour(predecessor, record);
+    });
+}
+
+bool CheckAdjacentLink(int16_t task)
+{
+    return FirstPredecessorWhere(task, [](int16_t predecessor, const TaskRecord& record) {
+        return !IsLeftNeighbour(predecessor, record);
+    });
+}
+
+}  // namespace tw

@@ -1,0 +1,131 @@
+#include "app/ReportChannel.h"
+
+#include "app/Values.h"
+#include "platform/Forms.h"
+#include "platform/Printer.h"
+#include "store/Workspace.h"
+
+namespace tw {
+
+std::string g_SavedPrinterFontName;
+float g_SavedPrinterFontSize = 0;
+int16_t g_ReportLineCount = 0;
+std::FILE* g_ReportFile = nullptr;
+
+namespace {
+
+// Exactly these eight characters, case-sensitive: "chr$(12)" is ordinary text.
+constexpr const char* kPageBreakMarker = "CHR$(12)";
+constexpr const char* kPrinterIndent = "        ";   // eight blanks before every printed line
+constexpr double kReportFontSize = 10;
+
+bool IsPrinterTarget() { return g_OutputTarget == "printer"; }
+bool IsScreenTarget() { return g_OutputTarget == "screen"; }
+
+void CloseReportFile()
+{
+    if (g_ReportFile) std::fclose(g_ReportFile);
+    g_ReportFile = nullptr;
+}
+
+// The first printer font named exactly "courier" (any case), at 10 points; a
+// printer without one keeps its font.
+void SelectReportFont(Printer& printer)
+{
+    for (const std::string& font : printer.Fonts()) {
+        if (LowerCase(font) != "courier") continue;
+        printer.SetFontName(font);
+        printer.SetFontSize(kReportFontSize);
+        return;
+    }
+}
+
+bool OpenReportOutput(const char* formName, const std::string& path)
+{
+    if (IsPrinterTarget()) {
+        Printer& printer = CurrentPrinter();
+        g_SavedPrinterFontName = printer.FontName();
+        g_SavedPrinterFontSize = static_cast<float>(printer.FontSize());
+        SelectReportFont(printer);
+        return true;
+    }
+    if (IsScreenTarget()) {
+        Form(formName)["Text1"].text.clear();
+        return true;
+    }
+    CloseReportFile();
+    g_ReportFile = std::fopen(path.c_str(), "wb");
+    return g_ReportFile != nullptr;
+}
+
+void WriteReportLine(const char* formName, const std::string& text)
+{
+    bool marker = text == kPageBreakMarker;
+    if (IsPrinterTarget()) {
+        if (marker) {
+            CurrentPrinter().NewPage();
+            g_ReportLineCount = 0;
+        } else if (CurrentPrinter().PrintLine(kPrinterIndent + text)) {
+            ++g_ReportLineCount;   // a line the printer lost is not counted
+        }
+        return;
+    }
+    if (marker) return;
+    if (IsScreenTarget()) {
+        Form(formName)["Text1"].text += text + "\r\n";
+    } else {
+        if (!g_ReportFile) return;   // the file did not open: the caller has already stopped
+        std::string line = text + "\r\n";
+        std::fwrite(line.data(), 1, line.size(), g_ReportFile);
+    }
+    ++g_ReportLineCount;
+}
+
+bool CloseReportOutput()
+{
+    if (IsPrinterTarget()) {
+        Printer& printer = CurrentPrinter();
+        bool printed = printer.EndDoc();
+        printer.SetFontName(g_SavedPrinterFontName);
+        printer.SetFontSize(g_SavedPrinterFontSize);
+        return printed;
+    }
+    if (IsScreenTarget()) return true;
+    if (!g_ReportFile) return false;
+    bool written = std::ferror(g_ReportFile) == 0;
+    written = std::fclose(g_ReportFile) == 0 && written;
+    g_ReportFile = nullptr;
+    return written;
+}
+
+}  // namespace
+
+bool OpenCostSummaryOutput(const std::string& path) { return OpenReportOutput("F_ProjectCost", path); }
+void WriteCostSummaryLine(const std::string& text) { WriteReportLine("F_ProjectCost", text); }
+bool CloseCostSummaryOutput() { return CloseReportOutput(); }
+
+bool OpenEarnedValueOutput(const std::string& path) { return OpenReportOutput("F_EarnedValue", path); }
+void WriteEarnedValueLine(const std::string& text) { WriteReportLine("F_EarnedValue", text); }
+bool CloseEarnedValueOutput() { return CloseReportOutput(); }
+
+bool OpenExpendituresOutput(const std::string& path) { return OpenReportOutput("F_Expenditures", path); }
+void WriteExpendituresLine(const std::string& text) { WriteReportLine("F_Expenditures", text); }
+bool CloseExpendituresOutput() { return CloseReportOutput(); }
+
+bool OpenExpenseReportOutput(const std::string& path) { return OpenReportOutput("F_Reports2", path); }
+void WriteExpenseReportLine(const std::string& text) { WriteReportLine("F_Reports2", text); }
+bool CloseExpenseReportOutput() { return CloseReportOutput(); }
+
+bool OpenProjectDataOutput(const std::string& path) { return OpenReportOutput("F_Reports1", path); }
+void WriteProjectDataLine(const std::string& text) { WriteReportLine("F_Reports1", text); }
+bool CloseProjectDataOutput() { return CloseReportOutput(); }
+
+void ResetReportChannel()
+{
+    CloseReportFile();
+    g_SavedPrinterFontName.clear();
+    g_SavedPrinterFontSize = 0;
+    g_ReportLineCount = 0;
+}
+
+}  // namespace tw

@@ -1,0 +1,47 @@
+// The report output channel: the five text-report windows send their lines to
+// the printer, to the window's own text box Text1, or to a text file, as
+// g_OutputTarget says ("printer", "screen", anything else = the file). Each window
+// has its trio: open (the path is used only for the file), write one line, close.
+// The line "CHR$(12)" is the page-break marker. Owns g_SavedPrinterFontName,
+// g_SavedPrinterFontSize, g_ReportLineCount and the report's text file.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+namespace tw {
+
+extern std::string g_SavedPrinterFontName;   // the printer's font before the channel set its own
+extern float g_SavedPrinterFontSize;         // points
+extern int16_t g_ReportLineCount;            // lines written since the last page break on the printer
+extern std::FILE* g_ReportFile;              // the report's text file (the old file number 10); nullptr when closed
+
+// Opening returns false when the text file cannot be opened (bad path, missing
+// folder, no permission): the caller shows its error and stops the report; the
+// write and close calls then do nothing. The printer and the screen always open.
+// Closing returns false when the document or the file could not be finished.
+bool OpenCostSummaryOutput(const std::string& path);
+void WriteCostSummaryLine(const std::string& text);
+bool CloseCostSummaryOutput();
+
+bool OpenEarnedValueOutput(const std::string& path);
+void WriteEarnedValueLine(const std::string& text);
+bool CloseEarnedValueOutput();
+
+bool OpenExpendituresOutput(const std::string& path);
+void WriteExpendituresLine(const std::string& text);
+bool CloseExpendituresOutput();
+
+bool OpenExpenseReportOutput(const std::string& path);
+void WriteExpenseReportLine(const std::string& text);
+bool CloseExpenseReportOutput();
+
+bool OpenProjectDataOutput(const std::string& path);
+void WriteProjectDataLine(const std::string& text);
+bool CloseProjectDataOutput();
+
+// Closes the text file and resets the channel's globals (InitializeGlobals).
+void ResetReportChannel();
+
+}  // namespace tw

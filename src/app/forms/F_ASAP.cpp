@@ -1,0 +1,32 @@
+#include "app/forms/F_ASAP.h"
+
+#include "app/InfoWindows.h"
+#include "platform/Forms.h"
+#include "platform/qt/QtSurface.h"
+
+#include <QLabel>
+
+namespace tw {
+
+F_ASAP::F_ASAP(QWidget* parent) : FormWindow("F_ASAP", parent)
+{
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
+    auto* label = AddControl("Label1", new QLabel(Client()));
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+void F_ASAP::showEvent(QShowEvent* event)
+{
+    // The window's own colour, which the control mirror does not carry.
+    if (const FormState* form = FindForm(FormName()); form && form->backColor >= 0) {
+        QPalette palette = Client()->palette();
+        palette.setColor(QPalette::Window, ToQColor(form->backColor));
+        Client()->setPalette(palette);
+        Client()->setAutoFillBackground(true);
+    }
+    FormWindow::showEvent(event);
+}
+
+void F_ASAP::OnCloseRequested() { CloseAsapHelp(); }
+
+}  // namespace tw

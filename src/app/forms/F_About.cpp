@@ -1,0 +1,40 @@
+#include "app/forms/F_About.h"
+
+#include "app/InfoWindows.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace tw {
+
+namespace {
+
+QLabel* BoldLabel(QLabel* label, double pointSize)
+{
+    QFont font = label->font();
+    font.setPointSizeF(pointSize);
+    font.setBold(true);
+    label->setFont(font);
+    return label;
+}
+
+}  // namespace
+
+F_About::F_About(QWidget* parent) : FormWindow("F_About", parent)
+{
+    // No close box: OK is the way back.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    BoldLabel(AddControl("Label1", new QLabel(Client())), 12);
+    BoldLabel(AddControl("Label2", new QLabel(Client())), 9.75);
+    auto* contact = AddControl("Text1", new QPlainTextEdit(Client()));
+    contact->setReadOnly(true);
+    contact->setFrameShape(QFrame::NoFrame);
+    contact->viewport()->setAutoFillBackground(false);
+    AddControl("Picture1", new QWidget(Client()))->setAutoFillBackground(true);
+    auto* ok = AddControl("Command1", new QPushButton("OK", Client()));
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, [] { AboutOkClick(); });
+}
+
+}  // namespace tw

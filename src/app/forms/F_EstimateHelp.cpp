@@ -1,0 +1,29 @@
+#include "app/forms/F_EstimateHelp.h"
+
+#include "app/InfoWindows.h"
+#include "platform/Surface.h"
+
+#include <QLabel>
+#include <QResizeEvent>
+
+namespace tw {
+
+F_EstimateHelp::F_EstimateHelp(QWidget* parent) : FormWindow("F_EstimateHelp", parent)
+{
+    auto* label = AddControl("Label1", new QLabel(Client()));
+    QFont font = label->font();
+    font.setPointSize(12);
+    label->setFont(font);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+void F_EstimateHelp::resizeEvent(QResizeEvent* event)
+{
+    FormWindow::resizeEvent(event);
+    EstimateHelpResized(event->size().width() * kTwipsPerPixel, event->size().height() * kTwipsPerPixel);
+}
+
+void F_EstimateHelp::OnCloseRequested() { CloseEstimateHelp(); }
+
+}  // namespace tw

@@ -1,0 +1,137 @@
+#include "mainwindow/MainWindowDesign.h"
+
+#include "platform/Forms.h"
+
+namespace tw {
+
+namespace {
+
+// A control as the form places it: twips inside its container (the toolbar
+// Picture8, the task info bar Picture2 or the window's client area).
+struct DesignedControl {
+    const char* name;
+    int left, top, width, height;
+    const char* caption;
+    const char* toolTip;
+    bool enabled;
+    bool visible;
+};
+
+constexpr int kToolbarHeight = 495;
+constexpr int kFieldHeight = 285;
+constexpr int kButtonSide = 375;
+constexpr int kIconSide = 315;
+
+// The task info bar Picture2: three rows of fields; the third lies below the
+// bar's visible height and is never seen, though its captions are kept up to date.
+constexpr DesignedControl kInfoBarControls[] = {
+    // name, left, top, width, height, caption, tool tip, enabled, visible
+    {"Label14", 60, 60, 615, kFieldHeight, "Task # :", "", true, true},
+    {"Label15", 720, 60, 975, kFieldHeight, "", "", true, true},
+    {"Label6", 1830, 60, 735, kFieldHeight, "Duration :", "", true, true},
+    {"Text5", 2580, 60, 795, kFieldHeight, "", "", true, true},
+    {"Label24", 3420, 60, 435, kFieldHeight, "Days", "", true, true},
+    {"Label7", 3900, 60, 765, kFieldHeight, "Start:", "", true, true},
+    {"Text6", 4680, 60, 1035, kFieldHeight, "", "", true, true},
+    {"Text3", 5760, 60, 885, kFieldHeight, "", "", true, true},
+    {"Label8", 6750, 60, 435, kFieldHeight, "End :", "", true, true},
+    {"Label10", 7200, 60, 1155, kFieldHeight, "", "", true, true},
+    {"Text7", 7200, 60, 1155, kFieldHeight, "", "", true, true},
+    {"Label23", 8400, 60, 915, kFieldHeight, "", "", true, true},
+    {"Text8", 8400, 60, 915, kFieldHeight, "", "", true, true},
+    {"Label3", 60, 420, 915, kFieldHeight, "Description :", "", true, true},
+    {"Text4", 1020, 420, 3675, kFieldHeight, "", "", true, true},
+    {"Label34", 4680, 420, 195, kFieldHeight, "!", "", true, true},
+    {"Command4(1)", 5040, 420, 615, kFieldHeight, "Links", "", true, true},
+    {"Label12", 5700, 420, 1455, kFieldHeight, "", "", true, true},
+    {"Command4(2)", 7200, 420, 615, kFieldHeight, "Cost", "", false, true},
+    {"Label16", 7860, 420, 1455, kFieldHeight, "", "", true, true},
+    {"Label2", 60, 900, 315, kFieldHeight, "ID :", "", true, true},
+    {"Label9", 420, 900, 555, kFieldHeight, "", "", true, true},
+    {"Command4(0)", 4800, 960, 735, kFieldHeight, "Notes", "", true, true},
+    {"Label13", 5580, 960, 3975, kFieldHeight, "", "", true, true},
+};
+
+// The toolbar strip Picture8: the icons this window's task states switch, the
+// percent box and the task buttons. Picture10(0) ("Open") lies outside the strip.
+constexpr DesignedControl kToolbarControls[] = {
+    // name, left, top, width, height, caption, tool tip, enabled, visible
+    {"Picture10(0)", 0, 90, kIconSide, kIconSide, "", "Open", true, false},
+    {"Picture10(1)", 810, 90, kIconSide, kIconSide, "", "Save", true, true},
+    {"Picture10(2)", 1170, 90, kIconSide, kIconSide, "", "Print", true, true},
+    {"Picture10(5)", 2850, 90, kIconSide, kIconSide, "", "Task Links", true, true},
+    {"Picture10(7)", 3240, 90, kIconSide, kIconSide, "", "Task Notes", true, true},
+    {"Picture10(9)", 3600, 90, kIconSide, kIconSide, "", "Assign Resources & Costs to Selected Task", true, true},
+    {"Picture10(11)", 4020, 90, kIconSide, kIconSide, "", "Create a Project-Wide Resource List", true, true},
+    {"Combo2", 4740, 60, 735, 315, "", "% Complete", false, true},
+    {"Label32", 5460, 60, 255, kFieldHeight, "%", "", true, true},
+    {"Command3(0)", 5850, 60, 435, kButtonSide, "+-T", "Add(+) or Remove (-) Task", false, true},
+    {"Command3(1)", 6300, 60, 405, kButtonSide, ">T", "Insert Task", false, true},
+};
+
+constexpr long kWhite = 0xFFFFFF;
+constexpr long kLightGrey = 0xE0E0E0;   // PicturePattern1(1): a task that is not Important
+constexpr long kLightRed = 0x8080FF;    // PicturePattern1(4): an Important task
+
+void Apply(FormState& form, const DesignedControl& design)
+{
+    ControlState& control = form[design.name];
+    control.left = design.left;
+    control.top = design.top;
+    control.width = design.width;
+    control.height = design.height;
+    control.caption = design.caption;
+    control.toolTip = design.toolTip;
+    control.enabled = design.enabled;
+    control.visible = design.visible;
+}
+
+void DesignToolbar(FormState& form)
+{
+    form["Picture8"].height = kToolbarHeight;
+    for (const DesignedControl& design : kToolbarControls) Apply(form, design);
+}
+
+void DesignInfoBar(FormState& form)
+{
+    for (const DesignedControl& design : kInfoBarControls) Apply(form, design);
+    form["Label10"].backColor = form["Label23"].backColor = kWhite;
+    form["Label34"].backColor = kLightGrey;
+}
+
+void DesignPaletteAndBars(FormState& form)
+{
+    ControlState& grey = form["PicturePattern1(1)"];
+    grey.backColor = kLightGrey;
+    grey.visible = false;
+    ControlState& red = form["PicturePattern1(4)"];
+    red.backColor = kLightRed;
+    red.visible = false;
+    ControlState& rowNamesStep = form["HScroll3"];
+    rowNamesStep.min = 3;
+    rowNamesStep.max = 20;
+    rowNamesStep.value = 5;
+    // The range bars only keep a place and a range for the scroll panels laid over them.
+    for (const char* bar : {"VScroll1", "HScroll1"}) {
+        form[bar].min = form[bar].max = 1;
+        form[bar].visible = form[bar].enabled = false;
+    }
+    for (const char* panel : {"Picture14", "Picture16"}) {
+        form[panel].visible = false;
+        form[panel].backColor = kLightGrey;
+    }
+    form["Picture1"].backColor = form["Picture3"].backColor = kWhite;
+}
+
+}  // namespace
+
+void DesignMainWindowFrame(FormState& form)
+{
+    DesignToolbar(form);
+    DesignInfoBar(form);
+    DesignPaletteAndBars(form);
+}
+
+void DesignNotesWindow(FormState& form) { form.caption = "Task Notes"; }
+
+}  // namespace tw

@@ -1,0 +1,58 @@
+#include "planning/NumberingStyle.h"
+
+#include "app/Options.h"
+#include "app/Preferences.h"
+#include "app/Values.h"
+#include "planning/PlanningView.h"
+#include "platform/Forms.h"
+#include "store/TaskDetails.h"
+#include "store/Workspace.h"
+#include "timeline/TimelineWindowState.h"
+
+namespace tw {
+
+namespace {
+
+// The style entries of both windows, for styles 1, 2 and 3.
+constexpr const char* kStyleMarks[2][4] = {
+    {"F_MAIN1", "m1_TaskStyleNumbers", "m1_TaskStyleOutline", "m1_TaskStyleOutlineIndented"},
+    {"F_Timeline2", "m3_TaskStyleNumbers", "m3_TaskStyleOutline", "m3_TaskStyleOutlineIndented"},
+};
+
+void ShowOutlineButtons(bool indented)
+{
+    FormState& main = Form("F_MAIN1");
+    main["Command12(0)"].enabled = main["Command12(1)"].enabled = indented;
+    FormState& timeline = Form("F_Timeline2");
+    timeline["Command4(0)"].visible = timeline["Command4(1)"].visible = indented;
+    timeline["Command4(2)"].visible = timeline["Command4(3)"].visible = false;
+}
+
+}  // namespace
+
+void ShowNumberingStyleChecks(int16_t style)
+{
+    if (style < 1 || style > 3) return;
+    for (const auto& marks : kStyleMarks) {
+        FormState& form = Form(marks[0]);
+        for (int s = 1; s <= 3; ++s) form[marks[s]].checked = s == style;
+    }
+    ShowOutlineButtons(style == 3);
+    g_DisplaySummaryInfo = style == 1 ? 0 : -1;
+    Form("F_MAIN1")["m1_TimelineDisplaySummaryInformation"].checked = g_DisplaySummaryInfo != 0;
+    Form("F_Timeline2")["m3_DisplaySummaryInformation"].checked = g_DisplaySummaryInfo != 0;
+}
+
+void SetTaskNumberingStyle(int16_t style)
+{
+    ShowNumberingStyleChecks(style);
+    g_TaskNumberingStyle = style;
+    SavePreferences();
+    if (g_CurrentView == "entry") {
+        RefreshOutlineRows();
+        ShowTaskDetails(g_CurrentTask);
+    }
+    if (ContainsNoCase(g_CurrentView, "timesheet")) RefreshTimelineWindow();
+}
+
+}  // namespace tw

@@ -1,0 +1,154 @@
+#include "platform/qt/QtPrinter.h"
+
+#include "platform/Services.h"
+#include "platform/qt/QtSurface.h"
+#include "platform/qt/Text.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QPageLayout>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <algorithm>
+
+namespace tw {
+
+namespace {
+
+// Paper-size code, page size.
+struct PaperEntry {
+    int code;
+    QPageSize::PageSizeId id;
+};
+constexpr PaperEntry kPapers[] = {
+    {kPaperLetter, QPageSize::Letter}, {kPaperLetterSmall, QPageSize::Letter}, {kPaperTabloid, QPageSize::Tabloid},
+    {kPaperLegal, QPageSize::Legal},   {kPaperA3, QPageSize::A3},              {kPaperA4, QPageSize::A4},
+    {kPaper11x17, QPageSize::Tabloid}, {kPaperCSheet, QPageSize::AnsiC},       {kPaperDSheet, QPageSize::AnsiD},
+    {kPaperESheet, QPageSize::AnsiE},
+};
+
+// Standard printer fonts that fontconfig always resolves to a face of their kind
+// (a monospace one for Courier), so a printer can always print them.
+constexpr const char* kResidentFonts[] = {"Courier", "Helvetica", "Times"};
+
+constexpr int kDotsPerInch = 96;               // 15 twips a dot, the Surface's pixel
+constexpr double kMarginPoints = 18;           // a quarter inch, the usual unprintable edge
+
+const PaperEntry* FindPaper(int code)
+{
+    for (const PaperEntry& paper : kPapers)
+        if (paper.code == code) return &paper;
+    return nullptr;
+}
+
+int PaperCodeOf(const QPageSize& size)
+{
+    for (const PaperEntry& paper : kPapers)
+        if (paper.id == size.id()) return paper.code;
+    return kPaperLetter;
+}
+
+QPageLayout LayoutFor(int paperCode, int orientation)
+{
+    const PaperEntry* paper = FindPaper(paperCode);
+    return QPageLayout(QPageSize(paper ? paper->id : QPageSize::Letter),
+                       orientation == kPortrait ? QPageLayout::Portrait : QPageLayout::Landscape,
+                       QMarginsF(kMarginPoints, kMarginPoints, kMarginPoints, kMarginPoints), QPageLayout::Point);
+}
+
+bool ContainsNoCase(const QStringList& list, const QString& name)
+{
+    return std::any_of(list.begin(), list.end(),
+                       [&](const QString& entry) { return entry.compare(name, Qt::CaseInsensitive) == 0; });
+}
+
+}  // namespace
+
+QtPrinter::QtPrinter(const std::string& deviceName) : Printer(deviceName)
+{
+    if (!IsPdf()) SetPaperSize(PaperCodeOf(QPrinterInfo::printerInfo(ToQString(deviceName)).defaultPageSize()));
+}
+
+QtPrinter::~QtPrinter()
+{
+    // The page's painter must end before its device goes.
+    if (IsPrinting()) EndDoc();
+}
+
+bool QtPrinter::IsPdf() const { return DeviceName() == kPdfPrinterName; }
+
+std::vector<std::string> QtPrinter::Fonts()
+{
+    QStringList families = QFontDatabase::families();
+    for (const char* resident : kResidentFonts)
+        if (!ContainsNoCase(families, resident)) families << resident;
+    families.sort(Qt::CaseInsensitive);
+    std::vector<std::string> fonts;
+    for (const QString& family : families) fonts.push_back(FromQString(family));
+    return fonts;
+}
+
+bool QtPrinter::AcceptsPaperSize(int code) const
+{
+    const PaperEntry* paper = FindPaper(code);
+    if (!paper) return false;
+    if (IsPdf()) return true;
+    QList<QPageSize> sizes = QPrinterInfo::printerInfo(ToQString(DeviceName())).supportedPageSizes();
+    if (sizes.isEmpty()) return true;   // the printer does not tell: let it try
+    return std::any_of(sizes.begin(), sizes.end(), [&](const QPageSize& size) { return size.id() == paper->id; });
+}
+
+std::unique_ptr<QPagedPaintDevice> QtPrinter::OpenPdfDevice()
+{
+    std::string path = OutputFile();
+    if (path.empty()) path = CurrentServices().SaveFileDialog("Print to PDF", "PDF Files (*.pdf)|*.pdf", "", "");
+    if (path.empty()) return nullptr;
+    documentFile_ = ToQString(path);
+    QFile probe(documentFile_);
+    if (!probe.open(QIODevice::WriteOnly)) return nullptr;
+    probe.close();
+    auto writer = std::make_unique<QPdfWriter>(documentFile_);
+    writer->setResolution(kDotsPerInch);
+    writer->setPageLayout(LayoutFor(PaperSize(), Orientation()));
+    return writer;
+}
+
+std::unique_ptr<QPagedPaintDevice> QtPrinter::OpenPrinterDevice()
+{
+    QPrinterInfo info = QPrinterInfo::printerInfo(ToQString(DeviceName()));
+    if (info.isNull()) return nullptr;
+    auto printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+    printer->setResolution(kDotsPerInch);
+    QPageLayout layout = LayoutFor(PaperSize(), Orientation());
+    printer->setPageSize(layout.pageSize());
+    printer->setPageOrientation(layout.orientation());
+    printer->setPageMargins(layout.margins(), QPageLayout::Point);   // a printer with wider edges keeps its own
+    if (!printer->isValid()) return nullptr;
+    return printer;
+}
+
+std::unique_ptr<Surface> QtPrinter::StartDocument()
+{
+    device_ = IsPdf() ? OpenPdfDevice() : OpenPrinterDevice();
+    if (!device_) return nullptr;
+    auto page = std::make_unique<QtSurface>(device_.get(), device_->width(), device_->height());
+    // An empty text begins the page's painter, so the document is open from here
+    // on and a new page before any drawing still leaves a blank page.
+    page->Print("", false);
+    return page;
+}
+
+void QtPrinter::StartNextPage(Surface&) { device_->newPage(); }
+
+bool QtPrinter::FinishDocument(std::unique_ptr<Surface> page)
+{
+    page.reset();   // ends the painter: the document is written or sent
+    device_.reset();
+    if (!IsPdf()) return true;
+    QFileInfo written(documentFile_);
+    return written.exists() && written.size() > 0;
+}
+
+}  // namespace tw

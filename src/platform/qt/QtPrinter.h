@@ -1,0 +1,38 @@
+// The printers of the window system: an installed printer (through CUPS) or the
+// PDF printer, which writes each document to a file. Pages are painted with a
+// QtSurface at 96 dots an inch, so the surface's twips are real twips on paper.
+#pragma once
+
+#include "platform/Printer.h"
+
+#include <QString>
+#include <memory>
+
+class QPagedPaintDevice;
+
+namespace tw {
+
+class QtPrinter : public Printer {
+public:
+    // "PDF" or the name of an installed printer.
+    explicit QtPrinter(const std::string& deviceName);
+    ~QtPrinter() override;
+
+    std::vector<std::string> Fonts() override;
+
+protected:
+    bool AcceptsPaperSize(int code) const override;
+    std::unique_ptr<Surface> StartDocument() override;
+    void StartNextPage(Surface& page) override;
+    bool FinishDocument(std::unique_ptr<Surface> page) override;
+
+private:
+    bool IsPdf() const;
+    std::unique_ptr<QPagedPaintDevice> OpenPdfDevice();
+    std::unique_ptr<QPagedPaintDevice> OpenPrinterDevice();
+
+    std::unique_ptr<QPagedPaintDevice> device_;   // open while a document is printed
+    QString documentFile_;                         // the PDF file of the current document
+};
+
+}  // namespace tw

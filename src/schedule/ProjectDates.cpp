@@ -1,9 +1,0 @@
-#include "schedule/ProjectDates.h"
-
-namespace tw {
-
-double g_ProjectStartDate = 0;
-
-void ResetProjectDates() { g_ProjectStartDate = 0; }
-
-}  // namespace tw

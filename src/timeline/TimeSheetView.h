@@ -1,0 +1,11 @@
+// The TimeLine view inside the main window, as the layout refresh calls it.
+#pragma once
+
+namespace tw {
+
+// Rebuilds the resource-load cache files of the current scale (resource modes only).
+void RebuildTimeSheetLoadFiles();
+// Redraws the TimeLine view.
+void RefreshTimeSheet();
+
+}  // namespace tw

@@ -1,0 +1,7 @@
+#include "timeline/TimelineChart.h"
+
+namespace tw {
+
+void RebuildTimelineView() {}
+
+}  // namespace tw

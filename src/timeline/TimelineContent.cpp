@@ -1,0 +1,7 @@
+#include "timeline/TimelineContent.h"
+
+namespace tw {
+
+void ShowTimelineTasks() {}
+
+}  // namespace tw

@@ -1,0 +1,35 @@
+#include "timeline/TimelineWindowState.h"
+
+#include "app/Options.h"
+#include "app/Values.h"
+#include "platform/Forms.h"
+#include "store/Workspace.h"
+
+namespace tw {
+
+
+bool IsTimelineTaskViewShown()
+{
+    const FormState* timeline = FindForm("F_Timeline2");
+    return timeline && timeline->visible && g_TimelineMode == "tasks" && ContainsNoCase(g_CurrentView, "timesheet");
+}
+
+void SetNotesButtonState(int16_t flag, int16_t mode)
+{
+    bool on = flag == -1;
+    ControlState& icon = Form("F_MAIN1")["Picture10(7)"];
+    icon.enabled = icon.visible = on;
+    ControlState& button = Form("F_Timeline2")["PB1(5)"];
+    button.enabled = on;
+    if (mode == 1 || mode == 2) {
+        icon.picture = mode == 1 ? "Picture20(0)" : "Picture20(1)";
+        button.picture = mode == 1 ? "Command3(0)" : "Command3(1)";
+    }
+}
+
+// The Timeline window is not built yet: nothing to refresh or write.
+void RefreshTimelineWindow() {}
+void SetTimelineGridCell(int16_t, const std::string&) {}
+
+
+}  // namespace tw

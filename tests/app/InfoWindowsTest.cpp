@@ -1,0 +1,229 @@
+#include "app/InfoWindows.h"
+
+#include "TestSupport.h"
+
+namespace tw {
+namespace {
+
+class InfoWindowsTest : public test::ProgramFolderTest {
+protected:
+    // The three windows that open the About box and the recovery note, shown and enabled.
+    void ShowMainWindows()
+    {
+        for (const char* name : {"F_Summary", "F_MAIN1", "F_Timeline2"}) {
+            Form(name).visible = true;
+            Form(name).enabled = true;
+        }
+    }
+    static const ControlState& Control(const std::string& form, const std::string& control)
+    {
+        return FindForm(form)->controls.at(control);
+    }
+};
+
+TEST_F(InfoWindowsTest, AboutBoxShowsProgramTextsEveryTimeItOpens)
+{
+    for (int opening = 1; opening <= 2; ++opening) {
+        g_CallerForm = "F_Summary";
+        ShowAbout();
+        const FormState* about = FindForm("F_About");
+        ASSERT_NE(nullptr, about);
+        EXPECT_TRUE(about->visible);
+        EXPECT_EQ("TallowickPlus Management Software 7.4t", about->caption);
+        EXPECT_EQ("TallowickPlus Management Software", Control("F_About", "Label1").caption);
+        // Built from the designed "Version " each time, never appended to the last one.
+        EXPECT_EQ("Version 7.4t for Linux", Control("F_About", "Label2").caption) << "opening " << opening;
+        EXPECT_EQ("TallowickPlus Project\r\nPostal address: none - please write by e-mail\r\nTelephone: none\r\n"
+                  "E-mail: help@tallowickplus.org\r\nWeb: www.tallowickplus.org",
+                  Control("F_About", "Text1").text);
+        EXPECT_EQ((19200 - 7185) / 2, about->left);
+        EXPECT_EQ((15360 - 4590) / 2, about->top);
+        AboutOkClick();
+        EXPECT_EQ(nullptr, FindForm("F_About"));
+    }
+}
+
+TEST_F(InfoWindowsTest, AboutReturnsToTheWindowNamedByTheCaller)
+{
+    struct Row {
+        const char* name;
+        const char* caller;
+        const char* window;   // "" when no window matches
+    };
+    const Row rows[] = {
+        {"MainWindowAsItsCommandNamesIt", "F_Main1", "F_MAIN1"},
+        {"MainWindowInLowerCase", "f_main1", "F_MAIN1"},
+        {"ProjectListInCapitals", "F_SUMMARY", "F_Summary"},
+        {"TimelineWindow", "F_Timeline2", "F_Timeline2"},
+        {"AnyOtherWindowDisablesNothing", "F_Calendar", ""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ShowMainWindows();
+        Form("F_MAIN1").visible = false;   // the main window may be hidden behind the project list
+        g_CallerForm = row.caller;
+        ShowAbout();
+        for (const char* name : {"F_Summary", "F_MAIN1", "F_Timeline2"})
+            EXPECT_EQ(std::string(name) != row.window, FindForm(name)->enabled) << name;
+        AboutOkClick();
+        for (const char* name : {"F_Summary", "F_MAIN1", "F_Timeline2"}) EXPECT_TRUE(FindForm(name)->enabled) << name;
+        if (*row.window) {
+            EXPECT_TRUE(FindForm(row.window)->visible);
+        } else {
+            EXPECT_FALSE(FindForm("F_MAIN1")->visible);
+        }
+    }
+}
+
+TEST_F(InfoWindowsTest, HelpNoteNamesTheDocumentOfItsKind)
+{
+    struct Row {
+        const char* name;
+        const char* kind;
+        const char* firstPart;
+    };
+    const Row rows[] = {
+        {"HelpAsTheMenusPassIt", "Help", " For Help please see the included file 'HELP.pdf'"},
+        {"HelpInCapitals", "HELP", " For Help please see the included file 'HELP.pdf'"},
+        {"HelpWithBlanksAround", "  help ", " For Help please see the included file 'HELP.pdf'"},
+        {"Faq", "FAQ", " Please see the included file 'FAQ.pdf'"},
+        {"QuickStart", "QUICK_START", " Please see the included file 'QUICK_START.pdf'"},
+        {"UnknownKindShowsOnlyTheFolder", "index", ""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        services->messages.clear();
+        ShowHelpDocumentNote(row.kind);
+        ASSERT_EQ(1u, services->messages.size());
+        EXPECT_EQ(std::string(row.firstPart) + "\n\rin default location = " + g_ProgramFolder,
+                  services->messages[0].prompt);
+        EXPECT_EQ(kOkOnly, services->messages[0].buttons);
+        EXPECT_EQ("Note", services->messages[0].title);
+    }
+}
+
+TEST_F(InfoWindowsTest, VideoTutorialsWithoutInternetSayWhyAndOpenNothing)
+{
+    services->internet = false;
+    EXPECT_EQ(0, IsInternetAvailable());
+    ShowVideoTutorials();
+    ASSERT_EQ(1u, services->messages.size());
+    EXPECT_EQ("An active internet connection is required\r\nto access this function but does not appear to be available",
+              services->messages[0].prompt);
+    EXPECT_EQ(kOkOnly, services->messages[0].buttons);
+    EXPECT_EQ("", services->messages[0].title);
+    EXPECT_EQ(nullptr, FindForm("F_Tutorial"));
+}
+
+TEST_F(InfoWindowsTest, VideoTutorialWindowFillsMostOfTheScreenAndItsToolbarWorks)
+{
+    services->internet = true;
+    EXPECT_EQ(-1, IsInternetAvailable());
+    ShowVideoTutorials();
+    EXPECT_TRUE(services->messages.empty());
+    const FormState* tutorial = FindForm("F_Tutorial");
+    ASSERT_NE(nullptr, tutorial);
+    EXPECT_TRUE(tutorial->visible);
+    EXPECT_EQ(15360, tutorial->width);    // 0.8 of the screen
+    EXPECT_EQ(12288, tutorial->height);
+    const ControlState& browser = Control("F_Tutorial", "WebBrowser1");
+    EXPECT_EQ("https://www.tallowickplus.org/video-tutorials", browser.text);
+    EXPECT_EQ(420, browser.top);
+    EXPECT_EQ(15360 - 200, browser.width);
+    EXPECT_EQ(12288 - 420 - 400, browser.height);
+
+    TutorialResized(150, 300);   // smaller than the margins: the browser shrinks to nothing
+    EXPECT_EQ(0, Control("F_Tutorial", "WebBrowser1").width);
+    EXPECT_EQ(0, Control("F_Tutorial", "WebBrowser1").height);
+
+    std::vector<std::string> ran;
+    services->SetHook("F_Tutorial.Back", [&] { ran.push_back("back"); });
+    services->SetHook("F_Tutorial.Forward", [&] { ran.push_back("forward"); });
+    for (const char* key : {"Back", "Forward", "Home"}) TutorialToolbarClick(key);
+    EXPECT_EQ((std::vector<std::string>{"back", "forward"}), ran);
+    TutorialToolbarClick("Close");
+    EXPECT_EQ(nullptr, FindForm("F_Tutorial"));
+}
+
+TEST_F(InfoWindowsTest, AnnounceCancelOnlyRaisesTheLevellingFlag)
+{
+    FormState& box = Form("F_Announce");
+    EXPECT_FALSE(box.visible);
+    EXPECT_EQ((19200 - 5000) / 2, box.left);
+    EXPECT_EQ((15360 - 3500) / 2, box.top);
+    const ControlState& label = box["Label1"];
+    EXPECT_FALSE(label.visible);
+    EXPECT_EQ((5000 - 3000) / 2, label.left);
+    EXPECT_EQ((3500 - 1700) / 2, label.top);
+    EXPECT_FALSE(box["Command1"].visible);   // only the levelling pass shows Cancel
+    EXPECT_EQ("Cancel", box["Command1"].caption);
+
+    // The levelling pass as it shows the box.
+    box["Command1"].visible = true;
+    box["Label1"].caption = "Schedule being updated with Resource leveling.";
+    box["Label1"].visible = true;
+    box.visible = true;
+    g_LevellingCancelled = 0;
+    AnnounceCancelClick();
+    EXPECT_EQ(-1, g_LevellingCancelled);
+    EXPECT_TRUE(FindForm("F_Announce")->visible);
+    EXPECT_EQ("Schedule being updated with Resource leveling.", FindForm("F_Announce")->controls.at("Label1").caption);
+}
+
+TEST_F(InfoWindowsTest, RecoverReturnsToTheWindowsThatMayHaveOpenedIt)
+{
+    struct Row {
+        const char* name;
+        bool summaryShown, mainShown, timelineShown;
+        const char* focus;
+    };
+    const Row rows[] = {
+        {"FromTimelineFocusesTimeline", true, false, true, "F_Timeline2"},
+        {"FromProjectList", true, false, false, "F_Summary"},
+        {"NoWindowShown", false, false, false, ""},
+    };
+    for (bool closeBox : {false, true}) {
+        for (const Row& row : rows) {
+            SCOPED_TRACE(std::string(row.name) + (closeBox ? " closed" : " done"));
+            Form("F_Summary").visible = row.summaryShown;
+            Form("F_MAIN1").visible = row.mainShown;
+            Form("F_Timeline2").visible = row.timelineShown;
+            for (const char* name : {"F_Summary", "F_MAIN1", "F_Timeline2"}) Form(name).enabled = false;
+            Form("F_Recover").visible = true;
+            EXPECT_EQ(row.focus, closeBox ? RecoverCloseClick() : RecoverDoneClick());
+            EXPECT_TRUE(FindForm("F_Summary")->enabled);
+            EXPECT_EQ(row.timelineShown, FindForm("F_Timeline2")->enabled);
+            EXPECT_FALSE(FindForm("F_MAIN1")->enabled);   // hidden: left as it was
+            if (closeBox) {
+                EXPECT_EQ(nullptr, FindForm("F_Recover"));
+            } else {
+                EXPECT_FALSE(FindForm("F_Recover")->visible);
+            }
+        }
+    }
+}
+
+TEST_F(InfoWindowsTest, RecoverNoteNamesTheRealBackupFolder)
+{
+    const std::string& note = Form("F_Recover")["Label1"].caption;
+    EXPECT_NE(std::string::npos, note.find("\r\nThis is typically " + g_ProgramFolder + "/backup\r\n"));
+    EXPECT_NE(std::string::npos, note.find("named tk_archive_1 thru tk_archive_10"));
+}
+
+TEST_F(InfoWindowsTest, EstimateHelpTextFillsTheWindow)
+{
+    FormState& help = Form("F_EstimateHelp");
+    EXPECT_EQ("Resource Help", help.caption);
+    EXPECT_EQ(9150, help["Label1"].width);
+    EXPECT_EQ(6015, help["Label1"].height);
+    EstimateHelpResized(6000, 4000);
+    EXPECT_EQ(6000, FindForm("F_EstimateHelp")->width);
+    EXPECT_EQ(6000, FindForm("F_EstimateHelp")->controls.at("Label1").width);
+    EXPECT_EQ(4000, FindForm("F_EstimateHelp")->controls.at("Label1").height);
+    CloseEstimateHelp();
+    EstimateHelpResized(100, 100);   // a resize after closing does not load it again
+    EXPECT_EQ(nullptr, FindForm("F_EstimateHelp"));
+}
+
+}  // namespace
+}  // namespace tw

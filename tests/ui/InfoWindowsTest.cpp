@@ -1,0 +1,57 @@
+#include "app/InfoWindows.h"
+#include "app/forms/F_About.h"
+#include "app/forms/F_Announce.h"
+#include "app/forms/F_Recover.h"
+
+#include "TestSupport.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace tw {
+namespace {
+
+using InfoWindowsUiTest = test::ProgramFolderTest;
+
+TEST_F(InfoWindowsUiTest, AboutOkButtonClosesTheBoxAndEnablesTheCaller)
+{
+    F_About about;
+    Form("F_Summary").visible = true;
+    g_CallerForm = "F_Summary";
+    ShowAbout();
+    about.Mirror();
+    ASSERT_TRUE(about.isVisible());
+    EXPECT_EQ("TallowickPlus Management Software 7.4t", about.windowTitle());
+    EXPECT_EQ("Version 7.4t for Linux", about.findChild<QLabel*>("Label2")->text());
+    EXPECT_FALSE(FindForm("F_Summary")->enabled);
+    about.findChild<QPushButton*>("Command1")->click();
+    about.Mirror();
+    EXPECT_FALSE(about.isVisible());
+    EXPECT_TRUE(FindForm("F_Summary")->enabled);
+}
+
+TEST_F(InfoWindowsUiTest, AnnounceCancelButtonRaisesTheLevellingFlag)
+{
+    F_Announce announce;
+    Form("F_Announce")["Command1"].visible = true;
+    Form("F_Announce").visible = true;
+    announce.Mirror();
+    g_LevellingCancelled = 0;
+    announce.findChild<QPushButton*>("Command1")->click();
+    EXPECT_EQ(-1, g_LevellingCancelled);
+}
+
+TEST_F(InfoWindowsUiTest, RecoverDoneButtonHidesTheNote)
+{
+    F_Recover recover;
+    Form("F_Recover").visible = true;
+    recover.Mirror();
+    ASSERT_TRUE(recover.isVisible());
+    recover.findChild<QPushButton*>("Command1")->click();
+    recover.Mirror();
+    EXPECT_FALSE(recover.isVisible());
+    EXPECT_TRUE(FindForm("F_Summary")->enabled);
+}
+
+}  // namespace
+}  // namespace tw
