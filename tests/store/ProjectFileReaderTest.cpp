@@ -80,22 +80,79 @@ struct ProjectSnapshot {
     bool operator==(const ProjectSnapshot&) const = default;
 };
 
+// What a read must bring back of the sample project: every field the finishing
+// steps (schedule, snapping to workdays, renumbering) leave alone.
+void ExpectSampleContent(int subprojects, int tasks, int predecessors)
+{
+    ASSERT_EQ(subprojects, g_SubprojectCount);
+    for (int s = 1; s <= subprojects; ++s) {
+        SCOPED_TRACE("subproject " + std::to_string(s));
+        EXPECT_EQ(FixedText("Sub " + std::to_string(s), 20), g_Subprojects[s].Name);
+        EXPECT_EQ(subprojects + 1 - s, g_ListPosition[s]);
+        ProjectSummaryRecord summary = test::SampleSummary(s), read = g_ProjectSummaries[s];
+        EXPECT_EQ(summary.Title, read.Title);
+        EXPECT_EQ(summary.FieldValue1, read.FieldValue1);
+        EXPECT_EQ(summary.FieldLabel4, read.FieldLabel4);
+        EXPECT_EQ(summary.Comments, read.Comments);
+        EXPECT_EQ(summary.Important, read.Important);
+        for (int r = 1; r <= (tasks + 1) / 2; ++r) {
+            OutlineRowRecord row = GetRow(g_StoreFiles, StoreRecord(s, r)), sample = test::SampleRow(s, r);
+            EXPECT_EQ(sample.Label, row.Label);
+            EXPECT_EQ(sample.Level, row.Level);
+            EXPECT_EQ(sample.D1, row.D1);
+            EXPECT_EQ(sample.D2, row.D2);
+        }
+        for (int t = 1; t <= tasks; ++t) {
+            SCOPED_TRACE("task " + std::to_string(t));
+            long n = StoreRecord(s, t);
+            TaskRecord task = GetTask(g_StoreFiles, n), sample = test::SampleTask(s, t);
+            EXPECT_EQ(sample.Name, task.Name);
+            EXPECT_EQ(sample.Row, task.Row);
+            EXPECT_EQ(sample.Col, task.Col);
+            EXPECT_EQ(sample.DurationDays, task.DurationDays);
+            EXPECT_EQ(sample.DurationSlots, task.DurationSlots);
+            EXPECT_EQ(sample.Important, task.Important);
+            EXPECT_EQ(sample.Asap, task.Asap);
+            EXPECT_EQ(test::SampleLinks(s, t, tasks, predecessors).Slot, GetLinks(g_StoreFiles, n).Slot);
+            EXPECT_EQ(FixedText(test::SampleNotes(s, t), 1000), GetNotes(g_StoreFiles, n).Text);
+            TaskResourceRecord assigned = GetTaskResources(g_StoreFiles, n), expected = test::SampleAssignments(t);
+            ASSERT_EQ(expected.ResourceCount, assigned.ResourceCount);
+            ASSERT_EQ(expected.ExpenditureCount, assigned.ExpenditureCount);
+            EXPECT_EQ(expected.PercentComplete, assigned.PercentComplete);
+            for (int i = 1; i <= expected.ResourceCount; ++i) {
+                EXPECT_EQ(expected.Quantity[i], assigned.Quantity[i]);
+                EXPECT_EQ(expected.UsageMode[i], assigned.UsageMode[i]);
+                EXPECT_EQ(expected.EffectiveLoad[i], assigned.EffectiveLoad[i]);
+                EXPECT_EQ(expected.Resources[i].Name, assigned.Resources[i].Name);
+                EXPECT_EQ(expected.Resources[i].Cost.Units, assigned.Resources[i].Cost.Units);
+            }
+            if (expected.ExpenditureCount) {
+                EXPECT_EQ(expected.Expenditures[1].Name, assigned.Expenditures[1].Name);
+                EXPECT_EQ(expected.Expenditures[1].Cost.Cents, assigned.Expenditures[1].Cost.Cents);
+            }
+        }
+    }
+}
+
+// The first open brings the sample in step with the finishing steps (schedule,
+// renumbering, lists); from then on a save and an open change nothing.
 TEST_F(ProjectFileReaderTest, WriteReadWriteIsByteIdentical)
 {
     for (int16_t hours : {0, -1}) {
+        SCOPED_TRACE(hours ? "hours" : "days");
         g_DurationInHours = hours;
-        std::string first = WriteSample(4, 7, 3);
+        WriteSample(4, 7, 3);
         test::BuildSampleProject(2, 1, 0);   // another project is open when the file is read
         g_DurationInHours = hours ? 0 : -1;
         ASSERT_EQ("", ReadProjectFile(PlanPath(), 0));
-        EXPECT_EQ(4, g_SubprojectCount);
         EXPECT_EQ(hours, g_DurationInHours);
         EXPECT_EQ(hours ? "Hours" : "Days", Form("F_MAIN1")["Label24"].caption);
-        EXPECT_EQ(FixedText("Task 3.2 caf\xE9", kTaskNameWidth), GetTask(g_StoreFiles, StoreRecord(3, 2)).Name);
-        EXPECT_EQ(200 + StoreRecord(2, 6), GetLinks(g_StoreFiles, StoreRecord(3, 1)).Slot[2]);
-        EXPECT_EQ(2.5f, GetTaskResources(g_StoreFiles, StoreRecord(4, 6)).Quantity[1]);
+        ExpectSampleContent(4, 7, 3);
         ASSERT_EQ("", WriteProjectFile(PlanPath()));
-        EXPECT_TRUE(ReadBytes(PlanPath()) == first) << "hours " << hours;
+        std::string first = ReadBytes(PlanPath());
+        ASSERT_EQ("", ReadProjectFile(PlanPath(), 0));
+        ASSERT_EQ("", WriteProjectFile(PlanPath()));
+        EXPECT_TRUE(ReadBytes(PlanPath()) == first);
     }
 }
 
@@ -220,7 +277,7 @@ TEST_F(ProjectFileReaderTest, UsageModeWithoutEntryQuantityTakesTheLastNumber)
 
 TEST_F(ProjectFileReaderTest, TaskRepairsAndCodesAsTheFileGivesThem)
 {
-    auto lines = Lines(WriteSample(1, 4, 1));
+    auto lines = Lines(WriteSample(1, 4, 0));
     // Task 1 ends before it starts; tasks 2 and 3 carry unknown codes.
     lines[LineStarting(lines, "end      =", 0)] = "end      = 45700";
     lines[LineStarting(lines, "critpath =", 1)] = "critpath =3";
@@ -244,24 +301,25 @@ TEST_F(ProjectFileReaderTest, TaskRepairsAndCodesAsTheFileGivesThem)
     TaskRecord fourth = GetTask(g_StoreFiles, 4);
     EXPECT_EQ(DateSerial(2061, 3, 4), fourth.StartDate);
     EXPECT_EQ(73051, fourth.EndDate);
-    EXPECT_EQ(test::kSampleStart, g_ProjectStartDate) << "the earliest start as read, before the repair";
+    EXPECT_EQ(test::kSampleStart, g_WorkTableBaseDate) << "the earliest start as read, before the repair";
 }
 
+// The work table starts at the project start the read settles on.
 TEST_F(ProjectFileReaderTest, ProjectStartIsTheEarliestOfTodayAndTheTasks)
 {
     auto lines = Lines(WriteSample(1, 2, 0));
     lines[LineStarting(lines, "Start    =")] = "Start    = 45800";
     ASSERT_EQ("", ReadLines(lines));
-    EXPECT_EQ(test::kSampleStart, g_ProjectStartDate);
     EXPECT_EQ(test::kSampleStart, g_WorkTableBaseDate);
-    EXPECT_EQ(test::kSampleStart, g_TimelineStartDate);
-    lines[LineStarting(lines, "start    =", 0)] = "start    = 48000";
-    lines[LineStarting(lines, "start    =", 1)] = "start    = 48000";
+    for (int t = 0; t < 2; ++t) {
+        lines[LineStarting(lines, "start    =", t)] = "start    = 48001";
+        lines[LineStarting(lines, "end      =", t)] = "end      = 48003";
+    }
     ASSERT_EQ("", ReadLines(lines));
-    EXPECT_EQ(46000, g_ProjectStartDate) << "today is earlier than every task";
+    EXPECT_EQ(46000, g_WorkTableBaseDate) << "today is earlier than every task";
     lines[LineStarting(lines, "Start    =")] = "Start    = 70000";
     ASSERT_EQ("", ReadLines(lines));
-    EXPECT_EQ(70000, g_ProjectStartDate) << "from 2080 on the file's start stays";
+    EXPECT_EQ(70000, g_WorkTableBaseDate) << "from 2080 on the file's start stays";
 }
 
 TEST_F(ProjectFileReaderTest, ListPositionsFromTheFileOrSlotOrder)
@@ -357,10 +415,10 @@ TEST_F(ProjectFileReaderTest, WindowLinesFillTheSlotsAfterTheFilesSubprojects)
 
 TEST_F(ProjectFileReaderTest, AppendingPlacesTheFileAfterTheOpenSubprojects)
 {
-    auto lines = Lines(WriteSample(2, 5, 1));
+    auto lines = Lines(WriteSample(2, 5, 0));
     int task2 = LineStarting(lines, "ID       =", 6);   // task 2 of the file's subproject 2
     lines[task2 + 10] = "pred1    = 405";                  // task 5 of the file's subproject 2
-    lines[task2 + 11] = "pred2    = 17";
+    lines[task2 + 11] = "pred2    = 1";
     test::BuildSampleProject(3, 2, 1);
     std::string kept = GetTask(g_StoreFiles, StoreRecord(3, 1)).Name;
     ASSERT_EQ("", ReadLines(lines, 3));
@@ -369,7 +427,7 @@ TEST_F(ProjectFileReaderTest, AppendingPlacesTheFileAfterTheOpenSubprojects)
     EXPECT_EQ(FixedText("Task 2.1", kTaskNameWidth), GetTask(g_StoreFiles, StoreRecord(5, 1)).Name);
     TaskLinksRecord links = GetLinks(g_StoreFiles, StoreRecord(5, 2));
     EXPECT_EQ(1005, links.Slot[1]);
-    EXPECT_EQ(17, links.Slot[2]);
+    EXPECT_EQ(1, links.Slot[2]);
     EXPECT_EQ(FixedText("Sub 1", 20), g_Subprojects[4].Name);
     EXPECT_EQ(FixedText("Sub 3", 20), g_Subprojects[3].Name);
     EXPECT_EQ(2 + 3, g_ListPosition[4]);

@@ -71,9 +71,9 @@ inline TaskResourceRecord SampleAssignments(int t)
     r.PercentComplete = static_cast<int16_t>((t * 10) % 101);
     if (t % 2 != 0) return r;
     r.ResourceCount = 2;
-    r.EffectiveLoad[1] = 0.5f;
+    r.EffectiveLoad[1] = 0.5f;   // the loads are as the load computation gives them
     r.Quantity[1] = 2.5f;
-    r.UsageMode[1] = 3;
+    r.UsageMode[1] = 5;          // days a week: 2.5 / 5
     r.Resources[1] = SampleEntry(4, "Carpenter", 25, 50);
     r.EffectiveLoad[2] = 1;
     r.Quantity[2] = 1;
