@@ -91,7 +91,8 @@ private:
     int16_t NextInteger() { return IntegerOf(Val(NextValue())); }
 
     // A day number (as the writer puts dates) is taken as it stands; only a date
-    // text gets the two-digit-year century window.
+    // text gets the century window (before 1980 one century on, after 2050 one
+    // back), which would otherwise move a task after 2050 into the last century.
     double NextDate()
     {
         std::string text = Trim(NextValue());

@@ -151,7 +151,8 @@ void ApplyDurationUnit(bool hours)
     Form("F_MAIN1")["Label24"].caption = unit;
 }
 
-// The scratch record is cleared slot by slot after use: only the used slots change.
+// One record serves every task (its 202 entries are costly to build afresh): the
+// slots a task filled are cleared again once it is written.
 void PutAssignments(int16_t t, const FileTask& task, TaskResourceRecord& scratch)
 {
     scratch.ResourceCount = static_cast<int16_t>(task.resources.size());
