@@ -16,7 +16,11 @@ extern int g_MaxResources, g_MaxExpenditures, g_MaxResourcesPerTask, g_MaxExpend
 
 // append -1 adds the file's entries to the lists, 0 replaces them.
 void LoadResourceFile(const std::string& path, int16_t append);
+// Reports a failure in a message box titled "Error".
 void SaveResourceFile(const std::string& path);
+// Writes both lists to the file, replacing it safely; "" when done, else why not.
+// Shows nothing: for callers that report on their own.
+std::string WriteResourceFile(const std::string& path);
 // Recomputes the effective loads of the edited subproject's tasks.
 void ComputeAllResourceLoads();
 

@@ -1,4 +1,7 @@
-// The ten rotating backup archives of saved projects (backup/tk_archive_1..10).
+// The ten rotating backup archives of saved projects (backup/tk_archive_1..10
+// under the program folder, each .prm with its .rsc): every save moves the older
+// archives one place on (archive 10, the oldest, is dropped) and writes the
+// project anew as archive 1. Shared by every project the program saves.
 // Entry point: BackupProject.
 #pragma once
 
@@ -7,7 +10,8 @@
 namespace tw {
 
 // mode 1 after an open and from the automatic check, 2 after a save (rotates the
-// archives and writes archive 1), 3 at exit; only mode 2 touches a file.
+// archives and writes archive 1), 3 at exit; only mode 2 touches a file. Nothing
+// is reported; the open project's file name is the same afterwards.
 void BackupProject(int16_t mode);
 
 }  // namespace tw

@@ -1,5 +1,6 @@
 #include "store/RecordFile.h"
 
+#include <algorithm>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/mman.h>
@@ -91,12 +92,12 @@ bool RecordFile::Write(long n, const uint8_t* in) { return WriteField(n, 0, reco
 
 void RecordFile::ReadField(long n, int offset, int length, uint8_t* out) const
 {
-    std::memset(out, 0, static_cast<size_t>(length));
-    if (n < 1 || fd_ < 0) return;
-    size_t start = static_cast<size_t>(n - 1) * recordLength_ + offset;
-    if (start >= size_) return;
-    size_t available = size_ - start;
-    std::memcpy(out, map_ + start, available < static_cast<size_t>(length) ? available : length);
+    size_t wanted = static_cast<size_t>(length);
+    size_t start = n >= 1 ? static_cast<size_t>(n - 1) * recordLength_ + offset : size_;
+    size_t copied = 0;
+    if (fd_ >= 0 && start < size_) copied = std::min(size_ - start, wanted);
+    if (copied) std::memcpy(out, map_ + start, copied);
+    if (copied < wanted) std::memset(out + copied, 0, wanted - copied);   // past the end reads as zeros
 }
 
 bool RecordFile::WriteField(long n, int offset, int length, const uint8_t* in)

@@ -19,6 +19,7 @@
 #include "platform/Forms.h"
 #include "platform/Printer.h"
 #include "store/DefaultProject.h"
+#include "store/ProjectFileReader.h"
 #include "store/TaskClipboard.h"
 #include "store/TaskDetails.h"
 #include "store/TaskOperations.h"
@@ -231,6 +232,7 @@ void InitializeGlobals()
     ResetPrinter();
     ResetTaskOperationState();
     ResetTaskClipboard();
+    ResetProjectFileReader();
 }
 
 void InitializeWorkspace()

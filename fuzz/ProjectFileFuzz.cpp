@@ -1,0 +1,77 @@
+// Feeds arbitrary bytes to the project file reader, in open mode or (input
+// starting with 'A') appended after two subprojects. A file the reader accepts
+// must survive a save and open again: the writer's file is read back without
+// complaint. Runs in a temporary program folder made on the first input (the
+// project store is not open before it).
+#include "app/FormDesigns.h"
+#include "app/Options.h"
+#include "app/ProgramFolder.h"
+#include "platform/FakeServices.h"
+#include "platform/Forms.h"
+#include "store/Paging.h"
+#include "store/ProjectFileReader.h"
+#include "store/ProjectFileWriter.h"
+#include "store/WorkFiles.h"
+#include "store/Workspace.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+void RemoveProgramFolder()
+{
+    tw::CloseAllWorkFiles();
+    std::error_code ec;
+    std::filesystem::remove_all(tw::g_ProgramFolder, ec);
+}
+
+void PrepareProgramFolder()
+{
+    auto folder = std::filesystem::temp_directory_path() / ("tw_fuzz_projectfile_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    tw::g_ProgramFolder = folder.string();
+    std::atexit(RemoveProgramFolder);
+    tw::InstallFakeServices();
+    tw::RegisterAllFormDesigns();
+    tw::SetOptionDefaults();
+    tw::InitializeGlobals();
+    if (!tw::OpenSubprojectWorkFiles() || !tw::OpenProjectWorkFiles()) std::abort();
+}
+
+// The open project before each input: two subprojects, subproject 1 edited.
+void ResetOpenProject()
+{
+    tw::InstallFakeServices();
+    tw::g_ProjectDir = tw::g_ProgramFolder + "/";
+    tw::g_FileName = "input";
+    tw::g_ProjectName = "input";
+    tw::g_SubprojectCount = 2;
+    for (int s = 1; s <= 2; ++s) tw::g_Subprojects[s].TaskCount = tw::g_Subprojects[s].RowCount = 1;
+    tw::g_CurrentSubproject = 1;
+    tw::LoadSubproject(tw::g_CurrentSubproject);
+    std::filesystem::remove(tw::ProgramPath("input.rsc"));
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    if (!tw::g_StoreFiles.tasks.IsOpen()) PrepareProgramFolder();
+    ResetOpenProject();
+    std::string input = tw::ProgramPath("input.prm");
+    {
+        std::ofstream out(input, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    }
+    int16_t firstSlot = size > 0 && data[0] == 'A' ? 2 : 0;
+    if (!tw::ReadProjectFile(input, firstSlot).empty()) return 0;
+    std::string saved = tw::ProgramPath("saved.prm");
+    if (!tw::WriteProjectFile(saved).empty()) std::abort();
+    if (!tw::ReadProjectFile(saved, 0).empty()) std::abort();
+    return 0;
+}

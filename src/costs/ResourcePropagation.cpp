@@ -1,0 +1,8 @@
+#include "costs/ResourcePropagation.h"
+
+namespace tw {
+
+void RemapTaskResourcesAllSubprojects() {}
+void PropagateExpenditureChange() {}
+
+}  // namespace tw

@@ -1,0 +1,63 @@
+// Parsing a .prm project file into plain structures, without touching the open
+// project: the reader applies them only once the whole file has been read and
+// checked against the limits, so a damaged file changes nothing.
+// Values are taken by position as the writer puts them: keyed lines from column
+// 11, unkeyed lines whole. Older layouts are read by the markers of line 1.
+// Entry point: ParseProjectFile.
+#pragma once
+
+#include "store/Records.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tw {
+
+struct AssignedResource {
+    float load = 0;
+    float quantity = 1;
+    int32_t usageMode = 1;
+    ResourceRecord entry;
+};
+
+struct FileTask {
+    TaskRecord task;
+    std::array<int16_t, 5> predecessors{};   // link slots 1..5, already shifted in append mode
+    std::string notes;                       // lines joined by CR LF, at most the field's width
+    int16_t percentComplete = 0;
+    std::vector<AssignedResource> resources;
+    std::vector<ResourceRecord> expenditures;
+};
+
+struct FileSubproject {
+    double startDate = 0;
+    std::vector<FileTask> tasks;
+    std::vector<OutlineRowRecord> rows;
+};
+
+struct FileDescription {
+    ProjectSummaryRecord summary;   // blank when the file lacks the block
+    int16_t position = 0;           // list position, firstSlot already added
+};
+
+struct ProjectFileContents {
+    bool slotLines = false;         // "V2": slot lines present, unit taken from the file
+    bool hoursUnit = false;         // with slotLines: durations shown in hours
+    int16_t subprojectCount = 0;    // n, the file's subprojects
+    std::vector<SubprojectRecord> windows;        // windows 1..max(n, 5) of the header
+    std::vector<FileSubproject> subprojects;      // 1..n
+    std::vector<FileDescription> descriptions;    // 1..n
+    double earliestDate = 0;        // today, lowered to every earlier task start
+    bool alapSeen = false;          // a task was read with an ALAP code
+};
+
+// Parses bytes for reading into slots firstSlot + 1 on. False with a reason
+// (naming the line) when the file is damaged, ends before its subproject blocks
+// are complete, or exceeds a limit; a file ending among its description blocks
+// is not damaged: the missing blocks are blank.
+bool ParseProjectFile(std::string_view bytes, int16_t firstSlot, double today, ProjectFileContents& out, std::string& reason);
+
+}  // namespace tw

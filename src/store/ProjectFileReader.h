@@ -1,0 +1,25 @@
+// Reading a .prm project file into the project store, replacing the open project
+// (open mode, firstSlot 0) or adding its subprojects after slot firstSlot (append
+// mode). Opening is all or nothing: the whole file is parsed and checked first,
+// and only a sound file changes the open project. Afterwards everything that
+// depends on the project is rebuilt (work table, resource lists, schedule, task
+// numbers, details, menus, list order). Entry point: ReadProjectFile.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace tw {
+
+extern int16_t g_FileOpenFailed;   // -1 when the last ReadProjectFile refused or was declined, else 0
+
+// Reads path; the resource lists come from g_ProjectDir + g_FileName + ".rsc".
+// Returns "" when the file was read, or when the user declined to open a file
+// marked in use (g_FileOpenFailed -1, nothing changed). Otherwise returns why the
+// file was refused, for the caller to show (title "Error"); g_FileOpenFailed is
+// then -1 and the open project is exactly as it was.
+std::string ReadProjectFile(const std::string& path, int16_t firstSlot);
+
+void ResetProjectFileReader();
+
+}  // namespace tw

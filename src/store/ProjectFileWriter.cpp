@@ -1,0 +1,358 @@
+#include "store/ProjectFileWriter.h"
+
+#include "app/Options.h"
+#include "app/Values.h"
+#include "costs/ResourceList.h"
+#include "files/FileCommands.h"
+#include "planning/PlanningView.h"
+#include "store/Paging.h"
+#include "store/ProjectFileFormat.h"
+#include "store/TextFiles.h"
+#include "store/WorkFiles.h"
+#include "store/Workspace.h"
+
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+namespace tw {
+
+namespace {
+
+constexpr std::string_view kLineEnd = "\r\n";
+
+void AppendLine(std::string& out, std::string_view key, std::string_view value = {})
+{
+    out.append(key);
+    out.append(value);
+    out.append(kLineEnd);
+}
+
+// A one-line field never carries a line break into the file: each CR and LF
+// becomes a blank, so every later line keeps its place.
+std::string OneLine(std::string_view text)
+{
+    std::string out(text);
+    for (char& c : out)
+        if (c == '\r' || c == '\n') c = ' ';
+    return out;
+}
+
+// A multi-line field: every line break becomes CR LF, and a line that would read
+// as the block's terminator gets a leading blank so the block cannot end early.
+std::string MultiLine(std::string_view text, std::string_view terminator)
+{
+    std::string out;
+    out.reserve(text.size() + 16);
+    for (size_t i = 0;;) {
+        size_t end = text.find_first_of("\r\n", i);
+        out.append(text.substr(i, end == std::string_view::npos ? std::string_view::npos : end - i));
+        if (end == std::string_view::npos) return out;
+        out.append(kLineEnd);
+        i = end + ((text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n') ? 2 : 1);
+        if (text.substr(i, terminator.size()) == terminator) out += ' ';
+    }
+}
+
+std::string NumberText(long long value) { return StrInt(value); }
+
+// A date as the number text of its day count, rounded to the nearest whole day.
+std::string DayNumberText(double date)
+{
+    if (!std::isfinite(date) || std::fabs(date) > 1e9) return NumberText(0);
+    return NumberText(static_cast<long long>(RoundBankers(date)));
+}
+
+std::string_view CriticalPathText(const TaskRecord& task)
+{
+    for (const CriticalPathCode& entry : kCriticalPathCodes)
+        if (entry.important == (task.Important != 0) && entry.critical == (task.Critical != 0) &&
+            entry.asap == (task.Asap != 0))
+            return entry.code;
+    return "0";
+}
+
+std::string PositionText(int16_t position)
+{
+    int shown = position < 0 ? 0 : (position > 999 ? 999 : position);
+    char buffer[8];
+    std::snprintf(buffer, sizeof buffer, "%03d", shown);
+    return buffer;
+}
+
+bool IsWritten(int slot) { return slot >= 1 && slot <= g_MaxProjects && g_ExportFlags[slot] != 0; }
+
+// The subproject slots written, in ascending order.
+std::vector<int16_t> WrittenSlots()
+{
+    std::vector<int16_t> slots;
+    for (int s = 1; s <= g_SubprojectCount && s <= g_MaxProjects; ++s)
+        if (IsWritten(s)) slots.push_back(static_cast<int16_t>(s));
+    return slots;
+}
+
+// An interlock names 200 + the store record of a task in another subproject; in
+// the file it must name that subproject's place among the written ones, and a
+// link to a subproject left out is dropped.
+int16_t LinkValueInFile(int16_t value)
+{
+    if (value <= kStoreBlock) return value;
+    int storeRecord = value - kStoreBlock;
+    int linked = (storeRecord - 1) / kStoreBlock + 1;
+    if (!IsWritten(linked)) return 0;
+    int place = 0;
+    for (int s = 1; s <= linked; ++s)
+        if (IsWritten(s)) ++place;
+    return static_cast<int16_t>(value + (place - linked) * kStoreBlock);
+}
+
+// ---- header ----
+
+void AppendWindowGroups(std::string& out, const std::vector<int16_t>& written)
+{
+    int count = static_cast<int>(written.size());
+    int lines = count < 5 ? 5 : count;
+    auto slotOf = [&](int n) { return n <= count ? written[n - 1] : n; };
+    auto key = [](int n, std::string_view tail) { return "W" + std::to_string(n) + std::string(tail); };
+    for (int n = 1; n <= lines; ++n)
+        AppendLine(out, key(n, kWindowNameTail), FixedText(OneLine(g_Subprojects[slotOf(n)].Name), kSubprojectNameWidth));
+    for (int n = 1; n <= lines; ++n) AppendLine(out, key(n, kWindowTasksTail), NumberText(g_Subprojects[slotOf(n)].TaskCount));
+    for (int n = 1; n <= lines; ++n) AppendLine(out, key(n, kWindowRowsTail), NumberText(g_Subprojects[slotOf(n)].RowCount));
+}
+
+void AppendHeader(std::string& out, const std::vector<int16_t>& written)
+{
+    AppendLine(out, ProjectFileFirstLine());
+    AppendLine(out, kRevisionKey, g_VersionText);
+    if (g_SubprojectCount == 1) g_Subprojects[1].Name = FixedText(g_ProjectName, kSubprojectNameWidth);
+    AppendLine(out, kWindowCountKey, NumberText(static_cast<long long>(written.size())));
+    AppendWindowGroups(out, written);
+}
+
+// ---- subproject block, from the edited set ----
+
+void AppendTask(std::string& out, int16_t t)
+{
+    TaskRecord task = GetTask(g_SubprojectFiles, t);
+    TaskLinksRecord links = GetLinks(g_SubprojectFiles, t);
+    AppendLine(out, kIdKey, NumberText(task.Number));
+    AppendLine(out, kNameKey, FixedText(OneLine(task.Name), kTaskNameWidth));
+    AppendLine(out, kRowKey, NumberText(task.Row));
+    AppendLine(out, kColKey, NumberText(task.Col));
+    AppendLine(out, kStartDateKey, DayNumberText(task.StartDate));
+    AppendLine(out, kStartSlotKey, NumberText(task.StartSlot));
+    AppendLine(out, kEndDateKey, DayNumberText(task.EndDate));
+    AppendLine(out, kEndSlotKey, NumberText(task.EndSlot));
+    AppendLine(out, kDurationDaysKey, NumberText(task.DurationDays));
+    AppendLine(out, kDurationSlotsKey, NumberText(task.DurationSlots));
+    for (int p = 1; p <= kPredecessorSlots; ++p)
+        AppendLine(out, kPredecessorKeys[p - 1], NumberText(LinkValueInFile(links.Slot[p])));
+    AppendLine(out, kCriticalPathKey, CriticalPathText(task));
+}
+
+void AppendRows(std::string& out)
+{
+    AppendLine(out, kLabelSection);
+    UpdateRowsInUse();
+    AppendLine(out, kRowCountKey, NumberText(g_RowsInUse));
+    for (int16_t r = 1; r <= g_RowsInUse; ++r) {
+        OutlineRowRecord row = GetRow(g_SubprojectFiles, r);
+        AppendLine(out, kLevelKey, NumberText(row.Level));
+        const int16_t parts[5] = {row.D1, row.D2, row.D3, row.D4, row.D5};
+        for (int d = 0; d < 5; ++d) AppendLine(out, kWbsKeys[d], NumberText(parts[d]));
+        AppendLine(out, kLabelKey, FixedText(OneLine(row.Label), kRowLabelWidth));
+    }
+}
+
+// A subproject without tasks still gets one empty note block: readers always
+// read at least one.
+void AppendNotes(std::string& out)
+{
+    AppendLine(out, kNotesSection);
+    int blocks = g_TaskCount > 0 ? g_TaskCount : 1;
+    for (int16_t t = 1; t <= blocks; ++t) {
+        std::string text = t <= g_TaskCount ? GetNotes(g_SubprojectFiles, t).Text : "";
+        AppendLine(out, kNoteKey, MultiLine(FixedText(text, kNotesWidth), kNoteEnd));
+        AppendLine(out, kNoteEnd);
+    }
+}
+
+void AppendEntry(std::string& out, const ResourceRecord& entry)
+{
+    AppendLine(out, StrSingle(entry.Quantity));
+    AppendLine(out, FixedText(OneLine(entry.Name), kResourceNameWidth));
+    AppendLine(out, NumberText(entry.Cost.Units));
+    AppendLine(out, NumberText(entry.Cost.Cents));
+}
+
+// Field offsets within a TaskResourceRecord, following its documented order:
+// three counts, then the per-slot loads, quantities, usage modes, resources and
+// expenditures. Only the used slots are read: the record is 9702 bytes.
+constexpr int kSlots = TaskResourceRecord::kSlots;
+constexpr int kLoadOffset = TaskResourceRecord::kPercentCompleteOffset + 2;
+constexpr int kQuantityOffset = kLoadOffset + 4 * kSlots;
+constexpr int kUsageModeOffset = kQuantityOffset + 4 * kSlots;
+constexpr int kResourcesOffset = kUsageModeOffset + 4 * kSlots;
+constexpr int kExpendituresOffset = kResourcesOffset + ResourceRecord::kLength * kSlots;
+static_assert(kExpendituresOffset + ResourceRecord::kLength * kSlots == TaskResourceRecord::kLength);
+
+class AssignmentReader {
+public:
+    explicit AssignmentReader(int16_t task) : task_(task) {}
+    int16_t Integer(int offset) const
+    {
+        uint8_t bytes[2];
+        g_SubprojectFiles.resources.ReadField(task_, offset, 2, bytes);
+        return ReadInt16(bytes);
+    }
+    std::string Single(int offset) const
+    {
+        uint8_t bytes[4];
+        g_SubprojectFiles.resources.ReadField(task_, offset, 4, bytes);
+        return StrSingle(ReadSingle(bytes));
+    }
+    std::string Long(int offset) const
+    {
+        uint8_t bytes[4];
+        g_SubprojectFiles.resources.ReadField(task_, offset, 4, bytes);
+        return NumberText(ReadInt32(bytes));
+    }
+    ResourceRecord Entry(int offset) const
+    {
+        uint8_t bytes[ResourceRecord::kLength];
+        g_SubprojectFiles.resources.ReadField(task_, offset, ResourceRecord::kLength, bytes);
+        return ResourceRecord::Decode(bytes);
+    }
+
+private:
+    int16_t task_;
+};
+
+// A count beyond the record's slots is written as it stands, but only the slots
+// the record has are written after it.
+int SlotsOf(int16_t count) { return count < 0 ? 0 : (count > kSlots - 1 ? kSlots - 1 : count); }
+
+void AppendTaskAssignments(std::string& out, int16_t t)
+{
+    AssignmentReader record(t);
+    int16_t resources = record.Integer(0), expenditures = record.Integer(2);
+    AppendLine(out, NumberText(resources));
+    AppendLine(out, NumberText(expenditures));
+    AppendLine(out, NumberText(record.Integer(TaskResourceRecord::kPercentCompleteOffset)));
+    for (int i = 1; i <= SlotsOf(resources); ++i) {
+        AppendLine(out, record.Single(kLoadOffset + 4 * i));
+        AppendLine(out, record.Single(kQuantityOffset + 4 * i));
+        AppendLine(out, record.Long(kUsageModeOffset + 4 * i));
+        AppendEntry(out, record.Entry(kResourcesOffset + ResourceRecord::kLength * i));
+    }
+    for (int i = 1; i <= SlotsOf(expenditures); ++i) AppendEntry(out, record.Entry(kExpendituresOffset + ResourceRecord::kLength * i));
+}
+
+void AppendAssignments(std::string& out)
+{
+    AppendLine(out, kResourceSection);
+    for (int16_t t = 1; t <= g_TaskCount; ++t) AppendTaskAssignments(out, t);
+}
+
+void AppendSubprojectBlock(std::string& out, int blockNumber, int16_t slot)
+{
+    LoadSubproject(slot);
+    AppendLine(out, kBlockOpening, NumberText(blockNumber) + std::string(kBlockClosing));
+    AppendLine(out, kStartKey, DayNumberText(g_ProjectStartDate));
+    AppendLine(out, kTaskCountKey, NumberText(g_TaskCount));
+    AppendLine(out, kTaskSection);
+    for (int16_t t = 1; t <= g_TaskCount; ++t) AppendTask(out, t);
+    AppendRows(out);
+    AppendNotes(out);
+    AppendAssignments(out);
+    StoreSubproject(slot);
+}
+
+// ---- description block ----
+
+void AppendDescription(std::string& out, int slot, bool singleWritten)
+{
+    const ProjectSummaryRecord& summary = g_ProjectSummaries[slot];
+    AppendLine(out, kDescriptionSection);
+    AppendLine(out, Trim(OneLine(summary.Title)));
+    for (const std::string* field : {&summary.FieldLabel1, &summary.FieldLabel2, &summary.FieldLabel3, &summary.FieldLabel4,
+                                     &summary.FieldValue1, &summary.FieldValue2, &summary.FieldValue3, &summary.FieldValue4})
+        AppendLine(out, Trim(OneLine(*field)));
+    AppendLine(out, kFlagsKey, summary.Important == -1 ? kImportantTrue : kImportantFalse);
+    AppendLine(out, kCommentsKey, MultiLine(FixedText(summary.Comments, kSummaryCommentsWidth), kCommentsEnd));
+    AppendLine(out, kCommentsEnd, " " + std::string(kMoreData));
+    AppendLine(out, kPositionKey, singleWritten ? "001" : PositionText(g_ListPosition[slot]));
+}
+
+// The edited subproject, the current subproject number and the selection flags
+// are put back however the write ends.
+class EditedSubprojectGuard {
+public:
+    EditedSubprojectGuard() : remembered_(g_CurrentSubproject)
+    {
+        StoreSubproject(g_CurrentSubproject);
+        g_CurrentSubproject = 1;
+    }
+    ~EditedSubprojectGuard()
+    {
+        g_CurrentSubproject = remembered_;
+        LoadSubproject(g_CurrentSubproject);
+        for (int i = 1; i <= g_MaxProjects; ++i) g_ExportFlags[i] = -1;
+    }
+    EditedSubprojectGuard(const EditedSubprojectGuard&) = delete;
+    EditedSubprojectGuard& operator=(const EditedSubprojectGuard&) = delete;
+
+private:
+    int16_t remembered_;
+};
+
+std::string ComposeProjectFile()
+{
+    std::vector<int16_t> written = WrittenSlots();
+    std::string out;
+    out.reserve(4096 + written.size() * kStoreBlock * 1600);   // about 1.6 KB a task with its note
+    AppendHeader(out, written);
+    int blockNumber = 0;
+    for (int16_t slot : written) AppendSubprojectBlock(out, ++blockNumber, slot);
+    for (int i = 1; i <= g_MaxProjects; ++i)
+        if (IsWritten(i)) AppendDescription(out, i, written.size() == 1);
+    return out;
+}
+
+}  // namespace
+
+std::string ProjectFileFirstLine()
+{
+    std::string line(kEnvironmentLine);
+    line += g_DurationInHours ? kHoursUnitMarker : kDaysUnitMarker;
+    line += kResourceUsageMarker;
+    if (g_IndicateFileInUse == -1 && g_FileInUseMarked == -1) line += kFileInUseMarker;
+    return line;
+}
+
+std::string WriteProjectFile(const std::string& path)
+{
+    std::string text;
+    {
+        EditedSubprojectGuard guard;
+        text = ComposeProjectFile();
+    }
+    std::string reason = ReplaceFileContents(path, text);
+    if (!reason.empty())
+        return "The project could not be saved to " + path + ": " + reason + ".\r\nThe file there is unchanged.";
+    std::string companion = g_ProjectDir + g_FileName + ".rsc";
+    reason = WriteResourceFile(companion);
+    if (!reason.empty())
+        return "The project was saved, but its resource list could not be saved to " + companion + ": " + reason + ".";
+    return "";
+}
+
+std::string FileKindFromExtension(const std::string& name)
+{
+    if (name.size() < 4) return name;
+    std::string ending = LowerCase(name.substr(name.size() - 4));
+    if (ending == "..pr" || ending == "..cs") return name.substr(0, name.size() - 4);
+    return name;
+}
+
+}  // namespace tw

@@ -1,0 +1,163 @@
+#include "costs/ResourceList.h"
+
+#include "app/Startup.h"
+#include "app/Values.h"
+
+#include "TestSupport.h"
+
+namespace tw {
+namespace {
+
+class ResourceListTest : public test::ProgramFolderTest {
+protected:
+    static ResourceRecord Entry(const char* name, float quantity, int32_t units, int16_t cents)
+    {
+        ResourceRecord entry;
+        entry.Name = name;
+        entry.Quantity = quantity;
+        entry.Cost.Units = units;
+        entry.Cost.Cents = cents;
+        return entry;
+    }
+    static void SetResources(std::initializer_list<ResourceRecord> entries)
+    {
+        g_ResourceCount = 0;
+        for (const ResourceRecord& e : entries) g_Resources[++g_ResourceCount] = e;
+    }
+    static void SetExpenditures(std::initializer_list<ResourceRecord> entries)
+    {
+        g_ExpenditureCount = 0;
+        for (const ResourceRecord& e : entries) g_CommonExpenditures[++g_ExpenditureCount] = e;
+    }
+    static std::string Crlf(std::initializer_list<std::string> lines)
+    {
+        std::string text;
+        for (const std::string& line : lines) text += line + "\r\n";
+        return text;
+    }
+};
+
+TEST_F(ResourceListTest, ListsAreWrittenInTheirLayoutAndReadBack)
+{
+    SetResources({Entry("Carpenter", 1, 25, 50), Entry("Crane", 2.5f, 1200, 0), Entry("Helper", 0.5f, -3, 5),
+                  Entry("Pool", 1000, 7, 0)});
+    SetExpenditures({Entry("Concrete", 3, 80, 5)});
+    SaveResourceFile(Path("lists.rsc"));
+    EXPECT_EQ(Crlf({"Number= 4", "Carpenter                     1", " 25 ", " 50 ", "Crane                         2.5",
+                    " 1200 ", " 0 ", "Helper                        .5", "-3 ", " 5 ", "Pool                          1000",
+                    " 7 ", " 0 ", "Number= 1", "Concrete                      ", " 80 ", " 5 "}),
+              ReadBytes(Path("lists.rsc")));
+
+    SetResources({});
+    SetExpenditures({});
+    LoadResourceFile(Path("lists.rsc"), 0);
+    ASSERT_EQ(4, g_ResourceCount);
+    EXPECT_EQ("Crane", g_Resources[2].Name);
+    EXPECT_EQ(2.5f, g_Resources[2].Quantity);
+    EXPECT_EQ(1200, g_Resources[2].Cost.Units);
+    EXPECT_EQ(0.5f, g_Resources[3].Quantity);
+    EXPECT_EQ(-3, g_Resources[3].Cost.Units);
+    EXPECT_EQ(1000.0f, g_Resources[4].Quantity) << "a longer availability is read whole";
+    ASSERT_EQ(1, g_ExpenditureCount);
+    EXPECT_EQ("Concrete", g_CommonExpenditures[1].Name);
+    EXPECT_EQ(1.0f, g_CommonExpenditures[1].Quantity);
+    EXPECT_EQ(5, g_CommonExpenditures[1].Cost.Cents);
+    EXPECT_TRUE(services->messages.empty());
+}
+
+TEST_F(ResourceListTest, AppendingSkipsNamesAlreadyListedWithTheSameCase)
+{
+    WriteBytes(Path("more.rsc"), Crlf({"Number= 3", FixedText("Crane", 30) + "1", " 9 ", " 0 ", "crane", " 1 ", " 0 ",
+                                       FixedText("  Drill", 30) + "4", " 2 ", " 0 ", "Number= 0"}));
+    SetResources({Entry("Crane", 2, 100, 0)});
+    LoadResourceFile(Path("more.rsc"), -1);
+    ASSERT_EQ(3, g_ResourceCount);
+    EXPECT_EQ(100, g_Resources[1].Cost.Units) << "the listed Crane is kept";
+    EXPECT_EQ("crane", g_Resources[2].Name);
+    EXPECT_EQ(1.0f, g_Resources[2].Quantity) << "a name line of 30 characters or less has availability 1";
+    EXPECT_EQ("Drill", g_Resources[3].Name);
+    EXPECT_EQ(4.0f, g_Resources[3].Quantity);
+}
+
+TEST_F(ResourceListTest, AFullListTakesWhatFitsAndSaysSoOnce)
+{
+    std::string file = "Number= 10\r\n";
+    for (int i = 1; i <= 10; ++i) file += Crlf({FixedText("New " + std::to_string(i), 30) + "1", " 1 ", " 0 "});
+    file += Crlf({"Number= 1", "Fuel", " 3 ", " 0 "});
+    WriteBytes(Path("ten.rsc"), file);
+    g_ResourceCount = 95;
+    for (int i = 1; i <= 95; ++i) g_Resources[i] = Entry(("Old " + std::to_string(i)).c_str(), 1, 1, 0);
+    LoadResourceFile(Path("ten.rsc"), -1);
+    EXPECT_EQ(100, g_ResourceCount);
+    EXPECT_EQ("New 5", g_Resources[100].Name);
+    ASSERT_EQ(1u, services->messages.size());
+    EXPECT_EQ("Resource List is now at Maximum Allowed = 100\r\nSome Resources From Imported File Will be Omitted\r\n"
+              "Please review the resource list after the import is complete.",
+              services->messages[0].prompt);
+    EXPECT_EQ("Notice", services->messages[0].title);
+    EXPECT_EQ(0, services->messages[0].buttons);
+    ASSERT_EQ(1, g_ExpenditureCount) << "the expenditures are still read";
+    EXPECT_EQ("Fuel", g_CommonExpenditures[1].Name);
+}
+
+TEST_F(ResourceListTest, MissingOrShortFilesEmptyTheListsOnlyWhenReplacing)
+{
+    struct Case {
+        const char* name;
+        const char* file;   // nullptr: no file
+        int16_t append;
+        int16_t resources, expenditures;
+    } const cases[] = {
+        {"MissingReplace", nullptr, 0, 0, 0},
+        {"MissingAppend", nullptr, -1, 1, 1},
+        {"NoExpenditureSectionReplace", "Number= 1\r\nSaw\r\n 5 \r\n 0 \r\n", 0, 1, 0},
+        {"NoExpenditureSectionAppend", "Number= 1\r\nSaw\r\n 5 \r\n 0 \r\n", -1, 2, 1},
+        {"EndsInsideAResource", "Number= 2\r\nSaw\r\n 5 \r\n 0 \r\nDrill\r\n 7 \r\n", 0, 1, 0},
+        {"HugeCountWithoutEntries", "Number= 999999999999\r\n", -1, 1, 1},
+    };
+    for (const auto& c : cases) {
+        SetResources({Entry("Crane", 1, 1, 0)});
+        SetExpenditures({Entry("Fuel", 1, 1, 0)});
+        std::filesystem::remove(Path("case.rsc"));
+        if (c.file) WriteBytes(Path("case.rsc"), c.file);
+        LoadResourceFile(Path("case.rsc"), c.append);
+        EXPECT_EQ(c.resources, g_ResourceCount) << c.name;
+        EXPECT_EQ(c.expenditures, g_ExpenditureCount) << c.name;
+    }
+}
+
+TEST_F(ResourceListTest, AFailedSaveSaysSoAndKeepsTheLists)
+{
+    SetResources({Entry("Crane", 1, 1, 0)});
+    SaveResourceFile(Path("no/folder/lists.rsc"));
+    ASSERT_EQ(1u, services->messages.size());
+    EXPECT_EQ("Cannot Save to File\r\nFile May Be Open of Invalid Filename.", services->messages[0].prompt);
+    EXPECT_EQ("Error", services->messages[0].title);
+    EXPECT_EQ(1, g_ResourceCount);
+}
+
+// The lists open at exit are the ones the next start begins with.
+TEST_F(ResourceListTest, ExitWritesNewProjRscThatTheNextStartLoads)
+{
+    services->now = DateSerial(2026, 12, 12) + 10.0 / 24;
+    g_CommandLineText = "";
+    Main();
+    ASSERT_EQ(-1, services->endedWithCode) << "start-up stopped";
+    SetResources({Entry("Crane", 2.5f, 1200, 0)});
+    SetExpenditures({Entry("Fuel", 1, 3, 50)});
+    ExitProgram();
+    ASSERT_TRUE(std::filesystem::exists(Path("new_proj.rsc")));
+
+    services->endedWithCode = -1;
+    g_ResourceCount = g_ExpenditureCount = 0;
+    Main();
+    ASSERT_EQ(-1, services->endedWithCode) << "the second start stopped";
+    ASSERT_EQ(1, g_ResourceCount);
+    EXPECT_EQ("Crane", g_Resources[1].Name);
+    EXPECT_EQ(2.5f, g_Resources[1].Quantity);
+    ASSERT_EQ(1, g_ExpenditureCount);
+    EXPECT_EQ(50, g_CommonExpenditures[1].Cost.Cents);
+}
+
+}  // namespace
+}  // namespace tw

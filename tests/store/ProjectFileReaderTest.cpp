@@ -1,0 +1,509 @@
+#include "store/ProjectFileReader.h"
+
+#include "app/Options.h"
+#include "planning/PlanningGridState.h"
+#include "calendar/Calendar.h"
+#include "files/FileCommands.h"
+#include "store/ProjectFileWriter.h"
+
+#include "store/ProjectFileFixture.h"
+
+namespace tw {
+namespace {
+
+class ProjectFileReaderTest : public test::ProjectFileTest {
+protected:
+    static std::string Joined(const std::vector<std::string>& lines)
+    {
+        std::string bytes;
+        for (const std::string& line : lines) bytes += line + "\r\n";
+        return bytes;
+    }
+    // Index of the n-th (0-based) line starting with prefix.
+    static int LineStarting(const std::vector<std::string>& lines, const std::string& prefix, int nth = 0)
+    {
+        for (int i = 0; i < static_cast<int>(lines.size()); ++i)
+            if (lines[i].compare(0, prefix.size(), prefix) == 0 && nth-- == 0) return i;
+        return -1;
+    }
+    std::string WriteSample(int subprojects, int tasks, int predecessors)
+    {
+        test::BuildSampleProject(subprojects, tasks, predecessors);
+        EXPECT_EQ("", WriteProjectFile(PlanPath()));
+        return ReadBytes(PlanPath());
+    }
+    std::string ReadLines(const std::vector<std::string>& lines, int16_t firstSlot = 0)
+    {
+        WriteBytes(Path("edited.prm"), Joined(lines));
+        return ReadProjectFile(Path("edited.prm"), firstSlot);
+    }
+};
+
+std::string WholeFile(const std::string& path)
+{
+    std::string bytes;
+    ReadWholeFile(path, bytes);
+    return bytes;
+}
+
+// Everything a read may change, to prove that a refused file changed nothing.
+struct ProjectSnapshot {
+    std::vector<std::string> workFiles;
+    int16_t subprojectCount, currentSubproject, taskCount, rowsInUse, hours, resourceCount;
+    double startDate;
+    std::vector<std::string> names, titles, comments;
+    std::vector<int16_t> counts, positions;
+    bool daysChecked;
+
+    static ProjectSnapshot Take()
+    {
+        ProjectSnapshot s;
+        for (const char* name : kWorkFileNames) s.workFiles.push_back(WholeFile(ProgramPath(name)));
+        s.subprojectCount = g_SubprojectCount;
+        s.currentSubproject = g_CurrentSubproject;
+        s.taskCount = g_TaskCount;
+        s.rowsInUse = g_RowsInUse;
+        s.hours = g_DurationInHours;
+        s.resourceCount = g_ResourceCount;
+        s.startDate = g_ProjectStartDate;
+        for (int i = 1; i <= 10; ++i) {
+            s.names.push_back(g_Subprojects[i].Name);
+            s.counts.push_back(g_Subprojects[i].TaskCount);
+            s.counts.push_back(g_Subprojects[i].RowCount);
+            s.titles.push_back(g_ProjectSummaries[i].Title);
+            s.comments.push_back(g_ProjectSummaries[i].Comments);
+        }
+        s.positions = g_ListPosition;
+        s.daysChecked = Form("F_Calendar")["Option1(0)"].checked;
+        return s;
+    }
+    bool operator==(const ProjectSnapshot&) const = default;
+};
+
+// What a read must bring back of the sample project: every field the finishing
+// steps (schedule, snapping to workdays, renumbering) leave alone.
+void ExpectSampleContent(int subprojects, int tasks, int predecessors)
+{
+    ASSERT_EQ(subprojects, g_SubprojectCount);
+    for (int s = 1; s <= subprojects; ++s) {
+        SCOPED_TRACE("subproject " + std::to_string(s));
+        EXPECT_EQ(FixedText("Sub " + std::to_string(s), 20), g_Subprojects[s].Name);
+        EXPECT_EQ(subprojects + 1 - s, g_ListPosition[s]);
+        ProjectSummaryRecord summary = test::SampleSummary(s), read = g_ProjectSummaries[s];
+        EXPECT_EQ(summary.Title, read.Title);
+        EXPECT_EQ(summary.FieldValue1, read.FieldValue1);
+        EXPECT_EQ(summary.FieldLabel4, read.FieldLabel4);
+        EXPECT_EQ(summary.Comments, read.Comments);
+        EXPECT_EQ(summary.Important, read.Important);
+        for (int r = 1; r <= (tasks + 1) / 2; ++r) {
+            OutlineRowRecord row = GetRow(g_StoreFiles, StoreRecord(s, r)), sample = test::SampleRow(s, r);
+            EXPECT_EQ(sample.Label, row.Label);
+            EXPECT_EQ(sample.Level, row.Level);
+            EXPECT_EQ(sample.D1, row.D1);
+            EXPECT_EQ(sample.D2, row.D2);
+        }
+        for (int t = 1; t <= tasks; ++t) {
+            SCOPED_TRACE("task " + std::to_string(t));
+            long n = StoreRecord(s, t);
+            TaskRecord task = GetTask(g_StoreFiles, n), sample = test::SampleTask(s, t);
+            EXPECT_EQ(sample.Name, task.Name);
+            EXPECT_EQ(sample.Row, task.Row);
+            EXPECT_EQ(sample.Col, task.Col);
+            EXPECT_EQ(sample.DurationDays, task.DurationDays);
+            EXPECT_EQ(sample.DurationSlots, task.DurationSlots);
+            EXPECT_EQ(sample.Important, task.Important);
+            EXPECT_EQ(sample.Asap, task.Asap);
+            EXPECT_EQ(test::SampleLinks(s, t, tasks, predecessors).Slot, GetLinks(g_StoreFiles, n).Slot);
+            EXPECT_EQ(FixedText(test::SampleNotes(s, t), 1000), GetNotes(g_StoreFiles, n).Text);
+            TaskResourceRecord assigned = GetTaskResources(g_StoreFiles, n), expected = test::SampleAssignments(t);
+            ASSERT_EQ(expected.ResourceCount, assigned.ResourceCount);
+            ASSERT_EQ(expected.ExpenditureCount, assigned.ExpenditureCount);
+            EXPECT_EQ(expected.PercentComplete, assigned.PercentComplete);
+            for (int i = 1; i <= expected.ResourceCount; ++i) {
+                EXPECT_EQ(expected.Quantity[i], assigned.Quantity[i]);
+                EXPECT_EQ(expected.UsageMode[i], assigned.UsageMode[i]);
+                EXPECT_EQ(expected.EffectiveLoad[i], assigned.EffectiveLoad[i]);
+                EXPECT_EQ(expected.Resources[i].Name, assigned.Resources[i].Name);
+                EXPECT_EQ(expected.Resources[i].Cost.Units, assigned.Resources[i].Cost.Units);
+            }
+            if (expected.ExpenditureCount) {
+                EXPECT_EQ(expected.Expenditures[1].Name, assigned.Expenditures[1].Name);
+                EXPECT_EQ(expected.Expenditures[1].Cost.Cents, assigned.Expenditures[1].Cost.Cents);
+            }
+        }
+    }
+}
+
+// The first open brings the sample in step with the finishing steps (schedule,
+// renumbering, lists); from then on a save and an open change nothing.
+TEST_F(ProjectFileReaderTest, WriteReadWriteIsByteIdentical)
+{
+    for (int16_t hours : {0, -1}) {
+        SCOPED_TRACE(hours ? "hours" : "days");
+        g_DurationInHours = hours;
+        WriteSample(4, 7, 3);
+        test::BuildSampleProject(2, 1, 0);   // another project is open when the file is read
+        g_DurationInHours = hours ? 0 : -1;
+        ASSERT_EQ("", ReadProjectFile(PlanPath(), 0));
+        EXPECT_EQ(hours, g_DurationInHours);
+        EXPECT_EQ(hours ? "Hours" : "Days", Form("F_MAIN1")["Label24"].caption);
+        ExpectSampleContent(4, 7, 3);
+        ASSERT_EQ("", WriteProjectFile(PlanPath()));
+        std::string first = ReadBytes(PlanPath());
+        ASSERT_EQ("", ReadProjectFile(PlanPath(), 0));
+        ASSERT_EQ("", WriteProjectFile(PlanPath()));
+        EXPECT_TRUE(ReadBytes(PlanPath()) == first);
+    }
+}
+
+struct DamageCase {
+    const char* name;
+    const char* linePrefix;   // the line to change, found by its start
+    int nth;
+    const char* replacement;  // nullptr: the file ends before that line
+    const char* reason;       // part of the refusal
+    int16_t firstSlot = 0;
+};
+
+// Each damage is refused before anything changes: the open project (another
+// one, edited on subproject 2, in hours) stays exactly as it was.
+TEST_F(ProjectFileReaderTest, DamagedFilesAreRefusedAndTheOpenProjectIsUntouched)
+{
+    const DamageCase cases[] = {
+        {"NoSubprojects", "#Windows =", 0, "#Windows = 0", "number of subprojects"},
+        {"TooManySubprojects", "#Windows =", 0, "#Windows = 101", "number of subprojects"},
+        {"NoRoomToAppend", "#Windows =", 0, "#Windows = 98", "number of subprojects", 3},
+        {"WindowTaskCountAboveLimit", "W3 Ntasks=", 0, "W3 Ntasks= 500", "task count of window 3"},
+        {"TaskCountAboveLimit", "NTasks   =", 1, "NTasks   = 201", "task count of subproject 2"},
+        {"NegativeTaskCount", "NTasks   =", 0, "NTasks   =-1", "task count of subproject 1"},
+        {"RowCountAboveLimit", "NRows    =", 0, "NRows    = 201", "row count of subproject 1"},
+        {"ResourceCountAboveLimit", "Resource Data", 0, nullptr, ""},
+        {"UnreadableDate", "start    =", 2, "start    =soon", "date cannot be read"},
+        {"UnreadableStartOfSecondBlock", "Start    =", 1, "Start    =x", "date cannot be read"},
+        {"DayNumberBeyondTheCalendar", "end      =", 0, "end      = 99999999", "years 100 to 9999"},
+        {"IntegerOutOfRange", "col      =", 1, "col      = 40000", "range of whole numbers"},
+        {"TaskBelowTheGrid", "row      =", 0, "row      = 250", "outline row of task 1 of subproject 1"},
+        {"PredecessorBeyondTheStore", "pred2    =", 3, "pred2    = 30000", "predecessor of task 1 of subproject 2"},
+        {"NegativePredecessor", "pred1    =", 0, "pred1    =-3", "predecessor of task 1"},
+        {"EndsInTaskData", "critpath =", 4, nullptr, "ends too early"},
+        {"EndsInNotes", "endnote  =", 1, nullptr, "ends too early"},
+        {"EndsBeforeTheSecondBlock", "===== Subproject # 2", 0, nullptr, "ends too early"},
+        {"EmptyFile", "-- Project Environment", 0, nullptr, "ends too early"},
+    };
+    auto valid = Lines(WriteSample(2, 3, 2));
+    test::BuildSampleProject(3, 4, 2);
+    g_CurrentSubproject = 2;
+    LoadSubproject(g_CurrentSubproject);
+    g_DurationInHours = -1;
+    Form("F_Calendar")["Option1(0)"].checked = false;
+    ProjectSnapshot before = ProjectSnapshot::Take();
+    for (const auto& c : cases) {
+        auto lines = valid;
+        int at = LineStarting(lines, c.linePrefix, c.nth);
+        ASSERT_NE(-1, at) << c.name;
+        std::string reason = c.reason;
+        if (std::string(c.name) == "ResourceCountAboveLimit") {
+            lines[at + 4] = " 101";   // the second task's resource count
+            reason = "resource count of task 2 of subproject 1";
+        } else if (c.replacement) {
+            lines[at] = c.replacement;
+        } else {
+            lines.resize(static_cast<size_t>(at));
+        }
+        std::string error = ReadLines(lines, c.firstSlot);
+        EXPECT_NE(std::string::npos, error.find(reason)) << c.name << ": " << error;
+        EXPECT_NE(std::string::npos, error.find("is damaged and was not opened")) << c.name << ": " << error;
+        EXPECT_EQ(-1, g_FileOpenFailed) << c.name;
+        EXPECT_TRUE(ProjectSnapshot::Take() == before) << c.name << " changed the open project";
+    }
+    EXPECT_NE("", ReadProjectFile(Path("missing.prm"), 0));
+    EXPECT_TRUE(ProjectSnapshot::Take() == before);
+    ASSERT_EQ("", ReadLines(valid));   // the same file undamaged opens
+    EXPECT_EQ(0, g_FileOpenFailed);
+    EXPECT_EQ(2, g_SubprojectCount);
+}
+
+// A file of the oldest layout: no slot lines, each resource with its load line
+// only; the unit controls stay as they are.
+TEST_F(ProjectFileReaderTest, OldestLayoutReadsWithDefaults)
+{
+    g_DurationInHours = -1;
+    Form("F_Calendar")["Option1(0)"].checked = false;
+    g_FileName = "old_no_markers";   // no companion: empty lists
+    ASSERT_EQ("", ReadProjectFile(std::string(TW_TEST_DATA) + "/projectfile/old_no_markers.prm", 0));
+    EXPECT_EQ(-1, g_DurationInHours);
+    EXPECT_FALSE(Form("F_Calendar")["Option1(0)"].checked);
+    TaskRecord task = GetTask(g_StoreFiles, 1);
+    EXPECT_EQ(45720, task.StartDate);
+    EXPECT_EQ(0, task.StartSlot);
+    EXPECT_EQ(0, task.EndSlot);
+    EXPECT_EQ(0, task.DurationSlots);
+    EXPECT_EQ(3, task.DurationDays);
+    TaskResourceRecord r = GetTaskResources(g_StoreFiles, 1);
+    ASSERT_EQ(1, r.ResourceCount);
+    EXPECT_EQ(0.75f, r.EffectiveLoad[1]);
+    EXPECT_EQ(1.0f, r.Quantity[1]);
+    EXPECT_EQ(1, r.UsageMode[1]);
+    EXPECT_EQ(0.75f, r.Resources[1].Quantity);   // the load line read last
+    EXPECT_EQ(FixedText("Welder", kResourceNameWidth), r.Resources[1].Name);
+    EXPECT_EQ(30, r.Resources[1].Cost.Units);
+    ASSERT_EQ(1, r.ExpenditureCount);
+    EXPECT_EQ(FixedText("  Gas", kResourceNameWidth), r.Expenditures[1].Name);   // leading blanks kept
+    EXPECT_EQ(FixedText("Old", 20), g_Subprojects[1].Name);
+    EXPECT_EQ(FixedText("Old title", kSummaryTitleWidth), g_ProjectSummaries[1].Title);
+    EXPECT_EQ(1, g_ListPosition[1]);   // no more_data: slot order
+}
+
+// Usage-mode lines without the entry quantity line: the entry quantity is the
+// number read last, the usage mode.
+TEST_F(ProjectFileReaderTest, UsageModeWithoutEntryQuantityTakesTheLastNumber)
+{
+    g_FileName = "old_rmu";
+    ASSERT_EQ("", ReadProjectFile(std::string(TW_TEST_DATA) + "/projectfile/old_rmu.prm", 0));
+    EXPECT_EQ(-1, g_DurationInHours);   // V2D and V2H both: hours
+    EXPECT_TRUE(Form("F_Calendar")["Option1(1)"].checked);
+    EXPECT_EQ("Hours", Form("F_Calendar")["Label4"].caption);
+    TaskRecord task = GetTask(g_StoreFiles, 1);
+    EXPECT_EQ(4, task.StartSlot);
+    EXPECT_EQ(12, task.EndSlot);
+    EXPECT_EQ(8, task.DurationSlots);
+    TaskResourceRecord r = GetTaskResources(g_StoreFiles, 1);
+    ASSERT_EQ(1, r.ResourceCount);
+    EXPECT_EQ(2.0f, r.Quantity[1]);
+    EXPECT_EQ(5, r.UsageMode[1]);
+    EXPECT_EQ(5.0f, r.Resources[1].Quantity);
+    EXPECT_EQ(FixedText("Welder", kResourceNameWidth), r.Resources[1].Name);
+}
+
+TEST_F(ProjectFileReaderTest, TaskRepairsAndCodesAsTheFileGivesThem)
+{
+    auto lines = Lines(WriteSample(1, 4, 0));
+    // Task 1 ends before it starts; tasks 2 and 3 carry unknown codes.
+    lines[LineStarting(lines, "end      =", 0)] = "end      = 45700";
+    lines[LineStarting(lines, "critpath =", 1)] = "critpath =3";
+    lines[LineStarting(lines, "critpath =", 2)] = "critpath =-2";
+    // Task 4 starts on a date text of year 61 (the century window moves 1961 to
+    // 2061) and ends on a day number after 2050, which stays as it is.
+    lines[LineStarting(lines, "start    =", 3)] = "start    =3/4/61";
+    lines[LineStarting(lines, "end      =", 3)] = "end      = 73051";
+    ASSERT_EQ("", ReadLines(lines));
+    TaskRecord first = GetTask(g_StoreFiles, 1);
+    EXPECT_EQ(45700, first.StartDate);
+    EXPECT_EQ(first.EndSlot, first.StartSlot);
+    EXPECT_EQ(0, first.DurationDays);
+    EXPECT_EQ(0, first.DurationSlots);
+    for (int t : {2, 3}) {
+        TaskRecord task = GetTask(g_StoreFiles, t);
+        EXPECT_EQ(0, task.Critical) << t;
+        EXPECT_EQ(0, task.Important) << t;
+        EXPECT_EQ(-1, task.Asap) << t;
+    }
+    TaskRecord fourth = GetTask(g_StoreFiles, 4);
+    EXPECT_EQ(DateSerial(2061, 3, 4), fourth.StartDate);
+    EXPECT_EQ(73051, fourth.EndDate);
+    EXPECT_EQ(test::kSampleStart, g_WorkTableBaseDate) << "the earliest start as read, before the repair";
+}
+
+// The work table starts at the project start the read settles on.
+TEST_F(ProjectFileReaderTest, ProjectStartIsTheEarliestOfTodayAndTheTasks)
+{
+    auto lines = Lines(WriteSample(1, 2, 0));
+    lines[LineStarting(lines, "Start    =")] = "Start    = 45800";
+    ASSERT_EQ("", ReadLines(lines));
+    EXPECT_EQ(test::kSampleStart, g_WorkTableBaseDate);
+    for (int t = 0; t < 2; ++t) {
+        lines[LineStarting(lines, "start    =", t)] = "start    = 48001";
+        lines[LineStarting(lines, "end      =", t)] = "end      = 48003";
+    }
+    ASSERT_EQ("", ReadLines(lines));
+    EXPECT_EQ(46000, g_WorkTableBaseDate) << "today is earlier than every task";
+    lines[LineStarting(lines, "Start    =")] = "Start    = 70000";
+    ASSERT_EQ("", ReadLines(lines));
+    EXPECT_EQ(70000, g_WorkTableBaseDate) << "from 2080 on the file's start stays";
+}
+
+TEST_F(ProjectFileReaderTest, ListPositionsFromTheFileOrSlotOrder)
+{
+    struct Case {
+        const char* name;
+        const char* first;    // position line of slot 1's block
+        const char* second;   // of slot 2's block
+        int16_t expected1, expected2;
+    } const cases[] = {
+        {"AsWritten", "WINDOWMAPPOS=042", "WINDOWMAPPOS=001", 42, 1},
+        {"NotDistinct", "WINDOWMAPPOS=002", "WINDOWMAPPOS=002", 1, 2},
+        {"OutOfRange", "WINDOWMAPPOS=000", "WINDOWMAPPOS=001", 1, 2},
+        {"BeyondTheList", "WINDOWMAPPOS=101", "WINDOWMAPPOS=001", 1, 2},
+        {"LineWithoutTheKey", "somewhere else", "WINDOWMAPPOS=005", 1, 5},
+    };
+    auto valid = Lines(WriteSample(2, 1, 0));
+    for (const auto& c : cases) {
+        auto lines = valid;
+        int first = LineStarting(lines, "WINDOWMAPPOS=", 0), second = LineStarting(lines, "WINDOWMAPPOS=", 1);
+        lines[first] = c.first;
+        lines[second] = c.second;
+        ASSERT_EQ("", ReadLines(lines)) << c.name;
+        EXPECT_EQ(c.expected1, g_ListPosition[1]) << c.name;
+        EXPECT_EQ(c.expected2, g_ListPosition[2]) << c.name;
+        EXPECT_EQ(3, g_ListPosition[3]) << c.name;
+    }
+    // Without "more_data" no position line is read: the next block follows at once.
+    auto lines = valid;
+    int end = LineStarting(lines, "enddesc  =");
+    lines[end] = "enddesc  =";
+    lines.erase(lines.begin() + end + 1);
+    ASSERT_EQ("", ReadLines(lines));
+    EXPECT_EQ(1, g_ListPosition[1]);
+    EXPECT_EQ(FixedText("Project 2 title", kSummaryTitleWidth), g_ProjectSummaries[2].Title);
+}
+
+TEST_F(ProjectFileReaderTest, MissingDescriptionBlocksOpenBlank)
+{
+    auto lines = Lines(WriteSample(2, 1, 0));
+    g_ProjectSummaries[1].Title = FixedText("left over", kSummaryTitleWidth);
+    // Ends inside the second block's comments: the first block is kept, the second is blank.
+    auto cut = lines;
+    cut.resize(static_cast<size_t>(LineStarting(cut, "desc     =", 1) + 1));
+    cut[LineStarting(cut, "-- Project Note --", 1)] = "-- Project Note --  & Flags =PS_IMPORTANT_T";
+    ASSERT_EQ("", ReadLines(cut));
+    EXPECT_EQ(FixedText("Project 1 title", kSummaryTitleWidth), g_ProjectSummaries[1].Title);
+    EXPECT_EQ(1, g_ListPosition[1]) << "row 2 read for slot 1 is also slot 2's row: slot order";
+    EXPECT_EQ(FixedText("", kSummaryTitleWidth), g_ProjectSummaries[2].Title);
+    EXPECT_EQ(FixedText("", kSummaryFieldWidth), g_ProjectSummaries[2].FieldLabel1);
+    EXPECT_EQ(-1, g_ProjectSummaries[2].Important) << "the flag read before the end stays";
+    EXPECT_EQ(2, g_ListPosition[2]);
+    // Ends right after the last subproject block.
+    lines.resize(static_cast<size_t>(LineStarting(lines, "-- Project Description --")));
+    ASSERT_EQ("", ReadLines(lines));
+    for (int s : {1, 2}) {
+        EXPECT_EQ(FixedText("", kSummaryTitleWidth), g_ProjectSummaries[s].Title) << s;
+        EXPECT_EQ(0, g_ProjectSummaries[s].Important) << s;
+        EXPECT_EQ(s, g_ListPosition[s]) << s;
+    }
+}
+
+TEST_F(ProjectFileReaderTest, TextsKeepTheirWholeFieldAndNotesLoseLineEndBlanks)
+{
+    test::BuildSampleProject(1, 1, 0);
+    std::string title70(70, 'T');
+    title70[69] = 'Z';
+    g_ProjectSummaries[1].Title = FixedText(title70, kSummaryTitleWidth);
+    PutNotes(g_SubprojectFiles, 1, TaskNotesRecord{FixedText("one\r\ntwo\r\nthree", 1000)});
+    ASSERT_EQ("", WriteProjectFile(PlanPath()));
+    auto lines = FileLines(PlanPath());
+    lines[LineStarting(lines, "note     =")] = "note     =one   ";
+    ASSERT_EQ("", ReadLines(lines));
+    EXPECT_EQ(FixedText(title70, kSummaryTitleWidth), g_ProjectSummaries[1].Title);
+    EXPECT_EQ(FixedText("one\r\ntwo\r\nthree", 1000), GetNotes(g_StoreFiles, 1).Text);
+}
+
+TEST_F(ProjectFileReaderTest, WindowLinesFillTheSlotsAfterTheFilesSubprojects)
+{
+    auto lines = Lines(WriteSample(2, 1, 0));
+    lines[LineStarting(lines, "W4 Name  =")] = "W4 Name  =Spare four";
+    ASSERT_EQ("", ReadLines(lines));
+    EXPECT_EQ(FixedText("Spare four", 20), g_Subprojects[4].Name);
+    EXPECT_EQ(FixedText("Project 5", 20), g_Subprojects[5].Name);
+    // Window 12's value starts in column 12: no "=" enters the name, however often it is saved.
+    WriteSample(12, 1, 0);
+    for (int cycle = 0; cycle < 2; ++cycle) {
+        ASSERT_EQ("", ReadProjectFile(PlanPath(), 0));
+        ASSERT_EQ("", WriteProjectFile(PlanPath()));
+    }
+    EXPECT_EQ(FixedText("Sub 12", 20), g_Subprojects[12].Name);
+}
+
+TEST_F(ProjectFileReaderTest, AppendingPlacesTheFileAfterTheOpenSubprojects)
+{
+    auto lines = Lines(WriteSample(2, 5, 0));
+    int task2 = LineStarting(lines, "ID       =", 6);   // task 2 of the file's subproject 2
+    lines[task2 + 10] = "pred1    = 405";                  // task 5 of the file's subproject 2
+    lines[task2 + 11] = "pred2    = 1";
+    test::BuildSampleProject(3, 2, 1);
+    std::string kept = GetTask(g_StoreFiles, StoreRecord(3, 1)).Name;
+    ASSERT_EQ("", ReadLines(lines, 3));
+    EXPECT_EQ(5, g_SubprojectCount);
+    EXPECT_EQ(kept, GetTask(g_StoreFiles, StoreRecord(3, 1)).Name);
+    EXPECT_EQ(FixedText("Task 2.1", kTaskNameWidth), GetTask(g_StoreFiles, StoreRecord(5, 1)).Name);
+    TaskLinksRecord links = GetLinks(g_StoreFiles, StoreRecord(5, 2));
+    EXPECT_EQ(1005, links.Slot[1]);
+    EXPECT_EQ(1, links.Slot[2]);
+    EXPECT_EQ(FixedText("Sub 1", 20), g_Subprojects[4].Name);
+    EXPECT_EQ(FixedText("Sub 3", 20), g_Subprojects[3].Name);
+    EXPECT_EQ(2 + 3, g_ListPosition[4]);
+    EXPECT_EQ(1 + 3, g_ListPosition[5]);
+    EXPECT_EQ(3, g_ListPosition[1]);
+    EXPECT_EQ(1, g_CurrentSubproject);
+    EXPECT_EQ(1, g_CurrentTask);
+    EXPECT_EQ(1, g_SelectedRow);
+}
+
+TEST_F(ProjectFileReaderTest, FileInUseIsAskedAboutOnlyWithTheOption)
+{
+    g_IndicateFileInUse = -1;
+    g_FileInUseMarked = -1;
+    WriteSample(1, 2, 0);
+    test::BuildSampleProject(3, 2, 0);
+    g_IndicateFileInUse = 0;
+    ASSERT_EQ("", ReadProjectFile(PlanPath(), 0));
+    EXPECT_TRUE(services->messages.empty());
+    EXPECT_EQ(1, g_SubprojectCount);
+
+    test::BuildSampleProject(3, 2, 0);
+    ProjectSnapshot before = ProjectSnapshot::Take();
+    g_IndicateFileInUse = -1;
+    services->answers = {kAnswerNo};
+    EXPECT_EQ("", ReadProjectFile(PlanPath(), 0));
+    EXPECT_EQ(-1, g_FileOpenFailed);
+    EXPECT_TRUE(ProjectSnapshot::Take() == before);
+    ASSERT_EQ(1u, services->messages.size());
+    EXPECT_EQ("This File Is Already Being Edited By Another User.\r\nMultiple User Edits May Conflict or Be Lost.\r\n\r\n"
+              "Do You Wish To Open File Anyway?",
+              services->messages[0].prompt);
+    EXPECT_EQ(kYesNoCancel, services->messages[0].buttons);
+    EXPECT_EQ("Warning", services->messages[0].title);
+
+    services->answers = {kAnswerYes};
+    ASSERT_EQ("", ReadProjectFile(PlanPath(), 0));
+    EXPECT_EQ(0, g_FileOpenFailed);
+    EXPECT_EQ(1, g_SubprojectCount);
+}
+
+TEST_F(ProjectFileReaderTest, AlapTasksWarnOnceWhenLevellingIsOn)
+{
+    WriteSample(1, 8, 0);   // the codes cycle through every combination: several ALAP tasks
+    g_ResourceLevelling = 0;
+    ASSERT_EQ("", ReadProjectFile(PlanPath(), 0));
+    EXPECT_TRUE(services->messages.empty());
+    g_ResourceLevelling = -1;
+    ASSERT_EQ("", ReadProjectFile(PlanPath(), 0));
+    ASSERT_EQ(1u, services->messages.size());
+    EXPECT_EQ("Warning", services->messages[0].title);
+    EXPECT_EQ(kOkOnly, services->messages[0].buttons);
+    EXPECT_EQ("This project contains one or more tasks marked As Late As Possible (ALAP)\r\n"
+              " Resource Leveling is also enabled.\r\n \r\n"
+              " These two features are contradictory. It is recommended that you either;\r\n \r\n"
+              " a.) In the Planning View shut off Resource Leveling using the Menu entries for Options and Overall\r\n \r\n"
+              " or\r\n \r\n"
+              " b.) Set all tasks to ASAP using the menu entries for Options and Overall and Select ASAP/ALAP\r\n"
+              "     and then selecting 'Set All Tasks to ASAP' and click the Execute button.\r\n ",
+              services->messages[0].prompt);
+}
+
+TEST_F(ProjectFileReaderTest, CompanionListsReplaceOrAreAdded)
+{
+    g_ResourceCount = 1;
+    g_Resources[1] = test::SampleEntry(1, "Mason", 10, 0);
+    WriteSample(1, 1, 0);
+    g_Resources[1] = test::SampleEntry(1, "Painter", 12, 0);
+    ASSERT_EQ("", ReadProjectFile(PlanPath(), 0));
+    ASSERT_EQ(1, g_ResourceCount);
+    EXPECT_EQ("Mason", TrimRight(g_Resources[1].Name));
+    g_Resources[1] = test::SampleEntry(1, "Painter", 12, 0);
+    ASSERT_EQ("", ReadProjectFile(PlanPath(), 1));
+    ASSERT_EQ(2, g_ResourceCount);
+    EXPECT_EQ("Mason", TrimRight(g_Resources[2].Name));
+}
+
+}  // namespace
+}  // namespace tw
