@@ -4,13 +4,11 @@
 #include "app/Translation.h"
 #include "app/Values.h"
 #include "calendar/Calendar.h"
+#include "store/TextFiles.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <string>
-#include <unistd.h>
+#include <string_view>
 #include <vector>
 
 namespace tw {
@@ -18,7 +16,6 @@ namespace tw {
 namespace {
 
 constexpr const char* kCalendarFileName = "calvb4.dat";
-constexpr const char* kCalendarTempName = "calvb4.tmp";
 constexpr const char* kWeekendsHead = "--- Weekends -------V02";
 constexpr const char* kHolidaysHead = "--- Holidays ----------";
 constexpr const char* kCustomDaysHead = "--- Custom Days -------";
@@ -79,42 +76,15 @@ std::vector<std::string> CalendarLines()
     return lines;
 }
 
-// Writes the bytes to a temporary file in the program folder and renames it over
-// the calendar file, so a failed save leaves the last good calendar in place.
-bool ReplaceCalendarFile(const std::string& bytes)
-{
-    const std::string temporary = ProgramPath(kCalendarTempName);
-    std::FILE* file = std::fopen(temporary.c_str(), "wb");
-    if (!file) return false;
-    bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    written = std::fflush(file) == 0 && written;
-    written = ::fsync(::fileno(file)) == 0 && written;
-    written = std::fclose(file) == 0 && written;
-    if (written && std::rename(temporary.c_str(), ProgramPath(kCalendarFileName).c_str()) == 0) return true;
-    std::remove(temporary.c_str());
-    return false;
-}
-
 // ---- reading -----------------------------------------------------------------------
 
-// The file's lines (CR LF, LF or a lone CR), read one after the other; reading
-// stops at the end of the file instead of repeating the last line.
+// The file's lines, read one after the other; reading stops at the end of the
+// file instead of repeating the last line.
 class LineReader {
 public:
     explicit LineReader(const std::string& bytes)
     {
-        std::string line;
-        for (size_t i = 0; i < bytes.size(); ++i) {
-            char c = bytes[i];
-            if (c != '\r' && c != '\n') {
-                line += c;
-                continue;
-            }
-            if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
-            lines_.push_back(std::move(line));
-            line.clear();
-        }
-        if (!line.empty()) lines_.push_back(std::move(line));
+        for (std::string_view line : SplitTextLines(bytes)) lines_.emplace_back(line);
     }
     bool Next(std::string& line)
     {
@@ -357,28 +327,23 @@ void MakeCalendarValid()
     for (int i = 1; i <= g_CustomDayCount; ++i) DropInvalidShifts(g_CustomDays[i].Shifts);
 }
 
-bool ReadFileBytes(const std::string& path, std::string& bytes)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    bytes.assign(std::istreambuf_iterator<char>(in), {});
-    return true;
-}
-
 }  // namespace
 
 void SaveCalendarFile()
 {
     std::string bytes;
     for (const std::string& line : CalendarLines()) bytes += line + "\r\n";
-    if (!ReplaceCalendarFile(bytes))
-        ShowMessage("Cannot Save the Calendar File" + std::string("\r\n") + ProgramPath(kCalendarFileName), 0, "Error");
+    const std::string path = ProgramPath(kCalendarFileName);
+    const std::string reason = ReplaceFileContents(path, bytes);
+    if (!reason.empty())
+        ShowMessage("The calendar could not be saved to " + path + ": " + reason + ".\r\nThe file there is unchanged.",
+                    0, "Error");
 }
 
 void LoadCalendarFile()
 {
     std::string bytes;
-    if (!ReadFileBytes(ProgramPath(kCalendarFileName), bytes)) return;
+    if (!ReadWholeFile(ProgramPath(kCalendarFileName), bytes)) return;
     LineReader in(bytes);
     std::string first;
     if (in.Next(first)) {

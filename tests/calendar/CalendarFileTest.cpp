@@ -3,9 +3,10 @@
 #include "calendar/CalendarFile.h"
 #include "calendar/WorkingTime.h"
 
+#include <gmock/gmock.h>
+
 #include <filesystem>
 #include <functional>
-#include <sstream>
 #include <vector>
 
 namespace tw::test {
@@ -63,7 +64,7 @@ TEST_F(CalendarFileTest, DefaultCalendarIsWrittenAsItsHundredAndNineLines)
     for (const std::string& line : expected) bytes += line + "\r\n";
     SaveCalendarFile();
     EXPECT_EQ(ReadBytes(CalendarPath()), bytes);
-    EXPECT_FALSE(std::filesystem::exists(Path("calvb4.tmp")));
+    EXPECT_FALSE(std::filesystem::exists(Path(".calvb4.dat.tmp")));
 }
 
 TEST_F(CalendarFileTest, WrittenCalendarReadsBackTheSame)
@@ -308,11 +309,13 @@ TEST_F(CalendarFileTest, FailedSaveKeepsTheLastGoodFileAndSaysSo)
     SaveCalendarFile();
     const std::string saved = ReadBytes(CalendarPath());
     AddHoliday(kMonday);
-    std::filesystem::create_directory(Path("calvb4.tmp"));   // the temporary file cannot be created
+    std::filesystem::create_directory(Path(".calvb4.dat.tmp"));   // the temporary file cannot be created
     SaveCalendarFile();
     EXPECT_EQ(ReadBytes(CalendarPath()), saved);
     ASSERT_EQ(services->messages.size(), 1u);
-    EXPECT_EQ(services->messages[0].prompt, "Cannot Save the Calendar File\r\n" + CalendarPath());
+    EXPECT_THAT(services->messages[0].prompt,
+                ::testing::StartsWith("The calendar could not be saved to " + CalendarPath() + ": "));
+    EXPECT_THAT(services->messages[0].prompt, ::testing::EndsWith(".\r\nThe file there is unchanged."));
     EXPECT_EQ(services->messages[0].buttons, 0);
     EXPECT_EQ(services->messages[0].title, "Error");
 }
