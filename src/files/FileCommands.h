@@ -18,6 +18,8 @@ void RefreshWindowMenus();
 void ShowProjectSummary();
 // Opens g_CommandLineFile, or asks for a file.
 void OpenProjectFile();
+// Saves the open project under its own name and rotates the backup archives.
+void SaveProjectFile();
 void SetFileInUseMarker(const std::string& fileName, int16_t mark);
 
 }  // namespace tw
