@@ -13,14 +13,7 @@ namespace {
 using test::At;
 using test::Point;
 
-class ForwardPassTest : public test::ScheduleTest {
-protected:
-    bool Recalculate()
-    {
-        int16_t token = 0;
-        return RecalculateSchedule(token);
-    }
-};
+using ForwardPassTest = test::ScheduleTest;
 
 //             Mon        Tue        Wed        Thu        Fri
 // 1.1 A       [====================]                                2 days

@@ -7,6 +7,7 @@
 #include "app/Values.h"
 #include "calendar/Calendar.h"
 #include "calendar/CalendarTestSupport.h"
+#include "schedule/Schedule.h"
 #include "schedule/ScheduleNetwork.h"
 #include "store/OpenProjectFixture.h"
 
@@ -110,6 +111,11 @@ protected:
     // The interlock code of task t of subproject s.
     static int16_t Interlock(int s, int t) { return static_cast<int16_t>(kStoreBlock + StoreRecord(s, t)); }
 
+    static bool Recalculate()
+    {
+        int16_t token = 0;
+        return RecalculateSchedule(token);
+    }
     static ScheduleFields Fields(int s, int t) { return ReadScheduleFields(g_StoreFiles, StoreRecord(s, t)); }
     static Point StartOf(int s, int t) { return Point{Fields(s, t).startDate, Fields(s, t).startSlot}; }
     static Point EndOf(int s, int t) { return Point{Fields(s, t).endDate, Fields(s, t).endSlot}; }
