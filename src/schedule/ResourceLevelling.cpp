@@ -230,10 +230,20 @@ void HideProgressBox()
     box.visible = false;
 }
 
-// Cancel leaves the regular schedule: the links this run set are cleared again.
-bool RegularSchedule()
+// Back to the regular schedule: the links this run set are cleared, and the tasks
+// they moved get their regular start back, since a task without predecessors of
+// its own keeps whatever start it has.
+bool RegularScheduleAgain(const std::vector<LevellingEntry>& entries)
 {
-    ClearLevellingLinks();
+    for (const LevellingEntry& entry : entries) {
+        if (GetLinks(g_StoreFiles, entry.record).Slot[kLevellingSlot] == 0) continue;
+        SetLevellingLink(entry.record, 0);
+        const ScheduleFields moved = ReadScheduleFields(g_StoreFiles, entry.record);
+        ScheduleFields regular = moved;
+        regular.startDate = entry.start.date;
+        regular.startSlot = entry.start.slot;
+        WriteScheduleFields(g_StoreFiles, entry.record, regular, moved);
+    }
     return CalculateSchedule();
 }
 
@@ -243,14 +253,14 @@ bool LevelInStartOrder(const std::vector<LevellingEntry>& entries, const std::ve
 {
     for (size_t l = 1; l < byStart.size(); ++l) {
         CurrentServices().Yield();
-        if (g_LevellingCancelled == -1) return RegularSchedule();
+        if (g_LevellingCancelled == -1) return RegularScheduleAgain(entries);
         const Allocation allocation = TestAllocation(entries, byStart, l);
         if (allocation == Allocation::CannotLevel) return CalculateSchedule();
         if (allocation == Allocation::Fine) continue;
         switch (TryCandidates(entries, byStart, byEnd, l, result)) {
         case Candidates::Resolved: continue;
         case Candidates::CannotLevel: return result;
-        case Candidates::UsedUp: ReportProblem(); return RegularSchedule();
+        case Candidates::UsedUp: ReportProblem(); return RegularScheduleAgain(entries);
         }
     }
     return result;
@@ -288,7 +298,8 @@ bool ScheduleWithResourceLevelling()
         return result;
     }
     const int16_t subproject = g_CurrentSubproject, taskCount = g_TaskCount;
-    bool result = RegularSchedule();
+    ClearLevellingLinks();
+    bool result = CalculateSchedule();
     // A regular schedule that fails has a loop of the user's own: nothing to level.
     if (result) {
         ShowProgressBox();
