@@ -1,7 +1,17 @@
 #include "schedule/Schedule.h"
 
+#include "schedule/AlapPass.h"
+#include "schedule/ForwardPass.h"
+#include "schedule/ResourceLevelling.h"
+
 namespace tw {
 
-bool RecalculateSchedule(int16_t&) { return true; }
+bool RecalculateSchedule(int16_t&) { return ScheduleWithResourceLevelling(); }
+
+void ResetScheduleState()
+{
+    ResetForwardPassState();
+    ResetAlapPassState();
+}
 
 }  // namespace tw

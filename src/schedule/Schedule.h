@@ -1,11 +1,22 @@
-// The one entry every window calls to recompute every task of every subproject.
+// The one entry every window calls to recompute every task of every subproject
+// after an edit, and the reset of the schedule passes' state. Entry points:
+// RecalculateSchedule, ResetScheduleState. The road: the levelling scheduler
+// (ResourceLevelling.h) runs the forward pass (ForwardPass.h) once, or once per
+// levelling step; a complete pass marks the critical path (CriticalPath.h) and
+// moves ALAP tasks late (AlapPass.h).
 #pragma once
 
 #include <cstdint>
 
 namespace tw {
 
-// True when every link resolved; false when the links are circular or inconsistent.
+// True when every task of every subproject was placed; false when the links are
+// circular or a date cannot be computed. Callers store the edited subproject
+// first, take the task safety copy, restore it on false and reload afterwards.
+// The argument is not read.
 bool RecalculateSchedule(int16_t& currentTask);
+
+// Forgets the learned visit order and the project finish (with InitializeGlobals).
+void ResetScheduleState();
 
 }  // namespace tw

@@ -18,6 +18,7 @@
 #include "planning/PlanningView.h"
 #include "platform/Forms.h"
 #include "platform/Printer.h"
+#include "schedule/Schedule.h"
 #include "store/DefaultProject.h"
 #include "store/ProjectFileReader.h"
 #include "store/TaskClipboard.h"
@@ -233,6 +234,7 @@ void InitializeGlobals()
     ResetTaskOperationState();
     ResetTaskClipboard();
     ResetProjectFileReader();
+    ResetScheduleState();
 }
 
 void InitializeWorkspace()

@@ -113,7 +113,12 @@ void ExpectSampleContent(int subprojects, int tasks, int predecessors)
             EXPECT_EQ(sample.DurationSlots, task.DurationSlots);
             EXPECT_EQ(sample.Important, task.Important);
             EXPECT_EQ(sample.Asap, task.Asap);
-            EXPECT_EQ(test::SampleLinks(s, t, tasks, predecessors).Slot, GetLinks(g_StoreFiles, n).Slot);
+            // Slot 7 is the schedule passes' own mark: -1 for every task after a complete pass.
+            std::array<int16_t, 8> slots = GetLinks(g_StoreFiles, n).Slot;
+            std::array<int16_t, 8> expectedSlots = test::SampleLinks(s, t, tasks, predecessors).Slot;
+            EXPECT_EQ(-1, slots[7]);
+            slots[7] = expectedSlots[7];
+            EXPECT_EQ(expectedSlots, slots);
             EXPECT_EQ(FixedText(test::SampleNotes(s, t), 1000), GetNotes(g_StoreFiles, n).Text);
             TaskResourceRecord assigned = GetTaskResources(g_StoreFiles, n), expected = test::SampleAssignments(t);
             ASSERT_EQ(expected.ResourceCount, assigned.ResourceCount);
@@ -236,8 +241,9 @@ TEST_F(ProjectFileReaderTest, OldestLayoutReadsWithDefaults)
     TaskRecord task = GetTask(g_StoreFiles, 1);
     EXPECT_EQ(45720, task.StartDate);
     EXPECT_EQ(0, task.StartSlot);
-    EXPECT_EQ(0, task.EndSlot);
     EXPECT_EQ(0, task.DurationSlots);
+    EXPECT_EQ(45722, task.EndDate);   // the schedule ends three days from Tuesday in Thursday's last slot
+    EXPECT_EQ(31, task.EndSlot);
     EXPECT_EQ(3, task.DurationDays);
     TaskResourceRecord r = GetTaskResources(g_StoreFiles, 1);
     ASSERT_EQ(1, r.ResourceCount);
@@ -265,7 +271,7 @@ TEST_F(ProjectFileReaderTest, UsageModeWithoutEntryQuantityTakesTheLastNumber)
     EXPECT_EQ("Hours", Form("F_Calendar")["Label4"].caption);
     TaskRecord task = GetTask(g_StoreFiles, 1);
     EXPECT_EQ(4, task.StartSlot);
-    EXPECT_EQ(12, task.EndSlot);
+    EXPECT_EQ(11, task.EndSlot);   // the schedule's end: the eighth slot from slot 4
     EXPECT_EQ(8, task.DurationSlots);
     TaskResourceRecord r = GetTaskResources(g_StoreFiles, 1);
     ASSERT_EQ(1, r.ResourceCount);
@@ -283,9 +289,12 @@ TEST_F(ProjectFileReaderTest, TaskRepairsAndCodesAsTheFileGivesThem)
     lines[LineStarting(lines, "critpath =", 1)] = "critpath =3";
     lines[LineStarting(lines, "critpath =", 2)] = "critpath =-2";
     // Task 4 starts on a date text of year 61 (the century window moves 1961 to
-    // 2061) and ends on a day number after 2050, which stays as it is.
+    // 2061) and ends on a day number after 2050; task 3 starts on one, which
+    // stays as it is (the schedule recomputes every end).
     lines[LineStarting(lines, "start    =", 3)] = "start    =3/4/61";
     lines[LineStarting(lines, "end      =", 3)] = "end      = 73051";
+    lines[LineStarting(lines, "start    =", 2)] = "start    = 55155";   // Monday 2 January 2051
+    lines[LineStarting(lines, "end      =", 2)] = "end      = 55157";
     ASSERT_EQ("", ReadLines(lines));
     TaskRecord first = GetTask(g_StoreFiles, 1);
     EXPECT_EQ(45700, first.StartDate);
@@ -298,9 +307,8 @@ TEST_F(ProjectFileReaderTest, TaskRepairsAndCodesAsTheFileGivesThem)
         EXPECT_EQ(0, task.Important) << t;
         EXPECT_EQ(-1, task.Asap) << t;
     }
-    TaskRecord fourth = GetTask(g_StoreFiles, 4);
-    EXPECT_EQ(DateSerial(2061, 3, 4), fourth.StartDate);
-    EXPECT_EQ(73051, fourth.EndDate);
+    EXPECT_EQ(DateSerial(2061, 3, 4), GetTask(g_StoreFiles, 4).StartDate);
+    EXPECT_EQ(55155, GetTask(g_StoreFiles, 3).StartDate);
     EXPECT_EQ(test::kSampleStart, g_WorkTableBaseDate) << "the earliest start as read, before the repair";
 }
 
@@ -318,6 +326,10 @@ TEST_F(ProjectFileReaderTest, ProjectStartIsTheEarliestOfTodayAndTheTasks)
     ASSERT_EQ("", ReadLines(lines));
     EXPECT_EQ(46000, g_WorkTableBaseDate) << "today is earlier than every task";
     lines[LineStarting(lines, "Start    =")] = "Start    = 70000";
+    for (int t = 0; t < 2; ++t) {   // tasks before it would move the table back when scheduled
+        lines[LineStarting(lines, "start    =", t)] = "start    = 70003";
+        lines[LineStarting(lines, "end      =", t)] = "end      = 70005";
+    }
     ASSERT_EQ("", ReadLines(lines));
     EXPECT_EQ(70000, g_WorkTableBaseDate) << "from 2080 on the file's start stays";
 }

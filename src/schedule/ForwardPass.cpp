@@ -1,0 +1,206 @@
+#include "schedule/ForwardPass.h"
+
+#include "schedule/AlapPass.h"
+#include "schedule/CriticalPath.h"
+#include "schedule/PredecessorLog.h"
+#include "schedule/ScheduleNetwork.h"
+#include "schedule/TaskLinks.h"
+#include "schedule/TaskPlacement.h"
+#include "store/WorkFiles.h"
+#include "store/Workspace.h"
+
+#include <string>
+
+namespace tw {
+
+std::vector<int32_t> g_LearnedOrder;
+int16_t g_ScheduleOrderTotal = 0;
+
+namespace {
+
+// ---- the visit order ----
+
+bool IsOrderMarkCleared() { return g_ScheduleOrder.size() > 1 && g_ScheduleOrder[1][2] == 0; }
+
+void SetOrderMark()
+{
+    if (g_ScheduleOrder.size() > 1) g_ScheduleOrder[1][2] = -1;
+}
+
+// The learned order when it still belongs to this project, then any task it
+// lacks; otherwise subprojects ascending and tasks ascending within each.
+std::vector<int32_t> VisitOrder(const ScheduleNetwork& network)
+{
+    const size_t total = network.tasks.size();
+    const bool learned = g_ScheduleOrderTotal == static_cast<int16_t>(total) && g_LearnedOrder.size() == total &&
+                         !IsOrderMarkCleared();
+    std::vector<int32_t> order;
+    order.reserve(total);
+    std::vector<char> taken(total, 0);
+    if (learned)
+        for (int32_t record : g_LearnedOrder) {
+            const int index = network.IndexOf(record);
+            if (index >= 0 && !taken[static_cast<size_t>(index)]) {
+                taken[static_cast<size_t>(index)] = 1;
+                order.push_back(index);
+            }
+        }
+    for (size_t i = 0; i < total; ++i)
+        if (!taken[i]) order.push_back(static_cast<int32_t>(i));
+    g_ScheduleOrderTotal = static_cast<int16_t>(total);
+    return order;
+}
+
+void LearnOrder(const ScheduleNetwork& network, const std::vector<int32_t>& order)
+{
+    g_LearnedOrder.clear();
+    for (int32_t i : order)
+        g_LearnedOrder.push_back(static_cast<int32_t>(network.tasks[static_cast<size_t>(i)].record));
+    SetOrderMark();
+}
+
+// ---- before the pass ----
+
+void TakeProjectSpan(const ScheduleNetwork& network)
+{
+    for (const NetworkTask& task : network.tasks) {
+        if (task.stored.startDate < g_ProjectStartDate) g_ProjectStartDate = task.stored.startDate;
+        if (task.stored.endDate > g_LatestTaskEnd) g_LatestTaskEnd = task.stored.endDate;
+    }
+}
+
+bool HasPositiveCode(const TaskLinksRecord& links, int slotLimit)
+{
+    for (int m = kFirstPredecessorSlot; m <= slotLimit; ++m)
+        if (links.Slot[m] > 0) return true;
+    return false;
+}
+
+// Slots 1..5 close up over a removed code; the levelling slot is simply emptied.
+void RemoveCode(TaskLinksRecord& links, int m)
+{
+    if (m == kLevellingSlot) {
+        links.Slot[m] = 0;
+        return;
+    }
+    for (int k = m; k < kLastPredecessorSlot; ++k) links.Slot[k] = links.Slot[k + 1];
+    links.Slot[kLastPredecessorSlot] = 0;
+}
+
+// Removes the invalid codes of one task; the task is logged once, under the
+// subproject its first invalid code pointed into.
+void RemoveInvalidCodes(NetworkTask& task, int slotLimit, std::vector<std::string>& rows)
+{
+    bool logged = false;
+    for (int m = kFirstPredecessorSlot; m <= slotLimit;) {
+        const int16_t code = task.links.Slot[m];
+        if (code == 0 || LinkedRecord(task.subproject, code) != 0) {
+            ++m;
+            continue;
+        }
+        if (!logged)
+            rows.push_back(PredecessorLogRow(GetTask(g_StoreFiles, task.record).Name,
+                                             LinkCodeSubproject(task.subproject, code)));
+        logged = true;
+        RemoveCode(task.links, m);
+        // The slot now holds the next code, which is examined in turn.
+        if (m >= kLastPredecessorSlot) ++m;
+    }
+}
+
+// Which tasks had any predecessor code before the removals: a task whose every
+// code was invalid still starts at the project start in this pass.
+std::vector<char> RemoveInvalidPredecessors(ScheduleNetwork& network, const std::vector<int32_t>& visit, int slotLimit)
+{
+    std::vector<char> hadPredecessors(network.tasks.size(), 0);
+    std::vector<std::string> rows;
+    for (int32_t i : visit) {
+        NetworkTask& task = network.tasks[static_cast<size_t>(i)];
+        hadPredecessors[static_cast<size_t>(i)] = HasPositiveCode(task.links, slotLimit);
+        RemoveInvalidCodes(task, slotLimit, rows);
+    }
+    if (!rows.empty()) WritePredecessorLog(rows);
+    return hadPredecessors;
+}
+
+// ---- the pass ----
+
+StartCandidate StartOf(const ScheduleNetwork& network, int32_t i, bool hasPredecessors)
+{
+    const NetworkTask& task = network.tasks[static_cast<size_t>(i)];
+    if (!hasPredecessors) return StartCandidate{task.fields.startDate, task.fields.startSlot, 0};
+    StartCandidate candidate{g_ProjectStartDate, 0, 0};
+    for (int32_t k = network.predecessorBegin[i]; k < network.predecessorBegin[i + 1]; ++k)
+        ConsiderPredecessor(candidate, network.tasks[static_cast<size_t>(network.predecessors[k])].fields);
+    return candidate;
+}
+
+// False when some task's dates could not be computed; that task keeps its old
+// dates, which its successors then follow.
+bool PlaceInOrder(ScheduleNetwork& network, const std::vector<int32_t>& order, const std::vector<char>& hadPredecessors)
+{
+    const double referenceDay = LateReferenceDay();
+    bool placed = true;
+    for (int32_t i : order) {
+        NetworkTask& task = network.tasks[static_cast<size_t>(i)];
+        const StartCandidate start = StartOf(network, i, hadPredecessors[static_cast<size_t>(i)] != 0);
+        if (!PlaceForward(task.fields, start, GetPercentComplete(g_StoreFiles, task.record), referenceDay))
+            placed = false;
+    }
+    return placed;
+}
+
+void MarkPlaced(ScheduleNetwork& network, const std::vector<int32_t>& order)
+{
+    for (NetworkTask& task : network.tasks) task.links.Slot[kMarkSlot] = 0;
+    for (int32_t i : order) network.tasks[static_cast<size_t>(i)].links.Slot[kMarkSlot] = -1;
+}
+
+}  // namespace
+
+void ResetForwardPassState()
+{
+    g_LearnedOrder.clear();
+    g_ScheduleOrderTotal = 0;
+}
+
+bool CalculateSchedule()
+{
+    const int slotLimit = LinkSlotLimit();
+    ScheduleNetwork network = ReadScheduleNetwork(NetworkFields::WithTaskFields);
+    TakeProjectSpan(network);
+    const std::vector<int32_t> visit = VisitOrder(network);
+    const std::vector<char> hadPredecessors = RemoveInvalidPredecessors(network, visit, slotLimit);
+    LinkScheduleNetwork(network, slotLimit);
+    const std::vector<int32_t> order = TopologicalOrder(network, visit);
+    const bool placed = PlaceInOrder(network, order, hadPredecessors);
+    MarkPlaced(network, order);
+    WriteScheduleChanges(network);
+    if (order.size() != network.tasks.size()) return false;
+    LearnOrder(network, order);
+    MarkCriticalPath();
+    const bool alapPlaced = ScheduleAlapTasksIn(network);
+    WriteScheduleChanges(network);
+    return placed && alapPlaced;
+}
+
+bool ScheduleTaskForward(long record, int16_t noPredecessors)
+{
+    if (record < 1) return false;
+    const ScheduleFields stored = ReadScheduleFields(g_StoreFiles, record);
+    StartCandidate start{stored.startDate, stored.startSlot, 0};
+    if (noPredecessors != -1) {
+        start = StartCandidate{g_ProjectStartDate, 0, 0};
+        const int owner = static_cast<int>((record - 1) / kStoreBlock) + 1;
+        const TaskLinksRecord links = GetLinks(g_StoreFiles, record);
+        for (int m = kFirstPredecessorSlot; m <= LinkSlotLimit(); ++m)
+            if (const long predecessor = LinkedRecord(owner, links.Slot[m]))
+                ConsiderPredecessor(start, ReadScheduleFields(g_StoreFiles, predecessor));
+    }
+    ScheduleFields placed = stored;
+    if (!PlaceForward(placed, start, GetPercentComplete(g_StoreFiles, record), LateReferenceDay())) return false;
+    WriteScheduleFields(g_StoreFiles, record, placed, stored);
+    return true;
+}
+
+}  // namespace tw

@@ -1,0 +1,165 @@
+#include "schedule/ScheduleNetwork.h"
+
+#include "schedule/TaskLinks.h"
+#include "store/Workspace.h"
+
+#include <algorithm>
+
+namespace tw {
+
+namespace {
+
+// Where the scheduling fields lie in a TaskRecord (see its layout in Records.cpp).
+constexpr int kFieldsOffset = 81;     // StartDate .. Late
+constexpr int kFieldsLength = 42;
+constexpr int kDatesLength = 30;      // StartDate .. ProgressSlot, the part the passes write
+constexpr int kLateOffset = 121;
+
+bool SameDates(const ScheduleFields& a, const ScheduleFields& b)
+{
+    return a.startDate == b.startDate && a.startSlot == b.startSlot && a.endDate == b.endDate &&
+           a.endSlot == b.endSlot && a.progressDate == b.progressDate && a.progressSlot == b.progressSlot;
+}
+
+void EncodeDates(const ScheduleFields& fields, uint8_t* out)
+{
+    WriteDate(out + 0, fields.startDate);
+    WriteInt16(out + 8, fields.startSlot);
+    WriteDate(out + 10, fields.endDate);
+    WriteInt16(out + 18, fields.endSlot);
+    WriteDate(out + 20, fields.progressDate);
+    WriteInt16(out + 28, fields.progressSlot);
+}
+
+void AddTasksOfSubproject(ScheduleNetwork& network, int subproject, NetworkFields what)
+{
+    for (int t = 1; t <= SubprojectTaskCount(subproject); ++t) {
+        NetworkTask task;
+        task.record = StoreRecord(subproject, t);
+        task.subproject = static_cast<int16_t>(subproject);
+        task.links = task.storedLinks = GetLinks(g_StoreFiles, task.record);
+        if (what == NetworkFields::WithTaskFields)
+            task.fields = task.stored = ReadScheduleFields(g_StoreFiles, task.record);
+        network.indexOfRecord[static_cast<size_t>(task.record)] = network.Size();
+        network.tasks.push_back(task);
+    }
+}
+
+// Compressed lists: begin[i] .. begin[i + 1] index the entries of task i.
+void BuildSuccessors(ScheduleNetwork& network)
+{
+    const int n = network.Size();
+    network.successorBegin.assign(static_cast<size_t>(n) + 1, 0);
+    for (int32_t p : network.predecessors) ++network.successorBegin[static_cast<size_t>(p) + 1];
+    for (int i = 0; i < n; ++i) network.successorBegin[i + 1] += network.successorBegin[i];
+    network.successors.assign(network.predecessors.size(), 0);
+    std::vector<int32_t> next(network.successorBegin.begin(), network.successorBegin.end() - 1);
+    for (int i = 0; i < n; ++i)
+        for (int32_t k = network.predecessorBegin[i]; k < network.predecessorBegin[i + 1]; ++k)
+            network.successors[static_cast<size_t>(next[network.predecessors[k]]++)] = i;
+}
+
+}  // namespace
+
+ScheduleFields ReadScheduleFields(const WorkFileSet& set, long record)
+{
+    uint8_t in[kFieldsLength];
+    set.tasks.ReadField(record, kFieldsOffset, kFieldsLength, in);
+    ScheduleFields f;
+    f.startDate = ReadDate(in + 0);
+    f.startSlot = ReadInt16(in + 8);
+    f.endDate = ReadDate(in + 10);
+    f.endSlot = ReadInt16(in + 18);
+    f.progressDate = ReadDate(in + 20);
+    f.progressSlot = ReadInt16(in + 28);
+    f.durationDays = ReadInt16(in + 30);
+    f.durationSlots = ReadInt16(in + 32);
+    f.critical = ReadInt16(in + 34);
+    f.important = ReadInt16(in + 36);
+    f.asap = ReadInt16(in + 38);
+    f.late = ReadInt16(in + 40);
+    return f;
+}
+
+void WriteScheduleFields(WorkFileSet& set, long record, const ScheduleFields& fields, const ScheduleFields& before)
+{
+    if (!SameDates(fields, before)) {
+        uint8_t out[kDatesLength];
+        EncodeDates(fields, out);
+        set.tasks.WriteField(record, kFieldsOffset, kDatesLength, out);
+    }
+    if (fields.late != before.late) {
+        uint8_t out[2];
+        WriteInt16(out, fields.late);
+        set.tasks.WriteField(record, kLateOffset, 2, out);
+    }
+}
+
+int ScheduleNetwork::IndexOf(long record) const
+{
+    return record >= 0 && record < static_cast<long>(indexOfRecord.size()) ? indexOfRecord[static_cast<size_t>(record)]
+                                                                            : -1;
+}
+
+ScheduleNetwork ReadScheduleNetwork(NetworkFields what)
+{
+    ScheduleNetwork network;
+    // Valid codes name records of subprojects 1..g_SubprojectCount only.
+    const long lastRecord = StoreRecord(std::max<int>(g_SubprojectCount, 0), kStoreBlock);
+    network.indexOfRecord.assign(static_cast<size_t>(lastRecord) + 1, -1);
+    size_t total = 0;
+    for (int s = 1; s <= g_SubprojectCount; ++s) total += static_cast<size_t>(SubprojectTaskCount(s));
+    network.tasks.reserve(total);
+    for (int s = 1; s <= g_SubprojectCount; ++s) AddTasksOfSubproject(network, s, what);
+    return network;
+}
+
+void LinkScheduleNetwork(ScheduleNetwork& network, int slotLimit)
+{
+    const int n = network.Size();
+    network.predecessorBegin.assign(static_cast<size_t>(n) + 1, 0);
+    network.predecessors.clear();
+    for (int i = 0; i < n; ++i) {
+        const NetworkTask& task = network.tasks[static_cast<size_t>(i)];
+        for (int m = kFirstPredecessorSlot; m <= slotLimit; ++m) {
+            const int index = network.IndexOf(LinkedRecord(task.subproject, task.links.Slot[m]));
+            if (index >= 0) network.predecessors.push_back(index);
+        }
+        network.predecessorBegin[static_cast<size_t>(i) + 1] = static_cast<int32_t>(network.predecessors.size());
+    }
+    BuildSuccessors(network);
+}
+
+std::vector<int32_t> TopologicalOrder(const ScheduleNetwork& network, const std::vector<int32_t>& priority)
+{
+    const int n = network.Size();
+    std::vector<int32_t> waiting(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) waiting[i] = network.predecessorBegin[i + 1] - network.predecessorBegin[i];
+    std::vector<int32_t> order;
+    order.reserve(static_cast<size_t>(n));
+    for (int32_t i : priority)
+        if (waiting[i] == 0) order.push_back(i);
+    // The order itself is the queue: every task is appended once, when its last predecessor is.
+    for (size_t next = 0; next < order.size(); ++next) {
+        const int32_t i = order[next];
+        for (int32_t k = network.successorBegin[i]; k < network.successorBegin[i + 1]; ++k)
+            if (--waiting[network.successors[k]] == 0) order.push_back(network.successors[k]);
+    }
+    return order;
+}
+
+void WriteScheduleChanges(ScheduleNetwork& network)
+{
+    for (NetworkTask& task : network.tasks) {
+        if (task.links.Slot != task.storedLinks.Slot) {
+            PutLinks(g_StoreFiles, task.record, task.links);
+            task.storedLinks = task.links;
+        }
+        if (!(task.fields == task.stored)) {
+            WriteScheduleFields(g_StoreFiles, task.record, task.fields, task.stored);
+            task.stored = task.fields;
+        }
+    }
+}
+
+}  // namespace tw

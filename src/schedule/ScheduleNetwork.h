@@ -1,0 +1,76 @@
+// The project as one schedule pass sees it: every task of every subproject with
+// the few task fields the passes read and write, its link record, and the
+// predecessor and successor lists of its valid links. A pass reads the store once
+// into a network, works on it, and writes back only the fields that changed; the
+// lists are rebuilt by LinkScheduleNetwork, never patched.
+// Entry points: ReadScheduleNetwork, LinkScheduleNetwork, TopologicalOrder,
+// WriteScheduleChanges, ReadScheduleFields.
+#pragma once
+
+#include "store/Records.h"
+#include "store/WorkFiles.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace tw {
+
+// The scheduling fields of a TaskRecord (bytes 81..122 of its layout).
+struct ScheduleFields {
+    double startDate = 0;
+    int16_t startSlot = 0;
+    double endDate = 0;
+    int16_t endSlot = 0;
+    double progressDate = 0;
+    int16_t progressSlot = 0;
+    int16_t durationDays = 0;
+    int16_t durationSlots = 0;
+    int16_t critical = 0;
+    int16_t important = 0;
+    int16_t asap = 0;   // -1 ASAP, 0 ALAP
+    int16_t late = 0;
+
+    bool IsMilestone() const { return durationDays == 0 && durationSlots == 0; }
+    bool operator==(const ScheduleFields&) const = default;
+};
+
+ScheduleFields ReadScheduleFields(const WorkFileSet& set, long record);
+// Writes the dates, the progress point and Late, each part only when it differs
+// from `before`; the other fields are never written.
+void WriteScheduleFields(WorkFileSet& set, long record, const ScheduleFields& fields, const ScheduleFields& before);
+
+struct NetworkTask {
+    long record = 0;              // project-store record
+    int16_t subproject = 0;
+    TaskLinksRecord links;        // as the pass leaves them
+    TaskLinksRecord storedLinks;  // as read
+    ScheduleFields fields;        // as the pass leaves them
+    ScheduleFields stored;        // as read
+};
+
+struct ScheduleNetwork {
+    std::vector<NetworkTask> tasks;            // subproject ascending, then task number
+    std::vector<int32_t> indexOfRecord;        // store record -> index in tasks, -1 for none
+    std::vector<int32_t> predecessorBegin;     // predecessors of i: predecessors[begin[i] .. begin[i + 1])
+    std::vector<int32_t> predecessors;         // task indices, in slot order, one per valid link
+    std::vector<int32_t> successorBegin;
+    std::vector<int32_t> successors;           // task indices, one per valid link naming the task
+
+    int Size() const { return static_cast<int>(tasks.size()); }
+    int IndexOf(long record) const;
+};
+
+// Every existing task with its link record; with fields, also its scheduling fields.
+enum class NetworkFields { LinksOnly, WithTaskFields };
+ScheduleNetwork ReadScheduleNetwork(NetworkFields what);
+// Builds both lists from the valid codes of slots 1..slotLimit.
+void LinkScheduleNetwork(ScheduleNetwork& network, int slotLimit);
+// The tasks in an order where every predecessor comes before its successors,
+// ready tasks taken in the order of `priority` (task indices). Tasks on or behind
+// a loop are left out, so the order is shorter than the network exactly then.
+std::vector<int32_t> TopologicalOrder(const ScheduleNetwork& network, const std::vector<int32_t>& priority);
+// Writes every changed link record and every changed set of scheduling fields to
+// the store, and takes the written values as the stored ones.
+void WriteScheduleChanges(ScheduleNetwork& network);
+
+}  // namespace tw

@@ -1,0 +1,114 @@
+#include "schedule/TaskLinks.h"
+
+#include "app/Options.h"
+#include "app/ProgramFolder.h"
+#include "schedule/ScheduleNetwork.h"
+#include "store/RecordFile.h"
+#include "store/WorkFiles.h"
+#include "store/Workspace.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace tw {
+
+namespace {
+
+constexpr const char* kLinkSafetyCopyName = "tback1.dat";
+
+// Calls `visit` with the store record of every existing task, subproject by subproject.
+template <class Visit>
+bool ForEachStoreTask(Visit visit)
+{
+    for (int s = 1; s <= g_SubprojectCount; ++s)
+        for (int t = 1; t <= SubprojectTaskCount(s); ++t)
+            if (!visit(StoreRecord(s, t))) return false;
+    return true;
+}
+
+bool CopyLinkRecords(const RecordFile& from, RecordFile& to)
+{
+    uint8_t buffer[TaskLinksRecord::kLength];
+    return ForEachStoreTask([&](long record) {
+        from.Read(record, buffer);
+        return to.Write(record, buffer);
+    });
+}
+
+long HighestStoreTask()
+{
+    long highest = 0;
+    ForEachStoreTask([&highest](long record) {
+        highest = record;
+        return true;
+    });
+    return highest;
+}
+
+}  // namespace
+
+int LinkSlotLimit() { return g_ResourceLevelling == -1 ? kLevellingSlot : kLastPredecessorSlot; }
+
+int SubprojectTaskCount(int subproject)
+{
+    if (subproject < 1 || subproject > g_SubprojectCount || subproject >= static_cast<int>(g_Subprojects.size()))
+        return 0;
+    return std::clamp<int>(g_Subprojects[static_cast<size_t>(subproject)].TaskCount, 0, kStoreBlock);
+}
+
+long LinkedRecord(int ownerSubproject, int16_t code)
+{
+    if (code <= 0) return 0;
+    if (code < kFirstInterlockCode)
+        return code <= SubprojectTaskCount(ownerSubproject) ? StoreRecord(ownerSubproject, code) : 0;
+    const int subproject = LinkCodeSubproject(ownerSubproject, code);
+    const long record = code - kStoreBlock;
+    return record <= StoreRecord(subproject, SubprojectTaskCount(subproject)) ? record : 0;
+}
+
+int LinkCodeSubproject(int ownerSubproject, int16_t code)
+{
+    return code >= kFirstInterlockCode ? (code - 1) / kStoreBlock : ownerSubproject;
+}
+
+int16_t LinkCodeFor(int ownerSubproject, long record)
+{
+    const long own = record - StoreRecord(ownerSubproject, 0);
+    return static_cast<int16_t>(own >= 1 && own <= kStoreBlock ? own : record + kStoreBlock);
+}
+
+// Kahn's order over slots 1..5 marks exactly the tasks that the old repeated
+// sweeps marked: those whose every predecessor chain ends without a loop.
+bool CheckLinksAcyclic()
+{
+    ScheduleNetwork network = ReadScheduleNetwork(NetworkFields::LinksOnly);
+    LinkScheduleNetwork(network, kLastPredecessorSlot);
+    std::vector<int32_t> everyTask(static_cast<size_t>(network.Size()));
+    std::iota(everyTask.begin(), everyTask.end(), 0);
+    const std::vector<int32_t> order = TopologicalOrder(network, everyTask);
+    for (NetworkTask& task : network.tasks) task.links.Slot[kMarkSlot] = 0;
+    for (int32_t i : order) network.tasks[static_cast<size_t>(i)].links.Slot[kMarkSlot] = -1;
+    WriteScheduleChanges(network);
+    return order.size() == network.tasks.size();
+}
+
+bool BackupLinks()
+{
+    RecordFile copy;
+    bool written = copy.Open(ProgramPath(kLinkSafetyCopyName), TaskLinksRecord::kLength);
+    // Emptied first: records of an earlier copy must never be restored as this one.
+    written = written && copy.Truncate() && CopyLinkRecords(g_StoreFiles.links, copy);
+    if (!written && copy.IsOpen()) copy.Truncate();
+    return written;
+}
+
+bool RestoreLinks()
+{
+    RecordFile copy;
+    if (!copy.Open(ProgramPath(kLinkSafetyCopyName), TaskLinksRecord::kLength) ||
+        copy.RecordCount() < HighestStoreTask())
+        return false;
+    return CopyLinkRecords(copy, g_StoreFiles.links);
+}
+
+}  // namespace tw
