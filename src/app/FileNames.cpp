@@ -9,51 +9,51 @@ namespace {
 
 // The folder is the path up to and including the "/" at index slash; a "/" that
 // opens the path leaves no folder name.
-void TakeFolder(const std::string& path, size_t slash, FileSpecRecord& spec)
+void TakeFolder(const std::string& path, size_t slash, FileSpecRecord& fileSpec)
 {
-    spec.Folder = path.substr(0, slash + 1);
-    if (slash == 0) spec.Status = kFileStatusBlankPath;
+    fileSpec.Folder = path.substr(0, slash + 1);
+    if (slash == 0) fileSpec.Status = kFileStatusBlankPath;
 }
 
 // After the extension: the name runs back from the dot at index dot.
-void TakeNameBeforeDot(const std::string& path, size_t dot, FileSpecRecord& spec)
+void TakeNameBeforeDot(const std::string& path, size_t dot, FileSpecRecord& fileSpec)
 {
     if (dot == 0) {
-        spec.Status = kFileStatusBlankName;
+        fileSpec.Status = kFileStatusBlankName;
         return;
     }
     size_t mark = path.find_last_of("./", dot - 1);
     size_t nameStart = mark == std::string::npos ? 0 : mark + 1;
-    spec.Name = path.substr(nameStart, dot - nameStart);
+    fileSpec.Name = path.substr(nameStart, dot - nameStart);
     if (mark == std::string::npos) return;
-    if (path[mark] == '.' || spec.Name.empty()) {
-        spec.Status = kFileStatusBlankName;
+    if (path[mark] == '.' || fileSpec.Name.empty()) {
+        fileSpec.Status = kFileStatusBlankName;
         return;
     }
-    TakeFolder(path, mark, spec);
+    TakeFolder(path, mark, fileSpec);
 }
 
 }  // namespace
 
 FileSpecRecord ValidateFileName(const std::string& path)
 {
-    FileSpecRecord spec;
-    spec.Status = kFileStatusOk;
+    FileSpecRecord fileSpec;
+    fileSpec.Status = kFileStatusOk;
     if (path.empty()) {
-        spec.Status = kFileStatusBlankName;
-        return spec;
+        fileSpec.Status = kFileStatusBlankName;
+        return fileSpec;
     }
     size_t mark = path.find_last_of("./");
     if (mark == std::string::npos) {
-        spec.Name = path;
+        fileSpec.Name = path;
     } else if (path[mark] == '/') {
-        spec.Name = path.substr(mark + 1);
-        TakeFolder(path, mark, spec);
+        fileSpec.Name = path.substr(mark + 1);
+        TakeFolder(path, mark, fileSpec);
     } else {
-        spec.Extension = path.substr(mark + 1);
-        TakeNameBeforeDot(path, mark, spec);
+        fileSpec.Extension = path.substr(mark + 1);
+        TakeNameBeforeDot(path, mark, fileSpec);
     }
-    return spec;
+    return fileSpec;
 }
 
 bool FileExists(const std::string& path)
@@ -64,6 +64,6 @@ bool FileExists(const std::string& path)
     return in.is_open();
 }
 
-bool ProjectFileExists(const FileSpecRecord& spec) { return FileExists(spec.Folder + spec.Name + ".prm"); }
+bool ProjectFileExists(const FileSpecRecord& fileSpec) { return FileExists(fileSpec.Folder + fileSpec.Name + ".prm"); }
 
 }  // namespace tw

@@ -27,6 +27,6 @@ FileSpecRecord ValidateFileName(const std::string& path);
 // True when the path names a file that can be opened for reading.
 bool FileExists(const std::string& path);
 // FileExists of folder + name + ".prm" (the extension field is not used).
-bool ProjectFileExists(const FileSpecRecord& spec);
+bool ProjectFileExists(const FileSpecRecord& fileSpec);
 
 }  // namespace tw

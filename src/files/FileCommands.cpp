@@ -39,13 +39,13 @@ void SetIdentity(const ProjectIdentity& identity)
 // the open project and its name as they were.
 void OpenProjectPath(const std::string& path)
 {
-    FileSpecRecord spec = ValidateFileName(path);
-    if (spec.Status.substr(0, 5) == "Error") {
-        ShowMessage(spec.Status, kOkOnly, "Error");
+    FileSpecRecord fileSpec = ValidateFileName(path);
+    if (fileSpec.Status.substr(0, 5) == "Error") {
+        ShowMessage(fileSpec.Status, kOkOnly, "Error");
         return;
     }
     ProjectIdentity before = CurrentIdentity();
-    SetIdentity({spec.Folder, spec.Name, spec.Name, spec.Extension});
+    SetIdentity({fileSpec.Folder, fileSpec.Name, fileSpec.Name, fileSpec.Extension});
     std::string error = ReadProjectFile(path, 0);
     if (!error.empty() || g_FileOpenFailed != 0) {
         SetIdentity(before);

@@ -32,7 +32,7 @@ void ShiftArchives()
     }
 }
 
-// The archive borrows the open project's file specification for its companion's
+// The archive borrows the open project's file name and folder for its companion's
 // name and gives it back however the write ends.
 class FileSpecificationGuard {
 public:

@@ -20,11 +20,11 @@ TEST(ValidateFileName, SplitsAndJudgesPaths)
         {"backslash is part of the name", "a\\b.prm", "", "a\\b", "prm", "OK   "},
     };
     for (const Row& row : rows) {
-        FileSpecRecord spec = ValidateFileName(row.path);
-        EXPECT_EQ(row.folder, spec.Folder) << row.name;
-        EXPECT_EQ(row.file, spec.Name) << row.name;
-        EXPECT_EQ(row.extension, spec.Extension) << row.name;
-        EXPECT_EQ(row.status, spec.Status) << row.name;
+        FileSpecRecord fileSpec = ValidateFileName(row.path);
+        EXPECT_EQ(row.folder, fileSpec.Folder) << row.name;
+        EXPECT_EQ(row.file, fileSpec.Name) << row.name;
+        EXPECT_EQ(row.extension, fileSpec.Extension) << row.name;
+        EXPECT_EQ(row.status, fileSpec.Status) << row.name;
     }
     EXPECT_EQ(5u, ValidateFileName("plan").Status.size());
 }
@@ -40,10 +40,10 @@ TEST_F(FileNamesTest, OnlyReadableFilesExist)
     EXPECT_FALSE(FileExists(Path("no/such/folder/plan.prm")));
     EXPECT_FALSE(FileExists(""));
 
-    FileSpecRecord spec = ValidateFileName(Path("plan.csv"));
-    EXPECT_TRUE(ProjectFileExists(spec)) << "the extension field is not used";
-    spec.Name = "other";
-    EXPECT_FALSE(ProjectFileExists(spec));
+    FileSpecRecord fileSpec = ValidateFileName(Path("plan.csv"));
+    EXPECT_TRUE(ProjectFileExists(fileSpec)) << "the extension field is not used";
+    fileSpec.Name = "other";
+    EXPECT_FALSE(ProjectFileExists(fileSpec));
 }
 
 }  // namespace

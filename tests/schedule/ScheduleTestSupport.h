@@ -50,10 +50,10 @@ struct TaskSpec {
 // A task of (days, slots); a milestone has both 0.
 inline TaskSpec Task(int days, int slots = 0)
 {
-    TaskSpec spec;
-    spec.days = static_cast<int16_t>(days);
-    spec.slots = static_cast<int16_t>(slots);
-    return spec;
+    TaskSpec shape;
+    shape.days = static_cast<int16_t>(days);
+    shape.slots = static_cast<int16_t>(slots);
+    return shape;
 }
 
 class ScheduleTest : public OpenProjectTest {
@@ -84,22 +84,22 @@ protected:
         }
     }
     // Appends a task to subproject s of the store; returns its task number.
-    static int16_t AddTask(int s, const TaskSpec& spec)
+    static int16_t AddTask(int s, const TaskSpec& shape)
     {
         const int16_t t = ++g_Subprojects[s].TaskCount;
         TaskRecord task;
         task.Number = t;
-        task.Name = FixedText(spec.name.empty() ? "Task " + std::to_string(t) : spec.name, kTaskNameWidth);
-        task.StartDate = spec.start.date;
-        task.StartSlot = spec.start.slot;
-        task.EndDate = spec.start.date;
-        task.EndSlot = spec.start.slot;
-        task.DurationDays = spec.days;
-        task.DurationSlots = spec.slots;
-        task.Asap = spec.alap ? 0 : -1;
+        task.Name = FixedText(shape.name.empty() ? "Task " + std::to_string(t) : shape.name, kTaskNameWidth);
+        task.StartDate = shape.start.date;
+        task.StartSlot = shape.start.slot;
+        task.EndDate = shape.start.date;
+        task.EndSlot = shape.start.slot;
+        task.DurationDays = shape.days;
+        task.DurationSlots = shape.slots;
+        task.Asap = shape.alap ? 0 : -1;
         PutTask(g_StoreFiles, StoreRecord(s, t), task);
-        SetLinks(s, t, spec.links);
-        PutPercentComplete(g_StoreFiles, StoreRecord(s, t), spec.percent);
+        SetLinks(s, t, shape.links);
+        PutPercentComplete(g_StoreFiles, StoreRecord(s, t), shape.percent);
         return t;
     }
     static void SetLinks(int s, int t, const std::vector<int16_t>& codes)
