@@ -1,4 +1,5 @@
 #include "app/FormDesigns.h"
+#include "platform/qt/FormWindow.h"
 #include "app/forms/F_Welcome.h"
 #include "platform/FakeServices.h"
 #include "platform/Forms.h"
@@ -6,6 +7,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <gtest/gtest.h>
 
 namespace tw {
@@ -41,6 +43,28 @@ TEST(FormWindow, MirrorsCaptionsChecksAndVisibility)
     model.visible = false;
     summary.Mirror();
     EXPECT_FALSE(summary.isVisible());
+}
+
+class NotesLikeWindow : public FormWindow {
+public:
+    NotesLikeWindow() : FormWindow("F_TestNotes") { box = AddControl("Text1", new QPlainTextEdit(Client())); }
+    QPlainTextEdit* box;
+};
+
+TEST(FormWindow, MultiLineTextKeepsStoredLineBreaksAndIsNotResetByMirroring)
+{
+    InstallFakeServices();
+    ResetForms();
+    NotesLikeWindow window;
+    Form("F_TestNotes")["Text1"].text = "first\r\nsecond";
+    window.Mirror();
+    EXPECT_EQ(QString("first\nsecond"), window.box->toPlainText());
+    window.box->moveCursor(QTextCursor::End);
+    int caret = window.box->textCursor().position();
+    window.Mirror();
+    EXPECT_EQ(caret, window.box->textCursor().position());   // an unchanged text is left alone
+    window.box->appendPlainText("third");
+    EXPECT_EQ("first\r\nsecond\r\nthird", Form("F_TestNotes")["Text1"].text);
 }
 
 }  // namespace

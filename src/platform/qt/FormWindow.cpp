@@ -26,6 +26,12 @@ namespace {
 
 int Pixels(int twips) { return twips / kTwipsPerPixel; }
 
+// Multi-line boxes hold lines ended by LF; the model keeps the files' CR LF.
+QString ShownLineBreaks(QString text) { return text.replace("\r\n", "\n"); }
+QString StoredLineBreaks(QString text) { return text.replace("\n", "\r\n"); }
+
+constexpr int kPointerHourglass = 11;
+
 }  // namespace
 
 FormWindow::FormWindow(const std::string& formName, QWidget* parent) : QMainWindow(parent), formName_(formName)
@@ -60,7 +66,7 @@ void FormWindow::RegisterControl(const std::string& name, QObject* control)
         connect(edit, &QPlainTextEdit::textChanged, this, [this, name, edit] {
             if (mirroring_) return;
             if (auto* form = const_cast<FormState*>(FindForm(formName_)))
-                form->controls[name].text = FromQString(edit->toPlainText());
+                form->controls[name].text = FromQString(StoredLineBreaks(edit->toPlainText()));
         });
     }
 }
@@ -112,7 +118,7 @@ void FormWindow::MirrorControl(const ControlState& state, QObject* control)
         QString text = ToQString(state.text);
         if (edit->text() != text) edit->setText(text);
     } else if (auto* plain = qobject_cast<QPlainTextEdit*>(widget)) {
-        QString text = ToQString(state.text);
+        QString text = ShownLineBreaks(ToQString(state.text));
         if (plain->toPlainText() != text) plain->setPlainText(text);
     } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
         QStringList items;
@@ -176,6 +182,14 @@ void FormWindow::Mirror()
         }
     }
     setEnabled(form->enabled);
+    if (form->backColor >= 0) {
+        client_->setAutoFillBackground(true);
+        QPalette palette = client_->palette();
+        palette.setColor(QPalette::Window, ToQColor(form->backColor));
+        client_->setPalette(palette);
+    }
+    if (form->mousePointer == kPointerHourglass) setCursor(Qt::WaitCursor);
+    else unsetCursor();
     if (form->width > 0 && form->height > 0) {
         resize(Pixels(form->width), Pixels(form->height));
         if (form->left != 0 || form->top != 0) move(Pixels(form->left), Pixels(form->top));
