@@ -1,5 +1,7 @@
 #include "app/ProgramFolder.h"
 
+#include "app/Values.h"
+
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
@@ -12,6 +14,17 @@ std::string g_ProgramFolder = ".";
 int g_ProgramFolderLock = -1;   // descriptor holding the folder's lock, -1 when none
 
 std::string ProgramPath(const std::string& name) { return g_ProgramFolder + "/" + name; }
+
+std::string ProgramFileAnyCase(const std::string& name)
+{
+    std::string exact = ProgramPath(name);
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(exact, ec)) return exact;
+    std::string wanted = LowerCase(name);
+    for (const auto& entry : std::filesystem::directory_iterator(g_ProgramFolder, ec))
+        if (LowerCase(entry.path().filename().string()) == wanted) return entry.path().string();
+    return exact;
+}
 
 bool IsFolderWritable(const std::string& folder)
 {

@@ -12,6 +12,9 @@ extern std::string g_ProgramFolder;   // absolute path, no trailing "/"
 
 // The path of a file in the program folder: ProgramPath("pwork1.dat").
 std::string ProgramPath(const std::string& name);
+// The same for a file the user may have put there under another case of its
+// name ("help.pdf" for "Help.PDF"); the exact path when none matches.
+std::string ProgramFileAnyCase(const std::string& name);
 // Chooses the program folder from the executable's path; false with a reason
 // when no writable folder can be had.
 bool ChooseProgramFolder(const std::string& executablePath, std::string& reason);

@@ -2,6 +2,7 @@
 
 #include "app/FileNames.h"
 #include "app/ProgramFolder.h"
+#include "store/TextFiles.h"
 #include "app/Values.h"
 #include "platform/Forms.h"
 #include "platform/Services.h"
@@ -55,32 +56,13 @@ std::string LowerCase1252(std::string_view text)
     return out;
 }
 
-// A file of the program folder by name, whatever the case of the name on disk.
-std::string ProgramFileAnyCase(const std::string& name)
-{
-    std::string exact = ProgramPath(name);
-    if (FileExists(exact)) return exact;
-    std::error_code ec;
-    std::string wanted = LowerCase(name);
-    for (const auto& entry : std::filesystem::directory_iterator(g_ProgramFolder, ec))
-        if (LowerCase(entry.path().filename().string()) == wanted) return entry.path().string();
-    return exact;
-}
-
 // The lines of a text file; CR LF, LF and a lone CR all end a line. Empty when unreadable.
 std::vector<std::string> ReadTextLines(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    std::string bytes;
+    if (!ReadWholeFile(path, bytes)) return {};
     std::vector<std::string> lines;
-    size_t start = 0;
-    while (start < bytes.size()) {
-        size_t end = bytes.find_first_of("\r\n", start);
-        if (end == std::string::npos) end = bytes.size();
-        lines.push_back(bytes.substr(start, end - start));
-        if (end + 1 < bytes.size() && bytes[end] == '\r' && bytes[end + 1] == '\n') ++end;
-        start = end + 1;
-    }
+    for (std::string_view line : SplitTextLines(bytes)) lines.emplace_back(line);
     return lines;
 }
 

@@ -76,7 +76,7 @@ TEST_F(WorkspaceTest, HelpModeAndTranslationFlagsFollowTheFiles)
     InitializeGlobals();
     EXPECT_EQ("", g_HelpMode);
     EXPECT_EQ(0, g_TranslationActive);
-    WriteBytes(Path("Help.PDF"), "%PDF");
+    WriteBytes(Path("help.pdf"), "%PDF");   // any case of the name
     WriteBytes(Path("PText.lng"), "");
     InitializeGlobals();
     EXPECT_EQ("vista", g_HelpMode);
