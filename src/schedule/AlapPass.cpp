@@ -34,7 +34,10 @@ void FindProjectFinishIn(const ScheduleNetwork& network)
     }
 }
 
-int SuccessorCount(const ScheduleNetwork& network, int i) { return network.successorBegin[i + 1] - network.successorBegin[i]; }
+int SuccessorCount(const ScheduleNetwork& network, int i)
+{
+    return network.successorBegin[i + 1] - network.successorBegin[i];
+}
 int PredecessorCount(const ScheduleNetwork& network, int i)
 {
     return network.predecessorBegin[i + 1] - network.predecessorBegin[i];

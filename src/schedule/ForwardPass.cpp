@@ -54,7 +54,8 @@ std::vector<int32_t> VisitOrder(const ScheduleNetwork& network)
 void LearnOrder(const ScheduleNetwork& network, const std::vector<int32_t>& order)
 {
     g_LearnedOrder.clear();
-    for (int32_t i : order) g_LearnedOrder.push_back(static_cast<int32_t>(network.tasks[static_cast<size_t>(i)].record));
+    for (int32_t i : order)
+        g_LearnedOrder.push_back(static_cast<int32_t>(network.tasks[static_cast<size_t>(i)].record));
     SetOrderMark();
 }
 
@@ -185,6 +186,7 @@ bool CalculateSchedule()
 
 bool ScheduleTaskForward(long record, int16_t noPredecessors)
 {
+    if (record < 1) return false;
     const ScheduleFields stored = ReadScheduleFields(g_StoreFiles, record);
     StartCandidate start{stored.startDate, stored.startSlot, 0};
     if (noPredecessors != -1) {

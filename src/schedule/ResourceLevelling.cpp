@@ -43,7 +43,10 @@ struct SlotPoint {
     int16_t slot = 0;
 };
 
-bool IsLater(const SlotPoint& a, const SlotPoint& b) { return a.date > b.date || (a.date == b.date && a.slot > b.slot); }
+bool IsLater(const SlotPoint& a, const SlotPoint& b)
+{
+    return a.date > b.date || (a.date == b.date && a.slot > b.slot);
+}
 
 // A task with a duration and resources: where it lies in the store, its regular
 // start and end (for the two sorts only) and its resources in assignment order.
@@ -71,8 +74,8 @@ std::vector<ResourceUse> ReadResourceUses(long record)
         uint8_t name[kResourceNameWidth];
         const int item = kItemOffset + ResourceRecord::kLength * i;
         g_StoreFiles.resources.ReadField(record, item + kItemNameOffset, kResourceNameWidth, name);
-        uses.push_back(ResourceUse{Trim(ReadText(name, kResourceNameWidth)), ReadSingleField(record, kLoadOffset + 4 * i),
-                                   ReadSingleField(record, item)});
+        uses.push_back(ResourceUse{Trim(ReadText(name, kResourceNameWidth)),
+                                   ReadSingleField(record, kLoadOffset + 4 * i), ReadSingleField(record, item)});
     }
     return uses;
 }

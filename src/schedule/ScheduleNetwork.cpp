@@ -3,6 +3,8 @@
 #include "schedule/TaskLinks.h"
 #include "store/Workspace.h"
 
+#include <algorithm>
+
 namespace tw {
 
 namespace {
@@ -36,7 +38,8 @@ void AddTasksOfSubproject(ScheduleNetwork& network, int subproject, NetworkField
         task.record = StoreRecord(subproject, t);
         task.subproject = static_cast<int16_t>(subproject);
         task.links = task.storedLinks = GetLinks(g_StoreFiles, task.record);
-        if (what == NetworkFields::WithTaskFields) task.fields = task.stored = ReadScheduleFields(g_StoreFiles, task.record);
+        if (what == NetworkFields::WithTaskFields)
+            task.fields = task.stored = ReadScheduleFields(g_StoreFiles, task.record);
         network.indexOfRecord[static_cast<size_t>(task.record)] = network.Size();
         network.tasks.push_back(task);
     }
@@ -101,7 +104,12 @@ int ScheduleNetwork::IndexOf(long record) const
 ScheduleNetwork ReadScheduleNetwork(NetworkFields what)
 {
     ScheduleNetwork network;
-    network.indexOfRecord.assign(static_cast<size_t>(StoreRecord(g_MaxProjects, kStoreBlock)) + 1, -1);
+    // Valid codes name records of subprojects 1..g_SubprojectCount only.
+    const long lastRecord = StoreRecord(std::max<int>(g_SubprojectCount, 0), kStoreBlock);
+    network.indexOfRecord.assign(static_cast<size_t>(lastRecord) + 1, -1);
+    size_t total = 0;
+    for (int s = 1; s <= g_SubprojectCount; ++s) total += static_cast<size_t>(SubprojectTaskCount(s));
+    network.tasks.reserve(total);
     for (int s = 1; s <= g_SubprojectCount; ++s) AddTasksOfSubproject(network, s, what);
     return network;
 }

@@ -59,7 +59,8 @@ int SubprojectTaskCount(int subproject)
 long LinkedRecord(int ownerSubproject, int16_t code)
 {
     if (code <= 0) return 0;
-    if (code < kFirstInterlockCode) return code <= SubprojectTaskCount(ownerSubproject) ? StoreRecord(ownerSubproject, code) : 0;
+    if (code < kFirstInterlockCode)
+        return code <= SubprojectTaskCount(ownerSubproject) ? StoreRecord(ownerSubproject, code) : 0;
     const int subproject = LinkCodeSubproject(ownerSubproject, code);
     const long record = code - kStoreBlock;
     return record <= StoreRecord(subproject, SubprojectTaskCount(subproject)) ? record : 0;

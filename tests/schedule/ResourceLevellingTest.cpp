@@ -20,8 +20,9 @@ public:
     {
         FakeServices::Yield();
         FormState& box = Form("F_Announce");
-        shownWithCancel = shownWithCancel || (box.visible && box["Command1"].visible &&
-                                               box["Label1"].caption == "Schedule being updated with Resource leveling.");
+        const bool showing = box.visible && box["Command1"].visible &&
+                             box["Label1"].caption == "Schedule being updated with Resource leveling.";
+        shownWithCancel = shownWithCancel || showing;
         if (yields == cancelAtYield) AnnounceCancelClick();
     }
     int cancelAtYield = 0;

@@ -554,8 +554,8 @@ protected:
             ResetPassState();
             std::filesystem::remove(Path("TASKERR.TXT"));
             const bool fastResult = CalculateSchedule();
-            const Outcome fast = Take(fastResult, std::filesystem::exists(Path("TASKERR.TXT")) ? LoggedNames()
-                                                                                                : std::vector<std::string>{});
+            const bool logged = std::filesystem::exists(Path("TASKERR.TXT"));
+            const Outcome fast = Take(fastResult, logged ? LoggedNames() : std::vector<std::string>{});
             ExpectSameOutcome(slow, fast, loops, project);
         }
     }

@@ -87,7 +87,8 @@ TEST_F(TaskLinksTest, LoopTestFindsLoopsAcrossSubprojects)
         }
         EXPECT_EQ(c.acyclic, CheckLinksAcyclic()) << c.name;
         for (int i = 0; i < 5; ++i)
-            EXPECT_EQ(c.marks[static_cast<size_t>(i)], Slots(owners[i][0], owners[i][1])[kMarkSlot]) << c.name << " " << i;
+            EXPECT_EQ(c.marks[static_cast<size_t>(i)], Slots(owners[i][0], owners[i][1])[kMarkSlot])
+                << c.name << " " << i;
     }
 }
 
