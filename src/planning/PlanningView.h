@@ -12,7 +12,7 @@ void RedrawPlanningGrid(int16_t unused);
 // Selects a cell counted from the first visible column and row.
 void SelectPlanningCell(int16_t col, int16_t row);
 // Moves the selection marker onto a cell.
-void PlaceSelectionLabel(int16_t row, int16_t col);
+void PlaceSelectionLabel(int16_t col, int16_t row);   // both counted from 1, absolute
 void RefreshOutlineRows();
 // g_RowsInUse := the larger of the highest row with a task and the highest
 // labelled row in use. Rows above the rows in use may still hold another
