@@ -16,45 +16,11 @@ namespace {
 
 constexpr const char* kLinkSafetyCopyName = "tback1.dat";
 
-// Calls `visit` with the store record of every existing task, subproject by subproject.
-template <class Visit>
-bool ForEachStoreTask(Visit visit)
-{
-    for (int s = 1; s <= g_SubprojectCount; ++s)
-        for (int t = 1; t <= SubprojectTaskCount(s); ++t)
-            if (!visit(StoreRecord(s, t))) return false;
-    return true;
-}
-
-bool CopyLinkRecords(const RecordFile& from, RecordFile& to)
-{
-    uint8_t buffer[TaskLinksRecord::kLength];
-    return ForEachStoreTask([&](long record) {
-        from.Read(record, buffer);
-        return to.Write(record, buffer);
-    });
-}
-
-long HighestStoreTask()
-{
-    long highest = 0;
-    ForEachStoreTask([&highest](long record) {
-        highest = record;
-        return true;
-    });
-    return highest;
-}
-
 }  // namespace
 
 int LinkSlotLimit() { return g_ResourceLevelling == -1 ? kLevellingSlot : kLastPredecessorSlot; }
 
-int SubprojectTaskCount(int subproject)
-{
-    if (subproject < 1 || subproject > g_SubprojectCount || subproject >= static_cast<int>(g_Subprojects.size()))
-        return 0;
-    return std::clamp<int>(g_Subprojects[static_cast<size_t>(subproject)].TaskCount, 0, kStoreBlock);
-}
+int SubprojectTaskCount(int subproject) { return StoredTaskCount(subproject); }
 
 long LinkedRecord(int ownerSubproject, int16_t code)
 {
@@ -97,7 +63,7 @@ bool BackupLinks()
     RecordFile copy;
     bool written = copy.Open(ProgramPath(kLinkSafetyCopyName), TaskLinksRecord::kLength);
     // Emptied first: records of an earlier copy must never be restored as this one.
-    written = written && copy.Truncate() && CopyLinkRecords(g_StoreFiles.links, copy);
+    written = written && copy.Truncate() && CopyStoreTaskRecords(g_StoreFiles.links, copy);
     if (!written && copy.IsOpen()) copy.Truncate();
     return written;
 }
@@ -108,7 +74,7 @@ bool RestoreLinks()
     if (!copy.Open(ProgramPath(kLinkSafetyCopyName), TaskLinksRecord::kLength) ||
         copy.RecordCount() < HighestStoreTask())
         return false;
-    return CopyLinkRecords(copy, g_StoreFiles.links);
+    return CopyStoreTaskRecords(copy, g_StoreFiles.links);
 }
 
 }  // namespace tw

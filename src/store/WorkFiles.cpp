@@ -5,7 +5,9 @@
 #include "files/FileCommands.h"
 #include "store/Workspace.h"
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace tw {
 
@@ -58,6 +60,32 @@ void CloseAllWorkFiles()
 {
     CloseSet(g_SubprojectFiles);
     CloseSet(g_StoreFiles);
+}
+
+int StoredTaskCount(int subproject)
+{
+    if (subproject < 1 || subproject > g_SubprojectCount || subproject >= static_cast<int>(g_Subprojects.size()))
+        return 0;
+    return std::clamp<int>(g_Subprojects[static_cast<size_t>(subproject)].TaskCount, 0, kStoreBlock);
+}
+
+long HighestStoreTask()
+{
+    for (int s = g_SubprojectCount; s >= 1; --s)
+        if (int count = StoredTaskCount(s); count > 0) return StoreRecord(s, count);
+    return 0;
+}
+
+bool CopyStoreTaskRecords(const RecordFile& from, RecordFile& to)
+{
+    std::vector<uint8_t> buffer(static_cast<size_t>(from.RecordLength()));
+    for (int s = 1; s <= g_SubprojectCount; ++s) {
+        for (int t = 1; t <= StoredTaskCount(s); ++t) {
+            from.Read(StoreRecord(s, t), buffer.data());
+            if (!to.Write(StoreRecord(s, t), buffer.data())) return false;
+        }
+    }
+    return true;
 }
 
 TaskResourceRecord GetTaskResources(const WorkFileSet& set, long n)

@@ -32,6 +32,15 @@ bool OpenSubprojectWorkFiles();
 bool OpenProjectWorkFiles();
 void CloseAllWorkFiles();
 
+// Valid tasks of subproject s in the store: its count, kept within 0..200
+// (0 for a slot outside 1..g_SubprojectCount).
+int StoredTaskCount(int subproject);
+// Highest store record of a valid task, 0 when the project has none.
+long HighestStoreTask();
+// Copies the record of every valid task of the store from one file to another
+// under the same record number (safety copies of task and link records).
+bool CopyStoreTaskRecords(const RecordFile& from, RecordFile& to);
+
 // Names of the ten work files in the order the exit deletes them.
 extern const char* const kWorkFileNames[10];
 
