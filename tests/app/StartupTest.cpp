@@ -49,11 +49,12 @@ TEST_F(StartupTest, StartCreatesWorkFilesShowsTheListAndExitDeletesThem)
     EXPECT_EQ("new_proj", g_ProjectName);
     EXPECT_EQ(1, g_TaskCount);
 
-    std::filesystem::create_directories(Path("keep"));
     ExitProgram();
     EXPECT_EQ(0, services->endedWithCode);
     for (const char* name : kWorkFileNames) EXPECT_FALSE(std::filesystem::exists(Path(name))) << name;
     EXPECT_FALSE(std::filesystem::exists(Path("pback1.dat")));
+    EXPECT_TRUE(std::filesystem::exists(Path("new_proj.rsc")));
+    EXPECT_TRUE(std::filesystem::exists(Path("pelgor.prf")));
 }
 
 TEST_F(StartupTest, CommandLineFileIsTakenWithoutQuotes)
