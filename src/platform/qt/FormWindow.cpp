@@ -97,21 +97,56 @@ QAction* FormWindow::AddMenuEntry(QMenu* menu, const std::string& name, const QS
     return action;
 }
 
-void FormWindow::MirrorControl(const ControlState& state, QObject* control)
+namespace {
+
+void MirrorAction(const ControlState& state, QAction* action)
 {
-    if (auto* action = qobject_cast<QAction*>(control)) {
-        if (!state.caption.empty()) action->setText(ToQString(state.caption));
-        action->setEnabled(state.enabled);
-        action->setVisible(state.visible);
-        if (state.checked) action->setCheckable(true);
-        if (action->isCheckable()) action->setChecked(state.checked);
-        if (!state.toolTip.empty()) action->setToolTip(ToQString(state.toolTip));
-        return;
+    if (!state.caption.empty()) action->setText(ToQString(state.caption));
+    action->setEnabled(state.enabled);
+    action->setVisible(state.visible);
+    if (state.checked) action->setCheckable(true);
+    if (action->isCheckable()) action->setChecked(state.checked);
+    if (!state.toolTip.empty()) action->setToolTip(ToQString(state.toolTip));
+}
+
+QStringList ItemTexts(const ControlState& state)
+{
+    QStringList items;
+    for (const auto& item : state.items) items << ToQString(item);
+    return items;
+}
+
+void MirrorCombo(const ControlState& state, QComboBox* combo)
+{
+    QStringList items = ItemTexts(state);
+    QStringList current;
+    for (int i = 0; i < combo->count(); ++i) current << combo->itemText(i);
+    if (current != items) {
+        combo->clear();
+        combo->addItems(items);
     }
-    auto* widget = qobject_cast<QWidget*>(control);
-    if (!widget) return;
-    if (auto* label = qobject_cast<QLabel*>(widget)) label->setText(ToQString(state.caption));
-    else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+    combo->setCurrentIndex(state.listIndex);
+    if (combo->isEditable()) combo->setEditText(ToQString(state.text));
+}
+
+void MirrorList(const ControlState& state, QListWidget* list)
+{
+    QStringList items = ItemTexts(state);
+    QStringList current;
+    for (int i = 0; i < list->count(); ++i) current << list->item(i)->text();
+    if (current != items) {
+        list->clear();
+        list->addItems(items);
+    }
+    list->setCurrentRow(state.listIndex);
+}
+
+// What the control shows: caption, text, check mark, entries or value, by its kind.
+void MirrorContent(const ControlState& state, QWidget* widget)
+{
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+        label->setText(ToQString(state.caption));
+    } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
         if (!state.caption.empty()) button->setText(ToQString(state.caption));
         if (button->isCheckable()) button->setChecked(state.checked);
     } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
@@ -121,34 +156,17 @@ void FormWindow::MirrorControl(const ControlState& state, QObject* control)
         QString text = ShownLineBreaks(ToQString(state.text));
         if (plain->toPlainText() != text) plain->setPlainText(text);
     } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
-        QStringList items;
-        for (const auto& item : state.items) items << ToQString(item);
-        QStringList current;
-        for (int i = 0; i < combo->count(); ++i) current << combo->itemText(i);
-        if (current != items) {
-            combo->clear();
-            combo->addItems(items);
-        }
-        combo->setCurrentIndex(state.listIndex);
-        if (combo->isEditable()) combo->setEditText(ToQString(state.text));
+        MirrorCombo(state, combo);
     } else if (auto* list = qobject_cast<QListWidget*>(widget)) {
-        QStringList items;
-        for (const auto& item : state.items) items << ToQString(item);
-        QStringList current;
-        for (int i = 0; i < list->count(); ++i) current << list->item(i)->text();
-        if (current != items) {
-            list->clear();
-            list->addItems(items);
-        }
-        list->setCurrentRow(state.listIndex);
+        MirrorList(state, list);
     } else if (auto* scroll = qobject_cast<QScrollBar*>(widget)) {
         scroll->setRange(state.min, state.max);
         scroll->setValue(state.value);
     }
-    if (!state.toolTip.empty()) widget->setToolTip(ToQString(state.toolTip));
-    widget->setEnabled(state.enabled);
-    if (state.width > 0 && state.height > 0 && IsPlacedByModel(widget))
-        widget->setGeometry(Pixels(state.left), Pixels(state.top), Pixels(state.width), Pixels(state.height));
+}
+
+void MirrorColors(const ControlState& state, QWidget* widget)
+{
     if (state.backColor >= 0) {
         widget->setAutoFillBackground(true);
         QPalette palette = widget->palette();
@@ -162,6 +180,24 @@ void FormWindow::MirrorControl(const ControlState& state, QObject* control)
         palette.setColor(QPalette::Text, ToQColor(state.foreColor));
         widget->setPalette(palette);
     }
+}
+
+}  // namespace
+
+void FormWindow::MirrorControl(const ControlState& state, QObject* control)
+{
+    if (auto* action = qobject_cast<QAction*>(control)) {
+        MirrorAction(state, action);
+        return;
+    }
+    auto* widget = qobject_cast<QWidget*>(control);
+    if (!widget) return;
+    MirrorContent(state, widget);
+    if (!state.toolTip.empty()) widget->setToolTip(ToQString(state.toolTip));
+    widget->setEnabled(state.enabled);
+    if (state.width > 0 && state.height > 0 && IsPlacedByModel(widget))
+        widget->setGeometry(Pixels(state.left), Pixels(state.top), Pixels(state.width), Pixels(state.height));
+    MirrorColors(state, widget);
     widget->setVisible(state.visible);
 }
 
