@@ -5,6 +5,7 @@
 #include "app/FormDesigns.h"
 #include "app/Options.h"
 #include "app/ProgramFolder.h"
+#include "app/Startup.h"
 #include "platform/FakeServices.h"
 #include "platform/Forms.h"
 #include "store/WorkFiles.h"
@@ -33,6 +34,7 @@ protected:
         ResetForms();
         RegisterAllFormDesigns();
         SetOptionDefaults();
+        g_CommandLineText.clear();   // the process's own argument: set only by the tests that start with one
         InitializeGlobals();
     }
     void TearDown() override
