@@ -2,6 +2,7 @@
 
 #include "platform/Forms.h"
 #include "platform/Surface.h"
+#include "platform/qt/PictureBox.h"
 #include "platform/qt/QtServices.h"
 #include "platform/qt/QtSurface.h"
 #include "platform/qt/Text.h"
@@ -162,6 +163,8 @@ void MirrorContent(const ControlState& state, QWidget* widget)
     } else if (auto* scroll = qobject_cast<QScrollBar*>(widget)) {
         scroll->setRange(state.min, state.max);
         scroll->setValue(state.value);
+    } else if (auto* picture = qobject_cast<PictureBox*>(widget)) {
+        picture->update();   // a painter may have drawn on its surface
     }
 }
 
