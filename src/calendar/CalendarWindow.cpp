@@ -63,9 +63,6 @@ constexpr OpenerControl kOpenerControls[] = {
     {"F_Summary", "m2_Calendar"},   {"F_Timeline2", "m3_SetCalendar"}, {"F_Timeline2", "PB1(9)"},
 };
 
-// Each start box is followed by its end box, the standard day first.
-constexpr int kShiftBoxTabOrder[12] = {0, 3, 1, 4, 2, 5, 6, 9, 7, 10, 8, 11};
-
 // The editor's layout, in twips.
 struct CalendarLayout {
     int formHeight, formWidth;
@@ -303,7 +300,9 @@ void RegisterCalendarWindow()
     RegisterHandler("Text4", EventKind::KeyDown, [](ControlEvent& e) { ShiftBoxKeyDown(e.index, e.keyCode); });
     RegisterHandler("Text4", EventKind::MouseDown, [](ControlEvent& e) { ShiftBoxMouseDown(e.index); });
     RegisterHandler("Command3", EventKind::Click, [](ControlEvent& e) { ShiftButtonClick(e.index); });
-    RegisterHandler("Option1", EventKind::MouseUp, [](ControlEvent&) { DurationUnitMouseUp(); });
+    // The click of an option button comes after its check mark is in the model,
+    // also when the chosen option is pressed again.
+    RegisterHandler("Option1", EventKind::Click, [](ControlEvent&) { ChooseDurationUnit(); });
     for (const char* box : {kCalculatorStartDate, kCalculatorDuration, kCalculatorStartTime})
         RegisterHandler(box, EventKind::KeyUp, [](ControlEvent& e) { CalculatorKeyUp(e.keyCode); });
     RegisterHandler("Command2", EventKind::Click, [](ControlEvent& e) { CalendarButtonClick(e.index); });

@@ -20,6 +20,7 @@ struct DesignedControl {
 constexpr int kButtonHeight = 330;
 constexpr int kBoxHeight = 300;
 constexpr int kLabelHeight = 255;
+constexpr int kLineThickness = 30;
 
 constexpr DesignedControl kMonthPanel[] = {
     // name, left, top, width, height, caption
@@ -67,9 +68,9 @@ constexpr DesignedControl kShiftPart[] = {
     {"Command3(1)", 3000, 5220, 1140, kButtonHeight, "Set to Default"},
     {"Command3(2)", 4200, 5220, 1140, kButtonHeight, "Clear"},
     {"Command3(4)", 3000, 5610, 2340, kButtonHeight, "Set 24 Hour Workday"},
-    {"Label27", 5580, 3660, 1250, kLabelHeight, "Default Time Units"},
-    {"Option1(0)", 5640, 3930, 1100, kLabelHeight, "Days"},
-    {"Option1(1)", 5640, 4200, 1100, kLabelHeight, "Hours"},
+    {"Label27", 5460, 3660, 1440, kLabelHeight, "Default Time Units"},
+    {"Option1(0)", 5580, 3930, 1100, kLabelHeight, "Days"},
+    {"Option1(1)", 5580, 4200, 1100, kLabelHeight, "Hours"},
     {"Command2(0)", 5580, 5220, 1200, kButtonHeight, "Done"},
     {"Command2(3)", 5580, 5610, 1200, kButtonHeight, "Cancel"},
     {"Command2(1)", 2940, 2880, 1000, kButtonHeight, "Cancel"},
@@ -108,12 +109,16 @@ void PlaceShiftBoxes(FormState& form)
     }
 }
 
-void SetLine(ControlState& line, int x1, int y1, int x2, int y2)
+// A horizontal line control: its two ends, and the thin strip that shows it.
+void SetLine(ControlState& line, int x1, int y, int x2)
 {
     line.x1 = x1;
-    line.y1 = y1;
+    line.y1 = line.y2 = y;
     line.x2 = x2;
-    line.y2 = y2;
+    line.left = x1;
+    line.top = y - kLineThickness / 2;
+    line.width = x2 - x1;
+    line.height = kLineThickness;
 }
 
 }  // namespace
@@ -128,8 +133,8 @@ void DesignCalendarWindow(FormState& form)
     Place(form, kDayTypes);
     Place(form, kShiftPart);
     PlaceShiftBoxes(form);
-    SetLine(form["Line1"], 120, 3240, 6780, 3240);
-    SetLine(form["Line2"], 120, 1080, 2430, 1080);
+    SetLine(form["Line1"], 120, 3240, 6780);
+    SetLine(form["Line2"], 120, 1080, 2430);
     form["Picture1"].backColor = kMagenta;
     form["Label1"].alignment = 2;
     form["Label1"].foreColor = QBColor(kWhite);

@@ -230,7 +230,7 @@ void ShiftButtonClick(int16_t index)
     ShowShiftBoxes();
 }
 
-void DurationUnitMouseUp()
+void ChooseDurationUnit()
 {
     const bool days = Form(kCalendarForm)["Option1(0)"].checked;
     const std::string shown = Form("F_MAIN1")[kMainUnitLabel].caption;

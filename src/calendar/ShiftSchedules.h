@@ -3,7 +3,7 @@
 // shifts each, their validation, the five schedule buttons Command3(0..4), and
 // the program-wide duration unit chosen by Option1 "Days" / "Hours".
 // Entry points: ValidateShiftTimes, ShiftBoxKeyDown, ShiftBoxMouseDown,
-// ShiftButtonClick, DurationUnitMouseUp.
+// ShiftButtonClick, ChooseDurationUnit.
 //
 // The boxes show g_StandardDay, the working copy; g_StandardDayEdit is the
 // last accepted copy, which the day records and the calendar file take. A pass
@@ -36,6 +36,6 @@ void ShiftBoxMouseDown(int16_t index);
 void ShiftButtonClick(int16_t index);
 // The unit option: the main window's duration box is rewritten in the chosen
 // unit, both unit labels follow, and the preferences are saved.
-void DurationUnitMouseUp();
+void ChooseDurationUnit();
 
 }  // namespace tw

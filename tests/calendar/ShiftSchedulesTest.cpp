@@ -213,7 +213,7 @@ TEST_F(CalendarWindowTest, UnitOptionRewritesTheMainDurationBox)
         Control("Option1(0)").checked = !c.hours;
         Control("Option1(1)").checked = c.hours;
         std::filesystem::remove(Path("pelgor.prf"));
-        Key("Option1(" + std::to_string(c.hours ? 1 : 0) + ")", EventKind::MouseUp, 0);
+        Click("Option1(" + std::to_string(c.hours ? 1 : 0) + ")");
         EXPECT_EQ(Form("F_MAIN1")[kMainDurationBox].text, c.after) << c.name;
         const char* unit = c.hours ? "Hours" : "Days";
         EXPECT_EQ(Form("F_MAIN1")[kMainUnitLabel].caption, unit) << c.name;
