@@ -217,6 +217,27 @@ TEST_F(CalendarWindowTest, PressingAHeadingSelectsTheWholeWeekday)
     EXPECT_EQ(calls.back().substr(calls.back().size() - 6), "000080") << "the column is framed in red";
 }
 
+TEST_F(CalendarWindowTest, HighlightSelectsTheCellOfADateOfTheShownWeeks)
+{
+    struct {
+        const char* name;
+        double date;
+        int16_t selected, column, row;
+    } const cases[] = {
+        {"DayOfTheMonth", DateSerial(2024, 1, 17), -1, 4, 4},
+        {"DecemberDayOfTheFirstWeek", DateSerial(2023, 12, 31), -1, 1, 2},
+        {"DayOfAnotherMonth", DateSerial(2024, 3, 5), 0, 1, 1},
+    };
+    for (const auto& c : cases) {
+        g_CalendarDaySelected = -1;
+        g_CalendarSelColumn = g_CalendarSelRow = 1;
+        HighlightCalendarDate(c.date);
+        EXPECT_EQ(g_CalendarDaySelected, c.selected) << c.name;
+        EXPECT_EQ(g_CalendarSelColumn, c.column) << c.name;
+        EXPECT_EQ(g_CalendarSelRow, c.row) << c.name;
+    }
+}
+
 TEST_F(CalendarWindowTest, PressingTheSelectedCellAgainClearsTheSelection)
 {
     PressCell(3, 3);
