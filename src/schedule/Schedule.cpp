@@ -2,6 +2,7 @@
 
 #include "schedule/AlapPass.h"
 #include "schedule/ForwardPass.h"
+#include "schedule/LinkManager.h"
 #include "schedule/ResourceLevelling.h"
 
 namespace tw {
@@ -12,6 +13,7 @@ void ResetScheduleState()
 {
     ResetForwardPassState();
     ResetAlapPassState();
+    ResetLinkManagerState();
 }
 
 }  // namespace tw

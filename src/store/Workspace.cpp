@@ -235,6 +235,7 @@ void InitializeGlobals()
     ResetTaskClipboard();
     ResetProjectFileReader();
     ResetScheduleState();
+    ResetTimelineWindowState();
 }
 
 void InitializeWorkspace()

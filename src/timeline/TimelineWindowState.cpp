@@ -7,6 +7,7 @@
 
 namespace tw {
 
+int16_t g_TimelineRefreshEnabled = -1;
 
 bool IsTimelineTaskViewShown()
 {
@@ -30,6 +31,12 @@ void SetNotesButtonState(int16_t flag, int16_t mode)
 // The Timeline window is not built yet: nothing to refresh or write.
 void RefreshTimelineWindow() {}
 void SetTimelineGridCell(int16_t, const std::string&) {}
+void RedrawTimeline() {}
+void RebuildTimelineLoadFiles() {}
+// No task grid yet, so no change events to hold back.
+void EnterGridUpdate() {}
+void LeaveGridUpdate() {}
 
+void ResetTimelineWindowState() { g_TimelineRefreshEnabled = -1; }
 
 }  // namespace tw

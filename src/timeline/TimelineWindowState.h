@@ -7,6 +7,7 @@
 
 namespace tw {
 
+extern int16_t g_TimelineRefreshEnabled;   // -1 normally; 0 while a caller redraws the Timeline window itself
 
 // True when F_Timeline2 is visible in the "tasks" mode and the view key is a TimeLine key.
 bool IsTimelineTaskViewShown();
@@ -15,7 +16,15 @@ bool IsTimelineTaskViewShown();
 void SetNotesButtonState(int16_t flag, int16_t mode);
 // Refreshes the whole Timeline window; may change g_CurrentTask.
 void RefreshTimelineWindow();
+// Refills the task grid and headers keeping its current cell, then refreshes the window.
+void RedrawTimeline();
+// Rewrites the resource-load cache of the current scale (resource modes only).
+void RebuildTimelineLoadFiles();
+// The task grid's update guard: its own change events do nothing while it is entered.
+void EnterGridUpdate();
+void LeaveGridUpdate();
 // Writes a cell of the task grid MSFlexGrid1's current row, leaving its cursor where it is.
 void SetTimelineGridCell(int16_t col, const std::string& text);
+void ResetTimelineWindowState();
 
 }  // namespace tw
