@@ -1,8 +1,7 @@
 #include "schedule/LinkManager.h"
 
-#include "ScheduleTestSupport.h"
+#include "LinkManagerTestSupport.h"
 #include "platform/Events.h"
-#include "platform/Forms.h"
 #include "store/Paging.h"
 
 #include <string>
@@ -13,34 +12,7 @@ namespace {
 
 using test::kMonday;
 
-class LinkManagerTest : public test::ScheduleTest {
-protected:
-    // Subproject s stands in row `row` of the project list.
-    static void ListAt(int16_t s, int16_t row)
-    {
-        g_ListOrder[static_cast<size_t>(row)] = s;
-        g_ListPosition[static_cast<size_t>(s)] = row;
-    }
-    // The store scheduled and subproject s loaded with task t current, as the main window holds it.
-    static void Edit(int16_t s, int16_t t)
-    {
-        ASSERT_TRUE(Recalculate());
-        g_CurrentSubproject = s;
-        LoadSubproject(g_CurrentSubproject);
-        g_CurrentTask = t;
-    }
-    static ControlState& Control(const char* name) { return Form("F_LinkManager")[name]; }
-    static std::vector<long> Data(const char* name) { return Control(name).itemData; }
-    static std::vector<std::string> Items(const char* name) { return Control(name).items; }
-    static std::string Row(const std::string& bracket, const std::string& label, const std::string& name)
-    {
-        return bracket + FixedText(label, 10) + name;
-    }
-    static std::string CandidateRow(const std::string& label, const std::string& name)
-    {
-        return FixedText(label, 10) + " | " + FixedText(name, kTaskNameWidth);
-    }
-};
+using LinkManagerTest = test::LinkManagerTest;
 
 // List order: Project 3, Project 1, Project 2. Subproject 1 is edited, task 2 "Build" current.
 //   1.2 Build     after 3.2 (slot 1), 1.1 (slot 3), 2.2 (slot 5)
