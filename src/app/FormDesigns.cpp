@@ -4,6 +4,7 @@
 #include "mainwindow/MainWindowDesign.h"
 #include "platform/Forms.h"
 #include "schedule/LinkManager.h"
+#include "schedule/PredecessorEditor.h"
 
 namespace tw {
 
@@ -56,6 +57,7 @@ void RegisterAllFormDesigns()
     RegisterInfoWindowDesigns();
     RegisterFormDesign("F_NOTES", DesignNotesWindow);
     RegisterLinkManagerWindow();
+    RegisterPredecessorEditorWindow();
 }
 
 }  // namespace tw
