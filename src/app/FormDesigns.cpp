@@ -4,6 +4,7 @@
 #include "mainwindow/MainWindowDesign.h"
 #include "platform/Forms.h"
 #include "schedule/LinkManager.h"
+#include "schedule/LinkRepair.h"
 #include "schedule/PredecessorEditor.h"
 
 namespace tw {
@@ -58,6 +59,7 @@ void RegisterAllFormDesigns()
     RegisterFormDesign("F_NOTES", DesignNotesWindow);
     RegisterLinkManagerWindow();
     RegisterPredecessorEditorWindow();
+    RegisterLinkRepairWindow();
 }
 
 }  // namespace tw

@@ -3,6 +3,7 @@
 #include "schedule/AlapPass.h"
 #include "schedule/ForwardPass.h"
 #include "schedule/LinkManager.h"
+#include "schedule/LinkRepair.h"
 #include "schedule/ResourceLevelling.h"
 
 namespace tw {
@@ -14,6 +15,7 @@ void ResetScheduleState()
     ResetForwardPassState();
     ResetAlapPassState();
     ResetLinkManagerState();
+    ResetLinkRepairState();
 }
 
 }  // namespace tw
