@@ -51,14 +51,14 @@ constexpr DesignedControl kControls[] = {
     {"Label8", 5055, 1860, 4860, 315, "", kButtonFont},
     {"List2", 5055, 2175, 4860, 1335, "", 0},
     {"Label6", 120, 3720, 2700, 375, "Add Links :", kTitleFont},
-    {"Label7", 120, 4155, 7140, 315,
+    {"Label7", 120, 4110, 7200, 495,
      "To Add a Link to/from CURRENT TASK - Select Project and Task and Click one of --->", kButtonFont},
     {"Command3(0)", 7440, 3720, 2475, 435, "Make Successor", kButtonFont},
     {"Command3(1)", 7440, 4200, 2475, 435, "Make Predecessor", kButtonFont},
-    {"Label9", 120, 4560, 3060, 315, "Projects", kButtonFont},
-    {"List3", 120, 4875, 3060, 2415, "", 0},
-    {"Label10", 3300, 4560, 6615, 315, "Tasks", kButtonFont},
-    {"List4", 3300, 4875, 6615, 2415, "", 0},
+    {"Label9", 120, 4710, 3060, 315, "Projects", kButtonFont},
+    {"List3", 120, 5025, 3060, 2415, "", 0},
+    {"Label10", 3300, 4710, 6615, 315, "Tasks", kButtonFont},
+    {"List4", 3300, 5025, 6615, 2415, "", 0},
 };
 
 constexpr int kPredecessorRows = 5;
@@ -69,7 +69,7 @@ void DesignLinkManager(FormState& form)
     form.caption = "Link Manager";
     form.controlBox = false;
     form.width = 10200;
-    form.height = 7860;
+    form.height = 7740;
     for (const DesignedControl& design : kControls) {
         ControlState& control = form[design.name];
         control.left = design.left;

@@ -77,7 +77,7 @@ void DesignRepair(FormState& form)
         // name, left, top, width, height, caption
         {"Label1", 1380, 780, 4575, 2415, ""},
         {"Picture1", 2760, 3480, 1695, 375, ""},
-        {"Label2", 4620, 3540, 495, 315, "0%"},
+        {"Label2", 4620, 3540, 675, 315, "0%"},
         {"Command1(0)", 3420, 4260, 975, 435, "Continue"},
         {"Command1(1)", 4560, 4260, 975, 435, "Cancel"},
         {"Command1(2)", 5760, 4260, 975, 435, "Done"},
@@ -281,6 +281,8 @@ void PaintRepairProgress(Surface& surface, int percent)
     surface.Scale(0, 0, kBarScaleWidth, kBarScaleHeight);
     surface.Cls();
     if (percent > 0) surface.Line(0, 0, percent, kBarScaleHeight, kCyan, LineKind::FilledBox);
+    // The frame's border, inside its last pixel row and column.
+    surface.Line(0, 0, kBarScaleWidth - surface.ScaleX(1), kBarScaleHeight - surface.ScaleY(1), QBColor(8), LineKind::Box);
 }
 
 void RegisterLinkRepairWindow()

@@ -33,21 +33,21 @@ struct DesignedControl {
 
 constexpr DesignedControl kControls[] = {
     // name, left, top, width, height, caption
-    {"Frame1", 60, 0, 4575, 2895, ""},
+    {"Frame1", 60, 0, 8175, 2895, ""},
     {"Command2(0)", 120, 240, 855, 375, "Add"},
     {"Command2(1)", 1050, 240, 855, 375, "Delete"},
-    {"Command3", 3540, 240, 855, 375, "Done"},
-    {"Combo1", 120, 720, 4275, 315, ""},
+    {"Command3", 7140, 240, 855, 375, "Done"},
+    {"Combo1", 120, 720, 7875, 315, ""},
     {"Label10", 120, 1140, 1020, 255, "ID"},
-    {"Label11", 1140, 1140, 3255, 255, "Description"},
-    {"List1", 120, 1395, 4275, 1380, ""},
+    {"Label11", 1140, 1140, 6855, 255, "Description"},
+    {"List1", 120, 1395, 7875, 1380, ""},
 };
 
 void DesignPredecessorEditor(FormState& form)
 {
     form.caption = "Predecessors";
     form.controlBox = false;
-    form.width = 4800;
+    form.width = 8400;
     form.height = 3300;
     for (const DesignedControl& design : kControls) {
         ControlState& control = form[design.name];

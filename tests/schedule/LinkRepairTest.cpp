@@ -231,14 +231,15 @@ TEST_F(LinkRepairTest, ClicksWhileAPassRunsAreIgnored)
 TEST_F(LinkRepairTest, ProgressBarFillsTheFrameUpToThePercent)
 {
     RecordingSurface surface(100, 20);
+    const std::string border = "rect 0,0-99,19 808080";
     PaintRepairProgress(surface, 0);
-    EXPECT_EQ((std::vector<std::string>{"cls FFFFFF"}), surface.calls);
+    EXPECT_EQ((std::vector<std::string>{"cls FFFFFF", border}), surface.calls);
     surface.calls.clear();
     PaintRepairProgress(surface, 25);
-    EXPECT_EQ((std::vector<std::string>{"cls FFFFFF", "rect 0,0-25,20 FFFF00 fill FFFF00"}), surface.calls);
+    EXPECT_EQ((std::vector<std::string>{"cls FFFFFF", "rect 0,0-25,20 FFFF00 fill FFFF00", border}), surface.calls);
     surface.calls.clear();
     PaintRepairProgress(surface, 100);
-    EXPECT_EQ("rect 0,0-100,20 FFFF00 fill FFFF00", surface.calls.back());
+    EXPECT_EQ("rect 0,0-100,20 FFFF00 fill FFFF00", surface.calls[1]);
 }
 
 }  // namespace

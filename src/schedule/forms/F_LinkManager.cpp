@@ -36,6 +36,7 @@ F_LinkManager::F_LinkManager(QWidget* parent) : FormWindow("F_LinkManager", pare
     header->setMargin(4);
     for (const char* name : kLabels) SetBold(AddControl(name, new QLabel(Client())), 9.75);
     for (const char* name : kTitles) SetBold(static_cast<QWidget*>(Control(name)), 13.5);
+    static_cast<QLabel*>(Control("Label7"))->setWordWrap(true);
     for (const char* name : kButtons) SetBold(AddControl(name, new QPushButton(Client())), 9.75);
     for (const char* name : kLists) AddControl(name, new QListWidget(Client()));
 }

@@ -16,6 +16,9 @@ F_Repair::F_Repair(QWidget* parent) : FormWindow("F_Repair", parent)
     auto* message = AddControl("Label1", new QLabel(Client()));
     message->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     message->setWordWrap(true);
+    QFont small = message->font();
+    small.setPointSizeF(8.25);   // the message lines were laid out for a small font
+    message->setFont(small);
     auto* bar = AddControl("Picture1", new PictureBox("Picture1", Client()));
     bar->setAutoFillBackground(true);
     AddControl("Label2", new QLabel(Client()));
