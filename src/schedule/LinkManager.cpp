@@ -100,7 +100,7 @@ std::string ProjectBracket(int16_t subproject)
     return "[" + Trim(StrInt(ListPositionOf(subproject))) + "]  ";
 }
 
-// The label of a task read from store record `record` of subproject s.
+// The label of a task of subproject s, as its own subproject numbers it.
 std::string TaskLabel(int16_t subproject, const TaskRecord& task)
 {
     if (subproject == g_CurrentSubproject) return EditedTaskLabel(task.Number);

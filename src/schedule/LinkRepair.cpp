@@ -58,11 +58,14 @@ std::string Lines(const char* const (&lines)[N])
     return text;
 }
 
-std::string FoundText(const std::string& task, const std::string& subproject)
+// Names the task of that store record and its subproject (as stored, 20 characters).
+std::string FoundText(long record)
 {
+    const auto subproject = static_cast<size_t>((record - 1) / kStoreBlock + 1);
     return "The Problem Has Been Corrected as follows;\r\n\r\n"
            "The links for the following task have been deleted;\r\n"
-           "Task Name = " + task + "\r\nSubProject = " + subproject + "\r\n\r\n"
+           "Task Name = " + Trim(GetTask(g_StoreFiles, record).Name) + "\r\n"
+           "SubProject = " + FixedText(g_Subprojects[subproject].Name, kSubprojectNameWidth) + "\r\n\r\n"
            "Please be sure to save away the corrected program.";
 }
 
@@ -174,6 +177,17 @@ bool ScheduleCompletes(bool tasksBackedUp)
     return false;
 }
 
+// One trial of the search: the task's predecessors cleared for a schedule
+// pass, and put back (with the dates) when the pass still fails.
+bool ScheduleCompletesWithout(long record, bool tasksBackedUp)
+{
+    const TaskLinksRecord kept = GetLinks(g_StoreFiles, record);
+    PutLinks(g_StoreFiles, record, WithoutPredecessors(kept));
+    if (ScheduleCompletes(tasksBackedUp)) return true;
+    PutLinks(g_StoreFiles, record, kept);
+    return false;
+}
+
 // Runs one pass of the utility with the buttons' clicks held off.
 template <class Pass>
 void RunPass(Pass pass)
@@ -212,33 +226,21 @@ bool TrySingleTaskRepair()
     const long total = TotalTasks();
     const bool tasksBackedUp = BackupTasks();
     long reached = 0;
-    bool found = false;
-    std::string taskName, subprojectName;
-    for (int s = 1, last = g_SubprojectCount; s <= last && !found; ++s) {
-        for (int t = 1, count = SubprojectTaskCount(s); t <= count && !found; ++t) {
+    long found = 0;
+    for (int s = 1, last = g_SubprojectCount; s <= last && found == 0; ++s)
+        for (int t = 1, count = SubprojectTaskCount(s); t <= count && found == 0; ++t) {
             UpdateProgress(++reached, total);
-            const long record = StoreRecord(s, t);
-            const TaskLinksRecord kept = GetLinks(g_StoreFiles, record);
-            PutLinks(g_StoreFiles, record, WithoutPredecessors(kept));
-            if (ScheduleCompletes(tasksBackedUp)) {
-                found = true;
-                taskName = Trim(GetTask(g_StoreFiles, record).Name);
-                subprojectName = FixedText(g_Subprojects[static_cast<size_t>(s)].Name, kSubprojectNameWidth);
-                HideProgress();
-                LoadSubproject(g_CurrentSubproject);
-            } else {
-                PutLinks(g_StoreFiles, record, kept);
-            }
+            if (ScheduleCompletesWithout(StoreRecord(s, t), tasksBackedUp)) found = StoreRecord(s, t);
         }
-    }
     LoadSubproject(g_CurrentSubproject);
-    if (found) {
-        Finish(FoundText(taskName, subprojectName), kFinished);
+    if (found != 0) {
+        HideProgress();
+        Finish(FoundText(found), kFinished);
     } else {
         Finish(Lines(kNotFound), kClearAllOffered);
         HideProgress();
     }
-    return found;
+    return found != 0;
 }
 
 void DeleteAllLinks()
