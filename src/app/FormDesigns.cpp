@@ -4,6 +4,9 @@
 #include "calendar/CalendarWindow.h"
 #include "mainwindow/MainWindowDesign.h"
 #include "platform/Forms.h"
+#include "schedule/LinkManager.h"
+#include "schedule/LinkRepair.h"
+#include "schedule/PredecessorEditor.h"
 
 namespace tw {
 
@@ -47,6 +50,9 @@ void RegisterAllFormDesigns()
     RegisterCalendarWindow();
     RegisterInfoWindowDesigns();
     RegisterFormDesign("F_NOTES", DesignNotesWindow);
+    RegisterLinkManagerWindow();
+    RegisterPredecessorEditorWindow();
+    RegisterLinkRepairWindow();
 }
 
 }  // namespace tw

@@ -144,6 +144,8 @@ void F_MAIN1::AddMenus()
     QMenu* overall = options->addMenu("Overall");
     overall->setObjectName("m1_overall");
     AddMenuEntry(overall, "m1_Calendar", "Set Calendar");
+    options->addSeparator()->setObjectName("m1_spToolbox");
+    AddMenuEntry(options, "m1_toolbox", "Toolbox");
 }
 
 void F_MAIN1::AddToolbarControls(QWidget* toolbar)
