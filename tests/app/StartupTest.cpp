@@ -2,6 +2,7 @@
 
 #include "app/Values.h"
 #include "files/FileCommands.h"
+#include "mainwindow/MainWindow.h"
 #include "platform/Forms.h"
 
 #include "TestSupport.h"
@@ -102,7 +103,7 @@ TEST_F(StartupTest, StartViewSizeClassOfAMaximisedWindow)
         {"Small", 8800, 1}, {"JustAbove8800", 8801, 2}, {"Exactly11400", 11400, 1},
         {"Above11400", 11401, 3}, {"Exactly15000", 15000, 1}, {"Above15000", 15001, 4},
     };
-    g_StartupComplete = -1;
+    g_MainWindowReady = true;
     for (const auto& c : cases) {
         services->screenHeight = c.screenHeight;
         Form("F_MAIN1").windowState = 2;
