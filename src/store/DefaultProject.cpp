@@ -28,8 +28,6 @@ namespace tw {
 
 namespace {
 
-constexpr size_t kFourthLabelWidth = 25;   // the fourth user-field caption is a 25-character field
-
 // The steps after the default content is stored: a window that cannot take the
 // focus or a grid that cannot be drawn must not stop the reset.
 template <class Step>
@@ -50,7 +48,7 @@ void FillSummaryRecord()
     summary.FieldLabel1 = FixedText(g_UserFieldLabel1, kSummaryFieldWidth);
     summary.FieldLabel2 = FixedText(g_UserFieldLabel2, kSummaryFieldWidth);
     summary.FieldLabel3 = FixedText(g_UserFieldLabel3, kSummaryFieldWidth);
-    summary.FieldLabel4 = FixedText(FixedText(g_UserFieldLabel4, kFourthLabelWidth), kSummaryFieldWidth);
+    summary.FieldLabel4 = FixedText(g_UserFieldLabel4, kSummaryFieldWidth);
     summary.FieldValue1 = summary.FieldValue2 = summary.FieldValue3 = summary.FieldValue4 =
         FixedText("", kSummaryFieldWidth);
 }

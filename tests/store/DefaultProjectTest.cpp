@@ -100,6 +100,14 @@ TEST_F(DefaultProjectTest, FirstTaskIsCriticalOnlyWhenAllAreMarkedCritical)
     }
 }
 
+TEST_F(DefaultProjectTest, FourthFieldLabelKeepsItsWholeFiftyCharacters)
+{
+    const std::string label = "Site manager responsible for the northern sections";   // 50 characters
+    g_UserFieldLabel4 = label;
+    CreateDefaultProject();
+    EXPECT_EQ(label, g_ProjectSummaries[1].FieldLabel4);
+}
+
 TEST_F(DefaultProjectTest, BuiltEvenInsideAGuardedCommandWhoseGuardItLeavesAlone)
 {
     BeginBusy();
