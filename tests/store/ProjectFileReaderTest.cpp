@@ -231,6 +231,23 @@ TEST_F(ProjectFileReaderTest, DamagedFilesAreRefusedAndTheOpenProjectIsUntouched
     EXPECT_EQ(2, g_SubprojectCount);
 }
 
+// Two tasks share the last grid column: the renumbering after reading frees the
+// cell inside the grid, so the saved file opens again.
+TEST_F(ProjectFileReaderTest, SharedCellInTheLastColumnSavesAFileThatOpensAgain)
+{
+    auto lines = Lines(WriteSample(1, 2, 0));
+    for (int t = 0; t < 2; ++t) {
+        lines[LineStarting(lines, "row      =", t)] = "row      = 0";
+        lines[LineStarting(lines, "col      =", t)] = "col      = 99";
+    }
+    ASSERT_EQ("", ReadLines(lines));
+    ASSERT_EQ("", WriteProjectFile(PlanPath()));
+    ASSERT_EQ("", ReadProjectFile(PlanPath(), 0));
+    EXPECT_EQ(99, GetTask(g_SubprojectFiles, 1).Col);
+    EXPECT_EQ(98, GetTask(g_SubprojectFiles, 2).Col);
+    EXPECT_EQ(0, GetTask(g_SubprojectFiles, 2).Row);
+}
+
 // A file of the oldest layout: no slot lines, each resource with its load line
 // only; the unit controls stay as they are.
 TEST_F(ProjectFileReaderTest, OldestLayoutReadsWithDefaults)
