@@ -88,23 +88,17 @@ bool DeclinesFileInUse(std::string_view bytes)
     return true;
 }
 
-// List positions of the read subprojects must be distinct rows of the list that
-// no kept subproject holds; otherwise they fall back to slot order.
+// The read subprojects take the list rows after the kept ones, in the order of
+// their stored positions (equal positions in slot order): positions that repeat,
+// leave gaps or lie beyond the list still give every row a subproject of the file.
 void SettleListPositions(std::vector<FileDescription>& descriptions, int16_t firstSlot)
 {
-    std::vector<bool> taken(static_cast<size_t>(g_MaxProjects) + 1, false);
-    for (int s = 1; s <= firstSlot; ++s)
-        if (g_ListPosition[s] >= 1 && g_ListPosition[s] <= g_MaxProjects) taken[g_ListPosition[s]] = true;
-    bool sound = true;
-    for (const FileDescription& d : descriptions) {
-        if (d.position < 1 || d.position > g_MaxProjects || taken[d.position]) {
-            sound = false;
-            break;
-        }
-        taken[d.position] = true;
-    }
-    if (sound) return;
-    for (size_t k = 0; k < descriptions.size(); ++k) descriptions[k].position = static_cast<int16_t>(firstSlot + k + 1);
+    std::vector<size_t> order(descriptions.size());
+    for (size_t k = 0; k < order.size(); ++k) order[k] = k;
+    std::stable_sort(order.begin(), order.end(),
+                     [&](size_t a, size_t b) { return descriptions[a].position < descriptions[b].position; });
+    for (size_t row = 0; row < order.size(); ++row)
+        descriptions[order[row]].position = static_cast<int16_t>(firstSlot + row + 1);
 }
 
 // Grows a work file to hold record `highest` (rewriting that record as it is),
@@ -203,7 +197,7 @@ void ApplyProjectFile(const ProjectFileContents& file, int16_t firstSlot)
     TaskResourceRecord scratch;
     for (size_t k = 0; k < file.subprojects.size(); ++k)
         StoreFileSubproject(file.subprojects[k], static_cast<int16_t>(firstSlot + k + 1), scratch);
-    for (int i = firstSlot + 1; i <= g_MaxProjects; ++i) g_ListPosition[i] = static_cast<int16_t>(i);
+    for (int i = firstSlot + 1; i <= g_MaxProjects; ++i) g_ListPosition[i] = g_ListOrder[i] = static_cast<int16_t>(i);
     for (size_t k = 0; k < file.descriptions.size(); ++k) {
         g_ProjectSummaries[firstSlot + k + 1] = file.descriptions[k].summary;
         g_ListPosition[firstSlot + k + 1] = file.descriptions[k].position;

@@ -354,7 +354,10 @@ TEST_F(ProjectFileReaderTest, ProjectStartIsTheEarliestOfTodayAndTheTasks)
     EXPECT_EQ(70000, g_WorkTableBaseDate) << "from 2080 on the file's start stays";
 }
 
-TEST_F(ProjectFileReaderTest, ListPositionsFromTheFileOrSlotOrder)
+// The stored positions give the order of the file's subprojects; rows that
+// repeat or leave gaps are settled into rows 1..n in that order (equal positions
+// in slot order), so every row of the list shows a subproject of the file.
+TEST_F(ProjectFileReaderTest, ListPositionsFromTheFileSettledIntoTheRowsOfTheList)
 {
     struct Case {
         const char* name;
@@ -362,11 +365,12 @@ TEST_F(ProjectFileReaderTest, ListPositionsFromTheFileOrSlotOrder)
         const char* second;   // of slot 2's block
         int16_t expected1, expected2;
     } const cases[] = {
-        {"AsWritten", "WINDOWMAPPOS=042", "WINDOWMAPPOS=001", 42, 1},
-        {"NotDistinct", "WINDOWMAPPOS=002", "WINDOWMAPPOS=002", 1, 2},
-        {"OutOfRange", "WINDOWMAPPOS=000", "WINDOWMAPPOS=001", 1, 2},
-        {"BeyondTheList", "WINDOWMAPPOS=101", "WINDOWMAPPOS=001", 1, 2},
-        {"LineWithoutTheKey", "somewhere else", "WINDOWMAPPOS=005", 1, 5},
+        {"AsWritten", "WINDOWMAPPOS=002", "WINDOWMAPPOS=001", 2, 1},
+        {"GapCloses", "WINDOWMAPPOS=042", "WINDOWMAPPOS=001", 2, 1},
+        {"RepeatedKeepsSlotOrder", "WINDOWMAPPOS=002", "WINDOWMAPPOS=002", 1, 2},
+        {"ZeroComesFirst", "WINDOWMAPPOS=000", "WINDOWMAPPOS=001", 1, 2},
+        {"BeyondTheList", "WINDOWMAPPOS=101", "WINDOWMAPPOS=001", 2, 1},
+        {"LineWithoutTheKey", "somewhere else", "WINDOWMAPPOS=005", 1, 2},
     };
     auto valid = Lines(WriteSample(2, 1, 0));
     for (const auto& c : cases) {
@@ -377,7 +381,12 @@ TEST_F(ProjectFileReaderTest, ListPositionsFromTheFileOrSlotOrder)
         ASSERT_EQ("", ReadLines(lines)) << c.name;
         EXPECT_EQ(c.expected1, g_ListPosition[1]) << c.name;
         EXPECT_EQ(c.expected2, g_ListPosition[2]) << c.name;
-        EXPECT_EQ(3, g_ListPosition[3]) << c.name;
+        EXPECT_EQ(1, g_ListOrder[c.expected1]) << c.name;
+        EXPECT_EQ(2, g_ListOrder[c.expected2]) << c.name;
+        for (int s = 3; s <= g_MaxProjects; ++s) {
+            ASSERT_EQ(s, g_ListPosition[s]) << c.name;
+            ASSERT_EQ(s, g_ListOrder[s]) << c.name;
+        }
     }
     // Without "more_data" no position line is read: the next block follows at once.
     auto lines = valid;
