@@ -15,6 +15,7 @@
 #include "platform/Forms.h"
 #include "platform/Services.h"
 #include "store/Paging.h"
+#include "store/TaskDetails.h"
 #include "store/TaskOperations.h"
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"
@@ -176,6 +177,8 @@ void CreateDefaultProject()
     // Callers rely on the default content, so it is built even inside a guarded
     // command; the nested guard hands that command's guard back at the end.
     BeginBusy();
+    // The notes window's task belonged to the content being replaced.
+    ForgetNotesTask();
     StartProjectToday();
     WriteDefaultRecords();
     NameUnsavedProject();

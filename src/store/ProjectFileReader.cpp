@@ -282,6 +282,10 @@ std::string ReadProjectFile(const std::string& path, int16_t firstSlot)
     if (!ReserveWorkFileSpace(file, firstSlot))
         return Refusal("The project file " + path + " was not opened: the work files cannot grow in the program folder " +
                        "(the disk may be full).");
+    // Notes typed for the open project go with it: kept when subprojects are
+    // added to it, dropped when it is replaced (its commands have saved them).
+    if (firstSlot > 0) FlushNotesWindow();
+    ForgetNotesTask();
     ApplyProjectFile(file, firstSlot);
     FinishReading(path, file, firstSlot);
     return "";

@@ -5,6 +5,7 @@
 #include "calendar/Calendar.h"
 #include "files/FileCommands.h"
 #include "store/ProjectFileWriter.h"
+#include "store/TaskDetails.h"
 
 #include "store/ProjectFileFixture.h"
 
@@ -436,6 +437,24 @@ TEST_F(ProjectFileReaderTest, TextsKeepTheirWholeFieldAndNotesLoseLineEndBlanks)
     ASSERT_EQ("", ReadLines(lines));
     EXPECT_EQ(FixedText(title70, kSummaryTitleWidth), g_ProjectSummaries[1].Title);
     EXPECT_EQ(FixedText("one\r\ntwo\r\nthree", 1000), GetNotes(g_StoreFiles, 1).Text);
+}
+
+// Appending keeps the open project: notes typed for task 2 of subproject 2 are
+// kept there, and not written into task 2 of subproject 1, which the reading loads.
+TEST_F(ProjectFileReaderTest, AppendingKeepsTypedNotesWithTheirTask)
+{
+    auto lines = Lines(WriteSample(1, 2, 0));
+    test::BuildSampleProject(3, 2, 0);
+    g_CurrentSubproject = 2;
+    LoadSubproject(g_CurrentSubproject);
+    Form("F_NOTES").visible = true;
+    g_CurrentTask = 2;
+    ShowTaskDetails(g_CurrentTask);
+    Form("F_NOTES")["Text1"].text = "typed for 2.2";
+    ASSERT_EQ("", ReadLines(lines, 3));
+    EXPECT_EQ("typed for 2.2", TrimRight(GetNotes(g_StoreFiles, StoreRecord(2, 2)).Text));
+    EXPECT_EQ("One line", TrimRight(GetNotes(g_StoreFiles, StoreRecord(1, 2)).Text));
+    EXPECT_EQ("One line", TrimRight(GetNotes(g_SubprojectFiles, 2).Text));
 }
 
 TEST_F(ProjectFileReaderTest, WindowLinesFillTheSlotsAfterTheFilesSubprojects)
