@@ -226,7 +226,8 @@ void LoadFirstSubproject()
     LoadSubproject(g_CurrentSubproject);
 }
 
-void RecalculateReadProject()
+// True when the schedule of every task could be computed.
+bool RecalculateReadProject()
 {
     LoadFirstSubproject();
     SnapUnlinkedTasksToWorkdays();
@@ -234,12 +235,13 @@ void RecalculateReadProject()
     g_CurrentTask = 1;
     UpdateViewControls(0);
     g_ScheduleOrder[1][2] = 0;   // the schedule pass builds its visiting order afresh
-    RecalculateSchedule(g_CurrentTask);
+    const bool scheduled = RecalculateSchedule(g_CurrentTask);
     int16_t first = 1;
     LoadSubproject(first);
     g_SelectedRow = 1;
     g_SelectedCell = GridCell{0, 0};
     RenumberTasks();
+    return scheduled;
 }
 
 void RefreshAfterReading()
@@ -256,9 +258,11 @@ void FinishReading(const std::string& path, const ProjectFileContents& file, int
 {
     RebuildWorkTable(file.earliestDate);
     LoadCompanionLists(firstSlot);
-    RecalculateReadProject();
+    const bool scheduled = RecalculateReadProject();
     RefreshAfterReading();
     if (g_IndicateFileInUse && g_FileOpenFailed == 0) SetFileInUseMarker(path, -1);
+    // The file opens all the same: the link repair utility works on it.
+    if (!scheduled) ReportLinkLoop();
     if (file.alapSeen && g_ResourceLevelling) ShowMessage(JoinedLines(kAlapWarning), kOkOnly, "Warning");
 }
 

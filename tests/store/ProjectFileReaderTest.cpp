@@ -249,6 +249,25 @@ TEST_F(ProjectFileReaderTest, SharedCellInTheLastColumnSavesAFileThatOpensAgain)
     EXPECT_EQ(0, GetTask(g_SubprojectFiles, 2).Row);
 }
 
+// Tasks 3 and 4 wait on each other; task 1 waits on 4 and task 2 on 1, behind the
+// loop. The file still opens, and the user learns which task lies on the loop.
+//   1 <- 4 <-> 3      2 <- 1
+TEST_F(ProjectFileReaderTest, LinksFormingALoopOpenWithAWarningNamingATaskOnIt)
+{
+    auto lines = Lines(WriteSample(1, 4, 1));
+    lines[LineStarting(lines, "pred1    =", 0)] = "pred1    = 4";
+    lines[LineStarting(lines, "pred1    =", 2)] = "pred1    = 4";
+    ASSERT_EQ("", ReadLines(lines));
+    EXPECT_EQ(4, g_Subprojects[1].TaskCount);
+    ASSERT_EQ(1u, services->messages.size());
+    EXPECT_EQ("The predecessor links of this project form a loop, so its schedule cannot be computed.\r\n"
+              "Task \"Task 1.4\" of subproject \"plan\" lies on the loop.\r\n"
+              "The link repair utility can mend the links.",
+              services->messages[0].prompt);
+    EXPECT_EQ("Warning", services->messages[0].title);
+    EXPECT_EQ(0, services->messages[0].buttons);
+}
+
 // A file of the oldest layout: no slot lines, each resource with its load line
 // only; the unit controls stay as they are.
 TEST_F(ProjectFileReaderTest, OldestLayoutReadsWithDefaults)
