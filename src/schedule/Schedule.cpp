@@ -5,6 +5,7 @@
 #include "platform/Services.h"
 #include "schedule/AlapPass.h"
 #include "schedule/ForwardPass.h"
+#include "schedule/LevelledStarts.h"
 #include "schedule/ResourceLevelling.h"
 #include "schedule/TaskLinks.h"
 #include "store/WorkFiles.h"
@@ -30,6 +31,7 @@ void ResetScheduleState()
 {
     ResetForwardPassState();
     ResetAlapPassState();
+    ForgetStartsBeforeLevelling();
 }
 
 }  // namespace tw

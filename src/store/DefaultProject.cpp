@@ -14,6 +14,7 @@
 #include "planning/PlanningView.h"
 #include "platform/Forms.h"
 #include "platform/Services.h"
+#include "schedule/LevelledStarts.h"
 #include "store/Paging.h"
 #include "store/TaskDetails.h"
 #include "store/TaskOperations.h"
@@ -193,6 +194,7 @@ void CreateDefaultProject()
 
 void NewProjectCommand()
 {
+    ForgetStartsBeforeLevelling();
     EnterPlanningView(-1);
     UpdateViewControls(0);
     CreateDefaultProject();

@@ -13,6 +13,7 @@
 #include "planning/PlanningGridState.h"
 #include "platform/Forms.h"
 #include "platform/Services.h"
+#include "schedule/LevelledStarts.h"
 #include "schedule/Schedule.h"
 #include "store/Paging.h"
 #include "store/ProjectFileFormat.h"
@@ -290,6 +291,7 @@ std::string ReadProjectFile(const std::string& path, int16_t firstSlot)
     // added to it, dropped when it is replaced (its commands have saved them).
     if (firstSlot > 0) FlushNotesWindow();
     ForgetNotesTask();
+    if (firstSlot == 0) ForgetStartsBeforeLevelling();
     ApplyProjectFile(file, firstSlot);
     FinishReading(path, file, firstSlot);
     return "";

@@ -8,6 +8,7 @@
 #include "calendar/WorkingTime.h"
 #include "planning/PlanningView.h"
 #include "platform/Services.h"
+#include "schedule/LevelledStarts.h"
 #include "store/Paging.h"
 #include "store/TaskDetails.h"
 #include "store/WorkFiles.h"
@@ -396,6 +397,7 @@ void DeleteTaskRecords(int16_t task)
     // The notes window must not save into the task that moved into this record.
     if (g_NotesTask == task) g_NotesTask = 0;
     else if (g_NotesTask > task) --g_NotesTask;
+    DropStartBeforeLevelling(g_CurrentSubproject, task);
 }
 
 void RemoveTaskReferences(int16_t oldTask, int16_t newTask)
