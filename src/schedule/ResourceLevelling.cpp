@@ -188,8 +188,9 @@ void ReportProblem()
 enum class Candidates { Resolved, CannotLevel, UsedUp };
 
 // Tries the other tasks in order of their regular end as the tested task's
-// levelling predecessor. A candidate whose pass fails (its link closes a loop)
-// leaves the task as over-allocated as before: its link is taken back.
+// levelling predecessor. A candidate whose pass fails (its link closes a loop) is
+// taken back untested: that pass leaves dates no schedule has (the tasks on the
+// loop unmoved, ALAP tasks at their early dates), so a test on them proves nothing.
 Candidates TryCandidates(const std::vector<LevellingEntry>& entries, const std::vector<int>& byStart,
                          const std::vector<int>& byEnd, size_t l, bool& result)
 {

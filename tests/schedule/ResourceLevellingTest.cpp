@@ -203,6 +203,34 @@ TEST_F(ResourceLevellingTest, CandidateThatClosesALoopIsPassedOver)
     EXPECT_TRUE(services->messages.empty());
 }
 
+// P is ALAP: after the regular pass it sits late, right before Q, and collides
+// with A. A's first candidate is its own successor B, which closes a loop; the
+// failed pass leaves P at its early dates (no ALAP pass runs), where A seems
+// free. That candidate is put back all the same, and A waits behind P instead.
+//            Mon     Tue     Wed     Thu     Fri     Mon
+// X          [======]
+// Y          [==========================================]
+// P regular                          [==============]          ALAP, after X, crane
+// P early            [==============]
+// A                                  [======]                  crane
+// B = A                                      [======]          welder
+// Q = P, Y                                                   [======]
+TEST_F(ResourceLevellingTest, CandidateThatClosesALoopIsPutBackEvenWhereItSeemsToFree)
+{
+    AddTask(1, test::Task(1).Named("B").After({3}));
+    Assign(1, 1, {{"Welder", 1, 1}});
+    CraneTask(1, test::Task(2).Named("P").After({4}).Alap());
+    CraneTask(1, test::Task(1).Named("A").StartingAt(At(3, 0)));
+    AddTask(1, test::Task(1).Named("X"));
+    AddTask(1, test::Task(5).Named("Y"));
+    AddTask(1, test::Task(1).Named("Q").After({2, 5}));
+    EXPECT_TRUE(Recalculate());
+    EXPECT_EQ(2, LevellingLink(1, 3)) << "behind P, not behind its own successor B";
+    EXPECT_EQ(At(3, 0), StartOf(1, 3));
+    EXPECT_EQ(At(1, 0), StartOf(1, 2));
+    EXPECT_TRUE(services->messages.empty());
+}
+
 // Only Monday and Tuesday have working time. B would have to follow A past the
 // last working slot there is, so no candidate frees it.
 TEST_F(ResourceLevellingTest, NoCandidateFreesTheTaskAndTheRegularScheduleStands)
