@@ -183,6 +183,7 @@ bool CalculateSchedule()
     LearnOrder(network, order);
     MarkCriticalPath();
     const bool alapPlaced = ScheduleAlapTasksIn(network);
+    NoteLevelledStarts(network);   // an ALAP task with a levelling link may have moved late
     WriteScheduleChanges(network);
     return placed && alapPlaced;
 }
