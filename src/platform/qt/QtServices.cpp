@@ -1,6 +1,8 @@
 #include "platform/qt/QtServices.h"
 
+#include "platform/Forms.h"
 #include "platform/qt/FormWindow.h"
+#include "platform/qt/PictureBox.h"
 #include "platform/qt/QtPrinter.h"
 #include "platform/qt/Text.h"
 
@@ -211,6 +213,22 @@ void QtServices::FormChanged(const std::string& formName)
     if (mirrorScheduled_) return;
     mirrorScheduled_ = true;
     QTimer::singleShot(0, [this] { MirrorPending(); });
+}
+
+Surface& QtServices::ControlSurface(const std::string& formName, const std::string& control)
+{
+    FormChanged(formName);
+    if (FormWindow* window = Window(formName))
+        if (auto* box = qobject_cast<PictureBox*>(window->Control(control))) return box->Surface();
+    int width = 1, height = 1;
+    if (const FormState* form = FindForm(formName); form && form->Has(control)) {
+        width = std::max(1, form->controls.at(control).width / kTwipsPerPixel);
+        height = std::max(1, form->controls.at(control).height / kTwipsPerPixel);
+    }
+    auto& surface = windowlessSurfaces_[formName + "." + control];
+    if (!surface || surface->WidthPixels() != width || surface->HeightPixels() != height)
+        surface = std::make_unique<QtSurface>(width, height);
+    return *surface;
 }
 
 void QtServices::MirrorPending()

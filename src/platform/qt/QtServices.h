@@ -10,12 +10,14 @@
 #include <QString>
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 
 namespace tw {
 
 class FormWindow;
+class QtSurface;
 
 class QtServices : public Services {
 public:
@@ -38,6 +40,9 @@ public:
     bool OpenDocument(const std::string& path) override;
     void EndProgram(int code) override;
     void FormChanged(const std::string& formName) override;
+    // The window's PictureBox of that name; a picture box that has no window yet
+    // draws on a surface of its own, sized from the model.
+    Surface& ControlSurface(const std::string& formName, const std::string& control) override;
 
     void RegisterWindow(FormWindow* window);
     void UnregisterWindow(FormWindow* window);
@@ -49,6 +54,7 @@ private:
     QtServices();
     std::map<std::string, FormWindow*> windows_;
     std::set<std::string> pending_;
+    std::map<std::string, std::unique_ptr<QtSurface>> windowlessSurfaces_;
     bool mirrorScheduled_ = false;
     QElapsedTimer clock_;
 };
