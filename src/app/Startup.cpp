@@ -247,6 +247,7 @@ void EnableFileMenus()
 
 void ExitProgram()
 {
+    g_ProgramEnding = true;
     UnhookTimelineEditBox();
     CloseAllWorkFiles();
     RunIgnoringFailure([] {
@@ -262,6 +263,7 @@ void ExitProgram()
 
 void StopProgram(const std::string& message)
 {
+    g_ProgramEnding = true;
     CurrentServices().MessageBox(message, kCritical, "Error");
     UnlockProgramFolder();
     CurrentServices().EndProgram(1);
