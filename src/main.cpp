@@ -10,6 +10,7 @@
 #include "app/forms/F_Recover.h"
 #include "app/forms/F_Tutorial.h"
 #include "app/forms/F_Welcome.h"
+#include "calendar/forms/F_Calendar.h"
 #include "mainwindow/forms/F_MAIN1.h"
 #include "platform/qt/QtServices.h"
 #include "projectlist/forms/F_Summary.h"
@@ -39,6 +40,7 @@ int main(int argc, char** argv)
     tw::F_Recover recover;
     tw::F_EstimateHelp estimateHelp;
     tw::F_Tutorial tutorial;
+    tw::F_Calendar calendar;
     tw::g_CommandLineText = argc > 1 ? argv[1] : "";
     tw::Main();
     return app.exec();

@@ -136,6 +136,9 @@ void F_MAIN1::AddMenus()
     QMenu* options = AddMenu("m1_Options", "&Options");
     AddMenuEntry(options, "m1_ShowHintBar", "Show Hint Bar");
     AddMenuEntry(options, "m1_AutoLink", "Automatic Link Creation");
+    QMenu* overall = options->addMenu("Overall");
+    overall->setObjectName("m1_overall");
+    AddMenuEntry(overall, "m1_Calendar", "Set Calendar");
 }
 
 void F_MAIN1::AddToolbarControls(QWidget* toolbar)
