@@ -9,6 +9,7 @@
 #include "app/forms/F_Recover.h"
 #include "app/forms/F_Tutorial.h"
 #include "app/forms/F_Welcome.h"
+#include "calendar/forms/F_Calendar.h"
 #include "mainwindow/forms/F_MAIN1.h"
 #include "platform/qt/FormWindow.h"
 #include "projectlist/forms/F_Summary.h"
@@ -45,6 +46,7 @@ const WindowCase kWindows[] = {
     Case<F_MAIN1>("F_MAIN1"),     Case<F_Summary>("F_Summary"), Case<F_ASAP>("F_ASAP"),
     Case<F_About>("F_About"),     Case<F_Announce>("F_Announce"), Case<F_EstimateHelp>("F_EstimateHelp"),
     Case<F_Recover>("F_Recover"), Case<F_Tutorial>("F_Tutorial"), Case<F_Welcome>("F_Welcome"),
+    Case<F_Calendar>("F_Calendar"),
 };
 
 // The text as shown: a button's single "&" marks its access key and takes no room.
