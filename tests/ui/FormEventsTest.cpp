@@ -41,6 +41,8 @@ public:
         edit1 = AddControl("Text1(1)", new QLineEdit(Client()));
         list = AddControl("List1", new QListWidget(Client()));
         combo = AddControl("Combo1", new QComboBox(Client()));
+        editableCombo = AddControl("Combo2", new QComboBox(Client()));
+        editableCombo->setEditable(true);
         grid = AddControl("MSFlexGrid1", new FlexGrid(Client()));
         picture = AddControl("Picture1", new PictureBox("Picture1", Client()));
         label = AddControl("Label1", new QLabel(Client()));
@@ -55,7 +57,7 @@ public:
     QRadioButton *option0, *option1;
     QLineEdit *edit, *edit1;
     QListWidget* list;
-    QComboBox* combo;
+    QComboBox *combo, *editableCombo;
     FlexGrid* grid;
     PictureBox* picture;
     QLabel* label;
@@ -97,7 +99,8 @@ protected:
         place("Text1(0)", 150, 750, 2000, 300);
         place("Text1(1)", 2300, 750, 2000, 300);
         place("List1", 150, 1100, 4500, 900);
-        place("Combo1", 150, 2050, 4500, 315);
+        place("Combo1", 150, 2050, 2200, 315);
+        place("Combo2", 2450, 2050, 2200, 315);
         place("MSFlexGrid1", 150, 2400, 4500, 1500);
         place("Picture1", 150, 4000, 4500, 1500);
         place("Label1", 4800, 0, 1500, 300);
@@ -271,15 +274,20 @@ TEST_F(FormEventsTest, KeyPressHandlerSwallowsAndReplacesTypedCharacters)
 {
     EventsWindow window;
     window.Mirror();
-    Record("Text1", EventKind::KeyDown, "down");
-    SetEventHandler("F_TestEvents", "Text1", EventKind::KeyPress, [](ControlEvent& e) {
-        if (e.keyCode == 'x') e.keyCode = 0;
-        else if (e.keyCode >= 'a' && e.keyCode <= 'z') e.keyCode -= 32;
-    });
-    window.edit->setFocus();
-    QTest::keyClicks(window.edit, "axb");
+    for (const char* name : {"Text1(0)", "Combo2"}) {
+        SCOPED_TRACE(name);
+        SetEventHandler("F_TestEvents", name, EventKind::KeyPress, [](ControlEvent& e) {
+            if (e.keyCode == 'x') e.keyCode = 0;
+            else if (e.keyCode >= 'a' && e.keyCode <= 'z') e.keyCode -= 32;
+        });
+        auto* box = qobject_cast<QWidget*>(window.Control(name));
+        box->setFocus();
+        QTest::keyClicks(box, "axb");
+        EXPECT_EQ("AB", Form("F_TestEvents")[name].text);
+    }
     EXPECT_EQ("AB", window.edit->text().toStdString());
-    EXPECT_EQ("AB", Form("F_TestEvents")["Text1(0)"].text);
+    EXPECT_EQ("AB", window.editableCombo->currentText().toStdString());
+    Record("Text1", EventKind::KeyDown, "down");
     QTest::keyClick(window.edit, Qt::Key_Return);
     EXPECT_EQ("down 0 13", seen.back());
 }

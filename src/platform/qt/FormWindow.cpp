@@ -7,6 +7,7 @@
 #include "platform/qt/Text.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -99,6 +100,7 @@ void FormWindow::MirrorControl(const std::string& name, const ControlState& stat
     }
     auto* widget = qobject_cast<QWidget*>(control);
     if (!widget) return;
+    if (auto* combo = qobject_cast<QComboBox*>(widget)) ConnectEditPart(name, combo);
     MirrorMemory& memory = memory_[name];
     if (IsPlacedByModel(widget)) MirrorGeometry(state, widget, memory);
     MirrorWidget(state, widget, memory);

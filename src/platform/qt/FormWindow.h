@@ -21,7 +21,9 @@
 #include <vector>
 
 class QAction;
+class QComboBox;
 class QLabel;
+class QLineEdit;
 class QMenu;
 class QTimer;
 
@@ -78,6 +80,8 @@ private:
     void ConnectPictureBox(const std::string& name, QObject* control);
     void ConnectButton(const std::string& name, QObject* control);
     void ConnectTextBox(const std::string& name, QObject* control);
+    void ConnectLineEdit(const std::string& name, QLineEdit* edit);
+    void ConnectEditPart(const std::string& name, QComboBox* combo);
     void ConnectList(const std::string& name, QObject* control);
     void ConnectScrollBar(const std::string& name, QObject* control);
     void WatchInput(const std::string& name, QWidget* widget);

@@ -155,7 +155,6 @@ void FormWindow::WatchInput(const std::string& name, QWidget* widget)
     std::vector<QWidget*> watched{widget};
     if (auto* area = qobject_cast<QAbstractScrollArea*>(widget); area && !qobject_cast<FlexGrid*>(widget))
         watched.push_back(area->viewport());
-    if (auto* combo = qobject_cast<QComboBox*>(widget); combo && combo->lineEdit()) watched.push_back(combo->lineEdit());
     for (QWidget* part : watched) {
         names_[part] = name;
         part->installEventFilter(this);
@@ -205,20 +204,34 @@ void FormWindow::ConnectButton(const std::string& name, QObject* control)
     }
 }
 
+// A combo box made editable after it was registered gets its edit part
+// connected at the next mirror, before the user can type into it.
+void FormWindow::ConnectEditPart(const std::string& name, QComboBox* combo)
+{
+    QLineEdit* edit = combo->lineEdit();
+    if (!edit || names_.count(edit)) return;
+    ConnectLineEdit(name, edit);
+    names_[edit] = name;
+    edit->installEventFilter(this);
+    edit->setMouseTracking(true);
+}
+
+void FormWindow::ConnectLineEdit(const std::string& name, QLineEdit* edit)
+{
+    connect(edit, &QLineEdit::textEdited, this, [this, name, edit](const QString& text) {
+        if (mirroring_) return;
+        if (ControlState* state = ModelControl(formName_, name)) state->text = FromQString(text);
+        WriteBackSelection(name, edit);
+        ForwardEvent(formName_, name, EventKind::Change);
+    });
+    connect(edit, &QLineEdit::cursorPositionChanged, this, [this, name, edit] { WriteBackSelection(name, edit); });
+    connect(edit, &QLineEdit::selectionChanged, this, [this, name, edit] { WriteBackSelection(name, edit); });
+}
+
 void FormWindow::ConnectTextBox(const std::string& name, QObject* control)
 {
-    auto* combo = qobject_cast<QComboBox*>(control);
-    QLineEdit* edit = combo ? combo->lineEdit() : qobject_cast<QLineEdit*>(control);
-    if (edit) {
-        connect(edit, &QLineEdit::textEdited, this, [this, name, edit](const QString& text) {
-            if (mirroring_) return;
-            if (ControlState* state = ModelControl(formName_, name)) state->text = FromQString(text);
-            WriteBackSelection(name, edit);
-            ForwardEvent(formName_, name, EventKind::Change);
-        });
-        connect(edit, &QLineEdit::cursorPositionChanged, this, [this, name, edit] { WriteBackSelection(name, edit); });
-        connect(edit, &QLineEdit::selectionChanged, this, [this, name, edit] { WriteBackSelection(name, edit); });
-    }
+    if (auto* combo = qobject_cast<QComboBox*>(control)) ConnectEditPart(name, combo);
+    if (auto* edit = qobject_cast<QLineEdit*>(control)) ConnectLineEdit(name, edit);
     if (auto* plain = qobject_cast<QPlainTextEdit*>(control)) {
         connect(plain, &QPlainTextEdit::textChanged, this, [this, name, plain] {
             if (mirroring_) return;
@@ -369,6 +382,7 @@ bool FormWindow::ForwardKey(const std::string& name, QObject* control, QKeyEvent
 void FormWindow::TypeCharacter(QObject* control, int character)
 {
     QString typed = character == kKeyReturn ? QString("\n") : ToQString(std::string(1, static_cast<char>(character)));
+    if (auto* combo = qobject_cast<QComboBox*>(control)) control = combo->lineEdit();
     if (auto* edit = qobject_cast<QLineEdit*>(control)) {
         if (character < 32) return;   // a line has no room for control characters
         edit->insert(typed);
