@@ -292,6 +292,21 @@ TEST_F(FormEventsTest, KeyPressHandlerSwallowsAndReplacesTypedCharacters)
     EXPECT_EQ("down 0 13", seen.back());
 }
 
+TEST_F(FormEventsTest, KeyDownHandlerKeepsTheKeysActionButNotItsCharacter)
+{
+    EventsWindow window;
+    window.Mirror();
+    SetEventHandler("F_TestEvents", "Text1", EventKind::KeyDown, [](ControlEvent& e) { e.keyCode = 0; });
+    Record("Text1", EventKind::KeyPress, "press");
+    window.edit->setFocus();
+    QTest::keyClicks(window.edit, "ab");
+    QTest::keyClick(window.edit, Qt::Key_Left);
+    QTest::keyClick(window.edit, Qt::Key_Backspace);
+    EXPECT_EQ("ab", window.edit->text().toStdString());
+    EXPECT_EQ(2, window.edit->cursorPosition());   // Left moved nothing
+    EXPECT_EQ((std::vector<std::string>{"press 0 97", "press 0 98", "press 0 8"}), seen);
+}
+
 TEST_F(FormEventsTest, GridClickMovesTheCurrentCellAndRaisesItsEvents)
 {
     EventsWindow window;

@@ -355,8 +355,9 @@ void FormWindow::ForwardMouse(const std::string& name, QWidget* widget, QMouseEv
 }
 
 // KeyDown, then KeyPress for a key that types a character. A KeyDown handler
-// that zeroes the key keeps it from the control; a KeyPress handler that zeroes
-// the character swallows it, one that replaces it types its own.
+// that zeroes the key keeps its action from the control, though a character it
+// types is still typed; a KeyPress handler that zeroes the character swallows
+// it, one that replaces it types its own.
 bool FormWindow::ForwardKey(const std::string& name, QObject* control, QKeyEvent* key)
 {
     ControlEvent event;
@@ -373,8 +374,9 @@ bool FormWindow::ForwardKey(const std::string& name, QObject* control, QKeyEvent
     press.keyCode = typed;
     ForwardEvent(formName_, name, press);
     if (press.keyCode == 0 || ExceedsMaxLength(formName_, name, control, press.keyCode)) return true;
-    if (press.keyCode == typed) return keptFromControl;
-    TypeCharacter(control, press.keyCode);
+    if (press.keyCode == typed && !keptFromControl) return false;
+    // The key event itself is swallowed: a printable character is typed here.
+    if (press.keyCode >= 32 || !keptFromControl) TypeCharacter(control, press.keyCode);
     return true;
 }
 
