@@ -57,9 +57,8 @@ bool FormWindow::IsPlacedByModel(const QWidget* widget) const
 {
     const QWidget* container = widget->parentWidget();
     if (container == client_ || (container && container->property("twContainer").toBool())) return true;
-    for (const auto& [name, control] : controls_)
-        if (control == container) return true;
-    return false;
+    auto it = names_.find(container);
+    return it != names_.end() && Control(it->second) == container;
 }
 
 QMenu* FormWindow::AddMenu(const std::string& name, const QString& caption)
