@@ -3,5 +3,8 @@
 namespace tw {
 
 void CommitSummaryEdits() {}
+void RenameProjectFromTimeLineView() {}
+void ApplySummaryTaskToProject(int16_t&) {}
+void RecalculateProjectSummaries() {}
 
 }  // namespace tw

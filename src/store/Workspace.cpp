@@ -17,6 +17,7 @@
 #include "charts/GanttChart.h"
 #include "charts/LinkRouting.h"
 #include "charts/PertChart.h"
+#include "planning/DurationEntry.h"
 #include "planning/PlanningGridState.h"
 #include "planning/PlanningView.h"
 #include "platform/Forms.h"
@@ -233,6 +234,8 @@ void InitializeGlobals()
     ResetLinkRoutingState();
     ResetMainWindowState();
     ResetViewState();
+    ResetTimelineWindowState();
+    ResetTaskEntryState();
     CreateCalendarAndResourceArrays();
     ResetWorkingTimeState();
     CreateProjectArrays();

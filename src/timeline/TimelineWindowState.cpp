@@ -1,5 +1,6 @@
 #include "timeline/TimelineWindowState.h"
 
+#include "app/BusyGuard.h"
 #include "app/Options.h"
 #include "app/Values.h"
 #include "platform/Forms.h"
@@ -27,9 +28,32 @@ void SetNotesButtonState(int16_t flag, int16_t mode)
     }
 }
 
-// The Timeline window is not built yet: nothing to refresh or write.
+int16_t g_TimelineRefreshEnabled = -1;
+int16_t g_GridUpdateDepth = 0;
+
+// The Timeline window is not built yet: nothing to refresh, redraw or write.
 void RefreshTimelineWindow() {}
+void RedrawTimeline() {}
+void RebuildTimelineLoadFiles() {}
 void SetTimelineGridCell(int16_t, const std::string&) {}
+
+void EnterGridUpdate()
+{
+    g_BusyFlag = -1;
+    ++g_GridUpdateDepth;
+}
+
+void ResetTimelineWindowState()
+{
+    g_TimelineRefreshEnabled = -1;
+    g_GridUpdateDepth = 0;
+}
+
+void LeaveGridUpdate()
+{
+    if (g_GridUpdateDepth > 0) --g_GridUpdateDepth;
+    if (g_GridUpdateDepth == 0) g_BusyFlag = 0;
+}
 
 
 }  // namespace tw

@@ -15,6 +15,16 @@ bool IsTimelineTaskViewShown();
 void SetNotesButtonState(int16_t flag, int16_t mode);
 // Refreshes the whole Timeline window; may change g_CurrentTask.
 void RefreshTimelineWindow();
+// The Timeline window after a change: grid, headers and chart.
+void RedrawTimeline();
+// Rewrites the resource-load cache of the Timeline window's scale (resource rows only).
+void RebuildTimelineLoadFiles();
+// A grid update of the Timeline window holds the busy flag; updates nest.
+void EnterGridUpdate();
+void LeaveGridUpdate();
+extern int16_t g_TimelineRefreshEnabled;   // 0 while a commit redraws the Timeline window, else -1
+extern int16_t g_GridUpdateDepth;          // nesting of EnterGridUpdate
+void ResetTimelineWindowState();
 // Writes a cell of the task grid MSFlexGrid1's current row, leaving its cursor where it is.
 void SetTimelineGridCell(int16_t col, const std::string& text);
 
