@@ -5,7 +5,6 @@
 #include "app/ProgramFolder.h"
 #include "app/Values.h"
 #include "calendar/Calendar.h"
-#include "calendar/WorkTable.h"
 #include "platform/FakeServices.h"
 #include "platform/Forms.h"
 #include "schedule/Schedule.h"
@@ -17,19 +16,6 @@
 #include <unistd.h>
 
 namespace tw::bench {
-
-void PrepareProgramFolder(const std::string& name)
-{
-    auto folder = std::filesystem::temp_directory_path() / ("tw_bench_" + name + "_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    g_ProgramFolder = folder.string();
-    InstallFakeServices();
-    ResetForms();
-    RegisterAllFormDesigns();
-    SetOptionDefaults();
-    InitializeGlobals();
-}
 
 namespace {
 
@@ -61,6 +47,19 @@ TaskRecord BenchTask(int s, int t)
 }
 
 }  // namespace
+
+void PrepareProgramFolder(const std::string& name)
+{
+    auto folder = std::filesystem::temp_directory_path() / ("tw_bench_" + name + "_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    g_ProgramFolder = folder.string();
+    InstallFakeServices();
+    ResetForms();
+    RegisterAllFormDesigns();
+    SetOptionDefaults();
+    InitializeGlobals();
+}
 
 void PrepareLargestSchedule(const char* name)
 {
@@ -94,7 +93,7 @@ namespace {
 constexpr int kRows = 20;
 constexpr int kColumns = 10;
 // Offsets of the predecessors in tasks: the column before is 20 tasks back.
-constexpr int kLinkedOffsets[5] = {20, 19, 21, 23, 40};
+constexpr int kGridPredecessorOffsets[5] = {20, 19, 21, 23, 40};
 
 }  // namespace
 
@@ -113,7 +112,7 @@ void BuildLinkedSubproject()
         PutTask(g_SubprojectFiles, t, task);
         TaskLinksRecord links;
         int slot = 1;
-        for (int offset : kLinkedOffsets)
+        for (int offset : kGridPredecessorOffsets)
             if (t - offset >= 1) links.Slot[slot++] = static_cast<int16_t>(t - offset);
         PutLinks(g_SubprojectFiles, t, links);
         PutPercentComplete(g_SubprojectFiles, t, static_cast<int16_t>(t % 3 == 0 ? 100 : t % 3 * 30));

@@ -1,12 +1,8 @@
-// The whole-project schedule on the largest project the limits allow: 100
-// subprojects of 200 tasks, 5 predecessors each (interlocks into the subproject
-// before among them), some ALAP tasks and partly done tasks, critical-path mode
-// "normal". A recalculation should take under 20 ms, and the full road of one
-// edit (safety copy, store, recalculate, reload) under 30 ms.
+// The whole-project schedule on the largest project the limits allow
+// (bench::PrepareLargestSchedule). A recalculation should take under 20 ms, and
+// the full road of one edit (safety copy, store, recalculate, reload) under 30 ms.
 #include "BenchSupport.h"
 
-#include "app/Options.h"
-#include "app/Values.h"
 #include "calendar/Calendar.h"
 #include "schedule/AlapPass.h"
 #include "schedule/Schedule.h"

@@ -7,4 +7,6 @@ void RenameProjectFromTimeLineView() {}
 void ApplySummaryTaskToProject(int16_t&) {}
 void RecalculateProjectSummaries() {}
 
+void RefreshProjectList(int16_t&) {}
+
 }  // namespace tw

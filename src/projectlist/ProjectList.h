@@ -7,6 +7,9 @@ namespace tw {
 
 // Stores the title, fields and comments shown in the list into g_ProjectSummaries.
 void CommitSummaryEdits();
+// Mode 0 refreshes the whole window, 1 its caption and the selected project's
+// panel. A stand-in that changes nothing until the list window is built.
+void RefreshProjectList(int16_t& mode);
 
 // The summary subproject of the TimeLine view over the project list (one task
 // per project in display order) is not built yet: these change nothing.

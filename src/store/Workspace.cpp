@@ -9,6 +9,7 @@
 #include "app/ScrollPanels.h"
 #include "app/Values.h"
 #include "calendar/Calendar.h"
+#include "calendar/CalendarWindow.h"
 #include "calendar/WorkingTime.h"
 #include "costs/ResourceList.h"
 #include "files/FileCommands.h"
@@ -234,7 +235,6 @@ void InitializeGlobals()
     ResetLinkRoutingState();
     ResetMainWindowState();
     ResetViewState();
-    ResetTimelineWindowState();
     ResetTaskEntryState();
     CreateCalendarAndResourceArrays();
     ResetWorkingTimeState();
@@ -245,6 +245,8 @@ void InitializeGlobals()
     ResetTaskClipboard();
     ResetProjectFileReader();
     ResetScheduleState();
+    ResetCalendarWindowState();
+    ResetTimelineWindowGuards();
 }
 
 void InitializeWorkspace()

@@ -1,13 +1,11 @@
 #include "timeline/TimelineWindowState.h"
 
-#include "app/BusyGuard.h"
 #include "app/Options.h"
 #include "app/Values.h"
 #include "platform/Forms.h"
 #include "store/Workspace.h"
 
 namespace tw {
-
 
 bool IsTimelineTaskViewShown()
 {
@@ -28,32 +26,38 @@ void SetNotesButtonState(int16_t flag, int16_t mode)
     }
 }
 
-int16_t g_TimelineRefreshEnabled = -1;
-int16_t g_GridUpdateDepth = 0;
-
-// The Timeline window is not built yet: nothing to refresh, redraw or write.
+// The Timeline window is not built yet: nothing to refresh or write.
 void RefreshTimelineWindow() {}
+void SetTimelineGridCell(int16_t, const std::string&) {}
 void RedrawTimeline() {}
 void RebuildTimelineLoadFiles() {}
-void SetTimelineGridCell(int16_t, const std::string&) {}
+void ShowTimelineTaskCompletion() {}
+
+int16_t g_TimelineRefreshEnabled = -1;
+int16_t g_Timeline2GridUpdating = 0;
+int32_t g_Timeline2GridUpdateDepth = 0;
+int16_t g_TimelinePickerCol = 0;
 
 void EnterGridUpdate()
 {
-    g_BusyFlag = -1;
-    ++g_GridUpdateDepth;
-}
-
-void ResetTimelineWindowState()
-{
-    g_TimelineRefreshEnabled = -1;
-    g_GridUpdateDepth = 0;
+    g_Timeline2GridUpdating = -1;
+    ++g_Timeline2GridUpdateDepth;
 }
 
 void LeaveGridUpdate()
 {
-    if (g_GridUpdateDepth > 0) --g_GridUpdateDepth;
-    if (g_GridUpdateDepth == 0) g_BusyFlag = 0;
+    if (--g_Timeline2GridUpdateDepth <= 0) {
+        g_Timeline2GridUpdating = 0;
+        g_Timeline2GridUpdateDepth = 0;
+    }
 }
 
+void ResetTimelineWindowGuards()
+{
+    g_TimelineRefreshEnabled = -1;
+    g_Timeline2GridUpdating = 0;
+    g_Timeline2GridUpdateDepth = 0;
+    g_TimelinePickerCol = 0;
+}
 
 }  // namespace tw
