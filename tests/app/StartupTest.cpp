@@ -60,9 +60,13 @@ TEST_F(StartupTest, StartCreatesWorkFilesShowsTheListAndExitDeletesThem)
 
 TEST_F(StartupTest, CommandLineFileIsTakenWithoutQuotes)
 {
-    g_CommandLineText = "\"/tmp/some plan.prm\"";
+    WriteBytes(Path("some plan.prm"), ReadBytes(std::string(TW_TEST_DATA) + "/projectfile/two_subprojects.prm"));
+    g_CommandLineText = "\"" + Path("some plan.prm") + "\"";
     Main();
     ASSERT_EQ(-1, services->endedWithCode);
+    EXPECT_TRUE(services->messages.empty()) << services->messages[0].prompt;
+    EXPECT_EQ("some plan", g_ProjectName);
+    EXPECT_EQ(2, g_SubprojectCount);
     EXPECT_EQ("", g_CommandLineFile);   // cleared once it has been opened
 }
 
