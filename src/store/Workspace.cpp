@@ -18,6 +18,7 @@
 #include "charts/GanttChart.h"
 #include "charts/LinkRouting.h"
 #include "charts/PertChart.h"
+#include "planning/OutlineNumbering.h"
 #include "planning/PlanningGridState.h"
 #include "planning/PlanningView.h"
 #include "platform/Forms.h"
@@ -245,6 +246,8 @@ void InitializeGlobals()
     ResetScheduleState();
     ResetCalendarWindowState();
     ResetTimelineWindowGuards();
+    ResetRowTitleState();
+    ResetOutlineNumberingState();
 }
 
 void InitializeWorkspace()
