@@ -18,6 +18,7 @@
 #include "charts/GanttChart.h"
 #include "charts/LinkRouting.h"
 #include "charts/PertChart.h"
+#include "planning/DurationEntry.h"
 #include "planning/OutlineNumbering.h"
 #include "planning/PlanningGridState.h"
 #include "planning/PlanningView.h"
@@ -235,6 +236,7 @@ void InitializeGlobals()
     ResetLinkRoutingState();
     ResetMainWindowState();
     ResetViewState();
+    ResetTaskEntryState();
     CreateCalendarAndResourceArrays();
     ResetWorkingTimeState();
     CreateProjectArrays();

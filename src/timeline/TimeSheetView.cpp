@@ -11,5 +11,6 @@ void BuildTimeSheetRows(int16_t) {}
 void AddTaskFromTimeSheet() {}
 void DeleteTaskFromTimeSheet() {}
 std::string StripOutlinePrefix(const std::string& label) { return label; }
+void PaintTimeSheetChart(double) {}
 
 }  // namespace tw

@@ -18,5 +18,7 @@ void AddTaskFromTimeSheet();
 void DeleteTaskFromTimeSheet();
 // A row label without the outline number the view shows in front of it.
 std::string StripOutlinePrefix(const std::string& label);
+// Paints the TimeLine view's chart from a first date (days since 1899-12-30).
+void PaintTimeSheetChart(double firstDate);
 
 }  // namespace tw
