@@ -4,6 +4,8 @@
 #include "calendar/CalendarWindow.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/MainWindowDesign.h"
+#include "planning/GridGestures.h"
+#include "planning/RowTitles.h"
 #include "platform/Forms.h"
 #include "schedule/LinkManager.h"
 #include "schedule/LinkRepair.h"
@@ -32,6 +34,8 @@ void DesignProjectList(FormState& form)
 void RegisterAllFormDesigns()
 {
     RegisterMainWindow();
+    RegisterGridGestures();
+    RegisterRowTitles();
     RegisterFormDesign("F_Summary", DesignProjectList);
     RegisterCalendarWindow();
     RegisterInfoWindowDesigns();

@@ -19,6 +19,7 @@
 #include "charts/LinkRouting.h"
 #include "charts/PertChart.h"
 #include "planning/DurationEntry.h"
+#include "planning/OutlineNumbering.h"
 #include "planning/PlanningGridState.h"
 #include "planning/PlanningView.h"
 #include "platform/Forms.h"
@@ -247,6 +248,8 @@ void InitializeGlobals()
     ResetScheduleState();
     ResetCalendarWindowState();
     ResetTimelineWindowGuards();
+    ResetRowTitleState();
+    ResetOutlineNumberingState();
 }
 
 void InitializeWorkspace()

@@ -1,5 +1,9 @@
-// The TimeLine view inside the main window, as the layout refresh calls it.
+// The TimeLine view inside the main window, as the layout refresh and the
+// Planning View's row and task commands call it.
 #pragma once
+
+#include <cstdint>
+#include <string>
 
 namespace tw {
 
@@ -7,6 +11,13 @@ namespace tw {
 void RebuildTimeSheetLoadFiles();
 // Redraws the TimeLine view.
 void RefreshTimeSheet();
+// Rebuilds the view's row labels; -1 after a row insert, 0 after a removal.
+void BuildTimeSheetRows(int16_t mode);
+// The view's own add and delete of a task at its current position.
+void AddTaskFromTimeSheet();
+void DeleteTaskFromTimeSheet();
+// A row label without the outline number the view shows in front of it.
+std::string StripOutlinePrefix(const std::string& label);
 // Paints the TimeLine view's chart from a first date (days since 1899-12-30).
 void PaintTimeSheetChart(double firstDate);
 
