@@ -48,6 +48,8 @@ inline const EventCase kEventCases[] = {
     {"ShiftedKeyUp", "Text1(0)", {.kind = EventKind::KeyUp, .keyCode = 'A', .shift = kShiftMask}},
     {"PictureMouseDownInUserScale", "Picture1", {.kind = EventKind::MouseDown, .button = kLeftButton, .x = 50, .y = 25}},
     {"PictureRightMouseUp", "Picture1", {.kind = EventKind::MouseUp, .button = kRightButton, .x = 10, .y = 50}},
+    {"PictureKeyDown", "Picture1", {.kind = EventKind::KeyDown, .keyCode = kKeyDown}},
+    {"PictureDoubleClick", "Picture1", {.kind = EventKind::DblClick}},
     {"LabelMouseMoveInTwips", "Label1", {.kind = EventKind::MouseMove, .x = 150, .y = 75}},
     {"WindowMouseMove", "", {.kind = EventKind::MouseMove, .x = 150, .y = 75}},
     {"TabGivesFocus", "Text1(1)", {.kind = EventKind::GotFocus}},

@@ -175,6 +175,13 @@ std::map<std::string, UserAction> UserActions()
               QTest::mouseRelease(w.picture, Qt::RightButton, {}, QPoint(30, 50));
           },
           always}},
+        {"PictureKeyDown",
+         {[](EventsWindow& w) {
+              w.picture->setFocus();
+              QTest::keyClick(w.picture, Qt::Key_Down);
+          },
+          always}},
+        {"PictureDoubleClick", {[](EventsWindow& w) { QTest::mouseDClick(w.picture, Qt::LeftButton, {}, QPoint(30, 50)); }, always}},
         {"LabelMouseMoveInTwips", {[](EventsWindow& w) { MoveMouse(w.label, QPoint(10, 5)); }, always}},
         {"WindowMouseMove", {[](EventsWindow& w) { MoveMouse(w.ClientArea(), QPoint(10, 5)); }, always}},
         {"TabGivesFocus", {tabToNextBox, [] { return FindForm("F_TestEvents")->activeControl == "Text1(1)"; }}},
