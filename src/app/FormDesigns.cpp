@@ -2,10 +2,11 @@
 
 #include "app/InfoWindows.h"
 #include "calendar/CalendarWindow.h"
+#include "costs/CurrencyCharacterBox.h"
 #include "mainwindow/MainWindow.h"
-#include "mainwindow/MainWindowDesign.h"
 #include "planning/GridGestures.h"
 #include "planning/RowTitles.h"
+#include "planning/TaskNotes.h"
 #include "platform/Forms.h"
 #include "schedule/LinkManager.h"
 #include "schedule/LinkRepair.h"
@@ -39,7 +40,8 @@ void RegisterAllFormDesigns()
     RegisterFormDesign("F_Summary", DesignProjectList);
     RegisterCalendarWindow();
     RegisterInfoWindowDesigns();
-    RegisterFormDesign("F_NOTES", DesignNotesWindow);
+    RegisterTaskNotesWindow();
+    RegisterCurrencyCharacterBox();
     RegisterLinkManagerWindow();
     RegisterPredecessorEditorWindow();
     RegisterLinkRepairWindow();

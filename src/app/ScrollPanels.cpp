@@ -3,10 +3,10 @@
 #include "app/CommonHelpers.h"
 #include "app/MainLayout.h"
 #include "app/Values.h"
-#include "charts/GanttChart.h"
 #include "charts/PertChart.h"
 #include "planning/PlanningGridState.h"
 #include "planning/PlanningView.h"
+#include "platform/Events.h"
 #include "platform/Forms.h"
 #include "platform/Services.h"
 #include "store/TaskDetails.h"
@@ -17,8 +17,10 @@
 
 namespace tw {
 
-int g_ScrollGrabVertical = 0;
-int g_ScrollGrabHorizontal = 0;
+int16_t g_VScrollDragging = 0, g_HScrollDragging = 0;
+int g_VScrollGrabY = 0, g_HScrollGrabX = 0;
+float g_VScrollPageStep = 10, g_HScrollPageStep = 10;
+float g_VScrollArrowStep = 5, g_HScrollArrowStep = 5;
 
 namespace {
 
@@ -47,16 +49,10 @@ int Thickness(const ControlState& control, ScrollAxis axis)
 
 ControlState& Button(FormState& main, ScrollAxis axis, int index) { return main[ControlName(Panel(axis).button, index)]; }
 
-int16_t& DragFlag(ScrollAxis axis) { return axis == ScrollAxis::Vertical ? g_ScrollDragVertical : g_ScrollDragHorizontal; }
-int& Grab(ScrollAxis axis) { return axis == ScrollAxis::Vertical ? g_ScrollGrabVertical : g_ScrollGrabHorizontal; }
-double& PageStepPercent(ScrollAxis axis)
-{
-    return axis == ScrollAxis::Vertical ? g_ScrollValueVertical : g_ScrollValueHorizontal;
-}
-double& ArrowStepPercent(ScrollAxis axis)
-{
-    return axis == ScrollAxis::Vertical ? g_ScrollStepVertical : g_ScrollStepHorizontal;
-}
+int16_t& DragFlag(ScrollAxis axis) { return axis == ScrollAxis::Vertical ? g_VScrollDragging : g_HScrollDragging; }
+int& Grab(ScrollAxis axis) { return axis == ScrollAxis::Vertical ? g_VScrollGrabY : g_HScrollGrabX; }
+float PageStepPercent(ScrollAxis axis) { return axis == ScrollAxis::Vertical ? g_VScrollPageStep : g_HScrollPageStep; }
+float& ArrowStepPercent(ScrollAxis axis) { return axis == ScrollAxis::Vertical ? g_VScrollArrowStep : g_HScrollArrowStep; }
 
 void SetPanelVisible(bool on)
 {
@@ -204,31 +200,6 @@ void ScrollPlanningColumns(int16_t position)
     RedrawPlanningGrid(0);
 }
 
-// A row of the chart outside the row map counts as an outline row.
-void ScrollGanttRows(int16_t position)
-{
-    g_GanttFirstRow = Raised(static_cast<int16_t>(g_GanttFirstRow + position - g_GanttSelRow), 1);
-    g_GanttSelRow = position;
-    RedrawGantt();
-    bool inMap = g_GanttSelRow >= 0 && g_GanttSelRow < static_cast<int>(g_DisplayRows.size());
-    if (inMap && g_DisplayRows[g_GanttSelRow].flag == -1) {
-        g_CurrentTask = g_DisplayRows[g_GanttSelRow].number;
-        ShowTaskDetails(g_CurrentTask);
-        Form("F_MAIN1")["Picture2"].enabled = true;
-    } else {
-        Form("F_MAIN1")["Picture2"].enabled = false;
-        ClearTaskDetails();
-    }
-    PlaceGanttRowPointer();
-}
-
-void ScrollGanttPeriods(int16_t position)
-{
-    g_GanttFirstPeriod = position;
-    RedrawGantt();
-    PlaceGanttRowPointer();
-}
-
 }  // namespace
 
 ScrollPanelGeometry ReadScrollPanel(ScrollAxis axis)
@@ -243,12 +214,12 @@ ScrollPanelGeometry ReadScrollPanel(ScrollAxis axis)
     return panel;
 }
 
-int16_t ScrollPanelPosition(const ScrollPanelGeometry& panel)
+int16_t ScrollPanelValue(const ScrollPanelGeometry& panel)
 {
     int travel = panel.length - 2 * panel.thumb;
-    if (travel <= 0) return 0;   // a track no longer than two buttons leaves the thumb nowhere to go
-    double position = std::floor(static_cast<double>(panel.thumbOffset - panel.thumb) / travel * panel.max);
-    return static_cast<int16_t>(std::clamp(position, 0.0, 32767.0));
+    if (travel <= 0) return 1;   // a track no longer than two buttons leaves the thumb nowhere to go
+    double value = std::floor(static_cast<double>(panel.thumbOffset - panel.thumb) / travel * panel.max);
+    return static_cast<int16_t>(std::clamp(value, 1.0, 32767.0));
 }
 
 void InitVerticalScrollPanel() { InitScrollPanel(ScrollAxis::Vertical); }
@@ -256,20 +227,18 @@ void InitHorizontalScrollPanel() { InitScrollPanel(ScrollAxis::Horizontal); }
 
 void ScrollOutlineVertical()
 {
-    int16_t position = ScrollPanelPosition(ReadScrollPanel(ScrollAxis::Vertical));
-    if (g_CurrentView == "pert") ScrollPertRows(position);
-    else if (g_CurrentView == "entry") ScrollPlanningRows(position);
-    else ScrollGanttRows(position);
+    int16_t value = ScrollPanelValue(ReadScrollPanel(ScrollAxis::Vertical));
+    if (g_CurrentView == "pert") ScrollPertRows(value);
+    else if (g_CurrentView == "entry") ScrollPlanningRows(value);
     g_SuppressEvents = 0;
 }
 
 void ScrollOutlineHorizontal()
 {
-    int16_t position = Raised(ScrollPanelPosition(ReadScrollPanel(ScrollAxis::Horizontal)), 1);
+    int16_t value = ScrollPanelValue(ReadScrollPanel(ScrollAxis::Horizontal));
     if (g_SuppressEvents != -1) {
-        if (g_CurrentView == "pert") ScrollPertColumns(position);
-        else if (g_CurrentView == "entry") ScrollPlanningColumns(position);
-        else ScrollGanttPeriods(position);
+        if (g_CurrentView == "pert") ScrollPertColumns(value);
+        else if (g_CurrentView == "entry") ScrollPlanningColumns(value);
     }
     g_SuppressEvents = 0;
 }
@@ -313,7 +282,7 @@ void EndScrollThumbDrag(ScrollAxis axis)
 void ClickScrollTrack(ScrollAxis axis, double pointerInTrack)
 {
     ScrollPanelGeometry panel = ReadScrollPanel(axis);
-    double step = PageStepPercent(axis) / 100 * panel.length;
+    double step = PageStepPercent(axis) / 100.0 * panel.length;
     MoveThumbBy(axis, pointerInTrack >= panel.thumbOffset ? step : -step);
     ScrollAlong(axis);
 }
@@ -321,17 +290,49 @@ void ClickScrollTrack(ScrollAxis axis, double pointerInTrack)
 void PressScrollArrow(ScrollAxis axis)
 {
     int max = Form("F_MAIN1")[Panel(axis).rangeBar].max;
-    ArrowStepPercent(axis) = 100.0 / std::max(max, 1);
+    ArrowStepPercent(axis) = 100.0f / static_cast<float>(std::max(max, 1));
 }
 
 void ClickScrollArrow(ScrollAxis axis, int arrow)
 {
     ScrollPanelGeometry panel = ReadScrollPanel(axis);
-    double step = (panel.length - 2.0 * panel.thumb) * ArrowStepPercent(axis) / 100;
+    double step = (panel.length - 2.0 * panel.thumb) * ArrowStepPercent(axis) / 100.0;
     MoveThumbBy(axis, arrow == 1 ? step : -step);
     ScrollAlong(axis);
 }
 
-void ResetScrollPanelState() { g_ScrollGrabVertical = g_ScrollGrabHorizontal = 0; }
+void RegisterScrollPanels()
+{
+    auto on = [](const char* control, EventKind kind, EventHandler handler) {
+        SetEventHandler("F_MAIN1", control, kind, std::move(handler));
+    };
+    for (ScrollAxis axis : {ScrollAxis::Vertical, ScrollAxis::Horizontal}) {
+        const PanelControls& panel = Panel(axis);
+        const bool vertical = axis == ScrollAxis::Vertical;
+        auto along = [vertical](const ControlEvent& e) { return vertical ? e.y : e.x; };
+        // Only the thumb takes a drag: the arrow pictures cover the end buttons.
+        on(panel.button, EventKind::MouseDown, [axis, along](ControlEvent& e) {
+            if (e.index == kThumb) BeginScrollThumbDrag(axis, along(e));
+        });
+        on(panel.button, EventKind::MouseMove, [axis, along](ControlEvent& e) {
+            if (e.index == kThumb) DragScrollThumb(axis, along(e));
+        });
+        on(panel.button, EventKind::MouseUp, [axis](ControlEvent& e) {
+            if (e.index == kThumb) EndScrollThumbDrag(axis);
+        });
+        on(panel.track, EventKind::MouseUp, [axis, along](ControlEvent& e) { ClickScrollTrack(axis, along(e)); });
+        on(panel.arrow, EventKind::MouseDown, [axis](ControlEvent&) { PressScrollArrow(axis); });
+        on(panel.arrow, EventKind::MouseUp, [axis](ControlEvent& e) { ClickScrollArrow(axis, e.index); });
+        on(panel.rangeBar, EventKind::Change, [](ControlEvent&) { g_SuppressEvents = 0; });
+    }
+}
+
+void ResetScrollPanelState()
+{
+    g_VScrollDragging = g_HScrollDragging = 0;
+    g_VScrollGrabY = g_HScrollGrabX = 0;
+    g_VScrollPageStep = g_HScrollPageStep = 10;
+    g_VScrollArrowStep = g_HScrollArrowStep = 5;
+}
 
 }  // namespace tw

@@ -6,11 +6,13 @@
 // (VScroll1, HScroll1), which keeps its place and its range (Max).
 //
 // The thumb's position is the panel's state: every gesture moves the thumb, and
-// the scroll step turns its offset into a position of the current view (the
-// PERT chart, the Planning View grid, otherwise the Gantt chart), moving the
-// view's first row or column and its cursor together.
-// Owns g_ScrollGrabVertical, g_ScrollGrabHorizontal. Entry points: the two
-// Init routines, the two ScrollOutline steps and the gestures.
+// the scroll step turns its offset into a value from 1 that scrolls the Planning
+// View grid or the PERT chart, moving the view's first row or column and its
+// cursor together. Other views hide the panels.
+// Owns g_VScrollDragging, g_HScrollDragging, g_VScrollGrabY, g_HScrollGrabX,
+// g_VScrollPageStep, g_HScrollPageStep, g_VScrollArrowStep, g_HScrollArrowStep.
+// Entry points: the two Init routines, the two ScrollOutline steps, the gestures
+// and RegisterScrollPanels (their handlers on F_MAIN1).
 #pragma once
 
 #include <cstdint>
@@ -27,13 +29,16 @@ struct ScrollPanelGeometry {
     int max = 0;           // the range bar's Max
 };
 
-extern int g_ScrollGrabVertical;     // pointer's Y within the vertical thumb when its drag began, twips
-extern int g_ScrollGrabHorizontal;   // pointer's X within the horizontal thumb when its drag began, twips
+extern int16_t g_VScrollDragging, g_HScrollDragging;   // -1 while a thumb is being dragged
+extern int g_VScrollGrabY, g_HScrollGrabX;              // the pointer within the thumb when its drag began, twips
+extern float g_VScrollPageStep, g_HScrollPageStep;     // percent of the track a track click moves the thumb (10)
+extern float g_VScrollArrowStep, g_HScrollArrowStep;   // percent of the thumb's travel an arrow click moves it
 
 ScrollPanelGeometry ReadScrollPanel(ScrollAxis axis);
-// Int((thumbOffset - thumb) / (length - 2 thumb) * max): 0 with the thumb at the
-// start, below max at the far end; 0 for a track that leaves the thumb no travel.
-int16_t ScrollPanelPosition(const ScrollPanelGeometry& panel);
+// Int((thumbOffset - thumb) / (length - 2 thumb) * max), raised to at least 1:
+// 1 with the thumb at the start, below max at the far end (unless max is 1). A
+// track no longer than two buttons leaves the thumb no travel and gives 1.
+int16_t ScrollPanelValue(const ScrollPanelGeometry& panel);
 
 // Lay a panel over its range bar and put its thumb back at the start; both show both panels.
 void InitVerticalScrollPanel();
@@ -58,6 +63,8 @@ void ClickScrollTrack(ScrollAxis axis, double pointerInTrack);
 void PressScrollArrow(ScrollAxis axis);
 void ClickScrollArrow(ScrollAxis axis, int arrow);
 
+// The gestures' handlers on F_MAIN1's thumbs, tracks, arrows and range bars.
+void RegisterScrollPanels();
 void ResetScrollPanelState();
 
 }  // namespace tw

@@ -3,10 +3,16 @@
 #include "app/BusyGuard.h"
 #include "app/HintBar.h"
 #include "app/MainLayout.h"
+#include "app/ScrollPanels.h"
 #include "app/Translation.h"
 #include "files/FileCommands.h"
+#include "mainwindow/MainMenus.h"
 #include "mainwindow/MainWindowDesign.h"
+#include "mainwindow/OptionsMenu.h"
+#include "mainwindow/Splitters.h"
+#include "mainwindow/TaskButtons.h"
 #include "mainwindow/TaskInfoBar.h"
+#include "mainwindow/Toolbar.h"
 #include "mainwindow/Views.h"
 #include "platform/Events.h"
 #include "platform/Forms.h"
@@ -186,6 +192,12 @@ void RegisterMainWindow()
     SetEventHandler("F_MAIN1", "Timer2", EventKind::Timer, [](ControlEvent&) { TickTooltipTimer(); });
     SetEventHandler("F_MAIN1", "M1_Save", EventKind::Click, [](ControlEvent&) { RunMainSave(); });
     RegisterTaskInfoBar();
+    RegisterToolbar();
+    RegisterTaskButtons();
+    RegisterMainMenus();
+    RegisterOptionsMenu();
+    RegisterScrollPanels();
+    RegisterSplitters();
 }
 
 void ResetMainWindowState()

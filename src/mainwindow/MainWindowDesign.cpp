@@ -1,6 +1,8 @@
 #include "mainwindow/MainWindowDesign.h"
 
+#include "mainwindow/MainMenus.h"
 #include "platform/Forms.h"
+#include "store/Records.h"
 
 #include <string>
 
@@ -54,11 +56,29 @@ constexpr DesignedControl kInfoBarControls[] = {
     {"Label13", 5580, 960, 3975, kFieldHeight, "", "", true, true},
 };
 
-// The toolbar strip Picture8: the icons this window's task states switch, the
-// percent box and the task buttons. Picture10(0) ("Open") lies outside the strip.
+// The toolbar strip Picture8, left to right: picture buttons, icons on their
+// blank backing buttons (with a blank picture under some, shown when the icon
+// is hidden), the percent box, the task, row and column buttons and Help.
+// Picture10(0) ("Open") and Picture10(13) lie outside the strip.
 constexpr DesignedControl kToolbarControls[] = {
     // name, left, top, width, height, caption, tool tip, enabled, visible
+    {"PB1(0)", 30, 60, 735, kButtonSide, "TOP", "Return to Project Summary View", true, true},
+    {"PB1(2)", 780, 60, kButtonSide, kButtonSide, "", "", true, true},
+    {"PB1(3)", 1140, 60, kButtonSide, kButtonSide, "", "", true, true},
+    {"PB1(10)", 1590, 60, kButtonSide, kButtonSide, "", "Timeline (Gantt Chart)", true, true},
+    {"PB1(8)", 1950, 60, kButtonSide, kButtonSide, "", "Planning View", true, true},
+    {"PB1(11)", 2340, 60, kButtonSide, kButtonSide, "", "PERT Chart", true, true},
+    {"PB1(4)", 2820, 60, kButtonSide, kButtonSide, "", "", true, true},
+    {"PB1(5)", 3180, 60, kButtonSide, kButtonSide, "", "", true, true},
+    {"PB1(6)", 3570, 60, kButtonSide, kButtonSide, "", "", true, true},
+    {"PB1(9)", 4320, 60, kButtonSide, kButtonSide, "", "Project-Wide Calendar", true, true},
+    {"PB1(12)", 8820, 60, kButtonSide, kButtonSide, "", "Help", true, true},
+    {"Picture10(3)", 1170, 90, kIconSide, kIconSide, "", "", true, true},
+    {"Picture10(4)", 2850, 90, kIconSide, kIconSide, "", "", true, true},
+    {"Picture10(6)", 3240, 90, kIconSide, kIconSide, "", "", true, true},
+    {"Picture10(8)", 3600, 90, kIconSide, kIconSide, "", "", true, true},
     {"Picture10(0)", 0, 90, kIconSide, kIconSide, "", "Open", true, false},
+    {"Picture10(13)", 0, 90, kIconSide, kIconSide, "", "Project-Wide Calendar", true, false},
     {"Picture10(1)", 810, 90, kIconSide, kIconSide, "", "Save", true, true},
     {"Picture10(2)", 1170, 90, kIconSide, kIconSide, "", "Print", true, true},
     {"Picture10(5)", 2850, 90, kIconSide, kIconSide, "", "Task Links", true, true},
@@ -69,6 +89,22 @@ constexpr DesignedControl kToolbarControls[] = {
     {"Label32", 5460, 60, 255, kFieldHeight, "%", "", true, true},
     {"Command3(0)", 5850, 60, 435, kButtonSide, "+-T", "Add(+) or Remove (-) Task", false, true},
     {"Command3(1)", 6300, 60, 405, kButtonSide, ">T", "Insert Task", false, true},
+    {"Label30", 6840, 120, 345, kFieldHeight, "Row", "", true, true},
+    {"Command6(0)", 7200, 60, 285, kButtonSide, "+", "Insert Row", true, true},
+    {"Command6(1)", 7500, 60, 255, kButtonSide, "-", "Remove Row", true, true},
+    {"Label31", 7740, 120, 375, kFieldHeight, "Col", "", true, true},
+    {"Command6(2)", 8130, 60, 255, kButtonSide, "+", "Insert Column", true, true},
+    {"Command6(3)", 8370, 60, 255, kButtonSide, "-", "Remove Column", true, true},
+};
+
+// The ASAP/ALAP bar Picture18 in the task info bar, hidden until "Select ASAP/ALAP" shows it.
+constexpr DesignedControl kAsapAlapBar[] = {
+    // name, left, top, width, height, caption, tool tip, enabled, visible
+    {"Picture18", 4980, 360, 4335, 375, "", "", false, false},
+    {"Combo1", 120, 30, 2715, 315, "", "", true, true},
+    {"Command11(0)", 2820, 30, 915, 315, "Execute", "", true, true},
+    {"Command11(1)", 3720, 30, 315, 315, "?", "", true, true},
+    {"Command11(2)", 4020, 30, 315, 315, "X", "", true, true},
 };
 
 constexpr int kTitleHeaderDesignHeight = 495;   // twips
@@ -78,6 +114,7 @@ constexpr int kPointerSizeWestEast = 9;
 
 constexpr long kWhite = 0xFFFFFF;
 constexpr long kLightYellow = 0xC0FFFF;
+constexpr long kGrey = 0xC0C0C0;
 constexpr long kLightGrey = 0xE0E0E0;   // PicturePattern1(1): a task that is not Important
 constexpr long kLightRed = 0x8080FF;    // PicturePattern1(4): an Important task
 
@@ -98,11 +135,23 @@ void DesignToolbar(FormState& form)
 {
     form["Picture8"].height = kToolbarHeight;
     for (const DesignedControl& design : kToolbarControls) Apply(form, design);
+    for (const char* button : {"PB1(0)", "Command3(0)", "Command3(1)"}) form[button].fontBold = 1;
+    form["Command12(0)"].toolTip = "Promote";
+    form["Command12(1)"].toolTip = "Demote";
 }
 
 void DesignInfoBar(FormState& form)
 {
     for (const DesignedControl& design : kInfoBarControls) Apply(form, design);
+    for (const DesignedControl& design : kAsapAlapBar) Apply(form, design);
+    form["Picture18"].backColor = kGrey;
+    for (const char* button : {"Command11(1)", "Command11(2)"}) {
+        form[button].fontBold = 1;
+        form[button].fontSize = 9.75;
+    }
+    // Longer texts would be cut when stored: the name and the row titles keep what their fields hold.
+    form["Text4"].maxLength = static_cast<int>(kTaskNameWidth);
+    form[ControlName("Text2", 0)].maxLength = static_cast<int>(kRowLabelWidth);
     form["Label10"].backColor = form["Label23"].backColor = kWhite;
     form["Label34"].backColor = kLightGrey;
 }
@@ -167,14 +216,7 @@ void DesignMainWindow(FormState& form)
 {
     form.width = 9600;
     form.height = 7200;
-    form["m1_ShowHintBar"].checked = true;
-    form["m1_ShowHintBar"].caption = "Show Hint Bar";
-    ControlState& autoLink = form["m1_AutoLink"];
-    autoLink.caption = "Automatic Link Creation";
-    autoLink.visible = autoLink.enabled = autoLink.checked = false;
-    form["m1_TimelineDisplaySummaryInformation"].checked = true;
-    form["m1_Gantt_norm"].visible = form["m1_Gantt_norm"].enabled = false;
-    form["m1_GanttChartOptions"].visible = form["m1_GanttChartOptions"].enabled = false;
+    DesignMainMenus(form);
     DesignMainWindowFrame(form);
 }
 
@@ -186,7 +228,5 @@ void DesignMainWindowFrame(FormState& form)
     DesignPlanningPanels(form);
     DesignTooltip(form);
 }
-
-void DesignNotesWindow(FormState& form) { form.caption = "Task Notes"; }
 
 }  // namespace tw

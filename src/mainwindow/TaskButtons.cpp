@@ -1,7 +1,135 @@
 #include "mainwindow/TaskButtons.h"
 
+#include "app/BusyGuard.h"
+#include "app/MainLayout.h"
+#include "app/Options.h"
+#include "app/Preferences.h"
+#include "app/Translation.h"
+#include "app/Values.h"
+#include "calendar/CalendarWindow.h"
+#include "costs/TaskCostsDialog.h"
+#include "mainwindow/SummaryTimeLine.h"
+#include "planning/DurationEntry.h"
+#include "planning/TaskNotes.h"
+#include "platform/Events.h"
+#include "platform/Forms.h"
+#include "platform/Services.h"
+#include "schedule/AsapAlapCommands.h"
+#include "schedule/LinkManager.h"
+#include "store/TaskOperations.h"
+#include "store/WorkFiles.h"
+#include "store/Workspace.h"
+
+#include <string>
+
 namespace tw {
 
-void G_NOTES_BUTTON() {}
+namespace {
+
+constexpr const char* kAlapRefusal = "Tasks cannot be set to ALAP while Resource Leveling is enabled.\r\n"
+                                     "If you wish to disable Resource Leveling, use the menu entry for\r\n"
+                                     "Options and Overall and toggle Resource Leveling to Off.";
+// Lines joined by LF CR, as this notice has always been written.
+constexpr const char* kCostNotice =
+    "This Project has a detailed schedule.\n\r\n\rPlease make all cost edits in the detailled schedule.";
+
+ControlState& AsapAlapList() { return Form("F_MAIN1")["Combo1"]; }
+
+// A timeline showing resources has no task to recalculate for.
+bool ShowsResourceTimeLine() { return IsTimeSheetView(g_CurrentView) && g_TimelineMode != "tasks"; }
+
+void ShowAsapAlapBar(bool shown)
+{
+    ControlState& bar = Form("F_MAIN1")["Picture18"];
+    bar.visible = bar.enabled = shown;
+}
+
+// The entries that change tasks recalculate whether they changed one or refused.
+void ExecuteAsapAlapEntry()
+{
+    const int choice = AsapAlapList().listIndex;
+    if (choice == kSetAllTasksAsap) SetAllTasksAsap();
+    if (choice != kMakeSelectedAsap && choice != kMakeSelectedAlap) return;
+    if (choice == kMakeSelectedAsap) SetTaskAsap();
+    else SetTaskAlap();
+    if (ShowsResourceTimeLine()) return;
+    CommitDurationEntry();
+    g_ProjectDirty = -1;
+}
+
+void CloseAsapAlapBar()
+{
+    g_ShowAsapAlap = 0;
+    Form("F_MAIN1")["m1_ASAP"].checked = false;
+    ShowAsapAlapBar(false);
+    SavePreferences();
+}
+
+// On a summary row, a project with its own schedule keeps its costs there: the
+// Duration box shows the row's whole days again, as the user left it.
+bool RefuseCostsOfDetailedProject()
+{
+    if (!ShowsProjectListTimeLine()) return false;
+    const int16_t project = ProjectOfSummaryRow(g_CurrentTask);
+    if (project == 0) return true;   // no row selected: no project to cost
+    if (!HasDetailedSchedule(project)) return false;
+    ShowMessage(kCostNotice, kOkOnly, "Notice");
+    ControlState& box = Form("F_MAIN1")["Text5"];
+    box.text = Trim(StrInt(GetTask(g_SubprojectFiles, g_CurrentTask).DurationDays));
+    box.selStart = static_cast<int>(box.text.size());
+    return true;
+}
+
+}  // namespace
+
+void G_CALENDAR_BUTTON() { OpenCalendarWindow("F_MAIN1"); }
+void G_NOTES_BUTTON() { OpenTaskNotes(); }
+void G_LINKS_BUTTON() { OpenLinkManager(); }
+
+void G_COSTS_BUTTON()
+{
+    if (RefuseCostsOfDetailedProject()) return;
+    if (g_CurrentTask < 1) return;
+    ShowTaskCostsDialog();
+}
+
+void G_RESOURCES_BUTTON() {}
+void G_ENTRY_BUTTON() {}
+void G_PERT_BUTTON() {}
+void G_GANTT_BUTTON() {}
+
+void ChooseAsapAlapEntry()
+{
+    ControlState& list = AsapAlapList();
+    if (list.listIndex == kNewTasksAlap && g_ResourceLevelling == -1) {
+        ShowMessage(kAlapRefusal, kOkOnly, "Note");
+        list.listIndex = kNewTasksAsap;
+        list.text = list.items.empty() ? "" : list.items[kNewTasksAsap];
+    }
+    g_NewTasksAlap = list.listIndex == kNewTasksAlap ? -1 : 0;
+}
+
+void ClickAsapAlapButton(int index)
+{
+    if (IsBusy()) return;
+    BeginBusy();
+    if (index == 0) ExecuteAsapAlapEntry();
+    else if (index == 1) Form("F_ASAP").visible = true;
+    else if (index == 2) CloseAsapAlapBar();
+    EndBusy();
+}
+
+void RegisterTaskButtons()
+{
+    auto choose = [](ControlEvent&) { ChooseAsapAlapEntry(); };
+    SetEventHandler("F_MAIN1", "Combo1", EventKind::Click, choose);
+    SetEventHandler("F_MAIN1", "Combo1", EventKind::Change, choose);
+    SetEventHandler("F_MAIN1", "Command11", EventKind::Click, [](ControlEvent& e) { ClickAsapAlapButton(e.index); });
+    SetEventHandler("F_MAIN1", "Command4", EventKind::Click, [](ControlEvent& e) {
+        if (e.index == 0) G_NOTES_BUTTON();
+        else if (e.index == 1) G_LINKS_BUTTON();
+        else if (e.index == 2) G_COSTS_BUTTON();
+    });
+}
 
 }  // namespace tw

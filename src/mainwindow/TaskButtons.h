@@ -1,10 +1,45 @@
 // The main window's task commands that its buttons, toolbar icons and menu
-// entries share. The task notes window is not built yet.
+// entries share (its public methods G_CALENDAR_BUTTON ... G_GANTT_BUTTON), the
+// info bar's buttons Command4 "Notes", "Links", "Cost", and the ASAP/ALAP bar
+// Picture18: the list Combo1, whose entries 0 and 1 decide whether new tasks are
+// ASAP or ALAP (g_NewTasksAlap) and whose entries 2 to 4 are commands that
+// "Execute" (Command11(0)) runs, its help "?" and its close box "X".
+// Entry point: RegisterTaskButtons.
 #pragma once
+
+#include <cstdint>
 
 namespace tw {
 
-// Opens the task notes window of the selected task; not built yet, so it does nothing.
+// Entries of the ASAP/ALAP list Combo1.
+enum AsapAlapChoice : int {
+    kNewTasksAsap = 0,
+    kNewTasksAlap = 1,
+    kSetAllTasksAsap = 2,
+    kMakeSelectedAsap = 3,
+    kMakeSelectedAlap = 4,
+};
+
+// The project working calendar, with the main window disabled until it closes.
+void G_CALENDAR_BUTTON();
+// The notes window on the selected task; nothing without one.
 void G_NOTES_BUTTON();
+// The Link Manager for the selected task; nothing without one.
+void G_LINKS_BUTTON();
+// The task-costs dialog of the selected task, with the main window disabled.
+void G_COSTS_BUTTON();
+// Kept for the icons and buttons that call them; they do nothing.
+void G_RESOURCES_BUTTON();
+void G_ENTRY_BUTTON();
+void G_PERT_BUTTON();
+void G_GANTT_BUTTON();
+
+// Click or Change of Combo1: takes the choice for new tasks; "New Tasks are
+// ALAP" is refused (and the list set back) while resource levelling is on.
+void ChooseAsapAlapEntry();
+// Click of Command11(index): 0 "Execute", 1 "?", 2 "X"; under the busy guard.
+void ClickAsapAlapButton(int index);
+
+void RegisterTaskButtons();
 
 }  // namespace tw

@@ -10,6 +10,7 @@
 #include "charts/LinkRouting.h"
 #include "charts/PertChart.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/SummaryTimeLine.h"
 #include "mainwindow/TaskButtons.h"
 #include "planning/DurationEntry.h"
 #include "planning/InfoBarEdits.h"
@@ -77,19 +78,6 @@ constexpr InfoBarHint kInfoBarHints[] = {
 FormState& Main() { return Form("F_MAIN1"); }
 
 bool IsTaskSelected() { return g_CurrentTask >= 1 && g_CurrentTask <= g_TaskCount; }
-
-bool ShowsProjectListTimeLine()
-{
-    return LowerCase(g_CallerForm) == "f_summary" && ContainsNoCase(g_CurrentView, "timesheet");
-}
-
-// The project of the project list that summary task `task` stands for; 0 for none.
-int16_t ProjectOfSummaryTask(int16_t task)
-{
-    if (task < 1 || static_cast<size_t>(task) >= g_ListOrder.size()) return 0;
-    int16_t project = g_ListOrder[task];
-    return project >= 1 && static_cast<size_t>(project) < g_ProjectSummaries.size() ? project : 0;
-}
 
 // Hints come with every mouse move: the model is written only when the tip shows.
 void DropTooltip()
@@ -193,7 +181,7 @@ void RedrawAfterToggle()
 {
     if (IsTimeSheetView(g_CurrentView)) {
         if (ShowsProjectListTimeLine() && IsTaskSelected())
-            if (int16_t project = ProjectOfSummaryTask(g_CurrentTask))
+            if (int16_t project = ProjectOfSummaryRow(g_CurrentTask))
                 g_ProjectSummaries[project].Important = GetTask(g_SubprojectFiles, g_CurrentTask).Important;
         RebuildTimeSheetLoadFiles();
         RefreshTimeSheet();

@@ -9,6 +9,7 @@
 #include "calendar/TimeTexts.h"
 #include "calendar/WorkingTime.h"
 #include "charts/PertChart.h"
+#include "mainwindow/SummaryTimeLine.h"
 #include "planning/InfoBarEdits.h"
 #include "planning/PlanningView.h"
 #include "platform/Forms.h"
@@ -65,11 +66,6 @@ bool IsTaskSelected() { return g_CurrentTask >= 1 && g_CurrentTask <= g_TaskCoun
 int16_t DaysFlag() { return g_DurationInHours == 0 ? -1 : 0; }
 
 long CurrentStoreRecord() { return StoreRecord(g_CurrentSubproject, g_CurrentTask); }
-
-bool ShowsProjectListTimeLine()
-{
-    return ContainsNoCase(g_CurrentView, "timesheet") && LowerCase(g_CallerForm) == "f_summary";
-}
 
 // The Timeline window's edit box while that window is visible, else the info bar's.
 ControlState& DurationBox() { return IsFormVisible("F_Timeline2") ? Form("F_Timeline2")["Text1"] : Main()["Text5"]; }

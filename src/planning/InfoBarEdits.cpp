@@ -9,6 +9,7 @@
 #include "calendar/Calendar.h"
 #include "calendar/TimeTexts.h"
 #include "calendar/WorkTable.h"
+#include "mainwindow/SummaryTimeLine.h"
 #include "planning/DurationEntry.h"
 #include "platform/Forms.h"
 #include "platform/Services.h"
@@ -33,12 +34,6 @@ constexpr const char* kQuarterDecimals[] = {"00", "25", "50", "75"};
 constexpr const char* kHasPredecessors = "Cannot Set Start Date or Time\r\nof a Task Having Predecessors.";
 constexpr const char* kStartOutsideHours =
     "Invalid Entry. The selected time is\n\routside the specified working hours for this day.";
-constexpr const char* kDetailedScheduleLines[] = {
-    "This Project has a detailed schedule.", "The End Date shown here is based on the tasks ",
-    "in the detail schedule for; ",          "",
-    nullptr,   // "Item #" with the row and the project's title
-    "",                                      "Please make all edits in the detailled schedule.",
-};
 
 FormState& Main() { return Form("F_MAIN1"); }
 
@@ -86,30 +81,14 @@ std::string DaysText(int64_t count, int64_t& days, int64_t& rest)
     return Trim(StrInt(days)) + "." + digits;
 }
 
-bool ShowsProjectListTimeLine()
-{
-    return LowerCase(g_CallerForm) == "f_summary" && ContainsNoCase(g_CurrentView, "timesheet");
-}
-
-std::string DetailedScheduleNotice(int16_t row, int16_t project)
-{
-    std::string text;
-    for (const char* line : kDetailedScheduleLines) {
-        if (!text.empty()) text += "\n\r";
-        text += line ? line : "Item #" + StrInt(row) + " - " + Trim(g_ProjectSummaries[project].Title);
-    }
-    return text;
-}
-
 // Enter on a row of the project list's TimeLine view: only a project without a
 // detailed schedule (one task) takes a duration here.
 void CommitProjectRowDuration()
 {
     const int16_t row = g_CurrentTask;
-    const bool known = row >= 1 && static_cast<size_t>(row) < g_ListOrder.size();
-    const int16_t project = known ? g_ListOrder[row] : 0;
-    if (!known || project < 1 || static_cast<size_t>(project) >= g_Subprojects.size()) return;
-    if (g_Subprojects[project].TaskCount != 1) {
+    const int16_t project = ProjectOfSummaryRow(row);
+    if (project == 0) return;
+    if (HasDetailedSchedule(project)) {
         ShowMessage(DetailedScheduleNotice(row, project), kOkOnly, "Notice");
         ControlState& box = Main()["Text5"];
         box.text = Trim(StrInt(GetTask(g_SubprojectFiles, row).DurationDays));

@@ -14,6 +14,7 @@
 #include "costs/ResourceList.h"
 #include "files/FileCommands.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/Splitters.h"
 #include "mainwindow/Views.h"
 #include "charts/GanttChart.h"
 #include "charts/LinkRouting.h"
@@ -22,6 +23,7 @@
 #include "planning/OutlineNumbering.h"
 #include "planning/PlanningGridState.h"
 #include "planning/PlanningView.h"
+#include "planning/RowRangeMove.h"
 #include "platform/Forms.h"
 #include "platform/Printer.h"
 #include "schedule/Schedule.h"
@@ -31,6 +33,7 @@
 #include "store/TaskDetails.h"
 #include "store/TaskOperations.h"
 #include "store/WorkFiles.h"
+#include "timeline/TimeSheetLayout.h"
 #include "timeline/TimelineWindowState.h"
 
 namespace tw {
@@ -44,7 +47,7 @@ int g_MaxRecentFiles = 4, g_MaxOutlineLevel = 5;
 int16_t g_MaxAssignedResourceNames = 100;
 
 std::string g_CurrentView = "entry";
-int16_t g_CurrentSubproject = 1, g_SubprojectCount = 1, g_TaskCount = 0, g_CurrentTask = -1;
+int16_t g_CurrentSubproject = 1, g_SubprojectCount = 1, g_TaskCount = 0, g_CurrentTask = -1, g_LastSubproject = 1;
 int16_t g_RowsInUse = 0, g_ColsInUse = 0;
 GridCell g_SelectedCell;
 int16_t g_StartupComplete = 0, g_ProjectDirty = 0, g_TaskOnClipboard = 0, g_SuppressEvents = 0;
@@ -66,8 +69,6 @@ int g_LeftPanelLeft = 0, g_LeftPanelWidth = 1935, g_ToolbarTop = 0, g_HeaderHeig
 int g_RightPanelLeft = 1920, g_RightPanelWidth = 7500, g_RightPanelTop = 1275, g_RightPanelTopOffset = 0;
 int16_t g_GridCols = 20, g_GridRows = 10;
 
-int16_t g_ScrollDragVertical = 0, g_ScrollDragHorizontal = 0;
-double g_ScrollStepVertical = 5, g_ScrollStepHorizontal = 5, g_ScrollValueVertical = 10, g_ScrollValueHorizontal = 10;
 std::string g_DatePickerTarget, g_TimePickerTarget;
 int16_t g_InterlockSource = 0, g_InterlockDestination = 0, g_SummaryResizing = 0;
 
@@ -170,9 +171,6 @@ void ResetTransientFlags()
     g_GanttFirstRow = 1;
     g_GanttScaleText.clear();
     g_PertFontName.clear();
-    g_ScrollDragVertical = g_ScrollDragHorizontal = 0;
-    g_ScrollStepVertical = g_ScrollStepHorizontal = 5;
-    g_ScrollValueVertical = g_ScrollValueHorizontal = 10;
     g_DatePickerTarget.clear();
     g_TimePickerTarget.clear();
     g_InterlockSource = g_InterlockDestination = 0;
@@ -206,6 +204,7 @@ void CreateProjectArrays()
     g_OutlineOrder.assign(201, OutlineOrderEntry{});
     g_CurrentSubproject = 1;
     g_SubprojectCount = 1;
+    g_LastSubproject = 1;
     g_Subprojects.assign(201, SubprojectRecord{});
     g_ExportFlags.assign(g_MaxProjects + 1, 0);
     for (int i = 1; i <= g_MaxProjects; ++i) g_ExportFlags[i] = -1;
@@ -250,6 +249,9 @@ void InitializeGlobals()
     ResetTimelineWindowGuards();
     ResetRowTitleState();
     ResetOutlineNumberingState();
+    ResetRowRangeMoveState();
+    ResetSplitterState();
+    ResetTimeSheetLayoutState();
 }
 
 void InitializeWorkspace()

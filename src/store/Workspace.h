@@ -36,7 +36,8 @@ extern int16_t g_MaxAssignedResourceNames;   // 100
 
 // ---- current state ----
 extern std::string g_CurrentView;        // "entry", "pert", "gantt_n", "gantt_c", "TimeSheet-..."
-extern int16_t g_CurrentSubproject;      // 1-based
+extern int16_t g_CurrentSubproject;      // 1-based; g_SubprojectCount + 1 while the summary subproject is loaded
+extern int16_t g_LastSubproject;         // the project selected before the summary subproject took the edited set
 extern int16_t g_SubprojectCount;
 extern int16_t g_TaskCount;              // tasks of the edited subproject
 extern int16_t g_RowsInUse;              // outline rows of the edited subproject
@@ -83,9 +84,6 @@ extern int g_RightPanelLeft, g_RightPanelWidth, g_RightPanelTop, g_RightPanelTop
 extern int16_t g_GridCols, g_GridRows;   // visible grid size
 
 // ---- transient state of windows, reset with everything else ----
-extern int16_t g_ScrollDragVertical, g_ScrollDragHorizontal;   // thumb drag flags
-extern double g_ScrollStepVertical, g_ScrollStepHorizontal;    // 5 each
-extern double g_ScrollValueVertical, g_ScrollValueHorizontal;  // 10 each
 extern std::string g_DatePickerTarget, g_TimePickerTarget;     // field a picker writes back
 extern int16_t g_InterlockSource, g_InterlockDestination;
 extern int16_t g_SummaryResizing;

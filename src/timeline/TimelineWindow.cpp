@@ -6,6 +6,8 @@ namespace tw {
 
 void UnhookTimelineEditBox() {}
 void SetupEmbeddedTimeLine() {}
+void OpenTimelineWindow() {}
+void OpenTaskResources() {}
 
 void DisableCloseButton(const std::string& formName) { Form(formName).controlBox = false; }
 

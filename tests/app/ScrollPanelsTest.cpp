@@ -2,7 +2,6 @@
 
 #include "app/MainLayout.h"
 #include "app/Values.h"
-#include "charts/GanttChart.h"
 #include "charts/PertChart.h"
 #include "planning/PlanningGridState.h"
 #include "platform/Forms.h"
@@ -66,7 +65,7 @@ protected:
     }
 };
 
-TEST(ScrollPanelPositions, PositionFromThumbOffset)
+TEST(ScrollPanelValues, ValueFromThumbOffset)
 {
     struct Case {
         const char* name;
@@ -74,16 +73,16 @@ TEST(ScrollPanelPositions, PositionFromThumbOffset)
         int16_t expected;
     };
     const Case cases[] = {
-        {"ThumbAtStart", 3675, 250, 250, 10, 0},
+        {"ThumbAtStartIsOne", 3675, 250, 250, 10, 1},
         {"ThumbAtFarEndStaysBelowMax", 3675, 250, 3175, 10, 9},
         {"HalfWay", 1250, 250, 625, 100, 50},
-        {"TrackOfTwoButtonsHasNoTravel", 500, 250, 250, 10, 0},
-        {"TrackShorterThanTwoButtons", 300, 250, 250, 10, 0},
-        {"ThumbBeforeTheStartOfAShortTrack", 600, 250, 100, 10, 0},
-        {"NoRange", 3675, 250, 1000, 0, 0},
+        {"TrackOfTwoButtonsHasNoTravel", 500, 250, 250, 10, 1},
+        {"TrackShorterThanTwoButtons", 300, 250, 250, 10, 1},
+        {"ThumbBeforeTheStartOfAShortTrack", 600, 250, 100, 10, 1},
+        {"NoRange", 3675, 250, 1000, 0, 1},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(c.expected, ScrollPanelPosition({c.length, c.thumb, c.offset, c.max})) << c.name;
+        EXPECT_EQ(c.expected, ScrollPanelValue({c.length, c.thumb, c.offset, c.max})) << c.name;
 }
 
 TEST_F(ScrollPanelsTest, SetUpLaysButtonsOverTheRangeBars)
@@ -203,7 +202,7 @@ TEST_F(ScrollPanelsTest, PlanningViewVerticalScroll)
         {"KeepsTheScreenRow", 21, 5, 2, 20, 17},
         {"ScreenRowHeldWithinTheGrid", 21, 50, 2, 20, 10},
         {"FirstRowNotAboveZero", 3, 5, 0, 2, 0},
-        {"ThumbAtStartSelectsNoRow", 0, 5, 2, -1, 0},
+        {"ThumbAtStartSelectsTheFirstRow", 0, 5, 2, 0, 0},
     };
     g_CurrentView = "entry";
     g_GridRows = 10;
@@ -245,36 +244,24 @@ TEST_F(ScrollPanelsTest, PlanningViewHorizontalScrollPutsTheSelectionAtTheLeftEd
     }
 }
 
-TEST_F(ScrollPanelsTest, GanttScrollSelectsTaskRowsAndClearsOnOutlineRows)
+// The TimeLine view scrolls with its own bars; the hidden panels move nothing there.
+TEST_F(ScrollPanelsTest, OtherViewsDoNotScroll)
 {
-    PutTaskAt(1, 0, 0);
-    PutTaskAt(2, 1, 0);
-    g_CurrentView = "gantt_n";
-    g_DisplayRows[3] = GanttRowEntry{-1, 2};
-    g_DisplayRows[4] = GanttRowEntry{0, 2};
-    g_GanttSelRow = 1;
-    g_GanttFirstRow = 2;
-
-    SetVerticalPosition(3);
+    g_CurrentView = "TimeSheet-Month";
+    g_SelectedCell = GridCell{3, 4};
+    g_FirstVisibleRow = g_FirstVisibleCol = 2;
+    g_PertFirstRow = g_PertFirstCol = 2;
+    g_SuppressEvents = -1;
+    SetVerticalPosition(12);
     ScrollOutlineVertical();
-    EXPECT_EQ(4, g_GanttFirstRow);   // moved by the same rows as the selection
-    EXPECT_EQ(3, g_GanttSelRow);
-    EXPECT_EQ(2, g_CurrentTask);
-    EXPECT_TRUE(Main("Picture2").enabled);
-    EXPECT_EQ("2", Main("Label9").caption);
-
-    SetVerticalPosition(4);
-    ScrollOutlineVertical();
-    EXPECT_FALSE(Main("Picture2").enabled);
-    EXPECT_EQ("", Main("Label9").caption);
-
-    SetVerticalPosition(0);
-    ScrollOutlineVertical();
-    EXPECT_EQ(1, g_GanttFirstRow);
-
-    SetHorizontalPosition(15);
+    SetHorizontalPosition(12);
     ScrollOutlineHorizontal();
-    EXPECT_EQ(15, g_GanttFirstPeriod);
+    EXPECT_EQ(3, g_SelectedCell.row);
+    EXPECT_EQ(4, g_SelectedCell.col);
+    EXPECT_EQ(2, g_FirstVisibleRow);
+    EXPECT_EQ(2, g_FirstVisibleCol);
+    EXPECT_EQ(2, g_PertFirstRow);
+    EXPECT_EQ(0, g_SuppressEvents);
 }
 
 TEST_F(ScrollPanelsTest, SuppressedEventsStopOnlyTheHorizontalScroll)
@@ -311,7 +298,7 @@ TEST_F(ScrollPanelsTest, DraggedThumbStaysBetweenTheEndButtonsAndScrollsOnReleas
     DragScrollThumb(ScrollAxis::Vertical, 9000);
     EXPECT_EQ(3175, Main("Command2(2)").top);
     EndScrollThumbDrag(ScrollAxis::Vertical);
-    EXPECT_EQ(0, g_ScrollDragVertical);
+    EXPECT_EQ(0, g_VScrollDragging);
     EXPECT_EQ(9, g_PertFirstRow);
 
     BeginScrollThumbDrag(ScrollAxis::Vertical, 100);

@@ -1,19 +1,19 @@
 #include "mainwindow/forms/F_MAIN1.h"
 
-#include "app/ScrollPanels.h"
+#include "mainwindow/MainMenus.h"
 #include "platform/Forms.h"
 #include "platform/Services.h"
 #include "platform/Surface.h"
 #include "platform/qt/PictureBox.h"
 
 #include <QComboBox>
+#include <map>
 #include <QCursor>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QShortcut>
@@ -66,16 +66,26 @@ constexpr FieldWidget kInfoBarWidgets[] = {
     {"Label13", kBorderedLabel, Qt::AlignLeft | Qt::AlignVCenter, false},
 };
 
-struct ToolbarIcon {
-    int index;
+// Pictures of the toolbar's icons (Picture10) and picture buttons (PB1).
+struct ToolbarPicture {
+    const char* control;
     QStyle::StandardPixmap pixmap;
 };
-constexpr ToolbarIcon kToolbarIcons[] = {
-    {0, QStyle::SP_DialogOpenButton},     {1, QStyle::SP_DialogSaveButton},
-    {2, QStyle::SP_FileIcon},             {5, QStyle::SP_ArrowRight},
-    {7, QStyle::SP_FileDialogContentsView}, {9, QStyle::SP_DialogApplyButton},
-    {11, QStyle::SP_DirIcon},
+constexpr ToolbarPicture kPictureButtons[] = {
+    {"PB1(10)", QStyle::SP_FileDialogDetailedView}, {"PB1(8)", QStyle::SP_FileDialogListView},
+    {"PB1(11)", QStyle::SP_DirLinkIcon},            {"PB1(9)", QStyle::SP_FileDialogInfoView},
+    {"PB1(12)", QStyle::SP_DialogHelpButton},
 };
+constexpr ToolbarPicture kToolbarIcons[] = {
+    {"Picture10(0)", QStyle::SP_DialogOpenButton},       {"Picture10(1)", QStyle::SP_DialogSaveButton},
+    {"Picture10(2)", QStyle::SP_FileIcon},               {"Picture10(5)", QStyle::SP_ArrowRight},
+    {"Picture10(7)", QStyle::SP_FileDialogContentsView}, {"Picture10(9)", QStyle::SP_DialogApplyButton},
+    {"Picture10(11)", QStyle::SP_DirIcon},               {"Picture10(13)", QStyle::SP_FileDialogInfoView},
+};
+// The blank pictures under some icons, shown where the icon is hidden.
+constexpr const char* kIconShadows[] = {"Picture10(3)", "Picture10(4)", "Picture10(6)", "Picture10(8)"};
+constexpr const char* kBackingButtons[] = {"PB1(2)", "PB1(3)", "PB1(4)", "PB1(5)", "PB1(6)"};
+constexpr int kSeparatorsTwips[] = {1560, 2760, 5760, 6780, 8730};   // lines between the strip's groups
 
 QWidget* MakeField(const FieldWidget& field, QWidget* parent)
 {
@@ -98,7 +108,13 @@ QWidget* MakeField(const FieldWidget& field, QWidget* parent)
     return widget;
 }
 
-ScrollAxis AxisOf(bool vertical) { return vertical ? ScrollAxis::Vertical : ScrollAxis::Horizontal; }
+QPushButton* BoldButton(QPushButton* button)
+{
+    QFont bold = button->font();
+    bold.setBold(true);
+    button->setFont(bold);
+    return button;
+}
 
 // A narrow bar that the user drags sideways.
 void AddSplitterFrame(QFrame* bar)
@@ -118,11 +134,6 @@ void ForwardSaveKey()
     ForwardEvent("F_MAIN1", "", event);
 }
 
-// A pointer position along a panel, in twips.
-double AlongTwips(const QMouseEvent* mouse, bool vertical)
-{
-    return (vertical ? mouse->position().y() : mouse->position().x()) * kTwipsPerPixel;
-}
 
 }  // namespace
 
@@ -138,8 +149,6 @@ F_MAIN1::F_MAIN1(QWidget* parent) : FormWindow("F_MAIN1", parent)
     AddPlanningPanels();
     AddScrollPanels();
     statusBar();
-    Client()->setMouseTracking(true);
-    Client()->installEventFilter(this);
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this), &QShortcut::activated, this, ForwardSaveKey);
 }
 
@@ -166,12 +175,7 @@ void F_MAIN1::AddPlanningPanels()
         label->setFrameStyle(QFrame::Panel | QFrame::Raised);
         label->setAlignment(header == std::string("Label5") ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
     }
-    for (int i = 0; i <= 1; ++i) {
-        auto* button = AddControl(ControlName("Command12", i), new QPushButton(Client()));
-        QFont bold = button->font();
-        bold.setBold(true);
-        button->setFont(bold);
-    }
+    for (int i = 0; i <= 1; ++i) BoldButton(AddControl(ControlName("Command12", i), new QPushButton(Client())));
     AddSplitterFrame(AddControl("Picture21", new QFrame(Client())));
     for (int i = 0; i <= 2; ++i) AddControl(ControlName("Command7", i), new QPushButton(Client()));
     AddControl("Label33", new QLabel(Client()));
@@ -181,67 +185,82 @@ void F_MAIN1::AddPlanningPanels()
     info->setWordWrap(true);
 }
 
+// The menu tree as the logic designs it; the row titles' pop-up is shown at the
+// pointer when logic asks, never in the menu bar.
 void F_MAIN1::AddMenus()
 {
-    QMenu* file = AddMenu("m1_File", "&File");
-    AddMenuEntry(file, "m1_New", "&New");
-    AddMenuEntry(file, "M1_Open", "&Open...");
-    AddMenuEntry(file, "M1_Save", "&Save");
-    AddMenuEntry(file, "M1_SaveAs", "Save &As...");
-    AddMenuEntry(file, "m1_Export", "&Export...");
-    QMenu* view = AddMenu("m1_View", "&View");
-    AddMenuEntry(view, "m1_Entry", "Planning View");
-    AddMenuEntry(view, "m1_Gantt_norm", "Gantt Chart");
-    AddMenuEntry(view, "m1_GanttChartOptions", "Gantt Chart Options");
-    AddMenuEntry(view, "m1_TimeSheet", "TimeLine");
-    AddMenuEntry(view, "m1_TimeSheetOptions", "TimeLine Options");
-    QMenu* options = AddMenu("m1_Options", "&Options");
-    AddMenuEntry(options, "m1_ShowHintBar", "Show Hint Bar");
-    AddMenuEntry(options, "m1_AutoLink", "Automatic Link Creation");
-    QMenu* overall = options->addMenu("Overall");
-    overall->setObjectName("m1_overall");
-    AddMenuEntry(overall, "m1_Calendar", "Set Calendar");
-    options->addSeparator()->setObjectName("m1_spToolbox");
-    AddMenuEntry(options, "m1_toolbox", "Toolbox");
-    AddRowTitlePopup();
-}
-
-// The pop-up of the row titles' number labels: shown at the pointer when logic
-// asks, never in the menu bar.
-void F_MAIN1::AddRowTitlePopup()
-{
-    QMenu* popup = AddMenu("m1_Popup1", "PopUp1");
-    menuBar()->removeAction(popup->menuAction());
-    AddMenuEntry(popup, "m1_PopUp1Select", "Select To Move");
-    AddMenuEntry(popup, "m1_Popup1Deselect", "De-Select");
-    AddMenuEntry(popup, "m1_Popup1MoveSelectedToHere", "Move Selected to Here");
-    CurrentServices().SetHook("F_MAIN1.m1_Popup1", [popup] { popup->popup(QCursor::pos()); });
+    std::map<std::string, QMenu*> menus;
+    for (const MainMenuItem& item : MainMenuItems()) {
+        const QString caption = QString::fromUtf8(item.caption);
+        QMenu* parent = *item.parent ? menus.at(item.parent) : nullptr;
+        switch (item.kind) {
+        case MenuItemKind::Menu: menus[item.name] = AddMenu(item.name, caption); break;
+        case MenuItemKind::PopupMenu: {
+            QMenu* popup = menus[item.name] = AddMenu(item.name, caption);
+            menuBar()->removeAction(popup->menuAction());
+            CurrentServices().SetHook("F_MAIN1.m1_Popup1", [popup] { popup->popup(QCursor::pos()); });
+            break;
+        }
+        case MenuItemKind::Submenu: {
+            auto* submenu = new QMenu(caption, this);
+            submenu->setObjectName(item.name);
+            AddMenuEntry(parent, item.name, caption)->setMenu(submenu);
+            menus[item.name] = submenu;
+            break;
+        }
+        case MenuItemKind::Entry: AddMenuEntry(parent, item.name, caption); break;
+        case MenuItemKind::Separator:
+            if (*item.name) AddMenuEntry(parent, item.name, "")->setSeparator(true);
+            else parent->addSeparator();
+            break;
+        }
+    }
 }
 
 F_MAIN1::~F_MAIN1() { CurrentServices().SetHook("F_MAIN1.m1_Popup1", nullptr); }
 
+// Left to right; what lies under something else is added first.
 void F_MAIN1::AddToolbarControls(QWidget* toolbar)
 {
-    for (const ToolbarIcon& icon : kToolbarIcons) {
-        auto* button = AddControl(ControlName("Picture10", icon.index), new QToolButton(toolbar));
+    BoldButton(AddControl("PB1(0)", new QPushButton(toolbar)));
+    for (const char* name : kBackingButtons) AddControl(name, new QPushButton(toolbar))->setFocusPolicy(Qt::NoFocus);
+    for (const ToolbarPicture& picture : kPictureButtons) {
+        auto* button = AddControl(picture.control, new QPushButton(toolbar));
+        button->setIcon(style()->standardIcon(picture.pixmap));
+    }
+    for (const char* name : kIconShadows) AddControl(name, new QLabel(toolbar));
+    for (const ToolbarPicture& icon : kToolbarIcons) {
+        auto* button = AddControl(icon.control, new QToolButton(toolbar));
         button->setIcon(style()->standardIcon(icon.pixmap));
         button->setAutoRaise(true);
     }
     auto* percent = AddControl("Combo2", new QComboBox(toolbar));
     percent->setEditable(true);
     AddControl("Label32", new QLabel(toolbar))->setAlignment(Qt::AlignCenter);
-    for (int i = 0; i <= 1; ++i) {
-        auto* button = AddControl(ControlName("Command3", i), new QPushButton(toolbar));
-        QFont bold = button->font();
-        bold.setBold(true);
-        button->setFont(bold);
+    for (int i = 0; i <= 1; ++i) BoldButton(AddControl(ControlName("Command3", i), new QPushButton(toolbar)));
+    for (const char* name : {"Label30", "Label31"}) AddControl(name, new QLabel(toolbar))->setAlignment(Qt::AlignCenter);
+    for (int i = 0; i <= 3; ++i) AddControl(ControlName("Command6", i), new QPushButton(toolbar));
+    for (int twips : kSeparatorsTwips) {
+        auto* line = new QFrame(toolbar);
+        line->setFrameStyle(QFrame::VLine | QFrame::Sunken);
+        line->setGeometry(twips / kTwipsPerPixel, 2, 2, 29);
     }
 }
 
 void F_MAIN1::AddInfoBarControls(QWidget* infoBar)
 {
     for (const FieldWidget& field : kInfoBarWidgets) AddControl(field.name, MakeField(field, infoBar));
+    AddAsapAlapBar(infoBar);
     AddControl("Text1", new QLineEdit(infoBar))->setReadOnly(true);   // the tooltip box
+}
+
+// The list of ASAP and ALAP choices with Execute, "?" and "X".
+void F_MAIN1::AddAsapAlapBar(QWidget* infoBar)
+{
+    auto* bar = AddControl("Picture18", new QFrame(infoBar));
+    bar->setAutoFillBackground(true);
+    AddControl("Combo1", new QComboBox(bar));
+    for (int i = 0; i <= 2; ++i) AddControl(ControlName("Command11", i), new QPushButton(bar));
 }
 
 // Every element of the row-header arrays exists as a widget; the layout shows the
@@ -268,50 +287,18 @@ void F_MAIN1::AddScrollPanels()
 }
 
 // Track, end buttons, thumb, and the arrow pictures over the end buttons (added
-// last so that they lie on top).
+// last so that they lie on top). Their gestures reach logic by name.
 void F_MAIN1::AddScrollPanel(bool vertical)
 {
-    ScrollAxis axis = AxisOf(vertical);
     auto* track = AddControl(vertical ? "Picture14" : "Picture16", new QFrame(Client()));
     track->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     track->setAutoFillBackground(true);
-    track->installEventFilter(this);
     track->hide();
     const char* button = vertical ? "Command2" : "Command10";
-    for (int i = 0; i <= 2; ++i) AddControl(ControlName(button, i), new QPushButton(track));
-    Control(ControlName(button, 2))->installEventFilter(this);
+    for (int i = 0; i <= 2; ++i) AddControl(ControlName(button, i), new QPushButton(track))->setFocusPolicy(Qt::NoFocus);
     const char* arrowName = vertical ? "Picture15" : "Picture17";
     Qt::ArrowType arrows[2] = {vertical ? Qt::UpArrow : Qt::LeftArrow, vertical ? Qt::DownArrow : Qt::RightArrow};
-    for (int i = 0; i <= 1; ++i) {
-        auto* arrow = AddControl(ControlName(arrowName, i), new QToolButton(track));
-        arrow->setArrowType(arrows[i]);
-        connect(arrow, &QToolButton::pressed, this, [axis] { PressScrollArrow(axis); });
-        connect(arrow, &QToolButton::released, this, [axis, i] { ClickScrollArrow(axis, i); });
-    }
-}
-
-// The pointer on the bare window, then the panels' gestures: the thumb is
-// dragged, the track is clicked.
-bool F_MAIN1::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == Client() && event->type() == QEvent::MouseMove) ForwardEvent("F_MAIN1", "", EventKind::MouseMove);
-    auto* mouse = dynamic_cast<QMouseEvent*>(event);
-    if (!mouse) return FormWindow::eventFilter(watched, event);
-    for (bool vertical : {true, false}) {
-        ScrollAxis axis = AxisOf(vertical);
-        double along = AlongTwips(mouse, vertical);
-        if (watched == Control(vertical ? "Command2(2)" : "Command10(2)")) {
-            if (event->type() == QEvent::MouseButtonPress) BeginScrollThumbDrag(axis, along);
-            else if (event->type() == QEvent::MouseMove) DragScrollThumb(axis, along);
-            else if (event->type() == QEvent::MouseButtonRelease) EndScrollThumbDrag(axis);
-            return false;
-        }
-        if (watched == Control(vertical ? "Picture14" : "Picture16") && event->type() == QEvent::MouseButtonRelease) {
-            ClickScrollTrack(axis, along);
-            return true;
-        }
-    }
-    return FormWindow::eventFilter(watched, event);
+    for (int i = 0; i <= 1; ++i) AddControl(ControlName(arrowName, i), new QToolButton(track))->setArrowType(arrows[i]);
 }
 
 }  // namespace tw

@@ -13,14 +13,11 @@ public:
     explicit F_MAIN1(QWidget* parent = nullptr);
     ~F_MAIN1() override;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void AddMenus();
-    void AddRowTitlePopup();
     void AddToolbarControls(QWidget* toolbar);
     void AddInfoBarControls(QWidget* infoBar);
+    void AddAsapAlapBar(QWidget* infoBar);
     void AddRowHeader(QWidget* column);
     void AddPlanningPanels();
     void AddViewPanels();

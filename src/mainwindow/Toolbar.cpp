@@ -1,0 +1,338 @@
+#include "mainwindow/Toolbar.h"
+
+#include "app/BusyGuard.h"
+#include "app/HintBar.h"
+#include "app/InfoWindows.h"
+#include "app/MainLayout.h"
+#include "app/OutlineLookups.h"
+#include "app/Options.h"
+#include "app/ScrollPanels.h"
+#include "app/Translation.h"
+#include "app/Values.h"
+#include "charts/LinkRouting.h"
+#include "charts/PertChart.h"
+#include "mainwindow/MainMenus.h"
+#include "mainwindow/MainWindow.h"
+#include "mainwindow/TaskButtons.h"
+#include "mainwindow/Views.h"
+#include "planning/OutlineNumbering.h"
+#include "planning/OutlineRows.h"
+#include "planning/PlanningView.h"
+#include "planning/TaskCells.h"
+#include "platform/Events.h"
+#include "platform/Forms.h"
+#include "platform/Services.h"
+#include "platform/Surface.h"
+#include "schedule/Schedule.h"
+#include "store/Paging.h"
+#include "store/TaskDetails.h"
+#include "store/TaskOperations.h"
+#include "store/WorkFiles.h"
+#include "store/Workspace.h"
+#include "timeline/TimelineWindow.h"
+
+#include <string>
+
+namespace tw {
+
+namespace {
+
+constexpr int kTooltipPadding = 200;   // twips beside the hint's text
+constexpr int kNormalState = 0, kMaximisedState = 2;
+
+// Hints of the task and row buttons; the index is the tooltip item, so
+// Command3(1) and Command6(1) count as one item, as they always have.
+struct ButtonHint {
+    const char* control;
+    const char* hint;
+};
+constexpr ButtonHint kButtonHints[] = {
+    // control, hint
+    {"Command3(0)", "+Task = Add Task at selected point. -Task = Delete Selected Task."},
+    {"Command3(1)", "Insert Task After Selected Task"},
+    {"Command6(0)", "Insert Row"},
+    {"Command6(1)", "Remove Row"},
+    {"Command6(2)", "Insert Column"},
+    {"Command6(3)", "Remove Column"},
+};
+constexpr const char* kOutlineLevelHints[] = {
+    "Promote - Outdent the outline for selected row of tasks",
+    "Demote - Indent the outline for selected row of tasks. Max depth = 4",
+};
+
+FormState& Main() { return Form("F_MAIN1"); }
+
+bool IsEnabled(const char* control)
+{
+    const FormState* main = FindForm("F_MAIN1");
+    return main && main->Has(control) && main->controls.at(control).enabled;
+}
+
+// The Timeline window opens where it stood last, or where the main window stands.
+void OpenTimelineWindowBesideMain()
+{
+    FormState& main = Main();
+    g_MainTop = main.top;
+    g_MainLeft = static_cast<int>(RoundBankers(main.left));
+    FormState& timeline = Form("F_Timeline2");
+    if (timeline.windowState == kNormalState && g_MainMaximized != 0) timeline.windowState = kMaximisedState;
+    else if (timeline.windowState == kMaximisedState && g_MainMaximized == 0) timeline.windowState = kNormalState;
+    OpenTimelineWindow();
+    if (timeline.top >= 0 && timeline.left >= 0) {
+        timeline.top = g_TimelineTop;
+        timeline.left = g_TimelineLeft;
+    } else if (timeline.windowState == kNormalState) {
+        timeline.top = main.top;
+        timeline.left = main.left;
+    }
+}
+
+// The task icons hand over to the Timeline window's cost panel on one of its tabs.
+void OpenCostPanelTab(int tab)
+{
+    FireEvent("F_MAIN1", "m1_TimeSheetTasks", EventKind::Click);
+    g_TaskResourcesCaller = "F_Main1";
+    OpenTaskResources();
+    Form("F_Timeline2")["SSTab1"].value = tab;
+}
+
+// A task named exactly "New" is ready to be typed over; otherwise the chart takes the keys.
+void FocusAfterTaskButton()
+{
+    const char* canvas = g_CurrentView == "pert" ? "Picture1" : g_CurrentView == "entry" ? "Picture3" : nullptr;
+    if (!canvas) return;
+    ControlState& name = Main()["Text4"];
+    if (Trim(name.text) == "New") {
+        SetFocusTo("F_MAIN1", "Text4");
+        name.selStart = 0;
+        name.selLength = 3;
+    } else if (IsEnabled(canvas)) {
+        SetFocusTo("F_MAIN1", canvas);
+    }
+}
+
+void AddOrDeleteTaskAtCell()
+{
+    const std::string caption = Main()["Command3(0)"].caption;
+    if (caption == "+T") AddTaskAtCell();
+    else if (caption == "-T") DeleteTaskAtCell();
+    g_ProjectDirty = -1;
+    FocusAfterTaskButton();
+}
+
+// The new task follows `previous`, and the tasks that followed it follow the new one.
+void LinkInsertedTask(int16_t previous, int16_t inserted)
+{
+    RemoveTaskReferences(previous, inserted);
+    TaskLinksRecord links = GetLinks(g_SubprojectFiles, inserted);
+    links.Slot[1] = previous;
+    PutLinks(g_SubprojectFiles, inserted, links);
+    StoreSubproject(g_CurrentSubproject);
+    int16_t task = inserted;
+    RecalculateSchedule(task);
+    LoadSubproject(g_CurrentSubproject);
+    ShowTaskDetails(inserted);
+    RouteTaskLinks();
+    if (g_CurrentView == "pert") {
+        RedrawPertChart(0);
+    } else if (g_CurrentView == "entry") {
+        RedrawPlanningGrid(0);
+        UpdateViewControls(-1);
+    }
+}
+
+void RunTimeSheetRowCommand(int index)
+{
+    if (index == 0) InsertGridRow(g_SelectedRow);
+    if (index != 1) return;
+    RemoveGridRow(g_SelectedRow);
+    if (IsEnabled("TextT1")) SetFocusTo("F_MAIN1", "TextT1");
+}
+
+void RunPlanningRowColumnCommand(int index)
+{
+    if (g_SelectedRow != 0) {
+        g_ProjectDirty = -1;
+        int16_t column = static_cast<int16_t>(g_SelectedCell.col + 1);
+        switch (index) {
+        case 0: InsertGridRow(g_SelectedRow); break;
+        case 1: RemoveGridRow(g_SelectedRow); break;
+        case 2: InsertGridColumn(column); break;
+        case 3: RemoveGridColumn(column); break;
+        default: break;
+        }
+    }
+    if (g_SelectedCell.row >= 0 && g_SelectedCell.col >= 0)
+        PlaceSelectionLabel(static_cast<int16_t>(g_SelectedCell.col + 1), static_cast<int16_t>(g_SelectedCell.row + 1));
+}
+
+void RunPertRowColumnCommand(int index)
+{
+    if (g_PertSelRow != 0 && g_PertSelCol != 0) {
+        g_ProjectDirty = -1;
+        switch (index) {
+        case 0: InsertGridRow(g_PertSelRow); break;
+        case 1: RemoveGridRow(g_PertSelRow); break;
+        case 2: InsertGridColumn(g_PertSelCol); break;
+        case 3: RemoveGridColumn(g_PertSelCol); break;
+        default: break;
+        }
+        SetPertScrollRanges();
+    }
+    if (IsEnabled("Picture1")) SetFocusTo("F_MAIN1", "Picture1");
+}
+
+// With the hint bar off the hint shows in the tooltip box, at the button's left
+// edge, or flush with the strip's right edge where it would reach past it.
+void ShowButtonTooltip(int16_t item, const char* control, const char* hint)
+{
+    ArmTooltipTimer(item);
+    ShowHintBar(" ", "");
+    FormState& main = Main();
+    ControlState& tip = main["Text1"];
+    tip.top = main["Label15"].top;
+    tip.text = hint;
+    if (tip.text.empty()) {
+        tip.visible = false;
+        return;
+    }
+    const int stripWidth = main["Picture8"].width;
+    tip.width = static_cast<int>(CurrentServices().ControlSurface("F_MAIN1", "Picture8").TextWidth(hint)) +
+                kTooltipPadding;
+    tip.left = main[control].left;
+    if (tip.width + tip.left > stripWidth) tip.left = stripWidth - tip.width;
+}
+
+using Handler = void (*)(ControlEvent&);
+struct ToolbarHandler {
+    const char* control;
+    EventKind kind;
+    Handler handler;
+};
+constexpr ToolbarHandler kToolbarHandlers[] = {
+    // control (array base), event, handler
+    {"PB1", EventKind::Click, [](ControlEvent& e) { ClickToolbarButton(e.index); }},
+    {"Picture10", EventKind::Click, [](ControlEvent& e) { ClickToolbarIcon(e.index); }},
+    {"Command3", EventKind::Click, [](ControlEvent& e) { ClickTaskButton(e.index); }},
+    {"Command6", EventKind::Click, [](ControlEvent& e) { ClickRowColumnButton(e.index); }},
+    {"Command12", EventKind::Click, [](ControlEvent& e) { ClickOutlineLevelButton(e.index); }},
+    {"Command12", EventKind::MouseMove, [](ControlEvent& e) { HintOutlineLevelButton(e.index); }},
+    {"Picture8", EventKind::MouseMove, [](ControlEvent&) { LeaveToolbarItems(); }},
+};
+
+}  // namespace
+
+void ClickToolbarButton(int index)
+{
+    switch (index) {
+    case 0: LeaveMainWindowForProjectList(true); break;
+    case 8: EnterPlanningView(true); break;
+    case 9: G_CALENDAR_BUTTON(); break;
+    case 10: OpenTimelineWindowBesideMain(); break;
+    case 11: EnterPertView(); break;
+    case 12:
+        if (!g_HelpMode.empty()) ShowHelpDocumentNote("Help");
+        break;
+    default: break;   // the blank buttons behind the icons
+    }
+}
+
+void ClickToolbarIcon(int index)
+{
+    if (IsBusy()) return;
+    Main()["Text1"].visible = false;
+    switch (index) {
+    case 1: FireEvent("F_MAIN1", "M1_Save", EventKind::Click); break;
+    case 2: FireEvent("F_MAIN1", "M1_PrintPrinter", EventKind::Click); break;
+    case 5: G_LINKS_BUTTON(); break;
+    case 7: G_NOTES_BUTTON(); break;
+    case 9: OpenCostPanelTab(0); break;
+    case 11: OpenCostPanelTab(2); break;
+    default: break;
+    }
+}
+
+void ClickTaskButton(int index)
+{
+    if (IsBusy()) return;
+    BeginBusy();
+    if (index == 0) AddOrDeleteTaskAtCell();
+    else if (index == 1) InsertTaskAfterSelected();
+    EndBusy();
+}
+
+void InsertTaskAfterSelected()
+{
+    if (g_CurrentTask < 1) return;
+    const int16_t previous = g_CurrentTask;
+    const int16_t column = g_SelectedCell.col;
+    InsertGridColumn(static_cast<int16_t>(column + 2));
+    g_SelectedCell.col = static_cast<int16_t>(column + 1);
+    // With every column in use nothing moved aside: the grid keeps one task per cell.
+    if (FindTaskAtCell(g_SelectedCell.row, g_SelectedCell.col) > 0) {
+        ShowMessage("Task Already Exists", kOkOnly, "Error");
+        return;
+    }
+    if (!AddTask()) return;   // the task limit, already told
+    LinkInsertedTask(previous, g_CurrentTask);
+}
+
+void ClickRowColumnButton(int index)
+{
+    if (IsBusy()) return;
+    BeginBusy();
+    UpdateRowsInUse();
+    if (IsTimeSheetView(g_CurrentView)) RunTimeSheetRowCommand(index);
+    else if (g_CurrentView == "entry") RunPlanningRowColumnCommand(index);
+    else if (g_CurrentView == "pert") RunPertRowColumnCommand(index);
+    EndBusy();
+}
+
+void ClickOutlineLevelButton(int index)
+{
+    if (IsBusy()) return;
+    BeginBusy();
+    ChangeOutlineLevel(static_cast<int16_t>(index));
+    EndBusy();
+}
+
+void HintToolbarButton(const char* control)
+{
+    for (const ButtonHint& entry : kButtonHints) {
+        if (std::string(control) != entry.control) continue;
+        if (g_ShowHintBar != 0) {
+            ShowHintBar(entry.hint, "");
+            return;
+        }
+        std::string base;
+        int index = 0;
+        SplitControlName(control, base, index);
+        ShowButtonTooltip(static_cast<int16_t>(index), control, entry.hint);
+        return;
+    }
+}
+
+void HintOutlineLevelButton(int index)
+{
+    if (index == 0 || index == 1) ShowHintBar(kOutlineLevelHints[index], "");
+}
+
+void LeaveToolbarItems()
+{
+    const FormState* main = FindForm("F_MAIN1");
+    if (main && main->Has("Text1") && main->controls.at("Text1").visible) Main()["Text1"].visible = false;
+    g_TooltipItem = -1;
+    ShowHintBar(" ", "");
+}
+
+void RegisterToolbar()
+{
+    for (const ToolbarHandler& entry : kToolbarHandlers)
+        SetEventHandler("F_MAIN1", entry.control, entry.kind, entry.handler);
+    for (const ButtonHint& entry : kButtonHints) {
+        const char* control = entry.control;
+        SetEventHandler("F_MAIN1", control, EventKind::MouseMove, [control](ControlEvent&) { HintToolbarButton(control); });
+    }
+}
+
+}  // namespace tw

@@ -1,0 +1,158 @@
+#include "planning/TaskNotes.h"
+
+#include "app/Translation.h"
+#include "app/Values.h"
+#include "platform/Events.h"
+#include "platform/Forms.h"
+#include "platform/Services.h"
+#include "store/TaskDetails.h"
+#include "store/WorkFiles.h"
+#include "store/Workspace.h"
+#include "timeline/TimelineWindowState.h"
+
+#include <string>
+
+namespace tw {
+
+namespace {
+
+constexpr const char* kNotesForm = "F_NOTES";
+constexpr const char* kNotesBox = "Text1";
+constexpr size_t kPreviewChars = 40;
+constexpr int16_t kPictureNoNotes = 1, kPictureNotes = 2;
+
+struct DesignedControl {
+    const char* name;
+    int left, top, width, height;
+    const char* caption;
+};
+constexpr DesignedControl kNotesControls[] = {
+    // name, left, top, width, height, caption
+    {"Command1(1)", 2940, 180, 1695, 315, "Save/Close"},
+    {"Command1(0)", 1740, 180, 915, 315, "Cancel"},
+    {"Text1", 120, 720, 4515, 2355, ""},
+};
+
+void DesignNotesWindow(FormState& form)
+{
+    form.caption = "Task Notes";
+    form.width = 4800;
+    form.height = 3225;
+    for (const DesignedControl& design : kNotesControls) {
+        ControlState& control = form[design.name];
+        control.left = design.left;
+        control.top = design.top;
+        control.width = design.width;
+        control.height = design.height;
+        control.caption = design.caption;
+    }
+    ControlState& box = form[kNotesBox];
+    box.fontName = "Courier New";
+    box.fontSize = 8.25;
+    box.maxLength = TaskNotesRecord::kLength;   // what the note's field holds
+}
+
+// The box hands lines back with LF or CR LF; the note keeps CR LF.
+std::string StoredNoteText(const std::string& text)
+{
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r')) out += '\r';
+        out += text[i];
+    }
+    return out;
+}
+
+// One line for the info bar: the note's characters that a label can show, its
+// lines run together, cut to 40.
+std::string PreviewOf(const std::string& text)
+{
+    std::string preview;
+    for (char c : Trim(text)) {
+        auto code = static_cast<unsigned char>(c);
+        if (code >= 32 && code != 127) preview += c;
+    }
+    return preview.substr(0, kPreviewChars);
+}
+
+// Writes the shown text into the note of the task the window shows, never into
+// another task the selection has moved to meanwhile.
+void SaveShownNote()
+{
+    if (g_NotesTask < 1) return;
+    const std::string text = TrimRight(Form(kNotesForm)[kNotesBox].text);
+    PutNotes(g_SubprojectFiles, g_NotesTask, TaskNotesRecord{StoredNoteText(text)});
+    g_NotesShownText = text;
+    const std::string preview = PreviewOf(text);
+    Form("F_MAIN1")["Label13"].caption = preview;
+    SetNotesButtonState(-1, preview.empty() ? kPictureNoNotes : kPictureNotes);
+    CurrentServices().Yield();
+}
+
+void FocusVisibleWindows()
+{
+    const FormState& main = Form("F_MAIN1");
+    if (main.enabled && main.visible) SetFocusTo("F_MAIN1", "");
+    const FormState* timeline = FindForm("F_Timeline2");
+    if (timeline && timeline->enabled && timeline->visible) SetFocusTo("F_Timeline2", "");
+}
+
+}  // namespace
+
+void OpenTaskNotes()
+{
+    if (g_CurrentTask < 1) return;
+    FormState& notes = Form(kNotesForm);
+    notes.visible = true;
+    notes.enabled = true;
+    notes.caption = NotesWindowCaption(GetTask(g_SubprojectFiles, g_CurrentTask).Name);
+    const std::string text = NotesEditText(GetNotes(g_SubprojectFiles, g_CurrentTask).Text);
+    ControlState& box = notes[kNotesBox];
+    box.text = text;
+    box.selStart = static_cast<int>(text.size());
+    box.selLength = 0;
+    SetFocusTo(kNotesForm, kNotesBox);
+    g_ProjectDirty = -1;
+    g_NotesTask = g_CurrentTask;
+    g_NotesShownText = text;
+    SetNotesButtonState(-1, PreviewOf(text).empty() ? kPictureNoNotes : kPictureNotes);
+}
+
+void CloseTaskNotes(int index)
+{
+    FormState& main = Form("F_MAIN1");
+    if (main.visible) {
+        main.visible = false;
+        CurrentServices().Yield();
+    }
+    if (index == 1) SaveShownNote();
+    if (IsTimelineTaskViewShown()) {
+        FormState& timeline = Form("F_Timeline2");
+        timeline.visible = timeline.enabled = true;
+    } else {
+        main.enabled = main.visible = true;
+    }
+    Form(kNotesForm).visible = false;
+    CurrentServices().Yield();
+    FocusVisibleWindows();
+}
+
+void UnloadTaskNotes()
+{
+    SaveShownNote();
+    Form("F_MAIN1").enabled = true;
+    Form(kNotesForm).visible = false;
+    CurrentServices().Yield();
+    FocusVisibleWindows();
+    CurrentServices().Yield();
+    TranslateForm(kNotesForm);
+}
+
+void RegisterTaskNotesWindow()
+{
+    RegisterFormDesign(kNotesForm, DesignNotesWindow);
+    SetEventHandler(kNotesForm, "Command1", EventKind::Click, [](ControlEvent& e) { CloseTaskNotes(e.index); });
+    SetEventHandler(kNotesForm, "", EventKind::Unload, [](ControlEvent&) { UnloadTaskNotes(); });
+}
+
+}  // namespace tw

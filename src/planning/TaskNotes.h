@@ -1,0 +1,21 @@
+// The task-notes window F_NOTES: the free-text note (up to 1000 characters, line
+// breaks kept) of one task of the edited subproject. It is not modal: while it
+// is open the task info bar keeps it on the current task (ShowTaskDetails saves
+// the shown text into the task it was showing, g_NotesTask, first). "Save/Close"
+// and the close box write the text into that task's note; "Cancel" drops it.
+// Entry points: OpenTaskNotes, CloseTaskNotes, UnloadTaskNotes, RegisterTaskNotesWindow.
+#pragma once
+
+namespace tw {
+
+// Shows the window on g_CurrentTask's note, caret at the end; nothing without a task.
+void OpenTaskNotes();
+// Command1(index): 1 "Save/Close" writes the note, 0 "Cancel" does not; both
+// hide the window and return to the window it was opened over.
+void CloseTaskNotes(int index);
+// The close box: writes the note like "Save/Close" and gives the main window back.
+void UnloadTaskNotes();
+
+void RegisterTaskNotesWindow();
+
+}  // namespace tw
