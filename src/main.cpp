@@ -11,7 +11,9 @@
 #include "app/forms/F_Tutorial.h"
 #include "app/forms/F_Welcome.h"
 #include "calendar/forms/F_Calendar.h"
+#include "costs/forms/F_IOBOX1.h"
 #include "mainwindow/forms/F_MAIN1.h"
+#include "planning/forms/F_NOTES.h"
 #include "platform/qt/QtServices.h"
 #include "projectlist/forms/F_Summary.h"
 #include "schedule/forms/F_LinkManager.h"
@@ -47,6 +49,8 @@ int main(int argc, char** argv)
     tw::F_LinkManager linkManager;
     tw::F_PREDS predecessors;
     tw::F_Repair repair;
+    tw::F_NOTES notes;
+    tw::F_IOBOX1 currencyBox;
     tw::g_CommandLineText = argc > 1 ? argv[1] : "";
     tw::Main();
     return app.exec();
