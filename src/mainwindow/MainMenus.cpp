@@ -281,9 +281,12 @@ void ShowTimeLineContent(const char* mode)
     g_TimelineMode = mode;
     ShowOptionChecks();
     SavePreferences();
+    const std::string shownView = g_CurrentView;
     ChooseRememberedScale();
-    if (g_SummaryMode == "summary") ShowTimeSheetView();
-    else OpenTimelineWindow();
+    if (g_SummaryMode == "summary") return ShowTimeSheetView();
+    OpenTimelineWindow();
+    // A Timeline window that did not open leaves the main window on the view it shows.
+    if (!Form("F_Timeline2").visible) g_CurrentView = shownView;
 }
 
 void PrintCurrentView()

@@ -4,6 +4,7 @@
 #include "app/Values.h"
 #include "charts/PertChart.h"
 #include "planning/PlanningGridState.h"
+#include "platform/Events.h"
 #include "platform/Forms.h"
 
 #include "TestSupport.h"
@@ -52,6 +53,16 @@ protected:
         bar.height = 3675;
         bar.max = max;
         InitVerticalScrollPanel();
+    }
+    // A mouse event on a control of the main window, x and y in twips from its corner.
+    static void Mouse(const char* control, EventKind kind, double x, double y)
+    {
+        ControlEvent event;
+        event.kind = kind;
+        event.button = kind == EventKind::MouseMove ? 0 : kLeftButton;
+        event.x = x;
+        event.y = y;
+        FireEvent("F_MAIN1", control, event);
     }
     static void PutTaskAt(int16_t n, int16_t row, int16_t col)
     {
@@ -289,20 +300,23 @@ TEST_F(ScrollPanelsTest, DraggedThumbStaysBetweenTheEndButtonsAndScrollsOnReleas
     g_PertExtraRows = 4;
     InitStandardVerticalPanel(10);
 
-    DragScrollThumb(ScrollAxis::Vertical, 400);   // no drag under way
+    Mouse("Command2(2)", EventKind::MouseMove, 0, 400);   // no drag under way
     EXPECT_EQ(250, Main("Command2(2)").top);
-    BeginScrollThumbDrag(ScrollAxis::Vertical, 100);
-    DragScrollThumb(ScrollAxis::Vertical, 400);
+    Mouse("Command2(2)", EventKind::MouseDown, 0, 100);
+    Mouse("Command2(2)", EventKind::MouseMove, 0, 400);
     EXPECT_EQ(550, Main("Command2(2)").top);
     EXPECT_EQ(1, g_PertFirstRow);   // nothing scrolls before the release
-    DragScrollThumb(ScrollAxis::Vertical, 9000);
+    Mouse("Command2(2)", EventKind::MouseMove, 0, 9000);
     EXPECT_EQ(3175, Main("Command2(2)").top);
-    EndScrollThumbDrag(ScrollAxis::Vertical);
+    Mouse("Command2(2)", EventKind::MouseUp, 0, 9000);
     EXPECT_EQ(0, g_VScrollDragging);
     EXPECT_EQ(9, g_PertFirstRow);
 
-    BeginScrollThumbDrag(ScrollAxis::Vertical, 100);
-    DragScrollThumb(ScrollAxis::Vertical, -9000);
+    Mouse("Command2(1)", EventKind::MouseDown, 0, 100);   // an end button drags nothing
+    Mouse("Command2(1)", EventKind::MouseMove, 0, -9000);
+    EXPECT_EQ(3175, Main("Command2(2)").top);
+    Mouse("Command2(2)", EventKind::MouseDown, 0, 100);
+    Mouse("Command2(2)", EventKind::MouseMove, 0, -9000);
     EXPECT_EQ(250, Main("Command2(2)").top);
 }
 
@@ -310,9 +324,9 @@ TEST_F(ScrollPanelsTest, TrackClickMovesATenthTowardsThePointer)
 {
     g_CurrentView = "pert";
     InitStandardVerticalPanel(10);
-    ClickScrollTrack(ScrollAxis::Vertical, 250);   // exactly at the thumb's edge: forward
-    EXPECT_EQ(618, Main("Command2(2)").top);      // 250 + 367.5, halves to even
-    ClickScrollTrack(ScrollAxis::Vertical, 100);
+    Mouse("Picture14", EventKind::MouseUp, 10, 250);   // exactly at the thumb's edge: forward
+    EXPECT_EQ(618, Main("Command2(2)").top);          // 250 + 367.5, halves to even
+    Mouse("Picture14", EventKind::MouseUp, 10, 100);
     EXPECT_EQ(250, Main("Command2(2)").top);
 }
 
@@ -321,17 +335,40 @@ TEST_F(ScrollPanelsTest, ArrowClickMovesOneUnitOfTheRange)
     g_CurrentView = "pert";
     g_RowsInUse = 20;
     InitStandardVerticalPanel(10);
-    PressScrollArrow(ScrollAxis::Vertical);
-    ClickScrollArrow(ScrollAxis::Vertical, 1);
+    Mouse("Picture15(1)", EventKind::MouseDown, 5, 5);
+    Mouse("Picture15(1)", EventKind::MouseUp, 5, 5);
     EXPECT_EQ(568, Main("Command2(2)").top);   // a tenth of the 3175-twip travel
     EXPECT_EQ(1, g_PertFirstRow);
 
     Main("VScroll1").max = 1;   // one unit is the whole travel
-    PressScrollArrow(ScrollAxis::Vertical);
-    ClickScrollArrow(ScrollAxis::Vertical, 1);
+    Mouse("Picture15(1)", EventKind::MouseDown, 5, 5);
+    Mouse("Picture15(1)", EventKind::MouseUp, 5, 5);
     EXPECT_EQ(3175, Main("Command2(2)").top);
-    ClickScrollArrow(ScrollAxis::Vertical, 0);
+    Mouse("Picture15(0)", EventKind::MouseUp, 5, 5);
     EXPECT_EQ(250, Main("Command2(2)").top);
+}
+
+// The horizontal panel turned sideways: positions along it are X.
+TEST_F(ScrollPanelsTest, HorizontalGesturesScrollTheColumns)
+{
+    g_CurrentView = "pert";
+    g_ColsInUse = 30;
+    g_PertExtraCols = 4;
+    ControlState& bar = Main("HScroll1");
+    bar.width = 3675;
+    bar.height = 250;
+    bar.max = 10;
+    InitHorizontalScrollPanel();
+    Mouse("Picture16", EventKind::MouseUp, 3000, 10);
+    EXPECT_EQ(618, Main("Command10(2)").left);
+    EXPECT_EQ(1, g_PertFirstCol);   // Int(368 / 3175 * 10) = 1
+    Mouse("Command10(2)", EventKind::MouseDown, 100, 0);
+    Mouse("Command10(2)", EventKind::MouseUp, 100, 0);
+    Mouse("Command10(2)", EventKind::MouseDown, 100, 0);
+    Mouse("Command10(2)", EventKind::MouseMove, 2000, 0);
+    Mouse("Command10(2)", EventKind::MouseUp, 2000, 0);
+    EXPECT_EQ(2518, Main("Command10(2)").left);
+    EXPECT_EQ(7, g_PertFirstCol);
 }
 
 }  // namespace

@@ -1,0 +1,160 @@
+#include "mainwindow/MainMenus.h"
+
+#include "PreferenceLines.h"
+#include "app/Options.h"
+#include "app/Startup.h"
+#include "mainwindow/Views.h"
+#include "planning/PlanningEditFixture.h"
+#include "platform/Events.h"
+
+#include <set>
+
+namespace tw {
+namespace {
+
+class MainMenusTest : public test::PlanningEditTest {
+protected:
+    void SetUp() override
+    {
+        PlanningEditTest::SetUp();
+        UseSubprojects(1);
+        Title(1, 1, "Plan");
+        Put("A", 0, 0);
+        Open();
+    }
+    static void Choose(const char* entry) { FireEvent("F_MAIN1", entry, EventKind::Click); }
+};
+
+TEST(MainMenuItems, EveryItemLiesInAMenuListedBeforeItAndNamesAreUnique)
+{
+    std::set<std::string> menus, names;
+    for (const MainMenuItem& item : MainMenuItems()) {
+        SCOPED_TRACE(item.name);
+        bool topLevel = item.kind == MenuItemKind::Menu || item.kind == MenuItemKind::PopupMenu;
+        EXPECT_EQ(topLevel, *item.parent == '\0');
+        if (!topLevel) EXPECT_TRUE(menus.count(item.parent));
+        if (*item.name) EXPECT_TRUE(names.insert(item.name).second);
+        if (topLevel || item.kind == MenuItemKind::Submenu) menus.insert(item.name);
+    }
+}
+
+TEST_F(MainMenusTest, MenusShowTheEntriesOfTheView)
+{
+    struct Case {
+        const char* name;
+        MainView view;
+        const char* caller;
+        bool editShown, planningEnabled, pertEnabled;
+    };
+    const Case cases[] = {
+        {"PlanningView", MainView::Planning, "F_Main1", true, false, true},
+        {"PertChart", MainView::Pert, "F_Main1", true, true, false},
+        {"TimeLineOfASubproject", MainView::TimeSheet, "F_Main1", false, true, true},
+        {"TimeLineOfTheProjectList", MainView::TimeSheet, "F_Summary", false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        g_CallerForm = c.caller;
+        if (c.view == MainView::Planning) EnterPlanningView(true);
+        else if (c.view == MainView::Pert) EnterPertView();
+        else ShowTimeSheetView();
+        EXPECT_EQ(c.editShown, Main("M1_Edit").visible);
+        EXPECT_EQ(c.planningEnabled, Main("m1_Entry").enabled);
+        EXPECT_EQ(c.pertEnabled, Main("m1_Pert").enabled);
+        for (const char* hidden : {"m1_New", "M1_Open", "M1_Save", "M1_SaveAs", "m1_ExportTop", "m1_Window",
+                                   "m1_Gantt_norm", "m1_GanttChartOptions", "m1_TimeSheetYear2", "m1_DatePicker"})
+            EXPECT_FALSE(Main(hidden).visible) << hidden;
+        for (const char* shown : {"m1_Exit", "m1_ProjectSummary", "m1_ReportGenerator", "M1_About", "m1_faq"})
+            EXPECT_TRUE(Main(shown).visible) << shown;
+    }
+    EXPECT_TRUE(Main("m1_DatePicker").checked);
+}
+
+// The hidden scale entries remember the TimeLine's scale; "By 2 Years" is not read.
+TEST_F(MainMenusTest, TimeLineContentOpensTheLastScaleUsed)
+{
+    struct Case {
+        const char* name;
+        const char* entry;
+        std::vector<const char*> checkedScales;
+        const char* summaryMode;
+        const char* view;
+        const char* mode;
+    };
+    const Case cases[] = {
+        {"NoScaleYetIsMonth", "m1_TimeSheetResources", {}, "summary", "TimeSheet-Month", "resources"},
+        {"TwoYearsAloneIsMonth", "m1_TimeSheetTasks", {"m1_TimeSheetYear2"}, "summary", "TimeSheet-Month", "tasks"},
+        {"LastCheckedInOrderWins", "m1_TimeSheetResourcesByTask", {"m1_TimeSheetDay", "m1_TimeSheetWeek"}, "summary",
+         "TimeSheet-Day", "resourcesbytask"},
+        {"SubprojectGoesToTheTimelineWindow", "m1_TimeSheetTasks", {"m1_TimeSheetQuarter"}, "single",
+         "TimeSheet-Quarter", "tasks"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* scale : {"m1_TimeSheetYear2", "m1_TimeSheetYear", "m1_TimeSheetQuarter", "m1_TimeSheetMonth",
+                                  "m1_TimeSheetWeek", "m1_TimeSheetDay"})
+            Main(scale).checked = false;
+        for (const char* scale : c.checkedScales) Main(scale).checked = true;
+        g_SummaryMode = c.summaryMode;
+        g_CurrentView = "entry";
+        Main("PictureHolder2").visible = false;
+        Choose(c.entry);
+        // A subproject's TimeLine is the Timeline window's; the main window keeps its view when that did not open.
+        bool inMainWindow = std::string(c.summaryMode) == "summary" || Form("F_Timeline2").visible;
+        EXPECT_EQ(inMainWindow ? c.view : "entry", g_CurrentView);
+        EXPECT_EQ(c.mode, g_TimelineMode);
+        EXPECT_TRUE(Main(c.entry).checked);
+        EXPECT_EQ(c.mode == std::string("tasks"), Form("F_Timeline2")["m3_TimelineTasks"].checked);
+        EXPECT_EQ(c.checkedScales.empty() || std::string(c.checkedScales[0]) == "m1_TimeSheetYear2",
+                  Main("m1_TimeSheetMonth").checked);
+        EXPECT_EQ(std::string(c.summaryMode) == "summary", Main("PictureHolder2").visible);
+    }
+}
+
+TEST_F(MainMenusTest, HelpEntriesNameTheDocumentsOnlyWhenTheyCameWithTheProgram)
+{
+    for (const char* entry : {"m1_Contents", "m1_QuickStart", "m1_faq"}) Choose(entry);
+    EXPECT_TRUE(services->messages.empty());
+    EXPECT_EQ("F_Main1", g_CallerForm);
+    g_HelpMode = "vista";
+    for (const char* entry : {"m1_Contents", "m1_QuickStart", "m1_faq"}) Choose(entry);
+    ASSERT_EQ(3u, services->messages.size());
+    EXPECT_NE(std::string::npos, services->messages[0].prompt.find("'HELP.pdf'"));
+    EXPECT_NE(std::string::npos, services->messages[1].prompt.find("'QUICK_START.pdf'"));
+    EXPECT_NE(std::string::npos, services->messages[2].prompt.find("'FAQ.pdf'"));
+}
+
+TEST_F(MainMenusTest, AboutAndProjectSummaryHandOverToTheirWindows)
+{
+    g_CallerForm = "pert";
+    Form("F_MAIN1").visible = true;
+    Choose("M1_About");
+    EXPECT_EQ("F_Main1", g_CallerForm);
+    EXPECT_TRUE(Form("F_About").visible);
+    EXPECT_FALSE(Form("F_MAIN1").enabled);
+
+    Form("F_MAIN1").enabled = true;
+    g_CurrentView = "pert";
+    Choose("m1_ProjectSummary");
+    EXPECT_FALSE(Form("F_MAIN1").visible);
+    EXPECT_TRUE(Form("F_Summary").visible);
+    EXPECT_EQ("pert", g_CurrentView);
+    EXPECT_EQ("F_Main1", g_CallerForm);
+}
+
+TEST_F(MainMenusTest, EditEntriesActOnTheSelectedCellAndRow)
+{
+    SelectPlanningCell(2, 1);
+    Choose("M1_AddTask");
+    ASSERT_EQ(2, g_TaskCount);
+    EXPECT_EQ(1, CellOf(2).row);
+    EXPECT_EQ(2, CellOf(2).col);
+    Choose("mAddColumn");
+    EXPECT_EQ(3, CellOf(2).col);
+    g_SelectedRow = 2;
+    Choose("mAddRow");
+    EXPECT_EQ(2, CellOf(2).row);
+}
+
+}  // namespace
+}  // namespace tw
