@@ -226,11 +226,11 @@ void TypeTitleKey(int box)
 {
     int16_t row = GridRowOfBox(box);
     if (RowTaskMatchesLabel(static_cast<int16_t>(row + 1))) g_LabelEdited = -1;
-    ControlState& text = TitleBox(box);
-    int caret = text.selStart;
     CommitRowText(row);
+    // The caret stays where the typing left it (keys typed while the title was
+    // stored moved it on), or at the end of a text that became shorter.
     ControlState& shown = TitleBox(box);
-    shown.selStart = std::min(caret, static_cast<int>(shown.text.size()));
+    shown.selStart = std::min(shown.selStart, static_cast<int>(shown.text.size()));
     shown.selLength = 0;
     g_ProjectDirty = -1;
 }

@@ -130,7 +130,11 @@ TEST_F(RowTitlesTest, TrailingBlankIsKeptAndLongTitlesAreCut)
     Type(4, "Ship ");
     EXPECT_EQ(std::string("Ship\x7f"), Label(5));
     EXPECT_EQ("Ship ", TitleBox(4).text);
+    TitleBox(4).selStart = 3;   // editing in the middle: the caret stays there
+    Key(4, EventKind::KeyUp, kKeyLeft);
+    EXPECT_EQ(3, TitleBox(4).selStart);
     Type(4, std::string(70, 'x'));
+    EXPECT_EQ(60, TitleBox(4).selStart);   // the stored title is shorter than what was typed
     EXPECT_EQ(std::string(60, 'x'), Label(5));
     EXPECT_EQ(std::string(70, 'x'), Name(5));   // the mirrored name keeps up to 75 characters
 }
@@ -154,7 +158,9 @@ public:
     void Yield() override
     {
         FakeServices::Yield();
-        Form("F_MAIN1")["Text2(3)"].text += typedMeanwhile;
+        ControlState& box = Form("F_MAIN1")["Text2(3)"];
+        box.text += typedMeanwhile;
+        box.selStart = static_cast<int>(box.text.size());
         typedMeanwhile.clear();
     }
 };
@@ -169,6 +175,7 @@ TEST_F(RowTitlesTest, KeysTypedWhileTheRowsTaskIsMadeAreKept)
     EXPECT_EQ("De", Label(4));
     EXPECT_EQ("De", Name(5));
     EXPECT_EQ("De", TitleBox(3).text);
+    EXPECT_EQ(2, TitleBox(3).selStart);   // the next key goes after the "e"
 }
 
 // At the task limit the title is stored but gives no task its name.
