@@ -1,4 +1,5 @@
 #include "app/Values.h"
+#include "calendar/Calendar.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/Views.h"
 #include "mainwindow/forms/F_MAIN1.h"
@@ -8,12 +9,18 @@
 
 #include "TestSupport.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QImage>
+#include <QLineEdit>
 #include <QPixmap>
+#include <QTest>
 #include <filesystem>
 
 namespace tw {
 namespace {
+
+constexpr double kMonday = 45719;   // 3 March 2025
 
 // The test double with the window's own picture boxes as drawing surfaces, and
 // a yield that mirrors the window, as the program's event loop does.
@@ -52,6 +59,7 @@ protected:
         PlaceTask(4, "Frame", 2, 1, 3, {1});
         PlaceTask(5, "Roof", 2, 4, 0, {3, 4});
         g_TaskCount = 5;
+        InitializeCalendarTables();
     }
     void TearDown() override
     {
@@ -69,6 +77,7 @@ protected:
         task.DurationDays = days;
         task.Critical = n == 3 ? -1 : 0;
         task.Asap = -1;
+        task.StartDate = task.EndDate = kMonday;
         PutTask(g_SubprojectFiles, n, task);
         TaskLinksRecord links;
         int slot = 1;
@@ -136,6 +145,42 @@ TEST_F(PlanningViewWindowTest, EveryPanelInItsPlaceSmallAndMaximised)
     for (const char* panel : {"Picture3", "Picture4", "Label4", "Label5", "Picture21", "Picture14", "Picture16"})
         ExpectPlaced(window, panel);
     Save(window, "F_MAIN1_planning_maximised.png");
+}
+
+// Keys typed into the real boxes of the info bar reach the edit road: a duration
+// taken with Enter reschedules the task after it, a percent typed into the
+// toolbar's box is stored on Enter, and Ctrl+S anywhere saves the project.
+TEST_F(PlanningViewWindowTest, KeysInTheInfoBarCommitTheirBoxes)
+{
+    F_MAIN1 window;
+    services_.window = &window;
+    Form("F_MAIN1").visible = true;
+    g_MainWindowReady = true;
+    g_DisplaySizeClass = 1;
+    EnterPlanningView(true);   // selects task 1, "Survey"
+    window.Mirror();
+    QApplication::setActiveWindow(&window);
+    auto* duration = qobject_cast<QLineEdit*>(window.Control("Text5"));
+    ASSERT_NE(nullptr, duration);
+    duration->selectAll();
+    QTest::keyClicks(duration, "3");
+    QTest::keyClick(duration, Qt::Key_Return);
+    EXPECT_EQ(3, GetTask(g_StoreFiles, StoreRecord(1, 1)).DurationDays);
+    EXPECT_EQ(kMonday + 3, GetTask(g_StoreFiles, StoreRecord(1, 2)).StartDate);   // Dig follows Survey
+    window.Mirror();
+    EXPECT_EQ(QString::fromStdString(Form("F_MAIN1")["Text5"].text), duration->text());
+
+    auto* percent = qobject_cast<QComboBox*>(window.Control("Combo2"));
+    ASSERT_NE(nullptr, percent);
+    percent->lineEdit()->selectAll();
+    QTest::keyClicks(percent->lineEdit(), "55");
+    QTest::keyClick(percent->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(55, GetPercentComplete(g_SubprojectFiles, 1));
+
+    g_ProjectDir = Path("");
+    g_FileName = "typed";
+    QTest::keyClick(duration, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(std::filesystem::exists(Path("typed.prm")));
 }
 
 }  // namespace
