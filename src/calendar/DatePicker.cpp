@@ -101,14 +101,6 @@ bool CommitPickedEnd()
     return true;
 }
 
-// A new end moves the task's successors, as an end typed into the info bar does.
-void RescheduleAfterEnd()
-{
-    if (!TakeSafetyCopy()) return;
-    RecalculateOrRestore();
-    ShowTaskDetails(g_CurrentTask);
-}
-
 // The end-date commit reads the main window's boxes: the project list's dates and times go there first.
 void CopyProjectListBoxes(double date)
 {
@@ -139,7 +131,7 @@ void SelectProjectListEnd(double date)
 {
     CopyProjectListBoxes(date);
     if (!CommitPickedEnd()) return;
-    RescheduleAfterEnd();
+    RescheduleAfterPickedEnd();
     EnableAndShow("F_Summary");
     HideCalendar();
     int16_t mode = 1;
@@ -170,7 +162,7 @@ void SelectTaskEnd(double date)
 {
     Main()["Text7"].text = ShortDateText(date);
     if (!CommitPickedEnd()) return;
-    RescheduleAfterEnd();
+    RescheduleAfterPickedEnd();
     if (IsTimelineTaskViewShown()) {
         HideCalendar();
         ReturnToTimelineWindow();
@@ -263,6 +255,13 @@ const DatePickerTarget& TargetOf(const std::string& callerKey)
 }
 
 }  // namespace
+
+void RescheduleAfterPickedEnd()
+{
+    if (!TakeSafetyCopy()) return;
+    RecalculateOrRestore();
+    ShowTaskDetails(g_CurrentTask);
+}
 
 std::string DatePickerCaption(const std::string& callerKey) { return TargetOf(callerKey).caption; }
 

@@ -4,7 +4,7 @@
 // the task info bar of F_MAIN1 where the field has an edit road there. Owns
 // g_PickedDate. Entry points: SelectPickedDate and CancelDatePick (the buttons
 // Command2(2) and Command2(1) inside CalendarButtonClick), DatePickerCaption and
-// PlaceDatePicker (for ShowDatePicker).
+// PlaceDatePicker (for ShowDatePicker), RescheduleAfterPickedEnd.
 //
 // Caller keys, compared in lower case: "f_summarystartdate" and
 // "f_summaryenddate" (the selected project of the project list),
@@ -29,5 +29,9 @@ void PlaceDatePicker();
 void SelectPickedDate();
 // Cancel: back to the caller, storing nothing.
 void CancelDatePick();
+// After an end picked for a task (either picker): the whole project is
+// rescheduled, so that the task's successors follow its new end as they do
+// after an end typed into the info bar.
+void RescheduleAfterPickedEnd();
 
 }  // namespace tw

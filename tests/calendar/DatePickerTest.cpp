@@ -1,47 +1,20 @@
 #include "CalendarWindowTestSupport.h"
-#include "schedule/ScheduleTestSupport.h"
+#include "PickerTestSupport.h"
 
 #include "calendar/DatePicker.h"
 #include "calendar/WorkingTime.h"
 #include "planning/DurationEntry.h"
-#include "store/Paging.h"
-#include "store/TaskDetails.h"
 #include "timeline/TimelineWindowState.h"
-
-#include <filesystem>
 
 namespace tw::test {
 namespace {
 
 const std::string kNoWorkWarning = "Warning: Selected Date is not a scheduled work day\n\rPlease select another date.";
 
-// Two tasks of one day each in January 2024, the second after the first; the
-// first is the current task, shown in the main window's info bar:
-//
-//          Wed 10   Thu 11   Fri 12   Sat 13   Mon 15
-//   1      [====]
-//   2               [====]
-class DatePickerTest : public ScheduleTest {
+class DatePickerTest : public PickerTest {
 protected:
-    void SetUp() override
-    {
-        ScheduleTest::SetUp();
-        AddTask(1, Task(1).Named("Pour").StartingAt(At(9, 0)));
-        AddTask(1, Task(1).Named("Cure").After({1}));
-        ASSERT_TRUE(Recalculate());
-        g_CurrentSubproject = 1;
-        LoadSubproject(g_CurrentSubproject);
-        g_CurrentTask = 1;
-        Form("F_MAIN1").visible = true;
-        ShowTaskDetails(g_CurrentTask);
-        FormState& list = Form("F_Summary");
-        list["Text6"].text = ShortDateText(kWednesday10);
-        list["Text9"].text = "08:00 AM";
-        list["Text8"].text = ShortDateText(kWednesday10);
-        list["Text10"].text = "05:00 PM";
-    }
-    // What a date or time box does when pressed: the caller key, its window
-    // disabled, the date to open on, the picker shown.
+    // What a date box does when pressed: the caller key, its window disabled,
+    // the date to open on, the picker shown.
     static void OpenPicker(const std::string& key, const std::string& caller = "F_MAIN1", double date = kWednesday10)
     {
         g_CallerForm = key;
@@ -54,41 +27,7 @@ protected:
         PressDate(date);
         Click("Command2(2)");
     }
-    std::vector<std::string> TakeMessages()
-    {
-        std::vector<std::string> shown;
-        for (const ShownMessage& m : services->messages) shown.push_back(m.title + ": " + m.prompt);
-        services->messages.clear();
-        return shown;
-    }
     static bool PickerOpen() { return Form(kCalendarForm).visible; }
-    // Task 1 back on Wednesday 10 for one day, shown in the info bar.
-    static void PutFirstTaskBack()
-    {
-        TaskRecord task = GetTask(g_StoreFiles, StoreRecord(1, 1));
-        task.StartDate = task.EndDate = kWednesday10;
-        task.StartSlot = 0;
-        task.EndSlot = 31;
-        task.DurationDays = 1;
-        task.DurationSlots = 0;
-        PutTask(g_StoreFiles, StoreRecord(1, 1), task);
-        LoadSubproject(g_CurrentSubproject);
-        ShowTaskDetails(g_CurrentTask);
-    }
-    // The calendar file the picker reads when it opens: the default calendar, then the shape.
-    void UseCalendar(void (*shape)())
-    {
-        std::filesystem::remove(Path("calvb4.dat"));
-        InitializeCalendarTables();
-        shape();
-        SaveCalendarFile();
-    }
-
-    static inline const double kWednesday10 = DateSerial(2024, 1, 10);
-    static inline const double kThursday11 = DateSerial(2024, 1, 11);
-    static inline const double kFriday12 = DateSerial(2024, 1, 12);
-    static inline const double kSaturday13 = DateSerial(2024, 1, 13);
-    static inline const double kMonday15 = DateSerial(2024, 1, 15);
 };
 
 TEST_F(DatePickerTest, OpensSmallOnThePickedDateWithTheCaptionOfItsKey)
@@ -196,12 +135,12 @@ TEST_F(DatePickerTest, CellWithoutADateIsRefusedForEveryKey)
     for (const auto& cell : cells) {
         for (const char* key : keys) {
             SCOPED_TRACE(std::string(cell.name) + " " + key);
-            const std::string before = RawRecords(g_StoreFiles.tasks, 2);
+            const std::string before = AllTaskRecords();
             OpenPicker(key);
             PressCell(cell.column, cell.row);
             Click("Command2(2)");
             EXPECT_EQ(TakeMessages(), std::vector<std::string>{kNoWorkWarning});
-            EXPECT_EQ(RawRecords(g_StoreFiles.tasks, 2), before);
+            EXPECT_EQ(AllTaskRecords(), before);
             EXPECT_EQ(g_PickedDate, kWednesday10);
             EXPECT_TRUE(PickerOpen());
             EXPECT_FALSE(Form("F_MAIN1").enabled);
@@ -220,11 +159,11 @@ TEST_F(DatePickerTest, StartWithoutWorkingTimeInReachIsRefused)
             if (Weekday(day) != 1 && Weekday(day) != 7) AddHoliday(day);
     });
     for (const char* key : keys) {
-        const std::string before = RawRecords(g_StoreFiles.tasks, 2);
+        const std::string before = AllTaskRecords();
         OpenPicker(key);
         PickDate(kFriday12);
         EXPECT_EQ(TakeMessages(), std::vector<std::string>{kNoWorkWarning}) << key;
-        EXPECT_EQ(RawRecords(g_StoreFiles.tasks, 2), before) << key;
+        EXPECT_EQ(AllTaskRecords(), before) << key;
         EXPECT_TRUE(PickerOpen()) << key;
         Click("Command2(1)");
     }
@@ -249,11 +188,11 @@ TEST_F(DatePickerTest, EndBeforeTheStartKeepsThePickerOpen)
 {
     const char* keys[] = {"F_Main1enddate", "F_SummaryEndDate", "F_SummaryTimeLineEndDate"};
     for (const char* key : keys) {
-        const std::string before = RawRecords(g_StoreFiles.tasks, 2);
+        const std::string before = AllTaskRecords();
         OpenPicker(key, "F_MAIN1");
         PickDate(DateSerial(2024, 1, 8));
         EXPECT_EQ(TakeMessages(), std::vector<std::string>{"Error: Error - Cannot Set End before Start"}) << key;
-        EXPECT_EQ(RawRecords(g_StoreFiles.tasks, 2), before) << key;
+        EXPECT_EQ(AllTaskRecords(), before) << key;
         EXPECT_TRUE(PickerOpen()) << key;
         EXPECT_FALSE(Form("F_MAIN1").enabled) << key;
         EXPECT_EQ(g_CallerForm, key);
@@ -334,7 +273,7 @@ TEST_F(DatePickerTest, CancelStoresNothingAndGivesTheCallerBack)
         {"F_Main1enddate", "F_MAIN1", "F_Main1"},
         {"F_Main1startdate", "F_MAIN1", "F_Main1"},
     };
-    const std::string before = RawRecords(g_StoreFiles.tasks, 2);
+    const std::string before = AllTaskRecords();
     const double defaultStart = g_DefaultStartDate;
     for (const auto& c : cases) {
         OpenPicker(c.key, c.caller);
@@ -345,7 +284,7 @@ TEST_F(DatePickerTest, CancelStoresNothingAndGivesTheCallerBack)
         EXPECT_EQ(g_CallerForm, c.callerAfter);
         EXPECT_FALSE(PickerOpen());
     }
-    EXPECT_EQ(RawRecords(g_StoreFiles.tasks, 2), before);
+    EXPECT_EQ(AllTaskRecords(), before);
     EXPECT_EQ(g_DefaultStartDate, defaultStart);
 }
 
