@@ -226,6 +226,7 @@ void ShowCalendarForm(int16_t mode)
     Form(kCalendarForm).visible = false;
     CurrentServices().Yield();
     ShowDatePicker(mode);
+    CurrentServices().Yield();   // the grid box takes the mode's size before it is scaled and drawn on
     InitializeCalendarTables();   // every opening starts from the calendar as stored
     DrawWeekdayHeader();
     BuildMonthGrid(g_CalendarDate);
