@@ -122,6 +122,60 @@ TEST_F(TaskEntryTest, DurationEntriesAreCheckedStoredAndRescheduled)
     g_DurationInHours = 0;
 }
 
+// The project list's TimeLine view: the summary subproject (slot 3) holds one task
+// per listed project; project 1 has a detailed schedule, project 2 one task.
+TEST_F(TaskEntryTest, ProjectRowsTakeADurationOnlyWithoutADetailedSchedule)
+{
+    UseSubprojects(2);
+    for (int t = 1; t <= 3; ++t) AddTask(1, test::Task(1));
+    AddTask(2, test::Task(1).Named("Only"));
+    g_Subprojects[3].TaskCount = 0;
+    AddTask(3, test::Task(1).Named("Project 1"));
+    AddTask(3, test::Task(1).Named("Project 2"));
+    ASSERT_TRUE(Recalculate());
+    g_CurrentSubproject = 3;
+    LoadSubproject(g_CurrentSubproject);
+    g_CallerForm = "F_Summary";
+    g_CurrentView = "TimeSheet-Month";
+    Select(1);
+    Box("Text5").text = "4";
+    EditTaskDuration(kKeyReturn);
+    ASSERT_EQ(1u, Messages().size());
+    EXPECT_EQ("This Project has a detailed schedule.\n\rThe End Date shown here is based on the tasks \n\r"
+              "in the detail schedule for; \n\r\n\rItem # 1 - Project 1\n\r\n\r"
+              "Please make all edits in the detailled schedule.",
+              Messages()[0].prompt);
+    EXPECT_EQ("Notice", Messages()[0].title);
+    EXPECT_EQ("1", Box("Text5").text);
+    EXPECT_EQ(1, GetTask(g_StoreFiles, StoreRecord(3, 1)).DurationDays);
+
+    struct Case {
+        const char* typed;
+        int16_t days;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"3", 3, ""},
+        // The project rows' refusal keeps its own spelling.
+        {"501", 3, "Individual Task Duation must be\r\nless than 500 days or 4000 hours."},
+        {"99999999", 3, "Invalid Duration."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Select(2);
+        Box("Text5").text = c.typed;
+        EditTaskDuration(kKeyReturn);
+        EXPECT_EQ(c.days, GetTask(g_StoreFiles, StoreRecord(3, 2)).DurationDays);
+        EXPECT_EQ(kMonday + c.days - 1, GetTask(g_StoreFiles, StoreRecord(3, 2)).EndDate);   // scheduled forward
+        if (*c.message) {
+            ASSERT_EQ(1u, Messages().size());
+            EXPECT_EQ(c.message, Messages()[0].prompt);
+        } else {
+            EXPECT_TRUE(Messages().empty());
+        }
+    }
+}
+
 TEST_F(TaskEntryTest, DurationMovesTheSuccessors)
 {
     Box("Text5").text = "3";

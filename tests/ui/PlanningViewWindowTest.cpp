@@ -1,3 +1,4 @@
+#include "app/Startup.h"
 #include "app/Values.h"
 #include "calendar/Calendar.h"
 #include "mainwindow/MainWindow.h"
@@ -39,6 +40,12 @@ public:
         return FakeServices::ControlSurface(formName, control);
     }
 };
+
+void Save(F_MAIN1& window, const std::string& file)
+{
+    QPixmap picture = window.grab();
+    ASSERT_TRUE(picture.save(QString::fromStdString((std::filesystem::current_path() / file).string())));
+}
 
 // Three outline rows:
 //   row 0:  [1 Survey] -> [2 Dig] ------+
@@ -96,11 +103,6 @@ protected:
             << name;
         EXPECT_TRUE(widget->isVisibleTo(&window)) << name;
     }
-    static void Save(F_MAIN1& window, const std::string& file)
-    {
-        QPixmap picture = window.grab();
-        ASSERT_TRUE(picture.save(QString::fromStdString((std::filesystem::current_path() / file).string())));
-    }
     WindowServices services_;
 };
 
@@ -145,6 +147,53 @@ TEST_F(PlanningViewWindowTest, EveryPanelInItsPlaceSmallAndMaximised)
     for (const char* panel : {"Picture3", "Picture4", "Label4", "Label5", "Picture21", "Picture14", "Picture16"})
         ExpectPlaced(window, panel);
     Save(window, "F_MAIN1_planning_maximised.png");
+}
+
+// The program started on a project file, as from the command line; the main
+// window, once shown, has the first subproject's three boxes and its one
+// drawable link: 2 follows 1 from the cell to its left, while 3's predecessors
+// stand in its own column and to its right.
+//   row 0:  [1] -> [2]
+//   row 1:  [3]
+class PlanningViewStartTest : public test::ProgramFolderTest {
+protected:
+    void SetUp() override
+    {
+        ProgramFolderTest::SetUp();
+        InstallServices(&services_);
+    }
+    void TearDown() override
+    {
+        InstallFakeServices();
+        ProgramFolderTest::TearDown();
+    }
+    WindowServices services_;
+};
+
+TEST_F(PlanningViewStartTest, ProjectFileOpensIntoThePlanningView)
+{
+    F_MAIN1 window;
+    services_.window = &window;
+    g_CommandLineText = std::string(TW_TEST_DATA) + "/projectfile/two_subprojects.prm";
+    Main();
+    ASSERT_EQ(-1, services_.endedWithCode);
+    ASSERT_TRUE(services_.messages.empty()) << services_.messages[0].prompt;
+    FormState& main = Form("F_MAIN1");
+    main.enabled = main.visible = true;
+    window.Mirror();
+    auto* grid = qobject_cast<PictureBox*>(window.Control("Picture3"));
+    const QImage& drawn = grid->Surface().Image();
+    const double cellWidth = grid->width() / static_cast<double>(g_GridCols);
+    const double cellHeight = grid->height() / static_cast<double>(g_GridRows);
+    auto centre = [&](double col, double row) { return drawn.pixelColor(int(col * cellWidth), int(row * cellHeight)); };
+    auto isBox = [](QColor c) { return c == QColor(0, 0, 255) || c == QColor(255, 0, 0); };   // plain or critical
+    EXPECT_TRUE(isBox(centre(0.5, 0.5)));
+    EXPECT_TRUE(isBox(centre(1.5, 0.5)));
+    EXPECT_TRUE(isBox(centre(0.5, 1.5)));
+    EXPECT_EQ(QColor(0, 0, 0), centre(1.1, 0.5)) << "the link enters box 2 from the left";
+    EXPECT_EQ(QColor(255, 255, 255), centre(2.5, 0.5));
+    EXPECT_EQ("Task 1.1", Form("F_MAIN1")["Text4"].text);
+    Save(window, "F_MAIN1_opened_project.png");
 }
 
 // Keys typed into the real boxes of the info bar reach the edit road: a duration
