@@ -98,6 +98,15 @@ TEST_F(DatePickerTest, PickedStartMovesTheTaskAndItsSuccessor)
     EXPECT_TRUE(TakeMessages().empty());
 }
 
+TEST_F(DatePickerTest, SelectWithoutAClickTakesTheDateItOpenedOn)
+{
+    OpenPicker("F_Main1startdate", "F_MAIN1", kSaturday13);
+    Click("Command2(2)");
+    EXPECT_EQ(StartOf(1, 1), At(14, 0));
+    EXPECT_EQ(g_PickedDate, kSaturday13);
+    EXPECT_FALSE(PickerOpen());
+}
+
 // The picked cell's day is stored when it has working time, else the next day that has.
 TEST_F(DatePickerTest, PickedDayMovesToTheNextDayWithWork)
 {
