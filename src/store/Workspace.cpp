@@ -13,7 +13,10 @@
 #include "calendar/WorkingTime.h"
 #include "costs/ResourceList.h"
 #include "files/FileCommands.h"
+#include "mainwindow/MainWindow.h"
+#include "mainwindow/Views.h"
 #include "charts/GanttChart.h"
+#include "charts/LinkRouting.h"
 #include "charts/PertChart.h"
 #include "planning/PlanningGridState.h"
 #include "planning/PlanningView.h"
@@ -227,6 +230,10 @@ void InitializeGlobals()
     ResetPertChartState();
     ResetGanttChartState();
     ResetPlanningGridState();
+    ResetPlanningLayoutState();
+    ResetLinkRoutingState();
+    ResetMainWindowState();
+    ResetViewState();
     CreateCalendarAndResourceArrays();
     ResetWorkingTimeState();
     CreateProjectArrays();
@@ -246,7 +253,7 @@ void InitializeWorkspace()
     UpdateViewControls(0);
     SetMainWindowCaption();
     LayoutWindows();
-    LayoutPlanningView(-1);
+    LayoutPlanningView(true);
     LayoutPlanningHeader();
     ClearTaskNameFields();
     InitializeCalendarTables();

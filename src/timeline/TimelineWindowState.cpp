@@ -7,7 +7,6 @@
 
 namespace tw {
 
-
 bool IsTimelineTaskViewShown()
 {
     const FormState* timeline = FindForm("F_Timeline2");
@@ -60,6 +59,5 @@ void ResetTimelineWindowGuards()
     g_Timeline2GridUpdateDepth = 0;
     g_TimelinePickerCol = 0;
 }
-
 
 }  // namespace tw
