@@ -125,11 +125,6 @@ double AlongTwips(const QMouseEvent* mouse, bool vertical)
 
 F_MAIN1::F_MAIN1(QWidget* parent) : FormWindow("F_MAIN1", parent)
 {
-    // The fields are sized for a small, narrow font.
-    QFont small = font();
-    small.setPixelSize(11);
-    small.setStretch(QFont::SemiCondensed);
-    setFont(small);
     AddMenus();
     auto* toolbar = AddControl("Picture8", new QWidget(Client()));
     AddToolbarControls(toolbar);
