@@ -2,6 +2,7 @@
 
 #include "app/InfoWindows.h"
 #include "calendar/CalendarWindow.h"
+#include "calendar/TimePicker.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/MainWindowDesign.h"
 #include "planning/GridGestures.h"
@@ -38,6 +39,7 @@ void RegisterAllFormDesigns()
     RegisterRowTitles();
     RegisterFormDesign("F_Summary", DesignProjectList);
     RegisterCalendarWindow();
+    RegisterTimePickerWindow();
     RegisterInfoWindowDesigns();
     RegisterFormDesign("F_NOTES", DesignNotesWindow);
     RegisterLinkManagerWindow();
