@@ -43,6 +43,7 @@ inline const EventCase kEventCases[] = {
     {"MenuEntryClick", "m1_Open", {.kind = EventKind::Click}},
     {"ListDoubleClick", "List1", {.kind = EventKind::DblClick}},
     {"TypedTextChange", "Text1(0)", {.kind = EventKind::Change}},
+    {"TextBoxClick", "Text1(1)", {.kind = EventKind::Click}},
     {"EnterKeyDown", "Text1(0)", {.kind = EventKind::KeyDown, .keyCode = kKeyReturn}},
     {"CharacterKeyPress", "Text1(0)", {.kind = EventKind::KeyPress, .keyCode = 'a'}},
     {"ShiftedKeyUp", "Text1(0)", {.kind = EventKind::KeyUp, .keyCode = 'A', .shift = kShiftMask}},

@@ -2,6 +2,7 @@
 
 #include "app/InfoWindows.h"
 #include "calendar/CalendarWindow.h"
+#include "calendar/TimePicker.h"
 #include "costs/CurrencyCharacterBox.h"
 #include "mainwindow/MainWindow.h"
 #include "planning/GridGestures.h"
@@ -39,6 +40,7 @@ void RegisterAllFormDesigns()
     RegisterRowTitles();
     RegisterFormDesign("F_Summary", DesignProjectList);
     RegisterCalendarWindow();
+    RegisterTimePickerWindow();
     RegisterInfoWindowDesigns();
     RegisterTaskNotesWindow();
     RegisterCurrencyCharacterBox();

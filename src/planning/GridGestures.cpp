@@ -261,9 +261,10 @@ void AddLinkedTask(int16_t source, const Pointer& at)
         SelectPlanningCell(at.col, at.row);
         return;
     }
+    // The link's redraw leaves the selection on the new task, also where the
+    // automatic repositioning moved it away from the drop cell.
     AddPredecessor(source, g_TaskCount);
     RestoreGridHeader();
-    SelectDropCell(at);
 }
 
 // Only the task's cell changes: its links name it by record number, the schedule

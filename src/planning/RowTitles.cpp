@@ -107,6 +107,18 @@ void RenameMirroredTask(const std::string& title)
     Form("F_MAIN1")["Text4"].text = Trim(task.Name);
 }
 
+// Making the row's task lets window events run (the links are routed), so keys
+// typed meanwhile reached the box after its text was read: they are stored as
+// well, before the panel shows the stored title again.
+void TakeKeysTypedMeanwhile(int16_t row, std::string title)
+{
+    for (std::string now = TypedTitle(row); now != title; now = TypedTitle(row)) {
+        title = now;
+        StoreTitle(row, title);
+        if (g_LabelEdited == -1) RenameMirroredTask(title);
+    }
+}
+
 void EnablePromoteDemote(bool enabled)
 {
     FormState& main = Form("F_MAIN1");
@@ -214,11 +226,11 @@ void TypeTitleKey(int box)
 {
     int16_t row = GridRowOfBox(box);
     if (RowTaskMatchesLabel(static_cast<int16_t>(row + 1))) g_LabelEdited = -1;
-    ControlState& text = TitleBox(box);
-    int caret = text.selStart;
     CommitRowText(row);
+    // The caret stays where the typing left it (keys typed while the title was
+    // stored moved it on), or at the end of a text that became shorter.
     ControlState& shown = TitleBox(box);
-    shown.selStart = std::min(caret, static_cast<int>(shown.text.size()));
+    shown.selStart = std::min(shown.selStart, static_cast<int>(shown.text.size()));
     shown.selLength = 0;
     g_ProjectDirty = -1;
 }
@@ -256,16 +268,15 @@ void CommitRowText(int16_t row)
         else ExtendRowsInUse(row);
     }
     if (store) StoreTitle(row, title);
+    bool madeTask = false;
     if (!RowHasTask(static_cast<int16_t>(row + 1))) {
         // At the task limit there is no task of the row to take the title.
-        if (AddTaskAtRow(row)) {
-            g_LabelEdited = -1;
-            g_RowLabelTask = g_TaskCount;
-        } else {
-            g_LabelEdited = 0;
-        }
+        madeTask = AddTaskAtRow(row);
+        g_LabelEdited = madeTask ? -1 : 0;
+        if (madeTask) g_RowLabelTask = g_TaskCount;
     }
     if (g_LabelEdited == -1) RenameMirroredTask(title);
+    if (madeTask) TakeKeysTypedMeanwhile(row, title);
     if (g_CurrentView == "entry") RefreshOutlineRows();
 }
 
@@ -311,7 +322,11 @@ void ClickRowTitle(int box)
 {
     int16_t row = OutlineRowOfBox(box);
     g_SelectedRow = row;
-    g_SelectedCell.row = static_cast<int16_t>(row - 1);
+    // The box's GotFocus has selected a cell of this row already, unless the
+    // window delivers it after the click (the first click into an inactive
+    // window): then the selection moves here with its frame.
+    if (g_SelectedCell.row != row - 1)
+        SelectPlanningCell(static_cast<int16_t>(g_SelectedCell.col - g_FirstVisibleCol), static_cast<int16_t>(box));
     if (GetRow(g_SubprojectFiles, row).Level != 0) SetPlanningScrollRanges();
     g_LabelEdited = 0;
 }

@@ -10,6 +10,7 @@
 #include "app/Values.h"
 #include "calendar/Calendar.h"
 #include "calendar/CalendarWindow.h"
+#include "calendar/TimePicker.h"
 #include "calendar/WorkingTime.h"
 #include "costs/ResourceList.h"
 #include "files/FileCommands.h"
@@ -246,6 +247,7 @@ void InitializeGlobals()
     ResetProjectFileReader();
     ResetScheduleState();
     ResetCalendarWindowState();
+    ResetTimePickerState();
     ResetTimelineWindowGuards();
     ResetRowTitleState();
     ResetOutlineNumberingState();

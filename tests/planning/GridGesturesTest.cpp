@@ -107,6 +107,19 @@ TEST_F(GridGesturesTest, NewLinkedTaskIsCurrentAndNumberedInOutlineOrder)
     EXPECT_EQ(3, GetTask(g_SubprojectFiles, 4).Number);   // A B New / C
 }
 
+// With automatic repositioning the new task moves right of its predecessor;
+// the selection goes with it instead of staying on the emptied drop cell.
+TEST_F(GridGesturesTest, SelectionFollowsARepositionedNewTask)
+{
+    g_AutoRepositionTasks = -1;
+    Drag(kLeftButton, {0, 0}, {2, 3});
+    ASSERT_EQ(4, g_TaskCount);
+    EXPECT_EQ(1, CellOf(4).col);
+    EXPECT_EQ(CellOf(4).row, g_SelectedCell.row);
+    EXPECT_EQ(CellOf(4).col, g_SelectedCell.col);
+    EXPECT_EQ(4, g_CurrentTask);
+}
+
 TEST_F(GridGesturesTest, RelocationKeepsLinksAndRenumbers)
 {
     TaskLinksRecord links;

@@ -4,6 +4,8 @@
 #include "app/Options.h"
 #include "platform/Events.h"
 
+#include <algorithm>
+
 namespace tw {
 namespace {
 
@@ -128,7 +130,11 @@ TEST_F(RowTitlesTest, TrailingBlankIsKeptAndLongTitlesAreCut)
     Type(4, "Ship ");
     EXPECT_EQ(std::string("Ship\x7f"), Label(5));
     EXPECT_EQ("Ship ", TitleBox(4).text);
+    TitleBox(4).selStart = 3;   // editing in the middle: the caret stays there
+    Key(4, EventKind::KeyUp, kKeyLeft);
+    EXPECT_EQ(3, TitleBox(4).selStart);
     Type(4, std::string(70, 'x'));
+    EXPECT_EQ(60, TitleBox(4).selStart);   // the stored title is shorter than what was typed
     EXPECT_EQ(std::string(60, 'x'), Label(5));
     EXPECT_EQ(std::string(70, 'x'), Name(5));   // the mirrored name keeps up to 75 characters
 }
@@ -143,6 +149,33 @@ TEST_F(RowTitlesTest, TitleTypedPastTheRowsInUseExtendsThem)
     EXPECT_EQ("Later", Label(8));
     EXPECT_EQ(1, Level(8));
     EXPECT_EQ(7, CellOf(g_TaskCount).row);
+}
+
+// Window events run while the row's task is made; a key typed then reaches the box.
+class TypingServices : public FakeServices {
+public:
+    std::string typedMeanwhile;   // goes into Text2(3) at the next yield
+    void Yield() override
+    {
+        FakeServices::Yield();
+        ControlState& box = Form("F_MAIN1")["Text2(3)"];
+        box.text += typedMeanwhile;
+        box.selStart = static_cast<int>(box.text.size());
+        typedMeanwhile.clear();
+    }
+};
+
+TEST_F(RowTitlesTest, KeysTypedWhileTheRowsTaskIsMadeAreKept)
+{
+    TypingServices typing;
+    InstallServices(&typing);
+    typing.typedMeanwhile = "e";
+    Type(3, "D");
+    InstallFakeServices();
+    EXPECT_EQ("De", Label(4));
+    EXPECT_EQ("De", Name(5));
+    EXPECT_EQ("De", TitleBox(3).text);
+    EXPECT_EQ(2, TitleBox(3).selStart);   // the next key goes after the "e"
 }
 
 // At the task limit the title is stored but gives no task its name.
@@ -232,6 +265,23 @@ TEST_F(RowTitlesTest, EnteringATitleSelectsItsTaskAndSetsPromoteDemote)
         EXPECT_EQ(c.style == 3, Main("Command12(1)").enabled);
         EXPECT_EQ(static_cast<int>(TitleBox(c.box).text.size()), TitleBox(c.box).selStart);
     }
+}
+
+// The window may deliver the click into a title box before its focus (the first
+// click into an inactive window): the selection moves to the row with its frame.
+TEST_F(RowTitlesTest, ClickOnATitleMovesTheSelectionToItsRow)
+{
+    auto& calls = services->surfaces["F_MAIN1.Picture3"]->calls;
+    calls.clear();
+    FireEvent("F_MAIN1", "Text2(2)", EventKind::MouseUp);
+    EXPECT_EQ(2, g_SelectedCell.row);
+    EXPECT_EQ(3, g_SelectedRow);
+    EXPECT_NE(calls.end(), std::find(calls.begin(), calls.end(), "rect 0,0-100,100 C0C0C0 w2"));
+    Focus(3);
+    calls.clear();
+    FireEvent("F_MAIN1", "Text2(3)", EventKind::MouseUp);   // after its focus: nothing to move
+    EXPECT_TRUE(calls.empty());
+    EXPECT_EQ(3, g_SelectedCell.row);
 }
 
 TEST_F(RowTitlesTest, NumberLabelOpensThePopUpOrFocusesTheTitle)

@@ -205,6 +205,15 @@ TEST_F(ControlMirrorTest, MultiLineSelectionCountsStoredLineBreaksAsTwoCharacter
     EXPECT_EQ(4, notes.selLength);
 }
 
+TEST_F(ControlMirrorTest, CaptionsShowAsPlainText)
+{
+    MirrorWindow window;
+    Model()["Label1"].caption = "<b>Phase</b> & <i>more</i>";
+    window.Mirror();
+    EXPECT_EQ(Qt::PlainText, window.label->textFormat());
+    EXPECT_EQ(QString("<b>Phase</b> & <i>more</i>"), window.label->text());
+}
+
 TEST_F(ControlMirrorTest, OptionButtonsCanAllBeClearedByLogic)
 {
     MirrorWindow window;

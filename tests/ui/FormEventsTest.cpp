@@ -159,6 +159,7 @@ std::map<std::string, UserAction> UserActions()
           },
           always}},
         {"TypedTextChange", {[](EventsWindow& w) { QTest::keyClicks(w.edit, "x"); }, [=] { return model("Text1(0)").text == "x"; }}},
+        {"TextBoxClick", {[](EventsWindow& w) { QTest::mouseClick(w.edit1, Qt::LeftButton, {}, QPoint(5, 5)); }, always}},
         {"EnterKeyDown", {[](EventsWindow& w) { QTest::keyClick(w.edit, Qt::Key_Return); }, always}},
         {"CharacterKeyPress", {[](EventsWindow& w) { QTest::keyClick(w.edit, Qt::Key_A); }, always}},
         {"ShiftedKeyUp", {[](EventsWindow& w) { QTest::keyClick(w.edit, Qt::Key_A, Qt::ShiftModifier); }, always}},

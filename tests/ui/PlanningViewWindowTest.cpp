@@ -262,7 +262,13 @@ TEST_F(PlanningViewWindowTest, GesturesOnTheRealGridAndTitleBoxes)
     auto* caption = qobject_cast<QWidget*>(window.Control("Label19"));
     EXPECT_TRUE(caption->isVisibleTo(&window));
     EXPECT_EQ(grid, caption->parentWidget());
+    auto* line = qobject_cast<QWidget*>(window.Control("Line2"));
+    ASSERT_NE(nullptr, line);
+    EXPECT_TRUE(line->isVisibleTo(&window));
+    EXPECT_TRUE(line->geometry().contains(centre(3, 2)));   // halfway along the line
     QTest::mouseRelease(grid, Qt::LeftButton, {}, centre(6, 4));
+    window.Mirror();
+    EXPECT_FALSE(line->isVisibleTo(&window));
     ASSERT_EQ(6, g_TaskCount);
     EXPECT_EQ(4, GetTask(g_SubprojectFiles, 6).Row);
     EXPECT_EQ(6, GetTask(g_SubprojectFiles, 6).Col);

@@ -13,6 +13,9 @@
 #include "mainwindow/forms/F_MAIN1.h"
 #include "platform/qt/FormWindow.h"
 #include "projectlist/forms/F_Summary.h"
+#include "schedule/forms/F_LinkManager.h"
+#include "schedule/forms/F_PREDS.h"
+#include "schedule/forms/F_Repair.h"
 
 #include "TestSupport.h"
 
@@ -46,7 +49,8 @@ const WindowCase kWindows[] = {
     Case<F_MAIN1>("F_MAIN1"),     Case<F_Summary>("F_Summary"), Case<F_ASAP>("F_ASAP"),
     Case<F_About>("F_About"),     Case<F_Announce>("F_Announce"), Case<F_EstimateHelp>("F_EstimateHelp"),
     Case<F_Recover>("F_Recover"), Case<F_Tutorial>("F_Tutorial"), Case<F_Welcome>("F_Welcome"),
-    Case<F_Calendar>("F_Calendar"),
+    Case<F_Calendar>("F_Calendar"),   Case<F_LinkManager>("F_LinkManager"), Case<F_PREDS>("F_PREDS"),
+    Case<F_Repair>("F_Repair"),
 };
 
 // The text as shown: a button's single "&" marks its access key and takes no room.

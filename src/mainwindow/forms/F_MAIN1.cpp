@@ -4,6 +4,7 @@
 #include "platform/Forms.h"
 #include "platform/Services.h"
 #include "platform/Surface.h"
+#include "platform/qt/LineControl.h"
 #include "platform/qt/PictureBox.h"
 
 #include <QComboBox>
@@ -180,6 +181,7 @@ void F_MAIN1::AddPlanningPanels()
     for (int i = 0; i <= 2; ++i) AddControl(ControlName("Command7", i), new QPushButton(Client()));
     AddControl("Label33", new QLabel(Client()));
     AddControl("HScroll2", new QScrollBar(Qt::Horizontal, Client()));
+    AddControl("Line2", new LineControl(grid));   // the drag line, from cell centre to cell centre
     auto* info = AddControl("Label19", new QLabel(grid));   // placed in the grid's cells
     info->setFrameStyle(QFrame::Box | QFrame::Plain);
     info->setWordWrap(true);

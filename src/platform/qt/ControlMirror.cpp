@@ -179,7 +179,8 @@ void MirrorContent(const ControlState& state, QWidget* widget, MirrorMemory& mem
     else if (auto* tabs = qobject_cast<TabControl*>(widget)) tabs->Mirror(state);
     else if (auto* line = qobject_cast<LineControl*>(widget)) line->Mirror(state);
     else if (auto* progress = qobject_cast<QProgressBar*>(widget)) MirrorProgress(state, progress);
-    else if (auto* frame = qobject_cast<QGroupBox*>(widget)) frame->setTitle(ToQString(state.caption));
+    else if (auto* frame = qobject_cast<QGroupBox*>(widget); frame && !state.caption.empty())
+        frame->setTitle(ToQString(state.caption));
 }
 
 void MirrorColors(const ControlState& state, QWidget* widget, MirrorMemory& memory)
