@@ -6,6 +6,7 @@
 #include "app/ScrollPanels.h"
 #include "app/Translation.h"
 #include "files/FileCommands.h"
+#include "mainwindow/InfoBarPickers.h"
 #include "mainwindow/MainMenus.h"
 #include "mainwindow/MainWindowDesign.h"
 #include "mainwindow/OptionsMenu.h"
@@ -192,6 +193,7 @@ void RegisterMainWindow()
     SetEventHandler("F_MAIN1", "Timer2", EventKind::Timer, [](ControlEvent&) { TickTooltipTimer(); });
     SetEventHandler("F_MAIN1", "M1_Save", EventKind::Click, [](ControlEvent&) { RunMainSave(); });
     RegisterTaskInfoBar();
+    RegisterInfoBarPickers();
     RegisterToolbar();
     RegisterTaskButtons();
     RegisterMainMenus();
