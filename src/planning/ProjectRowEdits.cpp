@@ -1,0 +1,132 @@
+#include "planning/ProjectRowEdits.h"
+
+#include "app/Translation.h"
+#include "app/Values.h"
+#include "calendar/TimeTexts.h"
+#include "planning/DurationEntry.h"
+#include "platform/Events.h"
+#include "platform/Forms.h"
+#include "platform/Services.h"
+#include "projectlist/ProjectList.h"
+#include "store/Paging.h"
+#include "store/TaskSafetyCopy.h"
+#include "store/WorkFiles.h"
+#include "store/Workspace.h"
+
+#include <string>
+
+namespace tw {
+
+namespace {
+
+constexpr const char* kListForm = "F_Summary";
+constexpr int16_t kRefreshSelectedProject = 1;
+// Lines joined by LF CR, as this notice has always been written.
+constexpr const char* kDetailedScheduleNotice =
+    "This Project has a detailed schedule.\n\rThe End Date shown here is based on the tasks \n\r"
+    "in the detail schedule.\n\r\n\rPlease make all edits in the detailled schedule.";
+
+// Panel box -> the main window's task box that carries it into the commits.
+struct BoxPair {
+    const char* panel;
+    const char* infoBar;
+};
+constexpr BoxPair kStartDateFirst[] = {{"Text6", "Text6"}, {"Text9", "Text3"}, {"Text8", "Text7"}, {"Text10", "Text8"}};
+constexpr BoxPair kStartTimeFirst[] = {{"Text9", "Text3"}, {"Text6", "Text6"}, {"Text8", "Text7"}, {"Text10", "Text8"}};
+
+ControlState& Panel(const char* box) { return Form(kListForm)[box]; }
+ControlState& InfoBar(const char* box) { return Form("F_MAIN1")[box]; }
+
+void CopyIntoInfoBar(const BoxPair (&pairs)[4])
+{
+    for (const BoxPair& pair : pairs) InfoBar(pair.infoBar).text = Panel(pair.panel).text;
+}
+
+// A project whose schedule is more than its one task refuses, on any key.
+bool RefuseDetailedSchedule()
+{
+    if (g_Subprojects[g_CurrentSubproject].TaskCount == 1) return false;
+    ShowMessage(kDetailedScheduleNotice, kOkOnly, "Notice");
+    return true;
+}
+
+void FinishPanelEdit(const char* box)
+{
+    int16_t mode = kRefreshSelectedProject;
+    RefreshProjectList(mode);
+    g_ProjectDirty = -1;
+    ControlState& control = Panel(box);
+    if (!control.enabled) return;
+    SetFocusTo(kListForm, box);
+    if (control.selStart == 0) control.selStart = static_cast<int>(control.text.size());
+}
+
+// The start time text of the current task as the info bar would show it.
+std::string StoredStartTimeText(int16_t zeroDuration)
+{
+    const TaskRecord task = GetTask(g_SubprojectFiles, g_CurrentTask);
+    return LowerCase(WorkSlotToTimeText(task.StartSlot, task.StartDate, 0, zeroDuration));
+}
+
+void CommitEnd(int16_t keyCode, const char* box)
+{
+    if (RefuseDetailedSchedule() || keyCode != kKeyReturn) return;
+    CopyIntoInfoBar(kStartTimeFirst);
+    CommitEndDateEntry();
+    FinishPanelEdit(box);
+}
+
+}  // namespace
+
+void EditProjectStartDate(int16_t keyCode)
+{
+    if (keyCode != kKeyReturn) return;
+    CopyIntoInfoBar(kStartDateFirst);
+    CommitStartDateEntry();
+    FinishPanelEdit("Text6");
+}
+
+// A start time the day cannot show leaves the task and the boxes as they were,
+// silently: in both work sets, as the commit's safety copy held them, since the
+// commit had already stored it in the project. The stored start is read rather
+// than the info bar's box, which the main window, hidden behind the list, does
+// not refresh.
+void EditProjectStartTime(int16_t keyCode)
+{
+    if (keyCode != kKeyReturn) return;
+    CopyIntoInfoBar(kStartTimeFirst);
+    const TaskRecord kept = GetTask(g_SubprojectFiles, g_CurrentTask);
+    const int16_t zero = kept.DurationDays + kept.DurationSlots <= 0 ? -1 : 0;
+    const std::string startText = WorkSlotToTimeText(kept.StartSlot, kept.StartDate, 0, zero);
+    const std::string endText = WorkSlotToTimeText(kept.EndSlot, kept.EndDate, -1, zero);
+    CommitStartDateEntry();
+    if (StoredStartTimeText(zero) == "error") {
+        InfoBar("Text3").text = startText;
+        InfoBar("Text8").text = endText;
+        RestoreTasks();
+        LoadSubproject(g_CurrentSubproject);
+    }
+    FinishPanelEdit("Text9");
+}
+
+void EditProjectDuration(int16_t keyCode)
+{
+    if (RefuseDetailedSchedule()) return;
+    if (keyCode != kKeyReturn) {
+        g_DurationEditPending = -1;
+        return;
+    }
+    InfoBar("Text5").text = Panel("Text7").text;
+    CurrentServices().Yield();
+    CommitDurationEntry();
+    Panel("Text7").text = InfoBar("Text5").text;
+    FinishPanelEdit("Text7");
+    g_DurationEditPending = 0;
+}
+
+void EditProjectEndDate(int16_t keyCode) { CommitEnd(keyCode, "Text8"); }
+// The end time shows what the tasks of a detailed schedule give, as the end date
+// does: it refuses them the same way rather than rewrite the project's task 1.
+void EditProjectEndTime(int16_t keyCode) { CommitEnd(keyCode, "Text10"); }
+
+}  // namespace tw
