@@ -75,7 +75,7 @@ struct ToolbarPicture {
 constexpr ToolbarPicture kPictureButtons[] = {
     {"PB1(10)", QStyle::SP_FileDialogDetailedView}, {"PB1(8)", QStyle::SP_FileDialogListView},
     {"PB1(11)", QStyle::SP_DirLinkIcon},            {"PB1(9)", QStyle::SP_FileDialogInfoView},
-    {"PB1(12)", QStyle::SP_DialogHelpButton},
+    {"PB1(12)", QStyle::SP_MessageBoxQuestion},
 };
 constexpr ToolbarPicture kToolbarIcons[] = {
     {"Picture10(0)", QStyle::SP_DialogOpenButton},       {"Picture10(1)", QStyle::SP_DialogSaveButton},
