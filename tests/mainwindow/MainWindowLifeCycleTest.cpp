@@ -1,6 +1,7 @@
 #include "mainwindow/MainWindow.h"
 
 #include "app/BusyGuard.h"
+#include "app/MainLayout.h"
 #include "platform/Events.h"
 #include "platform/Forms.h"
 
@@ -76,6 +77,16 @@ TEST_F(MainWindowLifeCycleTest, LoadedHiddenWithoutCloseAndWithThreeTabStops)
     const std::vector<std::pair<int, std::string>> expected = {{1, "Text5"}, {2, "Text6"}, {3, "Text4"}};
     EXPECT_EQ(expected, stops);
     EXPECT_FALSE(main.controls.at("Picture3").tabStop);
+}
+
+// A longer name, row title or note would be cut when stored: the boxes take no more.
+TEST_F(MainWindowLifeCycleTest, BoxesTakeNoMoreThanTheirFieldsHold)
+{
+    g_GridRows = 10;
+    LayoutPlanningHeader();
+    EXPECT_EQ(75, Form("F_MAIN1")["Text4"].maxLength);
+    for (const char* title : {"Text2(0)", "Text2(9)"}) EXPECT_EQ(60, Form("F_MAIN1")[title].maxLength) << title;
+    EXPECT_EQ(1000, Form("F_NOTES")["Text1"].maxLength);
 }
 
 TEST_F(MainWindowLifeCycleTest, ResizeFollowsTheSizeClass)
