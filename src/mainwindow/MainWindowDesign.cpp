@@ -133,6 +133,9 @@ void Apply(FormState& form, const DesignedControl& design)
 
 void DesignToolbar(FormState& form)
 {
+    // Picture9 only keeps a left edge for the layout; shown unsized it would lie
+    // over the strip's first controls and take their clicks.
+    form["Picture9"].visible = false;
     form["Picture8"].height = kToolbarHeight;
     for (const DesignedControl& design : kToolbarControls) Apply(form, design);
     for (const char* button : {"PB1(0)", "Command3(0)", "Command3(1)"}) form[button].fontBold = 1;

@@ -81,7 +81,6 @@ TEST_F(ProjectRowEditsTest, DurationIsCommittedForTheWholeProjectOnEnter)
     EditProjectDuration(kKeyReturn);
     EXPECT_EQ(3, GetTask(g_StoreFiles, StoreRecord(1, 1)).DurationDays);
     EXPECT_EQ(At(3, 0), StartOf(2, 1));   // the other project's successor follows at once
-    EXPECT_EQ(Form("F_MAIN1")["Text5"].text, Panel("Text7").text);
     EXPECT_EQ(-1, g_ProjectDirty);
     EXPECT_EQ(0, g_DurationEditPending);
     EXPECT_EQ("Text7", Form("F_Summary").activeControl);

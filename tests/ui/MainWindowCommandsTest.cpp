@@ -230,5 +230,22 @@ TEST_F(MainWindowCommandsTest, SplitterAndThumbFollowTheMouse)
     EXPECT_EQ(10, g_SelectedRow);                       // Int(900 / (4150 - 2 x 255) x 30)
 }
 
+// Whatever else the window holds, the pointer over a toolbar control reaches that control.
+TEST_F(MainWindowCommandsTest, NothingLiesOverTheToolbarControls)
+{
+    F_MAIN1 window;
+    ShowPlanningView(window);
+    window.show();
+    for (const char* name : {"PB1(0)", "Picture10(1)", "Picture10(2)", "PB1(10)", "PB1(8)", "PB1(11)", "Picture10(5)",
+                             "Picture10(7)", "Picture10(9)", "Picture10(11)", "PB1(9)", "Command3(0)", "Command3(1)",
+                             "Command6(0)", "Command6(3)", "PB1(12)"}) {
+        auto* control = Find<QWidget>(window, name);
+        const QPoint centre = control->mapTo(window.centralWidget(), control->rect().center());
+        QWidget* hit = window.centralWidget()->childAt(centre);
+        EXPECT_TRUE(hit == control || control->isAncestorOf(hit)) << name << " is under " << hit->objectName().toStdString();
+    }
+}
+
 }  // namespace
 }  // namespace tw
+
