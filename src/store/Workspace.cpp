@@ -20,7 +20,9 @@
 #include "platform/Printer.h"
 #include "schedule/Schedule.h"
 #include "store/DefaultProject.h"
+#include "store/Paging.h"
 #include "store/ProjectFileReader.h"
+#include "store/RecordFile.h"
 #include "store/TaskClipboard.h"
 #include "store/TaskDetails.h"
 #include "store/TaskOperations.h"
@@ -234,6 +236,8 @@ void InitializeGlobals()
     ResetTaskOperationState();
     ResetTaskClipboard();
     ResetProjectFileReader();
+    ResetRecordFiles();
+    ResetPaging();
     ResetScheduleState();
 }
 
