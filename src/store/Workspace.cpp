@@ -26,6 +26,7 @@
 #include "store/TaskClipboard.h"
 #include "store/TaskDetails.h"
 #include "store/TaskOperations.h"
+#include "store/TextFiles.h"
 #include "store/WorkFiles.h"
 #include "timeline/TimelineWindowState.h"
 
@@ -238,6 +239,7 @@ void InitializeGlobals()
     ResetProjectFileReader();
     ResetRecordFiles();
     ResetPaging();
+    ResetTextFiles();
     ResetScheduleState();
 }
 
