@@ -54,7 +54,8 @@ TaskResourceRecord PlannerAssignments(int t)
         const CrewMember& crew = kCrew[(t + i) % 3];
         r.Quantity[i] = crew.quantity;
         r.UsageMode[i] = crew.usageMode;
-        r.EffectiveLoad[i] = crew.usageMode == 5 ? crew.quantity / 5 : crew.usageMode == 2 ? crew.quantity / 100 : crew.quantity;
+        float divisor = crew.usageMode == 5 ? 5 : crew.usageMode == 2 ? 100 : 1;   // days a week, percent, full time
+        r.EffectiveLoad[i] = crew.quantity / divisor;
         r.Resources[i] = test::SampleEntry(4, crew.name, crew.units, 50);
     }
     return r;
@@ -89,7 +90,8 @@ void BuildPlannersProject()
 // The project file lies outside the program folders, named as the open project.
 std::string LargestProjectPath()
 {
-    return (std::filesystem::temp_directory_path() / ("tw_bench_largest_" + std::to_string(::getpid()) + ".prm")).string();
+    std::string name = "tw_bench_largest_" + std::to_string(::getpid()) + ".prm";
+    return (std::filesystem::temp_directory_path() / name).string();
 }
 
 void NameLargestProject()

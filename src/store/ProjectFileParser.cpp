@@ -85,7 +85,10 @@ private:
         ++lineNumber_;
         return line_;
     }
-    [[noreturn]] void Fail(const std::string& reason) const { throw ReadFailure{reason, lineNumber_ == 0 ? 1 : lineNumber_}; }
+    [[noreturn]] void Fail(const std::string& reason) const
+    {
+        throw ReadFailure{reason, lineNumber_ == 0 ? 1 : lineNumber_};
+    }
 
     static std::string_view ValueOf(std::string_view line, size_t column, size_t width)
     {
@@ -133,8 +136,8 @@ private:
     void CheckLimit(int value, int low, int high, const Describe& describe) const
     {
         if (value < low || value > high)
-            Fail(describe() + " is " + std::to_string(value) + "; it must lie between " + std::to_string(low) + " and " +
-                 std::to_string(high));
+            Fail(describe() + " is " + std::to_string(value) + "; it must lie between " + std::to_string(low) +
+                 " and " + std::to_string(high));
     }
     std::string OfSubproject() const { return " of subproject " + std::to_string(subproject_); }
     std::string OfTask() const { return "task " + std::to_string(task_) + OfSubproject(); }
@@ -169,11 +172,13 @@ private:
         for (int k = 1; k <= lines; ++k) file_.windows[k - 1].Name = FixedText(NextWindowValue(k, kSubprojectNameWidth), kSubprojectNameWidth);
         for (int k = 1; k <= lines; ++k) {
             file_.windows[k - 1].TaskCount = IntegerOf(Val(NextWindowValue(k, 20)));
-            CheckLimit(file_.windows[k - 1].TaskCount, 0, g_MaxTasks, [k] { return "the task count of window " + std::to_string(k); });
+            CheckLimit(file_.windows[k - 1].TaskCount, 0, g_MaxTasks,
+                       [k] { return "the task count of window " + std::to_string(k); });
         }
         for (int k = 1; k <= lines; ++k) {
             file_.windows[k - 1].RowCount = IntegerOf(Val(NextWindowValue(k, 20)));
-            CheckLimit(file_.windows[k - 1].RowCount, 0, g_MaxGridRows, [k] { return "the row count of window " + std::to_string(k); });
+            CheckLimit(file_.windows[k - 1].RowCount, 0, g_MaxGridRows,
+                       [k] { return "the row count of window " + std::to_string(k); });
         }
     }
 
@@ -289,7 +294,8 @@ private:
     void ReadNotes(std::vector<FileTask>& tasks)
     {
         size_t blocks = tasks.empty() ? 1 : tasks.size();
-        for (size_t b = 0; b < blocks; ++b) ReadMultiLine(kNoteEnd, kNotesWidth, b < tasks.size() ? tasks[b].notes : scratch_);
+        for (size_t b = 0; b < blocks; ++b)
+            ReadMultiLine(kNoteEnd, kNotesWidth, b < tasks.size() ? tasks[b].notes : scratch_);
     }
 
     double NextNumberLine()
@@ -316,7 +322,8 @@ private:
         int expenditures = IntegerOf(NextNumberLine());
         task.percentComplete = IntegerOf(NextNumberLine());
         CheckLimit(resources, 0, g_MaxResourcesPerTask, [this] { return "the resource count of " + OfTask(); });
-        CheckLimit(expenditures, 0, g_MaxExpendituresPerTask, [this] { return "the expenditure count of " + OfTask(); });
+        CheckLimit(expenditures, 0, g_MaxExpendituresPerTask,
+                   [this] { return "the expenditure count of " + OfTask(); });
         task.resources.resize(static_cast<size_t>(resources));
         for (AssignedResource& assigned : task.resources) {
             assigned = AssignedResource{};   // quantity and usage mode default when the file lacks them

@@ -224,8 +224,10 @@ public:
             WriteInt32(&bytes_[TaskResourceRecord::kUsageModeOffset + 4 * i], assigned.usageMode);
             assigned.entry.Encode(&bytes_[TaskResourceRecord::kResourcesOffset + ResourceRecord::kLength * i]);
         }
-        for (int i = 1; i <= expenditures_; ++i)
-            task.expenditures[i - 1].Encode(&bytes_[TaskResourceRecord::kExpendituresOffset + ResourceRecord::kLength * i]);
+        for (int i = 1; i <= expenditures_; ++i) {
+            uint8_t* entry = &bytes_[TaskResourceRecord::kExpendituresOffset + ResourceRecord::kLength * i];
+            task.expenditures[i - 1].Encode(entry);
+        }
         return bytes_.data();
     }
 
@@ -371,8 +373,8 @@ std::string ReadProjectFile(const std::string& path, int16_t firstSlot)
     FileLineReader lines = input.FirstReading();
     if (!ParseProjectFile(lines, firstSlot, today, measure, file, reason)) {
         if (lines.Error() == ENOSPC) return Refusal(noRoom);
-        return Refusal("The project file " + path + (lines.Error() ? " cannot be read:\r\n" : " is damaged and was not opened:\r\n") +
-                       reason + ".");
+        const char* why = lines.Error() ? " cannot be read:\r\n" : " is damaged and was not opened:\r\n";
+        return Refusal("The project file " + path + why + reason + ".");
     }
     SettleListPositions(file.descriptions, firstSlot);
     if (!MakeRoomForFile(blocks, firstSlot)) return Refusal(noRoom);

@@ -103,7 +103,8 @@ void RecordFile::MarkDataOnDisk()
 {
     dataPages_.assign(RoundUp(size_, kPageBytes) / kPageBytes, false);
     auto markPages = [this](size_t from, size_t to) {
-        for (size_t page = from / kPageBytes; page < dataPages_.size() && page * kPageBytes < to; ++page) dataPages_[page] = true;
+        for (size_t page = from / kPageBytes; page < dataPages_.size() && page * kPageBytes < to; ++page)
+            dataPages_[page] = true;
     };
     for (off_t at = 0; static_cast<size_t>(at) < size_;) {
         off_t data = ::lseek(fd_, at, SEEK_DATA);
@@ -289,10 +290,11 @@ void RecordFile::BringInPagesToFill(const RecordFile& from, size_t source, size_
         if (HoldsData(page)) continue;
         size_t begin = std::max(page * kPageBytes, target), end = std::min((page + 1) * kPageBytes, target + length);
         if (!from.HoldsNonZero(source + (begin - target), end - begin)) continue;
-        if (!ranges.empty() && static_cast<uint8_t*>(ranges.back().iov_base) + ranges.back().iov_len == map_ + page * kPageBytes)
+        uint8_t* at = map_ + page * kPageBytes;
+        if (!ranges.empty() && static_cast<uint8_t*>(ranges.back().iov_base) + ranges.back().iov_len == at)
             ranges.back().iov_len += kPageBytes;
         else
-            ranges.push_back(iovec{map_ + page * kPageBytes, kPageBytes});
+            ranges.push_back(iovec{at, kPageBytes});
     }
     BringInForWriting(ranges);
 }

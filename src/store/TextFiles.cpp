@@ -160,7 +160,8 @@ bool FileLineReader::Next(std::string_view& line)
         bool complete = at < held.size() && (held[at] == '\n' || at + 1 < held.size() || atEnd_);
         if (complete || (atEnd_ && !held.empty() && !error_)) {
             line = held.substr(0, at);
-            size_t ending = at == held.size() ? 0 : (held[at] == '\r' && at + 1 < held.size() && held[at + 1] == '\n' ? 2 : 1);
+            bool crlf = at + 1 < held.size() && held[at] == '\r' && held[at + 1] == '\n';
+            size_t ending = at == held.size() ? 0 : crlf ? 2 : 1;
             begin_ += at + ending;
             scanned_ = 0;
             return true;

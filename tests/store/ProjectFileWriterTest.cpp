@@ -299,7 +299,8 @@ TEST_F(ProjectFileWriterTest, MultiLineFieldsAreByteStableFromTheFirstSave)
         const char* name;
         std::string notes, comments;
     } const cases[] = {
-        {"LoneLineFeeds", std::string(500, 'a') + "\n" + std::string(499, 'b'), std::string(1500, 'c') + "\r" + std::string(499, 'd')},
+        {"LoneLineFeeds", std::string(500, 'a') + "\n" + std::string(499, 'b'),
+         std::string(1500, 'c') + "\r" + std::string(499, 'd')},
         {"TerminatorLines", "x\nendnote  = early\r\n" + std::string(977, 'e'),
          "y\nenddesc  = more_data\r\n" + std::string(1975, 'f')},
         {"BlanksAtLineEnds", "first   \r\nsecond  \r\n" + std::string(900, 'g'), "one   \r\ntwo"},
@@ -315,7 +316,9 @@ TEST_F(ProjectFileWriterTest, MultiLineFieldsAreByteStableFromTheFirstSave)
         ASSERT_EQ("", ReadProjectFile(PlanPath(), 0));
         ASSERT_EQ("", WriteProjectFile(PlanPath()));
         auto second = FileLines(PlanPath());
-        for (auto [key, nth, width] : {std::tuple{"note     =", 1, kNotesWidth}, std::tuple{"desc     =", 0, kSummaryCommentsWidth}}) {
+        const std::tuple<const char*, int, size_t> fields[] = {{"note     =", 1, kNotesWidth},
+                                                               {"desc     =", 0, kSummaryCommentsWidth}};
+        for (auto [key, nth, width] : fields) {
             auto field = FieldLines(first, key, nth);
             ASSERT_GE(field.size(), 2u) << key;
             EXPECT_EQ(field, FieldLines(second, key, nth)) << key;

@@ -247,7 +247,8 @@ TEST_F(RecordFileTest, RecordsReadBackAsLastWrittenWhateverPagesHoldData)
                 ASSERT_TRUE(ReadRecord(file, n) == (it == expected.end() ? zero : it->second)) << "record " << n;
             }
             file.Close();
-            ASSERT_EQ(static_cast<uintmax_t>(last) * TaskResourceRecord::kLength, std::filesystem::file_size(Path("r.dat")));
+            ASSERT_EQ(static_cast<uintmax_t>(last) * TaskResourceRecord::kLength,
+                      std::filesystem::file_size(Path("r.dat")));
             ASSERT_TRUE(file.Open(Path("r.dat"), TaskResourceRecord::kLength));
         }
     }
@@ -272,7 +273,8 @@ TEST_F(RecordFileTest, CopiedRecordsEqualTheirSourceWholly)
     RecordFile from, to;
     ASSERT_TRUE(from.Open(Path("from.dat"), TaskResourceRecord::kLength));
     ASSERT_TRUE(to.Open(Path("to.dat"), TaskResourceRecord::kLength));
-    std::vector<uint8_t> a = LongRecordWith({0, 4000}, 3), b = LongRecordWith({9701}, 4), old = LongRecordWith({0, 6000, 9000}, 9);
+    std::vector<uint8_t> a = LongRecordWith({0, 4000}, 3), b = LongRecordWith({9701}, 4);
+    std::vector<uint8_t> old = LongRecordWith({0, 6000, 9000}, 9);
     ASSERT_TRUE(from.Write(1, a.data()));
     ASSERT_TRUE(from.Write(3, b.data()));   // record 2 never written: zeros
     for (long n = 400; n <= 404; ++n) ASSERT_TRUE(to.Write(n, old.data()));
@@ -299,7 +301,10 @@ TEST_F(RecordFileTest, FullDiskMakesAWriteFailWithNothingWritten)
         std::function<bool(RecordFile&, const RecordFile&)> grow;
     } const cases[] = {
         {"Write", [](RecordFile& f, const RecordFile&) { return f.Write(500, LongRecordWith({0}, 5).data()); }},
-        {"WriteField", [](RecordFile& f, const RecordFile&) { uint8_t b[2] = {1, 2}; return f.WriteField(500, 4, 2, b); }},
+        {"WriteField", [](RecordFile& f, const RecordFile&) {
+             uint8_t bytes[2] = {1, 2};
+             return f.WriteField(500, 4, 2, bytes);
+         }},
         {"CopyRecords", [](RecordFile& f, const RecordFile& other) { return f.CopyRecords(other, 1, 500, 1); }},
         {"MakeRoom", [](RecordFile& f, const RecordFile&) { return f.MakeRoom(500, 10); }},
     };
