@@ -1,5 +1,5 @@
-// Shared set-up of the benchmarks: a fresh program folder with FakeServices, and
-// the resident size of this process.
+// Shared set-up of the benchmarks: a fresh program folder with FakeServices, the
+// largest project the limits allow, and the resident size of this process.
 #pragma once
 
 #include <string>
@@ -16,5 +16,22 @@ void RemoveProgramFolder();
 void ResetPeakResident();
 // The highest resident size since the last reset (mapped files included), in MB.
 double PeakResidentMegabytes();
+
+constexpr int kSubprojects = 100;
+constexpr int kTasks = 200;
+constexpr double kProjectStart = 45719;   // Monday 3 March 2025
+
+// 100 subprojects of 200 tasks, 5 predecessors each from task 9 on (task t
+// follows t-1, t-2, t-3, t-5 and t-8; every tenth task instead names, in its last
+// slot, the task of the same number in the subproject before), some ALAP tasks
+// and partly done tasks, critical-path mode "normal"; scheduled once, with
+// subproject 1 loaded and task 1 current.
+void PrepareLargestSchedule(const char* name);
+
+// Fills the edited subproject with 200 tasks, 20 rows by 10 columns, each task
+// after 5 predecessors: its neighbours above, beside and below in the column
+// before, one three rows away and one two columns back, so that links run
+// straight, diagonally and through channels. Opens the work files first.
+void BuildLinkedSubproject();
 
 }  // namespace tw::bench

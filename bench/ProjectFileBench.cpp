@@ -24,9 +24,9 @@
 namespace {
 
 using namespace tw;
+using bench::kSubprojects;
+using bench::kTasks;
 
-constexpr int kSubprojects = 100;
-constexpr int kTasks = 200;
 constexpr int kPredecessors = 5;
 
 std::string PlannerNote(int s, int t)

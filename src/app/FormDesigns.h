@@ -1,5 +1,6 @@
 // Design-time states of the windows' controls (what a window shows before any
-// code touches it), registered once at start-up and by every test.
+// code touches it) and the windows' event handlers (platform/Events.h),
+// registered once at start-up and by every test.
 #pragma once
 
 namespace tw {

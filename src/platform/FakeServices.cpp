@@ -1,5 +1,6 @@
 #include "platform/FakeServices.h"
 
+#include "platform/Forms.h"
 #include "platform/RecordingPrinter.h"
 
 #include <algorithm>
@@ -78,5 +79,25 @@ std::unique_ptr<Printer> FakeServices::OpenPrinter(const std::string& name)
 }
 
 void FakeServices::EndProgram(int code) { endedWithCode = code; }
+
+}  // namespace tw
+
+namespace tw {
+
+Surface& FakeServices::ControlSurface(const std::string& formName, const std::string& control)
+{
+    const FormState* form = FindForm(formName);
+    int width = 1, height = 1;
+    if (form && form->Has(control)) {
+        const ControlState& state = form->controls.at(control);
+        width = std::max(1, state.width / kTwipsPerPixel);
+        height = std::max(1, state.height / kTwipsPerPixel);
+    }
+    auto& surface = surfaces[formName + "." + control];
+    if (!surface || surface->WidthPixels() != width || surface->HeightPixels() != height)
+        surface = std::make_unique<RecordingSurface>(width, height);
+    FormChanged(formName);
+    return *surface;
+}
 
 }  // namespace tw

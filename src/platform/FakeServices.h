@@ -2,9 +2,12 @@
 // from a script, records every message shown, and runs a settable clock.
 #pragma once
 
+#include "platform/RecordingSurface.h"
 #include "platform/Services.h"
 
 #include <deque>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -36,6 +39,8 @@ public:
     bool OpenDocument(const std::string& path) override;
     void EndProgram(int code) override;
     void FormChanged(const std::string& formName) override { changedForms.push_back(formName); }
+    // A RecordingSurface per picture box, sized from the control's model.
+    Surface& ControlSurface(const std::string& formName, const std::string& control) override;
 
     // Script and record.
     std::deque<int> answers;                 // next message-box answers; kAnswerOk when empty
@@ -52,6 +57,7 @@ public:
     bool internet = false;
     std::vector<std::string> printers{"PDF"};
     int endedWithCode = -1;                  // EndProgram's code, -1 while not called
+    std::map<std::string, std::unique_ptr<RecordingSurface>> surfaces;   // by "form.control"
 };
 
 // Installs a fresh FakeServices for the current test and returns it.

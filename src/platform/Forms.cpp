@@ -37,6 +37,13 @@ void ResetForms() { g_Forms.clear(); }
 
 void RegisterFormDesign(const std::string& name, FormDesign design) { g_FormDesigns[name] = design; }
 
+void SetFocusTo(const std::string& formName, const std::string& control)
+{
+    FormState& form = Form(formName);
+    form.activeControl = control;
+    ++form.focusRequests;
+}
+
 std::string ControlName(const std::string& base, int index) { return base + "(" + std::to_string(index) + ")"; }
 
 }  // namespace tw

@@ -7,7 +7,14 @@
 // Controls are keyed by their own name, as the window calls them: "m1_Open",
 // "Label9", "Text4(0)", "Picture10(1)". A control that was never set reads as
 // enabled, visible, unchecked, empty and at 0,0.
+//
+// Geometry is in twips from the corner of the control's container (the
+// window's client area, or the picture box, frame or tab page it lies in); a
+// routine that places a control in a picture box's user scale converts first.
+// Events reach logic through platform/Events.h.
 #pragma once
+
+#include "platform/Grid.h"
 
 #include <map>
 #include <string>
@@ -30,7 +37,21 @@ struct ControlState {
     int value = 0;                   // scroll bars, progress bars
     int min = 0, max = 0;
     int selStart = 0;                // caret of a text box
+    int selLength = 0;               // selected characters from selStart
+    int maxLength = 0;               // text box: most characters typed; 0 no limit
+    bool locked = false;             // text box: shown but not editable
+    int alignment = -1;              // text: 0 left, 1 right, 2 centre; -1 as designed
     std::string picture;             // name of the picture shown (icons)
+    std::vector<long> itemData;      // list and combo: a number per entry
+    std::string fontName;            // "" and 0: the window's font
+    double fontSize = 0;             // points
+    int fontBold = -1;               // 1 bold, 0 regular, -1 as designed
+    int mousePointer = 0;            // 0 the window's, 11 the hourglass, other old pointer numbers
+    int tabIndex = -1;               // place in the focus order; -1 as designed
+    bool tabStop = true;             // the Tab key stops at it
+    int interval = 0;                // timer: milliseconds between ticks while enabled; 0 stopped
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;   // line control ends, twips in its container
+    GridState grid;                  // grid controls
 };
 
 struct FormState {
@@ -43,6 +64,9 @@ struct FormState {
     int mousePointer = 0;            // 0 the arrow, 11 the hourglass
     int left = 0, top = 0, width = 0, height = 0;   // twips
     long backColor = -1;
+    bool controlBox = true;          // false: the window offers no Close, and ignores a close request
+    std::string activeControl;       // the control with the focus
+    int focusRequests = 0;           // counts SetFocusTo calls, so the window moves the focus once each
     std::map<std::string, ControlState> controls;
 
     ControlState& operator[](const std::string& control) { return controls[control]; }
@@ -68,6 +92,9 @@ using FormDesign = void (*)(FormState&);
 void RegisterFormDesign(const std::string& name, FormDesign design);
 // Registered designs by window name; filled once by RegisterAllFormDesigns (app/FormDesigns).
 extern std::map<std::string, FormDesign> g_FormDesigns;
+
+// Gives a control the focus (the window moves it when it mirrors the model).
+void SetFocusTo(const std::string& form, const std::string& control);
 
 // The control array element name: ControlName("Text4", 0) == "Text4(0)".
 std::string ControlName(const std::string& base, int index);

@@ -14,6 +14,7 @@
 namespace tw {
 
 class Printer;
+class Surface;
 
 // Buttons value of a message box: the old button set plus an icon value.
 enum MessageButtons : int {
@@ -66,6 +67,10 @@ public:
     virtual void EndProgram(int code) = 0;
     // A window's model changed; the window half mirrors it soon.
     virtual void FormChanged(const std::string& formName) = 0;
+    // The drawing surface of a picture box, sized to the control (a new size
+    // gives a new, blank surface). What is drawn shows when the window next
+    // mirrors its model.
+    virtual Surface& ControlSurface(const std::string& formName, const std::string& control) = 0;
 
     // Named window-side callbacks.
     void SetHook(const std::string& name, std::function<void()> hook) { hooks_[name] = std::move(hook); }

@@ -9,10 +9,14 @@
 #include "app/ScrollPanels.h"
 #include "app/Values.h"
 #include "calendar/Calendar.h"
+#include "calendar/CalendarWindow.h"
 #include "calendar/WorkingTime.h"
 #include "costs/ResourceList.h"
 #include "files/FileCommands.h"
+#include "mainwindow/MainWindow.h"
+#include "mainwindow/Views.h"
 #include "charts/GanttChart.h"
+#include "charts/LinkRouting.h"
 #include "charts/PertChart.h"
 #include "planning/PlanningGridState.h"
 #include "planning/PlanningView.h"
@@ -229,6 +233,10 @@ void InitializeGlobals()
     ResetPertChartState();
     ResetGanttChartState();
     ResetPlanningGridState();
+    ResetPlanningLayoutState();
+    ResetLinkRoutingState();
+    ResetMainWindowState();
+    ResetViewState();
     CreateCalendarAndResourceArrays();
     ResetWorkingTimeState();
     CreateProjectArrays();
@@ -241,6 +249,8 @@ void InitializeGlobals()
     ResetPaging();
     ResetTextFiles();
     ResetScheduleState();
+    ResetCalendarWindowState();
+    ResetTimelineWindowGuards();
 }
 
 void InitializeWorkspace()
@@ -249,7 +259,7 @@ void InitializeWorkspace()
     UpdateViewControls(0);
     SetMainWindowCaption();
     LayoutWindows();
-    LayoutPlanningView(-1);
+    LayoutPlanningView(true);
     LayoutPlanningHeader();
     ClearTaskNameFields();
     InitializeCalendarTables();

@@ -2,9 +2,13 @@
 // start-up sequence and the exit call them.
 #pragma once
 
+#include <string>
+
 namespace tw {
 
 void UnhookTimelineEditBox();
 void SetupEmbeddedTimeLine();
+// The window offers no Close: its title bar's close box is off and a request to close is ignored.
+void DisableCloseButton(const std::string& formName);
 
 }  // namespace tw

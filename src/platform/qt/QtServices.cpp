@@ -1,6 +1,8 @@
 #include "platform/qt/QtServices.h"
 
+#include "platform/Forms.h"
 #include "platform/qt/FormWindow.h"
+#include "platform/qt/PictureBox.h"
 #include "platform/qt/QtPrinter.h"
 #include "platform/qt/Text.h"
 
@@ -9,6 +11,8 @@
 #include <QDesktopServices>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QHostAddress>
+#include <QHostInfo>
 #include <QMessageBox>
 #include <QPrinterInfo>
 #include <QScreen>
@@ -134,9 +138,40 @@ int QtServices::ScreenHeightTwips()
 
 bool QtServices::IsInternetAvailable()
 {
+    const HostLookup lookup = [](const QString& host, QObject* context, std::function<void(const QHostInfo&)> answer) {
+        QHostInfo::lookupHost(host, context, std::move(answer));
+    };
+    return ConnectsWithin(kInternetCheckHost, 443, kInternetCheckMilliseconds, lookup);
+}
+
+// A blocking lookup inside the socket's own wait would not be bounded by its
+// timeout: the lookup runs on its own and the event loop waits for it, or for the
+// deadline. The context dies on return, so a late answer reaches nothing.
+bool ConnectsWithin(const QString& host, quint16 port, int milliseconds, const HostLookup& lookup)
+{
+    QElapsedTimer clock;
+    clock.start();
+    QEventLoop loop;
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    QObject::connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
+    bool answered = false;
+    QList<QHostAddress> addresses;
+    QObject context;
+    lookup(host, &context, [&](const QHostInfo& info) {
+        answered = true;
+        addresses = info.addresses();
+        loop.quit();
+    });
+    if (!answered) {
+        deadline.start(milliseconds);
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+    const int left = milliseconds - static_cast<int>(clock.elapsed());
+    if (!answered || addresses.isEmpty() || left <= 0) return false;
     QTcpSocket socket;
-    socket.connectToHost(kInternetCheckHost, 443);
-    bool connected = socket.waitForConnected(kInternetCheckMilliseconds);
+    socket.connectToHost(addresses.first(), port);
+    const bool connected = socket.waitForConnected(left);
     socket.abort();
     return connected;
 }
@@ -178,6 +213,22 @@ void QtServices::FormChanged(const std::string& formName)
     if (mirrorScheduled_) return;
     mirrorScheduled_ = true;
     QTimer::singleShot(0, [this] { MirrorPending(); });
+}
+
+Surface& QtServices::ControlSurface(const std::string& formName, const std::string& control)
+{
+    FormChanged(formName);
+    if (FormWindow* window = Window(formName))
+        if (auto* box = qobject_cast<PictureBox*>(window->Control(control))) return box->Surface();
+    int width = 1, height = 1;
+    if (const FormState* form = FindForm(formName); form && form->Has(control)) {
+        width = std::max(1, form->controls.at(control).width / kTwipsPerPixel);
+        height = std::max(1, form->controls.at(control).height / kTwipsPerPixel);
+    }
+    auto& surface = windowlessSurfaces_[formName + "." + control];
+    if (!surface || surface->WidthPixels() != width || surface->HeightPixels() != height)
+        surface = std::make_unique<QtSurface>(width, height);
+    return *surface;
 }
 
 void QtServices::MirrorPending()

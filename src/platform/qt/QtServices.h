@@ -6,13 +6,18 @@
 #include "platform/Services.h"
 
 #include <QElapsedTimer>
+#include <QHostInfo>
+#include <QString>
+#include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 
 namespace tw {
 
 class FormWindow;
+class QtSurface;
 
 class QtServices : public Services {
 public:
@@ -35,6 +40,9 @@ public:
     bool OpenDocument(const std::string& path) override;
     void EndProgram(int code) override;
     void FormChanged(const std::string& formName) override;
+    // The window's PictureBox of that name; a picture box that has no window yet
+    // draws on a surface of its own, sized from the model.
+    Surface& ControlSurface(const std::string& formName, const std::string& control) override;
 
     void RegisterWindow(FormWindow* window);
     void UnregisterWindow(FormWindow* window);
@@ -46,9 +54,17 @@ private:
     QtServices();
     std::map<std::string, FormWindow*> windows_;
     std::set<std::string> pending_;
+    std::map<std::string, std::unique_ptr<QtSurface>> windowlessSurfaces_;
     bool mirrorScheduled_ = false;
     QElapsedTimer clock_;
 };
+
+// Starts a lookup of `host` that calls `answer` once, unless `context` is gone by then.
+using HostLookup =
+    std::function<void(const QString& host, QObject* context, std::function<void(const QHostInfo&)> answer)>;
+// The internet check: the name lookup and the connection to `port` together end
+// within `milliseconds`; false when either fails or time runs out.
+bool ConnectsWithin(const QString& host, quint16 port, int milliseconds, const HostLookup& lookup);
 
 // Old file-dialog filter "Projects (*.prm)|*.prm|All Files|*.*" in Qt's form.
 std::string QtFileFilter(const std::string& filter);

@@ -1,0 +1,69 @@
+#include "platform/Events.h"
+#include "platform/FakeServices.h"
+#include "platform/Forms.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace tw {
+namespace {
+
+class EventsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        InstallFakeServices();
+        ResetForms();
+        ClearEventHandlers();
+    }
+    void TearDown() override { ClearEventHandlers(); }
+};
+
+TEST_F(EventsTest, ArrayHandlerServesElementsWithTheirIndex)
+{
+    std::vector<int> seen;
+    SetEventHandler("F_Test", "Text4", EventKind::KeyPress, [&](ControlEvent& e) { seen.push_back(e.index); });
+    SetEventHandler("F_Test", "Text4(3)", EventKind::KeyPress, [&](ControlEvent&) { seen.push_back(300); });
+    ControlEvent key;
+    key.kind = EventKind::KeyPress;
+    EXPECT_TRUE(FireEvent("F_Test", "Text4(2)", key));
+    EXPECT_TRUE(FireEvent("F_Test", "Text4(3)", key));
+    EXPECT_FALSE(FireEvent("F_Test", "Text5(2)", key));
+    EXPECT_FALSE(FireEvent("F_Test", "Text4(2)", EventKind::KeyDown));
+    EXPECT_EQ((std::vector<int>{2, 300}), seen);
+}
+
+TEST_F(EventsTest, KeyPressHandlerCanSwallowOrReplaceTheKey)
+{
+    SetEventHandler("F_Test", "Text1", EventKind::KeyPress, [](ControlEvent& e) {
+        if (e.keyCode == 'a') e.keyCode = 'A';
+        else if (e.keyCode < 32) e.keyCode = 0;
+    });
+    struct Row { const char* name; int typed; int result; };
+    const Row rows[] = {{"replaced", 'a', 'A'}, {"swallowed", 7, 0}, {"kept", 'b', 'b'}};
+    for (const Row& row : rows) {
+        ControlEvent e;
+        e.kind = EventKind::KeyPress;
+        e.keyCode = row.typed;
+        FireEvent("F_Test", "Text1", e);
+        EXPECT_EQ(row.result, e.keyCode) << row.name;
+    }
+}
+
+TEST_F(EventsTest, ControlNamesSplitIntoArrayAndElement)
+{
+    struct Row { const char* name; const char* base; int index; };
+    const Row rows[] = {{"Text4(12)", "Text4", 12}, {"Label9", "Label9", -1}, {"(3)", "(3)", -1},
+                        {"A(x)", "A(x)", -1}, {"A()", "A()", -1}};
+    for (const Row& row : rows) {
+        std::string base;
+        int index;
+        SplitControlName(row.name, base, index);
+        EXPECT_EQ(row.base, base) << row.name;
+        EXPECT_EQ(row.index, index) << row.name;
+    }
+}
+
+}  // namespace
+}  // namespace tw
