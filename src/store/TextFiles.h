@@ -1,8 +1,9 @@
-// Whole-file reads and safe replacement of the text files the program writes
-// (project files, resource lists, backup archives). A new file is written beside
-// the old one under a temporary name, flushed to disk and renamed over it, so a
-// failure part-way never leaves half a file where the last good copy was.
-// Readers split lines at CR LF, a lone LF or a lone CR.
+// Reading and safe replacement of the text files the program writes (project
+// files, resource lists, backup archives). A new file is written beside the old
+// one under a temporary name, flushed to disk and renamed over it, and the
+// rename is made durable, so a failure part-way never leaves half a file where
+// the last good copy was. Readers split lines at CR LF, a lone LF or a lone CR;
+// a large file is read a piece at a time (FileLineReader).
 #pragma once
 
 #include <string>
