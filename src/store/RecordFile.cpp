@@ -281,12 +281,15 @@ bool RecordFile::CopyRecords(const RecordFile& from, long fromFirst, long toFirs
     return true;
 }
 
-// The pages of this file from `target` on that `length` bytes of `from` will
-// give their first data, brought in together before they are written.
+// The pages past the end of this file's data that `length` bytes of `from`
+// will give their first data (from `target` on), brought in together before
+// they are written. Pages within the data are left to come in as they are used:
+// most of them are in memory already.
 void RecordFile::BringInPagesToFill(const RecordFile& from, size_t source, size_t target, size_t length)
 {
     std::vector<iovec> ranges;
-    for (size_t page = target / kPageBytes; page * kPageBytes < target + length; ++page) {
+    for (size_t page = RoundUp(std::max(target, size_), kPageBytes) / kPageBytes; page * kPageBytes < target + length;
+         ++page) {
         if (HoldsData(page)) continue;
         size_t begin = std::max(page * kPageBytes, target), end = std::min((page + 1) * kPageBytes, target + length);
         if (!from.HoldsNonZero(source + (begin - target), end - begin)) continue;
