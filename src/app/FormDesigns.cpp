@@ -2,6 +2,7 @@
 
 #include "app/InfoWindows.h"
 #include "calendar/CalendarWindow.h"
+#include "calendar/TimePicker.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/MainWindowDesign.h"
 #include "platform/Forms.h"
@@ -34,6 +35,7 @@ void RegisterAllFormDesigns()
     RegisterMainWindow();
     RegisterFormDesign("F_Summary", DesignProjectList);
     RegisterCalendarWindow();
+    RegisterTimePickerWindow();
     RegisterInfoWindowDesigns();
     RegisterFormDesign("F_NOTES", DesignNotesWindow);
     RegisterLinkManagerWindow();

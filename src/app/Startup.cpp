@@ -248,6 +248,7 @@ void EnableFileMenus()
 
 void ExitProgram()
 {
+    g_ProgramEnding = true;
     UnhookTimelineEditBox();
     CloseAllWorkFiles();
     RunIgnoringFailure([] {
@@ -263,6 +264,7 @@ void ExitProgram()
 
 void StopProgram(const std::string& message)
 {
+    g_ProgramEnding = true;
     CurrentServices().MessageBox(message, kCritical, "Error");
     UnlockProgramFolder();
     CurrentServices().EndProgram(1);

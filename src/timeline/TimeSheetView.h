@@ -7,5 +7,7 @@ namespace tw {
 void RebuildTimeSheetLoadFiles();
 // Redraws the TimeLine view.
 void RefreshTimeSheet();
+// Paints the TimeLine view's chart from a first date (days since 1899-12-30).
+void PaintTimeSheetChart(double firstDate);
 
 }  // namespace tw
