@@ -27,10 +27,13 @@
 #include "platform/Printer.h"
 #include "schedule/Schedule.h"
 #include "store/DefaultProject.h"
+#include "store/Paging.h"
 #include "store/ProjectFileReader.h"
+#include "store/RecordFile.h"
 #include "store/TaskClipboard.h"
 #include "store/TaskDetails.h"
 #include "store/TaskOperations.h"
+#include "store/TextFiles.h"
 #include "store/WorkFiles.h"
 #include "timeline/TimelineWindowState.h"
 
@@ -246,6 +249,9 @@ void InitializeGlobals()
     ResetTaskOperationState();
     ResetTaskClipboard();
     ResetProjectFileReader();
+    ResetRecordFiles();
+    ResetPaging();
+    ResetTextFiles();
     ResetScheduleState();
     ResetCalendarWindowState();
     ResetTimePickerState();
