@@ -29,10 +29,13 @@
 #include "platform/Printer.h"
 #include "schedule/Schedule.h"
 #include "store/DefaultProject.h"
+#include "store/Paging.h"
 #include "store/ProjectFileReader.h"
+#include "store/RecordFile.h"
 #include "store/TaskClipboard.h"
 #include "store/TaskDetails.h"
 #include "store/TaskOperations.h"
+#include "store/TextFiles.h"
 #include "store/WorkFiles.h"
 #include "timeline/TimeSheetLayout.h"
 #include "timeline/TimelineWindowState.h"
@@ -245,6 +248,9 @@ void InitializeGlobals()
     ResetTaskOperationState();
     ResetTaskClipboard();
     ResetProjectFileReader();
+    ResetRecordFiles();
+    ResetPaging();
+    ResetTextFiles();
     ResetScheduleState();
     ResetCalendarWindowState();
     ResetTimePickerState();
