@@ -32,8 +32,12 @@ TEST(MainMenuItems, EveryItemLiesInAMenuListedBeforeItAndNamesAreUnique)
         SCOPED_TRACE(item.name);
         bool topLevel = item.kind == MenuItemKind::Menu || item.kind == MenuItemKind::PopupMenu;
         EXPECT_EQ(topLevel, *item.parent == '\0');
-        if (!topLevel) EXPECT_TRUE(menus.count(item.parent));
-        if (*item.name) EXPECT_TRUE(names.insert(item.name).second);
+        if (!topLevel) {
+            EXPECT_TRUE(menus.count(item.parent));
+        }
+        if (*item.name) {
+            EXPECT_TRUE(names.insert(item.name).second);
+        }
         if (topLevel || item.kind == MenuItemKind::Submenu) menus.insert(item.name);
     }
 }
