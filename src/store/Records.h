@@ -90,6 +90,12 @@ struct TaskResourceRecord {
     static constexpr int kLength = 9702;
     static constexpr int kSlots = 101;
     static constexpr int kPercentCompleteOffset = 4;
+    // Byte offsets of the per-slot fields, for readers that need a few slots only.
+    static constexpr int kEffectiveLoadOffset = 6;
+    static constexpr int kQuantityOffset = kEffectiveLoadOffset + 4 * kSlots;
+    static constexpr int kUsageModeOffset = kQuantityOffset + 4 * kSlots;
+    static constexpr int kResourcesOffset = kUsageModeOffset + 4 * kSlots;
+    static constexpr int kExpendituresOffset = kResourcesOffset + ResourceRecord::kLength * kSlots;
     int16_t ResourceCount = 0;
     int16_t ExpenditureCount = 0;
     int16_t PercentComplete = 0;   // 0..100
@@ -102,6 +108,8 @@ struct TaskResourceRecord {
     void Encode(uint8_t* out) const;
     static TaskResourceRecord Decode(const uint8_t* in);
 };
+static_assert(TaskResourceRecord::kExpendituresOffset + ResourceRecord::kLength * TaskResourceRecord::kSlots ==
+              TaskResourceRecord::kLength);
 
 // Held in memory only.
 struct SubprojectRecord {
