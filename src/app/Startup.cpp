@@ -10,6 +10,7 @@
 #include "calendar/Calendar.h"
 #include "costs/ResourceList.h"
 #include "files/FileCommands.h"
+#include "files/WindowHandOver.h"
 #include "mainwindow/Views.h"
 #include "planning/PlanningView.h"
 #include "platform/Forms.h"

@@ -10,5 +10,8 @@ void EnterPlanningView(int16_t startup);
 void ShowPlanningView();
 void EnterPertView();
 void EnterGanttView();
+// Switches to the TimeLine view whose key g_CurrentView holds (stand-in: the
+// view is not built yet, nothing is drawn).
+void ShowTimeSheetView();
 
 }  // namespace tw

@@ -26,6 +26,7 @@ struct GridCellState {
     std::string text;
     int alignment = -1;    // -1: the column's
     bool bold = false;
+    bool italic = false;
     long backColor = -1;   // 0x00BBGGRR; -1: the grid's (headings: backColorFixed)
     long foreColor = -1;
 };

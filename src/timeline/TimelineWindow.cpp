@@ -4,5 +4,6 @@ namespace tw {
 
 void UnhookTimelineEditBox() {}
 void SetupEmbeddedTimeLine() {}
+void OpenTimelineWindow() {}
 
 }  // namespace tw

@@ -5,6 +5,9 @@
 namespace tw {
 
 void UnhookTimelineEditBox();
+// Opens F_Timeline2 on the edited subproject (stand-in until the window is built:
+// it does nothing).
+void OpenTimelineWindow();
 void SetupEmbeddedTimeLine();
 
 }  // namespace tw
