@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <filesystem>
 #include <vector>
 
 namespace tw {
@@ -134,12 +135,18 @@ void RestoreState(const KeptState& kept)
     g_ExpenditureCount = kept.expenditureCount;
 }
 
-// A name in the program folder that no file has, for the .prm and its .rsc.
+bool IsPathTaken(const std::string& path)
+{
+    std::error_code ec;
+    return std::filesystem::exists(std::filesystem::symlink_status(path, ec));
+}
+
+// A name in the program folder that nothing has yet, for the .prm and its .rsc.
 std::string UnusedTemporaryName()
 {
     for (int n = 1;; ++n) {
         std::string name = "xtdel" + std::to_string(n);
-        if (!FileExists(ProgramPath(name + ".prm")) && !FileExists(ProgramPath(name + ".rsc"))) return name;
+        if (!IsPathTaken(ProgramPath(name + ".prm")) && !IsPathTaken(ProgramPath(name + ".rsc"))) return name;
     }
 }
 
