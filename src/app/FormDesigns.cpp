@@ -3,6 +3,7 @@
 #include "app/InfoWindows.h"
 #include "mainwindow/MainWindowDesign.h"
 #include "platform/Forms.h"
+#include "projectlist/ProjectListDesign.h"
 
 namespace tw {
 
@@ -23,20 +24,6 @@ void DesignMainWindow(FormState& form)
     DesignMainWindowFrame(form);
 }
 
-void DesignProjectList(FormState& form)
-{
-    form.width = 9600;
-    form.height = 7200;
-    form["StatusBar1"].visible = false;
-    form["m2_ShowHintBar"].checked = true;
-    form["m2_ShowHintBar"].caption = "Show Hint Bar";
-    ControlState& backup = form["m2_AutomaticDataBackup"];
-    backup.caption = "Automatic Data Backup (Every 5 Minutes)";
-    backup.visible = false;
-    backup.checked = true;
-    backup.enabled = false;
-}
-
 void DesignCalendar(FormState& form)
 {
     form["Option1(0)"].caption = "Days";
@@ -50,7 +37,7 @@ void DesignCalendar(FormState& form)
 void RegisterAllFormDesigns()
 {
     RegisterFormDesign("F_MAIN1", DesignMainWindow);
-    RegisterFormDesign("F_Summary", DesignProjectList);
+    RegisterProjectListWindow();
     RegisterFormDesign("F_Calendar", DesignCalendar);
     RegisterInfoWindowDesigns();
     RegisterFormDesign("F_NOTES", DesignNotesWindow);

@@ -21,6 +21,8 @@
 
 namespace tw {
 
+std::string g_OpenedFromSummary = "False";
+
 namespace {
 
 constexpr int kNormal = 0, kMaximised = 2;
@@ -135,5 +137,11 @@ void OpenTimeSheetFromSummary()
     main.visible = true;
     Form(kSummaryForm).visible = false;
 }
+
+}  // namespace tw
+
+namespace tw {
+
+void ResetWindowHandOverState() { g_OpenedFromSummary = "False"; }
 
 }  // namespace tw

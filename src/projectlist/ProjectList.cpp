@@ -46,9 +46,9 @@ bool IsProject(int s) { return s >= 1 && s <= g_SubprojectCount; }
 
 // ---- storing what the window shows ----
 
-// Steps 1 to 4 of the commit: title, record 1's labels, field values, comments,
-// and the program-wide copies of the labels.
-void StoreShownTexts()
+}  // namespace
+
+void StoreShownSummaryTexts()
 {
     FormState& form = Form(kSummaryForm);
     ProjectSummaryRecord& selected = g_ProjectSummaries[g_CurrentSubproject];
@@ -66,6 +66,15 @@ void StoreShownTexts()
     g_UserFieldLabel3 = *labels[2];
     g_UserFieldLabel4 = *labels[3];
 }
+
+void StoreNameFromTitleCopy()
+{
+    std::string title = Trim(Form(kSummaryForm)[kTitleCopy].text);
+    if (!title.empty() && title != "Project Name 1")
+        g_Subprojects[g_CurrentSubproject].Name = FixedText(title, kSubprojectNameWidth);
+}
+
+namespace {
 
 void ShowColonInEmptyLabels()
 {
@@ -234,7 +243,7 @@ void MoveProjectDown(int16_t& s)
 
 void CommitSummaryEdits()
 {
-    StoreShownTexts();
+    StoreShownSummaryTexts();
     StoreSubproject(g_CurrentSubproject);
 }
 
@@ -242,7 +251,7 @@ void StoreSummaryFields()
 {
     std::array<std::string, kFieldCount> before = RecordOneLabels();
     ShowColonInEmptyLabels();
-    StoreShownTexts();
+    StoreShownSummaryTexts();
     // The preferences hold the labels; a key that leaves them as they were rewrites nothing.
     if (RecordOneLabels() != before) SavePreferences();
 }

@@ -29,6 +29,12 @@ void MoveProjectDown(int16_t& s);
 // Stores the title, field labels, field values and comments that the window
 // shows, then the edited subproject.
 void CommitSummaryEdits();
+// The same texts into the records and the program-wide label copies, without
+// storing the subproject.
+void StoreShownSummaryTexts();
+// The hidden title copy becomes the selected project's 20-character name,
+// unless it is empty or still "Project Name 1".
+void StoreNameFromTitleCopy();
 // Shows ":" in empty labels, stores the same texts as CommitSummaryEdits (not
 // the subproject) and writes the preferences when a label changed.
 void StoreSummaryFields();

@@ -12,12 +12,14 @@
 #include "calendar/WorkingTime.h"
 #include "costs/ResourceList.h"
 #include "files/FileCommands.h"
+#include "files/WindowHandOver.h"
 #include "charts/GanttChart.h"
 #include "charts/PertChart.h"
 #include "planning/PlanningGridState.h"
 #include "planning/PlanningView.h"
 #include "platform/Forms.h"
 #include "platform/Printer.h"
+#include "projectlist/ProjectListWindow.h"
 #include "schedule/Schedule.h"
 #include "store/DefaultProject.h"
 #include "store/ProjectFileReader.h"
@@ -239,6 +241,8 @@ void InitializeGlobals()
     ResetProjectFileReader();
     ResetScheduleState();
     ResetTimeSheetViewState();
+    ResetWindowHandOverState();
+    ResetProjectListState();
 }
 
 void InitializeWorkspace()

@@ -5,5 +5,6 @@ namespace tw {
 void UnhookTimelineEditBox() {}
 void SetupEmbeddedTimeLine() {}
 void OpenTimelineWindow() {}
+void OpenTaskResources() {}
 
 }  // namespace tw

@@ -8,6 +8,9 @@ void UnhookTimelineEditBox();
 // Opens F_Timeline2 on the edited subproject (stand-in until the window is built:
 // it does nothing).
 void OpenTimelineWindow();
+// Shows the Timeline window's cost panel on the current task (stand-in: the
+// panel is not built yet; nothing is shown).
+void OpenTaskResources();
 void SetupEmbeddedTimeLine();
 
 }  // namespace tw

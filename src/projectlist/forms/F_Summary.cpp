@@ -2,6 +2,7 @@
 
 #include "files/FileCommands.h"
 #include "projectlist/ProjectListCommands.h"
+#include "projectlist/ProjectListWindow.h"
 
 #include <QAction>
 #include <QListWidget>
@@ -14,11 +15,11 @@ F_Summary::F_Summary(QWidget* parent) : FormWindow("F_Summary", parent)
 {
     QMenu* file = AddMenu("m2_File", "&File");
     AddMenuEntry(file, "m2_New", "&New");
-    connect(AddMenuEntry(file, "m2_Open", "&Open..."), &QAction::triggered, this, [] { OpenProjectFile(); });
-    connect(AddMenuEntry(file, "m2_Save", "&Save"), &QAction::triggered, this, [] { SaveProjectFile(); });
+    connect(AddMenuEntry(file, "m2_Open", "&Open..."), &QAction::triggered, this, [] { SummaryMenuClick("m2_Open"); });
+    connect(AddMenuEntry(file, "m2_Save", "&Save"), &QAction::triggered, this, [] { SummaryMenuClick("m2_Save"); });
     AddMenuEntry(file, "m2_SaveAs", "Save &As...");
     file->addSeparator();
-    connect(AddMenuEntry(file, "m2_Exit", "E&xit"), &QAction::triggered, this, [] { ExitFromProjectList(); });
+    connect(AddMenuEntry(file, "m2_Exit", "E&xit"), &QAction::triggered, this, [] { SummaryMenuClick("m2_Exit"); });
     QMenu* options = AddMenu("m2_Options", "&Options");
     AddMenuEntry(options, "m2_ShowHintBar", "Show Hint Bar");
     AddMenuEntry(options, "m2_AutomaticDataBackup", "Automatic Data Backup (Every 5 Minutes)");
@@ -26,6 +27,6 @@ F_Summary::F_Summary(QWidget* parent) : FormWindow("F_Summary", parent)
     statusBar();
 }
 
-void F_Summary::OnCloseRequested() { ExitFromProjectList(); }
+void F_Summary::OnCloseRequested() { CloseSummaryForm(); }
 
 }  // namespace tw
