@@ -113,6 +113,18 @@ protected:
         e.button = kLeftButton;
         FireEvent(kSummaryForm, control, e);
     }
+    // Project s gets a second task: a detailed schedule.
+    static void GiveDetailedSchedule(int16_t s)
+    {
+        int16_t selected = g_CurrentSubproject;
+        g_CurrentSubproject = s;
+        LoadSubproject(g_CurrentSubproject);
+        ClearTaskRecords(2);
+        g_TaskCount = 2;
+        PutSchedule(2, GetTask(g_SubprojectFiles, 1).StartDate, 0, GetTask(g_SubprojectFiles, 1).EndDate, 5, 0, 6);
+        StoreSubproject(g_CurrentSubproject);
+        Select(selected);
+    }
     // A task of the edited subproject with its dates, stored.
     static void PutSchedule(int16_t t, double start, int16_t startSlot, double end, int16_t endSlot, int16_t days,
                             int16_t slots)
