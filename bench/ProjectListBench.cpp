@@ -55,4 +55,30 @@ void BM_RecalculateProjectSummaries(benchmark::State& state)
 }
 BENCHMARK(BM_RecalculateProjectSummaries)->Unit(benchmark::kMillisecond);
 
+// One key released in the title box: the title stored and the project with it.
+void BM_TitleBoxKey(benchmark::State& state)
+{
+    PrepareLargestList("titlekey");
+    tw::RefreshProjectList(tw::kRefreshAll);
+    tw::ControlEvent key;
+    key.kind = tw::EventKind::KeyUp;
+    key.keyCode = 'K';
+    for (auto _ : state) tw::FireEvent(tw::kSummaryForm, tw::kTitleBox, key);
+    tw::CloseAllWorkFiles();
+}
+BENCHMARK(BM_TitleBoxKey)->Unit(benchmark::kMillisecond);
+
+// One key released in a field value box.
+void BM_FieldValueKey(benchmark::State& state)
+{
+    PrepareLargestList("fieldkey");
+    tw::RefreshProjectList(tw::kRefreshAll);
+    tw::ControlEvent key;
+    key.kind = tw::EventKind::KeyUp;
+    key.keyCode = 'K';
+    for (auto _ : state) tw::FireEvent(tw::kSummaryForm, "Text3(1)", key);
+    tw::CloseAllWorkFiles();
+}
+BENCHMARK(BM_FieldValueKey)->Unit(benchmark::kMillisecond);
+
 }  // namespace
