@@ -142,7 +142,9 @@ void FlexGrid::paintEvent(QPaintEvent*)
                 painter.drawLine(rect.bottomLeft(), rect.bottomRight());
             }
             painter.setPen(ToQColor(fore));
-            painter.setFont(cell.bold ? bold : regular);
+            QFont cellFont = cell.bold ? bold : regular;
+            cellFont.setItalic(cell.italic);
+            painter.setFont(cellFont);
             QRect textRect = rect.adjusted(2, 0, -2, 0);
             painter.drawText(textRect, QtAlignment(grid->CellAlignment(r, c), LooksNumeric(cell.text)) | Qt::TextSingleLine,
                              ToQString(cell.text));

@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -58,6 +59,11 @@ void FormWindow::RegisterControl(const std::string& name, QObject* control)
     control->setObjectName(QString::fromStdString(name));
     controls_[name] = control;
     names_[control] = name;
+    // The keys and focus of an editable combo box reach its edit part, which answers for it.
+    if (auto* combo = qobject_cast<QComboBox*>(control); combo && combo->lineEdit()) {
+        names_[combo->lineEdit()] = name;
+        combo->lineEdit()->installEventFilter(this);
+    }
     if (auto* widget = qobject_cast<QWidget*>(control); widget && !widget->parentWidget()) widget->setParent(client_);
     ConnectControl(name, control);
 }
@@ -157,10 +163,22 @@ void MirrorContent(const ControlState& state, QWidget* widget)
         picture->update();   // a painter may have drawn on its surface
     } else if (auto* grid = qobject_cast<FlexGrid*>(widget)) {
         grid->Mirror();
+    } else if (auto* frame = qobject_cast<QGroupBox*>(widget)) {
+        frame->setTitle(ToQString(state.caption));
     } else if (auto* progress = qobject_cast<QProgressBar*>(widget)) {
         progress->setRange(state.min, std::max(state.max, state.min));
         progress->setValue(std::clamp(state.value, state.min, std::max(state.max, state.min)));
     }
+}
+
+// Bold and italic as the model asks; -1 keeps the design's.
+void MirrorFontStyle(const ControlState& state, QWidget* widget)
+{
+    if (state.fontBold < 0 && state.fontItalic < 0) return;
+    QFont font = widget->font();
+    if (state.fontBold >= 0) font.setBold(state.fontBold != 0);
+    if (state.fontItalic >= 0) font.setItalic(state.fontItalic != 0);
+    if (font != widget->font()) widget->setFont(font);
 }
 
 void MirrorColors(const ControlState& state, QWidget* widget)
@@ -196,6 +214,7 @@ void FormWindow::MirrorControl(const ControlState& state, QObject* control)
     if (state.width > 0 && state.height > 0 && IsPlacedByModel(widget))
         widget->setGeometry(Pixels(state.left), Pixels(state.top), Pixels(state.width), Pixels(state.height));
     MirrorColors(state, widget);
+    MirrorFontStyle(state, widget);
     widget->setVisible(state.visible);
 }
 
