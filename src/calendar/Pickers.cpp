@@ -4,7 +4,6 @@ namespace tw {
 
 double g_PickedDate = 0;
 
-void ShowCalendarForm(int16_t) {}
 void ShowTimePicker() {}
 
 }  // namespace tw

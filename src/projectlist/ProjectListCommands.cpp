@@ -7,7 +7,7 @@
 #include "app/ProgramFolder.h"
 #include "app/Translation.h"
 #include "app/Values.h"
-#include "calendar/Pickers.h"
+#include "calendar/CalendarWindow.h"
 #include "files/FileCommands.h"
 #include "files/WindowHandOver.h"
 #include "planning/EditKeys.h"
@@ -53,11 +53,8 @@ void OpenChildWindow(const char* child, Opener open)
     if (window && window->visible) Form(kSummaryForm).enabled = false;
 }
 
-void OpenCalendarFromSummary()
-{
-    NameCaller();
-    OpenChildWindow("F_Calendar", [] { ShowCalendarForm(-1); });
-}
+// The calendar editor, with this window disabled until it closes.
+void OpenCalendarFromSummary() { OpenCalendarWindow(kSummaryForm); }
 
 // The selected project on the Timeline window's cost panel, on the task's
 // resources (tab 0) or the project's resource list (tab 2).

@@ -5,6 +5,7 @@
 #include "app/MainLayout.h"
 #include "app/Translation.h"
 #include "app/Values.h"
+#include "calendar/CalendarWindow.h"
 #include "calendar/Pickers.h"
 #include "calendar/WorkingTime.h"
 #include "charts/GanttChart.h"

@@ -9,6 +9,7 @@
 #include "app/ScrollPanels.h"
 #include "app/Values.h"
 #include "calendar/Calendar.h"
+#include "calendar/CalendarWindow.h"
 #include "calendar/WorkingTime.h"
 #include "costs/ResourceList.h"
 #include "files/FileCommands.h"
@@ -240,6 +241,8 @@ void InitializeGlobals()
     ResetTaskClipboard();
     ResetProjectFileReader();
     ResetScheduleState();
+    ResetCalendarWindowState();
+    ResetTimelineWindowGuards();
     ResetTimeSheetViewState();
     ResetWindowHandOverState();
     ResetProjectListState();

@@ -7,7 +7,6 @@
 
 namespace tw {
 
-
 bool IsTimelineTaskViewShown()
 {
     const FormState* timeline = FindForm("F_Timeline2");
@@ -30,6 +29,35 @@ void SetNotesButtonState(int16_t flag, int16_t mode)
 // The Timeline window is not built yet: nothing to refresh or write.
 void RefreshTimelineWindow() {}
 void SetTimelineGridCell(int16_t, const std::string&) {}
+void RedrawTimeline() {}
+void RebuildTimelineLoadFiles() {}
+void ShowTimelineTaskCompletion() {}
 
+int16_t g_TimelineRefreshEnabled = -1;
+int16_t g_Timeline2GridUpdating = 0;
+int32_t g_Timeline2GridUpdateDepth = 0;
+int16_t g_TimelinePickerCol = 0;
+
+void EnterGridUpdate()
+{
+    g_Timeline2GridUpdating = -1;
+    ++g_Timeline2GridUpdateDepth;
+}
+
+void LeaveGridUpdate()
+{
+    if (--g_Timeline2GridUpdateDepth <= 0) {
+        g_Timeline2GridUpdating = 0;
+        g_Timeline2GridUpdateDepth = 0;
+    }
+}
+
+void ResetTimelineWindowGuards()
+{
+    g_TimelineRefreshEnabled = -1;
+    g_Timeline2GridUpdating = 0;
+    g_Timeline2GridUpdateDepth = 0;
+    g_TimelinePickerCol = 0;
+}
 
 }  // namespace tw
