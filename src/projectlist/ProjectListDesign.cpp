@@ -54,7 +54,9 @@ constexpr DesignPlace kDesignPlaces[] = {
     {"StatusBar1", 0, 6555, 9480, 375, ""},
 };
 
-constexpr const char* kHiddenAtDesign[] = {"Text1", "Label1", "Command1", "Command2(3)", "StatusBar1"};
+// The recent-file entries show once the history gives them a file.
+constexpr const char* kHiddenAtDesign[] = {"Text1",       "Label1",      "Command1",    "Command2(3)", "StatusBar1",
+                                           "m2_history1", "m2_history2", "m2_History3", "m2_History4"};
 constexpr const char* kFieldLabelCaptions[] = {"Account: ", "Priority :", "", ""};
 
 struct ToolTip {

@@ -171,7 +171,11 @@ void F_Summary::AddScheduleFrame()
     auto* percent = new QComboBox(frame);
     percent->setEditable(true);
     AddControl("Combo1", percent);
-    AddControl("Text11", TextBox(frame))->setFrame(false);
+    auto* caption = AddControl("Text11", TextBox(frame));
+    caption->setFrame(false);
+    QFont narrow = font();
+    narrow.setStretch(QFont::Condensed);
+    caption->setFont(narrow);
     auto* important = AddControl("Label3", new QLabel(frame));
     important->setAlignment(Qt::AlignCenter);
     important->setFrameStyle(QFrame::Panel | QFrame::Raised);
