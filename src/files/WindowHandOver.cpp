@@ -55,7 +55,9 @@ void SetMainCaptions()
     main["m1_Contents"].caption = g_ProductName + " Help";
 }
 
-void PlaceTimelineWindow()
+}  // namespace
+
+void OpenTimelineWindowInPlace()
 {
     FormState& main = Form("F_MAIN1");
     g_MainTop = main.top;
@@ -71,6 +73,8 @@ void PlaceTimelineWindow()
         timeline.left = main.left;
     }
 }
+
+namespace {
 
 void ChooseTimeSheetScale()
 {
@@ -121,7 +125,7 @@ void OpenPlanningView(int16_t& showMainWindow)
     ShowHintBar("", "");
     RenumberTasks();
     MarkCriticalPath();
-    if (showMainWindow == 0) PlaceTimelineWindow();
+    if (showMainWindow == 0) OpenTimelineWindowInPlace();
 }
 
 void OpenTimeSheetFromSummary()
@@ -137,10 +141,6 @@ void OpenTimeSheetFromSummary()
     main.visible = true;
     Form(kSummaryForm).visible = false;
 }
-
-}  // namespace tw
-
-namespace tw {
 
 void ResetWindowHandOverState() { g_OpenedFromSummary = "False"; }
 

@@ -18,6 +18,9 @@ void ShowProjectSummary();
 // The selected project in the main window's Planning View (showMainWindow -1),
 // or in the Timeline window with the main window kept hidden (0).
 void OpenPlanningView(int16_t& showMainWindow);
+// The Timeline window on the selected project, in the main window's state
+// (maximised or not) and at its saved place, else at the main window's.
+void OpenTimelineWindowInPlace();
 // The whole project list as the main window's TimeLine view, one bar per
 // project (the summary subproject), in the scale whose View entry is checked.
 void OpenTimeSheetFromSummary();

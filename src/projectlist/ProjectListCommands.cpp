@@ -65,22 +65,9 @@ void OpenSelectedProjectCosts(int tab)
     g_OpenedFromSummary = "True";
     int16_t showMainWindow = -1;
     OpenPlanningView(showMainWindow);
-    FormState& main = Form("F_MAIN1");
-    g_MainTop = main.top;
-    g_MainLeft = main.left;
-    FormState& timeline = Form("F_Timeline2");
-    if (timeline.windowState == 0 && g_MainMaximized == -1) timeline.windowState = 2;
-    else if (timeline.windowState == 2 && g_MainMaximized == 0) timeline.windowState = 0;
     SetTimelineMode("tasks");
     g_TimelineMode = "tasks";
-    OpenTimelineWindow();
-    if (timeline.top >= 0 && timeline.left >= 0) {
-        timeline.top = g_TimelineTop;
-        timeline.left = g_TimelineLeft;
-    } else if (timeline.windowState == 0) {
-        timeline.top = main.top;
-        timeline.left = main.left;
-    }
+    OpenTimelineWindowInPlace();
     g_TaskResourcesCaller = "F_Main1";
     OpenTaskResources();
     Form("F_Timeline2")["SSTab1"].value = tab;
@@ -93,6 +80,14 @@ void OpenTimeSheetView(const char* mode)
     g_TimelineMode = mode;
     SetTimelineMode(mode);
     OpenTimeSheetFromSummary();
+}
+
+void OpenTimeSheetWithCaption()
+{
+    Commit();
+    NameCaller();
+    OpenTimeSheetFromSummary();
+    Form("F_MAIN1").caption = g_ProjectName + " / " + g_ProgramTitle + " Version " + g_VersionText + g_VersionSuffix;
 }
 
 void ShowHelpNote(const char* kind, bool contentsWhenNone)
@@ -157,6 +152,24 @@ void ShowRecoveryHelp()
     CurrentServices().Yield();
 }
 
+// The toolbar's buttons by key; "summary" and the "pert" slot do nothing.
+struct ToolbarCommand {
+    const char* key;
+    void (*run)();
+};
+
+constexpr ToolbarCommand kToolbarCommands[] = {
+    {"open", [] { NameCaller(); Commit(); OpenProjectFile(); }},
+    {"save", [] { Commit(); NameCaller(); SaveProjectFile(); }},
+    {"print", [] { Commit(); NameCaller(); OpenChildWindow("F_ReportGenerator", OpenReportGenerator); }},
+    {"cost", [] { OpenSelectedProjectCosts(kCostTab); }},
+    {"resources", [] { OpenSelectedProjectCosts(kResourceListTab); }},
+    {"calendar", [] { Commit(); OpenCalendarFromSummary(); }},
+    {"outline", [] { Commit(); NameCaller(); g_OpenedFromSummary = "True"; int16_t show = 0; OpenPlanningView(show); }},
+    {"timeline", OpenTimeSheetWithCaption},
+    {"help", [] { ShowHelpNote("HELP", true); }},
+};
+
 struct MenuCommand {
     const char* entry;
     void (*run)();
@@ -198,37 +211,8 @@ void ToolbarButtonClick(int number)
 {
     if (number < 1 || number >= static_cast<int>(std::size(kToolbarKeys))) return;
     std::string key = kToolbarKeys[number];
-    if (key == "open") {
-        NameCaller();
-        Commit();
-        OpenProjectFile();
-    } else if (key == "save") {
-        Commit();
-        NameCaller();
-        SaveProjectFile();
-    } else if (key == "print") {
-        Commit();
-        NameCaller();
-        OpenChildWindow("F_ReportGenerator", OpenReportGenerator);
-    } else if (key == "cost" || key == "resources") {
-        OpenSelectedProjectCosts(key == "cost" ? kCostTab : kResourceListTab);
-    } else if (key == "calendar") {
-        Commit();
-        OpenCalendarFromSummary();
-    } else if (key == "outline") {
-        Commit();
-        NameCaller();
-        g_OpenedFromSummary = "True";
-        int16_t showMainWindow = 0;
-        OpenPlanningView(showMainWindow);
-    } else if (key == "timeline") {
-        Commit();
-        NameCaller();
-        OpenTimeSheetFromSummary();
-        Form("F_MAIN1").caption = g_ProjectName + " / " + g_ProgramTitle + " Version " + g_VersionText + g_VersionSuffix;
-    } else if (key == "help") {
-        ShowHelpNote("HELP", true);
-    }
+    for (const ToolbarCommand& command : kToolbarCommands)
+        if (key == command.key) return command.run();
 }
 
 void ListButtonClick(int index)

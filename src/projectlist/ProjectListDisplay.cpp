@@ -56,7 +56,8 @@ void ShowFields(FormState& form, int16_t s)
         form[ControlName(kFieldLabelEditor, k)].text = label.empty() ? ":" : label;
         form[ControlName(kFieldValue, k)].text = Trim(*values[k]);
     }
-    form[kCommentsBox].text = selected.Comments;
+    // Without the record's padding: text typed after the blanks would fall beyond the field and be lost.
+    form[kCommentsBox].text = TrimRight(selected.Comments);
 }
 
 void ShowSchedule(FormState& form)

@@ -170,6 +170,17 @@ TEST_F(ProjectPanelTest, FieldValuesAndCommentsAreStoredAsTyped)
     EXPECT_EQ(-1, g_ProjectDirty);
 }
 
+TEST_F(ProjectPanelTest, CommentsTypedAtTheEndOfTheShownTextAreKept)
+{
+    g_ProjectSummaries[1].Comments = FixedText("Stored", kSummaryCommentsWidth);
+    RefreshProjectList(kRefreshAll);
+    std::string shown = Form(kSummaryForm)[kCommentsBox].text;
+    EXPECT_EQ("Stored", shown);
+    Type(kCommentsBox, shown + " and added");
+    KeyUp(kCommentsBox, 'D');
+    EXPECT_EQ("Stored and added", TrimRight(g_ProjectSummaries[1].Comments));
+}
+
 TEST_F(ProjectPanelTest, TypedScheduleOfADetailedScheduleIsRefused)
 {
     Select(2);
