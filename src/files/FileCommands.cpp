@@ -13,6 +13,7 @@
 #include "store/Paging.h"
 #include "store/ProjectFileReader.h"
 #include "store/ProjectFileWriter.h"
+#include "store/TaskDetails.h"
 #include "store/Workspace.h"
 
 namespace tw {
@@ -90,6 +91,7 @@ void OpenProjectFile()
         return;
     }
     if (IsBusy()) return;
+    FlushNotesWindow();
     if (g_ProjectDirty != 0) {
         int answer = AskToSaveChanges();
         if (answer == kAnswerCancel) return;
@@ -144,6 +146,7 @@ void SaveProjectAs()
 void NewProjectFromList()
 {
     if (IsBusy()) return;
+    FlushNotesWindow();
     if (g_ProjectDirty == 0) {
         StartNewProject(false);
         return;
@@ -169,6 +172,7 @@ bool SaveProjectBeforeExit()
 void ExitFromSummary()
 {
     if (IsBusy()) return;
+    FlushNotesWindow();
     // Every changed project is asked about, the default one too: its edits would be lost.
     int answer = g_ProjectDirty != 0 ? AskToSaveChanges() : kAnswerNo;
     if (answer == kAnswerCancel) return;

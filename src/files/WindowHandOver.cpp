@@ -21,8 +21,6 @@
 
 namespace tw {
 
-std::string g_OpenedFromSummary = "False";
-
 namespace {
 
 constexpr int kNormal = 0, kMaximised = 2;
@@ -117,8 +115,8 @@ void OpenPlanningView(int16_t& showMainWindow)
     main.visible = showMainWindow != 0;
     Form(kSummaryForm).visible = false;
     g_SummaryMode = "single";
-    EnterPlanningView(-1);
-    EnterPlanningView(-1);
+    EnterPlanningView(true);
+    EnterPlanningView(true);
     SetMainCaptions();
     if (main.visible && main.enabled) SetFocusTo("F_MAIN1", "");
     g_CallerForm = "F_Main1";
@@ -141,7 +139,5 @@ void OpenTimeSheetFromSummary()
     main.visible = true;
     Form(kSummaryForm).visible = false;
 }
-
-void ResetWindowHandOverState() { g_OpenedFromSummary = "False"; }
 
 }  // namespace tw

@@ -6,11 +6,9 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 namespace tw {
 
-extern std::string g_OpenedFromSummary;   // "True" when the main view was opened from the project list, else "False"
 
 // Back to the project list: the main window hidden, the list laid out,
 // refreshed and shown with the focus at the end of its title box.
@@ -24,6 +22,5 @@ void OpenTimelineWindowInPlace();
 // The whole project list as the main window's TimeLine view, one bar per
 // project (the summary subproject), in the scale whose View entry is checked.
 void OpenTimeSheetFromSummary();
-void ResetWindowHandOverState();
 
 }  // namespace tw

@@ -23,15 +23,17 @@ std::string Point(double x, double y)
 
 void RecordingSurface::DeviceClear(long color) { calls.push_back("cls " + Hex(color)); }
 
+std::string RecordingSurface::PenWidth() const { return drawWidth > 1 ? " w" + std::to_string(drawWidth) : ""; }
+
 void RecordingSurface::DeviceLine(double x1, double y1, double x2, double y2, long color)
 {
-    calls.push_back("line " + Point(x1, y1) + "-" + Point(x2, y2) + " " + Hex(color));
+    calls.push_back("line " + Point(x1, y1) + "-" + Point(x2, y2) + " " + Hex(color) + PenWidth());
 }
 
 void RecordingSurface::DeviceRect(double x1, double y1, double x2, double y2, long outline, long fill, bool filled)
 {
     calls.push_back("rect " + Point(x1, y1) + "-" + Point(x2, y2) + " " + Hex(outline) +
-                    (filled ? " fill " + Hex(fill) : ""));
+                    (filled ? " fill " + Hex(fill) : "") + PenWidth());
 }
 
 void RecordingSurface::DeviceEllipse(double cx, double cy, double rx, double, long color)

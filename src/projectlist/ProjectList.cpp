@@ -17,6 +17,7 @@
 #include "store/Paging.h"
 #include "store/ProjectFileReader.h"
 #include "store/ProjectFileWriter.h"
+#include "store/TaskDetails.h"
 #include "store/Workspace.h"
 #include "timeline/TimeSheetView.h"
 
@@ -168,6 +169,7 @@ void FlagAllProjectsBut(int16_t left)
 // the open project. The round trip neither asks about nor marks the file in use.
 bool ReplaceByTheOtherProjects(int16_t left)
 {
+    FlushNotesWindow();
     KeptState kept = KeepState();
     std::string name = UnusedTemporaryName();
     g_ProjectDir = g_ProgramFolder + "/";

@@ -10,6 +10,7 @@
 #include "calendar/CalendarWindow.h"
 #include "files/FileCommands.h"
 #include "files/WindowHandOver.h"
+#include "mainwindow/Views.h"
 #include "planning/EditKeys.h"
 #include "platform/Events.h"
 #include "platform/Forms.h"

@@ -18,6 +18,7 @@
 #include "projectlist/ProjectPanel.h"
 #include "projectlist/SummaryControls.h"
 #include "store/Paging.h"
+#include "store/TaskDetails.h"
 #include "store/TaskOperations.h"
 #include "store/Workspace.h"
 
@@ -125,6 +126,7 @@ void SummaryFormResized()
 
 bool CloseSummaryForm()
 {
+    FlushNotesWindow();
     if (g_ProjectDirty == 0) {
         if (ShowMessage("Close Project and Exit Program?", kYesNo, "Exit?") != kAnswerYes) return false;
         SetFileInUseMarker(FilePath(), 0);

@@ -13,8 +13,10 @@
 #include "calendar/WorkingTime.h"
 #include "costs/ResourceList.h"
 #include "files/FileCommands.h"
-#include "files/WindowHandOver.h"
+#include "mainwindow/MainWindow.h"
+#include "mainwindow/Views.h"
 #include "charts/GanttChart.h"
+#include "charts/LinkRouting.h"
 #include "charts/PertChart.h"
 #include "planning/PlanningGridState.h"
 #include "planning/PlanningView.h"
@@ -232,6 +234,10 @@ void InitializeGlobals()
     ResetPertChartState();
     ResetGanttChartState();
     ResetPlanningGridState();
+    ResetPlanningLayoutState();
+    ResetLinkRoutingState();
+    ResetMainWindowState();
+    ResetViewState();
     CreateCalendarAndResourceArrays();
     ResetWorkingTimeState();
     CreateProjectArrays();
@@ -244,7 +250,6 @@ void InitializeGlobals()
     ResetCalendarWindowState();
     ResetTimelineWindowGuards();
     ResetTimeSheetViewState();
-    ResetWindowHandOverState();
     ResetProjectListState();
 }
 
@@ -254,7 +259,7 @@ void InitializeWorkspace()
     UpdateViewControls(0);
     SetMainWindowCaption();
     LayoutWindows();
-    LayoutPlanningView(-1);
+    LayoutPlanningView(true);
     LayoutPlanningHeader();
     ClearTaskNameFields();
     InitializeCalendarTables();

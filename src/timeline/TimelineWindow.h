@@ -2,6 +2,8 @@
 // start-up sequence and the exit call them.
 #pragma once
 
+#include <string>
+
 namespace tw {
 
 void UnhookTimelineEditBox();
@@ -12,5 +14,7 @@ void OpenTimelineWindow();
 // panel is not built yet; nothing is shown).
 void OpenTaskResources();
 void SetupEmbeddedTimeLine();
+// The window offers no Close: its title bar's close box is off and a request to close is ignored.
+void DisableCloseButton(const std::string& formName);
 
 }  // namespace tw

@@ -99,7 +99,7 @@ TEST_F(CalendarTest, CellPainterFillsFramesAndPrintsInsideTheCell)
     EXPECT_EQ(surface.calls[1], "rect 200,100-300,200 000000");
     EXPECT_EQ(surface.calls[2].rfind("text 220,100 ' 9' ", 0), 0u) << surface.calls[2];
     EXPECT_EQ(surface.calls[2].substr(surface.calls[2].size() - 6), "808080");
-    EXPECT_EQ(surface.calls[3], "rect 200,100-300,200 000080");
+    EXPECT_EQ(surface.calls[3], "rect 200,100-300,200 000080 w2");
     EXPECT_EQ(surface.drawWidth, 1) << "only the selection frame is drawn wider";
 }
 
@@ -214,7 +214,7 @@ TEST_F(CalendarWindowTest, PressingAHeadingSelectsTheWholeWeekday)
     const double pixelsPerUnit = static_cast<double>(3800 / kTwipsPerPixel) / kCalendarGridSize;
     const std::string frame = "rect " + std::to_string(std::lround(600 * pixelsPerUnit));
     EXPECT_EQ(calls.back().rfind(frame, 0), 0u) << calls.back();
-    EXPECT_EQ(calls.back().substr(calls.back().size() - 6), "000080") << "the column is framed in red";
+    EXPECT_EQ(calls.back().substr(calls.back().size() - 9), "000080 w2") << "the column is framed in red";
 }
 
 TEST_F(CalendarWindowTest, HighlightSelectsTheCellOfADateOfTheShownWeeks)
