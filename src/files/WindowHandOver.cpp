@@ -124,6 +124,9 @@ void OpenPlanningView(int16_t& showMainWindow)
     RenumberTasks();
     MarkCriticalPath();
     if (showMainWindow == 0) OpenTimelineWindowInPlace();
+    // Never leave the user without a window: a Timeline window that did not
+    // open leaves the project on the main window.
+    if (showMainWindow == 0 && !Form("F_Timeline2").visible) main.visible = true;
 }
 
 void OpenTimeSheetFromSummary()

@@ -139,6 +139,14 @@ TEST_F(ProjectListCommandsTest, OutlineOpensThePlanningViewAndTheListComesBack)
     EXPECT_EQ(kTitleBox, Form(kSummaryForm).activeControl);
 }
 
+TEST_F(ProjectListCommandsTest, DetailScheduleNeverLeavesTheUserWithoutAWindow)
+{
+    MakeProjects(2);
+    Fire(kTitleBox, EventKind::DblClick);
+    EXPECT_FALSE(Form(kSummaryForm).visible);
+    EXPECT_TRUE(Form("F_Timeline2").visible || Form("F_MAIN1").visible);
+}
+
 TEST_F(ProjectListCommandsTest, TimelineShowsTheWholeListOnTheMainWindow)
 {
     MakeProjects(3);
