@@ -37,7 +37,10 @@ public:
 private:
     // A count beyond the record's slots (a damaged record) reads the slots it has.
     static int SlotsOf(int16_t count) { return std::clamp<int>(count, 0, Layout::kSlots - 1); }
-    void Field(int offset, int length, uint8_t* out) const { g_SubprojectFiles.resources.ReadField(task_, offset, length, out); }
+    void Field(int offset, int length, uint8_t* out) const
+    {
+        g_SubprojectFiles.resources.ReadField(task_, offset, length, out);
+    }
     int16_t Integer(int offset) const
     {
         uint8_t bytes[2];

@@ -43,8 +43,8 @@ int16_t Clamped16(int64_t value)
 
 }  // namespace
 
-std::string WorkTimeBetweenText(double startDate, int16_t startSlot, double endDate, int16_t endSlot, int16_t zeroLength,
-                                int16_t daysFlag, int16_t& outSlots, int16_t& outDays)
+std::string WorkTimeBetweenText(double startDate, int16_t startSlot, double endDate, int16_t endSlot,
+                                int16_t zeroLength, int16_t daysFlag, int16_t& outSlots, int16_t& outDays)
 {
     double base = startDate;
     BuildCumulativeWorkTable(base);
@@ -62,7 +62,8 @@ std::string WorkTimeBetweenText(double startDate, int16_t startSlot, double endD
     outDays = Clamped16(days);
     outSlots = Clamped16(rest);
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%lld.%02lld", static_cast<long long>(days), static_cast<long long>(hundredths));
+    std::snprintf(buffer, sizeof buffer, "%lld.%02lld", static_cast<long long>(days),
+                  static_cast<long long>(hundredths));
     return buffer;
 }
 

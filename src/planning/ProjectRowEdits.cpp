@@ -29,10 +29,12 @@ std::string NoticeText(std::initializer_list<const char*> lines)
 
 const std::string kDetailedScheduleNotice =
     NoticeText({"This Project has a detailed schedule.", "", "Please make all edits in the detailled schedule."});
-const std::string kEndDateNotice = NoticeText({"This Project has a detailed schedule.", "The End Date shown here is based on the tasks ",
-                                               "in the detail schedule.", "", "Please make all edits in the detailled schedule."});
-const std::string kEndTimeNotice = NoticeText({"This Project has a detailed schedule.", "The End Time shown here is based on the tasks ",
-                                               "in the detail schedule.", "", "Please make all edits in the detailled schedule."});
+const std::string kEndDateNotice =
+    NoticeText({"This Project has a detailed schedule.", "The End Date shown here is based on the tasks ",
+                "in the detail schedule.", "", "Please make all edits in the detailled schedule."});
+const std::string kEndTimeNotice =
+    NoticeText({"This Project has a detailed schedule.", "The End Time shown here is based on the tasks ",
+                "in the detail schedule.", "", "Please make all edits in the detailled schedule."});
 
 bool HasDetailedSchedule() { return g_Subprojects[g_CurrentSubproject].TaskCount > 1; }
 

@@ -33,7 +33,8 @@ void StartWith(ProjectSpan& span, const TaskRecord& first, double& latestSlotDat
 void TakeTask(ProjectSpan& span, const TaskRecord& task, double& latestSlotDate, double& earliestSlotDate)
 {
     if (task.StartDate < span.earliestStart) span.earliestStart = task.StartDate;
-    if (task.StartDate < earliestSlotDate || (task.StartDate == earliestSlotDate && task.StartSlot < span.earliestSlot)) {
+    if (task.StartDate < earliestSlotDate ||
+        (task.StartDate == earliestSlotDate && task.StartSlot < span.earliestSlot)) {
         earliestSlotDate = task.StartDate;
         span.earliestSlot = task.StartSlot;
     }

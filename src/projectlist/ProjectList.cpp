@@ -45,9 +45,9 @@ Labels FieldValues(ProjectSummaryRecord& record)
 
 bool IsProject(int s) { return s >= 1 && s <= g_SubprojectCount; }
 
-// ---- storing what the window shows ----
-
 }  // namespace
+
+// ---- storing what the window shows ----
 
 void StoreShownSummaryTexts()
 {

@@ -184,7 +184,8 @@ void RefreshProjectList(int16_t& mode)
 
 void ShowSummaryCaption()
 {
-    Form(kSummaryForm).caption = g_ProjectName + "  /  " + g_ProgramTitle + " Version " + g_VersionText + g_VersionSuffix;
+    Form(kSummaryForm).caption =
+        g_ProjectName + "  /  " + g_ProgramTitle + " Version " + g_VersionText + g_VersionSuffix;
 }
 
 void RefreshProjectList(RefreshMode mode)

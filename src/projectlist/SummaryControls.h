@@ -30,6 +30,13 @@ constexpr const char* kStatusBar = "StatusBar1";
 
 constexpr int kFieldCount = 4;
 
-enum ListButton : int { kAddButton = 0, kDeleteButton = 1, kTemplatesButton = 2, kImportButton = 3, kUpButton = 4, kDownButton = 5 };
+enum ListButton : int {
+    kAddButton = 0,
+    kDeleteButton = 1,
+    kTemplatesButton = 2,
+    kImportButton = 3,
+    kUpButton = 4,
+    kDownButton = 5
+};
 
 }  // namespace tw

@@ -42,20 +42,29 @@ struct ClickCase {
 
 const ClickCase kClickCases[] = {
     // name, box, detailed, predecessors, picker on, notice, marks changed, caller
-    {"StartDateWithPredecessors", "Text6", false, true, true, "This Project has one or more predecessors.\n\r\n\rThe Start Date cannot be manually entered here.\n\rThis project has predecessors in other projects.", false, ""},
+    {"StartDateWithPredecessors", "Text6", false, true, true,
+     "This Project has one or more predecessors.\n\r\n\rThe Start Date cannot be manually entered here.\n\r"
+     "This project has predecessors in other projects.",
+     false, ""},
     {"StartDateOpensThePicker", "Text6", false, false, true, "", true, "F_SummaryStartDate"},
     {"StartDateOfADetailedScheduleToo", "Text6", true, false, true, "", true, "F_SummaryStartDate"},
     {"StartDatePickerOffOnlyMarks", "Text6", false, false, false, "", true, ""},
-    {"StartTimeOfADetailedSchedule", "Text9", true, false, true, "This Project has a detailed schedule.\n\r\n\rPlease make all edits", false, ""},
-    {"StartTimeWithPredecessors", "Text9", false, true, true, "This Project has one or more predecessors.\n\r\n\rThe Start Date cannot be manually entered here.\n\r\n\r", false, ""},
+    {"StartTimeOfADetailedSchedule", "Text9", true, false, true,
+     "This Project has a detailed schedule.\n\r\n\rPlease make all edits", false, ""},
+    {"StartTimeWithPredecessors", "Text9", false, true, true,
+     "This Project has one or more predecessors.\n\r\n\rThe Start Date cannot be manually entered here.\n\r\n\r",
+     false, ""},
     {"StartTimeOpensTheTimePicker", "Text9", false, false, true, "", false, "f_summarystarthours"},
     {"DurationOfASingleTaskDoesNothing", "Text7", false, false, true, "", false, ""},
-    {"DurationOfADetailedSchedule", "Text7", true, false, true, "This project has a detailed schedule.\n\r\n\rUse the detail schedule", false, ""},
+    {"DurationOfADetailedSchedule", "Text7", true, false, true,
+     "This project has a detailed schedule.\n\r\n\rUse the detail schedule", false, ""},
     {"EndDateOpensThePicker", "Text8", false, false, true, "", true, "F_SummaryEndDate"},
-    {"EndDateOfADetailedSchedule", "Text8", true, false, true, "This Project has a detailed schedule.\n\rThe End Date shown here", false, ""},
+    {"EndDateOfADetailedSchedule", "Text8", true, false, true,
+     "This Project has a detailed schedule.\n\rThe End Date shown here", false, ""},
     {"EndTimeOpensTheTimePicker", "Text10", false, false, true, "", true, "F_Summaryendhours"},
     {"EndTimePickerOffOnlyMarks", "Text10", false, false, false, "", true, ""},
-    {"EndTimeOfADetailedSchedule", "Text10", true, false, true, "This Project has a detailed schedule.\n\rThe End Time shown here", false, ""},
+    {"EndTimeOfADetailedSchedule", "Text10", true, false, true,
+     "This Project has a detailed schedule.\n\rThe End Time shown here", false, ""},
 };
 
 TEST_F(ProjectPanelTest, ClicksOnTheScheduleBoxes)
@@ -71,7 +80,8 @@ TEST_F(ProjectPanelTest, ClicksOnTheScheduleBoxes)
         Fire(c.box, EventKind::MouseDown);
         if (*c.noticeStart) {
             ASSERT_EQ(1u, services->messages.size()) << c.name;
-            EXPECT_EQ(0u, services->messages[0].prompt.find(c.noticeStart)) << c.name << ": " << services->messages[0].prompt;
+            const std::string& prompt = services->messages[0].prompt;
+            EXPECT_EQ(0u, prompt.find(c.noticeStart)) << c.name << ": " << prompt;
             EXPECT_EQ("Notice", services->messages[0].title) << c.name;
         } else {
             EXPECT_TRUE(services->messages.empty()) << c.name;

@@ -49,7 +49,8 @@ protected:
     void ClickRow(int row)
     {
         auto* grid = Widget<FlexGrid>(kProjectGrid);
-        QPoint at(Grid().ColPos(1) / kTwipsPerPixel + 8, (Grid().RowPos(row) + Grid().RowHeight(row) / 2) / kTwipsPerPixel);
+        int middle = Grid().RowPos(row) + Grid().RowHeight(row) / 2;
+        QPoint at(Grid().ColPos(1) / kTwipsPerPixel + 8, middle / kTwipsPerPixel);
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, at);
         MirrorBoth();
     }
@@ -72,7 +73,8 @@ TEST_F(ProjectListWindowTest, OpenSelectEditVisitThePlanningViewAndExit)
 {
     EXPECT_TRUE(summary.isVisible());
     EXPECT_TRUE(summary.windowTitle().startsWith("three_projects  /  "));
-    EXPECT_EQ((std::vector<std::string>{"Site survey", "Roof and finishes", "Foundations and drainage"}), ListedTitles());
+    std::vector<std::string> listed{"Site survey", "Roof and finishes", "Foundations and drainage"};
+    EXPECT_EQ(listed, ListedTitles());
     EXPECT_EQ(QString("Site survey"), Widget<QLineEdit>(kTitleBox)->text());
 
     ClickRow(3);
