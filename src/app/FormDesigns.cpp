@@ -2,6 +2,7 @@
 
 #include "app/InfoWindows.h"
 #include "calendar/CalendarWindow.h"
+#include "calendar/TimePicker.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/MainWindowDesign.h"
 #include "platform/Forms.h"
@@ -17,6 +18,7 @@ void RegisterAllFormDesigns()
     RegisterMainWindow();
     RegisterProjectListWindow();
     RegisterCalendarWindow();
+    RegisterTimePickerWindow();
     RegisterInfoWindowDesigns();
     RegisterFormDesign("F_NOTES", DesignNotesWindow);
     RegisterLinkManagerWindow();

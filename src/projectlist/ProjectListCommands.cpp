@@ -11,7 +11,7 @@
 #include "files/FileCommands.h"
 #include "files/WindowHandOver.h"
 #include "mainwindow/Views.h"
-#include "planning/EditKeys.h"
+#include "planning/InfoBarEdits.h"
 #include "platform/Events.h"
 #include "platform/Forms.h"
 #include "platform/Services.h"

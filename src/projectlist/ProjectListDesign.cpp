@@ -178,7 +178,7 @@ void RegisterPanelEvents()
     On(kFieldValue, EventKind::GotFocus, [](ControlEvent& e) { FieldValueGotFocus(e.index); });
     On(kFieldValue, EventKind::KeyUp, [](ControlEvent& e) { FieldValueKeyUp(e.index, e.keyCode, e.shift); });
     On(kCommentsBox, EventKind::KeyUp, [](ControlEvent& e) { CommentsKeyUp(e.keyCode, e.shift); });
-    On(kImportantMark, EventKind::Click, [](ControlEvent&) { ToggleImportant(); });
+    On(kImportantMark, EventKind::Click, [](ControlEvent&) { ToggleProjectImportant(); });
     On(kPercentBox, EventKind::GotFocus, [](ControlEvent&) { PercentGotFocus(); });
     On(kPercentBox, EventKind::Click, [](ControlEvent&) { PercentPicked(); });
     On(kPercentBox, EventKind::KeyUp, [](ControlEvent& e) { PercentKeyUp(e.keyCode, e.shift); });

@@ -5,7 +5,7 @@
 #include "app/Values.h"
 #include "calendar/TimeTexts.h"
 #include "calendar/WorkingTime.h"
-#include "planning/EditKeys.h"
+#include "planning/InfoBarEdits.h"
 #include "platform/Forms.h"
 #include "platform/Services.h"
 #include "projectlist/ProjectDates.h"

@@ -6,7 +6,8 @@
 #include "app/Translation.h"
 #include "app/Values.h"
 #include "calendar/CalendarWindow.h"
-#include "calendar/Pickers.h"
+#include "calendar/DatePicker.h"
+#include "calendar/TimePicker.h"
 #include "calendar/WorkingTime.h"
 #include "charts/GanttChart.h"
 #include "charts/PertChart.h"
@@ -103,13 +104,19 @@ void MarkChangedOnTaskOne()
 
 // The list window waits, disabled, while a picker is open; the picker enables
 // it again when it closes.
-void OpenPicker(const char* caller, bool timePicker)
+void OpenDatePicker(const char* caller)
 {
+    Summary().enabled = false;
     g_CallerForm = caller;
-    if (timePicker) ShowTimePicker();
-    else ShowCalendarForm(0);
-    const FormState* picker = FindForm(timePicker ? "F_Hours" : "F_Calendar");
-    if (picker && picker->visible) Summary().enabled = false;
+    ShowCalendarForm(0);
+}
+
+void OpenTimePicker(const char* caller)
+{
+    Summary().enabled = false;
+    g_CallerForm = caller;
+    ShowTimePicker();
+    Form(kTimePickerForm).visible = true;
 }
 
 void ClickStartDate()
@@ -123,14 +130,14 @@ void ClickStartDate()
     MarkChangedOnTaskOne();
     if (!IsPickerOn()) return;
     g_PickedDate = GetTask(g_SubprojectFiles, 1).StartDate;
-    OpenPicker("F_SummaryStartDate", false);
+    OpenDatePicker("F_SummaryStartDate");
 }
 
 void ClickStartTime()
 {
     if (!IsSingleTask()) return ShowNotice(3);
     if (FirstTaskHasPredecessors()) return ShowNotice(2);
-    if (IsPickerOn() && g_CurrentTask >= 1 && !HasPredecessors(g_CurrentTask)) OpenPicker("f_summarystarthours", true);
+    if (IsPickerOn() && g_CurrentTask >= 1 && !HasPredecessors(g_CurrentTask)) OpenTimePicker("f_summarystarthours");
 }
 
 void ClickEndDate()
@@ -139,14 +146,14 @@ void ClickEndDate()
     MarkChangedOnTaskOne();
     if (!IsPickerOn()) return;
     g_PickedDate = GetTask(g_SubprojectFiles, 1).EndDate;
-    OpenPicker("F_SummaryEndDate", false);
+    OpenDatePicker("F_SummaryEndDate");
 }
 
 void ClickEndTime()
 {
     if (!IsSingleTask()) return ShowNotice(6);
     MarkChangedOnTaskOne();
-    if (IsPickerOn()) OpenPicker("F_Summaryendhours", true);
+    if (IsPickerOn()) OpenTimePicker("F_Summaryendhours");
 }
 
 // The hidden main window's current view shows the new percent without
@@ -245,7 +252,7 @@ void CommentsKeyUp(int keyCode, int shift)
     SaveOnCtrlS(keyCode, shift, kCommentsBox);
 }
 
-void ToggleImportant()
+void ToggleProjectImportant()
 {
     if (g_CurrentTask != 1) return;
     TaskRecord task = GetTask(g_SubprojectFiles, 1);

@@ -21,7 +21,7 @@ void FieldValueGotFocus(int index);
 void FieldValueKeyUp(int index, int keyCode, int shift);
 void CommentsKeyUp(int keyCode, int shift);
 // Toggles the Important flag of task 1 and of the project's summary record.
-void ToggleImportant();
+void ToggleProjectImportant();
 void PercentGotFocus();
 // A percent complete picked from the list, or typed and ended with Enter: the
 // number rounded half to even and kept within 0..100 goes to task 1, and the

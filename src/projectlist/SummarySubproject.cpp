@@ -4,7 +4,7 @@
 #include "app/Values.h"
 #include "calendar/TimeTexts.h"
 #include "calendar/WorkingTime.h"
-#include "planning/EditKeys.h"
+#include "planning/InfoBarEdits.h"
 #include "projectlist/ProjectDates.h"
 #include "store/Paging.h"
 #include "store/TaskOperations.h"

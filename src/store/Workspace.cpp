@@ -10,6 +10,7 @@
 #include "app/Values.h"
 #include "calendar/Calendar.h"
 #include "calendar/CalendarWindow.h"
+#include "calendar/TimePicker.h"
 #include "calendar/WorkingTime.h"
 #include "costs/ResourceList.h"
 #include "files/FileCommands.h"
@@ -18,6 +19,7 @@
 #include "charts/GanttChart.h"
 #include "charts/LinkRouting.h"
 #include "charts/PertChart.h"
+#include "planning/DurationEntry.h"
 #include "planning/PlanningGridState.h"
 #include "planning/PlanningView.h"
 #include "platform/Forms.h"
@@ -238,6 +240,7 @@ void InitializeGlobals()
     ResetLinkRoutingState();
     ResetMainWindowState();
     ResetViewState();
+    ResetTaskEntryState();
     CreateCalendarAndResourceArrays();
     ResetWorkingTimeState();
     CreateProjectArrays();
@@ -248,6 +251,7 @@ void InitializeGlobals()
     ResetProjectFileReader();
     ResetScheduleState();
     ResetCalendarWindowState();
+    ResetTimePickerState();
     ResetTimelineWindowGuards();
     ResetTimeSheetViewState();
     ResetProjectListState();

@@ -16,5 +16,6 @@ void ResetTimeSheetViewState()
     g_TimeSheetRowLabels.clear();
     g_TimelineFirstRow = g_TimelineSelRow = 1;
 }
+void PaintTimeSheetChart(double) {}
 
 }  // namespace tw

@@ -19,5 +19,7 @@ void RefreshTimeSheet();
 // Rebuilds the row labels for the current content mode.
 void BuildTimeSheetRows(int16_t mode);
 void ResetTimeSheetViewState();
+// Paints the TimeLine view's chart from a first date (days since 1899-12-30).
+void PaintTimeSheetChart(double firstDate);
 
 }  // namespace tw

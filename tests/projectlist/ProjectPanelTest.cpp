@@ -88,7 +88,15 @@ TEST_F(ProjectPanelTest, ClicksOnTheScheduleBoxes)
         }
         EXPECT_EQ(c.marksChanged ? -1 : 0, g_ProjectDirty) << c.name;
         EXPECT_EQ(*c.pickerCaller ? c.pickerCaller : "F_Summary", g_CallerForm) << c.name;
-        EXPECT_TRUE(Form(kSummaryForm).enabled) << c.name << ": no picker window opened, so the list stays usable";
+        bool pickerOpened = *c.pickerCaller != 0;
+        EXPECT_EQ(!pickerOpened, Form(kSummaryForm).enabled) << c.name << ": the list waits while a picker is open";
+        if (pickerOpened) {
+            const char* picker = c.box == std::string(kStartTimeBox) || c.box == std::string(kEndTimeBox) ? "F_Hours"
+                                                                                                          : "F_Calendar";
+            EXPECT_TRUE(Form(picker).visible) << c.name;
+            Form(picker).visible = false;
+            Form(kSummaryForm).enabled = true;
+        }
     }
 }
 

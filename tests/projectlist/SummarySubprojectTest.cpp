@@ -2,7 +2,7 @@
 
 #include "calendar/TimeTexts.h"
 #include "calendar/WorkingTime.h"
-#include "planning/EditKeys.h"
+#include "planning/InfoBarEdits.h"
 #include "projectlist/ProjectDates.h"
 
 #include "calendar/CalendarTestSupport.h"

@@ -106,11 +106,6 @@ QLineEdit* TextBox(QWidget* parent)
 
 F_Summary::F_Summary(QWidget* parent) : FormWindow("F_Summary", parent)
 {
-    // The design's sizes are made for a small, narrow font.
-    QFont small = font();
-    small.setPixelSize(11);
-    small.setStretch(QFont::SemiCondensed);
-    setFont(small);
     AddMenus();
     AddToolbar();
     AddScheduleFrame();
@@ -171,11 +166,7 @@ void F_Summary::AddScheduleFrame()
     auto* percent = new QComboBox(frame);
     percent->setEditable(true);
     AddControl("Combo1", percent);
-    auto* caption = AddControl("Text11", TextBox(frame));
-    caption->setFrame(false);
-    QFont narrow = font();
-    narrow.setStretch(QFont::Condensed);
-    caption->setFont(narrow);
+    AddControl("Text11", TextBox(frame))->setFrame(false);
     auto* important = AddControl("Label3", new QLabel(frame));
     important->setAlignment(Qt::AlignCenter);
     important->setFrameStyle(QFrame::Panel | QFrame::Raised);
