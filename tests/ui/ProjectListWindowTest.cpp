@@ -81,6 +81,8 @@ TEST_F(ProjectListWindowTest, OpenSelectEditVisitThePlanningViewAndExit)
     EXPECT_EQ(2, g_CurrentSubproject);
     EXPECT_EQ(QString("Foundations and drainage"), Widget<QLineEdit>(kTitleBox)->text());
     EXPECT_FALSE(Form(kSummaryForm)[kPercentBox].enabled) << "a detailed schedule";
+    EXPECT_TRUE(Widget<QLineEdit>(kTitleBox)->font().italic()) << "the title of a detailed schedule";
+    EXPECT_TRUE(Widget<QLineEdit>(kTitleBox)->font().bold());
 
     TypeInto(kTitleBox, "Foundations");
     TypeInto("Text3(1)", "Crew C");
