@@ -5,6 +5,8 @@
 #include "calendar/TimePicker.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/MainWindowDesign.h"
+#include "planning/GridGestures.h"
+#include "planning/RowTitles.h"
 #include "platform/Forms.h"
 #include "projectlist/ProjectListDesign.h"
 #include "schedule/LinkManager.h"
@@ -17,6 +19,8 @@ void RegisterAllFormDesigns()
 {
     RegisterMainWindow();
     RegisterProjectListWindow();
+    RegisterGridGestures();
+    RegisterRowTitles();
     RegisterCalendarWindow();
     RegisterTimePickerWindow();
     RegisterInfoWindowDesigns();

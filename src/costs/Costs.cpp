@@ -22,7 +22,7 @@ public:
     int ResourceSlots() const { return SlotsOf(Integer(0)); }
     int ExpenditureSlots() const { return SlotsOf(Integer(2)); }
     int16_t PercentComplete() const { return Integer(Layout::kPercentCompleteOffset); }
-    float Load(int k) const { return Single(Layout::kEffectiveLoadOffset + 4 * k); }
+    float Load(int k) const { return Single(Layout::kLoadOffset + 4 * k); }
     float Quantity(int k) const { return Single(Layout::kQuantityOffset + 4 * k); }
     int32_t Mode(int k) const { return Long(Layout::kUsageModeOffset + 4 * k); }
     double ResourceRate(int k) const { return Entry(Layout::kResourcesOffset, k).Cost.Value(); }
@@ -31,7 +31,7 @@ public:
     {
         uint8_t bytes[4];
         WriteSingle(bytes, load);
-        g_SubprojectFiles.resources.WriteField(task_, Layout::kEffectiveLoadOffset + 4 * k, 4, bytes);
+        g_SubprojectFiles.resources.WriteField(task_, Layout::kLoadOffset + 4 * k, 4, bytes);
     }
 
 private:

@@ -89,12 +89,12 @@ struct ResourceRecord {
 struct TaskResourceRecord {
     static constexpr int kLength = 9702;
     static constexpr int kSlots = 101;
+    // Field offsets, for reading or writing single fields and slots.
     static constexpr int kPercentCompleteOffset = 4;
-    // Byte offsets of the per-slot fields, for readers that need a few slots only.
-    static constexpr int kEffectiveLoadOffset = 6;
-    static constexpr int kQuantityOffset = kEffectiveLoadOffset + 4 * kSlots;
-    static constexpr int kUsageModeOffset = kQuantityOffset + 4 * kSlots;
-    static constexpr int kResourcesOffset = kUsageModeOffset + 4 * kSlots;
+    static constexpr int kLoadOffset = 6;                                          // Single per slot
+    static constexpr int kQuantityOffset = kLoadOffset + 4 * kSlots;               // Single per slot
+    static constexpr int kUsageModeOffset = kQuantityOffset + 4 * kSlots;          // Long per slot
+    static constexpr int kResourcesOffset = kUsageModeOffset + 4 * kSlots;         // ResourceRecord per slot
     static constexpr int kExpendituresOffset = kResourcesOffset + ResourceRecord::kLength * kSlots;
     int16_t ResourceCount = 0;
     int16_t ExpenditureCount = 0;

@@ -78,13 +78,8 @@ long HighestStoreTask()
 
 bool CopyStoreTaskRecords(const RecordFile& from, RecordFile& to)
 {
-    std::vector<uint8_t> buffer(static_cast<size_t>(from.RecordLength()));
-    for (int s = 1; s <= g_SubprojectCount; ++s) {
-        for (int t = 1; t <= StoredTaskCount(s); ++t) {
-            from.Read(StoreRecord(s, t), buffer.data());
-            if (!to.Write(StoreRecord(s, t), buffer.data())) return false;
-        }
-    }
+    for (int s = 1; s <= g_SubprojectCount; ++s)
+        if (!to.CopyRecords(from, StoreRecord(s, 1), StoreRecord(s, 1), StoredTaskCount(s))) return false;
     return true;
 }
 

@@ -20,6 +20,7 @@
 #include "charts/LinkRouting.h"
 #include "charts/PertChart.h"
 #include "planning/DurationEntry.h"
+#include "planning/OutlineNumbering.h"
 #include "planning/PlanningGridState.h"
 #include "planning/PlanningView.h"
 #include "platform/Forms.h"
@@ -27,10 +28,13 @@
 #include "projectlist/ProjectListWindow.h"
 #include "schedule/Schedule.h"
 #include "store/DefaultProject.h"
+#include "store/Paging.h"
 #include "store/ProjectFileReader.h"
+#include "store/RecordFile.h"
 #include "store/TaskClipboard.h"
 #include "store/TaskDetails.h"
 #include "store/TaskOperations.h"
+#include "store/TextFiles.h"
 #include "store/WorkFiles.h"
 #include "timeline/TimeSheetView.h"
 #include "timeline/TimelineWindowState.h"
@@ -249,12 +253,17 @@ void InitializeGlobals()
     ResetTaskOperationState();
     ResetTaskClipboard();
     ResetProjectFileReader();
+    ResetRecordFiles();
+    ResetPaging();
+    ResetTextFiles();
     ResetScheduleState();
     ResetCalendarWindowState();
     ResetTimePickerState();
     ResetTimelineWindowGuards();
     ResetTimeSheetViewState();
     ResetProjectListState();
+    ResetRowTitleState();
+    ResetOutlineNumberingState();
 }
 
 void InitializeWorkspace()

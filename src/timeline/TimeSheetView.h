@@ -1,6 +1,7 @@
-// The TimeLine view inside the main window, as the layout refresh and the
-// project list call it. Owns g_TimeSheetRowLabels, g_TimelineFirstRow and
-// g_TimelineSelRow (reset by ResetTimeSheetViewState).
+// The TimeLine view inside the main window, as the layout refresh, the
+// project list and the Planning View's row and task commands call it. Owns
+// g_TimeSheetRowLabels, g_TimelineFirstRow and g_TimelineSelRow (reset by
+// ResetTimeSheetViewState).
 #pragma once
 
 #include <cstdint>
@@ -16,10 +17,15 @@ extern int16_t g_TimelineSelRow;                       // selected row on screen
 void RebuildTimeSheetLoadFiles();
 // Redraws the TimeLine view.
 void RefreshTimeSheet();
-// Rebuilds the row labels for the current content mode.
+// Rebuilds the view's row labels; -1 after a row insert, 0 after a removal.
 void BuildTimeSheetRows(int16_t mode);
-void ResetTimeSheetViewState();
+// The view's own add and delete of a task at its current position.
+void AddTaskFromTimeSheet();
+void DeleteTaskFromTimeSheet();
+// A row label without the outline number the view shows in front of it.
+std::string StripOutlinePrefix(const std::string& label);
 // Paints the TimeLine view's chart from a first date (days since 1899-12-30).
 void PaintTimeSheetChart(double firstDate);
+void ResetTimeSheetViewState();
 
 }  // namespace tw
