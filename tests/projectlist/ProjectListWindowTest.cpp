@@ -88,9 +88,13 @@ TEST_F(ProjectListWindowTest, ExitRoad)
             else EXPECT_EQ(c.messages[i], shown[i]) << c.name;
         }
         EXPECT_EQ(c.ends, services->endedWithCode == 0) << c.name;
-        if (c.by == ExitBy::ClosingTheWindow) EXPECT_EQ(!c.ends, unload.cancel) << c.name;
+        if (c.by == ExitBy::ClosingTheWindow) {
+            EXPECT_EQ(!c.ends, unload.cancel) << c.name;
+        }
         EXPECT_EQ(c.fileWritten, std::filesystem::exists(Path("house.prm"))) << c.name;
-        if (!c.ends) EXPECT_TRUE(std::filesystem::exists(Path("pwork1.dat"))) << c.name << ": the work files stay";
+        if (!c.ends) {
+            EXPECT_TRUE(std::filesystem::exists(Path("pwork1.dat"))) << c.name << ": the work files stay";
+        }
         if (services->endedWithCode == 0) {
             LockProgramFolder();
             ASSERT_TRUE(OpenSubprojectWorkFiles());
