@@ -3,6 +3,7 @@
 #include "app/InfoWindows.h"
 #include "mainwindow/MainWindowDesign.h"
 #include "platform/Forms.h"
+#include "timeline/TimelineWindow.h"
 
 namespace tw {
 
@@ -54,6 +55,7 @@ void RegisterAllFormDesigns()
     RegisterFormDesign("F_Calendar", DesignCalendar);
     RegisterInfoWindowDesigns();
     RegisterFormDesign("F_NOTES", DesignNotesWindow);
+    RegisterTimelineWindow();
 }
 
 }  // namespace tw

@@ -52,7 +52,8 @@ void SetTaskNumberingStyle(int16_t style)
         RefreshOutlineRows();
         ShowTaskDetails(g_CurrentTask);
     }
-    if (ContainsNoCase(g_CurrentView, "timesheet")) RefreshTimelineWindow();
+    // The grid's numbers follow the style: the rows are refilled, not only repainted.
+    if (ContainsNoCase(g_CurrentView, "timesheet")) RedrawTimeline();
 }
 
 }  // namespace tw

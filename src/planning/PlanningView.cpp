@@ -21,14 +21,14 @@ int16_t LastTaskRow()
     return last;
 }
 
+}  // namespace
+
 int16_t LastLabelRow()
 {
     for (int16_t row = g_RowsInUse; row >= 1; --row)
         if (HasLabel(row)) return row;
     return 0;
 }
-
-}  // namespace
 
 void LayoutPlanningView(int16_t) {}
 void RedrawPlanningGrid(int16_t) {}

@@ -18,6 +18,8 @@ void RefreshOutlineRows();
 // labelled row in use. Rows above the rows in use may still hold another
 // subproject's records (paging leaves them), so their labels are not read.
 void UpdateRowsInUse();
+// The lowest outline row in use with a label that is not blank; 0 when none has one.
+int16_t LastLabelRow();
 // A row (record number, 1-based) has data when its label is not blank or a
 // task other than the current one lies in it.
 bool RowHasData(int16_t row);

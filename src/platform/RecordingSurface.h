@@ -18,6 +18,7 @@ public:
     // One line per call, device pixels rounded to whole numbers, colours in hex:
     // "cls FFFFFF", "line 0,0-10,10 000000", "rect 0,0-10,10 000000 fill 00FF00",
     // "ellipse 5,5 r3 000000", "pixel 1,1 000000", "text 0,0 'Hello' Arial 8.25 b0 i0 000000".
+    // Lines and boxes drawn wider than one pixel end in the width: "line 0,0-10,0 808080 w2".
     std::vector<std::string> calls;
 
 protected:

@@ -2,6 +2,7 @@
 
 #include "app/CommonHelpers.h"
 #include "app/MainLayout.h"
+#include "app/Preferences.h"
 #include "app/ProgramFolder.h"
 #include "app/ReportChannel.h"
 #include "app/Startup.h"
@@ -25,12 +26,14 @@
 #include "store/TaskDetails.h"
 #include "store/TaskOperations.h"
 #include "store/WorkFiles.h"
+#include "timeline/TimelineWindow.h"
 #include "timeline/TimelineWindowState.h"
 
 namespace tw {
 
 std::string g_VersionText, g_VersionSuffix, g_HelpMode, g_SummaryMode, g_ProgramTitle, g_ProductName,
     g_ProgramSubtitle, g_PlatformText, g_HelpFilePath;
+std::string g_OpenedFromSummary = "False";
 int16_t g_HoursMode = -1, g_ResourceTabsInTimeline = -1;
 
 int16_t g_MaxTasks = 200, g_MaxGridRows = 200, g_MaxGridCols = 100, g_MaxProjects = 100;
@@ -171,6 +174,7 @@ void ResetTransientFlags()
     g_TimePickerTarget.clear();
     g_InterlockSource = g_InterlockDestination = 0;
     g_SummaryResizing = 0;
+    g_OpenedFromSummary = "False";
     g_TimeSheetStartDate = g_TimelineStartDate;
     g_LastAutoBackup = TimeOfDay();
 }
@@ -235,6 +239,8 @@ void InitializeGlobals()
     ResetTaskClipboard();
     ResetProjectFileReader();
     ResetScheduleState();
+    ResetTimelineState();
+    ResetPreferencesState();
 }
 
 void InitializeWorkspace()

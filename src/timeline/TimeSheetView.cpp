@@ -5,5 +5,6 @@ namespace tw {
 // The TimeLine view is not built yet; nothing to rebuild or draw.
 void RebuildTimeSheetLoadFiles() {}
 void RefreshTimeSheet() {}
+void SetupEmbeddedTimeLine() {}
 
 }  // namespace tw

@@ -7,5 +7,7 @@ namespace tw {
 void RebuildTimeSheetLoadFiles();
 // Redraws the TimeLine view.
 void RefreshTimeSheet();
+// Shows the TimeLine view's panel inside the main window, sets it up and draws it.
+void SetupEmbeddedTimeLine();
 
 }  // namespace tw

@@ -1,21 +1,24 @@
-// The Timeline window F_Timeline2 as other windows see it: its content mode,
-// its task grid's current row, and the notes buttons it shares with F_MAIN1.
+// The Timeline window F_Timeline2 as other windows see it: whether it shows
+// tasks, the cells of its task grid's current row, the notes buttons it shares
+// with F_MAIN1, and its refresh (timeline/TimelineWindow.h).
 #pragma once
+
+#include "timeline/TimelineWindow.h"
 
 #include <cstdint>
 #include <string>
 
 namespace tw {
 
-
 // True when F_Timeline2 is visible in the "tasks" mode and the view key is a TimeLine key.
 bool IsTimelineTaskViewShown();
 // Flag -1 enables and shows F_MAIN1's notes icon Picture10(7) and enables
 // F_Timeline2's PB1(5); else both off. Mode 1 (no notes) or 2 (notes) also sets their pictures.
 void SetNotesButtonState(int16_t flag, int16_t mode);
-// Refreshes the whole Timeline window; may change g_CurrentTask.
-void RefreshTimelineWindow();
 // Writes a cell of the task grid MSFlexGrid1's current row, leaving its cursor where it is.
 void SetTimelineGridCell(int16_t col, const std::string& text);
+// The selected task's state in the window's tool strip; the grid selection that
+// shows it is not built yet, so nothing is shown.
+void ShowTimelineTaskInfo();
 
 }  // namespace tw
