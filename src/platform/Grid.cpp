@@ -209,9 +209,7 @@ int GridState::MaxTopRow(int clientHeight) const
     return std::clamp(top, fixedRows, std::max(rows_ - 1, fixedRows));
 }
 
-namespace {
-
-void MoveCurrentCell(const std::string& form, const std::string& control, int row, int col)
+void MoveGridCell(const std::string& form, const std::string& control, int row, int col)
 {
     GridState& grid = Form(form)[control].grid;
     row = std::clamp(row, 0, std::max(grid.Rows() - 1, 0));
@@ -225,16 +223,14 @@ void MoveCurrentCell(const std::string& form, const std::string& control, int ro
     FireEvent(form, control, EventKind::RowColChange);
 }
 
-}  // namespace
-
 void SetGridRow(const std::string& form, const std::string& control, int row)
 {
-    MoveCurrentCell(form, control, row, Form(form)[control].grid.col);
+    MoveGridCell(form, control, row, Form(form)[control].grid.col);
 }
 
 void SetGridCol(const std::string& form, const std::string& control, int col)
 {
-    MoveCurrentCell(form, control, Form(form)[control].grid.row, col);
+    MoveGridCell(form, control, Form(form)[control].grid.row, col);
 }
 
 }  // namespace tw

@@ -104,5 +104,7 @@ private:
 // already current raises nothing. Values are clamped to the grid.
 void SetGridRow(const std::string& form, const std::string& control, int row);
 void SetGridCol(const std::string& form, const std::string& control, int col);
+// A move of the user to another cell (a click, an arrow key): one set of cell events.
+void MoveGridCell(const std::string& form, const std::string& control, int row, int col);
 
 }  // namespace tw

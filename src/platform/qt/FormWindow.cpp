@@ -2,6 +2,7 @@
 
 #include "platform/Forms.h"
 #include "platform/Surface.h"
+#include "platform/qt/FlexGrid.h"
 #include "platform/qt/PictureBox.h"
 #include "platform/qt/QtServices.h"
 #include "platform/qt/QtSurface.h"
@@ -20,6 +21,7 @@
 #include <QProgressBar>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <algorithm>
 
 namespace tw {
 
@@ -29,7 +31,6 @@ int Pixels(int twips) { return twips / kTwipsPerPixel; }
 
 // Multi-line boxes hold lines ended by LF; the model keeps the files' CR LF.
 QString ShownLineBreaks(QString text) { return text.replace("\r\n", "\n"); }
-QString StoredLineBreaks(QString text) { return text.replace("\n", "\r\n"); }
 
 constexpr int kPointerHourglass = 11;
 
@@ -56,20 +57,9 @@ void FormWindow::RegisterControl(const std::string& name, QObject* control)
 {
     control->setObjectName(QString::fromStdString(name));
     controls_[name] = control;
+    names_[control] = name;
     if (auto* widget = qobject_cast<QWidget*>(control); widget && !widget->parentWidget()) widget->setParent(client_);
-    if (auto* edit = qobject_cast<QLineEdit*>(control)) {
-        connect(edit, &QLineEdit::textEdited, this, [this, name](const QString& text) {
-            if (mirroring_) return;
-            if (auto* form = const_cast<FormState*>(FindForm(formName_))) form->controls[name].text = FromQString(text);
-        });
-    }
-    if (auto* edit = qobject_cast<QPlainTextEdit*>(control)) {
-        connect(edit, &QPlainTextEdit::textChanged, this, [this, name, edit] {
-            if (mirroring_) return;
-            if (auto* form = const_cast<FormState*>(FindForm(formName_)))
-                form->controls[name].text = FromQString(StoredLineBreaks(edit->toPlainText()));
-        });
-    }
+    ConnectControl(name, control);
 }
 
 bool FormWindow::IsPlacedByModel(const QWidget* widget) const
@@ -165,6 +155,11 @@ void MirrorContent(const ControlState& state, QWidget* widget)
         scroll->setValue(state.value);
     } else if (auto* picture = qobject_cast<PictureBox*>(widget)) {
         picture->update();   // a painter may have drawn on its surface
+    } else if (auto* grid = qobject_cast<FlexGrid*>(widget)) {
+        grid->Mirror();
+    } else if (auto* progress = qobject_cast<QProgressBar*>(widget)) {
+        progress->setRange(state.min, std::max(state.max, state.min));
+        progress->setValue(std::clamp(state.value, state.min, std::max(state.max, state.min)));
     }
 }
 
@@ -229,9 +224,15 @@ void FormWindow::Mirror()
     }
     if (form->mousePointer == kPointerHourglass) setCursor(Qt::WaitCursor);
     else unsetCursor();
-    if (form->width > 0 && form->height > 0) {
+    if (form->width > 0 && form->height > 0 && (form->width != appliedWidth_ || form->height != appliedHeight_)) {
+        appliedWidth_ = form->width;
+        appliedHeight_ = form->height;
         resize(Pixels(form->width), Pixels(form->height));
-        if (form->left != 0 || form->top != 0) move(Pixels(form->left), Pixels(form->top));
+    }
+    if ((form->left != 0 || form->top != 0) && (form->left != appliedLeft_ || form->top != appliedTop_)) {
+        appliedLeft_ = form->left;
+        appliedTop_ = form->top;
+        move(Pixels(form->left), Pixels(form->top));
     }
     if (form->visible) {
         if (form->windowState == 2) showMaximized();
@@ -240,13 +241,12 @@ void FormWindow::Mirror()
     } else if (isVisible()) {
         hide();
     }
+    if (form->focusRequests != focusRequestsSeen_) {
+        focusRequestsSeen_ = form->focusRequests;
+        if (auto* widget = qobject_cast<QWidget*>(Control(form->activeControl))) widget->setFocus();
+    }
     mirroring_ = false;
 }
 
-void FormWindow::closeEvent(QCloseEvent* event)
-{
-    event->ignore();
-    OnCloseRequested();
-}
 
 }  // namespace tw

@@ -3,7 +3,14 @@
 // the window mirrors it: captions, texts, check marks, enabled and visible states,
 // geometry in twips (15 per pixel) and colours. What the user types flows back
 // into the model's text, so logic reads the model, never a widget.
+//
+// Every user action on a registered control is forwarded to logic by control
+// name (platform/Events.h), after the model has taken what the user changed
+// (text, list index, check mark, grid cell, window size); the windows that
+// changed are mirrored right after the handler.
 #pragma once
+
+#include "platform/Events.h"
 
 #include <QMainWindow>
 #include <map>
@@ -15,6 +22,10 @@ class QMenu;
 namespace tw {
 
 struct ControlState;
+
+// Runs a window event's handler, then mirrors the windows it changed.
+bool ForwardEvent(const std::string& form, const std::string& control, ControlEvent& event);
+bool ForwardEvent(const std::string& form, const std::string& control, EventKind kind);
 
 class FormWindow : public QMainWindow {
     Q_OBJECT
@@ -41,11 +52,27 @@ protected:
     QMenu* AddMenu(const std::string& name, const QString& caption);
     QWidget* Client() const { return client_; }
     void closeEvent(QCloseEvent* event) override;
-    // Called when the user closes the window; the default hides it.
+    void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    // Called when the user closes a window whose logic handles neither
+    // QueryUnload nor Unload; the default does nothing.
     virtual void OnCloseRequested() {}
 
 private:
     void RegisterControl(const std::string& name, QObject* control);
+    // Signals of a control that carry a user's change into the model and on to logic.
+    void ConnectControl(const std::string& name, QObject* control);
+    void ConnectTextBox(const std::string& name, QObject* control);
+    void ConnectList(const std::string& name, QObject* control);
+    // Keys, mouse and focus of a registered widget; true when the event is swallowed.
+    bool ForwardInputEvent(const std::string& name, QObject* control, QEvent* event);
+    bool ForwardKey(const std::string& name, QObject* control, QKeyEvent* key);
+    void ForwardMouse(const std::string& name, QWidget* widget, QMouseEvent* mouse, EventKind kind);
+    // The name a watched object is registered under, or "".
+    const std::string& NameOf(const QObject* control) const;
+    void StoreGeometry();
     // Geometry from the model applies to controls in the client area and to
     // controls inside another control (labels in a picture box), relative to it.
     bool IsPlacedByModel(const QWidget* widget) const;
@@ -54,7 +81,10 @@ private:
     std::string formName_;
     QWidget* client_;
     std::map<std::string, QObject*> controls_;
+    std::map<const QObject*, std::string> names_;
     bool mirroring_ = false;
+    int focusRequestsSeen_ = 0;
+    int appliedLeft_ = 0, appliedTop_ = 0, appliedWidth_ = 0, appliedHeight_ = 0;   // twips last taken from the model
 };
 
 }  // namespace tw
