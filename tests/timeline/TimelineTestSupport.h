@@ -29,8 +29,8 @@ struct TaskSpec {
     int startSlot = 0;
     double end = 0;
     int endSlot = 31;
-    int days = 1;
-    int slots = 0;
+    int durationDays = 1;
+    int durationSlots = 0;
     bool critical = false;
     bool important = false;
 };
@@ -63,8 +63,8 @@ protected:
         task.EndDate = spec.end;
         task.EndSlot = static_cast<int16_t>(spec.endSlot);
         task.ProgressDate = spec.start;
-        task.DurationDays = static_cast<int16_t>(spec.days);
-        task.DurationSlots = static_cast<int16_t>(spec.slots);
+        task.DurationDays = static_cast<int16_t>(spec.durationDays);
+        task.DurationSlots = static_cast<int16_t>(spec.durationSlots);
         task.Critical = spec.critical ? -1 : 0;
         task.Important = spec.important ? -1 : 0;
         task.Asap = -1;
