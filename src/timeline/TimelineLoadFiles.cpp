@@ -53,7 +53,10 @@ LoadRowIndex IndexLoadRows()
 std::vector<float> RowAvailability()
 {
     std::map<std::string, float> units;
-    for (int r = g_ResourceCount; r >= 1; --r) units[Trim(g_Resources[static_cast<size_t>(r)].Name)] = g_Resources[static_cast<size_t>(r)].Quantity;
+    for (int r = g_ResourceCount; r >= 1; --r) {
+        const ResourceRecord& resource = g_Resources[static_cast<size_t>(r)];
+        units[Trim(resource.Name)] = resource.Quantity;   // the first entry of a name wins
+    }
     std::vector<float> availability(static_cast<size_t>(g_TimelineRowCount) + 1, kNoResource);
     for (int j = 1; j <= g_TimelineRowCount; ++j) {
         const TimelineRowRecord& row = g_TimelineRows[static_cast<size_t>(j)];
@@ -142,18 +145,34 @@ std::vector<int> CoveredDays(const TaskRecord& task, double firstDay, int days)
     return positions;
 }
 
-// Every task of the edited subproject that has resources and overlaps the days.
-void AccumulateTasks(LoadTable& table, double firstDay, int days,
+// Every task of a subproject that has resources and overlaps the days, read from
+// the project store (which holds the edited subproject's latest edits). Marks go
+// to the rows of the edited subproject's tasks only: the rows name no other.
+void AccumulateTasks(LoadTable& table, const LoadRowIndex& index, int16_t subproject, double firstDay, int days,
                      const std::function<std::vector<int>(const TaskRecord&)>& covered)
 {
-    LoadRowIndex index = IndexLoadRows();
-    for (int16_t t = 1; t <= g_TaskCount; ++t) {
-        std::vector<ResourceAssignment> assignments = GetResourceAssignments(g_SubprojectFiles, t);
+    for (int t = 1; t <= StoredTaskCount(subproject); ++t) {
+        long record = StoreRecord(subproject, t);
+        std::vector<ResourceAssignment> assignments = GetResourceAssignments(g_StoreFiles, record);
         if (assignments.empty()) continue;
-        TaskRecord task = GetTask(g_SubprojectFiles, t);
+        TaskRecord task = GetTask(g_StoreFiles, record);
         if (std::floor(task.StartDate) > firstDay + days - 1 || std::floor(task.EndDate) < firstDay) continue;
-        ApplyTask(table, index, t, task.Critical != 0, assignments, covered(task));
+        ApplyTask(table, index, static_cast<int16_t>(subproject == g_CurrentSubproject ? t : 0), task.Critical != 0,
+                  assignments, covered(task));
     }
+}
+
+// The year file of the project list's timeline (the summary subproject, kept after
+// the last real one, is edited) sums every real subproject; otherwise only the
+// edited subproject. Decided from the summary mode, not from which window last
+// opened a dialog.
+std::vector<int16_t> SummedSubprojects()
+{
+    bool summary = LowerCase(g_SummaryMode) == "summary" && g_CurrentSubproject > g_SubprojectCount;
+    if (!summary) return {g_CurrentSubproject};
+    std::vector<int16_t> subprojects;
+    for (int16_t s = 1; s < g_CurrentSubproject; ++s) subprojects.push_back(s);
+    return subprojects;
 }
 
 // The store holds the latest edits first; the edited subproject is loaded again afterwards.
@@ -161,7 +180,6 @@ void WithStoredSubproject(const std::function<void()>& work)
 {
     int16_t subproject = g_CurrentSubproject;
     StoreSubproject(subproject);
-    LoadSubproject(subproject);
     work();
     LoadSubproject(subproject);
 }
@@ -225,7 +243,7 @@ void WriteTimelineDayLoadFile(double& firstDay, int16_t& days)
     table.values.assign(static_cast<size_t>(g_TimelineRowCount + 1) * table.width, 0.0f);
     std::vector<int16_t> slots = WorkingSlotMap(first, count);
     WithStoredSubproject([&] {
-        AccumulateTasks(table, first, count,
+        AccumulateTasks(table, IndexLoadRows(), g_CurrentSubproject, first, count,
                         [&](const TaskRecord& task) { return CoveredQuarterHours(task, first, count, slots); });
     });
     std::vector<float> availability = RowAvailability();
@@ -235,7 +253,6 @@ void WriteTimelineDayLoadFile(double& firstDay, int16_t& days)
     });
 }
 
-// Only the edited subproject is summed: the Timeline window shows no other.
 void WriteTimelineYearLoadFile()
 {
     int days = std::clamp<int>(YearsToDays(g_YearScaleSpan), 0, YearLoadRecord::kLoads - 1);
@@ -243,7 +260,10 @@ void WriteTimelineYearLoadFile()
     LoadTable table{days + 1, {}};
     table.values.assign(static_cast<size_t>(g_TimelineRowCount + 1) * table.width, 0.0f);
     WithStoredSubproject([&] {
-        AccumulateTasks(table, first, days, [&](const TaskRecord& task) { return CoveredDays(task, first, days); });
+        LoadRowIndex index = IndexLoadRows();
+        for (int16_t subproject : SummedSubprojects())
+            AccumulateTasks(table, index, subproject, first, days,
+                            [&](const TaskRecord& task) { return CoveredDays(task, first, days); });
     });
     std::vector<float> availability = RowAvailability();
     WriteLoadFile(kYearLoadFileName, YearLoadRecord::kLength, [&](int j, uint8_t* record) {

@@ -141,26 +141,41 @@ TEST_F(TimelineLoadFilesTest, MarksFollowTheTaskNotItsName)
     EXPECT_EQ(-1, unnamedRow.Availability);
 }
 
-// The Timeline window sums its own subproject only, whatever window opened a
-// dialog last: the other subproject's Crane load stays out.
-TEST_F(TimelineLoadFilesTest, YearFileSumsOnlyTheEditedSubproject)
+// The year file sums the edited subproject only, whatever window opened a dialog
+// last; the project list's timeline (its summary subproject, after the last real
+// one, edited) sums every real subproject.
+TEST_F(TimelineLoadFilesTest, YearFileSumsBySummaryMode)
 {
     AddResource("Crane", 1);
-    int16_t other = AddTask({"Other", 0, 0, kMarch3, 0, kMarch3, 31, 1});
-    Assign(other, "Crane", 1);
+    Assign(AddTask({"First", 0, 0, kMarch3, 0, kMarch3, 31, 1}), "Crane", 1);
     Renumber();   // stored as subproject 1
     g_SubprojectCount = 2;
     g_CurrentSubproject = 2;
     g_TaskCount = 0;
-    int16_t own = AddTask({"Own", 0, 0, kMarch3 + 1, 0, kMarch3 + 1, 31, 1});
-    Assign(own, "Crane", 1);
+    Assign(AddTask({"Second", 0, 0, kMarch3 + 1, 0, kMarch3 + 1, 31, 1}), "Crane", 1);
     StoreSubproject(g_CurrentSubproject);
+    struct Row {
+        const char* name;
+        const char* summaryMode;
+        int16_t current;
+        float march3, march4;
+    } rows[] = {
+        {"DetailScheduleSumsItsOwnTasks", "single", 2, 0, 1},
+        {"ProjectListTimelineSumsEveryProject", "summary", 3, 1, 1},
+        {"SummaryModeOnARealSubprojectSumsItsOwn", "summary", 2, 0, 1},
+    };
     g_CallerForm = "F_Summary";
-    Rebuild("resources", kTimeSheetYear, kMarch3);
-    YearLoadRecord crane = ReadRecord<YearLoadRecord>(kYearLoadFileName, 1);
-    EXPECT_EQ(0, crane.Loads[3]);   // 3 March: subproject 1's task
-    EXPECT_EQ(1, crane.Loads[4]);   // 4 March: the edited subproject's task
-    EXPECT_EQ(1, g_TaskCount);      // the edited subproject is loaded again
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        g_SummaryMode = row.summaryMode;
+        g_CurrentSubproject = row.current;
+        LoadSubproject(g_CurrentSubproject);
+        Rebuild("resources", kTimeSheetYear, kMarch3);
+        YearLoadRecord crane = ReadRecord<YearLoadRecord>(kYearLoadFileName, 1);
+        EXPECT_EQ(row.march3, crane.Loads[3]);
+        EXPECT_EQ(row.march4, crane.Loads[4]);
+        EXPECT_EQ(row.current == 2 ? 1 : 0, g_TaskCount);   // the edited subproject is loaded again
+    }
 }
 
 TEST_F(TimelineLoadFilesTest, TasksModeWritesNothing)
