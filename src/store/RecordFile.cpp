@@ -123,4 +123,18 @@ bool RecordFile::Truncate()
     return true;
 }
 
+bool RecordFile::Replace(const uint8_t* records, long count)
+{
+    if (fd_ < 0 || count < 0) return false;
+    size_t bytes = static_cast<size_t>(count) * recordLength_;
+    for (size_t done = 0; done < bytes;) {
+        ssize_t written = ::pwrite(fd_, records + done, bytes - done, static_cast<off_t>(done));
+        if (written <= 0) return false;
+        done += static_cast<size_t>(written);
+    }
+    // The shared mapping sees what pwrite wrote; it only has to reach as far.
+    size_ = bytes;
+    return bytes <= capacity_ || Remap(bytes);
+}
+
 }  // namespace tw

@@ -35,6 +35,10 @@ public:
     bool WriteField(long n, int offset, int length, const uint8_t* in);
     // Empties the file.
     bool Truncate();
+    // Makes the file exactly these count records (count * RecordLength bytes),
+    // written with one system call: a rebuilt cache file is written whole, and
+    // touching a fresh mapping page by page costs a page fault each.
+    bool Replace(const uint8_t* records, long count);
 
     template <class R>
     R Get(long n) const

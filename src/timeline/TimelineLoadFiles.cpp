@@ -14,7 +14,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <functional>
 #include <map>
 #include <string>
@@ -91,18 +90,18 @@ void ApplyTask(LoadTable& table, const LoadRowIndex& index, int16_t task, bool c
     }
 }
 
-// Recreates the file with one record per row, each encoded once.
-void WriteLoadFile(const char* name, int length, const std::function<void(int, uint8_t*)>& encodeRow)
+// Recreates the file with one record per row, each encoded once and all written at once.
+void WriteLoadFile(const char* name, int length, int loadsCount, LoadTable& table, const std::vector<float>& availability)
 {
+    std::vector<uint8_t> image(static_cast<size_t>(g_TimelineRowCount) * length, 0);
+    for (int j = 1; j <= g_TimelineRowCount; ++j) {
+        uint8_t* record = image.data() + static_cast<size_t>(j - 1) * length;
+        WriteSingles(record, table.Row(j), static_cast<size_t>(table.width));
+        WriteSingle(record + 4 * loadsCount, availability[static_cast<size_t>(j)]);
+    }
     RecordFile file;
     if (!file.Open(ProgramPath(name), length)) return;
-    file.Truncate();
-    std::vector<uint8_t> record(static_cast<size_t>(length));
-    for (int j = 1; j <= g_TimelineRowCount; ++j) {
-        std::memset(record.data(), 0, record.size());
-        encodeRow(j, record.data());
-        if (!file.Write(j, record.data())) break;
-    }
+    file.Replace(image.data(), g_TimelineRowCount);
     file.Close();
 }
 
@@ -246,11 +245,7 @@ void WriteTimelineDayLoadFile(double& firstDay, int16_t& days)
         AccumulateTasks(table, IndexLoadRows(), g_CurrentSubproject, first, count,
                         [&](const TaskRecord& task) { return CoveredQuarterHours(task, first, count, slots); });
     });
-    std::vector<float> availability = RowAvailability();
-    WriteLoadFile(kDayLoadFileName, DayLoadRecord::kLength, [&](int j, uint8_t* record) {
-        WriteSingles(record, table.Row(j), static_cast<size_t>(table.width));
-        WriteSingle(record + 4 * DayLoadRecord::kLoads, availability[static_cast<size_t>(j)]);
-    });
+    WriteLoadFile(kDayLoadFileName, DayLoadRecord::kLength, DayLoadRecord::kLoads, table, RowAvailability());
 }
 
 void WriteTimelineYearLoadFile()
@@ -265,11 +260,7 @@ void WriteTimelineYearLoadFile()
             AccumulateTasks(table, index, subproject, first, days,
                             [&](const TaskRecord& task) { return CoveredDays(task, first, days); });
     });
-    std::vector<float> availability = RowAvailability();
-    WriteLoadFile(kYearLoadFileName, YearLoadRecord::kLength, [&](int j, uint8_t* record) {
-        WriteSingles(record, table.Row(j), static_cast<size_t>(table.width));
-        WriteSingle(record + 4 * YearLoadRecord::kLoads, availability[static_cast<size_t>(j)]);
-    });
+    WriteLoadFile(kYearLoadFileName, YearLoadRecord::kLength, YearLoadRecord::kLoads, table, RowAvailability());
 }
 
 }  // namespace tw
