@@ -38,8 +38,7 @@ extern int16_t g_TimelineRowCount;                      // valid rows
 // Columns shown, per content mode and column; Hide Column clears an entry.
 extern std::array<std::array<bool, kTimelineMaxColumns>, 3> g_TimelineColumnVisible;
 
-// The content mode of g_TimelineMode; any other word is "tasks"... except where a
-// Part compares exactly, callers test g_TimelineMode themselves.
+// The content mode of g_TimelineMode; any other word counts as "tasks".
 TimelineMode CurrentTimelineMode();
 void ShowEveryTimelineColumn();
 
