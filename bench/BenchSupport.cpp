@@ -3,14 +3,50 @@
 #include "app/FormDesigns.h"
 #include "app/Options.h"
 #include "app/ProgramFolder.h"
+#include "app/Values.h"
+#include "calendar/Calendar.h"
 #include "platform/FakeServices.h"
 #include "platform/Forms.h"
+#include "schedule/Schedule.h"
+#include "store/Paging.h"
+#include "store/WorkFiles.h"
 #include "store/Workspace.h"
 
 #include <filesystem>
 #include <unistd.h>
 
 namespace tw::bench {
+
+namespace {
+
+// Offsets of the local predecessors; every tenth task names instead, in its
+// last slot, the task of the same number in the subproject before.
+constexpr int kPredecessorOffsets[5] = {1, 2, 3, 5, 8};
+
+TaskLinksRecord BenchLinks(int s, int t)
+{
+    TaskLinksRecord links;
+    int slot = 1;
+    for (int offset : kPredecessorOffsets)
+        if (t - offset > 0) links.Slot[slot++] = static_cast<int16_t>(t - offset);
+    if (s > 1 && t % 10 == 0) links.Slot[5] = static_cast<int16_t>(kStoreBlock + StoreRecord(s - 1, t));
+    return links;
+}
+
+TaskRecord BenchTask(int s, int t)
+{
+    TaskRecord task;
+    task.Number = static_cast<int16_t>(t);
+    task.Name = FixedText("Task " + std::to_string(s) + "." + std::to_string(t), kTaskNameWidth);
+    task.Row = static_cast<int16_t>(t - 1);
+    task.StartDate = kProjectStart + (s % 5);
+    task.DurationDays = static_cast<int16_t>((s + t) % 3);
+    task.DurationSlots = static_cast<int16_t>((t * 7) % 16);
+    task.Asap = t % 25 == 7 ? 0 : -1;
+    return task;
+}
+
+}  // namespace
 
 void PrepareProgramFolder(const std::string& name)
 {
@@ -23,6 +59,33 @@ void PrepareProgramFolder(const std::string& name)
     RegisterAllFormDesigns();
     SetOptionDefaults();
     InitializeGlobals();
+}
+
+void PrepareLargestSchedule(const char* name)
+{
+    PrepareProgramFolder(name);
+    OpenSubprojectWorkFiles();
+    OpenProjectWorkFiles();
+    g_WorkTableBaseDate = kProjectStart;
+    InitializeCalendarTables();
+    g_ProjectStartDate = kProjectStart;
+    g_CriticalPathMode = "normal";
+    g_SubprojectCount = kSubprojects;
+    for (int s = 1; s <= kSubprojects; ++s) {
+        for (int t = 1; t <= kTasks; ++t) {
+            const long n = StoreRecord(s, t);
+            PutTask(g_StoreFiles, n, BenchTask(s, t));
+            PutLinks(g_StoreFiles, n, BenchLinks(s, t));
+            PutPercentComplete(g_StoreFiles, n, static_cast<int16_t>(t % 3 == 0 ? 40 : 0));
+        }
+        g_Subprojects[s].Name = FixedText("Sub " + std::to_string(s), kSubprojectNameWidth);
+        g_Subprojects[s].TaskCount = kTasks;
+        g_Subprojects[s].RowCount = 0;
+    }
+    g_CurrentSubproject = 1;
+    g_CurrentTask = 1;
+    LoadSubproject(g_CurrentSubproject);
+    RecalculateSchedule(g_CurrentTask);   // the first pass learns the visit order
 }
 
 }  // namespace tw::bench

@@ -1,4 +1,5 @@
-// Shared set-up of the benchmarks: a fresh program folder with FakeServices.
+// Shared set-up of the benchmarks: a fresh program folder with FakeServices, and
+// the largest project the limits allow.
 #pragma once
 
 #include <string>
@@ -7,5 +8,16 @@ namespace tw::bench {
 
 // Creates a temporary program folder, installs FakeServices and initializes the globals.
 void PrepareProgramFolder(const std::string& name);
+
+constexpr int kSubprojects = 100;
+constexpr int kTasks = 200;
+constexpr double kProjectStart = 45719;   // Monday 3 March 2025
+
+// 100 subprojects of 200 tasks, 5 predecessors each from task 9 on (task t
+// follows t-1, t-2, t-3, t-5 and t-8; every tenth task instead names, in its last
+// slot, the task of the same number in the subproject before), some ALAP tasks
+// and partly done tasks, critical-path mode "normal"; scheduled once, with
+// subproject 1 loaded and task 1 current.
+void PrepareLargestSchedule(const char* name);
 
 }  // namespace tw::bench

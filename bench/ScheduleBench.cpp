@@ -1,12 +1,8 @@
-// The whole-project schedule on the largest project the limits allow: 100
-// subprojects of 200 tasks, 5 predecessors each (interlocks into the subproject
-// before among them), some ALAP tasks and partly done tasks, critical-path mode
-// "normal". A recalculation should take under 20 ms, and the full road of one
-// edit (safety copy, store, recalculate, reload) under 30 ms.
+// The whole-project schedule on the largest project the limits allow
+// (bench::PrepareLargestSchedule). A recalculation should take under 20 ms, and
+// the full road of one edit (safety copy, store, recalculate, reload) under 30 ms.
 #include "BenchSupport.h"
 
-#include "app/Options.h"
-#include "app/Values.h"
 #include "calendar/Calendar.h"
 #include "schedule/AlapPass.h"
 #include "schedule/Schedule.h"
@@ -21,62 +17,10 @@ namespace {
 
 using namespace tw;
 
-constexpr int kSubprojects = 100;
-constexpr int kTasks = 200;
-constexpr double kProjectStart = 45719;   // Monday 3 March 2025
-// Offsets of the local predecessors; every tenth task names instead, in its
-// last slot, the task of the same number in the subproject before.
-constexpr int kPredecessorOffsets[5] = {1, 2, 3, 5, 8};
-
-TaskLinksRecord BenchLinks(int s, int t)
-{
-    TaskLinksRecord links;
-    int slot = 1;
-    for (int offset : kPredecessorOffsets)
-        if (t - offset > 0) links.Slot[slot++] = static_cast<int16_t>(t - offset);
-    if (s > 1 && t % 10 == 0) links.Slot[5] = static_cast<int16_t>(kStoreBlock + StoreRecord(s - 1, t));
-    return links;
-}
-
-TaskRecord BenchTask(int s, int t)
-{
-    TaskRecord task;
-    task.Number = static_cast<int16_t>(t);
-    task.Name = FixedText("Task " + std::to_string(s) + "." + std::to_string(t), kTaskNameWidth);
-    task.Row = static_cast<int16_t>(t - 1);
-    task.StartDate = kProjectStart + (s % 5);
-    task.DurationDays = static_cast<int16_t>((s + t) % 3);
-    task.DurationSlots = static_cast<int16_t>((t * 7) % 16);
-    task.Asap = t % 25 == 7 ? 0 : -1;
-    return task;
-}
-
-void PrepareLargestSchedule(const char* name)
-{
-    bench::PrepareProgramFolder(name);
-    OpenSubprojectWorkFiles();
-    OpenProjectWorkFiles();
-    g_WorkTableBaseDate = kProjectStart;
-    InitializeCalendarTables();
-    g_ProjectStartDate = kProjectStart;
-    g_CriticalPathMode = "normal";
-    g_SubprojectCount = kSubprojects;
-    for (int s = 1; s <= kSubprojects; ++s) {
-        for (int t = 1; t <= kTasks; ++t) {
-            const long n = StoreRecord(s, t);
-            PutTask(g_StoreFiles, n, BenchTask(s, t));
-            PutLinks(g_StoreFiles, n, BenchLinks(s, t));
-            PutPercentComplete(g_StoreFiles, n, static_cast<int16_t>(t % 3 == 0 ? 40 : 0));
-        }
-        g_Subprojects[s].Name = FixedText("Sub " + std::to_string(s), kSubprojectNameWidth);
-        g_Subprojects[s].TaskCount = kTasks;
-        g_Subprojects[s].RowCount = 0;
-    }
-    g_CurrentSubproject = 1;
-    g_CurrentTask = 1;
-    LoadSubproject(g_CurrentSubproject);
-    RecalculateSchedule(g_CurrentTask);   // the first pass learns the visit order
-}
+using bench::kProjectStart;
+using bench::kSubprojects;
+using bench::kTasks;
+using bench::PrepareLargestSchedule;
 
 void BM_RecalculateLargestProject(benchmark::State& state)
 {

@@ -10,10 +10,14 @@
 #include "app/forms/F_Recover.h"
 #include "app/forms/F_Tutorial.h"
 #include "app/forms/F_Welcome.h"
+#include "calendar/forms/F_Calendar.h"
 #include "mainwindow/forms/F_MAIN1.h"
 #include "platform/qt/QtServices.h"
 #include "projectlist/forms/F_Summary.h"
 #include "timeline/forms/F_Timeline2.h"
+#include "schedule/forms/F_LinkManager.h"
+#include "schedule/forms/F_PREDS.h"
+#include "schedule/forms/F_Repair.h"
 
 #include <QApplication>
 #include <clocale>
@@ -41,6 +45,10 @@ int main(int argc, char** argv)
     tw::F_Recover recover;
     tw::F_EstimateHelp estimateHelp;
     tw::F_Tutorial tutorial;
+    tw::F_Calendar calendar;
+    tw::F_LinkManager linkManager;
+    tw::F_PREDS predecessors;
+    tw::F_Repair repair;
     tw::g_CommandLineText = argc > 1 ? argv[1] : "";
     tw::Main();
     return app.exec();

@@ -1,9 +1,13 @@
 #include "app/FormDesigns.h"
 
 #include "app/InfoWindows.h"
+#include "calendar/CalendarWindow.h"
 #include "mainwindow/MainWindowDesign.h"
 #include "platform/Forms.h"
 #include "timeline/TimelineWindow.h"
+#include "schedule/LinkManager.h"
+#include "schedule/LinkRepair.h"
+#include "schedule/PredecessorEditor.h"
 
 namespace tw {
 
@@ -38,24 +42,19 @@ void DesignProjectList(FormState& form)
     backup.enabled = false;
 }
 
-void DesignCalendar(FormState& form)
-{
-    form["Option1(0)"].caption = "Days";
-    form["Option1(0)"].checked = true;
-    form["Option1(1)"].caption = "Hours";
-    form["Option1(1)"].checked = false;
-}
-
 }  // namespace
 
 void RegisterAllFormDesigns()
 {
     RegisterFormDesign("F_MAIN1", DesignMainWindow);
     RegisterFormDesign("F_Summary", DesignProjectList);
-    RegisterFormDesign("F_Calendar", DesignCalendar);
+    RegisterCalendarWindow();
     RegisterInfoWindowDesigns();
     RegisterFormDesign("F_NOTES", DesignNotesWindow);
     RegisterTimelineWindow();
+    RegisterLinkManagerWindow();
+    RegisterPredecessorEditorWindow();
+    RegisterLinkRepairWindow();
 }
 
 }  // namespace tw

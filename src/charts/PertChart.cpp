@@ -8,6 +8,8 @@ int16_t g_PertExtraRows = 4, g_PertExtraCols = 4;
 
 // The chart painter is not built yet; the redraw draws nothing.
 void RedrawPertChart(int16_t) {}
+// No link lanes without the chart.
+void RouteTaskLinks(int16_t) {}
 
 void ResetPertChartState()
 {

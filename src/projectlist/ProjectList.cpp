@@ -4,4 +4,6 @@ namespace tw {
 
 void CommitSummaryEdits() {}
 
+void RefreshProjectList(int16_t&) {}
+
 }  // namespace tw

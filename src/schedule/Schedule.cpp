@@ -2,6 +2,8 @@
 
 #include "schedule/AlapPass.h"
 #include "schedule/ForwardPass.h"
+#include "schedule/LinkManager.h"
+#include "schedule/LinkRepair.h"
 #include "schedule/ResourceLevelling.h"
 
 namespace tw {
@@ -12,6 +14,8 @@ void ResetScheduleState()
 {
     ResetForwardPassState();
     ResetAlapPassState();
+    ResetLinkManagerState();
+    ResetLinkRepairState();
 }
 
 }  // namespace tw

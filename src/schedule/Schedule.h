@@ -16,7 +16,8 @@ namespace tw {
 // The argument is not read.
 bool RecalculateSchedule(int16_t& currentTask);
 
-// Forgets the learned visit order and the project finish (with InitializeGlobals).
+// Forgets the learned visit order and the project finish, and resets the link
+// editors' state (with InitializeGlobals).
 void ResetScheduleState();
 
 }  // namespace tw

@@ -10,6 +10,7 @@
 #include "app/ScrollPanels.h"
 #include "app/Values.h"
 #include "calendar/Calendar.h"
+#include "calendar/CalendarWindow.h"
 #include "calendar/WorkingTime.h"
 #include "costs/ResourceList.h"
 #include "files/FileCommands.h"
@@ -241,6 +242,7 @@ void InitializeGlobals()
     ResetScheduleState();
     ResetTimelineState();
     ResetPreferencesState();
+    ResetCalendarWindowState();
 }
 
 void InitializeWorkspace()

@@ -34,4 +34,6 @@ void SetTimelineGridCell(int16_t col, const std::string& text)
 
 void ShowTimelineTaskInfo() {}
 
+void ShowTimelineTaskCompletion() {}
+
 }  // namespace tw

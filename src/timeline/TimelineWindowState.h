@@ -1,8 +1,10 @@
 // The Timeline window F_Timeline2 as other windows see it: whether it shows
 // tasks, the cells of its task grid's current row, the notes buttons it shares
-// with F_MAIN1, and its refresh (timeline/TimelineWindow.h).
+// with F_MAIN1, its refresh (timeline/TimelineWindow.h) and its load caches
+// (timeline/TimelineLoadFiles.h).
 #pragma once
 
+#include "timeline/TimelineLoadFiles.h"
 #include "timeline/TimelineWindow.h"
 
 #include <cstdint>
@@ -20,5 +22,9 @@ void SetTimelineGridCell(int16_t col, const std::string& text);
 // The selected task's state in the window's tool strip; the grid selection that
 // shows it is not built yet, so nothing is shown.
 void ShowTimelineTaskInfo();
+
+// The percent complete of the selected task in the window's tool strip; the
+// tool strip's task state is not built yet, so nothing is shown.
+void ShowTimelineTaskCompletion();
 
 }  // namespace tw

@@ -5,6 +5,7 @@
 #include "platform/qt/FormWindow.h"
 #include "platform/qt/PictureBox.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -30,6 +31,7 @@ public:
         combo = AddControl("Combo1", new QComboBox(Client()));
         grid = AddControl("MSFlexGrid1", new FlexGrid(Client()));
         picture = AddControl("Picture1", new PictureBox("Picture1", Client()));
+        menuEntry = AddMenuEntry(AddMenu("m1_File", "File"), "m1_Open", "Open");
     }
     QPushButton* button;
     QCheckBox* check;
@@ -38,6 +40,7 @@ public:
     QComboBox* combo;
     FlexGrid* grid;
     PictureBox* picture;
+    QAction* menuEntry;
 };
 
 class FormEventsTest : public ::testing::Test {
@@ -97,6 +100,15 @@ TEST_F(FormEventsTest, UserActionsReachTheirHandlersAfterTheModelTookThem)
     window.list->setCurrentRow(2);
     QTest::keyClicks(window.edit, "ab");
     EXPECT_EQ((std::vector<std::string>{"click -1 0", "on", "list 2", "change 0 a", "change 0 ab"}), seen);
+}
+
+TEST_F(FormEventsTest, MenuEntryClickReachesItsHandler)
+{
+    EventsWindow window;
+    window.Mirror();
+    Record("m1_Open", EventKind::Click, "open");
+    window.menuEntry->trigger();
+    EXPECT_EQ((std::vector<std::string>{"open -1 0"}), seen);
 }
 
 TEST_F(FormEventsTest, KeyPressHandlerSwallowsAndReplacesTypedCharacters)

@@ -141,6 +141,11 @@ void F_MAIN1::AddMenus()
     QMenu* options = AddMenu("m1_Options", "&Options");
     AddMenuEntry(options, "m1_ShowHintBar", "Show Hint Bar");
     AddMenuEntry(options, "m1_AutoLink", "Automatic Link Creation");
+    QMenu* overall = options->addMenu("Overall");
+    overall->setObjectName("m1_overall");
+    AddMenuEntry(overall, "m1_Calendar", "Set Calendar");
+    options->addSeparator()->setObjectName("m1_spToolbox");
+    AddMenuEntry(options, "m1_toolbox", "Toolbox");
 }
 
 void F_MAIN1::AddToolbarControls(QWidget* toolbar)

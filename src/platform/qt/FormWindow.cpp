@@ -85,6 +85,8 @@ QAction* FormWindow::AddMenuEntry(QMenu* menu, const std::string& name, const QS
     QAction* action = menu->addAction(caption);
     action->setObjectName(QString::fromStdString(name));
     controls_[name] = action;
+    names_[action] = name;
+    ConnectControl(name, action);   // its Click reaches logic by name
     return action;
 }
 

@@ -22,6 +22,9 @@ F_Summary::F_Summary(QWidget* parent) : FormWindow("F_Summary", parent)
     QMenu* options = AddMenu("m2_Options", "&Options");
     AddMenuEntry(options, "m2_ShowHintBar", "Show Hint Bar");
     AddMenuEntry(options, "m2_AutomaticDataBackup", "Automatic Data Backup (Every 5 Minutes)");
+    QMenu* overall = options->addMenu("Overall");
+    overall->setObjectName("m2_OptionsOverall");
+    AddMenuEntry(overall, "m2_Calendar", "Set Calendar");
     AddControl("MSFlexGrid1", new QListWidget(Client()))->setGeometry(8, 8, 600, 400);
     statusBar();
 }

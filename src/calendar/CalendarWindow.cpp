@@ -1,0 +1,312 @@
+#include "calendar/CalendarWindow.h"
+
+#include "app/BusyGuard.h"
+#include "app/Options.h"
+#include "app/Translation.h"
+#include "app/Values.h"
+#include "calendar/Calendar.h"
+#include "calendar/CalendarFile.h"
+#include "calendar/CalendarMonth.h"
+#include "calendar/CalendarWindowDesign.h"
+#include "calendar/DayTypes.h"
+#include "calendar/ShiftSchedules.h"
+#include "calendar/WorkdayCalculator.h"
+#include "calendar/WorkingTime.h"
+#include "charts/GanttChart.h"
+#include "charts/PertChart.h"
+#include "planning/DurationEntry.h"
+#include "platform/Events.h"
+#include "platform/Forms.h"
+#include "platform/Services.h"
+#include "projectlist/ProjectList.h"
+#include "store/Workspace.h"
+#include "timeline/TimelineWindowState.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tw {
+
+double g_CalendarDate = 0;
+MonthGridTable g_MonthGrid{};
+int16_t g_CalendarDaySelected = 0;
+int16_t g_CalendarSelColumn = 1;
+int16_t g_CalendarSelRow = 1;
+int16_t g_CalendarWindowLeft = 0;
+int16_t g_CalendarWindowTop = 0;
+int16_t g_CalendarSetUp = 0;
+
+namespace {
+
+// The calendar commands of the three windows: the key each records in
+// g_CallerForm and the windows it disables while the calendar is open.
+struct CalendarOpener {
+    const char* opener;
+    const char* callerKey;
+    const char* disabled[2];
+    bool holdsTimelineGrid;   // the Timeline grid ignores its own events until the calendar closes
+};
+constexpr CalendarOpener kCalendarOpeners[] = {
+    {"F_MAIN1", "F_Main1", {"F_MAIN1", nullptr}, false},
+    {"F_Summary", "F_Summary", {"F_Summary", nullptr}, false},
+    {"F_Timeline2", "F_Main1", {"F_Timeline2", "F_MAIN1"}, true},
+};
+
+// The menu entries and tool buttons that run those commands.
+struct OpenerControl {
+    const char* form;
+    const char* control;
+};
+constexpr OpenerControl kOpenerControls[] = {
+    // window, control
+    {"F_MAIN1", "m1_Calendar"},     {"F_MAIN1", "PB1(9)"},    {"F_MAIN1", "Picture10(13)"},
+    {"F_Summary", "m2_Calendar"},   {"F_Timeline2", "m3_SetCalendar"}, {"F_Timeline2", "PB1(9)"},
+};
+
+// The editor's layout, in twips.
+struct CalendarLayout {
+    int formHeight, formWidth;
+    int panelHeight, panelWidth;   // Picture1, the month panel
+    int gridHeight, gridWidth;     // Picture2, the month grid
+    int titleWidth;                // Label1
+    int cancelLeft, selectLeft;    // the picker's buttons Command2(1), Command2(2)
+    const char* caption;
+};
+constexpr CalendarLayout kEditorLayout = {6495, 6930, 3000, 4000, 2500, 3800, 2595, 2940, 180,
+                                          "Project Working Calendar"};
+
+constexpr int kDoneButton = 0;
+constexpr int kEditorCancelButton = 3;
+
+bool IsTimelineWindowVisible()
+{
+    const FormState* timeline = FindForm("F_Timeline2");
+    return timeline && timeline->visible;
+}
+
+void CentreCalendarWindow()
+{
+    FormState& form = Form(kCalendarForm);
+    form.left = static_cast<int>((CurrentServices().ScreenWidthTwips() - form.width) * 0.5);
+    form.top = static_cast<int>((CurrentServices().ScreenHeightTwips() - form.height) * 0.5);
+}
+
+// The one-time set-up when the window is first opened.
+void SetUpCalendarWindow()
+{
+    FormState& form = Form(kCalendarForm);
+    for (int i = 0; i < 12; ++i) form[ControlName("Text4", kShiftBoxTabOrder[i])].tabIndex = i;
+    form.height = kEditorLayout.formHeight;
+    form["Label2(1)"].visible = true;
+    form["Label6(1)"].enabled = true;
+    for (const char* name : {kCalculatorStartTime, kCalculatorResultTime}) form[name].enabled = form[name].visible = true;
+    form["Label24"].visible = true;
+    CentreCalendarWindow();
+    g_StandardDay = g_StandardDayEdit = StandardDayTable{};
+    ResetStandardDay();
+    SetSelectedDayToStandard();
+    CurrentServices().Yield();
+    TranslateForm(kCalendarForm);
+    g_CalendarSetUp = -1;
+}
+
+void ShowUnitLabels()
+{
+    const std::string unit = g_DurationInHours == 0 ? "Days" : "Hours";
+    Form("F_MAIN1")[kMainUnitLabel].caption = unit;
+    if (g_DurationInHours == 0 || g_HoursMode == -1) Form(kCalendarForm)[kCalculatorUnit].caption = unit;
+}
+
+void ReturnToCaller()
+{
+    if (LowerCase(g_CallerForm) == "f_summary") {
+        Form("F_Summary").enabled = true;
+        int16_t mode = 0;
+        RefreshProjectList(mode);
+    } else if (IsTimelineWindowVisible()) {
+        // Also when the Timeline window shows resources: it was disabled by its opener.
+        ReturnToTimelineWindow();
+    } else {
+        FormState& main = Form("F_MAIN1");
+        main.enabled = true;
+        main.visible = true;
+    }
+}
+
+// Done: the calendar as edited becomes the project's calendar.
+void FinishCalendarEdit(bool customMarkerShown)
+{
+    if (g_ActiveShiftBox >= 0 && g_ActiveShiftBox <= 11) {
+        ValidateShiftTimes();
+        if (customMarkerShown) StoreSelectedDayShifts();
+        BuildCumulativeWorkTable(g_WorkTableBaseDate);
+    }
+    g_ActiveShiftBox = -1;
+    SaveCalendarFile();
+    SnapUnlinkedTasksToWorkdays();
+    if (IsTimelineWindowVisible()) ShowTimelineTaskCompletion();
+    int16_t flag = 0;
+    CommitDurationEntry(flag);
+    Form("F_MAIN1").mousePointer = kPointerArrow;
+    g_ProjectDirty = -1;
+    if (g_CurrentView == "pert") RedrawPertChart(0);
+    else if (g_CurrentView == "gantt_n") RedrawGantt();
+    ShowUnitLabels();
+    ComputeStandardDaySlots();
+    BuildCumulativeWorkTable(g_WorkTableBaseDate);
+    ReturnToCaller();
+    Form(kCalendarForm).visible = false;
+}
+
+// Cancel: nothing is saved, and the day types and shifts changed in the window
+// are read back from the calendar file, so later recalculations do not use them.
+void CancelCalendarEdit()
+{
+    const int16_t activeBox = g_ActiveShiftBox;
+    InitializeCalendarTables();
+    g_ActiveShiftBox = activeBox;
+    ReturnToCaller();
+    Form(kCalendarForm).visible = false;
+}
+
+int16_t ClampToInt16(int value) { return static_cast<int16_t>(std::clamp(value, -32768, 32767)); }
+
+void RegisterOpeners()
+{
+    for (const OpenerControl& control : kOpenerControls) {
+        const std::string opener = control.form;
+        SetEventHandler(control.form, control.control, EventKind::Click,
+                        [opener](ControlEvent&) { OpenCalendarWindow(opener); });
+    }
+}
+
+void RegisterHandler(const char* control, EventKind kind, EventHandler handler)
+{
+    SetEventHandler(kCalendarForm, control, kind, std::move(handler));
+}
+
+}  // namespace
+
+void ResetCalendarWindowState()
+{
+    g_CalendarDate = 0;
+    g_MonthGrid = MonthGridTable{};
+    g_CalendarDaySelected = 0;
+    g_CalendarSelColumn = g_CalendarSelRow = 1;
+    g_CalendarWindowLeft = g_CalendarWindowTop = 0;
+    g_CalendarSetUp = 0;
+}
+
+void OpenCalendarWindow(const std::string& opener)
+{
+    for (const CalendarOpener& entry : kCalendarOpeners) {
+        if (opener != entry.opener) continue;
+        if (entry.holdsTimelineGrid) EnterGridUpdate();
+        g_CallerForm = entry.callerKey;
+        for (const char* window : entry.disabled)
+            if (window) Form(window).enabled = false;
+        ShowCalendarForm(-1);
+        return;
+    }
+}
+
+void ShowCalendarForm(int16_t mode)
+{
+    if (mode != -1) return;   // the date picker is not part of this window yet
+    if (g_CalendarSetUp == 0) SetUpCalendarWindow();
+    Form(kCalendarForm).visible = false;
+    CurrentServices().Yield();
+    ShowDatePicker(mode);
+    InitializeCalendarTables();   // every opening starts from the calendar as stored
+    DrawWeekdayHeader();
+    BuildMonthGrid(g_CalendarDate);
+    DrawCalendarMonth(g_CalendarDate);
+    EnableShiftBoxes();
+    ShowShiftBoxes();
+    if (g_CalendarDaySelected == -1) HighlightCalendarDate(g_CalendarDate);
+    Form(kCalendarForm).visible = true;
+    CurrentServices().Yield();
+}
+
+void ShowDatePicker(int16_t)
+{
+    const CalendarLayout& layout = kEditorLayout;
+    FormState& form = Form(kCalendarForm);
+    form.height = layout.formHeight;
+    form.width = layout.formWidth;
+    form["Picture1"].height = layout.panelHeight;
+    form["Picture1"].width = layout.panelWidth;
+    form[kMonthGridBox].height = layout.gridHeight;
+    form[kMonthGridBox].width = layout.gridWidth;
+    form[kMonthTitle].width = layout.titleWidth;
+    form["Command2(1)"].left = layout.cancelLeft;
+    form["Command2(2)"].left = layout.selectLeft;
+    form["Command2(1)"].visible = form["Command2(2)"].visible = false;
+    form["Line1"].visible = true;
+    form.caption = layout.caption;
+    g_CalendarDate = DateOnly(g_DefaultStartDate);
+    g_CalendarDaySelected = 0;
+    ControlState& next = form["Command1(2)"];
+    next.left = form[kMonthTitle].left + form[kMonthTitle].width;
+    form["Command1(3)"].left = next.left + next.width;
+    CentreCalendarWindow();
+}
+
+void CalendarButtonClick(int16_t index)
+{
+    const bool customMarkerShown = IsDayTypeMarkerShown(DayKind::Custom);
+    HideDayTypeMarkers();
+    g_CalendarDaySelected = 0;
+    if (index == kDoneButton) FinishCalendarEdit(customMarkerShown);
+    else if (index == kEditorCancelButton) CancelCalendarEdit();
+    CurrentServices().Yield();
+    const FormState& form = Form(kCalendarForm);
+    g_CalendarWindowLeft = ClampToInt16(form.left);
+    g_CalendarWindowTop = ClampToInt16(form.top);
+    LeaveGridUpdate();   // closes the guard a Timeline command left open
+    if (g_TimelinePickerCol > 0) {
+        SetGridCol("F_Timeline2", "MSFlexGrid1", g_TimelinePickerCol);
+        g_TimelinePickerCol = 0;
+    }
+}
+
+void ReturnToTimelineWindow()
+{
+    EnterGridUpdate();
+    FormState& timeline = Form("F_Timeline2");
+    timeline.enabled = true;
+    const int col = timeline["MSFlexGrid1"].grid.col, row = timeline["MSFlexGrid1"].grid.row;
+    const int panelWidth = timeline["Picture5"].width;
+    RebuildTimelineLoadFiles();
+    g_TimelineRefreshEnabled = 0;
+    RedrawTimeline();
+    g_TimelineRefreshEnabled = -1;
+    SetGridCol("F_Timeline2", "MSFlexGrid1", col);
+    SetGridRow("F_Timeline2", "MSFlexGrid1", row);
+    Form("F_Timeline2")["Picture5"].width = panelWidth;
+    RefreshTimelineWindow();
+    Form("F_Timeline2")["Text1"].visible = false;
+    SetFocusTo("F_Timeline2", Form("F_Timeline2").activeControl);
+    Form("F_MAIN1").visible = false;
+    LeaveGridUpdate();
+}
+
+void RegisterCalendarWindow()
+{
+    RegisterFormDesign(kCalendarForm, DesignCalendarWindow);
+    RegisterHandler("Command1", EventKind::Click, [](ControlEvent& e) { StepCalendarMonth(e.index); });
+    RegisterHandler(kMonthGridBox, EventKind::MouseDown, [](ControlEvent& e) { SelectCalendarCell(e.x, e.y); });
+    RegisterHandler("Label2", EventKind::Click, [](ControlEvent& e) { MakeSelectedDayType(e.index); });
+    RegisterHandler("Text4", EventKind::KeyDown, [](ControlEvent& e) { ShiftBoxKeyDown(e.index, e.keyCode); });
+    RegisterHandler("Text4", EventKind::MouseDown, [](ControlEvent& e) { ShiftBoxMouseDown(e.index); });
+    RegisterHandler("Command3", EventKind::Click, [](ControlEvent& e) { ShiftButtonClick(e.index); });
+    // The click of an option button comes after its check mark is in the model,
+    // also when the chosen option is pressed again.
+    RegisterHandler("Option1", EventKind::Click, [](ControlEvent&) { ChooseDurationUnit(); });
+    for (const char* box : {kCalculatorStartDate, kCalculatorDuration, kCalculatorStartTime})
+        RegisterHandler(box, EventKind::KeyUp, [](ControlEvent& e) { CalculatorKeyUp(e.keyCode); });
+    RegisterHandler("Command2", EventKind::Click, [](ControlEvent& e) { CalendarButtonClick(e.index); });
+    RegisterOpeners();
+}
+
+}  // namespace tw

@@ -1,0 +1,67 @@
+// The calendar window F_Calendar as the project's working-calendar editor: the
+// window's state (the month shown, the month grid, the selected cell, where the
+// window stood), opening it, its Done and Cancel buttons and the hand-back to
+// the window that opened it. Entry points: OpenCalendarWindow (what the
+// calendar commands of the main, project list and Timeline windows call),
+// ShowCalendarForm, CalendarButtonClick, RegisterCalendarWindow.
+//
+// Every change made in the window goes straight into the calendar tables
+// (calendar/Calendar.h); Done writes them to the calendar file and reschedules,
+// Cancel reads them back from the file. The month grid and day types are in
+// CalendarMonth.h and DayTypes.h, the shift boxes in ShiftSchedules.h, the
+// calculator in WorkdayCalculator.h.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace tw {
+
+// Control names of F_Calendar whose role the name does not tell.
+constexpr const char* kCalendarForm = "F_Calendar";
+constexpr const char* kMonthTitle = "Label1";
+constexpr const char* kMonthGridBox = "Picture2";
+constexpr const char* kCalculatorStartDate = "Text1";
+constexpr const char* kCalculatorStartTime = "Text5";
+constexpr const char* kCalculatorDuration = "Text2";
+constexpr const char* kCalculatorUnit = "Label4";
+constexpr const char* kCalculatorResultDate = "Label7";
+constexpr const char* kCalculatorResultTime = "Label8";
+// The main window's duration box and its unit label, which the unit option rewrites.
+constexpr const char* kMainDurationBox = "Text5";
+constexpr const char* kMainUnitLabel = "Label24";
+
+// g_MonthGrid[week][weekday]: week 1..6, weekday 1..7 (Sunday = 1); index 0 unused.
+using MonthGridTable = std::array<std::array<double, 8>, 7>;
+
+extern double g_CalendarDate;           // the date whose month the grid shows (days since 1899-12-30)
+extern MonthGridTable g_MonthGrid;      // the dates of the shown month's weeks; 0 = an empty cell
+extern int16_t g_CalendarDaySelected;   // -1 while a cell of the grid is selected
+extern int16_t g_CalendarSelColumn;     // its column = weekday, 1..7
+extern int16_t g_CalendarSelRow;        // its grid row: 1 the weekday headings, 2..7 weeks 1..6
+extern int16_t g_CalendarWindowLeft;    // twips: where the window stood at its last button click
+extern int16_t g_CalendarWindowTop;
+extern int16_t g_CalendarSetUp;         // -1 once the window's one-time set-up has run
+
+void ResetCalendarWindowState();
+
+// The calendar command of a window: "F_MAIN1", "F_Summary" or "F_Timeline2".
+// Records the caller key, disables the opener (the Timeline window also
+// disables the main window and holds its grid still) and opens the editor.
+void OpenCalendarWindow(const std::string& opener);
+// Opens the window; mode -1 is the calendar editor. The date picker (mode 0)
+// is not part of this window yet: that mode opens nothing.
+void ShowCalendarForm(int16_t mode);
+// Sizes, caption, shown date and selection of the window for its mode.
+void ShowDatePicker(int16_t editorFlag);
+// The buttons under the grid: 0 Done, 3 Cancel of the editor.
+void CalendarButtonClick(int16_t index);
+// Enables and refreshes the visible Timeline window, keeping its grid's current
+// cell and panel width, and hides the main window.
+void ReturnToTimelineWindow();
+// The window's design and event handlers, and the calendar commands of the
+// windows that open it.
+void RegisterCalendarWindow();
+
+}  // namespace tw

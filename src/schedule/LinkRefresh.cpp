@@ -1,0 +1,115 @@
+#include "schedule/LinkRefresh.h"
+
+#include "app/BusyGuard.h"
+#include "app/MainLayout.h"
+#include "charts/PertChart.h"
+#include "planning/DurationEntry.h"
+#include "planning/PlanningView.h"
+#include "platform/Forms.h"
+#include "platform/Services.h"
+#include "schedule/AutoReposition.h"
+#include "store/TaskDetails.h"
+#include "store/Workspace.h"
+#include "timeline/TimeSheetView.h"
+#include "timeline/TimelineWindowState.h"
+
+namespace tw {
+
+namespace {
+
+const char* EditorForm(LinkEditor editor)
+{
+    return editor == LinkEditor::LinkManager ? "F_LinkManager" : "F_PREDS";
+}
+
+// The task boxes follow the links; the routing may move g_CurrentTask, which the editor keeps.
+void RecalculateAndReposition()
+{
+    const int16_t task = g_CurrentTask;
+    int16_t token = 0;
+    CommitDurationEntry(token);
+    g_CurrentTask = task;
+    int16_t byPredecessors = 1;
+    AutoRepositionTasks(byPredecessors);
+    if (g_CurrentView == "pert" || IsTimeSheetView(g_CurrentView)) {
+        RouteTaskLinks(0);
+        g_CurrentTask = task;
+    }
+}
+
+// The Timeline window keeps its current cell and the width of its grid panel across the redraw.
+void RedrawTimelineWindowInPlace()
+{
+    const GridState& grid = Form("F_Timeline2")["MSFlexGrid1"].grid;
+    const int row = grid.row, col = grid.col;
+    const int panelWidth = Form("F_Timeline2")["Picture5"].width;
+    RebuildTimelineLoadFiles();
+    g_TimelineRefreshEnabled = 0;
+    RedrawTimeline();
+    g_TimelineRefreshEnabled = -1;
+    SetGridCol("F_Timeline2", "MSFlexGrid1", col);
+    SetGridRow("F_Timeline2", "MSFlexGrid1", row);
+    Form("F_Timeline2")["Picture5"].width = panelWidth;
+    RefreshTimelineWindow();
+    Form("F_Timeline2")["Text1"].visible = false;
+}
+
+void ReturnToTimelineWindow(LinkEditor editor)
+{
+    EnterGridUpdate();
+    Form("F_Timeline2").enabled = true;
+    Form("F_MAIN1").enabled = true;
+    Form(EditorForm(editor)).visible = false;
+    RedrawTimelineWindowInPlace();
+    if (editor == LinkEditor::PredecessorEditor) {
+        SetFocusTo("F_Timeline2", "");
+        Form("F_MAIN1").visible = false;
+    }
+    LeaveGridUpdate();
+}
+
+void ReturnToMainWindow()
+{
+    Form("F_MAIN1").enabled = true;
+    Form("F_PREDS").visible = false;
+    CurrentServices().Yield();
+    const FormState& main = Form("F_MAIN1");
+    if (main.enabled && main.visible) SetFocusTo("F_MAIN1", "");
+    if (const FormState* timeline = FindForm("F_Timeline2"); timeline && timeline->visible)
+        Form("F_Timeline2").enabled = true;
+}
+
+void RedrawCurrentViewAfterLinkEdit(LinkEditor editor)
+{
+    if (g_CurrentView == "entry") RedrawPlanningGrid(0);
+    else if (g_CurrentView == "pert") RedrawPertChart(0);
+    ShowTaskDetails(g_CurrentTask);
+    CurrentServices().Yield();
+    if (IsTimeSheetView(g_CurrentView) && IsTimelineTaskViewShown()) {
+        ReturnToTimelineWindow(editor);
+        return;
+    }
+    // Views without a redraw of their own here (the TimeLine view, the Gantt chart) take the general one.
+    if (g_CurrentView != "entry" && g_CurrentView != "pert") RefreshCurrentView();
+    if (editor == LinkEditor::PredecessorEditor) ReturnToMainWindow();
+}
+
+}  // namespace
+
+void RefreshViewsAfterLinkEdit(LinkEditor editor)
+{
+    Form(EditorForm(editor)).mousePointer = kPointerHourglass;
+    CurrentServices().Yield();
+    if (!IsBusy()) {
+        BeginBusy();
+        const GridCell selected = g_SelectedCell;
+        RecalculateAndReposition();
+        RedrawCurrentViewAfterLinkEdit(editor);
+        g_SelectedCell = selected;
+        EndBusy();
+    }
+    Form(EditorForm(editor)).mousePointer = kPointerArrow;
+    CurrentServices().Yield();
+}
+
+}  // namespace tw

@@ -1,0 +1,303 @@
+#include "schedule/LinkRepair.h"
+
+#include "app/Translation.h"
+#include "app/Values.h"
+#include "platform/Events.h"
+#include "platform/Forms.h"
+#include "platform/Services.h"
+#include "platform/Surface.h"
+#include "schedule/Schedule.h"
+#include "schedule/TaskLinks.h"
+#include "store/Paging.h"
+#include "store/TaskSafetyCopy.h"
+#include "store/WorkFiles.h"
+#include "store/Workspace.h"
+
+#include <string>
+
+namespace tw {
+
+int16_t g_RepairState = 0;
+int16_t g_RepairPassRunning = 0;
+
+namespace {
+
+constexpr const char* kForm = "F_Repair";
+constexpr long kCyan = 0xFFFF00;   // red 0, green 255, blue 255
+constexpr double kBarScaleWidth = 100;
+constexpr double kBarScaleHeight = 10;
+
+enum RepairState : int16_t { kSearchOffered = 2, kFinished = 3, kClearAllOffered = 4 };
+enum RepairButton : int { kContinue = 0, kCancel = 1, kDone = 2 };
+
+// The messages of Label1, line by line.
+constexpr const char* kAllClear[] = {
+    "This utility corrects any errors in a ", "project data base.", "",
+    "There are no detectable errors in this project.", "Press Done to resume operation"};
+constexpr const char* kOffer[] = {
+    "This utility will correct any link errors in the project data base.", "",
+    "- An attempt will be made to find a single task with link errors.", "",
+    "- If that fails, you will be given an opportunity to delete the links",
+    "  of all tasks, leaving other schedule and resource data intact.", "", "Press Continue to Proceed"};
+constexpr const char* kNotFound[] = {
+    "The problem appears to be in more than one task.", "",
+    "The only way to fix this is to delete all links",
+    "for all tasks. If you do so, schedule and cost data", "will be left intact,", "",
+    "Press Continue to delete all link data, or Cancel to Exit", "", ""};
+constexpr const char* kClearedAndSucceeding[] = {
+    "The problem has been corrected.", "It will be necessary to manually rebuild the", "project's links.", "",
+    "Also be sure to save away the corrected project."};
+constexpr const char* kClearedAndFailing[] = {
+    "The problem has not been corrected.", "It will be necessary to manually rebuild the", "entire project.", ""};
+
+template <size_t N>
+std::string Lines(const char* const (&lines)[N])
+{
+    std::string text;
+    for (size_t i = 0; i < N; ++i) text += (i ? "\r\n" : "") + std::string(lines[i]);
+    return text;
+}
+
+// Names the task of that store record and its subproject (as stored, 20 characters).
+std::string FoundText(long record)
+{
+    const auto subproject = static_cast<size_t>((record - 1) / kStoreBlock + 1);
+    return "The Problem Has Been Corrected as follows;\r\n\r\n"
+           "The links for the following task have been deleted;\r\n"
+           "Task Name = " + Trim(GetTask(g_StoreFiles, record).Name) + "\r\n"
+           "SubProject = " + FixedText(g_Subprojects[subproject].Name, kSubprojectNameWidth) + "\r\n\r\n"
+           "Please be sure to save away the corrected program.";
+}
+
+void DesignRepair(FormState& form)
+{
+    struct Placed {
+        const char* name;
+        int left, top, width, height;
+        const char* caption;
+    };
+    constexpr Placed kControls[] = {
+        // name, left, top, width, height, caption
+        {"Label1", 1380, 780, 4575, 2415, ""},
+        {"Picture1", 2760, 3480, 1695, 375, ""},
+        {"Label2", 4620, 3540, 675, 315, "0%"},
+        {"Command1(0)", 3420, 4260, 975, 435, "Continue"},
+        {"Command1(1)", 4560, 4260, 975, 435, "Cancel"},
+        {"Command1(2)", 5760, 4260, 975, 435, "Done"},
+    };
+    form.caption = "Project File Analysis";
+    form.controlBox = false;
+    form.width = 7350;
+    form.height = 4950;
+    for (const Placed& placed : kControls) {
+        ControlState& control = form[placed.name];
+        control.left = placed.left, control.top = placed.top;
+        control.width = placed.width, control.height = placed.height;
+        control.caption = placed.caption;
+    }
+    form["Label1"].alignment = 2;
+    form.left = (CurrentServices().ScreenWidthTwips() - form.width) / 2;
+    form.top = (CurrentServices().ScreenHeightTwips() - form.height) / 2;
+    form["Picture1"].visible = form["Label2"].visible = false;
+    CurrentServices().Yield();
+    TranslateForm(kForm);
+}
+
+ControlState& Control(const std::string& name) { return Form(kForm)[name]; }
+
+void ShowMessageText(const std::string& text) { Control("Label1").caption = text; }
+
+// Offer: Continue and Cancel; finished: Done only.
+void ApplyButtonLayout(bool offer)
+{
+    const char* captions[] = {"Continue", "Cancel", "Done"};
+    for (int i = kContinue; i <= kDone; ++i) {
+        ControlState& button = Control(ControlName("Command1", i));
+        button.visible = true;
+        button.enabled = offer ? i != kDone : i == kDone;
+        button.caption = TranslateText(captions[i]);
+    }
+}
+
+void Finish(const std::string& text, RepairState state)
+{
+    ShowMessageText(text);
+    ApplyButtonLayout(state != kFinished);
+    g_RepairState = state;
+}
+
+void DrawProgress(int percent)
+{
+    Control("Picture1").value = percent;
+    PaintRepairProgress(CurrentServices().ControlSurface(kForm, "Picture1"), percent);
+}
+
+void ResetProgress()
+{
+    Control("Picture1").visible = true;
+    Control("Label2").caption = "0%";
+    Control("Label2").visible = true;
+    DrawProgress(0);
+}
+
+void UpdateProgress(long reached, long total)
+{
+    const int percent = static_cast<int>(static_cast<double>(reached) / static_cast<double>(total) * 100.0);
+    Control("Label2").caption = " " + Trim(StrInt(percent)) + "%";
+    DrawProgress(percent);
+    CurrentServices().Yield();
+}
+
+void HideProgress()
+{
+    Control("Picture1").visible = false;
+    Control("Label2").visible = false;
+    DrawProgress(0);
+}
+
+long TotalTasks()
+{
+    long total = 0;
+    for (int s = 1; s <= g_SubprojectCount; ++s) total += SubprojectTaskCount(s);
+    return total;
+}
+
+TaskLinksRecord WithoutPredecessors(TaskLinksRecord links)
+{
+    for (int slot = kFirstPredecessorSlot; slot <= kLastPredecessorSlot; ++slot) links.Slot[static_cast<size_t>(slot)] = 0;
+    return links;
+}
+
+// One schedule pass; the dates of a failing pass go back to the copy taken before it.
+bool ScheduleCompletes(bool tasksBackedUp)
+{
+    int16_t unused = 0;
+    if (RecalculateSchedule(unused)) return true;
+    if (tasksBackedUp) RestoreTasks();
+    return false;
+}
+
+// One trial of the search: the task's predecessors cleared for a schedule
+// pass, and put back (with the dates) when the pass still fails.
+bool ScheduleCompletesWithout(long record, bool tasksBackedUp)
+{
+    const TaskLinksRecord kept = GetLinks(g_StoreFiles, record);
+    PutLinks(g_StoreFiles, record, WithoutPredecessors(kept));
+    if (ScheduleCompletes(tasksBackedUp)) return true;
+    PutLinks(g_StoreFiles, record, kept);
+    return false;
+}
+
+// Runs one pass of the utility with the buttons' clicks held off.
+template <class Pass>
+void RunPass(Pass pass)
+{
+    g_RepairPassRunning = -1;
+    pass();
+    g_RepairPassRunning = 0;
+}
+
+void CloseLinkRepair()
+{
+    Form(kForm).visible = false;
+    FormState& main = Form("F_MAIN1");
+    main.enabled = true;
+    main.visible = true;
+}
+
+}  // namespace
+
+void OpenLinkRepair()
+{
+    Form("F_MAIN1").enabled = false;
+    Form(kForm).visible = true;
+    StoreSubproject(g_CurrentSubproject);
+    bool completes = false;
+    RunPass([&] { completes = ScheduleCompletes(BackupTasks()); });
+    if (completes) Finish(Lines(kAllClear), kFinished);
+    else Finish(Lines(kOffer), kSearchOffered);
+    CurrentServices().Yield();
+}
+
+bool TrySingleTaskRepair()
+{
+    StoreSubproject(g_CurrentSubproject);
+    ResetProgress();
+    const long total = TotalTasks();
+    const bool tasksBackedUp = BackupTasks();
+    long reached = 0;
+    long found = 0;
+    for (int s = 1, last = g_SubprojectCount; s <= last && found == 0; ++s)
+        for (int t = 1, count = SubprojectTaskCount(s); t <= count && found == 0; ++t) {
+            UpdateProgress(++reached, total);
+            if (ScheduleCompletesWithout(StoreRecord(s, t), tasksBackedUp)) found = StoreRecord(s, t);
+        }
+    LoadSubproject(g_CurrentSubproject);
+    if (found != 0) {
+        HideProgress();
+        Finish(FoundText(found), kFinished);
+    } else {
+        Finish(Lines(kNotFound), kClearAllOffered);
+        HideProgress();
+    }
+    return found != 0;
+}
+
+void DeleteAllLinks()
+{
+    StoreSubproject(g_CurrentSubproject);
+    ResetProgress();
+    const long total = TotalTasks();
+    long reached = 0;
+    for (int s = 1, last = g_SubprojectCount; s <= last; ++s)
+        for (int t = 1, count = SubprojectTaskCount(s); t <= count; ++t) {
+            UpdateProgress(++reached, total);
+            const long record = StoreRecord(s, t);
+            PutLinks(g_StoreFiles, record, WithoutPredecessors(GetLinks(g_StoreFiles, record)));
+        }
+    LoadSubproject(g_CurrentSubproject);
+    const bool completes = ScheduleCompletes(BackupTasks());
+    Finish(completes ? Lines(kClearedAndSucceeding) : Lines(kClearedAndFailing), kFinished);
+}
+
+void RepairButtonClick(int index)
+{
+    // A pass yields to the window system once per task: a click then would start
+    // a second pass inside the first, or close the utility under it.
+    if (g_RepairPassRunning) return;
+    const bool offer = g_RepairState == kSearchOffered || g_RepairState == kClearAllOffered;
+    if (offer && index == kCancel) {
+        CloseLinkRepair();
+    } else if (g_RepairState == kSearchOffered && index == kContinue) {
+        RunPass([] { TrySingleTaskRepair(); });
+    } else if (g_RepairState == kClearAllOffered && index == kContinue) {
+        RunPass(DeleteAllLinks);
+    } else if (g_RepairState == kFinished && index == kDone) {
+        HideProgress();
+        CloseLinkRepair();
+    }
+}
+
+void PaintRepairProgress(Surface& surface, int percent)
+{
+    surface.Scale(0, 0, kBarScaleWidth, kBarScaleHeight);
+    surface.Cls();
+    if (percent > 0) surface.Line(0, 0, percent, kBarScaleHeight, kCyan, LineKind::FilledBox);
+    // The frame's border, inside its last pixel row and column.
+    surface.Line(0, 0, kBarScaleWidth - surface.ScaleX(1), kBarScaleHeight - surface.ScaleY(1), QBColor(8), LineKind::Box);
+}
+
+void RegisterLinkRepairWindow()
+{
+    RegisterFormDesign(kForm, DesignRepair);
+    SetEventHandler(kForm, "Command1", EventKind::Click, [](ControlEvent& e) { RepairButtonClick(e.index); });
+    SetEventHandler("F_MAIN1", "m1_toolbox", EventKind::Click, [](ControlEvent&) { OpenLinkRepair(); });
+}
+
+void ResetLinkRepairState()
+{
+    g_RepairState = 0;
+    g_RepairPassRunning = 0;
+}
+
+}  // namespace tw

@@ -1,0 +1,200 @@
+#include "CalendarWindowTestSupport.h"
+#include "schedule/ScheduleTestSupport.h"
+
+#include "app/Options.h"
+#include "calendar/WorkingTime.h"
+#include "store/Paging.h"
+#include "timeline/TimelineWindowState.h"
+
+#include <filesystem>
+
+namespace tw::test {
+namespace {
+
+// Two tasks of one day each in January 2024, the second after the first:
+//
+//          Tue 9   Wed 10   Thu 11   Fri 12
+//   1              [====]
+//   2                       [====]
+class CalendarDoneTest : public ScheduleTest {
+protected:
+    void SetUp() override
+    {
+        ScheduleTest::SetUp();
+        AddTask(1, Task(1).Named("Pour").StartingAt(At(9, 0)));
+        AddTask(1, Task(1).Named("Cure").After({1}));
+        ASSERT_TRUE(Recalculate());
+        g_CurrentSubproject = 1;
+        LoadSubproject(g_CurrentSubproject);
+        g_CurrentTask = 1;
+        Form("F_MAIN1").visible = true;
+        g_DefaultStartDate = kOpeningDate;
+    }
+    static bool CalendarFileExists() { return std::filesystem::exists(g_ProgramFolder + "/calvb4.dat"); }
+    static const double kWednesday10;
+};
+const double CalendarDoneTest::kWednesday10 = DateSerial(2024, 1, 10);
+
+TEST_F(CalendarDoneTest, DoneStoresTheCalendarAndMovesTheTasks)
+{
+    OpenCalendarWindow("F_MAIN1");
+    PressDate(kWednesday10);
+    ClickDayType(DayKind::NonWorking);
+    Click("Command2(0)");
+    EXPECT_EQ(StartOf(1, 1), At(10, 0)) << "off the new holiday";
+    EXPECT_EQ(StartOf(1, 2), At(11, 0)) << "its successor follows";
+    EXPECT_TRUE(CalendarFileExists());
+    EXPECT_EQ(g_ProjectDirty, -1);
+    EXPECT_EQ(g_ActiveShiftBox, -1);
+    EXPECT_EQ(g_CalendarDaySelected, 0);
+    EXPECT_FALSE(Marked(DayKind::NonWorking));
+    EXPECT_FALSE(Form(kCalendarForm).visible);
+    EXPECT_TRUE(Form("F_MAIN1").enabled);
+    EXPECT_TRUE(Form("F_MAIN1").visible);
+    EXPECT_EQ(g_CalendarWindowLeft, Form(kCalendarForm).left);
+    EXPECT_EQ(g_CalendarWindowTop, Form(kCalendarForm).top);
+    InitializeCalendarTables();
+    EXPECT_TRUE(IsHoliday(kWednesday10)) << "the file holds the holiday";
+}
+
+TEST_F(CalendarDoneTest, CancelKeepsTheFileAndForgetsTheChanges)
+{
+    OpenCalendarWindow("F_MAIN1");
+    PressDate(kWednesday10);
+    ClickDayType(DayKind::NonWorking);
+    MouseDownIn(3);
+    Click("Command2(3)");
+    EXPECT_FALSE(CalendarFileExists());
+    EXPECT_FALSE(IsHoliday(kWednesday10)) << "later recalculations must not see the cancelled holiday";
+    int16_t endSlot = 0, error = 0;
+    EXPECT_EQ(AddWorkSlots(DateSerial(2024, 1, 9), 0, 2, 0, endSlot, error), kWednesday10);
+    EXPECT_EQ(StartOf(1, 1), At(9, 0));
+    EXPECT_EQ(g_ProjectDirty, 0);
+    EXPECT_EQ(g_ActiveShiftBox, 3);
+    EXPECT_FALSE(Form(kCalendarForm).visible);
+    EXPECT_TRUE(Form("F_MAIN1").enabled);
+}
+
+// A shift typed into a custom day's boxes, with no Enter before Done.
+TEST_F(CalendarDoneTest, DoneCommitsThePendingShiftOfACustomDay)
+{
+    ShiftSetRecord nineToTen = Shifts(36, 39);
+    nineToTen.ShiftStartText[0] = "09:00 AM";
+    nineToTen.ShiftEndText[0] = "10:00 AM";
+    AddCustomWorkDay(kWednesday10, nineToTen);
+    SaveCalendarFile();
+    OpenCalendarWindow("F_MAIN1");
+    PressDate(kWednesday10);
+    MouseDownIn(9);
+    TypeInto(9, "11:00 AM");
+    Click("Command2(0)");
+    EXPECT_TRUE(services->messages.empty());
+    InitializeCalendarTables();
+    EXPECT_EQ(WorkSlotsInDay(kWednesday10), 8);
+}
+
+TEST_F(CalendarDoneTest, DoneWithoutAPendingEditChecksNoBoxes)
+{
+    OpenCalendarWindow("F_MAIN1");
+    TypeInto(0, "25:00");
+    Click("Command2(0)");
+    EXPECT_TRUE(services->messages.empty());
+    EXPECT_TRUE(CalendarFileExists());
+}
+
+TEST_F(CalendarDoneTest, DoneShowsTheUnitInBothLabels)
+{
+    g_DurationInHours = -1;
+    OpenCalendarWindow("F_MAIN1");
+    Form("F_MAIN1")[kMainUnitLabel].caption = "Days";
+    Control(kCalculatorUnit).caption = "Days";
+    Click("Command2(0)");
+    EXPECT_EQ(Form("F_MAIN1")[kMainUnitLabel].caption, "Hours");
+    EXPECT_EQ(Control(kCalculatorUnit).caption, "Hours");
+}
+
+// Where Done and Cancel hand back to, by opener and by what the Timeline window shows.
+TEST_F(CalendarDoneTest, ButtonsGiveTheCallerBack)
+{
+    struct {
+        const char* name;
+        const char* opener;
+        bool timelineShown;
+        const char* timelineMode;
+        const char* button;
+        bool summaryEnabled, mainEnabled, mainVisible, timelineEnabled;
+    } const cases[] = {
+        {"DoneFromTheMainWindow", "F_MAIN1", false, "tasks", "Command2(0)", true, true, true, true},
+        {"DoneFromTheProjectList", "F_Summary", false, "tasks", "Command2(0)", true, true, false, true},
+        {"CancelFromTheProjectList", "F_Summary", false, "tasks", "Command2(3)", true, true, false, true},
+        {"DoneFromTheTimelineShowingTasks", "F_Timeline2", true, "tasks", "Command2(0)", true, false, false, true},
+        {"DoneFromTheTimelineShowingResources", "F_Timeline2", true, "resources", "Command2(0)", true, false, false,
+         true},
+        {"CancelFromTheTimeline", "F_Timeline2", true, "resources", "Command2(3)", true, false, false, true},
+    };
+    for (const auto& c : cases) {
+        FormState& timeline = Form("F_Timeline2");
+        timeline.visible = c.timelineShown;
+        timeline.enabled = true;
+        g_TimelineMode = c.timelineMode;
+        g_CurrentView = c.timelineShown ? "TimeSheet-Week" : "entry";
+        FormState& main = Form("F_MAIN1");
+        main.visible = std::string(c.opener) == "F_MAIN1";
+        main.enabled = true;
+        Form("F_Summary").enabled = true;
+        OpenCalendarWindow(c.opener);
+        EXPECT_EQ(g_Timeline2GridUpdateDepth, c.timelineShown ? 1 : 0) << c.name;
+        Click(c.button);
+        EXPECT_EQ(Form("F_Summary").enabled, c.summaryEnabled) << c.name;
+        EXPECT_EQ(Form("F_MAIN1").enabled, c.mainEnabled) << c.name;
+        EXPECT_EQ(Form("F_MAIN1").visible, c.mainVisible) << c.name;
+        EXPECT_EQ(Form("F_Timeline2").enabled, c.timelineEnabled) << c.name;
+        EXPECT_EQ(g_Timeline2GridUpdateDepth, 0) << c.name;
+        EXPECT_EQ(g_Timeline2GridUpdating, 0) << c.name;
+        EXPECT_FALSE(Form(kCalendarForm).visible) << c.name;
+    }
+}
+
+TEST_F(CalendarDoneTest, TimelineKeepsItsCurrentCellAndPanelWidth)
+{
+    FormState& timeline = Form("F_Timeline2");
+    timeline.visible = true;
+    timeline["MSFlexGrid1"].grid.SetRows(10);
+    timeline["MSFlexGrid1"].grid.SetCols(7);
+    SetGridRow("F_Timeline2", "MSFlexGrid1", 4);
+    SetGridCol("F_Timeline2", "MSFlexGrid1", 3);
+    timeline["Picture5"].width = 4321;
+    g_CurrentView = "TimeSheet-Day";
+    OpenCalendarWindow("F_Timeline2");
+    Click("Command2(0)");
+    EXPECT_EQ(Form("F_Timeline2")["MSFlexGrid1"].grid.row, 4);
+    EXPECT_EQ(Form("F_Timeline2")["MSFlexGrid1"].grid.col, 3);
+    EXPECT_EQ(Form("F_Timeline2")["Picture5"].width, 4321);
+    EXPECT_FALSE(Form("F_Timeline2")["Text1"].visible);
+}
+
+TEST_F(CalendarDoneTest, CalendarCommandsOfTheWindowsOpenTheEditor)
+{
+    struct {
+        const char* form;
+        const char* control;
+        const char* callerKey;
+    } const cases[] = {
+        {"F_MAIN1", "m1_Calendar", "F_Main1"},       {"F_MAIN1", "PB1(9)", "F_Main1"},
+        {"F_MAIN1", "Picture10(13)", "F_Main1"},     {"F_Summary", "m2_Calendar", "F_Summary"},
+        {"F_Timeline2", "m3_SetCalendar", "F_Main1"}, {"F_Timeline2", "PB1(9)", "F_Main1"},
+    };
+    for (const auto& c : cases) {
+        Form(c.form).enabled = true;
+        Form(kCalendarForm).visible = false;
+        g_CallerForm.clear();
+        FireEvent(c.form, c.control, EventKind::Click);
+        EXPECT_TRUE(Form(kCalendarForm).visible) << c.control;
+        EXPECT_FALSE(Form(c.form).enabled) << c.control;
+        EXPECT_EQ(g_CallerForm, c.callerKey) << c.control;
+        Click("Command2(3)");
+    }
+}
+
+}  // namespace
+}  // namespace tw::test
