@@ -197,6 +197,15 @@ void FillResourcesByTaskRows()
 
 // ---- the grid ----
 
+// Another mode's columns show from the first one; the same mode keeps its scrolling.
+void ShapeColumns(GridState& grid, int cols, int fixedCols)
+{
+    bool reshaped = grid.Cols() != cols || grid.fixedCols != fixedCols;
+    grid.fixedCols = fixedCols;
+    grid.SetCols(cols);
+    if (reshaped) grid.leftCol = fixedCols;
+}
+
 void ClearCells(GridState& grid)
 {
     for (int r = 0; r < grid.Rows(); ++r)
@@ -240,8 +249,7 @@ void WriteTaskCells(GridState& grid)
 
 void WriteTaskGrid(GridState& grid)
 {
-    grid.SetCols(kTimelineMaxColumns);
-    grid.fixedCols = 1;
+    ShapeColumns(grid, kTimelineMaxColumns, 1);
     grid.SetColAlignment(0, kGridLeftCenter);
     SizeGridPanel(grid, ApplyColumnWidths(grid, g_TaskColumnWidths.data(), kTimelineMaxColumns, kModeTasks));
     for (int c = 0; c < kTimelineMaxColumns; ++c)
@@ -252,8 +260,7 @@ void WriteTaskGrid(GridState& grid)
 
 void WriteResourceGrid(GridState& grid)
 {
-    grid.SetCols(1);
-    grid.fixedCols = 0;
+    ShapeColumns(grid, 1, 0);
     grid.SetColAlignment(0, kGridLeftCenter);
     grid.SetColWidth(0, g_ResourceColumnWidth);
     Form(kTimelineForm)["Picture5"].width = g_ResourceColumnWidth;
@@ -263,8 +270,7 @@ void WriteResourceGrid(GridState& grid)
 
 void WriteResourcesByTaskGrid(GridState& grid)
 {
-    grid.SetCols(3);
-    grid.fixedCols = 0;
+    ShapeColumns(grid, 3, 0);
     grid.SetColAlignment(0, kGridLeftCenter);
     SizeGridPanel(grid, ApplyColumnWidths(grid, g_ResourceByTaskColumnWidths.data(), 3, kModeResourcesByTask));
     for (int c = 0; c < 3; ++c) grid.SetText(0, c, kResourcesByTaskHeadings[c]);

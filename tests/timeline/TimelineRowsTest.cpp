@@ -141,6 +141,9 @@ TEST_F(TimelineRowsTest, ResourceRowsAndTheirTasks)
 
     g_TimelineMode = "resourcesbytask";
     FillTimelineGridRows(0);
+    g_TimelineMode = "tasks";
+    FillTimelineGridHeaders();   // the grid last showed tasks
+    g_TimelineMode = "resourcesbytask";
     const char* expected[][3] = {
         // Description, NumberText, Duration
         {"Crane", "", ""}, {"", "2", "Roof"}, {"Mason", "", ""}, {"", "1", "Walls"},
@@ -159,6 +162,7 @@ TEST_F(TimelineRowsTest, ResourceRowsAndTheirTasks)
     FillTimelineGridHeaders();
     EXPECT_EQ(3, Grid().Cols());
     EXPECT_EQ(0, Grid().fixedCols);
+    EXPECT_EQ(0, Grid().leftCol);   // the resource column shows, not scrolled off as the tasks' first
     EXPECT_EQ("WBS", Grid().Text(0, 1));
     EXPECT_EQ("Roof", Grid().Text(2, 2));
 }
