@@ -20,4 +20,10 @@ constexpr double kProjectStart = 45719;   // Monday 3 March 2025
 // subproject 1 loaded and task 1 current.
 void PrepareLargestSchedule(const char* name);
 
+// Fills the edited subproject with 200 tasks, 20 rows by 10 columns, each task
+// after 5 predecessors: its neighbours above, beside and below in the column
+// before, one three rows away and one two columns back, so that links run
+// straight, diagonally and through channels. Opens the work files first.
+void BuildLinkedSubproject();
+
 }  // namespace tw::bench

@@ -82,12 +82,26 @@ void RequireValidTables()
     Require(g_StdDaySlots >= 1 && g_StdDaySlots <= 96);
 }
 
-// From the first standard working day of 2024, spans there and back return to it.
+// The first day with working time from 2024 on. A standard working day need not
+// be one: a custom day without work may fall on it. With a standard working
+// weekday and at most 200 holidays and custom days, 202 weeks hold one.
+double FirstDayWithWork()
+{
+    double day = DateSerial(2024, 1, 1);
+    for (int step = 0; step < 7 * 202; ++step, ++day)
+        if (WorkSlotsInDay(day) > 0) return day;
+    std::abort();
+}
+
+// NextWorkingDay finds a standard working day; from the first day with working
+// time, spans there and back return to it.
 void RequireArithmeticWorks()
 {
-    double start = DateSerial(2024, 1, 1);
-    NextWorkingDay(start);
-    Require(WorkSlotsInDay(start) > 0);
+    double workday = DateSerial(2024, 1, 1);
+    NextWorkingDay(workday);
+    int16_t holiday = 0;
+    Require(IsWeekendDay(workday) == 0 && !IsHoliday(workday, holiday));
+    const double start = FirstDayWithWork();
     Require(WorkSlotToTimeText(0, start, 0, 0) != "Error");
     for (int16_t days : {int16_t(0), int16_t(3), int16_t(500), int16_t(9000)}) {
         int16_t endSlot = -1, startSlot = -1, error = 1;

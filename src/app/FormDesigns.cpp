@@ -2,6 +2,7 @@
 
 #include "app/InfoWindows.h"
 #include "calendar/CalendarWindow.h"
+#include "mainwindow/MainWindow.h"
 #include "mainwindow/MainWindowDesign.h"
 #include "platform/Forms.h"
 #include "timeline/TimelineWindow.h"
@@ -12,21 +13,6 @@
 namespace tw {
 
 namespace {
-
-void DesignMainWindow(FormState& form)
-{
-    form.width = 9600;
-    form.height = 7200;
-    form["m1_ShowHintBar"].checked = true;
-    form["m1_ShowHintBar"].caption = "Show Hint Bar";
-    ControlState& autoLink = form["m1_AutoLink"];
-    autoLink.caption = "Automatic Link Creation";
-    autoLink.visible = autoLink.enabled = autoLink.checked = false;
-    form["m1_TimelineDisplaySummaryInformation"].checked = true;
-    form["m1_Gantt_norm"].visible = form["m1_Gantt_norm"].enabled = false;
-    form["m1_GanttChartOptions"].visible = form["m1_GanttChartOptions"].enabled = false;
-    DesignMainWindowFrame(form);
-}
 
 void DesignProjectList(FormState& form)
 {
@@ -46,7 +32,7 @@ void DesignProjectList(FormState& form)
 
 void RegisterAllFormDesigns()
 {
-    RegisterFormDesign("F_MAIN1", DesignMainWindow);
+    RegisterMainWindow();
     RegisterFormDesign("F_Summary", DesignProjectList);
     RegisterCalendarWindow();
     RegisterInfoWindowDesigns();

@@ -275,6 +275,21 @@ void ScrollOutlineHorizontal()
 }
 
 void ShowScrollPanels() { SetPanelVisible(true); }
+
+// Setting a range in the model raises no change event, so nothing is held off;
+// the flag is left clear as the bars' own handler would leave it.
+void SetPlanningScrollRanges()
+{
+    g_ColsInUse = LastTaskColumn();
+    UpdateRowsInUse();
+    FormState& main = Form("F_MAIN1");
+    main["HScroll1"].min = main["VScroll1"].min = 1;
+    main["HScroll1"].max = g_ColsInUse;
+    main["VScroll1"].max = g_RowsInUse;
+    g_SuppressEvents = 0;
+}
+
+void SetPertScrollRanges() { SetPlanningScrollRanges(); }
 void HideScrollPanels() { SetPanelVisible(false); }
 
 void BeginScrollThumbDrag(ScrollAxis axis, double pointerInThumb)

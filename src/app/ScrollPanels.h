@@ -43,6 +43,9 @@ void ScrollOutlineVertical();
 void ScrollOutlineHorizontal();
 void ShowScrollPanels();
 void HideScrollPanels();
+// The range bars' maxima from the columns and rows in use (recounted first), minimum 1.
+void SetPlanningScrollRanges();
+void SetPertScrollRanges();
 
 // Gestures; positions in twips along the panel. Only a release scrolls the view.
 void BeginScrollThumbDrag(ScrollAxis axis, double pointerInThumb);

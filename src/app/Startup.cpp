@@ -10,6 +10,7 @@
 #include "calendar/Calendar.h"
 #include "costs/ResourceList.h"
 #include "files/FileCommands.h"
+#include "mainwindow/MainWindow.h"
 #include "mainwindow/Views.h"
 #include "planning/PlanningView.h"
 #include "platform/Forms.h"
@@ -139,7 +140,7 @@ bool PrepareWorkspace()
     SetMainWindowCaption();
     UpdateViewControls(0);
     LayoutWindows();
-    LayoutPlanningView(-1);
+    LayoutPlanningView(true);
     if (!OpenSubprojectWorkFiles()) {
         StopProgram("The work files cannot be created in the program folder " + g_ProgramFolder + ".");
         return false;
@@ -189,6 +190,7 @@ void Main()
 {
     if (!PrepareWorkspace()) return;
     g_StartupComplete = -1;
+    g_MainWindowReady = true;
     RunIgnoringFailure(SetStartupViewMenus);
     RunIgnoringFailure([] { Form("F_Welcome").visible = false; });
     RunIgnoringFailure(ShowProjectSummary);
@@ -220,7 +222,7 @@ void ShowStartView()
 {
     CurrentServices().Yield();
     FormState& main = Form("F_MAIN1");
-    if (main.windowState == 1 || g_StartupComplete == 0) return;
+    if (main.windowState == 1 || !g_MainWindowReady) return;
     int16_t sizeClass = 1;
     if (main.windowState == 2) {
         int h = CurrentServices().ScreenHeightTwips();
@@ -233,9 +235,8 @@ void ShowStartView()
     }
     g_DisplaySizeClass = sizeClass;
     if (g_CurrentView == "pert") EnterPertView();
-    else if (g_CurrentView == "gantt_n") EnterGanttView();
-    else if (g_CurrentView == "entry") EnterPlanningView(-1);
-    if (IsTimeSheetView(g_CurrentView)) SetupEmbeddedTimeLine();
+    else if (g_CurrentView == "entry") EnterPlanningView(true);
+    else if (IsTimeSheetView(g_CurrentView)) SetupEmbeddedTimeLine();
 }
 
 void EnableFileMenus()

@@ -176,6 +176,9 @@ bool ContainsNoCase(std::string_view text, std::string_view part)
 
 namespace {
 constexpr long kEpochOffset = 25569;   // days from 1899-12-30 to 1970-01-01
+// The platform's date type spans 1 January 100 to 31 December 9999.
+constexpr double kFirstDateDay = -657434;
+constexpr double kLastDateDay = 2958465;
 
 long DaysFromCivil(long y, unsigned m, unsigned d)
 {
@@ -236,10 +239,16 @@ bool ParseDateText(std::string_view text, double& date)
     std::string t = Trim(text);
     if (t.empty()) return false;
     bool allDigits = true;
-    for (char c : t)
-        if (!(c >= '0' && c <= '9') && c != '.') allDigits = false;
+    int points = 0;
+    for (char c : t) {
+        if (c == '.') ++points;
+        else if (!(c >= '0' && c <= '9')) allDigits = false;
+    }
     if (allDigits) {
-        date = std::floor(Val(t));
+        // A day number: digits with at most one point, within the years 100 to 9999.
+        const double day = std::floor(Val(t));
+        if (points > 1 || t.size() == static_cast<size_t>(points) || day < kFirstDateDay || day > kLastDateDay) return false;
+        date = day;
         return true;
     }
     int parts[3] = {0, 0, 0};

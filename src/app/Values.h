@@ -43,8 +43,9 @@ double Today();                                               // from the platfo
 double TimeOfDay();                                           // now, as a fraction of a day
 // Short date text m/d/yyyy, the form the program shows and parses dates in.
 std::string ShortDateText(double date);
-// Parses a whole day number or a date text m/d/yyyy (also m-d-yyyy, m/d/yy:
-// two-digit years below 30 are 20xx). false when the text is neither.
+// Parses a day number (digits with at most one point; the whole day is taken) or a
+// date text m/d/yyyy (also m-d-yyyy, m/d/yy: two-digit years below 30 are 20xx),
+// in the years 100 to 9999. false when the text is neither.
 bool ParseDateText(std::string_view text, double& date);
 
 }  // namespace tw

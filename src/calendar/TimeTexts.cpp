@@ -199,7 +199,8 @@ std::string WorkSlotToTimeText(int16_t slot, double date, int16_t endFlag, int16
     int counted = 0, clock = -1;
     for (int c = 0; c <= kClockSlotsPerDay && clock < 0; ++c)
         if (day.Contains(c) && counted++ == slot) clock = c;
-    if (clock < 0) return "error";
+    // A day whose shifts are all empty has no working time either.
+    if (clock < 0) return counted == 0 ? "Error" : "error";
     if (endFlag == -1 && zeroDuration == 0) ++clock;
     return ClockSlotText(clock);
 }

@@ -23,7 +23,8 @@ std::string TimeTextToClockSlot(const std::string& text, int16_t& clockSlot, int
 int16_t ClockSlotToWorkSlot(double date, int16_t& clockSlot, int16_t& latestSlot);
 // Clock time of the slot-th working quarter hour of a day, its end when endFlag is
 // -1 and the task has a duration (zeroDuration 0). "Error" for a day without
-// working time, "error" for a slot the day does not have.
+// working time (also a working day whose shifts are all empty), "error" for a
+// slot the day does not have.
 std::string WorkSlotToTimeText(int16_t slot, double date, int16_t endFlag, int16_t zeroDuration);
 // "08:15 AM" for clock slot 33; 96 is the midnight that ends a day, "12:00 AM".
 std::string ClockSlotText(int clockSlot);

@@ -12,8 +12,6 @@ extern int16_t g_PertExtraRows, g_PertExtraCols;   // task-box rows and columns 
 
 // Clears, scales and redraws the chart on F_MAIN1's canvas Picture1.
 void RedrawPertChart(int16_t unused);
-// Recomputes the link lanes of every task box; draws nothing.
-void RouteTaskLinks(int16_t busyToken);
 void ResetPertChartState();
 
 }  // namespace tw

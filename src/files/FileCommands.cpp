@@ -9,6 +9,7 @@
 #include "store/Paging.h"
 #include "store/ProjectFileReader.h"
 #include "store/ProjectFileWriter.h"
+#include "store/TaskDetails.h"
 #include "store/Workspace.h"
 
 namespace tw {
@@ -86,6 +87,7 @@ void OpenProjectFile()
         return;
     }
     if (IsBusy()) return;
+    FlushNotesWindow();
     if (g_ProjectDirty != 0 && ShowMessage("Save Changes to " + Trim(g_ProjectName), kYesNo, "Save?") == kAnswerYes)
         SaveProjectFile();
     std::string path = CurrentServices().OpenFileDialog("Open Project", kProjectFilter, g_ProjectDir);

@@ -2,6 +2,8 @@
 
 #include "platform/Forms.h"
 
+#include <string>
+
 namespace tw {
 
 namespace {
@@ -69,7 +71,13 @@ constexpr DesignedControl kToolbarControls[] = {
     {"Command3(1)", 6300, 60, 405, kButtonSide, ">T", "Insert Task", false, true},
 };
 
+constexpr int kTitleHeaderDesignHeight = 495;   // twips
+constexpr int kSplitterWidth = 100;
+constexpr int kRangeBarThickness = 255;
+constexpr int kPointerSizeWestEast = 9;
+
 constexpr long kWhite = 0xFFFFFF;
+constexpr long kLightYellow = 0xC0FFFF;
 constexpr long kLightGrey = 0xE0E0E0;   // PicturePattern1(1): a task that is not Important
 
 // The chart palette: hidden picture boxes whose colours the charts and the task
@@ -140,13 +148,60 @@ void DesignPaletteAndBars(FormState& form)
     form["Picture1"].backColor = form["Picture3"].backColor = kWhite;
 }
 
+// The Planning View's panels before their first layout; the header Label4 keeps
+// its designed height until then, so the first layout puts the grid lower than
+// the titles.
+void DesignPlanningPanels(FormState& form)
+{
+    form["Label4"].caption = std::string(17, ' ') + "Project Outline";
+    form["Label4"].height = kTitleHeaderDesignHeight;
+    form["Label5"].caption = "Tasks";
+    for (const char* splitter : {"Picture21", "Picture22"}) {
+        form[splitter].width = kSplitterWidth;
+        form[splitter].mousePointer = kPointerSizeWestEast;
+    }
+    form["Picture22"].visible = false;
+    form["Command12(0)"].caption = "<";
+    form["Command12(1)"].caption = ">";
+    form["VScroll1"].width = kRangeBarThickness;
+    form["HScroll1"].height = kRangeBarThickness;
+    for (const char* hidden : {"Label22", "Label19", "HScroll2", "PictureHolder2", "Line1"}) form[hidden].visible = false;
+    form["Label19"].backColor = kLightYellow;
+}
+
+// The tooltip box and its timer, which the toolbar and the info bar arm.
+void DesignTooltip(FormState& form)
+{
+    ControlState& tip = form["Text1"];
+    tip.visible = false;
+    tip.backColor = kLightYellow;
+    form["Timer2"].enabled = false;
+}
+
 }  // namespace
+
+void DesignMainWindow(FormState& form)
+{
+    form.width = 9600;
+    form.height = 7200;
+    form["m1_ShowHintBar"].checked = true;
+    form["m1_ShowHintBar"].caption = "Show Hint Bar";
+    ControlState& autoLink = form["m1_AutoLink"];
+    autoLink.caption = "Automatic Link Creation";
+    autoLink.visible = autoLink.enabled = autoLink.checked = false;
+    form["m1_TimelineDisplaySummaryInformation"].checked = true;
+    form["m1_Gantt_norm"].visible = form["m1_Gantt_norm"].enabled = false;
+    form["m1_GanttChartOptions"].visible = form["m1_GanttChartOptions"].enabled = false;
+    DesignMainWindowFrame(form);
+}
 
 void DesignMainWindowFrame(FormState& form)
 {
     DesignToolbar(form);
     DesignInfoBar(form);
     DesignPaletteAndBars(form);
+    DesignPlanningPanels(form);
+    DesignTooltip(form);
 }
 
 void DesignNotesWindow(FormState& form) { form.caption = "Task Notes"; }

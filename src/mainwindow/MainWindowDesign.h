@@ -6,6 +6,8 @@ namespace tw {
 
 struct FormState;
 
+// The whole window as designed: size, menu states, and the frame below.
+void DesignMainWindow(FormState& form);
 void DesignMainWindowFrame(FormState& form);
 void DesignNotesWindow(FormState& form);
 

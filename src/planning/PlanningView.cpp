@@ -10,7 +10,10 @@ namespace {
 
 bool HasLabel(int16_t row) { return !Trim(GetRow(g_SubprojectFiles, row).Label).empty(); }
 
-// The 1-based row number of the lowest row that holds a task; 0 without tasks.
+}  // namespace
+
+void RefreshOutlineRows() {}
+
 int16_t LastTaskRow()
 {
     int16_t last = 0;
@@ -21,8 +24,6 @@ int16_t LastTaskRow()
     return last;
 }
 
-}  // namespace
-
 int16_t LastLabelRow()
 {
     for (int16_t row = g_RowsInUse; row >= 1; --row)
@@ -30,11 +31,15 @@ int16_t LastLabelRow()
     return 0;
 }
 
-void LayoutPlanningView(int16_t) {}
-void RedrawPlanningGrid(int16_t) {}
-void SelectPlanningCell(int16_t, int16_t) {}
-void PlaceSelectionLabel(int16_t, int16_t) {}
-void RefreshOutlineRows() {}
+int16_t LastTaskColumn()
+{
+    int16_t last = 1;
+    for (int16_t t = 1; t <= g_TaskCount; ++t) {
+        int16_t column = static_cast<int16_t>(GetTask(g_SubprojectFiles, t).Col + 1);
+        if (column > last) last = column;
+    }
+    return last;
+}
 
 void UpdateRowsInUse()
 {

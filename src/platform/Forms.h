@@ -49,6 +49,7 @@ struct ControlState {
     int fontBold = -1;               // 1 bold, 0 regular, -1 as designed
     int mousePointer = 0;            // 0 the window's, 11 the hourglass, other old pointer numbers
     int tabIndex = -1;               // place in the focus order; -1 as designed
+    bool tabStop = true;             // the Tab key stops at it
     int interval = 0;                // timer: milliseconds between ticks while enabled; 0 stopped
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0;   // line control ends, twips in its container
     GridState grid;                  // grid controls

@@ -19,22 +19,21 @@ std::string Point(double x, double y)
     return std::to_string(std::lround(x)) + "," + std::to_string(std::lround(y));
 }
 
-// Lines and outlines wider than one pixel say so; the usual width 1 adds nothing.
-std::string Width(int drawWidth) { return drawWidth == 1 ? "" : " w" + std::to_string(drawWidth); }
-
 }  // namespace
 
 void RecordingSurface::DeviceClear(long color) { calls.push_back("cls " + Hex(color)); }
 
+std::string RecordingSurface::PenWidth() const { return drawWidth > 1 ? " w" + std::to_string(drawWidth) : ""; }
+
 void RecordingSurface::DeviceLine(double x1, double y1, double x2, double y2, long color)
 {
-    calls.push_back("line " + Point(x1, y1) + "-" + Point(x2, y2) + " " + Hex(color) + Width(drawWidth));
+    calls.push_back("line " + Point(x1, y1) + "-" + Point(x2, y2) + " " + Hex(color) + PenWidth());
 }
 
 void RecordingSurface::DeviceRect(double x1, double y1, double x2, double y2, long outline, long fill, bool filled)
 {
     calls.push_back("rect " + Point(x1, y1) + "-" + Point(x2, y2) + " " + Hex(outline) +
-                    (filled ? " fill " + Hex(fill) : "") + Width(drawWidth));
+                    (filled ? " fill " + Hex(fill) : "") + PenWidth());
 }
 
 void RecordingSurface::DeviceEllipse(double cx, double cy, double rx, double, long color)

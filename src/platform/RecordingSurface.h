@@ -16,9 +16,9 @@ public:
     RecordingSurface(int widthPixels = 640, int heightPixels = 480) : Surface(widthPixels, heightPixels) {}
 
     // One line per call, device pixels rounded to whole numbers, colours in hex:
-    // "cls FFFFFF", "line 0,0-10,10 000000", "rect 0,0-10,10 000000 fill 00FF00",
+    // "cls FFFFFF", "line 0,0-10,10 000000", "rect 0,0-10,10 000000 fill 00FF00"
+    // (lines and boxes drawn with a pen wider than one pixel end in " w2" and so on),
     // "ellipse 5,5 r3 000000", "pixel 1,1 000000", "text 0,0 'Hello' Arial 8.25 b0 i0 000000".
-    // Lines and boxes drawn wider than one pixel end in the width: "line 0,0-10,0 808080 w2".
     std::vector<std::string> calls;
 
 protected:
@@ -29,6 +29,9 @@ protected:
     void DevicePixel(double x, double y, long color) override;
     void DeviceText(double x, double y, const std::string& text) override;
     void DeviceTextExtent(const std::string& text, double& width, double& height) override;
+
+private:
+    std::string PenWidth() const;
 };
 
 }  // namespace tw

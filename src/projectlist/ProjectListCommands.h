@@ -3,7 +3,8 @@
 
 namespace tw {
 
-// Asks to save a changed project (or to confirm leaving), then ends the program.
+// Asks to save a changed project (Yes saves it first) or to confirm leaving, clears
+// the in-use mark of the project file, then ends the program.
 void ExitFromProjectList();
 
 }  // namespace tw

@@ -2,6 +2,7 @@
 
 #include "schedule/AlapPass.h"
 #include "schedule/CriticalPath.h"
+#include "schedule/LevelledStarts.h"
 #include "schedule/PredecessorLog.h"
 #include "schedule/ScheduleNetwork.h"
 #include "schedule/TaskLinks.h"
@@ -171,15 +172,18 @@ bool CalculateSchedule()
     TakeProjectSpan(network);
     const std::vector<int32_t> visit = VisitOrder(network);
     const std::vector<char> hadPredecessors = RemoveInvalidPredecessors(network, visit, slotLimit);
+    GiveBackStartsBeforeLevelling(network, slotLimit);
     LinkScheduleNetwork(network, slotLimit);
     const std::vector<int32_t> order = TopologicalOrder(network, visit);
     const bool placed = PlaceInOrder(network, order, hadPredecessors);
+    NoteLevelledStarts(network);
     MarkPlaced(network, order);
     WriteScheduleChanges(network);
     if (order.size() != network.tasks.size()) return false;
     LearnOrder(network, order);
     MarkCriticalPath();
     const bool alapPlaced = ScheduleAlapTasksIn(network);
+    NoteLevelledStarts(network);   // an ALAP task with a levelling link may have moved late
     WriteScheduleChanges(network);
     return placed && alapPlaced;
 }

@@ -2,6 +2,7 @@
 
 #include "app/BusyGuard.h"
 #include "app/MainLayout.h"
+#include "charts/LinkRouting.h"
 #include "charts/PertChart.h"
 #include "planning/DurationEntry.h"
 #include "planning/PlanningView.h"
@@ -32,7 +33,7 @@ void RecalculateAndReposition()
     int16_t byPredecessors = 1;
     AutoRepositionTasks(byPredecessors);
     if (g_CurrentView == "pert" || IsTimeSheetView(g_CurrentView)) {
-        RouteTaskLinks(0);
+        RouteTaskLinks();
         g_CurrentTask = task;
     }
 }
@@ -81,8 +82,11 @@ void ReturnToMainWindow()
 
 void RedrawCurrentViewAfterLinkEdit(LinkEditor editor)
 {
+    // The redraw selects the task of the selected cell again; the editor keeps its own task.
+    const int16_t task = g_CurrentTask;
     if (g_CurrentView == "entry") RedrawPlanningGrid(0);
     else if (g_CurrentView == "pert") RedrawPertChart(0);
+    g_CurrentTask = task;
     ShowTaskDetails(g_CurrentTask);
     CurrentServices().Yield();
     if (IsTimeSheetView(g_CurrentView) && IsTimelineTaskViewShown()) {

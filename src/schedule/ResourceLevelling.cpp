@@ -6,6 +6,7 @@
 #include "platform/Forms.h"
 #include "platform/Services.h"
 #include "schedule/ForwardPass.h"
+#include "schedule/LevelledStarts.h"
 #include "schedule/ScheduleNetwork.h"
 #include "schedule/TaskLinks.h"
 #include "store/WorkFiles.h"
@@ -187,8 +188,9 @@ void ReportProblem()
 enum class Candidates { Resolved, CannotLevel, UsedUp };
 
 // Tries the other tasks in order of their regular end as the tested task's
-// levelling predecessor. A candidate whose pass fails (its link closes a loop)
-// leaves the task as over-allocated as before: its link is taken back.
+// levelling predecessor. A candidate whose pass fails (its link closes a loop) is
+// taken back untested: that pass leaves dates no schedule has (the tasks on the
+// loop unmoved, ALAP tasks at their early dates), so a test on them proves nothing.
 Candidates TryCandidates(const std::vector<LevellingEntry>& entries, const std::vector<int>& byStart,
                          const std::vector<int>& byEnd, size_t l, bool& result)
 {
@@ -197,6 +199,7 @@ Candidates TryCandidates(const std::vector<LevellingEntry>& entries, const std::
     for (int k : byEnd) {
         if (k == byStart[l]) continue;
         const int16_t code = LinkCodeFor(tested.subproject, entries[static_cast<size_t>(k)].record);
+        RememberStartBeforeLevelling(tested.record);
         SetLevellingLink(tested.record, code);
         result = CalculateSchedule();
         if (!result) {
@@ -233,20 +236,11 @@ void HideProgressBox()
     box.visible = false;
 }
 
-// Back to the regular schedule: the links this run set are cleared, and the tasks
-// they moved get their regular start back, since a task without predecessors of
-// its own keeps whatever start it has.
-bool RegularScheduleAgain(const std::vector<LevellingEntry>& entries)
+// Back to the regular schedule: the links this run set are cleared, and the pass
+// gives the tasks they moved their start before levelling back.
+bool RegularScheduleAgain()
 {
-    for (const LevellingEntry& entry : entries) {
-        if (GetLinks(g_StoreFiles, entry.record).Slot[kLevellingSlot] == 0) continue;
-        SetLevellingLink(entry.record, 0);
-        const ScheduleFields moved = ReadScheduleFields(g_StoreFiles, entry.record);
-        ScheduleFields regular = moved;
-        regular.startDate = entry.start.date;
-        regular.startSlot = entry.start.slot;
-        WriteScheduleFields(g_StoreFiles, entry.record, regular, moved);
-    }
+    ClearLevellingLinks();
     return CalculateSchedule();
 }
 
@@ -256,14 +250,14 @@ bool LevelInStartOrder(const std::vector<LevellingEntry>& entries, const std::ve
 {
     for (size_t l = 1; l < byStart.size(); ++l) {
         CurrentServices().Yield();
-        if (g_LevellingCancelled == -1) return RegularScheduleAgain(entries);
+        if (g_LevellingCancelled == -1) return RegularScheduleAgain();
         const Allocation allocation = TestAllocation(entries, byStart, l);
         if (allocation == Allocation::CannotLevel) return CalculateSchedule();
         if (allocation == Allocation::Fine) continue;
         switch (TryCandidates(entries, byStart, byEnd, l, result)) {
         case Candidates::Resolved: continue;
         case Candidates::CannotLevel: return result;
-        case Candidates::UsedUp: ReportProblem(); return RegularScheduleAgain(entries);
+        case Candidates::UsedUp: ReportProblem(); return RegularScheduleAgain();
         }
     }
     return result;

@@ -58,6 +58,32 @@ bool CheckLinksAcyclic()
     return order.size() == network.tasks.size();
 }
 
+long TaskOnLinkLoop()
+{
+    ScheduleNetwork network = ReadScheduleNetwork(NetworkFields::LinksOnly);
+    LinkScheduleNetwork(network, kLastPredecessorSlot);
+    std::vector<int32_t> everyTask(static_cast<size_t>(network.Size()));
+    std::iota(everyTask.begin(), everyTask.end(), 0);
+    std::vector<char> ordered(everyTask.size(), 0);
+    for (int32_t i : TopologicalOrder(network, everyTask)) ordered[static_cast<size_t>(i)] = 1;
+    const auto left = std::find(ordered.begin(), ordered.end(), 0);
+    if (left == ordered.end()) return 0;
+    // A task left out of the order waits on a predecessor that is left out too.
+    // Walking back through such predecessors must come round to a task already
+    // passed, and that task lies on the loop.
+    int32_t i = static_cast<int32_t>(left - ordered.begin());
+    std::vector<char> passed(ordered.size(), 0);
+    while (!passed[static_cast<size_t>(i)]) {
+        passed[static_cast<size_t>(i)] = 1;
+        for (int32_t k = network.predecessorBegin[i]; k < network.predecessorBegin[i + 1]; ++k)
+            if (!ordered[static_cast<size_t>(network.predecessors[k])]) {
+                i = network.predecessors[k];
+                break;
+            }
+    }
+    return network.tasks[static_cast<size_t>(i)].record;
+}
+
 bool BackupLinks()
 {
     RecordFile copy;

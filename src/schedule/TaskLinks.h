@@ -1,7 +1,8 @@
 // Task links: the meaning of every value of a TaskLinksRecord, the whole-project
 // loop test, and the safety copy of all link records (tback1.dat in the program
 // folder) that the link editors take before an edit and put back when it is refused.
-// Entry points: LinkedRecord, LinkCodeFor, CheckLinksAcyclic, BackupLinks, RestoreLinks.
+// Entry points: LinkedRecord, LinkCodeFor, CheckLinksAcyclic, TaskOnLinkLoop,
+// BackupLinks, RestoreLinks.
 //
 // Slots 1..5 are predecessors (finish-to-start, no lag); slot 6 is the levelling
 // link, read as a sixth predecessor only while resource levelling is on; slot 7 is
@@ -43,6 +44,9 @@ int16_t LinkCodeFor(int ownerSubproject, long record);
 // hold no loop. Works on the project store only; rewrites slot 7 of every task
 // (-1 for a task whose predecessors all resolve, 0 for one that waits on a loop).
 bool CheckLinksAcyclic();
+// The store record of a task that lies on a loop of predecessor links (slots
+// 1..5), not merely behind one; 0 when the links hold no loop.
+long TaskOnLinkLoop();
 // Copies every existing task's link record from the store into tback1.dat; false
 // when the copy could not be written whole (it then holds no records).
 bool BackupLinks();

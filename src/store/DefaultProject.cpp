@@ -14,7 +14,9 @@
 #include "planning/PlanningView.h"
 #include "platform/Forms.h"
 #include "platform/Services.h"
+#include "schedule/LevelledStarts.h"
 #include "store/Paging.h"
+#include "store/TaskDetails.h"
 #include "store/TaskOperations.h"
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"
@@ -27,8 +29,6 @@
 namespace tw {
 
 namespace {
-
-constexpr size_t kFourthLabelWidth = 25;   // the fourth user-field caption is a 25-character field
 
 // The steps after the default content is stored: a window that cannot take the
 // focus or a grid that cannot be drawn must not stop the reset.
@@ -50,7 +50,7 @@ void FillSummaryRecord()
     summary.FieldLabel1 = FixedText(g_UserFieldLabel1, kSummaryFieldWidth);
     summary.FieldLabel2 = FixedText(g_UserFieldLabel2, kSummaryFieldWidth);
     summary.FieldLabel3 = FixedText(g_UserFieldLabel3, kSummaryFieldWidth);
-    summary.FieldLabel4 = FixedText(FixedText(g_UserFieldLabel4, kFourthLabelWidth), kSummaryFieldWidth);
+    summary.FieldLabel4 = FixedText(g_UserFieldLabel4, kSummaryFieldWidth);
     summary.FieldValue1 = summary.FieldValue2 = summary.FieldValue3 = summary.FieldValue4 =
         FixedText("", kSummaryFieldWidth);
 }
@@ -178,6 +178,8 @@ void CreateDefaultProject()
     // Callers rely on the default content, so it is built even inside a guarded
     // command; the nested guard hands that command's guard back at the end.
     BeginBusy();
+    // The notes window's task belonged to the content being replaced.
+    ForgetNotesTask();
     StartProjectToday();
     WriteDefaultRecords();
     NameUnsavedProject();
@@ -192,6 +194,7 @@ void CreateDefaultProject()
 
 void NewProjectCommand()
 {
+    ForgetStartsBeforeLevelling();
     EnterPlanningView(-1);
     UpdateViewControls(0);
     CreateDefaultProject();

@@ -13,6 +13,7 @@
 #include "planning/PlanningGridState.h"
 #include "platform/Forms.h"
 #include "platform/Services.h"
+#include "schedule/LevelledStarts.h"
 #include "schedule/Schedule.h"
 #include "store/Paging.h"
 #include "store/ProjectFileFormat.h"
@@ -88,23 +89,17 @@ bool DeclinesFileInUse(std::string_view bytes)
     return true;
 }
 
-// List positions of the read subprojects must be distinct rows of the list that
-// no kept subproject holds; otherwise they fall back to slot order.
+// The read subprojects take the list rows after the kept ones, in the order of
+// their stored positions (equal positions in slot order): positions that repeat,
+// leave gaps or lie beyond the list still give every row a subproject of the file.
 void SettleListPositions(std::vector<FileDescription>& descriptions, int16_t firstSlot)
 {
-    std::vector<bool> taken(static_cast<size_t>(g_MaxProjects) + 1, false);
-    for (int s = 1; s <= firstSlot; ++s)
-        if (g_ListPosition[s] >= 1 && g_ListPosition[s] <= g_MaxProjects) taken[g_ListPosition[s]] = true;
-    bool sound = true;
-    for (const FileDescription& d : descriptions) {
-        if (d.position < 1 || d.position > g_MaxProjects || taken[d.position]) {
-            sound = false;
-            break;
-        }
-        taken[d.position] = true;
-    }
-    if (sound) return;
-    for (size_t k = 0; k < descriptions.size(); ++k) descriptions[k].position = static_cast<int16_t>(firstSlot + k + 1);
+    std::vector<size_t> order(descriptions.size());
+    for (size_t k = 0; k < order.size(); ++k) order[k] = k;
+    std::stable_sort(order.begin(), order.end(),
+                     [&](size_t a, size_t b) { return descriptions[a].position < descriptions[b].position; });
+    for (size_t row = 0; row < order.size(); ++row)
+        descriptions[order[row]].position = static_cast<int16_t>(firstSlot + row + 1);
 }
 
 // Grows a work file to hold record `highest` (rewriting that record as it is),
@@ -203,7 +198,7 @@ void ApplyProjectFile(const ProjectFileContents& file, int16_t firstSlot)
     TaskResourceRecord scratch;
     for (size_t k = 0; k < file.subprojects.size(); ++k)
         StoreFileSubproject(file.subprojects[k], static_cast<int16_t>(firstSlot + k + 1), scratch);
-    for (int i = firstSlot + 1; i <= g_MaxProjects; ++i) g_ListPosition[i] = static_cast<int16_t>(i);
+    for (int i = firstSlot + 1; i <= g_MaxProjects; ++i) g_ListPosition[i] = g_ListOrder[i] = static_cast<int16_t>(i);
     for (size_t k = 0; k < file.descriptions.size(); ++k) {
         g_ProjectSummaries[firstSlot + k + 1] = file.descriptions[k].summary;
         g_ListPosition[firstSlot + k + 1] = file.descriptions[k].position;
@@ -232,7 +227,8 @@ void LoadFirstSubproject()
     LoadSubproject(g_CurrentSubproject);
 }
 
-void RecalculateReadProject()
+// True when the schedule of every task could be computed.
+bool RecalculateReadProject()
 {
     LoadFirstSubproject();
     SnapUnlinkedTasksToWorkdays();
@@ -240,12 +236,13 @@ void RecalculateReadProject()
     g_CurrentTask = 1;
     UpdateViewControls(0);
     g_ScheduleOrder[1][2] = 0;   // the schedule pass builds its visiting order afresh
-    RecalculateSchedule(g_CurrentTask);
+    const bool scheduled = RecalculateSchedule(g_CurrentTask);
     int16_t first = 1;
     LoadSubproject(first);
     g_SelectedRow = 1;
     g_SelectedCell = GridCell{0, 0};
     RenumberTasks();
+    return scheduled;
 }
 
 void RefreshAfterReading()
@@ -262,9 +259,11 @@ void FinishReading(const std::string& path, const ProjectFileContents& file, int
 {
     RebuildWorkTable(file.earliestDate);
     LoadCompanionLists(firstSlot);
-    RecalculateReadProject();
+    const bool scheduled = RecalculateReadProject();
     RefreshAfterReading();
     if (g_IndicateFileInUse && g_FileOpenFailed == 0) SetFileInUseMarker(path, -1);
+    // The file opens all the same: the link repair utility works on it.
+    if (!scheduled) ReportLinkLoop();
     if (file.alapSeen && g_ResourceLevelling) ShowMessage(JoinedLines(kAlapWarning), kOkOnly, "Warning");
 }
 
@@ -288,6 +287,11 @@ std::string ReadProjectFile(const std::string& path, int16_t firstSlot)
     if (!ReserveWorkFileSpace(file, firstSlot))
         return Refusal("The project file " + path + " was not opened: the work files cannot grow in the program folder " +
                        "(the disk may be full).");
+    // Notes typed for the open project go with it: kept when subprojects are
+    // added to it, dropped when it is replaced (its commands have saved them).
+    if (firstSlot > 0) FlushNotesWindow();
+    ForgetNotesTask();
+    if (firstSlot == 0) ForgetStartsBeforeLevelling();
     ApplyProjectFile(file, firstSlot);
     FinishReading(path, file, firstSlot);
     return "";

@@ -84,15 +84,22 @@ bool IsSummaryTaskOfDetailedProject(int16_t task)
 
 long PaletteColor(int index) { return Form("F_MAIN1")[ControlName("PicturePattern1", index)].backColor; }
 
-// Writes the notes window's text back into the notes of the task it shows, but
-// only when the user changed it: an unedited text is left as the record holds it.
-void SavePendingNotes()
+// The notes window's text when the user changed it since it was shown; false
+// for an unedited text, which is left as the record holds it.
+bool EditedNotesText(std::string& text)
 {
     const FormState* notes = FindForm("F_NOTES");
-    if (!notes || !notes->visible || g_NotesTask < 1) return;
+    if (!notes || !notes->visible || g_NotesTask < 1) return false;
     auto box = notes->controls.find("Text1");
-    std::string text = box == notes->controls.end() ? "" : box->second.text;
-    if (text == g_NotesShownText) return;
+    text = box == notes->controls.end() ? "" : box->second.text;
+    return text != g_NotesShownText;
+}
+
+// Writes the notes window's text back into the notes of the task it shows.
+void SavePendingNotes()
+{
+    std::string text;
+    if (!EditedNotesText(text)) return;
     PutNotes(g_SubprojectFiles, g_NotesTask, TaskNotesRecord{StoredLineBreaks(TrimRight(text))});
     g_NotesShownText = text;
     CurrentServices().Yield();
@@ -311,6 +318,22 @@ void ClearTaskDetails()
     ClearNotesWindow();
     ClearInfoBar();
     ClearTimelineRow();
+}
+
+void FlushNotesWindow()
+{
+    std::string text;
+    if (!EditedNotesText(text)) return;
+    const TaskNotesRecord record{StoredLineBreaks(TrimRight(text))};
+    PutNotes(g_SubprojectFiles, g_NotesTask, record);
+    PutNotes(g_StoreFiles, StoreRecord(g_CurrentSubproject, g_NotesTask), record);
+    g_NotesShownText = text;
+}
+
+void ForgetNotesTask()
+{
+    g_NotesTask = 0;
+    g_NotesShownText.clear();
 }
 
 double ShiftDateByCalendar(double& date, int16_t days) { return AdvanceWorkingDays(date, days); }

@@ -57,6 +57,14 @@ double ShownEndDate(double endDate, const std::string& endTimeText, bool milesto
 
 void ShowTaskDetails(int16_t& task);
 void ClearTaskDetails();
+// Before the project changes: writes the text typed in the notes window into
+// its task, in the edited subproject and in the project store, so that a save
+// or a later load keeps it. The window goes on following that task.
+void FlushNotesWindow();
+// The project the notes window's task belonged to is gone or replaced: the
+// window follows no task until the next one is shown, and what it still holds
+// is never written into a task of the new project.
+void ForgetNotesTask();
 // The date that many working days later; whatever the calendar does to the date reaches the caller.
 double ShiftDateByCalendar(double& date, int16_t days);
 void ResetTaskDetailsState();

@@ -8,13 +8,17 @@
 #include "calendar/WorkingTime.h"
 #include "planning/PlanningView.h"
 #include "platform/Services.h"
+#include "schedule/LevelledStarts.h"
 #include "store/Paging.h"
 #include "store/TaskDetails.h"
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
+#include <set>
+#include <utility>
 #include <vector>
 
 namespace tw {
@@ -202,14 +206,62 @@ int FirstSharedCell(const std::vector<Cell>& cells)
     return 0;
 }
 
+// The lowest record other than the keeper in the keeper's cell.
+int SharingPartner(const std::vector<Cell>& cells, int keeper)
+{
+    int count = static_cast<int>(cells.size()) - 1;
+    for (int j = 1; j <= count; ++j)
+        if (j != keeper && cells[j].row == cells[keeper].row && cells[j].col == cells[keeper].col) return j;
+    return 0;
+}
+
+// True when moving every task at or right of the keeper's column one column right
+// keeps them all inside the grid.
+bool PushStaysInGrid(const std::vector<Cell>& cells, int keeper)
+{
+    int count = static_cast<int>(cells.size()) - 1;
+    for (int k = 1; k <= count; ++k)
+        if (k != keeper && cells[k].col >= cells[keeper].col && cells[k].col >= g_MaxGridCols - 1) return false;
+    return true;
+}
+
+// The first free column right of `from` in its row, else the nearest free one
+// left of it, else the first free cell of the rows below, then of those above.
+// A subproject has fewer tasks than the grid has cells, so one is always found.
+Cell FreeCellNear(const std::vector<Cell>& cells, Cell from)
+{
+    std::set<std::pair<int16_t, int16_t>> taken;
+    for (size_t t = 1; t < cells.size(); ++t) taken.insert({cells[t].row, cells[t].col});
+    auto isFree = [&](int row, int col) { return taken.count({static_cast<int16_t>(row), static_cast<int16_t>(col)}) == 0; };
+    for (int col = from.col + 1; col < g_MaxGridCols; ++col)
+        if (isFree(from.row, col)) return Cell{from.row, static_cast<int16_t>(col)};
+    for (int col = std::min<int>(from.col, g_MaxGridCols) - 1; col >= 0; --col)
+        if (isFree(from.row, col)) return Cell{from.row, static_cast<int16_t>(col)};
+    std::vector<int> rows;
+    for (int row = from.row + 1; row < g_MaxGridRows; ++row) rows.push_back(row);
+    for (int row = std::min<int>(from.row, g_MaxGridRows) - 1; row >= 0; --row) rows.push_back(row);
+    for (int row : rows)
+        for (int col = 0; col < g_MaxGridCols; ++col)
+            if (isFree(row, col)) return Cell{static_cast<int16_t>(row), static_cast<int16_t>(col)};
+    return from;
+}
+
 // Task i keeps its cell; every other task at its column or right of it, in any
-// row, moves one column right. Repeated until no cell is shared, at most n + 1 times.
+// row, moves one column right. Where that would take a task past the last grid
+// column, only the task sharing i's cell moves, to the nearest free cell instead,
+// so that no task leaves the grid (the project file refuses such a column).
+// Repeated until no cell is shared, at most n + 1 times.
 void FreeSharedCells(std::vector<Cell>& cells)
 {
     int count = static_cast<int>(cells.size()) - 1;
     for (int pass = 0; pass <= count; ++pass) {
         int keeper = FirstSharedCell(cells);
         if (keeper == 0) return;
+        if (!PushStaysInGrid(cells, keeper)) {
+            int partner = SharingPartner(cells, keeper);
+            cells[partner] = FreeCellNear(cells, cells[keeper]);
+            continue;
+        }
         int16_t col = cells[keeper].col;
         for (int k = 1; k <= count; ++k)
             if (k != keeper && cells[k].col >= col) ++cells[k].col;
@@ -232,12 +284,13 @@ void BuildOutlineOrder(const std::vector<Cell>& cells)
     for (size_t p = 0; p < order.size(); ++p) g_OutlineOrder[p + 1] = order[p];
 }
 
-void WriteNumbersAndColumns(const std::vector<Cell>& cells)
+void WriteNumbersAndCells(const std::vector<Cell>& cells)
 {
     for (int16_t p = 1; p <= g_TaskCount; ++p) {
         int16_t t = g_OutlineOrder[p].task;
         TaskRecord task = GetTask(g_SubprojectFiles, t);
         task.Number = p;
+        task.Row = cells[t].row;
         task.Col = cells[t].col;
         PutTask(g_SubprojectFiles, t, task);
     }
@@ -314,7 +367,7 @@ void RenumberTasks()
     std::vector<Cell> cells = ReadTaskCells();
     FreeSharedCells(cells);
     BuildOutlineOrder(cells);
-    WriteNumbersAndColumns(cells);
+    WriteNumbersAndCells(cells);
     StoreSubproject(g_CurrentSubproject);
 }
 
@@ -344,6 +397,7 @@ void DeleteTaskRecords(int16_t task)
     // The notes window must not save into the task that moved into this record.
     if (g_NotesTask == task) g_NotesTask = 0;
     else if (g_NotesTask > task) --g_NotesTask;
+    DropStartBeforeLevelling(g_CurrentSubproject, task);
 }
 
 void RemoveTaskReferences(int16_t oldTask, int16_t newTask)

@@ -32,8 +32,8 @@ bool AddTaskWithAutoLink(const std::string& name);
 void PrepareOutlineRow();
 // Level of the nearest row at or above `row` (record number) with a positive level; 1 if none.
 int16_t RowGroupAtRow(int16_t row);
-// Frees shared cells, numbers the tasks in outline order (row first, then
-// column) and stores the subproject. Moves no record.
+// Frees shared cells inside the grid (columns 0..99), numbers the tasks in outline
+// order (row first, then column) and stores the subproject. Moves no record.
 void RenumberTasks();
 // Writes empty task, notes, links and assignment records at `task`.
 void ClearTaskRecords(int16_t task);

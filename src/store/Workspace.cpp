@@ -14,7 +14,10 @@
 #include "calendar/WorkingTime.h"
 #include "costs/ResourceList.h"
 #include "files/FileCommands.h"
+#include "mainwindow/MainWindow.h"
+#include "mainwindow/Views.h"
 #include "charts/GanttChart.h"
+#include "charts/LinkRouting.h"
 #include "charts/PertChart.h"
 #include "planning/PlanningGridState.h"
 #include "planning/PlanningView.h"
@@ -34,7 +37,6 @@ namespace tw {
 
 std::string g_VersionText, g_VersionSuffix, g_HelpMode, g_SummaryMode, g_ProgramTitle, g_ProductName,
     g_ProgramSubtitle, g_PlatformText, g_HelpFilePath;
-std::string g_OpenedFromSummary = "False";
 int16_t g_HoursMode = -1, g_ResourceTabsInTimeline = -1;
 
 int16_t g_MaxTasks = 200, g_MaxGridRows = 200, g_MaxGridCols = 100, g_MaxProjects = 100;
@@ -175,7 +177,6 @@ void ResetTransientFlags()
     g_TimePickerTarget.clear();
     g_InterlockSource = g_InterlockDestination = 0;
     g_SummaryResizing = 0;
-    g_OpenedFromSummary = "False";
     g_TimeSheetStartDate = g_TimelineStartDate;
     g_LastAutoBackup = TimeOfDay();
 }
@@ -231,6 +232,10 @@ void InitializeGlobals()
     ResetPertChartState();
     ResetGanttChartState();
     ResetPlanningGridState();
+    ResetPlanningLayoutState();
+    ResetLinkRoutingState();
+    ResetMainWindowState();
+    ResetViewState();
     CreateCalendarAndResourceArrays();
     ResetWorkingTimeState();
     CreateProjectArrays();
@@ -251,7 +256,7 @@ void InitializeWorkspace()
     UpdateViewControls(0);
     SetMainWindowCaption();
     LayoutWindows();
-    LayoutPlanningView(-1);
+    LayoutPlanningView(true);
     LayoutPlanningHeader();
     ClearTaskNameFields();
     InitializeCalendarTables();

@@ -15,6 +15,7 @@
 #include "timeline/TimelineLoadFiles.h"
 #include "timeline/TimelineRows.h"
 #include "timeline/TimelineScale.h"
+#include "mainwindow/Views.h"
 #include "timeline/TimelineWindowState.h"
 
 #include <algorithm>
@@ -284,6 +285,8 @@ double EarliestTimelineTaskStart()
 
 // The edit box is never given another window procedure here: nothing to restore.
 void UnhookTimelineEditBox() {}
+
+void DisableCloseButton(const std::string& formName) { Form(formName).controlBox = false; }
 
 void ResetTimelineState()
 {

@@ -12,6 +12,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace tw {
 
@@ -56,5 +57,7 @@ void UnhookTimelineEditBox();
 void RegisterTimelineWindow();
 // Every timeline global back to its start value (InitializeGlobals).
 void ResetTimelineState();
+// The window offers no Close: its title bar's close box is off and a request to close is ignored.
+void DisableCloseButton(const std::string& formName);
 
 }  // namespace tw

@@ -2,6 +2,7 @@
 
 #include "app/Values.h"
 #include "files/FileCommands.h"
+#include "mainwindow/MainWindow.h"
 #include "platform/Forms.h"
 
 #include "TestSupport.h"
@@ -59,9 +60,13 @@ TEST_F(StartupTest, StartCreatesWorkFilesShowsTheListAndExitDeletesThem)
 
 TEST_F(StartupTest, CommandLineFileIsTakenWithoutQuotes)
 {
-    g_CommandLineText = "\"/tmp/some plan.prm\"";
+    WriteBytes(Path("some plan.prm"), ReadBytes(std::string(TW_TEST_DATA) + "/projectfile/two_subprojects.prm"));
+    g_CommandLineText = "\"" + Path("some plan.prm") + "\"";
     Main();
     ASSERT_EQ(-1, services->endedWithCode);
+    EXPECT_TRUE(services->messages.empty()) << services->messages[0].prompt;
+    EXPECT_EQ("some plan", g_ProjectName);
+    EXPECT_EQ(2, g_SubprojectCount);
     EXPECT_EQ("", g_CommandLineFile);   // cleared once it has been opened
 }
 
@@ -102,7 +107,7 @@ TEST_F(StartupTest, StartViewSizeClassOfAMaximisedWindow)
         {"Small", 8800, 1}, {"JustAbove8800", 8801, 2}, {"Exactly11400", 11400, 1},
         {"Above11400", 11401, 3}, {"Exactly15000", 15000, 1}, {"Above15000", 15001, 4},
     };
-    g_StartupComplete = -1;
+    g_MainWindowReady = true;
     for (const auto& c : cases) {
         services->screenHeight = c.screenHeight;
         Form("F_MAIN1").windowState = 2;

@@ -97,6 +97,13 @@ TEST(Values, ParseDateText)
     EXPECT_FALSE(ParseDateText("2/30/2026", date));
     EXPECT_FALSE(ParseDateText("tomorrow", date));
     EXPECT_FALSE(ParseDateText("", date));
+    // A day number is digits with at most one point, within the years 100 to 9999.
+    EXPECT_TRUE(ParseDateText("46000.75", date));
+    EXPECT_EQ(46000, date);
+    EXPECT_TRUE(ParseDateText("2958465", date));
+    EXPECT_EQ(DateSerial(9999, 12, 31), date);
+    for (const char* text : {"1.5.", "5000000000..", "99999999999999999999..", "2958466", "5000000000", ".", ".."})
+        EXPECT_FALSE(ParseDateText(text, date)) << text;
     EXPECT_EQ("12/31/2026", ShortDateText(DateSerial(2026, 12, 31)));
 }
 

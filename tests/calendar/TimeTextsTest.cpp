@@ -69,6 +69,8 @@ TEST_F(TimeTextsTest, ClockSlotToWorkSlotCases)
 TEST_F(TimeTextsTest, WorkSlotToTimeTextCases)
 {
     AddCustomWorkDay(kMonday + 12, Shifts(0, 95));
+    AddCustomWorkDay(kMonday + 1, Shifts(0, -1));   // a custom day whose shifts are all empty
+    MakePartDay(1, Shifts(0, -1));                   // Sundays: a working weekday without shifts
     struct {
         const char* name;
         int16_t slot;
@@ -83,6 +85,8 @@ TEST_F(TimeTextsTest, WorkSlotToTimeTextCases)
         {"MilestoneShowsItsStart", 31, kMonday, -1, -1, "04:45 PM"},
         {"SlotTheDayLacks", 40, kMonday, 0, 0, "error"},
         {"Weekend", 0, kMonday + 5, 0, 0, "Error"},
+        {"CustomDayWithoutShifts", 0, kMonday + 1, 0, 0, "Error"},
+        {"PartDayWithoutShifts", 0, kMonday + 6, 0, 0, "Error"},
         {"MidnightStart", 0, kMonday + 12, 0, 0, "12:00 AM"},
         {"MidnightEnd", 95, kMonday + 12, -1, 0, "12:00 AM"},
     };

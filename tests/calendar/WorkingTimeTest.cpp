@@ -361,6 +361,8 @@ TEST_F(WorkingTimeTest, PercentToWorkSlotsCases)
         int16_t days, slots, percent, expectedDays, expectedSlots;
     } const cases[] = {
         {3, 0, 50, 1, 16}, {0, 10, 100, 0, 10}, {0, 0, 40, 0, 0}, {2, 0, 33, 0, 21}, {1, 16, 0, 0, 0},
+        // Ties go to the even slot: half of 1, 3 and 5 slots.
+        {0, 1, 50, 0, 0}, {0, 3, 50, 0, 2}, {0, 5, 50, 0, 2},
     };
     for (const auto& c : cases) {
         int16_t done = -1;
@@ -408,6 +410,22 @@ TEST_F(WorkingTimeStoreTest, SubprojectPercentCompleteWeighsByDuration)
     LoadSubproject(current);
     EXPECT_EQ(SubprojectPercentComplete(2), 0) << "milestones only";
     EXPECT_EQ(SubprojectPercentComplete(3), 0) << "no tasks";
+}
+
+// Two tasks of one day: 25% and 0% average to 12.5, 75% and 0% to 37.5; ties go to even.
+TEST_F(WorkingTimeStoreTest, SubprojectPercentCompleteRoundsTiesToEven)
+{
+    const struct {
+        int16_t percent, expected;
+    } cases[] = {{25, 12}, {75, 38}};
+    PutStoreTask(1, 1, kMonday, 1);
+    PutStoreTask(1, 2, kMonday, 1);
+    int16_t current = 1;
+    LoadSubproject(current);
+    for (const auto& c : cases) {
+        PutPercentComplete(g_SubprojectFiles, 1, c.percent);
+        EXPECT_EQ(c.expected, SubprojectPercentComplete(1)) << c.percent;
+    }
 }
 
 //  task 1  Mon ---        unlinked: moves with the project start

@@ -2,7 +2,9 @@
 
 #include "app/Startup.h"
 #include "app/Values.h"
+#include "platform/Forms.h"
 #include "store/Paging.h"
+#include "store/TaskDetails.h"
 
 #include "TestSupport.h"
 
@@ -52,6 +54,49 @@ TEST_F(FileCommandsTest, DamagedFileIsRefusedAndTheOpenProjectStays)
     EXPECT_EQ("Error", services->messages[0].title);
     EXPECT_EQ("Keep me", TrimRight(GetTask(g_SubprojectFiles, 1).Name));
     EXPECT_EQ("new_proj", g_ProjectName);
+}
+
+// Notes typed for task 2 of one project belong to that project: opening another
+// file saves them with it (Yes) or drops them with it (No), and never writes
+// them into task 2 of the file opened next.
+TEST_F(FileCommandsTest, NotesTypedForOneProjectStayOutOfTheNextOne)
+{
+    const struct {
+        const char* name;
+        int answer;
+        bool savedWithTheFirst;
+    } cases[] = {{"SavedWithItsProject", kAnswerYes, true}, {"DroppedWithItsProject", kAnswerNo, false}};
+    for (const auto& c : cases) {
+        const std::string sample = ReadBytes(std::string(TW_TEST_DATA) + "/projectfile/two_subprojects.prm");
+        WriteBytes(Path("first.prm"), sample);
+        WriteBytes(Path("second.prm"), sample);
+        g_CommandLineFile = Path("first.prm");
+        OpenProjectFile();
+        g_CommandLineFile.clear();
+        ASSERT_EQ("first", g_ProjectName) << c.name;
+        Form("F_NOTES").visible = true;
+        g_CurrentTask = 2;
+        ShowTaskDetails(g_CurrentTask);
+        Form("F_NOTES")["Text1"].text = "Call the crane firm";
+        g_ProjectDirty = -1;   // as opening the notes window marks it
+
+        services->answers = {c.answer};
+        services->fileAnswers = {Path("second.prm")};
+        OpenProjectFile();
+
+        ASSERT_EQ("second", g_ProjectName) << c.name;
+        ASSERT_EQ(1u, services->messages.size()) << c.name;
+        EXPECT_EQ("Save?", services->messages[0].title) << c.name;
+        EXPECT_EQ("One line", TrimRight(GetNotes(g_SubprojectFiles, 2).Text)) << c.name;
+        EXPECT_EQ(c.savedWithTheFirst, ReadBytes(Path("first.prm")).find("Call the crane firm") != std::string::npos)
+            << c.name;
+        // Showing a task of the new project writes nothing left over from the old one.
+        g_CurrentTask = 1;
+        ShowTaskDetails(g_CurrentTask);
+        EXPECT_EQ("One line", TrimRight(GetNotes(g_SubprojectFiles, 2).Text)) << c.name;
+        services->messages.clear();
+        g_ProjectDirty = 0;
+    }
 }
 
 }  // namespace

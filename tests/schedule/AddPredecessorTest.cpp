@@ -124,6 +124,7 @@ TEST_F(AddPredecessorTest, SixthPredecessorIsRefusedAndTheScheduleStillFollows)
     for (int t = 1; t <= 6; ++t) AddTask(1, test::Task(1));
     AddTask(1, test::Task(1).After({2, 3, 4, 5, 6}));
     Open();
+    g_CurrentView = "pert";   // the Planning View's redraw would select a cell, which marks the project changed
     TaskRecord stale = GetTask(g_StoreFiles, StoreRecord(1, 7));
     stale.StartDate = stale.EndDate = kMonday + 7;
     PutTask(g_StoreFiles, StoreRecord(1, 7), stale);
@@ -164,6 +165,7 @@ TEST_F(AddPredecessorTest, CircularLinkIsRefusedAndLeavesLinksAndDatesAsTheyWere
         AddTask(1, test::Task(1).Named("B").After({1}));
         AddTask(1, test::Task(1).Named("C").After({Interlock(2, 1)}));
         AddTask(2, test::Task(1).Named("X").After({Interlock(1, 2)}));
+        for (int t = 1; t <= 3; ++t) PlaceAt(1, t, static_cast<int16_t>(t - 1), 0);   // the redraw selects the task's own cell
         Open();
         std::filesystem::remove_all(Path("tback1.dat"));
         if (c.safetyCopyBlocked) std::filesystem::create_directory(Path("tback1.dat"));

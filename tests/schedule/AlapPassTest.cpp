@@ -123,6 +123,10 @@ TEST_F(AsapAlapCommandsTest, RefusalsSayWhyAndChangeNothing)
         const char* title;
     } cases[] = {
         {"AlapWhileLevelling", true, 2, -1, levellingNote.c_str(), "Note"},
+        // The levelling refusal comes before every other.
+        {"LevellingBeforeNoTask", true, -1, -1, levellingNote.c_str(), "Note"},
+        {"LevellingBeforeFirstTask", true, 1, -1, levellingNote.c_str(), "Note"},
+        {"LevellingBeforeAlreadyAlap", true, 3, -1, levellingNote.c_str(), "Note"},
         {"AlapWithoutTask", true, -1, 0, "No Task Selected", ""},
         {"AsapWithoutTask", false, 0, 0, "No Task Selected", ""},
         {"AsapBeyondTheTasks", false, 5, 0, "No Task Selected", ""},

@@ -21,13 +21,16 @@ protected:
         g_ListOrder[static_cast<size_t>(row)] = s;
         g_ListPosition[static_cast<size_t>(s)] = row;
     }
-    // The store scheduled and subproject s loaded with task t current, as the main window holds it.
+    // The store scheduled and subproject s loaded with task t current and its cell
+    // selected, as the main window holds it.
     static void Edit(int16_t s, int16_t t)
     {
         ASSERT_TRUE(Recalculate());
         g_CurrentSubproject = s;
         LoadSubproject(g_CurrentSubproject);
         g_CurrentTask = t;
+        const TaskRecord task = GetTask(g_SubprojectFiles, t);
+        g_SelectedCell = GridCell{task.Row, task.Col};
     }
     static ControlState& Control(const char* name) { return Form("F_LinkManager")[name]; }
     static std::vector<long> Data(const char* name) { return Control(name).itemData; }

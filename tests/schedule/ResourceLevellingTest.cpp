@@ -3,6 +3,8 @@
 #include "ScheduleTestSupport.h"
 #include "app/InfoWindows.h"
 #include "schedule/TaskLinks.h"
+#include "store/Paging.h"
+#include "store/TaskOperations.h"
 
 namespace tw {
 namespace {
@@ -60,6 +62,13 @@ protected:
         return t;
     }
     static int16_t LevellingLink(int s, int t) { return Slots(s, t)[kLevellingSlot]; }
+    // Task t of subproject s takes a new duration in days, keeping its dates until the next pass.
+    static void SetDuration(int s, int t, int16_t days)
+    {
+        TaskRecord task = GetTask(g_StoreFiles, StoreRecord(s, t));
+        task.DurationDays = days;
+        PutTask(g_StoreFiles, StoreRecord(s, t), task);
+    }
     void ExpectBoxHidden()
     {
         FormState& box = Form("F_Announce");
@@ -194,6 +203,34 @@ TEST_F(ResourceLevellingTest, CandidateThatClosesALoopIsPassedOver)
     EXPECT_TRUE(services->messages.empty());
 }
 
+// P is ALAP: after the regular pass it sits late, right before Q, and collides
+// with A. A's first candidate is its own successor B, which closes a loop; the
+// failed pass leaves P at its early dates (no ALAP pass runs), where A seems
+// free. That candidate is put back all the same, and A waits behind P instead.
+//            Mon     Tue     Wed     Thu     Fri     Mon
+// X          [======]
+// Y          [==========================================]
+// P regular                          [==============]          ALAP, after X, crane
+// P early            [==============]
+// A                                  [======]                  crane
+// B = A                                      [======]          welder
+// Q = P, Y                                                   [======]
+TEST_F(ResourceLevellingTest, CandidateThatClosesALoopIsPutBackEvenWhereItSeemsToFree)
+{
+    AddTask(1, test::Task(1).Named("B").After({3}));
+    Assign(1, 1, {{"Welder", 1, 1}});
+    CraneTask(1, test::Task(2).Named("P").After({4}).Alap());
+    CraneTask(1, test::Task(1).Named("A").StartingAt(At(3, 0)));
+    AddTask(1, test::Task(1).Named("X"));
+    AddTask(1, test::Task(5).Named("Y"));
+    AddTask(1, test::Task(1).Named("Q").After({2, 5}));
+    EXPECT_TRUE(Recalculate());
+    EXPECT_EQ(2, LevellingLink(1, 3)) << "behind P, not behind its own successor B";
+    EXPECT_EQ(At(3, 0), StartOf(1, 3));
+    EXPECT_EQ(At(1, 0), StartOf(1, 2));
+    EXPECT_TRUE(services->messages.empty());
+}
+
 // Only Monday and Tuesday have working time. B would have to follow A past the
 // last working slot there is, so no candidate frees it.
 TEST_F(ResourceLevellingTest, NoCandidateFreesTheTaskAndTheRegularScheduleStands)
@@ -211,6 +248,53 @@ TEST_F(ResourceLevellingTest, NoCandidateFreesTheTaskAndTheRegularScheduleStands
     EXPECT_EQ(0, LevellingLink(1, 2));
     EXPECT_EQ(At(1, 0), StartOf(1, 2));
     ExpectBoxHidden();
+}
+
+// Levelled dates exist only while levelling is on: once B's levelling link goes,
+// B starts where it did before levelling first moved it.
+//            Mon        Tue        Wed        Thu        Fri        Mon
+// A          [==========================]                                  crane
+// B levelled                                  [==========================]
+// B after                [==========================]
+TEST_F(ResourceLevellingTest, TaskGetsItsStartBackWhenItsLevellingLinkGoes)
+{
+    const struct {
+        const char* name;
+        void (*change)();
+        int16_t linkAfter;   // with levelling off the link stays, unread, until the next run
+    } cases[] = {
+        {"LevellingSwitchedOff", [] { g_ResourceLevelling = 0; }, 1},
+        {"BlockerGetsShorter", [] { SetDuration(1, 1, 1); }, 0},
+        {"BlockerNoLongerNeedsTheCrane", [] { Assign(1, 1, {{"Welder", 1, 1}}); }, 0},
+    };
+    for (const auto& c : cases) {
+        UseSubprojects(1);
+        g_ResourceLevelling = -1;
+        CraneTask(1, test::Task(3).Named("A"));
+        CraneTask(1, test::Task(3).Named("B").StartingAt(At(1, 0)));
+        ASSERT_TRUE(Recalculate()) << c.name;
+        ASSERT_EQ(At(3, 0), StartOf(1, 2)) << c.name;
+        c.change();
+        EXPECT_TRUE(Recalculate()) << c.name;
+        EXPECT_EQ(c.linkAfter, LevellingLink(1, 2)) << c.name;
+        EXPECT_EQ(At(1, 0), StartOf(1, 2)) << c.name;
+    }
+}
+
+// Deleting A moves B down to record 1; its start before levelling moves with it.
+TEST_F(ResourceLevellingTest, DeletingTheBlockerGivesTheTaskItsStartBack)
+{
+    CraneTask(1, test::Task(3).Named("A"));
+    CraneTask(1, test::Task(3).Named("B").StartingAt(At(1, 0)));
+    ASSERT_TRUE(Recalculate());
+    ASSERT_EQ(At(3, 0), StartOf(1, 2));
+    g_CurrentSubproject = 1;
+    LoadSubproject(g_CurrentSubproject);
+    DeleteTaskRecords(1);
+    StoreSubproject(g_CurrentSubproject);
+    EXPECT_TRUE(Recalculate());
+    EXPECT_EQ("B", TrimRight(GetTask(g_StoreFiles, StoreRecord(1, 1)).Name));
+    EXPECT_EQ(At(1, 0), StartOf(1, 1));
 }
 
 // A, B and C all need the one crane on Monday: B waits for A, then Cancel comes

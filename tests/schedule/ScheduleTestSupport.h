@@ -7,6 +7,7 @@
 #include "app/Values.h"
 #include "calendar/Calendar.h"
 #include "calendar/CalendarTestSupport.h"
+#include "schedule/LevelledStarts.h"
 #include "schedule/Schedule.h"
 #include "schedule/ScheduleNetwork.h"
 #include "store/OpenProjectFixture.h"
@@ -74,8 +75,10 @@ protected:
         OpenProjectTest::TearDown();
     }
 
+    // A new project of `count` empty subprojects.
     static void UseSubprojects(int count)
     {
+        ForgetStartsBeforeLevelling();
         g_SubprojectCount = static_cast<int16_t>(count);
         for (int s = 1; s <= count; ++s) {
             g_Subprojects[s].Name = FixedText("Sub " + std::to_string(s), kSubprojectNameWidth);

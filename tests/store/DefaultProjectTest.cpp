@@ -6,6 +6,7 @@
 #include "costs/ResourceList.h"
 #include "planning/PlanningView.h"
 #include "store/Paging.h"
+#include "store/TaskDetails.h"
 
 #include "OpenProjectFixture.h"
 
@@ -98,6 +99,27 @@ TEST_F(DefaultProjectTest, FirstTaskIsCriticalOnlyWhenAllAreMarkedCritical)
         CreateDefaultProject();
         EXPECT_EQ(c.critical, GetTask(g_SubprojectFiles, 1).Critical) << c.mode;
     }
+}
+
+TEST_F(DefaultProjectTest, FourthFieldLabelKeepsItsWholeFiftyCharacters)
+{
+    const std::string label = "Site manager responsible for the northern sections";   // 50 characters
+    g_UserFieldLabel4 = label;
+    CreateDefaultProject();
+    EXPECT_EQ(label, g_ProjectSummaries[1].FieldLabel4);
+}
+
+TEST_F(DefaultProjectTest, NotesTypedForTheOldProjectStayOutOfTheNewOne)
+{
+    CreateDefaultProject();
+    Form("F_NOTES").visible = true;
+    int16_t task = 1;
+    ShowTaskDetails(task);
+    Form("F_NOTES")["Text1"].text = "typed for the project being discarded";
+    NewProjectCommand();
+    ShowTaskDetails(task);
+    EXPECT_EQ("First Task", TrimRight(GetNotes(g_SubprojectFiles, 1).Text));
+    EXPECT_EQ("First Task", Form("F_NOTES")["Text1"].text);
 }
 
 TEST_F(DefaultProjectTest, BuiltEvenInsideAGuardedCommandWhoseGuardItLeavesAlone)

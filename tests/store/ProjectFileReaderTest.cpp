@@ -5,6 +5,7 @@
 #include "calendar/Calendar.h"
 #include "files/FileCommands.h"
 #include "store/ProjectFileWriter.h"
+#include "store/TaskDetails.h"
 
 #include "store/ProjectFileFixture.h"
 
@@ -186,6 +187,9 @@ TEST_F(ProjectFileReaderTest, DamagedFilesAreRefusedAndTheOpenProjectIsUntouched
         {"UnreadableDate", "start    =", 2, "start    =soon", "date cannot be read"},
         {"UnreadableStartOfSecondBlock", "Start    =", 1, "Start    =x", "date cannot be read"},
         {"DayNumberBeyondTheCalendar", "end      =", 0, "end      = 99999999", "years 100 to 9999"},
+        {"DigitsWithTwoPointsBeyondAnyDate", "Start    =", 0, "Start    =99999999999999999999..", "date cannot be read"},
+        {"DigitsWithTwoPointsBeyondTheCalendar", "start    =", 1, "start    =5000000000..", "date cannot be read"},
+        {"DigitsWithTwoPoints", "end      =", 1, "end      =1.5.", "date cannot be read"},
         {"IntegerOutOfRange", "col      =", 1, "col      = 40000", "range of whole numbers"},
         {"TaskBelowTheGrid", "row      =", 0, "row      = 250", "outline row of task 1 of subproject 1"},
         {"PredecessorBeyondTheStore", "pred2    =", 3, "pred2    = 30000", "predecessor of task 1 of subproject 2"},
@@ -226,6 +230,42 @@ TEST_F(ProjectFileReaderTest, DamagedFilesAreRefusedAndTheOpenProjectIsUntouched
     ASSERT_EQ("", ReadLines(valid));   // the same file undamaged opens
     EXPECT_EQ(0, g_FileOpenFailed);
     EXPECT_EQ(2, g_SubprojectCount);
+}
+
+// Two tasks share the last grid column: the renumbering after reading frees the
+// cell inside the grid, so the saved file opens again.
+TEST_F(ProjectFileReaderTest, SharedCellInTheLastColumnSavesAFileThatOpensAgain)
+{
+    auto lines = Lines(WriteSample(1, 2, 0));
+    for (int t = 0; t < 2; ++t) {
+        lines[LineStarting(lines, "row      =", t)] = "row      = 0";
+        lines[LineStarting(lines, "col      =", t)] = "col      = 99";
+    }
+    ASSERT_EQ("", ReadLines(lines));
+    ASSERT_EQ("", WriteProjectFile(PlanPath()));
+    ASSERT_EQ("", ReadProjectFile(PlanPath(), 0));
+    EXPECT_EQ(99, GetTask(g_SubprojectFiles, 1).Col);
+    EXPECT_EQ(98, GetTask(g_SubprojectFiles, 2).Col);
+    EXPECT_EQ(0, GetTask(g_SubprojectFiles, 2).Row);
+}
+
+// Tasks 3 and 4 wait on each other; task 1 waits on 4 and task 2 on 1, behind the
+// loop. The file still opens, and the user learns which task lies on the loop.
+//   1 <- 4 <-> 3      2 <- 1
+TEST_F(ProjectFileReaderTest, LinksFormingALoopOpenWithAWarningNamingATaskOnIt)
+{
+    auto lines = Lines(WriteSample(1, 4, 1));
+    lines[LineStarting(lines, "pred1    =", 0)] = "pred1    = 4";
+    lines[LineStarting(lines, "pred1    =", 2)] = "pred1    = 4";
+    ASSERT_EQ("", ReadLines(lines));
+    EXPECT_EQ(4, g_Subprojects[1].TaskCount);
+    ASSERT_EQ(1u, services->messages.size());
+    EXPECT_EQ("The predecessor links of this project form a loop, so its schedule cannot be computed.\r\n"
+              "Task \"Task 1.4\" of subproject \"plan\" lies on the loop.\r\n"
+              "The link repair utility can mend the links.",
+              services->messages[0].prompt);
+    EXPECT_EQ("Warning", services->messages[0].title);
+    EXPECT_EQ(0, services->messages[0].buttons);
 }
 
 // A file of the oldest layout: no slot lines, each resource with its load line
@@ -334,7 +374,10 @@ TEST_F(ProjectFileReaderTest, ProjectStartIsTheEarliestOfTodayAndTheTasks)
     EXPECT_EQ(70000, g_WorkTableBaseDate) << "from 2080 on the file's start stays";
 }
 
-TEST_F(ProjectFileReaderTest, ListPositionsFromTheFileOrSlotOrder)
+// The stored positions give the order of the file's subprojects; rows that
+// repeat or leave gaps are settled into rows 1..n in that order (equal positions
+// in slot order), so every row of the list shows a subproject of the file.
+TEST_F(ProjectFileReaderTest, ListPositionsFromTheFileSettledIntoTheRowsOfTheList)
 {
     struct Case {
         const char* name;
@@ -342,11 +385,12 @@ TEST_F(ProjectFileReaderTest, ListPositionsFromTheFileOrSlotOrder)
         const char* second;   // of slot 2's block
         int16_t expected1, expected2;
     } const cases[] = {
-        {"AsWritten", "WINDOWMAPPOS=042", "WINDOWMAPPOS=001", 42, 1},
-        {"NotDistinct", "WINDOWMAPPOS=002", "WINDOWMAPPOS=002", 1, 2},
-        {"OutOfRange", "WINDOWMAPPOS=000", "WINDOWMAPPOS=001", 1, 2},
-        {"BeyondTheList", "WINDOWMAPPOS=101", "WINDOWMAPPOS=001", 1, 2},
-        {"LineWithoutTheKey", "somewhere else", "WINDOWMAPPOS=005", 1, 5},
+        {"AsWritten", "WINDOWMAPPOS=002", "WINDOWMAPPOS=001", 2, 1},
+        {"GapCloses", "WINDOWMAPPOS=042", "WINDOWMAPPOS=001", 2, 1},
+        {"RepeatedKeepsSlotOrder", "WINDOWMAPPOS=002", "WINDOWMAPPOS=002", 1, 2},
+        {"ZeroComesFirst", "WINDOWMAPPOS=000", "WINDOWMAPPOS=001", 1, 2},
+        {"BeyondTheList", "WINDOWMAPPOS=101", "WINDOWMAPPOS=001", 2, 1},
+        {"LineWithoutTheKey", "somewhere else", "WINDOWMAPPOS=005", 1, 2},
     };
     auto valid = Lines(WriteSample(2, 1, 0));
     for (const auto& c : cases) {
@@ -357,7 +401,12 @@ TEST_F(ProjectFileReaderTest, ListPositionsFromTheFileOrSlotOrder)
         ASSERT_EQ("", ReadLines(lines)) << c.name;
         EXPECT_EQ(c.expected1, g_ListPosition[1]) << c.name;
         EXPECT_EQ(c.expected2, g_ListPosition[2]) << c.name;
-        EXPECT_EQ(3, g_ListPosition[3]) << c.name;
+        EXPECT_EQ(1, g_ListOrder[c.expected1]) << c.name;
+        EXPECT_EQ(2, g_ListOrder[c.expected2]) << c.name;
+        for (int s = 3; s <= g_MaxProjects; ++s) {
+            ASSERT_EQ(s, g_ListPosition[s]) << c.name;
+            ASSERT_EQ(s, g_ListOrder[s]) << c.name;
+        }
     }
     // Without "more_data" no position line is read: the next block follows at once.
     auto lines = valid;
@@ -407,6 +456,24 @@ TEST_F(ProjectFileReaderTest, TextsKeepTheirWholeFieldAndNotesLoseLineEndBlanks)
     ASSERT_EQ("", ReadLines(lines));
     EXPECT_EQ(FixedText(title70, kSummaryTitleWidth), g_ProjectSummaries[1].Title);
     EXPECT_EQ(FixedText("one\r\ntwo\r\nthree", 1000), GetNotes(g_StoreFiles, 1).Text);
+}
+
+// Appending keeps the open project: notes typed for task 2 of subproject 2 are
+// kept there, and not written into task 2 of subproject 1, which the reading loads.
+TEST_F(ProjectFileReaderTest, AppendingKeepsTypedNotesWithTheirTask)
+{
+    auto lines = Lines(WriteSample(1, 2, 0));
+    test::BuildSampleProject(3, 2, 0);
+    g_CurrentSubproject = 2;
+    LoadSubproject(g_CurrentSubproject);
+    Form("F_NOTES").visible = true;
+    g_CurrentTask = 2;
+    ShowTaskDetails(g_CurrentTask);
+    Form("F_NOTES")["Text1"].text = "typed for 2.2";
+    ASSERT_EQ("", ReadLines(lines, 3));
+    EXPECT_EQ("typed for 2.2", TrimRight(GetNotes(g_StoreFiles, StoreRecord(2, 2)).Text));
+    EXPECT_EQ("One line", TrimRight(GetNotes(g_StoreFiles, StoreRecord(1, 2)).Text));
+    EXPECT_EQ("One line", TrimRight(GetNotes(g_SubprojectFiles, 2).Text));
 }
 
 TEST_F(ProjectFileReaderTest, WindowLinesFillTheSlotsAfterTheFilesSubprojects)

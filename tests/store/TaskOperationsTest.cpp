@@ -209,6 +209,51 @@ TEST_F(TaskOperationsTest, SharedCellKeepsTheLowerRecordAndPushesTheRestRight)
     }
 }
 
+// Where the push would take a task past the last grid column (99), only the task
+// that has to leave the shared cell moves: to the first free column right of it
+// in its row, else the nearest free column left of it, else the first free cell
+// of the rows below.
+//   col:              50     51     52   ...   96     97     98     99
+//   LastColumn  row 0:                          _     [3]    [4]   [1,2]  -> 2 to column 96
+//   EdgeInOther row 0: [1,2]   [4]     _
+//               row 1:                                             [3]    -> 2 to column 52
+//   FullRow     row 0: every column taken, 101 shares column 0 with 1   -> 101 to row 1, column 0
+TEST_F(TaskOperationsTest, SharedCellIsFreedInsideTheGrid)
+{
+    struct Placed {
+        int16_t record, row, col;
+    };
+    const struct {
+        const char* name;
+        std::vector<Placed> tasks;
+        Placed moved;   // where the task that leaves the shared cell ends up
+    } cases[] = {
+        {"LastColumn", {{1, 0, 99}, {2, 0, 99}, {3, 0, 97}, {4, 0, 98}}, {2, 0, 96}},
+        {"EdgeInOtherRow", {{1, 0, 50}, {2, 0, 50}, {3, 1, 99}, {4, 0, 51}}, {2, 0, 52}},
+        {"FullRow", {}, {101, 1, 0}},
+    };
+    for (const auto& c : cases) {
+        InitializeGlobals();
+        g_TaskCount = 0;
+        std::vector<Placed> tasks = c.tasks;
+        if (tasks.empty()) {
+            for (int16_t col = 0; col < 100; ++col) tasks.push_back({static_cast<int16_t>(col + 1), 0, col});
+            tasks.push_back({101, 0, 0});
+        }
+        for (const Placed& p : tasks) PutTaskAt(p.record, p.row, p.col);
+        RenumberTasks();
+        const TaskRecord moved = GetTask(g_SubprojectFiles, c.moved.record);
+        EXPECT_EQ(c.moved.row, moved.Row) << c.name;
+        EXPECT_EQ(c.moved.col, moved.Col) << c.name;
+        for (const Placed& p : tasks) {
+            if (p.record == c.moved.record) continue;
+            const TaskRecord task = GetTask(g_SubprojectFiles, p.record);
+            EXPECT_EQ(p.row, task.Row) << c.name << " record " << p.record;
+            EXPECT_EQ(p.col, task.Col) << c.name << " record " << p.record;
+        }
+    }
+}
+
 // Subproject 2 is edited (6 tasks); subprojects 1 and 3 hold interlocks to it.
 class DeleteTaskTest : public TaskOperationsTest {
 protected:

@@ -3,9 +3,11 @@
 #include "app/ScrollPanels.h"
 #include "platform/Forms.h"
 #include "platform/Surface.h"
+#include "platform/qt/KeyCodes.h"
 #include "platform/qt/PictureBox.h"
 
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -96,6 +98,22 @@ QWidget* MakeField(const FieldWidget& field, QWidget* parent)
 
 ScrollAxis AxisOf(bool vertical) { return vertical ? ScrollAxis::Vertical : ScrollAxis::Horizontal; }
 
+// A narrow bar that the user drags sideways.
+void AddSplitterFrame(QFrame* bar)
+{
+    bar->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    bar->setCursor(Qt::SizeHorCursor);
+}
+
+void ForwardWindowKeyUp(QKeyEvent* key)
+{
+    ControlEvent event;
+    event.kind = EventKind::KeyUp;
+    event.keyCode = KeyCodeOf(key);
+    event.shift = ShiftMaskOf(key->modifiers());
+    ForwardEvent("F_MAIN1", "", event);
+}
+
 // A pointer position along a panel, in twips.
 double AlongTwips(const QMouseEvent* mouse, bool vertical)
 {
@@ -117,11 +135,49 @@ F_MAIN1::F_MAIN1(QWidget* parent) : FormWindow("F_MAIN1", parent)
     auto* infoBar = AddControl("Picture2", new QWidget(Client()));
     AddInfoBarControls(infoBar);
     AddControl("Picture9", new QWidget(Client()));
-    AddControl("Picture1", new PictureBox("Picture1", Client()));
-    AddControl("Picture3", new PictureBox("Picture3", Client()));
-    AddRowHeader(AddControl("Picture4", new QWidget(Client())));
+    AddViewPanels();
+    AddPlanningPanels();
     AddScrollPanels();
     statusBar();
+    Client()->setMouseTracking(true);
+    Client()->installEventFilter(this);
+}
+
+// The PERT canvas and the TimeLine view's place; each view shows its own.
+void F_MAIN1::AddViewPanels()
+{
+    AddControl("Picture1", new PictureBox("Picture1", Client()));
+    AddControl("PictureHolder2", new QWidget(Client()));
+    AddSplitterFrame(AddControl("Picture22", new QFrame(Client())));
+}
+
+// The row titles and the grid with their headers, the Promote and Demote buttons
+// (over the titles' header), the splitter between them, the blank fillers beside
+// the scroll panels and the floating task box over the grid.
+void F_MAIN1::AddPlanningPanels()
+{
+    auto* grid = AddControl("Picture3", new PictureBox("Picture3", Client()));
+    auto* marker = AddControl("Label22", new QLabel(grid));
+    marker->setFrameStyle(QFrame::Box | QFrame::Plain);
+    AddRowHeader(AddControl("Picture4", new QWidget(Client())));
+    for (const char* header : {"Label4", "Label5"}) {
+        auto* label = AddControl(header, new QLabel(Client()));
+        label->setFrameStyle(QFrame::Panel | QFrame::Raised);
+        label->setAlignment(header == std::string("Label5") ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
+    }
+    for (int i = 0; i <= 1; ++i) {
+        auto* button = AddControl(ControlName("Command12", i), new QPushButton(Client()));
+        QFont bold = button->font();
+        bold.setBold(true);
+        button->setFont(bold);
+    }
+    AddSplitterFrame(AddControl("Picture21", new QFrame(Client())));
+    for (int i = 0; i <= 2; ++i) AddControl(ControlName("Command7", i), new QPushButton(Client()));
+    AddControl("Label33", new QLabel(Client()));
+    AddControl("HScroll2", new QScrollBar(Qt::Horizontal, Client()));
+    auto* info = AddControl("Label19", new QLabel(Client()));
+    info->setFrameStyle(QFrame::Box | QFrame::Plain);
+    info->setWordWrap(true);
 }
 
 void F_MAIN1::AddMenus()
@@ -169,6 +225,7 @@ void F_MAIN1::AddToolbarControls(QWidget* toolbar)
 void F_MAIN1::AddInfoBarControls(QWidget* infoBar)
 {
     for (const FieldWidget& field : kInfoBarWidgets) AddControl(field.name, MakeField(field, infoBar));
+    AddControl("Text1", new QLineEdit(infoBar))->setReadOnly(true);   // the tooltip box
 }
 
 // Every element of the row-header arrays exists as a widget; the layout shows the
@@ -217,9 +274,19 @@ void F_MAIN1::AddScrollPanel(bool vertical)
     }
 }
 
-// The panels' gestures: the thumb is dragged, the track is clicked.
+// The window sees every key release before the focused control does.
+void F_MAIN1::keyReleaseEvent(QKeyEvent* event)
+{
+    ForwardWindowKeyUp(event);
+    FormWindow::keyReleaseEvent(event);
+}
+
+// The window's own keys and pointer, then the panels' gestures: the thumb is
+// dragged, the track is clicked.
 bool F_MAIN1::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::KeyRelease) ForwardWindowKeyUp(static_cast<QKeyEvent*>(event));
+    if (watched == Client() && event->type() == QEvent::MouseMove) ForwardEvent("F_MAIN1", "", EventKind::MouseMove);
     auto* mouse = dynamic_cast<QMouseEvent*>(event);
     if (!mouse) return FormWindow::eventFilter(watched, event);
     for (bool vertical : {true, false}) {

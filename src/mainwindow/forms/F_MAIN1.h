@@ -14,12 +14,15 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
     void AddMenus();
     void AddToolbarControls(QWidget* toolbar);
     void AddInfoBarControls(QWidget* infoBar);
     void AddRowHeader(QWidget* column);
+    void AddPlanningPanels();
+    void AddViewPanels();
     void AddScrollPanels();
     void AddScrollPanel(bool vertical);
 };

@@ -195,6 +195,8 @@ void FormWindow::MirrorControl(const ControlState& state, QObject* control)
     MirrorContent(state, widget);
     if (!state.toolTip.empty()) widget->setToolTip(ToQString(state.toolTip));
     widget->setEnabled(state.enabled);
+    // A control without a tab stop still takes the focus when clicked.
+    if (widget->focusPolicy() != Qt::NoFocus) widget->setFocusPolicy(state.tabStop ? Qt::StrongFocus : Qt::ClickFocus);
     if (state.width > 0 && state.height > 0 && IsPlacedByModel(widget))
         widget->setGeometry(Pixels(state.left), Pixels(state.top), Pixels(state.width), Pixels(state.height));
     MirrorColors(state, widget);

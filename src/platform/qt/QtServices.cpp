@@ -11,6 +11,8 @@
 #include <QDesktopServices>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QHostAddress>
+#include <QHostInfo>
 #include <QMessageBox>
 #include <QPrinterInfo>
 #include <QScreen>
@@ -136,9 +138,40 @@ int QtServices::ScreenHeightTwips()
 
 bool QtServices::IsInternetAvailable()
 {
+    const HostLookup lookup = [](const QString& host, QObject* context, std::function<void(const QHostInfo&)> answer) {
+        QHostInfo::lookupHost(host, context, std::move(answer));
+    };
+    return ConnectsWithin(kInternetCheckHost, 443, kInternetCheckMilliseconds, lookup);
+}
+
+// A blocking lookup inside the socket's own wait would not be bounded by its
+// timeout: the lookup runs on its own and the event loop waits for it, or for the
+// deadline. The context dies on return, so a late answer reaches nothing.
+bool ConnectsWithin(const QString& host, quint16 port, int milliseconds, const HostLookup& lookup)
+{
+    QElapsedTimer clock;
+    clock.start();
+    QEventLoop loop;
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    QObject::connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
+    bool answered = false;
+    QList<QHostAddress> addresses;
+    QObject context;
+    lookup(host, &context, [&](const QHostInfo& info) {
+        answered = true;
+        addresses = info.addresses();
+        loop.quit();
+    });
+    if (!answered) {
+        deadline.start(milliseconds);
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+    const int left = milliseconds - static_cast<int>(clock.elapsed());
+    if (!answered || addresses.isEmpty() || left <= 0) return false;
     QTcpSocket socket;
-    socket.connectToHost(kInternetCheckHost, 443);
-    bool connected = socket.waitForConnected(kInternetCheckMilliseconds);
+    socket.connectToHost(addresses.first(), port);
+    const bool connected = socket.waitForConnected(left);
     socket.abort();
     return connected;
 }

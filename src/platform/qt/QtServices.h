@@ -6,6 +6,9 @@
 #include "platform/Services.h"
 
 #include <QElapsedTimer>
+#include <QHostInfo>
+#include <QString>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -55,6 +58,13 @@ private:
     bool mirrorScheduled_ = false;
     QElapsedTimer clock_;
 };
+
+// Starts a lookup of `host` that calls `answer` once, unless `context` is gone by then.
+using HostLookup =
+    std::function<void(const QString& host, QObject* context, std::function<void(const QHostInfo&)> answer)>;
+// The internet check: the name lookup and the connection to `port` together end
+// within `milliseconds`; false when either fails or time runs out.
+bool ConnectsWithin(const QString& host, quint16 port, int milliseconds, const HostLookup& lookup);
 
 // Old file-dialog filter "Projects (*.prm)|*.prm|All Files|*.*" in Qt's form.
 std::string QtFileFilter(const std::string& filter);

@@ -1,0 +1,88 @@
+// Any bytes through the project file's parse layer alone, in memory, in open mode
+// or (input starting with 'A') appended after two subprojects: thousands of inputs
+// a second, where the whole open (ProjectFileFuzz) builds work files for each. A
+// file the parser accepts holds only what the store and the writer can take: the
+// limits on counts, cells, links and texts, and dates in the years 100 to 9999.
+#include "app/Values.h"
+#include "calendar/Calendar.h"
+#include "costs/ResourceList.h"
+#include "platform/FakeServices.h"
+#include "store/ProjectFileParser.h"
+#include "store/WorkFiles.h"
+#include "store/Workspace.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+namespace {
+
+using namespace tw;
+
+void Require(bool condition)
+{
+    if (!condition) std::abort();
+}
+
+bool PrepareLimits()
+{
+    InstallFakeServices();
+    InitializeGlobals();
+    return true;
+}
+
+bool IsDay(double date)
+{
+    return std::isfinite(date) && date == std::floor(date) && date >= kFirstCalendarDay && date <= kLastCalendarDay;
+}
+
+void RequireTask(const FileTask& file, int16_t firstSlot)
+{
+    const TaskRecord& task = file.task;
+    Require(task.Row >= 0 && task.Row < g_MaxGridRows && task.Col >= 0 && task.Col < g_MaxGridCols);
+    Require(IsDay(task.StartDate) && IsDay(task.EndDate) && task.EndDate >= task.StartDate);
+    Require(task.Name.size() == kTaskNameWidth && file.notes.size() <= TaskNotesRecord::kLength);
+    const int highest = kStoreBlock * (g_MaxProjects + 1);
+    for (int16_t link : file.predecessors)
+        Require(link >= 0 && link <= highest && (firstSlot == 0 || link <= kStoreBlock || link > kStoreBlock * (firstSlot + 1)));
+    Require(file.resources.size() <= static_cast<size_t>(g_MaxResourcesPerTask));
+    Require(file.expenditures.size() <= static_cast<size_t>(g_MaxExpendituresPerTask));
+}
+
+void RequireWithinLimits(const ProjectFileContents& file, int16_t firstSlot, double today)
+{
+    const int n = file.subprojectCount;
+    Require(n >= 1 && firstSlot + n <= g_MaxProjects);
+    Require(file.windows.size() == static_cast<size_t>(n < 5 ? 5 : n));
+    Require(file.subprojects.size() == static_cast<size_t>(n) && file.descriptions.size() == static_cast<size_t>(n));
+    Require(file.earliestDate <= today);
+    for (const SubprojectRecord& window : file.windows)
+        Require(window.TaskCount >= 0 && window.TaskCount <= g_MaxTasks && window.RowCount >= 0 &&
+                window.RowCount <= g_MaxGridRows);
+    for (const FileSubproject& sub : file.subprojects) {
+        Require(IsDay(sub.startDate));
+        Require(sub.tasks.size() <= static_cast<size_t>(g_MaxTasks) && sub.rows.size() <= static_cast<size_t>(g_MaxGridRows));
+        for (const FileTask& task : sub.tasks) RequireTask(task, firstSlot);
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    static const bool prepared = PrepareLimits();
+    (void)prepared;
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    const int16_t firstSlot = size > 0 && data[0] == 'A' ? 2 : 0;
+    const double today = 46000;
+    ProjectFileContents file;
+    std::string reason;
+    if (!ParseProjectFile(bytes, firstSlot, today, file, reason)) {
+        Require(reason.find("(line ") != std::string::npos);
+        return 0;
+    }
+    RequireWithinLimits(file, firstSlot, today);
+    return 0;
+}

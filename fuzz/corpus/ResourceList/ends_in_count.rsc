@@ -1,0 +1,5 @@
+Number= 1
+Old availability              3
+10 
+0 
+Number=

@@ -1,0 +1,197 @@
+#include "mainwindow/MainWindow.h"
+
+#include "app/BusyGuard.h"
+#include "app/HintBar.h"
+#include "app/MainLayout.h"
+#include "app/Translation.h"
+#include "files/FileCommands.h"
+#include "mainwindow/MainWindowDesign.h"
+#include "mainwindow/Views.h"
+#include "platform/Events.h"
+#include "platform/Forms.h"
+#include "platform/Services.h"
+#include "store/Workspace.h"
+#include "timeline/TimeSheetView.h"
+#include "timeline/TimelineWindow.h"
+
+namespace tw {
+
+bool g_MainWindowReady = false;
+int16_t g_TooltipTicks = 0;
+int16_t g_TooltipItem = -1;
+
+namespace {
+
+// A height up to `upTo` (twips) gives the class; the last row takes every larger height.
+struct SizeBand {
+    int upTo;
+    int16_t sizeClass;
+};
+constexpr SizeBand kWindowBands[] = {
+    // outer height of a normal window up to, class
+    {8500, 1}, {9800, 2}, {10800, 5}, {12200, 3}, {13450, 6}, {14700, 7}, {1 << 30, 4},
+};
+constexpr SizeBand kScreenBands[] = {
+    // screen height of a maximised window up to, class
+    {8800, 1}, {10100, 2}, {11100, 5}, {12500, 3}, {13750, 6}, {15000, 7}, {1 << 30, 4},
+};
+
+constexpr const char* kAsapAlapChoices[] = {"New Tasks are ASAP", "New Tasks are ALAP", "Set All Tasks to ASAP",
+                                            "Make Selected Task ASAP", "Make Selected Task ALAP"};
+// The window's only tab stops, in order: duration, start date, description.
+constexpr const char* kTabStops[] = {"Text5", "Text6", "Text4"};
+
+constexpr int kTooltipInterval = 200;   // milliseconds per tick
+constexpr int16_t kTooltipShowFrom = 3; // ticks: shown from the third
+constexpr int16_t kTooltipArmLimit = 5; // ticks: movement re-arms up to here
+constexpr int16_t kTooltipHideAt = 9;
+constexpr int16_t kTooltipSpent = 10;
+
+constexpr int kKeyS = 'S';
+
+int16_t ClassOf(const SizeBand* bands, size_t count, int height)
+{
+    for (size_t i = 0; i < count; ++i)
+        if (height <= bands[i].upTo) return bands[i].sizeClass;
+    return bands[count - 1].sizeClass;
+}
+
+void SetTabOrder(FormState& main)
+{
+    for (auto& [name, control] : main.controls) control.tabStop = false;
+    int index = 1;
+    for (const char* name : kTabStops) {
+        main[name].tabIndex = index++;
+        main[name].tabStop = true;
+    }
+}
+
+void FillAsapAlapList(FormState& main)
+{
+    ControlState& list = main["Combo1"];
+    list.items.assign(std::begin(kAsapAlapChoices), std::end(kAsapAlapChoices));
+    list.listIndex = 0;
+    list.text = kAsapAlapChoices[0];
+}
+
+// The minimum is kept only while the class stays; each change raises a further Resize.
+void EnforceMinimumSize(FormState& main)
+{
+    if (main.width < kMinMainWidth) main.width = kMinMainWidth;
+    if (main.height < kMinMainHeight) main.height = kMinMainHeight;
+}
+
+void LayOutCurrentView()
+{
+    if (g_CurrentView == "pert") EnterPertView();
+    else if (g_CurrentView == "entry") EnterPlanningView(true);
+    else if (IsTimeSheetView(g_CurrentView)) SetupEmbeddedTimeLine();
+}
+
+void RunMainSave()
+{
+    g_CallerForm = "F_Main1";
+    SaveProjectFile();
+}
+
+void DesignAndLoadMainWindow(FormState& form)
+{
+    DesignMainWindow(form);
+    FireEvent("F_MAIN1", "", EventKind::Load);
+}
+
+}  // namespace
+
+int16_t SizeClassOfWindowHeight(int height) { return ClassOf(kWindowBands, std::size(kWindowBands), height); }
+int16_t SizeClassOfScreenHeight(int height) { return ClassOf(kScreenBands, std::size(kScreenBands), height); }
+
+void LoadMainWindow()
+{
+    FormState& main = Form("F_MAIN1");
+    SetTabOrder(main);
+    for (const char* box : {"Text3", "Text8"}) main[box].visible = main[box].enabled = true;
+    Form("F_Calendar")["Label24"].visible = true;
+    FillAsapAlapList(main);
+    main.visible = false;
+    CurrentServices().Yield();
+    DisableCloseButton("F_MAIN1");
+    TranslateForm("F_MAIN1");
+}
+
+void ResizeMainWindow()
+{
+    if (IsBusy()) return;
+    CurrentServices().Yield();
+    FormState& main = Form("F_MAIN1");
+    if (main.windowState == 1) return;
+    if (main.windowState == 2 && g_MainMaximized == 0) g_MainMaximized = -1;
+    else if (main.windowState == 0 && g_MainMaximized != 0) g_MainMaximized = 0;
+    if (!g_MainWindowReady) return;
+    if (main.windowState == 2) {
+        g_DisplaySizeClass = SizeClassOfScreenHeight(CurrentServices().ScreenHeightTwips());
+    } else {
+        int16_t sizeClass = SizeClassOfWindowHeight(main.height);
+        if (sizeClass == g_DisplaySizeClass) {
+            EnforceMinimumSize(main);
+            return;
+        }
+        g_DisplaySizeClass = sizeClass;
+    }
+    LayOutCurrentView();
+    ShowHintBar("", "");
+}
+
+// The shortcut goes through the Save command's own busy test: a save started
+// while another command is at work would write a half-updated project.
+void MainWindowKeyUp(int keyCode, int shift)
+{
+    if (keyCode == kKeyS && shift == kCtrlMask) FireEvent("F_MAIN1", "M1_Save", EventKind::Click);
+}
+
+void TickTooltipTimer()
+{
+    ++g_TooltipTicks;
+    if (g_TooltipTicks < kTooltipShowFrom) return;
+    FormState& main = Form("F_MAIN1");
+    ControlState& tip = main["Text1"];
+    if (g_TooltipTicks <= kTooltipArmLimit && !tip.visible) {
+        tip.visible = !tip.text.empty();
+        return;
+    }
+    if (g_TooltipTicks < kTooltipHideAt) return;
+    main["Timer2"].enabled = false;
+    tip.visible = false;
+    g_TooltipTicks = kTooltipSpent;
+}
+
+void ArmTooltipTimer(int16_t item)
+{
+    if (item == g_TooltipItem && g_TooltipTicks > kTooltipArmLimit) return;
+    ControlState& timer = Form("F_MAIN1")["Timer2"];
+    timer.interval = kTooltipInterval;
+    timer.enabled = true;
+    g_TooltipTicks = 0;
+    g_TooltipItem = item;
+}
+
+void RegisterMainWindow()
+{
+    RegisterFormDesign("F_MAIN1", DesignAndLoadMainWindow);
+    SetEventHandler("F_MAIN1", "", EventKind::Load, [](ControlEvent&) { LoadMainWindow(); });
+    SetEventHandler("F_MAIN1", "", EventKind::Resize, [](ControlEvent&) { ResizeMainWindow(); });
+    SetEventHandler("F_MAIN1", "", EventKind::KeyUp, [](ControlEvent& e) { MainWindowKeyUp(e.keyCode, e.shift); });
+    SetEventHandler("F_MAIN1", "", EventKind::MouseMove,
+                    [](ControlEvent&) { Form("F_MAIN1")["Label19"].visible = false; });
+    SetEventHandler("F_MAIN1", "", EventKind::Unload, [](ControlEvent&) { Form("F_Summary").enabled = true; });
+    SetEventHandler("F_MAIN1", "Timer2", EventKind::Timer, [](ControlEvent&) { TickTooltipTimer(); });
+    SetEventHandler("F_MAIN1", "M1_Save", EventKind::Click, [](ControlEvent&) { RunMainSave(); });
+}
+
+void ResetMainWindowState()
+{
+    g_MainWindowReady = false;
+    g_TooltipTicks = 0;
+    g_TooltipItem = -1;
+}
+
+}  // namespace tw

@@ -1,0 +1,142 @@
+#include "app/Values.h"
+#include "mainwindow/MainWindow.h"
+#include "mainwindow/Views.h"
+#include "mainwindow/forms/F_MAIN1.h"
+#include "platform/Events.h"
+#include "platform/Forms.h"
+#include "platform/qt/PictureBox.h"
+
+#include "TestSupport.h"
+
+#include <QImage>
+#include <QPixmap>
+#include <filesystem>
+
+namespace tw {
+namespace {
+
+// The test double with the window's own picture boxes as drawing surfaces, and
+// a yield that mirrors the window, as the program's event loop does.
+class WindowServices : public FakeServices {
+public:
+    F_MAIN1* window = nullptr;
+    void Yield() override
+    {
+        FakeServices::Yield();
+        if (window) window->Mirror();
+    }
+    Surface& ControlSurface(const std::string& formName, const std::string& control) override
+    {
+        if (window && formName == "F_MAIN1")
+            if (auto* box = qobject_cast<PictureBox*>(window->Control(control))) return box->Surface();
+        return FakeServices::ControlSurface(formName, control);
+    }
+};
+
+// Three outline rows:
+//   row 0:  [1 Survey] -> [2 Dig] ------+
+//   row 1:                              +-> [3 Pour] --+
+//   row 2:              [4 Frame]  ------------------- +-> <5 Roof>
+// 4 follows 1, 5 follows 3 and 4.
+class PlanningViewWindowTest : public test::ProgramFolderTest {
+protected:
+    void SetUp() override
+    {
+        ProgramFolderTest::SetUp();
+        InstallServices(&services_);
+        ASSERT_TRUE(OpenSubprojectWorkFiles());
+        ASSERT_TRUE(OpenProjectWorkFiles());
+        PlaceTask(1, "Survey", 0, 0, 1, {});
+        PlaceTask(2, "Dig", 0, 1, 2, {1});
+        PlaceTask(3, "Pour", 1, 3, 1, {2});
+        PlaceTask(4, "Frame", 2, 1, 3, {1});
+        PlaceTask(5, "Roof", 2, 4, 0, {3, 4});
+        g_TaskCount = 5;
+    }
+    void TearDown() override
+    {
+        InstallFakeServices();
+        ProgramFolderTest::TearDown();
+    }
+    static void PlaceTask(int16_t n, const char* name, int16_t row, int16_t col, int16_t days,
+                          std::initializer_list<int16_t> predecessors)
+    {
+        TaskRecord task;
+        task.Number = n;
+        task.Name = FixedText(name, kTaskNameWidth);
+        task.Row = row;
+        task.Col = col;
+        task.DurationDays = days;
+        task.Critical = n == 3 ? -1 : 0;
+        task.Asap = -1;
+        PutTask(g_SubprojectFiles, n, task);
+        TaskLinksRecord links;
+        int slot = 1;
+        for (int16_t p : predecessors) links.Slot[slot++] = p;
+        PutLinks(g_SubprojectFiles, n, links);
+    }
+    // The widget sits where the model puts it, in pixels of the client area.
+    static void ExpectPlaced(F_MAIN1& window, const char* name)
+    {
+        auto* widget = qobject_cast<QWidget*>(window.Control(name));
+        ASSERT_NE(nullptr, widget) << name;
+        const ControlState& state = Form("F_MAIN1")[name];
+        EXPECT_EQ(QRect(state.left / kTwipsPerPixel, state.top / kTwipsPerPixel, state.width / kTwipsPerPixel,
+                        state.height / kTwipsPerPixel),
+                  widget->geometry())
+            << name;
+        EXPECT_TRUE(widget->isVisibleTo(&window)) << name;
+    }
+    static void Save(F_MAIN1& window, const std::string& file)
+    {
+        QPixmap picture = window.grab();
+        ASSERT_TRUE(picture.save(QString::fromStdString((std::filesystem::current_path() / file).string())));
+    }
+    WindowServices services_;
+};
+
+TEST_F(PlanningViewWindowTest, EveryPanelInItsPlaceSmallAndMaximised)
+{
+    F_MAIN1 window;
+    services_.window = &window;
+    FormState& main = Form("F_MAIN1");
+    main.caption = "TallowickPlus Management Software Version 7.4t";
+    main.visible = true;
+    g_MainWindowReady = true;
+    g_DisplaySizeClass = 1;
+    EnterPlanningView(true);
+    window.Mirror();
+
+    for (const char* panel : {"Picture3", "Picture4", "Label4", "Label5", "Picture21", "Command12(0)", "Command12(1)",
+                              "Picture14", "Picture16", "Command7(0)", "Command7(2)"})
+        ExpectPlaced(window, panel);
+    auto* infoBar = qobject_cast<QWidget*>(window.Control("Picture2"));
+    auto* grid = qobject_cast<PictureBox*>(window.Control("Picture3"));
+    auto* titles = qobject_cast<QWidget*>(window.Control("Picture4"));
+    EXPECT_GE(grid->y(), infoBar->geometry().bottom());   // below the toolbar and the info bar, not over them
+    EXPECT_GT(grid->x(), titles->geometry().right());
+    EXPECT_FALSE(qobject_cast<QWidget*>(window.Control("Picture1"))->isVisibleTo(&window));
+    // Task 1's square in the middle of the first cell, light blue; the selected cell's frame.
+    const QImage& drawn = grid->Surface().Image();
+    double cellWidth = grid->width() / 20.0, cellHeight = grid->height() / 10.0;
+    EXPECT_EQ(QColor(0, 0, 255), drawn.pixelColor(int(cellWidth / 2), int(cellHeight / 2)));
+    EXPECT_EQ(QColor(255, 0, 0), drawn.pixelColor(int(3.5 * cellWidth), int(1.5 * cellHeight)));   // critical 3
+    EXPECT_EQ("Survey", Form("F_MAIN1")["Text4"].text);
+    Save(window, "F_MAIN1_planning_class1.png");
+
+    // Maximised on a screen of 1024 x 768 pixels, as a window manager would size it.
+    services_.screenHeight = 768 * kTwipsPerPixel;
+    main.windowState = 2;
+    g_MainMaximized = -1;
+    FireEvent("F_MAIN1", "", EventKind::Resize);
+    window.Mirror();
+    window.resize(1024, 768);
+    window.Mirror();
+    EXPECT_EQ(3, g_DisplaySizeClass);
+    for (const char* panel : {"Picture3", "Picture4", "Label4", "Label5", "Picture21", "Picture14", "Picture16"})
+        ExpectPlaced(window, panel);
+    Save(window, "F_MAIN1_planning_maximised.png");
+}
+
+}  // namespace
+}  // namespace tw
