@@ -1,11 +1,15 @@
-// The Planning View grid of a full subproject (200 tasks, 5 predecessors each)
-// drawn on a QtSurface, in the largest size class with completion marks on:
-// one redraw (routing included) should fit in a frame, 16 ms.
+// The Planning View on a QtSurface. The grid of a full subproject (200 tasks, 5
+// predecessors each) in the largest size class with completion marks on: one
+// redraw (routing included) should fit in a frame, 16 ms. The edit road of a
+// duration typed into the info bar on the largest project (commit, safety copy,
+// whole-project recalculation, reload, info bar and grid redrawn): under 30 ms.
 #include "BenchSupport.h"
 
 #include "app/Options.h"
 #include "mainwindow/Views.h"
+#include "planning/InfoBarEdits.h"
 #include "planning/PlanningView.h"
+#include "platform/Events.h"
 #include "platform/FakeServices.h"
 #include "platform/Forms.h"
 #include "platform/qt/QtSurface.h"
@@ -15,6 +19,7 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -50,5 +55,29 @@ void BM_RedrawPlanningGrid(benchmark::State& state)
     InstallFakeServices();
 }
 BENCHMARK(BM_RedrawPlanningGrid)->Unit(benchmark::kMillisecond);
+
+// The first task's duration alternates between one and two days, so every task
+// of every subproject behind it moves on each commit.
+void BM_CommitDurationEntry(benchmark::State& state)
+{
+    bench::PrepareLargestSchedule("commit");
+    QtSurfaceServices services;
+    InstallServices(&services);
+    Form("F_MAIN1").visible = true;
+    g_DisplaySizeClass = 1;
+    EnterPlanningView(true);
+    bool longer = false;
+    for (auto _ : state) {
+        longer = !longer;
+        Form("F_MAIN1")["Text5"].text = std::to_string(longer ? 2 : 1);
+        EditTaskDuration(kKeyReturn);
+    }
+    if (GetTask(g_StoreFiles, StoreRecord(1, 1)).DurationDays != (longer ? 2 : 1))
+        state.SkipWithError("the duration was not stored");
+    state.SetItemsProcessed(state.iterations() * bench::kSubprojects * bench::kTasks);
+    CloseAllWorkFiles();
+    InstallFakeServices();
+}
+BENCHMARK(BM_CommitDurationEntry)->Unit(benchmark::kMillisecond);
 
 }  // namespace

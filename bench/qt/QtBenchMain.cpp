@@ -1,11 +1,12 @@
-// The benchmarks that paint through Qt run under an offscreen application.
-#include <QGuiApplication>
+// The benchmarks that paint through Qt run under an offscreen application,
+// one that can hold widgets.
+#include <QApplication>
 #include <benchmark/benchmark.h>
 
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -98,6 +98,12 @@ void Place(ControlState& control, int left, int top, int width, int height)
     control.height = height;
 }
 
+void SetFont(ControlState& control, double points, bool bold)
+{
+    control.fontSize = points;
+    control.fontBold = bold ? 1 : 0;
+}
+
 // The window g_CallerForm names (compared in lower case), or nullptr.
 const char* CallerWindow()
 {
@@ -137,7 +143,9 @@ void DesignAbout(FormState& form)
     form.width = 7185;
     form.height = 4590;
     Place(form["Label1"], 240, 240, 6705, 390);
+    SetFont(form["Label1"], 12, true);
     Place(form["Label2"], 240, 720, 6705, 330);
+    SetFont(form["Label2"], 9.75, true);
     form["Label2"].caption = "Version ";
     Place(form["Picture1"], 240, 1155, 3855, 75);
     form["Picture1"].backColor = QBColor(8);
@@ -172,6 +180,7 @@ void DesignRecover(FormState& form)
     form.width = 7350;
     form.height = 4155;
     Place(form["Label1"], 240, 120, 6855, 3135);
+    SetFont(form["Label1"], 9.75, false);
     Place(form["Command1"], 5880, 3360, 1215, 420);
     form["Command1"].caption = "Done";
     CentreOnScreen(form);
@@ -203,6 +212,7 @@ void DesignEstimateHelp(FormState& form)
     form.width = 9150;
     form.height = 6015;
     Place(form["Label1"], 0, 0, form.width, form.height);
+    SetFont(form["Label1"], 12, false);
     EstimateGridHelp();
 }
 

@@ -249,6 +249,7 @@ void EnableFileMenus()
 
 void ExitProgram()
 {
+    g_ProgramEnding = true;
     UnhookTimelineEditBox();
     CloseAllWorkFiles();
     RunIgnoringFailure([] {
@@ -264,6 +265,7 @@ void ExitProgram()
 
 void StopProgram(const std::string& message)
 {
+    g_ProgramEnding = true;
     CurrentServices().MessageBox(message, kCritical, "Error");
     UnlockProgramFolder();
     CurrentServices().EndProgram(1);

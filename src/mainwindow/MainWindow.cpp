@@ -6,6 +6,7 @@
 #include "app/Translation.h"
 #include "files/FileCommands.h"
 #include "mainwindow/MainWindowDesign.h"
+#include "mainwindow/TaskInfoBar.h"
 #include "mainwindow/Views.h"
 #include "platform/Events.h"
 #include "platform/Forms.h"
@@ -185,6 +186,7 @@ void RegisterMainWindow()
     SetEventHandler("F_MAIN1", "", EventKind::Unload, [](ControlEvent&) { Form("F_Summary").enabled = true; });
     SetEventHandler("F_MAIN1", "Timer2", EventKind::Timer, [](ControlEvent&) { TickTooltipTimer(); });
     SetEventHandler("F_MAIN1", "M1_Save", EventKind::Click, [](ControlEvent&) { RunMainSave(); });
+    RegisterTaskInfoBar();
 }
 
 void ResetMainWindowState()

@@ -55,8 +55,11 @@ struct ControlEvent {
     EventKind kind = EventKind::Click;
     int index = -1;        // element of a control array ("Text4(2)" gives 2); -1 for a single control
     // KeyDown/KeyUp: the key code; KeyPress: the typed character (a Windows-1252
-    // byte). A handler sets it to 0 to swallow the key, or, in KeyPress, to
-    // another character to type that one instead.
+    // byte). A KeyDown handler sets it to 0 to keep the key from the control
+    // (an arrow moves no caret or cell, Tab moves no focus), though a key that
+    // types a character still raises KeyPress and types it. A KeyPress handler
+    // sets it to 0 to swallow the character, or to another character to type
+    // that one instead.
     int keyCode = 0;
     int shift = 0;         // ShiftMask bits
     int button = 0;        // MouseButton bits

@@ -8,6 +8,8 @@ std::map<std::string, FormState> g_Forms;
 
 std::map<std::string, FormDesign> g_FormDesigns;
 
+bool g_ProgramEnding = false;
+
 FormState& Form(const std::string& name)
 {
     FormState& form = g_Forms[name];
@@ -33,7 +35,11 @@ void UnloadForm(const std::string& name)
     CurrentServices().FormChanged(name);
 }
 
-void ResetForms() { g_Forms.clear(); }
+void ResetForms()
+{
+    g_Forms.clear();
+    g_ProgramEnding = false;
+}
 
 void RegisterFormDesign(const std::string& name, FormDesign design) { g_FormDesigns[name] = design; }
 

@@ -33,9 +33,9 @@ struct ControlState {
     long backColor = -1;             // 0x00BBGGRR, -1 = the window's own
     long foreColor = -1;
     long fillColor = -1;             // picture boxes: the colour boxes are filled with
-    std::vector<std::string> items;  // list and combo entries
+    std::vector<std::string> items;  // list and combo entries; tab control: the tab captions
     int listIndex = -1;
-    int value = 0;                   // scroll bars, progress bars
+    int value = 0;                   // scroll bars, progress bars; tab control: the current tab (0 first)
     int min = 0, max = 0;
     int selStart = 0;                // caret of a text box
     int selLength = 0;               // selected characters from selStart
@@ -49,9 +49,11 @@ struct ControlState {
     int fontBold = -1;               // 1 bold, 0 regular, -1 as designed
     int mousePointer = 0;            // 0 the window's, 11 the hourglass, other old pointer numbers
     int tabIndex = -1;               // place in the focus order; -1 as designed
-    bool tabStop = true;             // the Tab key stops at it
     int interval = 0;                // timer: milliseconds between ticks while enabled; 0 stopped
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0;   // line control ends, twips in its container
+    bool tabStop = true;             // false: the Tab key passes over the control
+    int tabHeight = 360;             // tab control: height of one row of tabs, twips
+    int tabsPerRow = 3;              // tab control: tabs side by side before a new row starts
     GridState grid;                  // grid controls
 };
 
@@ -77,6 +79,9 @@ struct FormState {
 // Window models by name; each window's first reference loads it (hidden) with
 // its design-time states (see RegisterFormDesign).
 extern std::map<std::string, FormState> g_Forms;
+// True once the program has begun to end (ExitProgram): every window closes
+// then, even one without Close.
+extern bool g_ProgramEnding;
 
 // The model of a window, loaded on first reference; every call tells the window
 // half that the window may have changed.
@@ -95,6 +100,8 @@ void RegisterFormDesign(const std::string& name, FormDesign design);
 extern std::map<std::string, FormDesign> g_FormDesigns;
 
 // Gives a control the focus (the window moves it when it mirrors the model).
+// Like every change made by logic, it raises no GotFocus: logic that relies on
+// that event fires it itself.
 void SetFocusTo(const std::string& form, const std::string& control);
 
 // The control array element name: ControlName("Text4", 0) == "Text4(0)".

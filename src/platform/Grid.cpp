@@ -70,6 +70,11 @@ void GridState::ClearTexts()
     for (GridCellState& cell : cells_) cell.text.clear();
 }
 
+void GridState::Clear()
+{
+    for (GridCellState& cell : cells_) cell = GridCellState{};
+}
+
 int GridState::ColWidth(int c) const
 {
     if (c < 0 || c >= cols_) return 0;
@@ -207,6 +212,34 @@ int GridState::MaxTopRow(int clientHeight) const
     int used = 0;
     while (top - 1 >= fixedRows && used + RowHeight(top - 1) <= room) used += RowHeight(--top);
     return std::clamp(top, fixedRows, std::max(rows_ - 1, fixedRows));
+}
+
+int GridState::MaxLeftCol(int clientWidth) const
+{
+    int room = clientWidth - FixedWidth();
+    int left = cols_;
+    int used = 0;
+    while (left - 1 >= fixedCols && used + ColWidth(left - 1) <= room) used += ColWidth(--left);
+    return std::clamp(left, fixedCols, std::max(cols_ - 1, fixedCols));
+}
+
+GridClientArea GridClient(const ControlState& control) { return GridClient(control.grid, control.width, control.height); }
+
+GridClientArea GridClient(const GridState& grid, int width, int height)
+{
+    int cellsWidth = 0, cellsHeight = 0;
+    for (int c = 0; c < grid.Cols(); ++c) cellsWidth += grid.ColWidth(c);
+    for (int r = 0; r < grid.Rows(); ++r) cellsHeight += grid.RowHeight(r);
+    GridClientArea area;
+    if (grid.scrollBars) {
+        // A bar that appears takes room from the other direction, which may then need its bar too.
+        area.verticalBar = cellsHeight > height;
+        area.horizontalBar = cellsWidth > width - (area.verticalBar ? kGridScrollBarTwips : 0);
+        if (area.horizontalBar && !area.verticalBar) area.verticalBar = cellsHeight > height - kGridScrollBarTwips;
+    }
+    area.width = std::max(0, width - (area.verticalBar ? kGridScrollBarTwips : 0));
+    area.height = std::max(0, height - (area.horizontalBar ? kGridScrollBarTwips : 0));
+    return area;
 }
 
 void MoveGridCell(const std::string& form, const std::string& control, int row, int col)

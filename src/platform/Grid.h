@@ -14,6 +14,8 @@
 
 namespace tw {
 
+struct ControlState;
+
 // Cell and column alignments as the grid numbers them.
 enum GridAlignment : int {
     kGridLeftTop = 0, kGridLeftCenter = 1, kGridLeftBottom = 2,
@@ -26,6 +28,7 @@ struct GridCellState {
     std::string text;
     int alignment = -1;    // -1: the column's
     bool bold = false;
+    bool italic = false;
     long backColor = -1;   // 0x00BBGGRR; -1: the grid's (headings: backColorFixed)
     long foreColor = -1;
 };
@@ -45,6 +48,9 @@ public:
     void SetText(int row, int col, const std::string& text);
     // Empties every cell's text, keeping the shape, widths and formats.
     void ClearTexts();
+    // Empties every cell's text and drops its own alignment, fonts and colours;
+    // the shape, the widths, the heights and the column alignments stay.
+    void Clear();
 
     int ColWidth(int col) const;   // twips
     void SetColWidth(int col, int twips);
@@ -66,6 +72,13 @@ public:
     bool ColIsVisible(int col, int clientWidth) const;
     // The largest topRow that still fills the client area (scroll limit).
     int MaxTopRow(int clientHeight) const;
+    // The largest leftCol that still fills the client area.
+    int MaxLeftCol(int clientWidth) const;
+    // The current cell's place and size.
+    int CellLeft() const { return ColPos(col); }
+    int CellTop() const { return RowPos(row); }
+    int CellWidth() const { return ColWidth(col); }
+    int CellHeight() const { return RowHeight(row); }
     int FixedHeight() const;
     int FixedWidth() const;
 
@@ -97,6 +110,20 @@ private:
     std::vector<int> rowHeights_ = {-1, -1};                   // -1: defaultRowHeight
     std::vector<int> colAlignments_ = {kGridGeneral, kGridGeneral};
 };
+
+// Thickness of the grid's scroll bars, twips.
+constexpr int kGridScrollBarTwips = 255;
+
+// The part of a grid control that shows cells: the control's size less the
+// scroll bars it needs for its rows and columns (a bar only where the cells do
+// not fit, and only while scrollBars is on).
+struct GridClientArea {
+    int width = 0, height = 0;   // twips
+    bool verticalBar = false;
+    bool horizontalBar = false;
+};
+GridClientArea GridClient(const ControlState& control);
+GridClientArea GridClient(const GridState& grid, int width, int height);
 
 // Makes a row (column) of a grid control current. When the current cell
 // changes the grid raises LeaveCell (on the old cell), EnterCell and

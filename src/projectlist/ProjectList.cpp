@@ -3,6 +3,9 @@
 namespace tw {
 
 void CommitSummaryEdits() {}
+void RenameProjectFromTimeLineView() {}
+void ApplySummaryTaskToProject(int16_t&) {}
+void RecalculateProjectSummaries() {}
 
 void RefreshProjectList(int16_t&) {}
 

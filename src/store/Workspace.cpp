@@ -19,6 +19,7 @@
 #include "charts/GanttChart.h"
 #include "charts/LinkRouting.h"
 #include "charts/PertChart.h"
+#include "planning/DurationEntry.h"
 #include "planning/PlanningGridState.h"
 #include "planning/PlanningView.h"
 #include "platform/Forms.h"
@@ -236,6 +237,7 @@ void InitializeGlobals()
     ResetLinkRoutingState();
     ResetMainWindowState();
     ResetViewState();
+    ResetTaskEntryState();
     CreateCalendarAndResourceArrays();
     ResetWorkingTimeState();
     CreateProjectArrays();

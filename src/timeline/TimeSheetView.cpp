@@ -6,5 +6,6 @@ namespace tw {
 void RebuildTimeSheetLoadFiles() {}
 void RefreshTimeSheet() {}
 void SetupEmbeddedTimeLine() {}
+void PaintTimeSheetChart(double) {}
 
 }  // namespace tw

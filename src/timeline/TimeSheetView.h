@@ -9,5 +9,7 @@ void RebuildTimeSheetLoadFiles();
 void RefreshTimeSheet();
 // Shows the TimeLine view's panel inside the main window, sets it up and draws it.
 void SetupEmbeddedTimeLine();
+// Paints the TimeLine view's chart from a first date (days since 1899-12-30).
+void PaintTimeSheetChart(double firstDate);
 
 }  // namespace tw

@@ -4,6 +4,7 @@
 #include "app/Options.h"
 #include "calendar/WorkingTime.h"
 #include "store/Paging.h"
+#include "store/TaskDetails.h"
 #include "timeline/TimelineWindowState.h"
 
 #include <filesystem>
@@ -28,6 +29,7 @@ protected:
         LoadSubproject(g_CurrentSubproject);
         g_CurrentTask = 1;
         Form("F_MAIN1").visible = true;
+        ShowTaskDetails(g_CurrentTask);   // the info bar shows it; a recalculation takes its duration box
         g_DefaultStartDate = kOpeningDate;
     }
     static bool CalendarFileExists() { return std::filesystem::exists(g_ProgramFolder + "/calvb4.dat"); }

@@ -2,6 +2,8 @@
 #include "platform/FakeServices.h"
 #include "platform/Forms.h"
 
+#include "EventCases.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -62,6 +64,36 @@ TEST_F(EventsTest, ControlNamesSplitIntoArrayAndElement)
         SplitControlName(row.name, base, index);
         EXPECT_EQ(row.base, base) << row.name;
         EXPECT_EQ(row.index, index) << row.name;
+    }
+}
+
+// The window tests raise the same rows by user actions (tests/ui/FormEventsTest.cpp).
+TEST_F(EventsTest, EveryKindOfEventReachesItsHandlerWithItsArguments)
+{
+    for (const test::EventCase& row : test::kEventCases) {
+        ClearEventHandlers();
+        std::string base;
+        int index;
+        SplitControlName(row.control, base, index);
+        std::vector<std::string> seen;
+        SetEventHandler("F_TestEvents", base, row.event.kind, [&](ControlEvent& e) { seen.push_back(test::Describe(e)); });
+        ControlEvent fired = row.event;
+        EXPECT_TRUE(FireEvent("F_TestEvents", row.control, fired)) << row.name;
+        EXPECT_EQ(std::vector<std::string>{test::Describe(test::Expected(row))}, seen) << row.name;
+    }
+}
+
+TEST_F(EventsTest, UnloadHandlerKeepsTheWindowByCancelling)
+{
+    SetEventHandler("F_Test", "", EventKind::QueryUnload, [](ControlEvent& e) { e.cancel = e.unloadMode == kUnloadByUser; });
+    struct Row { const char* name; int mode; bool cancelled; };
+    const Row rows[] = {{"user closes", kUnloadByUser, true}, {"program ends", kUnloadByProgramEnd, false}};
+    for (const Row& row : rows) {
+        ControlEvent closing;
+        closing.kind = EventKind::QueryUnload;
+        closing.unloadMode = row.mode;
+        FireEvent("F_Test", "", closing);
+        EXPECT_EQ(row.cancelled, closing.cancel) << row.name;
     }
 }
 

@@ -98,5 +98,113 @@ TEST_F(GridTest, EnterCellHandlerMayMoveTheCellAgain)
     EXPECT_EQ(1, Grid().row);
 }
 
+TEST_F(GridTest, ClearDropsCellFormatsButKeepsTheShape)
+{
+    GridState& grid = Grid();
+    grid.SetColWidth(2, 1500);
+    grid.SetColAlignment(2, kGridRightCenter);
+    GridCellState* cell = grid.MutableCell(3, 2);
+    cell->text = "Design";
+    cell->bold = cell->italic = true;
+    cell->backColor = 0x00FFFF;
+    cell->alignment = kGridLeftTop;
+    grid.ClearTexts();
+    EXPECT_TRUE(grid.Cell(3, 2).bold);
+    grid.Clear();
+    const GridCellState& cleared = grid.Cell(3, 2);
+    EXPECT_EQ("", cleared.text);
+    EXPECT_FALSE(cleared.bold || cleared.italic);
+    EXPECT_EQ(-1, cleared.backColor);
+    EXPECT_EQ(kGridRightCenter, grid.CellAlignment(3, 2));
+    EXPECT_EQ(1500, grid.ColWidth(2));
+    EXPECT_EQ(10, grid.Rows());
+}
+
+// 10 rows of 240 (2400 twips) and 4 columns of 960 (3840 twips) in the control;
+// a bar is 255 thick and takes its room from the other direction.
+TEST_F(GridTest, ScrollBarsAppearOnlyWhereTheCellsDoNotFit)
+{
+    struct Row { const char* name; int width, height; bool vertical, horizontal; int clientWidth, clientHeight; };
+    const Row rows[] = {
+        {"everything fits", 4000, 2500, false, false, 4000, 2500},
+        {"rows overflow", 4200, 2000, true, false, 4200 - 255, 2000},
+        {"columns overflow", 3000, 3000, false, true, 3000, 3000 - 255},
+        {"the horizontal bar pushes the rows out", 3000, 2500, true, true, 3000 - 255, 2500 - 255},
+        {"the vertical bar pushes the columns out", 3900, 2000, true, true, 3900 - 255, 2000 - 255},
+    };
+    for (const Row& row : rows) {
+        ControlState& control = Form("F_Test")["MSFlexGrid1"];
+        control.width = row.width;
+        control.height = row.height;
+        GridClientArea area = GridClient(control);
+        EXPECT_EQ(row.vertical, area.verticalBar) << row.name;
+        EXPECT_EQ(row.horizontal, area.horizontalBar) << row.name;
+        EXPECT_EQ(row.clientWidth, area.width) << row.name;
+        EXPECT_EQ(row.clientHeight, area.height) << row.name;
+    }
+    Grid().scrollBars = false;
+    EXPECT_FALSE(GridClient(Form("F_Test")["MSFlexGrid1"]).verticalBar);
+}
+
+// Heading row 0 (240), rows 1..9 (240 each, row 4 is 480); a client 1500 high
+// holds the heading and 1260 twips of rows from topRow.
+TEST_F(GridTest, VisibleRowsFollowTopRowAndTheClientHeight)
+{
+    GridState& grid = Grid();
+    grid.SetRowHeight(4, 480);
+    auto visibleFromTop = [&grid] {
+        int count = 0;
+        for (int r = grid.topRow; r < grid.Rows() && grid.RowIsVisible(r, 1500); ++r) ++count;
+        return count;
+    };
+    struct Row { const char* name; int topRow; int visible; };
+    const Row rows[] = {
+        {"top: rows 1 to 5, the fifth in part", 1, 5},   // 1,2,3 (720) + 4 (480) end at 1440; row 5 starts there
+        {"scrolled past the tall row", 5, 5},           // rows 5..9 take 1200: all five fit
+        {"last rows", 8, 2},
+    };
+    for (const Row& row : rows) {
+        grid.topRow = row.topRow;
+        EXPECT_EQ(row.visible, visibleFromTop()) << row.name;
+    }
+    EXPECT_EQ(5, grid.MaxTopRow(1500));   // rows 5..9 fill 1200 of 1260; row 4 would not fit beside them
+}
+
+TEST_F(GridTest, CurrentCellGeometryFollowsScrollingAndHiddenColumns)
+{
+    GridState& grid = Grid();
+    grid.SetColWidth(0, 500);
+    grid.SetColWidth(1, 0);   // hidden
+    grid.SetColWidth(2, 1200);
+    grid.row = 6;
+    grid.col = 3;
+    grid.topRow = 4;
+    EXPECT_EQ(500 + 1200, grid.CellLeft());
+    EXPECT_EQ(240 + 2 * 240, grid.CellTop());   // heading, rows 4 and 5
+    EXPECT_EQ(960, grid.CellWidth());
+    EXPECT_EQ(240, grid.CellHeight());
+    EXPECT_EQ(3, grid.ColAt(grid.CellLeft() + 1));
+    EXPECT_EQ(6, grid.RowAt(grid.CellTop() + 1));
+}
+
+// Code that fills or moves the grid sets its own flag first; the grid still
+// raises the cell events at once, and the handler returns on the flag.
+TEST_F(GridTest, SuppressFlagKeepsProgramMovesFromTheCellEntryStep)
+{
+    bool suppress = false;
+    std::vector<std::string> entered;
+    SetEventHandler("F_Test", "MSFlexGrid1", EventKind::EnterCell, [&](ControlEvent&) {
+        if (suppress) return;
+        entered.push_back(std::to_string(Grid().row) + "," + std::to_string(Grid().col));
+    });
+    suppress = true;
+    SetGridCol("F_Test", "MSFlexGrid1", 1);
+    SetGridRow("F_Test", "MSFlexGrid1", 2);
+    suppress = false;
+    SetGridRow("F_Test", "MSFlexGrid1", 3);
+    SetGridRow("F_Test", "MSFlexGrid1", 1);
+    EXPECT_EQ((std::vector<std::string>{"3,1", "1,1"}), entered);
+}
+
 }  // namespace
 }  // namespace tw

@@ -5,6 +5,7 @@
 #include "schedule/Schedule.h"
 #include "schedule/TaskLinks.h"
 #include "store/Paging.h"
+#include "store/TaskDetails.h"
 
 namespace tw {
 namespace {
@@ -168,6 +169,7 @@ TEST_F(AsapAlapCommandsTest, SettingAllTasksAsapAsksFirstAndRecalculates)
     EXPECT_EQ(At(3, 0), StartOf(1, 3));
     g_CurrentTask = 2;
     LoadSubproject(g_CurrentSubproject);
+    ShowTaskDetails(g_CurrentTask);   // the info bar shows the selected task, whose duration the commit takes
     services->answers = {kAnswerNo};
     SetAllTasksAsap();
     ASSERT_EQ(1u, services->messages.size());

@@ -6,6 +6,7 @@
 #include "platform/Events.h"
 #include "platform/Forms.h"
 #include "store/Paging.h"
+#include "store/TaskDetails.h"
 
 #include <string>
 #include <tuple>
@@ -31,6 +32,7 @@ protected:
         g_CurrentTask = t;
         const TaskRecord task = GetTask(g_SubprojectFiles, t);
         g_SelectedCell = GridCell{task.Row, task.Col};
+        ShowTaskDetails(g_CurrentTask);   // the info bar shows it; a recalculation takes its duration box
     }
     static ControlState& Control(const char* name) { return Form("F_LinkManager")[name]; }
     static std::vector<long> Data(const char* name) { return Control(name).itemData; }

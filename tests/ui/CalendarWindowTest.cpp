@@ -9,6 +9,7 @@
 #include "platform/qt/QtServices.h"
 #include "projectlist/forms/F_Summary.h"
 #include "store/Paging.h"
+#include "store/TaskDetails.h"
 
 #include <QAction>
 #include <QApplication>
@@ -69,6 +70,7 @@ protected:
         g_CurrentTask = 1;
         g_DefaultStartDate = DateSerial(2024, 1, 10);
         Form("F_MAIN1").visible = true;
+        ShowTaskDetails(g_CurrentTask);   // the info bar shows it; a recalculation takes its duration box
         main_.Mirror();
     }
     void TearDown() override

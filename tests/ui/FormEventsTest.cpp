@@ -4,16 +4,25 @@
 #include "platform/qt/FlexGrid.h"
 #include "platform/qt/FormWindow.h"
 #include "platform/qt/PictureBox.h"
+#include "platform/qt/TabControl.h"
+
+#include "EventCases.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
 #include <QTest>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -26,22 +35,44 @@ public:
     {
         button = AddControl("Command1", new QPushButton("Go", Client()));
         check = AddControl("Check1", new QCheckBox("On", Client()));
+        option0 = AddControl("Option1(0)", new QRadioButton("A", Client()));
+        option1 = AddControl("Option1(1)", new QRadioButton("B", Client()));
         edit = AddControl("Text1(0)", new QLineEdit(Client()));
+        edit1 = AddControl("Text1(1)", new QLineEdit(Client()));
         list = AddControl("List1", new QListWidget(Client()));
         combo = AddControl("Combo1", new QComboBox(Client()));
+        editableCombo = AddControl("Combo2", new QComboBox(Client()));
+        editableCombo->setEditable(true);
         grid = AddControl("MSFlexGrid1", new FlexGrid(Client()));
         picture = AddControl("Picture1", new PictureBox("Picture1", Client()));
+        label = AddControl("Label1", new QLabel(Client()));
+        scroll = AddControl("VScroll1", new QScrollBar(Qt::Vertical, Client()));
+        tabs = AddControl("SSTab1", new TabControl(Client()));
+        AddTimer("Timer1");
         menuEntry = AddMenuEntry(AddMenu("m1_File", "File"), "m1_Open", "Open");
     }
+    QWidget* ClientArea() const { return Client(); }
     QPushButton* button;
     QCheckBox* check;
-    QLineEdit* edit;
+    QRadioButton *option0, *option1;
+    QLineEdit *edit, *edit1;
     QListWidget* list;
-    QComboBox* combo;
+    QComboBox *combo, *editableCombo;
     FlexGrid* grid;
     PictureBox* picture;
+    QLabel* label;
+    QScrollBar* scroll;
+    TabControl* tabs;
     QAction* menuEntry;
 };
+
+// A move of the mouse with no button pressed, as the pointer passing over.
+void MoveMouse(QWidget* widget, QPoint at)
+{
+    QMouseEvent move(QEvent::MouseMove, QPointF(at), widget->mapToGlobal(QPointF(at)), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &move);
+}
 
 class FormEventsTest : public ::testing::Test {
 protected:
@@ -53,23 +84,40 @@ protected:
         FormState& form = Form("F_TestEvents");
         form.visible = true;
         form.width = 9000;
-        form.height = 6000;
-        auto place = [&](const char* name, int top, int height) {
+        form.height = 7000;
+        auto place = [&](const char* name, int left, int top, int width, int height) {
             ControlState& control = form[name];
-            control.left = 150;
+            control.left = left;
             control.top = top;
-            control.width = 4500;
+            control.width = width;
             control.height = height;
         };
-        place("Command1", 0, 360);
-        place("Check1", 400, 300);
-        place("Text1(0)", 750, 300);
-        place("List1", 1100, 900);
-        place("Combo1", 2050, 315);
-        place("MSFlexGrid1", 2400, 1500);
-        place("Picture1", 4000, 1500);
+        place("Command1", 150, 0, 1500, 360);
+        place("Check1", 150, 400, 1500, 300);
+        place("Option1(0)", 1800, 400, 1500, 300);
+        place("Option1(1)", 3400, 400, 1500, 300);
+        place("Text1(0)", 150, 750, 2000, 300);
+        place("Text1(1)", 2300, 750, 2000, 300);
+        place("List1", 150, 1100, 4500, 900);
+        place("Combo1", 150, 2050, 2200, 315);
+        place("Combo2", 2450, 2050, 2200, 315);
+        place("MSFlexGrid1", 150, 2400, 4500, 1500);
+        place("Picture1", 150, 4000, 4500, 1500);
+        place("Label1", 4800, 0, 1500, 300);
+        place("VScroll1", 4800, 400, 255, 1500);
+        place("SSTab1", 5200, 400, 3000, 1500);
+        form["Text1(0)"].tabIndex = 0;
+        form["Text1(1)"].tabIndex = 1;
         form["List1"].items = {"alpha", "beta", "gamma"};
+        form["List1"].listIndex = 0;
         form["Combo1"].items = {"one", "two"};
+        form["Combo1"].listIndex = 0;
+        form["Option1(0)"].checked = true;
+        form["VScroll1"].max = 20;
+        form["VScroll1"].value = 3;
+        form["SSTab1"].items = {"Resources", "Expenditures"};
+        form["SSTab1"].tabsPerRow = 2;
+        form["SSTab1"].tabHeight = 300;
         GridState& grid = form["MSFlexGrid1"].grid;
         grid.SetRows(20);
         grid.SetCols(3);
@@ -81,8 +129,120 @@ protected:
             seen.push_back(label + " " + std::to_string(e.index) + " " + std::to_string(e.keyCode));
         });
     }
+    static ControlState& Model(const char* control) { return Form("F_TestEvents")[control]; }
     std::vector<std::string> seen;
 };
+
+struct UserAction {
+    std::function<void(EventsWindow&)> act;
+    std::function<bool()> modelTookIt;   // what the window wrote into the model before the handler ran
+};
+
+// The user's way to each row of the shared table of events.
+std::map<std::string, UserAction> UserActions()
+{
+    auto always = [] { return true; };
+    auto model = [](const char* control) -> ControlState& { return Form("F_TestEvents")[control]; };
+    auto clickGridCell = [](EventsWindow& w) { QTest::mouseClick(w.grid->viewport(), Qt::LeftButton, {}, QPoint(140, 50)); };
+    auto tabToNextBox = [](EventsWindow& w) {
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        w.edit->setFocus();
+        QTest::keyClick(w.edit, Qt::Key_Tab);
+    };
+    return {
+        {"ButtonClick", {[](EventsWindow& w) { w.button->click(); }, always}},
+        {"MenuEntryClick", {[](EventsWindow& w) { w.menuEntry->trigger(); }, always}},
+        {"ListDoubleClick",
+         {[](EventsWindow& w) {
+              QTest::mouseDClick(w.list->viewport(), Qt::LeftButton, {}, w.list->visualItemRect(w.list->item(1)).center());
+          },
+          always}},
+        {"TypedTextChange", {[](EventsWindow& w) { QTest::keyClicks(w.edit, "x"); }, [=] { return model("Text1(0)").text == "x"; }}},
+        {"TextBoxClick", {[](EventsWindow& w) { QTest::mouseClick(w.edit1, Qt::LeftButton, {}, QPoint(5, 5)); }, always}},
+        {"EnterKeyDown", {[](EventsWindow& w) { QTest::keyClick(w.edit, Qt::Key_Return); }, always}},
+        {"CharacterKeyPress", {[](EventsWindow& w) { QTest::keyClick(w.edit, Qt::Key_A); }, always}},
+        {"ShiftedKeyUp", {[](EventsWindow& w) { QTest::keyClick(w.edit, Qt::Key_A, Qt::ShiftModifier); }, always}},
+        {"PictureMouseDownInUserScale",
+         {[](EventsWindow& w) {
+              w.picture->Surface().Scale(0, 0, 100, 100);
+              QTest::mousePress(w.picture, Qt::LeftButton, {}, QPoint(150, 25));
+          },
+          always}},
+        {"PictureRightMouseUp",
+         {[](EventsWindow& w) {
+              w.picture->Surface().Scale(0, 0, 100, 100);
+              QTest::mousePress(w.picture, Qt::RightButton, {}, QPoint(30, 50));
+              QTest::mouseRelease(w.picture, Qt::RightButton, {}, QPoint(30, 50));
+          },
+          always}},
+        {"LabelMouseMoveInTwips", {[](EventsWindow& w) { MoveMouse(w.label, QPoint(10, 5)); }, always}},
+        {"WindowMouseMove", {[](EventsWindow& w) { MoveMouse(w.ClientArea(), QPoint(10, 5)); }, always}},
+        {"TabGivesFocus", {tabToNextBox, [] { return FindForm("F_TestEvents")->activeControl == "Text1(1)"; }}},
+        {"TabTakesFocus", {tabToNextBox, always}},
+        {"ScrollBarStep", {[](EventsWindow& w) { QTest::keyClick(w.scroll, Qt::Key_Down); }, [=] { return model("VScroll1").value == 4; }}},
+        {"ScrollBarDrag",
+         {[](EventsWindow& w) {
+              w.scroll->setSliderDown(true);
+              w.scroll->setSliderPosition(7);
+          },
+          [=] { return model("VScroll1").value == 7; }}},
+        {"TimerTick",
+         {[](EventsWindow& w) {
+              Form("F_TestEvents")["Timer1"].interval = 5;
+              w.Mirror();
+              QTest::qWait(60);
+          },
+          always}},
+        {"GridLeaveCell", {clickGridCell, always}},
+        {"GridEnterCell", {clickGridCell, [=] { return model("MSFlexGrid1").grid.row == 3; }}},
+        {"GridRowColChange", {clickGridCell, always}},
+        {"GridScroll",
+         {[](EventsWindow& w) {
+              for (int step = 0; step < 4; ++step) w.grid->verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+          },
+          [=] { return model("MSFlexGrid1").grid.topRow == 5; }}},
+        {"ListSelection", {[](EventsWindow& w) { QTest::keyClick(w.list, Qt::Key_Down); }, [=] { return model("List1").listIndex == 1; }}},
+        {"ComboSelection",
+         {[](EventsWindow& w) { QTest::keyClick(w.combo, Qt::Key_Down); },
+          [=] { return model("Combo1").listIndex == 1 && model("Combo1").text == "two"; }}},
+        {"CheckBoxClick", {[](EventsWindow& w) { w.check->click(); }, [=] { return model("Check1").checked; }}},
+        {"OptionButtonClick",
+         {[](EventsWindow& w) { w.option1->click(); },
+          [=] { return model("Option1(1)").checked && !model("Option1(0)").checked; }}},
+        {"TabControlClick",
+         {[](EventsWindow& w) { QTest::mouseClick(w.tabs, Qt::LeftButton, {}, QPoint(150, 10)); },
+          [=] { return model("SSTab1").value == 1; }}},
+        {"WindowResize", {[](EventsWindow& w) { w.resize(640, 480); }, [] { return FindForm("F_TestEvents")->width == 640 * 15; }}},
+        {"WindowQueryUnload", {[](EventsWindow& w) { w.close(); }, always}},
+        {"WindowUnload", {[](EventsWindow& w) { w.close(); }, always}},
+    };
+}
+
+// The same rows as the logic test fires at a model-only window (tests/EventCases.h).
+TEST_F(FormEventsTest, EveryKindOfEventReachesItsHandlerFromTheUsersAction)
+{
+    std::map<std::string, UserAction> actions = UserActions();
+    for (const test::EventCase& row : test::kEventCases) {
+        SCOPED_TRACE(row.name);
+        SetUp();
+        EventsWindow window;
+        window.Mirror();
+        std::string base;
+        int index;
+        SplitControlName(row.control, base, index);
+        std::vector<std::string> events;
+        bool modelTookIt = false;
+        const UserAction& action = actions.at(row.name);
+        SetEventHandler("F_TestEvents", base, row.event.kind, [&](ControlEvent& e) {
+            events.push_back(test::Describe(e));
+            modelTookIt = action.modelTookIt();
+        });
+        action.act(window);
+        EXPECT_THAT(events, ::testing::Contains(test::Describe(test::Expected(row))));
+        EXPECT_TRUE(modelTookIt);
+    }
+}
 
 TEST_F(FormEventsTest, UserActionsReachTheirHandlersAfterTheModelTookThem)
 {
@@ -115,17 +275,37 @@ TEST_F(FormEventsTest, KeyPressHandlerSwallowsAndReplacesTypedCharacters)
 {
     EventsWindow window;
     window.Mirror();
-    Record("Text1", EventKind::KeyDown, "down");
-    SetEventHandler("F_TestEvents", "Text1", EventKind::KeyPress, [](ControlEvent& e) {
-        if (e.keyCode == 'x') e.keyCode = 0;
-        else if (e.keyCode >= 'a' && e.keyCode <= 'z') e.keyCode -= 32;
-    });
-    window.edit->setFocus();
-    QTest::keyClicks(window.edit, "axb");
+    for (const char* name : {"Text1(0)", "Combo2"}) {
+        SCOPED_TRACE(name);
+        SetEventHandler("F_TestEvents", name, EventKind::KeyPress, [](ControlEvent& e) {
+            if (e.keyCode == 'x') e.keyCode = 0;
+            else if (e.keyCode >= 'a' && e.keyCode <= 'z') e.keyCode -= 32;
+        });
+        auto* box = qobject_cast<QWidget*>(window.Control(name));
+        box->setFocus();
+        QTest::keyClicks(box, "axb");
+        EXPECT_EQ("AB", Form("F_TestEvents")[name].text);
+    }
     EXPECT_EQ("AB", window.edit->text().toStdString());
-    EXPECT_EQ("AB", Form("F_TestEvents")["Text1(0)"].text);
+    EXPECT_EQ("AB", window.editableCombo->currentText().toStdString());
+    Record("Text1", EventKind::KeyDown, "down");
     QTest::keyClick(window.edit, Qt::Key_Return);
     EXPECT_EQ("down 0 13", seen.back());
+}
+
+TEST_F(FormEventsTest, KeyDownHandlerKeepsTheKeysActionButNotItsCharacter)
+{
+    EventsWindow window;
+    window.Mirror();
+    SetEventHandler("F_TestEvents", "Text1", EventKind::KeyDown, [](ControlEvent& e) { e.keyCode = 0; });
+    Record("Text1", EventKind::KeyPress, "press");
+    window.edit->setFocus();
+    QTest::keyClicks(window.edit, "ab");
+    QTest::keyClick(window.edit, Qt::Key_Left);
+    QTest::keyClick(window.edit, Qt::Key_Backspace);
+    EXPECT_EQ("ab", window.edit->text().toStdString());
+    EXPECT_EQ(2, window.edit->cursorPosition());   // Left moved nothing
+    EXPECT_EQ((std::vector<std::string>{"press 0 97", "press 0 98", "press 0 8"}), seen);
 }
 
 TEST_F(FormEventsTest, GridClickMovesTheCurrentCellAndRaisesItsEvents)

@@ -1,4 +1,6 @@
+#include "app/Startup.h"
 #include "app/Values.h"
+#include "calendar/Calendar.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/Views.h"
 #include "mainwindow/forms/F_MAIN1.h"
@@ -8,12 +10,18 @@
 
 #include "TestSupport.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QImage>
+#include <QLineEdit>
 #include <QPixmap>
+#include <QTest>
 #include <filesystem>
 
 namespace tw {
 namespace {
+
+constexpr double kMonday = 45719;   // 3 March 2025
 
 // The test double with the window's own picture boxes as drawing surfaces, and
 // a yield that mirrors the window, as the program's event loop does.
@@ -32,6 +40,12 @@ public:
         return FakeServices::ControlSurface(formName, control);
     }
 };
+
+void Save(F_MAIN1& window, const std::string& file)
+{
+    QPixmap picture = window.grab();
+    ASSERT_TRUE(picture.save(QString::fromStdString((std::filesystem::current_path() / file).string())));
+}
 
 // Three outline rows:
 //   row 0:  [1 Survey] -> [2 Dig] ------+
@@ -52,6 +66,7 @@ protected:
         PlaceTask(4, "Frame", 2, 1, 3, {1});
         PlaceTask(5, "Roof", 2, 4, 0, {3, 4});
         g_TaskCount = 5;
+        InitializeCalendarTables();
     }
     void TearDown() override
     {
@@ -69,6 +84,7 @@ protected:
         task.DurationDays = days;
         task.Critical = n == 3 ? -1 : 0;
         task.Asap = -1;
+        task.StartDate = task.EndDate = kMonday;
         PutTask(g_SubprojectFiles, n, task);
         TaskLinksRecord links;
         int slot = 1;
@@ -86,11 +102,6 @@ protected:
                   widget->geometry())
             << name;
         EXPECT_TRUE(widget->isVisibleTo(&window)) << name;
-    }
-    static void Save(F_MAIN1& window, const std::string& file)
-    {
-        QPixmap picture = window.grab();
-        ASSERT_TRUE(picture.save(QString::fromStdString((std::filesystem::current_path() / file).string())));
     }
     WindowServices services_;
 };
@@ -136,6 +147,89 @@ TEST_F(PlanningViewWindowTest, EveryPanelInItsPlaceSmallAndMaximised)
     for (const char* panel : {"Picture3", "Picture4", "Label4", "Label5", "Picture21", "Picture14", "Picture16"})
         ExpectPlaced(window, panel);
     Save(window, "F_MAIN1_planning_maximised.png");
+}
+
+// The program started on a project file, as from the command line; the main
+// window, once shown, has the first subproject's three boxes and its one
+// drawable link: 2 follows 1 from the cell to its left, while 3's predecessors
+// stand in its own column and to its right.
+//   row 0:  [1] -> [2]
+//   row 1:  [3]
+class PlanningViewStartTest : public test::ProgramFolderTest {
+protected:
+    void SetUp() override
+    {
+        ProgramFolderTest::SetUp();
+        InstallServices(&services_);
+    }
+    void TearDown() override
+    {
+        InstallFakeServices();
+        ProgramFolderTest::TearDown();
+    }
+    WindowServices services_;
+};
+
+TEST_F(PlanningViewStartTest, ProjectFileOpensIntoThePlanningView)
+{
+    F_MAIN1 window;
+    services_.window = &window;
+    g_CommandLineText = std::string(TW_TEST_DATA) + "/projectfile/two_subprojects.prm";
+    Main();
+    ASSERT_EQ(-1, services_.endedWithCode);
+    ASSERT_TRUE(services_.messages.empty()) << services_.messages[0].prompt;
+    FormState& main = Form("F_MAIN1");
+    main.enabled = main.visible = true;
+    window.Mirror();
+    auto* grid = qobject_cast<PictureBox*>(window.Control("Picture3"));
+    const QImage& drawn = grid->Surface().Image();
+    const double cellWidth = grid->width() / static_cast<double>(g_GridCols);
+    const double cellHeight = grid->height() / static_cast<double>(g_GridRows);
+    auto centre = [&](double col, double row) { return drawn.pixelColor(int(col * cellWidth), int(row * cellHeight)); };
+    auto isBox = [](QColor c) { return c == QColor(0, 0, 255) || c == QColor(255, 0, 0); };   // plain or critical
+    EXPECT_TRUE(isBox(centre(0.5, 0.5)));
+    EXPECT_TRUE(isBox(centre(1.5, 0.5)));
+    EXPECT_TRUE(isBox(centre(0.5, 1.5)));
+    EXPECT_EQ(QColor(0, 0, 0), centre(1.1, 0.5)) << "the link enters box 2 from the left";
+    EXPECT_EQ(QColor(255, 255, 255), centre(2.5, 0.5));
+    EXPECT_EQ("Task 1.1", Form("F_MAIN1")["Text4"].text);
+    Save(window, "F_MAIN1_opened_project.png");
+}
+
+// Keys typed into the real boxes of the info bar reach the edit road: a duration
+// taken with Enter reschedules the task after it, a percent typed into the
+// toolbar's box is stored on Enter, and Ctrl+S anywhere saves the project.
+TEST_F(PlanningViewWindowTest, KeysInTheInfoBarCommitTheirBoxes)
+{
+    F_MAIN1 window;
+    services_.window = &window;
+    Form("F_MAIN1").visible = true;
+    g_MainWindowReady = true;
+    g_DisplaySizeClass = 1;
+    EnterPlanningView(true);   // selects task 1, "Survey"
+    window.Mirror();
+    QApplication::setActiveWindow(&window);
+    auto* duration = qobject_cast<QLineEdit*>(window.Control("Text5"));
+    ASSERT_NE(nullptr, duration);
+    duration->selectAll();
+    QTest::keyClicks(duration, "3");
+    QTest::keyClick(duration, Qt::Key_Return);
+    EXPECT_EQ(3, GetTask(g_StoreFiles, StoreRecord(1, 1)).DurationDays);
+    EXPECT_EQ(kMonday + 3, GetTask(g_StoreFiles, StoreRecord(1, 2)).StartDate);   // Dig follows Survey
+    window.Mirror();
+    EXPECT_EQ(QString::fromStdString(Form("F_MAIN1")["Text5"].text), duration->text());
+
+    auto* percent = qobject_cast<QComboBox*>(window.Control("Combo2"));
+    ASSERT_NE(nullptr, percent);
+    percent->lineEdit()->selectAll();
+    QTest::keyClicks(percent->lineEdit(), "55");
+    QTest::keyClick(percent->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(55, GetPercentComplete(g_SubprojectFiles, 1));
+
+    g_ProjectDir = Path("");
+    g_FileName = "typed";
+    QTest::keyClick(duration, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(std::filesystem::exists(Path("typed.prm")));
 }
 
 }  // namespace

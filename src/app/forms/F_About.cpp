@@ -8,25 +8,12 @@
 
 namespace tw {
 
-namespace {
-
-QLabel* BoldLabel(QLabel* label, double pointSize)
-{
-    QFont font = label->font();
-    font.setPointSizeF(pointSize);
-    font.setBold(true);
-    label->setFont(font);
-    return label;
-}
-
-}  // namespace
-
 F_About::F_About(QWidget* parent) : FormWindow("F_About", parent)
 {
     // No close box: OK is the way back.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    BoldLabel(AddControl("Label1", new QLabel(Client())), 12);
-    BoldLabel(AddControl("Label2", new QLabel(Client())), 9.75);
+    AddControl("Label1", new QLabel(Client()));
+    AddControl("Label2", new QLabel(Client()));
     auto* contact = AddControl("Text1", new QPlainTextEdit(Client()));
     contact->setReadOnly(true);
     contact->setFrameShape(QFrame::NoFrame);

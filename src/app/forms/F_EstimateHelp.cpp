@@ -10,12 +10,7 @@ namespace tw {
 
 F_EstimateHelp::F_EstimateHelp(QWidget* parent) : FormWindow("F_EstimateHelp", parent)
 {
-    auto* label = AddControl("Label1", new QLabel(Client()));
-    QFont font = label->font();
-    font.setPointSize(12);
-    label->setFont(font);
-    label->setWordWrap(true);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    AddControl("Label1", new QLabel(Client()))->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
 void F_EstimateHelp::resizeEvent(QResizeEvent* event)

@@ -23,11 +23,7 @@ void GiveFocus(const std::string& formName)
 
 F_Recover::F_Recover(QWidget* parent) : FormWindow("F_Recover", parent)
 {
-    auto* label = AddControl("Label1", new QLabel(Client()));
-    QFont font = label->font();
-    font.setPointSizeF(9.75);
-    label->setFont(font);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    AddControl("Label1", new QLabel(Client()))->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     auto* done = AddControl("Command1", new QPushButton("Done", Client()));
     connect(done, &QPushButton::clicked, this, [] { GiveFocus(RecoverDoneClick()); });
 }

@@ -51,10 +51,6 @@ F_Calendar::F_Calendar(QWidget* parent) : FormWindow("F_Calendar", parent)
 {
     // No close box: Done and Cancel are the way back.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    // The controls are sized for a small font.
-    QFont small = font();
-    small.setPixelSize(11);
-    setFont(small);
     AddMonthPanel();
     AddCalculator();
     AddDayTypes();

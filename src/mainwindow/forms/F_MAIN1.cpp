@@ -3,11 +3,9 @@
 #include "app/ScrollPanels.h"
 #include "platform/Forms.h"
 #include "platform/Surface.h"
-#include "platform/qt/KeyCodes.h"
 #include "platform/qt/PictureBox.h"
 
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +13,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolButton>
@@ -105,12 +104,14 @@ void AddSplitterFrame(QFrame* bar)
     bar->setCursor(Qt::SizeHorCursor);
 }
 
-void ForwardWindowKeyUp(QKeyEvent* key)
+// The window sees the save key whichever control has the focus; the logic of its
+// KeyUp decides, as for every key the window previews.
+void ForwardSaveKey()
 {
     ControlEvent event;
     event.kind = EventKind::KeyUp;
-    event.keyCode = KeyCodeOf(key);
-    event.shift = ShiftMaskOf(key->modifiers());
+    event.keyCode = 'S';
+    event.shift = kCtrlMask;
     ForwardEvent("F_MAIN1", "", event);
 }
 
@@ -124,11 +125,6 @@ double AlongTwips(const QMouseEvent* mouse, bool vertical)
 
 F_MAIN1::F_MAIN1(QWidget* parent) : FormWindow("F_MAIN1", parent)
 {
-    // The fields are sized for a small, narrow font.
-    QFont small = font();
-    small.setPixelSize(11);
-    small.setStretch(QFont::SemiCondensed);
-    setFont(small);
     AddMenus();
     auto* toolbar = AddControl("Picture8", new QWidget(Client()));
     AddToolbarControls(toolbar);
@@ -141,6 +137,7 @@ F_MAIN1::F_MAIN1(QWidget* parent) : FormWindow("F_MAIN1", parent)
     statusBar();
     Client()->setMouseTracking(true);
     Client()->installEventFilter(this);
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this), &QShortcut::activated, this, ForwardSaveKey);
 }
 
 // The PERT canvas and the TimeLine view's place; each view shows its own.
@@ -274,18 +271,10 @@ void F_MAIN1::AddScrollPanel(bool vertical)
     }
 }
 
-// The window sees every key release before the focused control does.
-void F_MAIN1::keyReleaseEvent(QKeyEvent* event)
-{
-    ForwardWindowKeyUp(event);
-    FormWindow::keyReleaseEvent(event);
-}
-
-// The window's own keys and pointer, then the panels' gestures: the thumb is
+// The pointer on the bare window, then the panels' gestures: the thumb is
 // dragged, the track is clicked.
 bool F_MAIN1::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyRelease) ForwardWindowKeyUp(static_cast<QKeyEvent*>(event));
     if (watched == Client() && event->type() == QEvent::MouseMove) ForwardEvent("F_MAIN1", "", EventKind::MouseMove);
     auto* mouse = dynamic_cast<QMouseEvent*>(event);
     if (!mouse) return FormWindow::eventFilter(watched, event);

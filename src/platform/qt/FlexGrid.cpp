@@ -13,30 +13,47 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <algorithm>
+#include <vector>
 
 namespace tw {
 
 namespace {
 
+constexpr long kEmptyAreaColor = 0x808080;   // beyond the last row and column
+constexpr long kHeadingLineColor = 0x808080;
+
+// A scroll bar of the model's thickness, so that the cells get the room GridClient gives them.
+class GridScrollBar : public QScrollBar {
+public:
+    explicit GridScrollBar(Qt::Orientation orientation) : QScrollBar(orientation) {}
+    QSize sizeHint() const override
+    {
+        QSize size = QScrollBar::sizeHint();
+        int thickness = kGridScrollBarTwips / kTwipsPerPixel;
+        return orientation() == Qt::Vertical ? QSize(thickness, size.height()) : QSize(size.width(), thickness);
+    }
+};
+
+// Both edges rounded alike, so neighbouring cells meet without a gap.
 QRect PixelRect(int left, int top, int width, int height)
 {
-    return QRect(left / kTwipsPerPixel, top / kTwipsPerPixel, width / kTwipsPerPixel, height / kTwipsPerPixel);
+    return QRect(QPoint(left / kTwipsPerPixel, top / kTwipsPerPixel),
+                 QPoint((left + width) / kTwipsPerPixel - 1, (top + height) / kTwipsPerPixel - 1));
 }
 
 Qt::Alignment QtAlignment(int alignment, bool number)
 {
-    Qt::Alignment vertical = Qt::AlignVCenter;
     switch (alignment) {
     case kGridLeftTop: return Qt::AlignLeft | Qt::AlignTop;
-    case kGridLeftCenter: return Qt::AlignLeft | vertical;
+    case kGridLeftCenter: return Qt::AlignLeft | Qt::AlignVCenter;
     case kGridLeftBottom: return Qt::AlignLeft | Qt::AlignBottom;
     case kGridCenterTop: return Qt::AlignHCenter | Qt::AlignTop;
-    case kGridCenterCenter: return Qt::AlignHCenter | vertical;
+    case kGridCenterCenter: return Qt::AlignHCenter | Qt::AlignVCenter;
     case kGridCenterBottom: return Qt::AlignHCenter | Qt::AlignBottom;
     case kGridRightTop: return Qt::AlignRight | Qt::AlignTop;
-    case kGridRightCenter: return Qt::AlignRight | vertical;
+    case kGridRightCenter: return Qt::AlignRight | Qt::AlignVCenter;
     case kGridRightBottom: return Qt::AlignRight | Qt::AlignBottom;
-    default: return (number ? Qt::AlignRight : Qt::AlignLeft) | vertical;
+    default: return (number ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
     }
 }
 
@@ -50,7 +67,7 @@ bool LooksNumeric(const std::string& text)
     return digit;
 }
 
-// Rows (or columns) drawn: the headings, then the scrollable ones from the first shown.
+// Rows (or columns) shown: the headings, then the scrollable ones from the first shown.
 std::vector<int> ShownIndexes(int fixed, int first, int count)
 {
     std::vector<int> shown;
@@ -63,9 +80,11 @@ std::vector<int> ShownIndexes(int fixed, int first, int count)
 
 FlexGrid::FlexGrid(QWidget* parent) : QAbstractScrollArea(parent)
 {
+    setVerticalScrollBar(new GridScrollBar(Qt::Vertical));
+    setHorizontalScrollBar(new GridScrollBar(Qt::Horizontal));
     setFocusPolicy(Qt::StrongFocus);
+    setFrameStyle(QFrame::NoFrame);
     viewport()->setMouseTracking(true);
-    setFrameStyle(QFrame::Panel | QFrame::Sunken);
 }
 
 void FlexGrid::Bind(const std::string& formName, const std::string& controlName)
@@ -74,80 +93,88 @@ void FlexGrid::Bind(const std::string& formName, const std::string& controlName)
     controlName_ = controlName;
 }
 
-const GridState* FlexGrid::Model() const
+const ControlState* FlexGrid::ModelControl() const
 {
     const FormState* form = FindForm(formName_);
     if (!form) return nullptr;
     auto it = form->controls.find(controlName_);
-    return it == form->controls.end() ? nullptr : &it->second.grid;
+    return it == form->controls.end() ? nullptr : &it->second;
 }
 
-GridState* FlexGrid::MutableModel() { return formName_.empty() ? nullptr : &Form(formName_)[controlName_].grid; }
+GridState* FlexGrid::MutableModel()
+{
+    if (!ModelControl()) return nullptr;
+    return &const_cast<FormState*>(FindForm(formName_))->controls[controlName_].grid;
+}
 
 void FlexGrid::Mirror()
 {
     mirroring_ = true;
-    UpdateScrollRanges();
+    UpdateScrollBars();
     mirroring_ = false;
     viewport()->update();
 }
 
-void FlexGrid::UpdateScrollRanges()
+void FlexGrid::UpdateScrollBars()
 {
-    const GridState* grid = Model();
-    if (!grid) return;
-    int clientHeight = viewport()->height() * kTwipsPerPixel;
-    int lastTop = grid->MaxTopRow(clientHeight);
-    verticalScrollBar()->setRange(grid->fixedRows, std::max(lastTop, grid->fixedRows));
-    verticalScrollBar()->setValue(grid->topRow);
-    int fullWidth = grid->FixedWidth();
-    for (int c = grid->fixedCols; c < grid->Cols(); ++c) fullWidth += grid->ColWidth(c);
-    bool wide = fullWidth > viewport()->width() * kTwipsPerPixel;
-    horizontalScrollBar()->setRange(grid->fixedCols, wide ? std::max(grid->Cols() - 1, grid->fixedCols) : grid->fixedCols);
-    horizontalScrollBar()->setValue(grid->leftCol);
-    Qt::ScrollBarPolicy policy = grid->scrollBars ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
-    setVerticalScrollBarPolicy(policy);
-    setHorizontalScrollBarPolicy(policy);
+    const ControlState* control = ModelControl();
+    if (!control) return;
+    const GridState& grid = control->grid;
+    // The model's size where it placed the grid; the widget's own where the window's code did.
+    bool placed = control->width > 0 && control->height > 0;
+    GridClientArea area = GridClient(grid, placed ? control->width : width() * kTwipsPerPixel,
+                                     placed ? control->height : height() * kTwipsPerPixel);
+    setVerticalScrollBarPolicy(area.verticalBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(area.horizontalBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    verticalScrollBar()->setRange(grid.fixedRows, grid.MaxTopRow(area.height));
+    verticalScrollBar()->setValue(grid.topRow);
+    horizontalScrollBar()->setRange(grid.fixedCols, grid.MaxLeftCol(area.width));
+    horizontalScrollBar()->setValue(grid.leftCol);
 }
 
 void FlexGrid::paintEvent(QPaintEvent*)
 {
     QPainter painter(viewport());
-    const GridState* grid = Model();
-    painter.fillRect(viewport()->rect(), grid ? ToQColor(grid->backColorFixed) : palette().window().color());
-    if (!grid) return;
-    QFont regular = font();
-    QFont bold = regular;
-    bold.setBold(true);
-    for (int r : ShownIndexes(grid->fixedRows, grid->topRow, grid->Rows())) {
-        int top = grid->RowPos(r);
-        if (top / kTwipsPerPixel > viewport()->height()) break;
-        for (int c : ShownIndexes(grid->fixedCols, grid->leftCol, grid->Cols())) {
-            int width = grid->ColWidth(c);
-            if (width == 0) continue;
-            int left = grid->ColPos(c);
-            if (left / kTwipsPerPixel > viewport()->width()) break;
-            QRect rect = PixelRect(left, top, width, grid->RowHeight(r));
-            const GridCellState& cell = grid->Cell(r, c);
-            bool heading = r < grid->fixedRows || c < grid->fixedCols;
-            bool current = grid->highlight && r == grid->row && c == grid->col && !heading;
-            long back = current ? grid->backColorSel : cell.backColor >= 0 ? cell.backColor
-                                                     : heading            ? grid->backColorFixed
-                                                                          : grid->backColor;
-            long fore = current ? grid->foreColorSel : cell.foreColor >= 0 ? cell.foreColor : grid->foreColor;
-            painter.fillRect(rect, ToQColor(back));
-            if (grid->gridLines) {
-                painter.setPen(ToQColor(heading ? 0x808080 : grid->gridColor));
-                painter.drawLine(rect.topRight(), rect.bottomRight());
-                painter.drawLine(rect.bottomLeft(), rect.bottomRight());
-            }
-            painter.setPen(ToQColor(fore));
-            painter.setFont(cell.bold ? bold : regular);
-            QRect textRect = rect.adjusted(2, 0, -2, 0);
-            painter.drawText(textRect, QtAlignment(grid->CellAlignment(r, c), LooksNumeric(cell.text)) | Qt::TextSingleLine,
-                             ToQString(cell.text));
-        }
+    painter.fillRect(viewport()->rect(), ToQColor(kEmptyAreaColor));
+    const ControlState* control = ModelControl();
+    if (!control) return;
+    const GridState& grid = control->grid;
+    int clientWidth = viewport()->width() * kTwipsPerPixel;
+    int clientHeight = viewport()->height() * kTwipsPerPixel;
+    std::vector<int> cols;
+    for (int c : ShownIndexes(grid.fixedCols, grid.leftCol, grid.Cols())) {
+        if (grid.ColPos(c) >= clientWidth) break;
+        if (grid.ColWidth(c) > 0) cols.push_back(c);
     }
+    for (int r : ShownIndexes(grid.fixedRows, grid.topRow, grid.Rows())) {
+        if (grid.RowPos(r) >= clientHeight) break;
+        for (int c : cols) PaintCell(painter, grid, r, c);
+    }
+}
+
+void FlexGrid::PaintCell(QPainter& painter, const GridState& grid, int r, int c)
+{
+    QRect rect = PixelRect(grid.ColPos(c), grid.RowPos(r), grid.ColWidth(c), grid.RowHeight(r));
+    if (rect.isEmpty()) return;
+    const GridCellState& cell = grid.Cell(r, c);
+    bool heading = r < grid.fixedRows || c < grid.fixedCols;
+    bool current = grid.highlight && r == grid.row && c == grid.col && !heading;
+    long back = current ? grid.backColorSel : cell.backColor >= 0 ? cell.backColor : heading ? grid.backColorFixed : grid.backColor;
+    long fore = current ? grid.foreColorSel : cell.foreColor >= 0 ? cell.foreColor : grid.foreColor;
+    painter.fillRect(rect, ToQColor(back));
+    if (grid.gridLines) {
+        painter.setPen(ToQColor(heading ? kHeadingLineColor : grid.gridColor));
+        painter.drawLine(rect.topRight(), rect.bottomRight());
+        painter.drawLine(rect.bottomLeft(), rect.bottomRight());
+    }
+    if (cell.text.empty()) return;
+    QFont font = this->font();
+    font.setBold(cell.bold);
+    font.setItalic(cell.italic);
+    painter.setFont(font);
+    painter.setPen(ToQColor(fore));
+    Qt::Alignment alignment = QtAlignment(grid.CellAlignment(r, c), LooksNumeric(cell.text));
+    painter.drawText(rect.adjusted(2, 0, -2, 0), alignment | Qt::TextSingleLine, ToQString(cell.text));
 }
 
 void FlexGrid::resizeEvent(QResizeEvent* event)
@@ -166,13 +193,15 @@ void FlexGrid::scrollContentsBy(int, int)
     if (top == grid->topRow && left == grid->leftCol) return;
     grid->topRow = top;
     grid->leftCol = left;
+    viewport()->update();
     ControlEvent scrolled;
     scrolled.kind = EventKind::Scroll;
     scrolled.value = top;
     ForwardEvent(formName_, controlName_, scrolled);
-    viewport()->update();
 }
 
+// The pointer's cell becomes mouseRow and mouseCol; below the last row (right
+// of the last column) they name the last one.
 void FlexGrid::ForwardMouse(int kind, QMouseEvent* event)
 {
     GridState* grid = MutableModel();
@@ -180,8 +209,8 @@ void FlexGrid::ForwardMouse(int kind, QMouseEvent* event)
     double x = event->position().x() * kTwipsPerPixel;
     double y = event->position().y() * kTwipsPerPixel;
     int row = grid->RowAt(y), col = grid->ColAt(x);
-    grid->mouseRow = std::max(row, 0);
-    grid->mouseCol = std::max(col, 0);
+    grid->mouseRow = row >= 0 ? row : std::max(grid->Rows() - 1, 0);
+    grid->mouseCol = col >= 0 ? col : std::max(grid->Cols() - 1, 0);
     ControlEvent mouse;
     mouse.kind = static_cast<EventKind>(kind);
     mouse.button = ButtonMaskOf(event->button() != Qt::NoButton ? Qt::MouseButtons(event->button()) : event->buttons());
@@ -189,15 +218,15 @@ void FlexGrid::ForwardMouse(int kind, QMouseEvent* event)
     mouse.x = x;
     mouse.y = y;
     ForwardEvent(formName_, controlName_, mouse);
-    const GridState* after = Model();
-    if (mouse.kind == EventKind::MouseDown && (event->button() == Qt::LeftButton) && after && row >= after->fixedRows &&
-        col >= after->fixedCols)
+    const ControlState* after = ModelControl();   // the handler may have reshaped the grid
+    if (mouse.kind == EventKind::MouseDown && event->button() == Qt::LeftButton && after && row >= after->grid.fixedRows &&
+        col >= after->grid.fixedCols)
         MoveGridCell(formName_, controlName_, row, col);
 }
 
 void FlexGrid::mousePressEvent(QMouseEvent* event)
 {
-    setFocus();
+    setFocus(Qt::MouseFocusReason);
     ForwardMouse(static_cast<int>(EventKind::MouseDown), event);
     viewport()->update();
 }
@@ -215,11 +244,13 @@ void FlexGrid::mouseDoubleClickEvent(QMouseEvent*) { ForwardEvent(formName_, con
 
 bool FlexGrid::CellAfterKey(int keyCode, int& row, int& col) const
 {
-    const GridState* grid = Model();
-    if (!grid) return false;
-    int page = std::max(1, viewport()->height() * kTwipsPerPixel / std::max(grid->defaultRowHeight, 1) - grid->fixedRows);
-    row = grid->row;
-    col = grid->col;
+    const ControlState* control = ModelControl();
+    if (!control) return false;
+    const GridState& grid = control->grid;
+    int clientHeight = viewport()->height() * kTwipsPerPixel - grid.FixedHeight();
+    int page = std::max(1, clientHeight / std::max(grid.RowHeight(grid.row), 1));
+    row = grid.row;
+    col = grid.col;
     switch (keyCode) {
     case kKeyUp: --row; break;
     case kKeyDown: ++row; break;
@@ -229,11 +260,28 @@ bool FlexGrid::CellAfterKey(int keyCode, int& row, int& col) const
     case kKeyPageDown: row += page; break;
     default: return false;
     }
-    row = std::clamp(row, grid->fixedRows, std::max(grid->Rows() - 1, grid->fixedRows));
-    col = std::clamp(col, grid->fixedCols, std::max(grid->Cols() - 1, grid->fixedCols));
+    row = std::clamp(row, grid.fixedRows, std::max(grid.Rows() - 1, grid.fixedRows));
+    col = std::clamp(col, grid.fixedCols, std::max(grid.Cols() - 1, grid.fixedCols));
     return true;
 }
 
+void FlexGrid::KeepCurrentRowInView()
+{
+    GridState* grid = MutableModel();
+    if (!grid || grid->row < grid->fixedRows) return;
+    int clientHeight = viewport()->height() * kTwipsPerPixel;
+    int top = grid->topRow;
+    if (grid->row < grid->topRow) grid->topRow = grid->row;
+    while (grid->topRow < grid->row && grid->RowPos(grid->row) + grid->RowHeight(grid->row) > clientHeight) ++grid->topRow;
+    if (grid->topRow == top) return;
+    Mirror();
+    ControlEvent scrolled;
+    scrolled.kind = EventKind::Scroll;
+    scrolled.value = grid->topRow;
+    ForwardEvent(formName_, controlName_, scrolled);
+}
+
+// KeyDown first: a handler that zeroes the key keeps the grid from moving.
 void FlexGrid::keyPressEvent(QKeyEvent* event)
 {
     ControlEvent down;
@@ -244,13 +292,8 @@ void FlexGrid::keyPressEvent(QKeyEvent* event)
     int row, col;
     if (down.keyCode != 0 && CellAfterKey(down.keyCode, row, col)) {
         MoveGridCell(formName_, controlName_, row, col);
-        if (GridState* grid = MutableModel()) {   // keep the current cell in view
-            int clientHeight = viewport()->height() * kTwipsPerPixel;
-            if (grid->row < grid->topRow) grid->topRow = grid->row;
-            while (grid->topRow < grid->row && !grid->RowIsVisible(grid->row + 1, clientHeight + grid->RowHeight(grid->row)))
-                ++grid->topRow;
-        }
-        Mirror();
+        KeepCurrentRowInView();
+        viewport()->update();
         return;
     }
     int typed = KeyCharOf(event);

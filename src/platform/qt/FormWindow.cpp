@@ -1,26 +1,18 @@
 #include "platform/qt/FormWindow.h"
 
 #include "platform/Forms.h"
-#include "platform/Surface.h"
-#include "platform/qt/FlexGrid.h"
-#include "platform/qt/PictureBox.h"
+#include "platform/qt/Fonts.h"
 #include "platform/qt/QtServices.h"
 #include "platform/qt/QtSurface.h"
 #include "platform/qt/Text.h"
 
-#include <QAbstractButton>
 #include <QAction>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPlainTextEdit>
-#include <QProgressBar>
-#include <QScrollBar>
 #include <QStatusBar>
+#include <QTimer>
 #include <algorithm>
 
 namespace tw {
@@ -29,18 +21,16 @@ namespace {
 
 int Pixels(int twips) { return twips / kTwipsPerPixel; }
 
-// Multi-line boxes hold lines ended by LF; the model keeps the files' CR LF.
-QString ShownLineBreaks(QString text) { return text.replace("\r\n", "\n"); }
-
-constexpr int kPointerHourglass = 11;
-
 }  // namespace
 
 FormWindow::FormWindow(const std::string& formName, QWidget* parent) : QMainWindow(parent), formName_(formName)
 {
     setObjectName(QString::fromStdString(formName));
+    setFont(ProgramFont());
     client_ = new QWidget(this);
     client_->setObjectName("client");
+    client_->installEventFilter(this);
+    client_->setMouseTracking(true);
     setCentralWidget(client_);
     QtServices::Instance().RegisterWindow(this);
 }
@@ -59,16 +49,16 @@ void FormWindow::RegisterControl(const std::string& name, QObject* control)
     controls_[name] = control;
     names_[control] = name;
     if (auto* widget = qobject_cast<QWidget*>(control); widget && !widget->parentWidget()) widget->setParent(client_);
+    PrepareControl(control);
     ConnectControl(name, control);
 }
 
 bool FormWindow::IsPlacedByModel(const QWidget* widget) const
 {
     const QWidget* container = widget->parentWidget();
-    if (container == client_) return true;
-    for (const auto& [name, control] : controls_)
-        if (control == container) return true;
-    return false;
+    if (container == client_ || (container && container->property("twContainer").toBool())) return true;
+    auto it = names_.find(container);
+    return it != names_.end() && Control(it->second) == container;
 }
 
 QMenu* FormWindow::AddMenu(const std::string& name, const QString& caption)
@@ -90,117 +80,94 @@ QAction* FormWindow::AddMenuEntry(QMenu* menu, const std::string& name, const QS
     return action;
 }
 
-namespace {
-
-void MirrorAction(const ControlState& state, QAction* action)
+QTimer* FormWindow::AddTimer(const std::string& name)
 {
-    if (!state.caption.empty()) action->setText(ToQString(state.caption));
-    action->setEnabled(state.enabled);
-    action->setVisible(state.visible);
-    if (state.checked) action->setCheckable(true);
-    if (action->isCheckable()) action->setChecked(state.checked);
-    if (!state.toolTip.empty()) action->setToolTip(ToQString(state.toolTip));
+    auto* timer = new QTimer(this);
+    RegisterControl(name, timer);
+    return timer;
 }
 
-QStringList ItemTexts(const ControlState& state)
-{
-    QStringList items;
-    for (const auto& item : state.items) items << ToQString(item);
-    return items;
-}
-
-void MirrorCombo(const ControlState& state, QComboBox* combo)
-{
-    QStringList items = ItemTexts(state);
-    QStringList current;
-    for (int i = 0; i < combo->count(); ++i) current << combo->itemText(i);
-    if (current != items) {
-        combo->clear();
-        combo->addItems(items);
-    }
-    combo->setCurrentIndex(state.listIndex);
-    if (combo->isEditable()) combo->setEditText(ToQString(state.text));
-}
-
-void MirrorList(const ControlState& state, QListWidget* list)
-{
-    QStringList items = ItemTexts(state);
-    QStringList current;
-    for (int i = 0; i < list->count(); ++i) current << list->item(i)->text();
-    if (current != items) {
-        list->clear();
-        list->addItems(items);
-    }
-    list->setCurrentRow(state.listIndex);
-}
-
-// What the control shows: caption, text, check mark, entries or value, by its kind.
-void MirrorContent(const ControlState& state, QWidget* widget)
-{
-    if (auto* label = qobject_cast<QLabel*>(widget)) {
-        label->setText(ToQString(state.caption));
-    } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-        if (!state.caption.empty()) button->setText(ToQString(state.caption));
-        if (button->isCheckable()) button->setChecked(state.checked);
-    } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
-        QString text = ToQString(state.text);
-        if (edit->text() != text) edit->setText(text);
-    } else if (auto* plain = qobject_cast<QPlainTextEdit*>(widget)) {
-        QString text = ShownLineBreaks(ToQString(state.text));
-        if (plain->toPlainText() != text) plain->setPlainText(text);
-    } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
-        MirrorCombo(state, combo);
-    } else if (auto* list = qobject_cast<QListWidget*>(widget)) {
-        MirrorList(state, list);
-    } else if (auto* scroll = qobject_cast<QScrollBar*>(widget)) {
-        scroll->setRange(state.min, state.max);
-        scroll->setValue(state.value);
-    } else if (auto* picture = qobject_cast<PictureBox*>(widget)) {
-        picture->update();   // a painter may have drawn on its surface
-    } else if (auto* grid = qobject_cast<FlexGrid*>(widget)) {
-        grid->Mirror();
-    } else if (auto* progress = qobject_cast<QProgressBar*>(widget)) {
-        progress->setRange(state.min, std::max(state.max, state.min));
-        progress->setValue(std::clamp(state.value, state.min, std::max(state.max, state.min)));
-    }
-}
-
-void MirrorColors(const ControlState& state, QWidget* widget)
-{
-    if (state.backColor >= 0) {
-        widget->setAutoFillBackground(true);
-        QPalette palette = widget->palette();
-        palette.setColor(QPalette::Window, ToQColor(state.backColor));
-        palette.setColor(QPalette::Base, ToQColor(state.backColor));
-        widget->setPalette(palette);
-    }
-    if (state.foreColor >= 0) {
-        QPalette palette = widget->palette();
-        palette.setColor(QPalette::WindowText, ToQColor(state.foreColor));
-        palette.setColor(QPalette::Text, ToQColor(state.foreColor));
-        widget->setPalette(palette);
-    }
-}
-
-}  // namespace
-
-void FormWindow::MirrorControl(const ControlState& state, QObject* control)
+void FormWindow::MirrorControl(const std::string& name, const ControlState& state, QObject* control)
 {
     if (auto* action = qobject_cast<QAction*>(control)) {
         MirrorAction(state, action);
         return;
     }
+    if (auto* timer = qobject_cast<QTimer*>(control)) {
+        MirrorTimer(state, timer);
+        return;
+    }
     auto* widget = qobject_cast<QWidget*>(control);
     if (!widget) return;
-    MirrorContent(state, widget);
-    if (!state.toolTip.empty()) widget->setToolTip(ToQString(state.toolTip));
-    widget->setEnabled(state.enabled);
-    // A control without a tab stop still takes the focus when clicked.
-    if (widget->focusPolicy() != Qt::NoFocus) widget->setFocusPolicy(state.tabStop ? Qt::StrongFocus : Qt::ClickFocus);
-    if (state.width > 0 && state.height > 0 && IsPlacedByModel(widget))
-        widget->setGeometry(Pixels(state.left), Pixels(state.top), Pixels(state.width), Pixels(state.height));
-    MirrorColors(state, widget);
-    widget->setVisible(state.visible);
+    if (auto* combo = qobject_cast<QComboBox*>(widget)) ConnectEditPart(name, combo);
+    MirrorMemory& memory = memory_[name];
+    if (IsPlacedByModel(widget)) MirrorGeometry(state, widget, memory);
+    MirrorWidget(state, widget, memory);
+}
+
+// The hint bar's text sits in a permanent field: a menu's status tip, a
+// temporary message, would hide it and leave the bar empty afterwards.
+void FormWindow::MirrorHintBar(const ControlState& state)
+{
+    if (!hintField_) {
+        statusBar()->setObjectName("StatusBar1");
+        hintField_ = new QLabel(statusBar());
+        hintField_->setObjectName("StatusBar1.Panel1");
+        hintField_->setTextFormat(Qt::PlainText);
+        statusBar()->addPermanentWidget(hintField_, 1);
+    }
+    statusBar()->setVisible(state.visible);
+    hintField_->setText(ToQString(state.caption));
+}
+
+// Controls with a place in the focus order take it, lowest first.
+void FormWindow::MirrorTabOrder(const FormState& form)
+{
+    std::vector<std::pair<int, std::string>> placed;
+    for (const auto& [name, state] : form.controls)
+        if (state.tabIndex >= 0 && qobject_cast<QWidget*>(Control(name))) placed.emplace_back(state.tabIndex, name);
+    std::sort(placed.begin(), placed.end());
+    std::vector<std::string> order;
+    for (const auto& entry : placed) order.push_back(entry.second);
+    if (order == tabOrder_) return;
+    tabOrder_ = order;
+    for (size_t i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(qobject_cast<QWidget*>(Control(order[i - 1])), qobject_cast<QWidget*>(Control(order[i])));
+}
+
+// A window without Close shows no close box (its minimise and maximise stay).
+void FormWindow::MirrorControlBox(bool controlBox)
+{
+    if (controlBox == controlBoxShown_) return;
+    controlBoxShown_ = controlBox;
+    bool shown = isVisible();
+    Qt::WindowFlags flags = windowFlags();
+    if (controlBox) flags = (flags | Qt::WindowCloseButtonHint) & ~Qt::CustomizeWindowHint;
+    else flags = (flags | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint) & ~Qt::WindowCloseButtonHint;
+    setWindowFlags(flags);
+    if (shown) show();   // new flags hide a shown window
+}
+
+void FormWindow::MirrorWindowState(const FormState& form)
+{
+    if (form.width > 0 && form.height > 0 && (form.width != appliedWidth_ || form.height != appliedHeight_)) {
+        appliedWidth_ = form.width;
+        appliedHeight_ = form.height;
+        resize(Pixels(form.width), Pixels(form.height));
+    }
+    if ((form.left != 0 || form.top != 0) && (form.left != appliedLeft_ || form.top != appliedTop_)) {
+        appliedLeft_ = form.left;
+        appliedTop_ = form.top;
+        move(Pixels(form.left), Pixels(form.top));
+    }
+    if (!form.visible) {
+        if (isVisible()) hide();
+        return;
+    }
+    if (form.windowState == 2 && !isMaximized()) showMaximized();
+    else if (form.windowState == 1 && !isMinimized()) showMinimized();
+    else if (form.windowState == 0 && (isMaximized() || isMinimized())) showNormal();
+    else if (!isVisible()) show();
 }
 
 void FormWindow::Mirror()
@@ -213,12 +180,11 @@ void FormWindow::Mirror()
     mirroring_ = true;
     setWindowTitle(ToQString(form->caption));
     for (const auto& [name, state] : form->controls) {
-        if (QObject* control = Control(name)) MirrorControl(state, control);
-        if (name == "StatusBar1" && statusBar()) {
-            statusBar()->setVisible(state.visible);
-            statusBar()->showMessage(ToQString(state.caption));
-        }
+        if (QObject* control = Control(name)) MirrorControl(name, state, control);
+        if (name == "StatusBar1") MirrorHintBar(state);
     }
+    MirrorTabOrder(*form);
+    MirrorControlBox(form->controlBox);
     setEnabled(form->enabled);
     if (form->backColor >= 0) {
         client_->setAutoFillBackground(true);
@@ -226,31 +192,13 @@ void FormWindow::Mirror()
         palette.setColor(QPalette::Window, ToQColor(form->backColor));
         client_->setPalette(palette);
     }
-    if (form->mousePointer == kPointerHourglass) setCursor(Qt::WaitCursor);
-    else unsetCursor();
-    if (form->width > 0 && form->height > 0 && (form->width != appliedWidth_ || form->height != appliedHeight_)) {
-        appliedWidth_ = form->width;
-        appliedHeight_ = form->height;
-        resize(Pixels(form->width), Pixels(form->height));
-    }
-    if ((form->left != 0 || form->top != 0) && (form->left != appliedLeft_ || form->top != appliedTop_)) {
-        appliedLeft_ = form->left;
-        appliedTop_ = form->top;
-        move(Pixels(form->left), Pixels(form->top));
-    }
-    if (form->visible) {
-        if (form->windowState == 2) showMaximized();
-        else if (form->windowState == 1) showMinimized();
-        else if (!isVisible()) show();
-    } else if (isVisible()) {
-        hide();
-    }
+    MirrorPointer(form->mousePointer, this, windowMemory_);
+    MirrorWindowState(*form);
     if (form->focusRequests != focusRequestsSeen_) {
         focusRequestsSeen_ = form->focusRequests;
         if (auto* widget = qobject_cast<QWidget*>(Control(form->activeControl))) widget->setFocus();
     }
     mirroring_ = false;
 }
-
 
 }  // namespace tw

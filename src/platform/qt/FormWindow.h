@@ -1,8 +1,10 @@
 // The Qt side of a window: a top-level window whose named controls mirror the
 // window's model (platform/Forms.h). Logic sets the model; after every change
-// the window mirrors it: captions, texts, check marks, enabled and visible states,
-// geometry in twips (15 per pixel) and colours. What the user types flows back
-// into the model's text, so logic reads the model, never a widget.
+// the window mirrors it (platform/qt/ControlMirror.h): captions, texts, check
+// marks, enabled and visible states, geometry in twips (15 per pixel), colours,
+// fonts, alignment, pointers, tab order, selections, timers. What the user types
+// flows back into the model's text and selection, so logic reads the model,
+// never a widget. Every window uses the program font (platform/qt/Fonts.h).
 //
 // Every user action on a registered control is forwarded to logic by control
 // name (platform/Events.h), after the model has taken what the user changed
@@ -11,17 +13,24 @@
 #pragma once
 
 #include "platform/Events.h"
+#include "platform/qt/ControlMirror.h"
 
 #include <QMainWindow>
 #include <map>
 #include <string>
+#include <vector>
 
 class QAction;
+class QComboBox;
+class QLabel;
+class QLineEdit;
 class QMenu;
+class QTimer;
 
 namespace tw {
 
 struct ControlState;
+struct FormState;
 
 // Runs a window event's handler, then mirrors the windows it changed.
 bool ForwardEvent(const std::string& form, const std::string& control, ControlEvent& event);
@@ -38,6 +47,8 @@ public:
     void Mirror();
     // The control registered under a name, or nullptr.
     QObject* Control(const std::string& name) const;
+    // Every registered control by name, menu entries included.
+    const std::map<std::string, QObject*>& Controls() const { return controls_; }
 
 protected:
     // Registers a widget under its control name; it is placed in the client area.
@@ -49,6 +60,8 @@ protected:
     }
     // A menu entry of a menu, named for the model.
     QAction* AddMenuEntry(QMenu* menu, const std::string& name, const QString& caption);
+    // A timer control: it raises Timer while its model is enabled and has an interval.
+    QTimer* AddTimer(const std::string& name);
     QMenu* AddMenu(const std::string& name, const QString& caption);
     QWidget* Client() const { return client_; }
     void closeEvent(QCloseEvent* event) override;
@@ -64,24 +77,45 @@ private:
     void RegisterControl(const std::string& name, QObject* control);
     // Signals of a control that carry a user's change into the model and on to logic.
     void ConnectControl(const std::string& name, QObject* control);
+    void ConnectPictureBox(const std::string& name, QObject* control);
+    void ConnectButton(const std::string& name, QObject* control);
     void ConnectTextBox(const std::string& name, QObject* control);
+    void ConnectLineEdit(const std::string& name, QLineEdit* edit);
+    void ConnectEditPart(const std::string& name, QComboBox* combo);
     void ConnectList(const std::string& name, QObject* control);
+    void ConnectScrollBar(const std::string& name, QObject* control);
+    void WatchInput(const std::string& name, QWidget* widget);
     // Keys, mouse and focus of a registered widget; true when the event is swallowed.
-    bool ForwardInputEvent(const std::string& name, QObject* control, QEvent* event);
+    bool ForwardInputEvent(const std::string& name, QObject* watched, QEvent* event);
     bool ForwardKey(const std::string& name, QObject* control, QKeyEvent* key);
+    void TypeCharacter(QObject* control, int character);
     void ForwardMouse(const std::string& name, QWidget* widget, QMouseEvent* mouse, EventKind kind);
+    void ForwardWindowMouse(QEvent* event);
     // The name a watched object is registered under, or "".
     const std::string& NameOf(const QObject* control) const;
     void StoreGeometry();
     // Geometry from the model applies to controls in the client area and to
     // controls inside another control (labels in a picture box), relative to it.
     bool IsPlacedByModel(const QWidget* widget) const;
-    void MirrorControl(const ControlState& state, QObject* control);
+    void MirrorControl(const std::string& name, const ControlState& state, QObject* control);
+    void MirrorWindowState(const FormState& form);
+    void MirrorControlBox(bool controlBox);
+    void MirrorHintBar(const ControlState& state);
+    void MirrorTabOrder(const FormState& form);
+    // The user's caret and selection into the model, and into what the next mirror compares with.
+    void WriteBackSelection(const std::string& name, QWidget* widget);
+    // True while the program ends, when even a window without Close closes.
+    bool IsProgramEnding() const;
 
     std::string formName_;
     QWidget* client_;
     std::map<std::string, QObject*> controls_;
     std::map<const QObject*, std::string> names_;
+    std::map<std::string, MirrorMemory> memory_;
+    MirrorMemory windowMemory_;
+    std::vector<std::string> tabOrder_;   // the focus order last applied, by control name
+    QLabel* hintField_ = nullptr;         // StatusBar1's text, in a field no menu hint can cover
+    bool controlBoxShown_ = true;
     bool mirroring_ = false;
     int focusRequestsSeen_ = 0;
     int appliedLeft_ = 0, appliedTop_ = 0, appliedWidth_ = 0, appliedHeight_ = 0;   // twips last taken from the model

@@ -1,19 +1,23 @@
 // The forwarding half of FormWindow: what the user does to a control is first
-// written into the model (text, list index, check mark, window size), then the
-// control's handler runs by name, then the changed windows are mirrored.
+// written into the model (text, selection, list index, check mark, tab, scroll
+// value, window size), then the control's handler runs by name, then the
+// changed windows are mirrored.
 #include "platform/Forms.h"
 #include "platform/qt/FlexGrid.h"
 #include "platform/qt/FormWindow.h"
 #include "platform/qt/KeyCodes.h"
 #include "platform/qt/PictureBox.h"
 #include "platform/qt/QtServices.h"
+#include "platform/qt/TabControl.h"
 #include "platform/qt/Text.h"
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,6 +26,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTimer>
 
 namespace tw {
 
@@ -49,6 +54,7 @@ std::string StoredText(const QPlainTextEdit* edit)
     return FromQString(edit->toPlainText().replace("\n", "\r\n"));
 }
 
+// Written without a change notice: the widget already shows what the user did.
 ControlState* ModelControl(const std::string& form, const std::string& control)
 {
     auto* state = const_cast<FormState*>(FindForm(form));
@@ -65,12 +71,51 @@ void CheckOptionButton(const std::string& form, QRadioButton* chosen, const std:
     }
 }
 
+// Controls whose Click comes from what they do (a button pressed, an entry or a
+// tab chosen), not from any press and release of the mouse on them.
+bool RaisesOwnClick(const QObject* control)
+{
+    return qobject_cast<const QAbstractButton*>(control) || qobject_cast<const QComboBox*>(control) ||
+           qobject_cast<const QListWidget*>(control) || qobject_cast<const TabControl*>(control) ||
+           qobject_cast<const FlexGrid*>(control) || qobject_cast<const PictureBox*>(control);
+}
+
+// Switching windows or opening a menu moves no focus between a window's controls.
+bool IsFocusMove(const QEvent* event)
+{
+    Qt::FocusReason reason = static_cast<const QFocusEvent*>(event)->reason();
+    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+}
+
+// The character a key press would type into a multi-line box past its length limit, which the box refuses.
+bool ExceedsMaxLength(const std::string& form, const std::string& name, QObject* control, int typed)
+{
+    auto* plain = qobject_cast<QPlainTextEdit*>(control);
+    const FormState* model = FindForm(form);
+    if (!plain || !model || !model->Has(name) || typed == kKeyBack) return false;
+    int maxLength = model->controls.at(name).maxLength;
+    if (maxLength <= 0 || plain->textCursor().hasSelection()) return false;
+    int added = typed == kKeyReturn ? 2 : 1;
+    return static_cast<int>(StoredText(plain).size()) + added > maxLength;
+}
+
 }  // namespace
 
 const std::string& FormWindow::NameOf(const QObject* control) const
 {
     auto it = names_.find(control);
     return it == names_.end() ? kNoName : it->second;
+}
+
+void FormWindow::WriteBackSelection(const std::string& name, QWidget* widget)
+{
+    if (mirroring_) return;
+    ControlState* state = ModelControl(formName_, name);
+    int start = 0, length = 0;
+    if (!state || !ReadSelection(widget, state->text, start, length)) return;
+    MirrorMemory& memory = memory_[name];
+    state->selStart = memory.selStart = start;
+    state->selLength = memory.selLength = length;
 }
 
 void FormWindow::ConnectControl(const std::string& name, QObject* control)
@@ -81,28 +126,65 @@ void FormWindow::ConnectControl(const std::string& name, QObject* control)
         });
         return;
     }
-    if (auto* grid = qobject_cast<FlexGrid*>(control)) {
-        grid->Bind(formName_, name);
-        return;   // the grid forwards its own events
+    if (auto* timer = qobject_cast<QTimer*>(control)) {
+        connect(timer, &QTimer::timeout, this, [this, name] { ForwardEvent(formName_, name, EventKind::Timer); });
+        return;
     }
-    if (auto* picture = qobject_cast<PictureBox*>(control)) {
-        auto mouse = [this, name](EventKind kind) {
-            return [this, name, kind](int button, int shift, double x, double y) {
-                ControlEvent event;
-                event.kind = kind;
-                event.button = button;
-                event.shift = shift;
-                event.x = x;
-                event.y = y;
-                ForwardEvent(formName_, name, event);
-            };
+    if (auto* grid = qobject_cast<FlexGrid*>(control)) grid->Bind(formName_, name);   // it forwards its own cells and keys
+    ConnectPictureBox(name, control);
+    ConnectButton(name, control);
+    ConnectTextBox(name, control);
+    ConnectList(name, control);
+    ConnectScrollBar(name, control);
+    if (auto* tabs = qobject_cast<TabControl*>(control)) {
+        connect(tabs, &TabControl::tabClicked, this, [this, name](int tab, int previous) {
+            if (ControlState* state = ModelControl(formName_, name)) state->value = tab;
+            ControlEvent event;
+            event.kind = EventKind::Click;
+            event.value = previous;
+            ForwardEvent(formName_, name, event);
+        });
+    }
+    if (auto* widget = qobject_cast<QWidget*>(control)) WatchInput(name, widget);
+}
+
+// Keys, focus and the mouse reach the event filter; a scroll area's mouse
+// arrives on its viewport, an editable combo's keys on its edit part.
+void FormWindow::WatchInput(const std::string& name, QWidget* widget)
+{
+    std::vector<QWidget*> watched{widget};
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(widget); area && !qobject_cast<FlexGrid*>(widget))
+        watched.push_back(area->viewport());
+    for (QWidget* part : watched) {
+        names_[part] = name;
+        part->installEventFilter(this);
+        part->setMouseTracking(true);   // moves without a button pressed reach MouseMove (hints)
+    }
+}
+
+void FormWindow::ConnectPictureBox(const std::string& name, QObject* control)
+{
+    auto* picture = qobject_cast<PictureBox*>(control);
+    if (!picture) return;
+    auto mouse = [this, name](EventKind kind) {
+        return [this, name, kind](int button, int shift, double x, double y) {
+            ControlEvent event;
+            event.kind = kind;
+            event.button = button;
+            event.shift = shift;
+            event.x = x;
+            event.y = y;
+            ForwardEvent(formName_, name, event);
         };
-        picture->onMouseDown = mouse(EventKind::MouseDown);
-        picture->onMouseMove = mouse(EventKind::MouseMove);
-        picture->onMouseUp = mouse(EventKind::MouseUp);
-        picture->onClick = [this, name] { ForwardEvent(formName_, name, EventKind::Click); };
-        picture->setMouseTracking(true);
-    }
+    };
+    picture->onMouseDown = mouse(EventKind::MouseDown);
+    picture->onMouseMove = mouse(EventKind::MouseMove);
+    picture->onMouseUp = mouse(EventKind::MouseUp);
+    picture->onClick = [this, name] { ForwardEvent(formName_, name, EventKind::Click); };
+}
+
+void FormWindow::ConnectButton(const std::string& name, QObject* control)
+{
     if (auto* radio = qobject_cast<QRadioButton*>(control)) {
         connect(radio, &QRadioButton::clicked, this, [this, name, radio] {
             if (mirroring_) return;
@@ -120,50 +202,45 @@ void FormWindow::ConnectControl(const std::string& name, QObject* control)
             if (!mirroring_) ForwardEvent(formName_, name, EventKind::Click);
         });
     }
-    ConnectTextBox(name, control);
-    ConnectList(name, control);
-    if (auto* scroll = qobject_cast<QScrollBar*>(control)) {
-        connect(scroll, &QScrollBar::valueChanged, this, [this, name](int value) {
-            if (mirroring_) return;
-            if (ControlState* state = ModelControl(formName_, name)) state->value = value;
-            ControlEvent event;
-            event.kind = EventKind::Change;
-            event.value = value;
-            ForwardEvent(formName_, name, event);
-        });
-        connect(scroll, &QScrollBar::sliderMoved, this, [this, name](int value) {
-            if (mirroring_) return;
-            ControlEvent event;
-            event.kind = EventKind::Scroll;
-            event.value = value;
-            ForwardEvent(formName_, name, event);
-        });
-    }
-    if (auto* widget = qobject_cast<QWidget*>(control)) {
-        widget->installEventFilter(this);
-        if (qobject_cast<QLabel*>(widget)) widget->setMouseTracking(true);
-    }
+}
+
+// A combo box made editable after it was registered gets its edit part
+// connected at the next mirror, before the user can type into it.
+void FormWindow::ConnectEditPart(const std::string& name, QComboBox* combo)
+{
+    QLineEdit* edit = combo->lineEdit();
+    if (!edit || names_.count(edit)) return;
+    ConnectLineEdit(name, edit);
+    names_[edit] = name;
+    edit->installEventFilter(this);
+    edit->setMouseTracking(true);
+}
+
+void FormWindow::ConnectLineEdit(const std::string& name, QLineEdit* edit)
+{
+    connect(edit, &QLineEdit::textEdited, this, [this, name, edit](const QString& text) {
+        if (mirroring_) return;
+        if (ControlState* state = ModelControl(formName_, name)) state->text = FromQString(text);
+        WriteBackSelection(name, edit);
+        ForwardEvent(formName_, name, EventKind::Change);
+    });
+    connect(edit, &QLineEdit::cursorPositionChanged, this, [this, name, edit] { WriteBackSelection(name, edit); });
+    connect(edit, &QLineEdit::selectionChanged, this, [this, name, edit] { WriteBackSelection(name, edit); });
 }
 
 void FormWindow::ConnectTextBox(const std::string& name, QObject* control)
 {
-    if (auto* edit = qobject_cast<QLineEdit*>(control)) {
-        connect(edit, &QLineEdit::textEdited, this, [this, name, edit](const QString& text) {
+    if (auto* combo = qobject_cast<QComboBox*>(control)) ConnectEditPart(name, combo);
+    if (auto* edit = qobject_cast<QLineEdit*>(control)) ConnectLineEdit(name, edit);
+    if (auto* plain = qobject_cast<QPlainTextEdit*>(control)) {
+        connect(plain, &QPlainTextEdit::textChanged, this, [this, name, plain] {
             if (mirroring_) return;
-            if (ControlState* state = ModelControl(formName_, name)) {
-                state->text = FromQString(text);
-                state->selStart = edit->cursorPosition();
-                state->selLength = 0;
-            }
+            if (ControlState* state = ModelControl(formName_, name)) state->text = StoredText(plain);
+            WriteBackSelection(name, plain);
             ForwardEvent(formName_, name, EventKind::Change);
         });
-    }
-    if (auto* edit = qobject_cast<QPlainTextEdit*>(control)) {
-        connect(edit, &QPlainTextEdit::textChanged, this, [this, name, edit] {
-            if (mirroring_) return;
-            if (ControlState* state = ModelControl(formName_, name)) state->text = StoredText(edit);
-            ForwardEvent(formName_, name, EventKind::Change);
-        });
+        connect(plain, &QPlainTextEdit::cursorPositionChanged, this, [this, name, plain] { WriteBackSelection(name, plain); });
+        connect(plain, &QPlainTextEdit::selectionChanged, this, [this, name, plain] { WriteBackSelection(name, plain); });
     }
 }
 
@@ -178,13 +255,6 @@ void FormWindow::ConnectList(const std::string& name, QObject* control)
             }
             ForwardEvent(formName_, name, EventKind::Click);
         });
-        if (combo->isEditable()) {
-            connect(combo, &QComboBox::editTextChanged, this, [this, name](const QString& text) {
-                if (mirroring_) return;
-                if (ControlState* state = ModelControl(formName_, name)) state->text = FromQString(text);
-                ForwardEvent(formName_, name, EventKind::Change);
-            });
-        }
     }
     if (auto* list = qobject_cast<QListWidget*>(control)) {
         connect(list, &QListWidget::currentRowChanged, this, [this, name](int row) {
@@ -192,93 +262,136 @@ void FormWindow::ConnectList(const std::string& name, QObject* control)
             if (ControlState* state = ModelControl(formName_, name)) state->listIndex = row;
             ForwardEvent(formName_, name, EventKind::Click);
         });
-        connect(list, &QListWidget::itemDoubleClicked, this, [this, name] {
-            if (!mirroring_) ForwardEvent(formName_, name, EventKind::DblClick);
-        });
     }
+}
+
+// Change when the value is set (an arrow, the track, or the end of a drag);
+// Scroll while the thumb is dragged. The model holds the thumb's place either way.
+void FormWindow::ConnectScrollBar(const std::string& name, QObject* control)
+{
+    auto* scroll = qobject_cast<QScrollBar*>(control);
+    if (!scroll) return;
+    auto forward = [this, name](EventKind kind, int value) {
+        if (mirroring_) return;
+        if (ControlState* state = ModelControl(formName_, name)) state->value = value;
+        ControlEvent event;
+        event.kind = kind;
+        event.value = value;
+        ForwardEvent(formName_, name, event);
+    };
+    connect(scroll, &QScrollBar::valueChanged, this, [forward](int value) { forward(EventKind::Change, value); });
+    connect(scroll, &QScrollBar::sliderMoved, this, [forward](int value) { forward(EventKind::Scroll, value); });
 }
 
 bool FormWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == client_ && !mirroring_) ForwardWindowMouse(event);
     const std::string& name = NameOf(watched);
     if (!name.empty() && !mirroring_ && ForwardInputEvent(name, watched, event)) return true;
     return QMainWindow::eventFilter(watched, event);
 }
 
-bool FormWindow::ForwardInputEvent(const std::string& name, QObject* control, QEvent* event)
+// The mouse over the window's free area: the window's own mouse events (control "").
+void FormWindow::ForwardWindowMouse(QEvent* event)
 {
-    auto* widget = qobject_cast<QWidget*>(control);
-    if (!widget || qobject_cast<FlexGrid*>(widget)) return false;
+    auto* mouse = dynamic_cast<QMouseEvent*>(event);
+    if (!mouse) return;
     switch (event->type()) {
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease: return ForwardKey(name, control, static_cast<QKeyEvent*>(event));
+    case QEvent::MouseButtonPress: ForwardMouse("", client_, mouse, EventKind::MouseDown); break;
+    case QEvent::MouseMove: ForwardMouse("", client_, mouse, EventKind::MouseMove); break;
+    case QEvent::MouseButtonRelease: ForwardMouse("", client_, mouse, EventKind::MouseUp); break;
+    default: break;
+    }
+}
+
+bool FormWindow::ForwardInputEvent(const std::string& name, QObject* watched, QEvent* event)
+{
+    auto* widget = qobject_cast<QWidget*>(watched);
+    QObject* control = Control(name);
+    if (!widget) return false;
+    switch (event->type()) {
     case QEvent::FocusIn:
+        if (!IsFocusMove(event)) return false;
         if (auto* form = const_cast<FormState*>(FindForm(formName_))) form->activeControl = name;
         ForwardEvent(formName_, name, EventKind::GotFocus);
         return false;
-    case QEvent::FocusOut: ForwardEvent(formName_, name, EventKind::LostFocus); return false;
-    case QEvent::MouseButtonDblClick: ForwardEvent(formName_, name, EventKind::DblClick); return false;
+    case QEvent::FocusOut:
+        if (IsFocusMove(event)) ForwardEvent(formName_, name, EventKind::LostFocus);
+        return false;
     default: break;
     }
-    if (qobject_cast<PictureBox*>(widget)) return false;   // the picture box forwards its mouse in its user scale
+    // The grid and the picture box forward their own keys and mouse, the latter in its user scale.
+    if (qobject_cast<FlexGrid*>(control) || qobject_cast<PictureBox*>(control)) return false;
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)
+        return ForwardKey(name, watched, static_cast<QKeyEvent*>(event));
     auto* mouse = dynamic_cast<QMouseEvent*>(event);
     if (!mouse) return false;
-    if (event->type() == QEvent::MouseButtonPress) ForwardMouse(name, widget, mouse, EventKind::MouseDown);
-    else if (event->type() == QEvent::MouseMove) ForwardMouse(name, widget, mouse, EventKind::MouseMove);
-    else if (event->type() == QEvent::MouseButtonRelease) {
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: ForwardMouse(name, widget, mouse, EventKind::MouseDown); break;
+    case QEvent::MouseMove: ForwardMouse(name, widget, mouse, EventKind::MouseMove); break;
+    case QEvent::MouseButtonDblClick: ForwardEvent(formName_, name, EventKind::DblClick); break;
+    case QEvent::MouseButtonRelease:
         ForwardMouse(name, widget, mouse, EventKind::MouseUp);
-        // Labels and plain containers have no clicked signal of their own.
-        bool clickable = qobject_cast<QAbstractButton*>(widget) || qobject_cast<QLineEdit*>(widget) ||
-                         qobject_cast<QComboBox*>(widget);
-        if (!clickable && widget->rect().contains(mouse->position().toPoint()))
+        if (!RaisesOwnClick(control) && widget->rect().contains(mouse->position().toPoint()))
             ForwardEvent(formName_, name, EventKind::Click);
+        break;
+    default: break;
     }
     return false;
 }
 
-void FormWindow::ForwardMouse(const std::string& name, QWidget*, QMouseEvent* mouse, EventKind kind)
+// x and y in twips from the control's corner (a scroll area's viewport lies inside its frame).
+void FormWindow::ForwardMouse(const std::string& name, QWidget* widget, QMouseEvent* mouse, EventKind kind)
 {
+    QWidget* control = name.empty() ? client_ : qobject_cast<QWidget*>(Control(name));
+    QPointF at = control && control != widget ? QPointF(widget->mapTo(control, mouse->position().toPoint())) : mouse->position();
     ControlEvent event;
     event.kind = kind;
     event.button = ButtonMaskOf(mouse->button() != Qt::NoButton ? Qt::MouseButtons(mouse->button()) : mouse->buttons());
     event.shift = ShiftMaskOf(mouse->modifiers());
-    event.x = mouse->position().x() * kTwipsPerPixel;
-    event.y = mouse->position().y() * kTwipsPerPixel;
+    event.x = at.x() * kTwipsPerPixel;
+    event.y = at.y() * kTwipsPerPixel;
     ForwardEvent(formName_, name, event);
 }
 
-// KeyDown, then KeyPress for a key that types a character; a handler that
-// zeroes the key swallows it, one that replaces the character types its own.
+// KeyDown, then KeyPress for a key that types a character. A KeyDown handler
+// that zeroes the key keeps its action from the control, though a character it
+// types is still typed; a KeyPress handler that zeroes the character swallows
+// it, one that replaces it types its own.
 bool FormWindow::ForwardKey(const std::string& name, QObject* control, QKeyEvent* key)
 {
     ControlEvent event;
     event.kind = key->type() == QEvent::KeyPress ? EventKind::KeyDown : EventKind::KeyUp;
     event.keyCode = KeyCodeOf(key);
     event.shift = ShiftMaskOf(key->modifiers());
-    if (key->type() == QEvent::KeyRelease) {
-        ForwardEvent(formName_, name, event);
-        return false;
-    }
-    if (HasEventHandler(formName_, name, EventKind::KeyDown)) {
-        ForwardEvent(formName_, name, event);
-        if (event.keyCode == 0) return true;
-    }
+    ForwardEvent(formName_, name, event);
+    if (key->type() == QEvent::KeyRelease) return false;
+    bool keptFromControl = event.keyCode == 0;
     int typed = KeyCharOf(key);
-    if (typed == 0 || !HasEventHandler(formName_, name, EventKind::KeyPress)) return false;
+    if (typed == 0) return keptFromControl;
     ControlEvent press;
     press.kind = EventKind::KeyPress;
     press.keyCode = typed;
     ForwardEvent(formName_, name, press);
-    if (press.keyCode == 0) return true;
-    if (press.keyCode == typed) return false;
-    std::string replaced(1, static_cast<char>(press.keyCode));
+    if (press.keyCode == 0 || ExceedsMaxLength(formName_, name, control, press.keyCode)) return true;
+    if (press.keyCode == typed && !keptFromControl) return false;
+    // The key event itself is swallowed: a printable character is typed here.
+    if (press.keyCode >= 32 || !keptFromControl) TypeCharacter(control, press.keyCode);
+    return true;
+}
+
+// Types a character a KeyPress handler put in place of the one the user typed.
+void FormWindow::TypeCharacter(QObject* control, int character)
+{
+    QString typed = character == kKeyReturn ? QString("\n") : ToQString(std::string(1, static_cast<char>(character)));
+    if (auto* combo = qobject_cast<QComboBox*>(control)) control = combo->lineEdit();
     if (auto* edit = qobject_cast<QLineEdit*>(control)) {
-        edit->insert(ToQString(replaced));
+        if (character < 32) return;   // a line has no room for control characters
+        edit->insert(typed);
         emit edit->textEdited(edit->text());
     } else if (auto* plain = qobject_cast<QPlainTextEdit*>(control)) {
-        plain->insertPlainText(ToQString(replaced));
+        plain->insertPlainText(typed);
     }
-    return true;
 }
 
 void FormWindow::StoreGeometry()
@@ -316,13 +429,19 @@ void FormWindow::changeEvent(QEvent* event)
     form->windowState = isMaximized() ? 2 : isMinimized() ? 1 : 0;
 }
 
+// The program ends, or the desktop session does (Qt asks every window to close
+// while it saves the session): the one time a window without Close closes.
+bool FormWindow::IsProgramEnding() const { return g_ProgramEnding || qApp->isSavingSession(); }
+
 // The user closes the window: QueryUnload may keep it, then Unload runs and the
-// model goes back to its design. A window without Close ignores the request.
+// model goes back to its design. A window without Close ignores the request,
+// unless the program is ending.
 void FormWindow::closeEvent(QCloseEvent* event)
 {
     event->ignore();
+    bool ending = IsProgramEnding();
     const FormState* form = FindForm(formName_);
-    if (form && !form->controlBox) return;
+    if (form && !form->controlBox && !ending) return;
     bool query = HasEventHandler(formName_, "", EventKind::QueryUnload);
     bool unload = HasEventHandler(formName_, "", EventKind::Unload);
     if (!query && !unload) {
@@ -331,7 +450,7 @@ void FormWindow::closeEvent(QCloseEvent* event)
     }
     ControlEvent closing;
     closing.kind = EventKind::QueryUnload;
-    closing.unloadMode = kUnloadByUser;
+    closing.unloadMode = ending ? kUnloadByProgramEnd : kUnloadByUser;
     ForwardEvent(formName_, "", closing);
     if (closing.cancel) return;
     closing.kind = EventKind::Unload;

@@ -1,0 +1,7 @@
+#include "mainwindow/TaskButtons.h"
+
+namespace tw {
+
+void G_NOTES_BUTTON() {}
+
+}  // namespace tw

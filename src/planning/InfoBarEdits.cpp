@@ -1,0 +1,261 @@
+#include "planning/InfoBarEdits.h"
+
+#include "app/BusyGuard.h"
+#include "app/MainLayout.h"
+#include "app/OutlineLookups.h"
+#include "app/Options.h"
+#include "app/Translation.h"
+#include "app/Values.h"
+#include "calendar/Calendar.h"
+#include "calendar/TimeTexts.h"
+#include "calendar/WorkTable.h"
+#include "planning/DurationEntry.h"
+#include "platform/Forms.h"
+#include "platform/Services.h"
+#include "projectlist/ProjectList.h"
+#include "store/Paging.h"
+#include "store/TaskDetails.h"
+#include "store/TaskSafetyCopy.h"
+#include "store/WorkFiles.h"
+#include "store/Workspace.h"
+#include "timeline/TimeSheetView.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace tw {
+
+namespace {
+
+constexpr int kEnter = 13;
+constexpr const char* kQuarterDecimals[] = {"00", "25", "50", "75"};
+constexpr const char* kHasPredecessors = "Cannot Set Start Date or Time\r\nof a Task Having Predecessors.";
+constexpr const char* kStartOutsideHours =
+    "Invalid Entry. The selected time is\n\routside the specified working hours for this day.";
+constexpr const char* kDetailedScheduleLines[] = {
+    "This Project has a detailed schedule.", "The End Date shown here is based on the tasks ",
+    "in the detail schedule for; ",          "",
+    nullptr,   // "Item #" with the row and the project's title
+    "",                                      "Please make all edits in the detailled schedule.",
+};
+
+FormState& Main() { return Form("F_MAIN1"); }
+
+// Gives a box the focus when it takes input; with moveCaret the caret goes to the
+// end when it stands at the start.
+void FocusBox(const char* name, bool onlyWhenAtStart)
+{
+    ControlState& box = Main()[name];
+    if (!box.enabled) return;
+    SetFocusTo("F_MAIN1", name);
+    if (!onlyWhenAtStart || box.selStart == 0) box.selStart = static_cast<int>(box.text.size());
+}
+
+int16_t ClampedToInt16(int64_t value)
+{
+    return static_cast<int16_t>(std::clamp<int64_t>(value, 0, std::numeric_limits<int16_t>::max()));
+}
+
+// Working slots of the days start .. end - 1: from the table while the end lies
+// within it, else from the week sums the table is built from.
+int64_t WorkSlotsOfDaysBefore(double startDate, double endDate)
+{
+    const int64_t start = static_cast<int64_t>(std::floor(startDate));
+    const int64_t end = static_cast<int64_t>(std::floor(endDate));
+    const int64_t days = end - start;
+    if (days >= 0 && days <= g_WorkTableLength && static_cast<size_t>(days) < g_CumulativeWork.size())
+        return g_CumulativeWork[static_cast<size_t>(days)];
+    return g_WorkWeekSums.SlotsBefore(end) - g_WorkWeekSums.SlotsBefore(start);
+}
+
+std::string HoursText(int64_t count)
+{
+    return Trim(StrInt(count / 4)) + "." + kQuarterDecimals[count % 4];
+}
+
+// Days and hundredths of a day as the old single-precision arithmetic gave them.
+std::string DaysText(int64_t count, int64_t& days, int64_t& rest)
+{
+    const float perSlot = static_cast<float>(1.0 / g_StdDaySlots);
+    days = static_cast<int64_t>(std::floor(static_cast<float>(count) * perSlot));
+    rest = count - static_cast<int64_t>(g_StdDaySlots) * days;
+    const int64_t hundredths = static_cast<int64_t>(std::floor(static_cast<float>(rest * 100) * perSlot));
+    std::string digits = Trim(StrInt(hundredths));
+    if (digits.size() == 1) digits = "0" + digits;
+    return Trim(StrInt(days)) + "." + digits;
+}
+
+bool ShowsProjectListTimeLine()
+{
+    return LowerCase(g_CallerForm) == "f_summary" && ContainsNoCase(g_CurrentView, "timesheet");
+}
+
+std::string DetailedScheduleNotice(int16_t row, int16_t project)
+{
+    std::string text;
+    for (const char* line : kDetailedScheduleLines) {
+        if (!text.empty()) text += "\n\r";
+        text += line ? line : "Item #" + StrInt(row) + " - " + Trim(g_ProjectSummaries[project].Title);
+    }
+    return text;
+}
+
+// Enter on a row of the project list's TimeLine view: only a project without a
+// detailed schedule (one task) takes a duration here.
+void CommitProjectRowDuration()
+{
+    const int16_t row = g_CurrentTask;
+    const bool known = row >= 1 && static_cast<size_t>(row) < g_ListOrder.size();
+    const int16_t project = known ? g_ListOrder[row] : 0;
+    if (!known || project < 1 || static_cast<size_t>(project) >= g_Subprojects.size()) return;
+    if (g_Subprojects[project].TaskCount != 1) {
+        ShowMessage(DetailedScheduleNotice(row, project), kOkOnly, "Notice");
+        ControlState& box = Main()["Text5"];
+        box.text = Trim(StrInt(GetTask(g_SubprojectFiles, row).DurationDays));
+        box.selStart = static_cast<int>(box.text.size());
+        return;
+    }
+    CommitSummaryDurationEntry();
+    int16_t summaryRow = row;
+    ApplySummaryTaskToProject(summaryRow);
+    RebuildTimeSheetLoadFiles();
+    RefreshTimeSheet();
+    g_ProjectDirty = -1;
+    g_DurationEditPending = 0;
+    StoreSubproject(g_CurrentSubproject);
+}
+
+// A refused start keeps the boxes' stored values.
+bool RefuseStartOfLinkedTask()
+{
+    if (!HasPredecessors(g_CurrentTask)) return false;
+    ShowMessage(kHasPredecessors, kOkOnly, "");
+    ShowTaskDetails(g_CurrentTask);
+    return true;
+}
+
+// A start or end whose result has no clock time on its day is taken back in both
+// work sets, every task as the commit's safety copy held it.
+void UndoDateEntry()
+{
+    RestoreTasks();
+    LoadSubproject(g_CurrentSubproject);
+}
+
+// Runs a key routine's work inside the busy guard; Enter only.
+template <class Work>
+void OnEnterWithinGuard(int keyCode, Work work)
+{
+    if (keyCode != kEnter || IsBusy()) return;
+    BeginBusy();
+    work();
+    EndBusy();
+}
+
+}  // namespace
+
+std::string WorkTimeBetweenText(double startDate, int16_t startSlot, double endDate, int16_t endSlot, int16_t zeroFlag,
+                                int16_t daysFlag, int16_t& outSlots, int16_t& outDays)
+{
+    g_WorkTableBaseDate = startDate;
+    BuildCumulativeWorkTable(g_WorkTableBaseDate);
+    int64_t count = 0;
+    if (zeroFlag != -1) count = std::max<int64_t>(0, WorkSlotsOfDaysBefore(startDate, endDate) + endSlot + 1 - startSlot);
+    if (daysFlag != -1) {
+        outSlots = ClampedToInt16(count);
+        outDays = 0;
+        return HoursText(count);
+    }
+    int64_t days = 0, rest = 0;
+    std::string text = DaysText(count, days, rest);
+    outDays = ClampedToInt16(days);
+    outSlots = ClampedToInt16(rest);
+    return text;
+}
+
+int16_t AnyAlapTask()
+{
+    for (int s = 1; s <= g_SubprojectCount; ++s)
+        for (int t = 1; t <= g_Subprojects[s].TaskCount; ++t)
+            if (GetTask(g_StoreFiles, StoreRecord(s, t)).Asap == 0) return -1;
+    return 0;
+}
+
+void EditTaskDuration(int keyCode)
+{
+    if (IsBusy()) return;
+    BeginBusy();
+    if (IsTimeSheetView(g_CurrentView) && g_TimelineMode != "tasks") {
+        EndBusy();
+        return;
+    }
+    if (keyCode != kEnter) {
+        g_DurationEditPending = -1;
+    } else if (ShowsProjectListTimeLine()) {
+        CommitProjectRowDuration();
+    } else {
+        CommitDurationEntry();
+        g_ProjectDirty = -1;
+        g_DurationEditPending = 0;
+        FocusBox("Text5", false);
+    }
+    EndBusy();
+}
+
+void EditTaskStartDate(int keyCode)
+{
+    OnEnterWithinGuard(keyCode, [] {
+        if (RefuseStartOfLinkedTask()) return;
+        CommitStartDateEntry();
+        g_ProjectDirty = -1;
+        FocusBox("Text6", true);
+    });
+}
+
+void EditTaskStartTime(int keyCode)
+{
+    OnEnterWithinGuard(keyCode, [] {
+        if (RefuseStartOfLinkedTask()) return;
+        const TaskRecord kept = GetTask(g_SubprojectFiles, g_CurrentTask);
+        const int16_t zero = kept.DurationDays + kept.DurationSlots <= 0 ? -1 : 0;
+        const std::string startTime = WorkSlotToTimeText(kept.StartSlot, kept.StartDate, 0, zero);
+        const std::string endTime = WorkSlotToTimeText(kept.EndSlot, kept.EndDate, -1, zero);
+        CommitStartDateEntry();
+        if (Main()["Text3"].text == "error") {
+            Main()["Text3"].text = startTime;
+            Main()["Text8"].text = endTime;
+            ShowMessage(kStartOutsideHours, kOkOnly, "Error");
+            UndoDateEntry();
+        }
+        if (Main().enabled) FocusBox("Text3", true);
+        g_ProjectDirty = -1;
+    });
+}
+
+void EditTaskEnd(int keyCode, const std::string& boxKey)
+{
+    OnEnterWithinGuard(keyCode, [&boxKey] {
+        const TaskRecord kept = GetTask(g_SubprojectFiles, g_CurrentTask);
+        const int16_t zero = kept.StartDate == kept.EndDate && kept.StartSlot == kept.EndSlot ? -1 : 0;
+        const std::string endDate = ShortDateText(kept.EndDate);
+        const std::string endTime = WorkSlotToTimeText(kept.EndSlot, kept.EndDate, -1, zero);
+        const std::string duration = Main()["Text5"].text;
+        CommitEndDateEntry();
+        if (Main()["Text7"].text == "error" || Main()["Text8"].text == "error") {
+            Main()["Text8"].text = endTime;
+            Main()["Text7"].text = endDate;
+            Main()["Text5"].text = duration;
+            UndoDateEntry();
+            return;
+        }
+        CommitDurationEntry();
+        Main()["Label24"].caption = g_DurationInHours == 0 ? "Days" : "Hours";
+        const std::string key = LowerCase(boxKey);
+        if (key == "d") FocusBox("Text7", true);
+        else if (key == "h") FocusBox("Text8", true);
+        g_ProjectDirty = -1;
+    });
+}
+
+}  // namespace tw

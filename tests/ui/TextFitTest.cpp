@@ -1,0 +1,142 @@
+// Every window, mirrored from its design, shows each caption whole in the font
+// the program uses: a single-line text no wider than its control, a multi-line
+// one (line breaks, or a word-wrapping label tall enough for two lines) no
+// taller. A new window class joins by a row in kWindows.
+#include "app/forms/F_ASAP.h"
+#include "app/forms/F_About.h"
+#include "app/forms/F_Announce.h"
+#include "app/forms/F_EstimateHelp.h"
+#include "app/forms/F_Recover.h"
+#include "app/forms/F_Tutorial.h"
+#include "app/forms/F_Welcome.h"
+#include "calendar/forms/F_Calendar.h"
+#include "mainwindow/forms/F_MAIN1.h"
+#include "platform/qt/FormWindow.h"
+#include "projectlist/forms/F_Summary.h"
+#include "schedule/forms/F_LinkManager.h"
+#include "schedule/forms/F_PREDS.h"
+#include "schedule/forms/F_Repair.h"
+
+#include "TestSupport.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyleOptionButton>
+#include <functional>
+#include <memory>
+
+namespace tw {
+namespace {
+
+struct WindowCase {
+    const char* name;
+    std::function<std::unique_ptr<FormWindow>()> create;
+};
+
+void PrintTo(const WindowCase& window, std::ostream* out) { *out << window.name; }
+
+template <class Window>
+WindowCase Case(const char* name)
+{
+    return {name, [] { return std::unique_ptr<FormWindow>(new Window()); }};
+}
+
+const WindowCase kWindows[] = {
+    Case<F_MAIN1>("F_MAIN1"),     Case<F_Summary>("F_Summary"), Case<F_ASAP>("F_ASAP"),
+    Case<F_About>("F_About"),     Case<F_Announce>("F_Announce"), Case<F_EstimateHelp>("F_EstimateHelp"),
+    Case<F_Recover>("F_Recover"), Case<F_Tutorial>("F_Tutorial"), Case<F_Welcome>("F_Welcome"),
+    Case<F_Calendar>("F_Calendar"),   Case<F_LinkManager>("F_LinkManager"), Case<F_PREDS>("F_PREDS"),
+    Case<F_Repair>("F_Repair"),
+};
+
+// The text as shown: a button's single "&" marks its access key and takes no room.
+QString ShownText(const QString& text, bool mnemonics)
+{
+    if (!mnemonics) return text;
+    QString shown;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == '&' && i + 1 < text.size()) ++i;
+        shown += text[i];
+    }
+    return shown;
+}
+
+// Where a label draws its text: inside its frame and margin, less the indent a
+// framed label keeps on the side it is aligned to.
+QRect LabelTextRoom(const QLabel* label)
+{
+    int margin = label->margin();
+    QRect room = label->contentsRect().adjusted(margin, margin, -margin, -margin);
+    int indent = label->indent();
+    if (indent < 0) indent = label->frameWidth() > 0 ? label->fontMetrics().horizontalAdvance('x') / 2 : 0;
+    if (label->alignment() & (Qt::AlignLeft | Qt::AlignRight)) room.setWidth(room.width() - indent);
+    return room;
+}
+
+QRect ButtonTextRoom(const QAbstractButton* button)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    QStyle::SubElement element = qobject_cast<const QCheckBox*>(button)      ? QStyle::SE_CheckBoxContents
+                                 : qobject_cast<const QRadioButton*>(button) ? QStyle::SE_RadioButtonContents
+                                                                             : QStyle::SE_PushButtonContents;
+    return button->style()->subElementRect(element, &option, button);
+}
+
+// What does not fit, as "control: reason"; empty when the text fits.
+std::string Misfit(const std::string& name, const QString& text, const QFont& font, const QRect& room, bool wraps)
+{
+    QFontMetricsF metrics(font);
+    bool multiLine = text.contains('\n') || (wraps && room.height() >= 2 * metrics.lineSpacing());
+    if (!multiLine) {
+        double width = metrics.horizontalAdvance(text);
+        if (width > room.width())
+            return name + ": \"" + text.toStdString() + "\" is " + std::to_string(width) + " px wide in " +
+                   std::to_string(room.width());
+        return "";
+    }
+    QRectF needed = metrics.boundingRect(QRectF(0, 0, room.width(), 1e6), Qt::TextWordWrap, text);
+    if (needed.height() > room.height() || needed.width() > room.width())
+        return name + ": " + std::to_string(needed.width()) + " by " + std::to_string(needed.height()) +
+               " px of text in " + std::to_string(room.width()) + " by " + std::to_string(room.height());
+    return "";
+}
+
+std::vector<std::string> TextsThatDoNotFit(const FormWindow& window)
+{
+    std::vector<std::string> misfits;
+    for (const auto& [name, control] : window.Controls()) {
+        auto* widget = qobject_cast<QWidget*>(control);
+        if (!widget || widget->width() <= 0 || widget->height() <= 0) continue;
+        std::string misfit;
+        if (auto* label = qobject_cast<QLabel*>(widget); label && !label->text().isEmpty())
+            misfit = Misfit(name, label->text(), label->font(), LabelTextRoom(label), label->wordWrap());
+        else if (auto* button = qobject_cast<QAbstractButton*>(widget); button && !button->text().isEmpty())
+            misfit = Misfit(name, ShownText(button->text(), true), button->font(), ButtonTextRoom(button), false);
+        else if (auto* frame = qobject_cast<QGroupBox*>(widget); frame && !frame->title().isEmpty())
+            misfit = Misfit(name, ShownText(frame->title(), true), frame->font(), frame->rect().adjusted(8, 0, -8, 0), false);
+        if (!misfit.empty()) misfits.push_back(misfit);
+    }
+    return misfits;
+}
+
+class TextFitTest : public test::ProgramFolderTest, public ::testing::WithParamInterface<WindowCase> {};
+
+TEST_P(TextFitTest, EveryCaptionFitsItsControl)
+{
+    std::unique_ptr<FormWindow> window = GetParam().create();
+    Form(window->FormName());
+    window->Mirror();
+    EXPECT_EQ(std::vector<std::string>{}, TextsThatDoNotFit(*window));
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, TextFitTest, ::testing::ValuesIn(kWindows),
+                         [](const ::testing::TestParamInfo<WindowCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace tw
