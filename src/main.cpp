@@ -11,6 +11,7 @@
 #include "app/forms/F_Tutorial.h"
 #include "app/forms/F_Welcome.h"
 #include "calendar/forms/F_Calendar.h"
+#include "calendar/forms/F_Hours.h"
 #include "mainwindow/forms/F_MAIN1.h"
 #include "platform/qt/QtServices.h"
 #include "projectlist/forms/F_Summary.h"
@@ -46,6 +47,7 @@ int main(int argc, char** argv)
     tw::F_EstimateHelp estimateHelp;
     tw::F_Tutorial tutorial;
     tw::F_Calendar calendar;
+    tw::F_Hours timePicker;
     tw::F_LinkManager linkManager;
     tw::F_PREDS predecessors;
     tw::F_Repair repair;

@@ -2,6 +2,7 @@
 
 #include "app/InfoWindows.h"
 #include "calendar/CalendarWindow.h"
+#include "calendar/TimePicker.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/MainWindowDesign.h"
 #include "platform/Forms.h"
@@ -35,6 +36,7 @@ void RegisterAllFormDesigns()
     RegisterMainWindow();
     RegisterFormDesign("F_Summary", DesignProjectList);
     RegisterCalendarWindow();
+    RegisterTimePickerWindow();
     RegisterInfoWindowDesigns();
     RegisterFormDesign("F_NOTES", DesignNotesWindow);
     RegisterTimelineWindow();

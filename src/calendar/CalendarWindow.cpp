@@ -8,6 +8,7 @@
 #include "calendar/CalendarFile.h"
 #include "calendar/CalendarMonth.h"
 #include "calendar/CalendarWindowDesign.h"
+#include "calendar/DatePicker.h"
 #include "calendar/DayTypes.h"
 #include "calendar/ShiftSchedules.h"
 #include "calendar/WorkdayCalculator.h"
@@ -63,19 +64,27 @@ constexpr OpenerControl kOpenerControls[] = {
     {"F_Summary", "m2_Calendar"},   {"F_Timeline2", "m3_SetCalendar"}, {"F_Timeline2", "PB1(9)"},
 };
 
-// The editor's layout, in twips.
+// The layouts of the two modes, in twips. The picker's window is too small for
+// the editor's controls, so only the month panel and the picker's buttons show.
 struct CalendarLayout {
     int formHeight, formWidth;
     int panelHeight, panelWidth;   // Picture1, the month panel
     int gridHeight, gridWidth;     // Picture2, the month grid
     int titleWidth;                // Label1
     int cancelLeft, selectLeft;    // the picker's buttons Command2(1), Command2(2)
+    bool picker;                   // the picker's buttons shown, Line1 hidden
     const char* caption;
 };
-constexpr CalendarLayout kEditorLayout = {6495, 6930, 3000, 4000, 2500, 3800, 2595, 2940, 180,
+constexpr CalendarLayout kEditorLayout = {6495, 6930, 3000, 4000, 2500, 3800, 2595, 2940, 180, false,
                                           "Project Working Calendar"};
+constexpr CalendarLayout kPickerLayout = {4000, 4000, 2700, 3500, 2200, 3300, 2115, 2460, 180, true,
+                                          "Date-Picker Calendar"};
+// Editor labels that would show through the bottom of the picker's window.
+constexpr const char* kEditorLabelsUnderPicker[] = {"Label12", "Label25", "Label26", "Label21", "Label22", "Label24"};
 
 constexpr int kDoneButton = 0;
+constexpr int kPickerCancelButton = 1;
+constexpr int kSelectDateButton = 2;
 constexpr int kEditorCancelButton = 3;
 
 bool IsTimelineWindowVisible()
@@ -190,6 +199,7 @@ void RegisterHandler(const char* control, EventKind kind, EventHandler handler)
 void ResetCalendarWindowState()
 {
     g_CalendarDate = 0;
+    g_PickedDate = 0;
     g_MonthGrid = MonthGridTable{};
     g_CalendarDaySelected = 0;
     g_CalendarSelColumn = g_CalendarSelRow = 1;
@@ -212,11 +222,11 @@ void OpenCalendarWindow(const std::string& opener)
 
 void ShowCalendarForm(int16_t mode)
 {
-    if (mode != -1) return;   // the date picker is not part of this window yet
     if (g_CalendarSetUp == 0) SetUpCalendarWindow();
     Form(kCalendarForm).visible = false;
     CurrentServices().Yield();
     ShowDatePicker(mode);
+    CurrentServices().Yield();   // the grid box takes the mode's size before it is scaled and drawn on
     InitializeCalendarTables();   // every opening starts from the calendar as stored
     DrawWeekdayHeader();
     BuildMonthGrid(g_CalendarDate);
@@ -228,9 +238,9 @@ void ShowCalendarForm(int16_t mode)
     CurrentServices().Yield();
 }
 
-void ShowDatePicker(int16_t)
+void ShowDatePicker(int16_t editorFlag)
 {
-    const CalendarLayout& layout = kEditorLayout;
+    const CalendarLayout& layout = editorFlag != 0 ? kEditorLayout : kPickerLayout;
     FormState& form = Form(kCalendarForm);
     form.height = layout.formHeight;
     form.width = layout.formWidth;
@@ -241,15 +251,23 @@ void ShowDatePicker(int16_t)
     form[kMonthTitle].width = layout.titleWidth;
     form["Command2(1)"].left = layout.cancelLeft;
     form["Command2(2)"].left = layout.selectLeft;
-    form["Command2(1)"].visible = form["Command2(2)"].visible = false;
-    form["Line1"].visible = true;
+    form["Command2(1)"].visible = form["Command2(2)"].visible = layout.picker;
+    form["Line1"].visible = !layout.picker;
+    for (const char* label : kEditorLabelsUnderPicker) form[label].visible = !layout.picker;
     form.caption = layout.caption;
-    g_CalendarDate = DateOnly(g_DefaultStartDate);
-    g_CalendarDaySelected = 0;
     ControlState& next = form["Command1(2)"];
     next.left = form[kMonthTitle].left + form[kMonthTitle].width;
     form["Command1(3)"].left = next.left + next.width;
-    CentreCalendarWindow();
+    if (layout.picker) {
+        form["Command2(2)"].caption = TranslateText(DatePickerCaption(g_CallerForm));
+        g_CalendarDate = DateOnly(g_PickedDate);
+        g_CalendarDaySelected = -1;
+        PlaceDatePicker();
+    } else {
+        g_CalendarDate = DateOnly(g_DefaultStartDate);
+        g_CalendarDaySelected = 0;
+        CentreCalendarWindow();
+    }
 }
 
 void CalendarButtonClick(int16_t index)
@@ -258,6 +276,8 @@ void CalendarButtonClick(int16_t index)
     HideDayTypeMarkers();
     g_CalendarDaySelected = 0;
     if (index == kDoneButton) FinishCalendarEdit(customMarkerShown);
+    else if (index == kPickerCancelButton) CancelDatePick();
+    else if (index == kSelectDateButton) SelectPickedDate();
     else if (index == kEditorCancelButton) CancelCalendarEdit();
     CurrentServices().Yield();
     const FormState& form = Form(kCalendarForm);

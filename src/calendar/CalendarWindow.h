@@ -1,7 +1,8 @@
-// The calendar window F_Calendar as the project's working-calendar editor: the
-// window's state (the month shown, the month grid, the selected cell, where the
-// window stood), opening it, its Done and Cancel buttons and the hand-back to
-// the window that opened it. Entry points: OpenCalendarWindow (what the
+// The calendar window F_Calendar as the project's working-calendar editor and,
+// laid out smaller, as the date picker (DatePicker.h): the window's state (the
+// month shown, the month grid, the selected cell, where the window stood),
+// opening it in either mode, its buttons and the hand-back to the window that
+// opened it. Entry points: OpenCalendarWindow (what the
 // calendar commands of the main, project list and Timeline windows call),
 // ShowCalendarForm, CalendarButtonClick, RegisterCalendarWindow.
 //
@@ -50,12 +51,14 @@ void ResetCalendarWindowState();
 // Records the caller key, disables the opener (the Timeline window also
 // disables the main window and holds its grid still) and opens the editor.
 void OpenCalendarWindow(const std::string& opener);
-// Opens the window; mode -1 is the calendar editor. The date picker (mode 0)
-// is not part of this window yet: that mode opens nothing.
+// Opens the window: mode -1 the calendar editor, 0 the date picker (DatePicker.h)
+// on g_PickedDate. The opener has set g_CallerForm and disabled its window.
 void ShowCalendarForm(int16_t mode);
-// Sizes, caption, shown date and selection of the window for its mode.
+// Sizes, caption, shown date, selection and place of the window for its mode:
+// editorFlag nonzero the editor, 0 the picker.
 void ShowDatePicker(int16_t editorFlag);
-// The buttons under the grid: 0 Done, 3 Cancel of the editor.
+// The buttons under the grid: 0 Done, 3 Cancel of the editor; 2 Select Date
+// and 1 Cancel of the picker.
 void CalendarButtonClick(int16_t index);
 // Enables and refreshes the visible Timeline window, keeping its grid's current
 // cell and panel width, and hides the main window.

@@ -11,6 +11,7 @@
 #include "app/Values.h"
 #include "calendar/Calendar.h"
 #include "calendar/CalendarWindow.h"
+#include "calendar/TimePicker.h"
 #include "calendar/WorkingTime.h"
 #include "costs/ResourceList.h"
 #include "files/FileCommands.h"
@@ -250,6 +251,7 @@ void InitializeGlobals()
     ResetTimelineState();
     ResetPreferencesState();
     ResetCalendarWindowState();
+    ResetTimePickerState();
 }
 
 void InitializeWorkspace()

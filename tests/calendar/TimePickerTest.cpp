@@ -1,0 +1,277 @@
+#include "PickerTestSupport.h"
+
+#include "calendar/TimePicker.h"
+#include "platform/Events.h"
+#include "planning/DurationEntry.h"
+#include "timeline/TimelineWindowState.h"
+
+namespace tw::test {
+namespace {
+
+const std::string kInvalidTimeWarning =
+    "Warning: Invalid Time Selection.\r\nFormat may be incorrect, or\r\nTime may not be part of\r\nthis workday's "
+    "schedule.";
+
+class TimePickerTest : public PickerTest {
+protected:
+    // What a time box does when pressed: the caller key, its window disabled, the picker shown.
+    static void OpenPicker(const std::string& key, const std::string& caller = "F_MAIN1")
+    {
+        g_CallerForm = key;
+        Form(caller).enabled = false;
+        ShowTimePicker();
+        Form(kTimePickerForm).visible = true;
+    }
+    static ControlState& List(const char* name) { return Form(kTimePickerForm)[name]; }
+    // Hour 1..12, minutes item 0..3, "AM" or "PM", then the set button.
+    static void Pick(int hour, int minutes, const char* half)
+    {
+        List("Combo1").listIndex = hour - 1;
+        List("Combo2").listIndex = minutes;
+        List("Combo3").listIndex = std::string(half) == "PM" ? 1 : 0;
+        FireEvent(kTimePickerForm, "Command1(0)", EventKind::Click);
+    }
+    static void Cancel() { FireEvent(kTimePickerForm, "Command1(1)", EventKind::Click); }
+    static bool PickerOpen() { return Form(kTimePickerForm).visible; }
+    static std::vector<int> Chosen()
+    {
+        return {List("Combo1").listIndex, List("Combo2").listIndex, List("Combo3").listIndex};
+    }
+};
+
+TEST_F(TimePickerTest, TimeTextChoosesTheListItems)
+{
+    struct {
+        const char* text;
+        int hour, minutes, half;
+    } const cases[] = {
+        {"08:00 AM", 7, 0, 0}, {"05:00 PM", 4, 0, 1}, {"12:00 PM", 11, 0, 1}, {"10:45 AM", 9, 3, 0},
+        {" 09:30 AM ", 8, 2, 0}, {"01:15 PM", 0, 1, 1}, {"Error", -1, 0, 0}, {"", -1, 0, 0},
+        {"13:00", -1, 0, 0},    {"00:15 AM", -1, 1, 0}, {"08:20 AM", 7, 0, 0},
+    };
+    for (const auto& c : cases) {
+        const TimeChoice choice = TimeChoiceOf(c.text);
+        EXPECT_EQ(choice.hour, c.hour) << c.text;
+        EXPECT_EQ(choice.minutes, c.minutes) << c.text;
+        EXPECT_EQ(choice.half, c.half) << c.text;
+    }
+}
+
+TEST_F(TimePickerTest, OpensOnTheTimeOfTheCallersBoxWithTheCaptionOfItsKey)
+{
+    Form("F_Summary")["Text9"].text = "01:00 PM";
+    Form("F_Summary")["Text10"].text = "02:00 PM";
+    Form("F_MAIN1")["Text3"].text = "03:15 PM";
+    Form("F_MAIN1")["Text8"].text = "04:30 AM";
+    struct {
+        const char* key;
+        const char* caption;
+        std::vector<int> chosen;
+    } const cases[] = {
+        {"f_summarystarthours", "Select As Start Time", {0, 0, 1}},
+        {"F_Summaryendhours", "Select As End Time", {1, 0, 1}},
+        {"F_SummaryTimeLineStartHours", "Select As Start Time", {2, 1, 1}},
+        {"F_SummaryTimelineEndHours", "Select As End Time", {3, 2, 0}},
+        {"F_Main1endhours", "Select As End Time", {3, 2, 0}},
+        {"F_Main1starthours", "Select As Start Time", {2, 1, 1}},
+    };
+    for (const auto& c : cases) {
+        OpenPicker(c.key);
+        EXPECT_EQ(List("Command1(0)").caption, c.caption) << c.key;
+        EXPECT_EQ(Chosen(), c.chosen) << c.key;
+        EXPECT_EQ(List("Combo1").items.size(), 12u);
+        EXPECT_EQ(List("Combo1").items[0], " 1");
+        EXPECT_EQ(List("Combo1").text, List("Combo1").items[static_cast<size_t>(c.chosen[0])]);
+        Cancel();
+    }
+}
+
+// While the Timeline window is shown the lists open on its current row's time cells.
+TEST_F(TimePickerTest, OpensOnTheTimelineRowsTimeCell)
+{
+    FormState& timeline = Form("F_Timeline2");
+    timeline.visible = true;
+    GridState& grid = timeline["MSFlexGrid1"].grid;
+    grid.SetRows(4);
+    grid.SetCols(8);
+    grid.SetText(2, 4, "11:00 AM");
+    grid.SetText(2, 6, "03:45 PM");
+    SetGridRow("F_Timeline2", "MSFlexGrid1", 2);
+    SetGridCol("F_Timeline2", "MSFlexGrid1", 1);
+    OpenPicker("F_Main1starthours", "F_Timeline2");
+    EXPECT_EQ(Chosen(), (std::vector<int>{10, 0, 0}));
+    Cancel();
+    OpenPicker("F_Main1endhours", "F_Timeline2");
+    EXPECT_EQ(Chosen(), (std::vector<int>{2, 3, 1}));
+    EXPECT_EQ(Form("F_Timeline2")["MSFlexGrid1"].grid.col, 1) << "the grid keeps its current cell";
+    EXPECT_EQ(g_Timeline2GridUpdateDepth, 0);
+}
+
+TEST_F(TimePickerTest, OpensUnderTheStartTimeBoxThenWhereItWasLastClosed)
+{
+    FormState& main = Form("F_MAIN1");
+    main.left = 600;
+    main.top = 900;
+    main["Picture2"].height = 1200;
+    main["Picture8"].height = 450;
+    main["Text3"].left = 3600;
+    OpenPicker("F_Main1starthours");
+    EXPECT_EQ(Form(kTimePickerForm).top, 900 + 1200 + 450 + 300);
+    EXPECT_EQ(Form(kTimePickerForm).left, 600 + 3600);
+    Form(kTimePickerForm).left = 5000;
+    Form(kTimePickerForm).top = 3000;
+    Cancel();
+    OpenPicker("F_Main1starthours");
+    EXPECT_EQ(Form(kTimePickerForm).left, 5000);
+    EXPECT_EQ(Form(kTimePickerForm).top, 3000);
+}
+
+// Each key writes the picked time where it belongs and gives its caller back.
+TEST_F(TimePickerTest, PickedTimeIsCommittedByItsKey)
+{
+    struct {
+        const char* key;
+        const char* caller;
+        int hour, minutes;
+        const char* half;
+        Point start, end;
+        const char* callerAfter;
+    } const cases[] = {
+        {"F_Main1starthours", "F_MAIN1", 10, 2, "AM", At(9, 10), At(10, 9), "F_Main1starthours"},
+        {"f_summarystarthours", "F_Summary", 10, 2, "AM", At(10, 10), At(11, 9), "F_Summary"},
+        {"F_SummaryTimeLineStartHours", "F_MAIN1", 10, 2, "AM", At(9, 10), At(10, 9), "F_Summary"},
+        {"F_Main1endhours", "F_MAIN1", 12, 0, "PM", At(9, 0), At(9, 15), "F_Main1endhours"},
+        {"F_Summaryendhours", "F_Summary", 12, 0, "PM", At(9, 0), At(10, 15), "F_Summaryendhours"},
+        {"F_SummaryTimelineEndHours", "F_MAIN1", 12, 0, "PM", At(9, 0), At(9, 15), "F_Summary"},
+    };
+    Form("F_Summary")["Text6"].text = Form("F_Summary")["Text8"].text = ShortDateText(kThursday11);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        PutFirstTaskBack();
+        OpenPicker(c.key, c.caller);
+        Pick(c.hour, c.minutes, c.half);
+        EXPECT_EQ(StartOf(1, 1), c.start);
+        EXPECT_EQ(EndOf(1, 1), c.end);
+        EXPECT_TRUE(TakeMessages().empty());
+        EXPECT_FALSE(PickerOpen());
+        EXPECT_TRUE(Form(c.caller).enabled);
+        EXPECT_EQ(g_CallerForm, c.callerAfter);
+    }
+}
+
+// A task's new start or end moves its successor.
+TEST_F(TimePickerTest, SuccessorFollowsAPickedTime)
+{
+    OpenPicker("F_Main1endhours");
+    Pick(12, 0, "PM");
+    EXPECT_EQ(StartOf(1, 2), At(9, 16));
+    OpenPicker("F_Main1starthours");
+    Pick(1, 0, "PM");
+    EXPECT_EQ(StartOf(1, 1), At(9, 16));
+    EXPECT_EQ(StartOf(1, 2), At(10, 0));
+}
+
+// This Wednesday works mornings only: 05:00 PM has no working quarter hour.
+TEST_F(TimePickerTest, StartOutsideTheDaysHoursKeepsThePickerOpen)
+{
+    UseCalendar([] { AddCustomWorkDay(kWednesday10, Shifts(32, 47)); });
+    RebuildWorkTable();
+    PutFirstTaskBack();
+    struct {
+        const char* key;
+        const char* caller;
+    } const cases[] = {{"F_Main1starthours", "F_MAIN1"}, {"f_summarystarthours", "F_Summary"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        const std::string before = AllTaskRecords();
+        const std::string startBox = Form("F_MAIN1")["Text3"].text, endBox = Form("F_MAIN1")["Text8"].text;
+        OpenPicker(c.key, c.caller);
+        Pick(5, 0, "PM");
+        EXPECT_EQ(TakeMessages(), std::vector<std::string>{kInvalidTimeWarning});
+        EXPECT_EQ(AllTaskRecords(), before) << "no task keeps a start its day does not have";
+        EXPECT_EQ(Form("F_MAIN1")["Text3"].text, startBox);
+        EXPECT_EQ(Form("F_MAIN1")["Text8"].text, endBox);
+        EXPECT_TRUE(PickerOpen());
+        EXPECT_FALSE(Form(c.caller).enabled);
+        EXPECT_EQ(g_CallerForm, c.key);
+        Cancel();
+    }
+}
+
+TEST_F(TimePickerTest, EndBeforeTheStartKeepsThePickerOpen)
+{
+    Form("F_Summary")["Text8"].text = ShortDateText(kMonday15 - 7);
+    struct {
+        const char* key;
+        const char* caller;
+    } const cases[] = {{"F_Main1endhours", "F_MAIN1"}, {"F_Summaryendhours", "F_Summary"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        Form("F_MAIN1")["Text7"].text = ShortDateText(kMonday15 - 7);
+        const std::string before = AllTaskRecords();
+        const std::string startBox = Form("F_MAIN1")["Text3"].text, endBox = Form("F_MAIN1")["Text8"].text;
+        OpenPicker(c.key, c.caller);
+        Pick(3, 0, "PM");
+        EXPECT_EQ(TakeMessages(), std::vector<std::string>{"Error: Error - Cannot Set End before Start"});
+        EXPECT_NE(g_EndEntryError, "");
+        EXPECT_EQ(AllTaskRecords(), before);
+        EXPECT_EQ(Form("F_MAIN1")["Text3"].text, startBox);
+        EXPECT_EQ(Form("F_MAIN1")["Text8"].text, endBox);
+        EXPECT_TRUE(PickerOpen());
+        EXPECT_FALSE(Form(c.caller).enabled);
+        Cancel();
+    }
+}
+
+TEST_F(TimePickerTest, CancelGivesTheCallerBackWithTheCaretInItsBox)
+{
+    struct {
+        const char* key;
+        const char* caller;
+        const char* box;
+        const char* callerAfter;
+    } const cases[] = {
+        {"f_summarystarthours", "F_Summary", "Text9", "f_summarystarthours"},
+        {"F_Summaryendhours", "F_Summary", "Text10", "F_Summaryendhours"},
+        {"F_SummaryTimeLineStartHours", "F_MAIN1", "Text3", "F_Summary"},
+        {"F_SummaryTimelineEndHours", "F_MAIN1", "Text8", "F_Summary"},
+        {"F_Main1endhours", "F_MAIN1", "Text8", "F_Main1endhours"},
+        {"F_Main1starthours", "F_MAIN1", "Text3", "F_Main1starthours"},
+    };
+    const std::string before = AllTaskRecords();
+    for (const auto& c : cases) {
+        OpenPicker(c.key, c.caller);
+        List("Combo1").listIndex = 0;
+        Cancel();
+        EXPECT_FALSE(PickerOpen()) << c.key;
+        EXPECT_TRUE(Form(c.caller).enabled) << c.key;
+        EXPECT_TRUE(Form(c.caller).visible) << c.key;
+        EXPECT_EQ(Form(c.caller).activeControl, c.box) << c.key;
+        EXPECT_EQ(Form(c.caller)[c.box].selStart, static_cast<int>(Form(c.caller)[c.box].text.size())) << c.key;
+        EXPECT_EQ(g_CallerForm, c.callerAfter);
+    }
+    EXPECT_EQ(AllTaskRecords(), before);
+}
+
+// The Timeline window's time commands open the picker on a grid column, made current again on close.
+TEST_F(TimePickerTest, TimelineGetsItsTaskViewAndColumnBack)
+{
+    FormState& timeline = Form("F_Timeline2");
+    timeline.visible = true;
+    timeline["MSFlexGrid1"].grid.SetRows(4);
+    timeline["MSFlexGrid1"].grid.SetCols(8);
+    SetGridRow("F_Timeline2", "MSFlexGrid1", 1);
+    g_CurrentView = "TimeSheet-Day";
+    g_TimelinePickerCol = 6;
+    OpenPicker("F_Main1endhours", "F_Timeline2");
+    Pick(3, 0, "PM");
+    EXPECT_EQ(EndOf(1, 1), At(9, 23));
+    EXPECT_TRUE(Form("F_Timeline2").enabled);
+    EXPECT_FALSE(Form("F_MAIN1").visible);
+    EXPECT_EQ(Form("F_Timeline2")["MSFlexGrid1"].grid.col, 6);
+    EXPECT_EQ(g_TimelinePickerCol, 0);
+    EXPECT_EQ(g_Timeline2GridUpdateDepth, 0);
+}
+
+}  // namespace
+}  // namespace tw::test
