@@ -59,6 +59,8 @@ TEST_F(TimelineBarsTest, BarExtentsOnEachScale)
          DateSerial(2025, 1, 6), 15, true, 5.5 * 12 / 90, 0.1, 5.5 * 12 / 90 + 0.1},
         {"YearMarchFromJanuary", TimelineScale::Year, DateSerial(2025, 1, 1), DateSerial(2025, 3, 1), 0,
          DateSerial(2025, 3, 31), 31, true, 59 / 30.0, 31 / 30.0, 90 / 30.0},
+        {"YearTaskStartingTheDayAfterTheSpanStandsThere", TimelineScale::Year, DateSerial(2025, 1, 1),
+         DateSerial(2026, 1, 1), 0, DateSerial(2026, 1, 2), 31, true, 365 / 30.0, 1 / 30.0, 366 / 30.0},
         {"YearTaskAcrossTheChartFromTheLeftEdge", TimelineScale::Year, DateSerial(2025, 1, 20), DateSerial(2024, 6, 1),
          0, DateSerial(2027, 1, 1), 31, true, 0, 365 / 30.0, 365 / 30.0},
     };

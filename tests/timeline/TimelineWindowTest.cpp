@@ -3,6 +3,7 @@
 #include "app/Options.h"
 #include "app/Values.h"
 #include "platform/Events.h"
+#include "planning/NumberingStyle.h"
 #include "platform/Forms.h"
 #include "store/Workspace.h"
 #include "timeline/TimelineRows.h"
@@ -190,6 +191,17 @@ TEST_F(TimelineWindowLogicTest, StepButtonClickMovesTheLeftDate)
     FireEvent(kTimelineForm, "Command1(3)", click);   // ">" in the Month scale: a day
     EXPECT_DOUBLE_EQ(kMarch3 + 1, g_TimelineStartDate);
     EXPECT_EQ("Mar  2025 -> Apr  2025", Window()["Label1"].caption);
+}
+
+// The numbers in the grid follow a new numbering style at once.
+TEST_F(TimelineWindowLogicTest, NumberingStyleRefillsTheGrid)
+{
+    SetOutlineRow(1, 1, "Phase");
+    OpenTimelineWindow();
+    EXPECT_EQ("1", Grid().Text(1, 0));
+    SetTaskNumberingStyle(3);
+    EXPECT_EQ("1.0", Grid().Text(1, 0));    // the outline item
+    EXPECT_EQ("  1.0.1", Grid().Text(2, 0));   // its task
 }
 
 // A redraw that changes no setting leaves the preferences file alone.
