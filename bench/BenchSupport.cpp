@@ -13,11 +13,23 @@
 #include "store/Workspace.h"
 
 #include <filesystem>
+#include <fstream>
 #include <unistd.h>
 
 namespace tw::bench {
 
 namespace {
+
+std::filesystem::path FolderFor(const std::string& name)
+{
+    return std::filesystem::temp_directory_path() / ("tw_bench_" + name + "_" + std::to_string(::getpid()));
+}
+
+bool IsBenchFolder(const std::string& folder)
+{
+    std::string stem = (std::filesystem::temp_directory_path() / "tw_bench_").string();
+    return folder.compare(0, stem.size(), stem) == 0;
+}
 
 // Offsets of the local predecessors; every tenth task names instead, in its
 // last slot, the task of the same number in the subproject before.
@@ -50,7 +62,9 @@ TaskRecord BenchTask(int s, int t)
 
 void PrepareProgramFolder(const std::string& name)
 {
-    auto folder = std::filesystem::temp_directory_path() / ("tw_bench_" + name + "_" + std::to_string(::getpid()));
+    CloseAllWorkFiles();
+    RemoveProgramFolder();
+    auto folder = FolderFor(name);
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     g_ProgramFolder = folder.string();
@@ -59,6 +73,27 @@ void PrepareProgramFolder(const std::string& name)
     RegisterAllFormDesigns();
     SetOptionDefaults();
     InitializeGlobals();
+}
+
+void RemoveProgramFolder()
+{
+    if (!IsBenchFolder(g_ProgramFolder)) return;
+    std::error_code ignored;
+    std::filesystem::remove_all(g_ProgramFolder, ignored);
+    g_ProgramFolder.clear();
+}
+
+void ResetPeakResident()
+{
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+double PeakResidentMegabytes()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024;   // kB
+    return 0;
 }
 
 void PrepareLargestSchedule(const char* name)

@@ -1,13 +1,21 @@
-// Shared set-up of the benchmarks: a fresh program folder with FakeServices, and
-// the largest project the limits allow.
+// Shared set-up of the benchmarks: a fresh program folder with FakeServices, the
+// largest project the limits allow, and the resident size of this process.
 #pragma once
 
 #include <string>
 
 namespace tw::bench {
 
-// Creates a temporary program folder, installs FakeServices and initializes the globals.
+// Creates a temporary program folder (removing the one made before by this
+// process), installs FakeServices and initializes the globals.
 void PrepareProgramFolder(const std::string& name);
+// Removes the current program folder; the work files must be closed.
+void RemoveProgramFolder();
+
+// Starts measuring the peak resident size afresh from the current size.
+void ResetPeakResident();
+// The highest resident size since the last reset (mapped files included), in MB.
+double PeakResidentMegabytes();
 
 constexpr int kSubprojects = 100;
 constexpr int kTasks = 200;

@@ -1,52 +1,172 @@
-// Saving and opening the largest project the limits allow: 100 subprojects of
-// 200 tasks, each with 5 predecessors, notes and assignments. Each should take
-// well under 200 ms.
+// Opening and saving the largest project as planners have it: 100 subprojects of
+// 200 tasks, 5 predecessors each, a note of several lines on every task and one
+// to three resources on every task (a project file of about 34 MB). Each of
+// ReadProjectFile (with its whole-project schedule) and WriteProjectFile should
+// take under 200 ms, the first open in a fresh program folder no longer than a
+// later one, and the program should stay under 150 MB resident with the project
+// open and saved, its mapped work files included.
+//
+// Counters: first_open_ms is the open of a program in a fresh program folder
+// that has never held the project; peak_rss_mb is the highest
+// resident size of this process over that open and one save.
 #include "BenchSupport.h"
 
-#include "app/ProgramFolder.h"
 #include "store/ProjectFileReader.h"
 #include "store/ProjectFileSamples.h"
 #include "store/ProjectFileWriter.h"
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <filesystem>
+#include <unistd.h>
+
 namespace {
 
-constexpr int kSubprojects = 100;
-constexpr int kTasks = 200;
+using namespace tw;
+using bench::kSubprojects;
+using bench::kTasks;
+
 constexpr int kPredecessors = 5;
 
-void PrepareLargestProject(const char* name)
+std::string PlannerNote(int s, int t)
 {
-    tw::bench::PrepareProgramFolder(name);
-    tw::OpenSubprojectWorkFiles();
-    tw::OpenProjectWorkFiles();
-    tw::g_ProjectName = tw::g_FileName = "largest";
-    tw::g_ProjectDir = tw::g_ProgramFolder + "/";
-    tw::test::BuildSampleProject(kSubprojects, kTasks, kPredecessors);
+    return "Task " + std::to_string(s) + "." + std::to_string(t) + ": agree the dates with the site office\r\n" +
+           "Materials ordered, delivery to be confirmed\r\n\r\nSee drawing " + std::to_string(100 * s + t);
 }
 
-void BM_SaveLargestProject(benchmark::State& state)
-{
-    PrepareLargestProject("save");
-    std::string path = tw::ProgramPath("largest.prm");
-    for (auto _ : state)
-        if (!tw::WriteProjectFile(path).empty()) state.SkipWithError("the save failed");
-    state.SetItemsProcessed(state.iterations() * kSubprojects * kTasks);
-    tw::CloseAllWorkFiles();
-}
-BENCHMARK(BM_SaveLargestProject)->Unit(benchmark::kMillisecond);
+struct CrewMember {
+    const char* name;
+    float quantity;
+    int32_t usageMode;
+    int32_t units;
+};
+// name | quantity | usage mode | cost units
+constexpr CrewMember kCrew[3] = {{"Carpenter", 2.5f, 5, 25}, {"Crane", 1, 1, 1200}, {"Electrician", 50, 2, 40}};
 
-void BM_OpenLargestProject(benchmark::State& state)
+// One to three of the crew on every task, with the loads the load computation gives.
+TaskResourceRecord PlannerAssignments(int t)
 {
-    PrepareLargestProject("open");
-    std::string path = tw::ProgramPath("largest.prm");
-    if (!tw::WriteProjectFile(path).empty()) state.SkipWithError("the save failed");
-    for (auto _ : state)
-        if (!tw::ReadProjectFile(path, 0).empty()) state.SkipWithError("the open failed");
-    state.SetItemsProcessed(state.iterations() * kSubprojects * kTasks);
-    tw::CloseAllWorkFiles();
+    TaskResourceRecord r;
+    r.PercentComplete = static_cast<int16_t>((t * 7) % 101);
+    r.ResourceCount = static_cast<int16_t>(1 + t % 3);
+    for (int i = 1; i <= r.ResourceCount; ++i) {
+        const CrewMember& crew = kCrew[(t + i) % 3];
+        r.Quantity[i] = crew.quantity;
+        r.UsageMode[i] = crew.usageMode;
+        float divisor = crew.usageMode == 5 ? 5 : crew.usageMode == 2 ? 100 : 1;   // days a week, percent, full time
+        r.EffectiveLoad[i] = crew.quantity / divisor;
+        r.Resources[i] = test::SampleEntry(4, crew.name, crew.units, 50);
+    }
+    return r;
 }
-BENCHMARK(BM_OpenLargestProject)->Unit(benchmark::kMillisecond);
+
+void BuildPlannersProject()
+{
+    g_SubprojectCount = kSubprojects;
+    g_ProjectStartDate = test::kSampleStart;
+    for (int s = 1; s <= kSubprojects; ++s) {
+        for (int t = 1; t <= kTasks; ++t) {
+            long n = StoreRecord(s, t);
+            TaskRecord task = test::SampleTask(s, t);
+            task.Row = static_cast<int16_t>(t - 1);
+            task.Col = 0;
+            PutTask(g_StoreFiles, n, task);
+            PutLinks(g_StoreFiles, n, test::SampleLinks(s, t, kTasks, kPredecessors));
+            PutNotes(g_StoreFiles, n, TaskNotesRecord{FixedText(PlannerNote(s, t), kNotesWidth)});
+            PutTaskResources(g_StoreFiles, n, PlannerAssignments(t));
+            PutRow(g_StoreFiles, n, test::SampleRow(s, t));
+        }
+        g_Subprojects[s].Name = FixedText("Sub " + std::to_string(s), kSubprojectNameWidth);
+        g_Subprojects[s].TaskCount = kTasks;
+        g_Subprojects[s].RowCount = kTasks;
+        g_ProjectSummaries[s] = test::SampleSummary(s);
+        g_ListPosition[s] = static_cast<int16_t>(kSubprojects + 1 - s);
+    }
+    g_CurrentSubproject = 1;
+    LoadSubproject(g_CurrentSubproject);
+}
+
+// The project file lies outside the program folders, named as the open project.
+std::string LargestProjectPath()
+{
+    std::string name = "tw_bench_largest_" + std::to_string(::getpid()) + ".prm";
+    return (std::filesystem::temp_directory_path() / name).string();
+}
+
+void NameLargestProject()
+{
+    std::filesystem::path path(LargestProjectPath());
+    g_ProjectName = g_FileName = path.stem().string();
+    g_ProjectDir = path.parent_path().string() + "/";
+}
+
+// A program started afresh in its own folder, showing the default project.
+void StartProgram(const char* name)
+{
+    bench::PrepareProgramFolder(name);
+    OpenSubprojectWorkFiles();
+    InitializeWorkspace();
+    NameLargestProject();
+}
+
+// Built and written by a program that is then closed, so that the next one
+// opens the file as a program that has never held the project.
+bool WriteLargestProjectFile()
+{
+    StartProgram("largest_writer");
+    BuildPlannersProject();
+    bool written = WriteProjectFile(LargestProjectPath()).empty();
+    CloseAllWorkFiles();
+    bench::RemoveProgramFolder();
+    return written;
+}
+
+void RemoveLargestProjectFile()
+{
+    CloseAllWorkFiles();
+    bench::RemoveProgramFolder();
+    std::filesystem::remove(LargestProjectPath());
+    std::filesystem::remove(g_ProjectDir + g_FileName + ".rsc");
+}
+
+double MillisecondsSince(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+void BM_ReadProjectFile(benchmark::State& state)
+{
+    if (!WriteLargestProjectFile()) return state.SkipWithError("the project file could not be written");
+    StartProgram("read");
+    std::string path = LargestProjectPath();
+    bench::ResetPeakResident();
+    auto start = std::chrono::steady_clock::now();
+    if (!ReadProjectFile(path, 0).empty()) return state.SkipWithError("the first open failed");
+    state.counters["first_open_ms"] = MillisecondsSince(start);
+    if (!WriteProjectFile(path).empty()) return state.SkipWithError("the save failed");
+    state.counters["peak_rss_mb"] = bench::PeakResidentMegabytes();
+    state.counters["file_mb"] = static_cast<double>(std::filesystem::file_size(path)) / (1 << 20);
+    for (auto _ : state)
+        if (!ReadProjectFile(path, 0).empty()) state.SkipWithError("the open failed");
+    state.SetItemsProcessed(state.iterations() * kSubprojects * kTasks);
+    RemoveLargestProjectFile();
+}
+BENCHMARK(BM_ReadProjectFile)->Unit(benchmark::kMillisecond);
+
+void BM_WriteProjectFile(benchmark::State& state)
+{
+    bool written = WriteLargestProjectFile();
+    StartProgram("write");
+    std::string path = LargestProjectPath();
+    if (!written || !ReadProjectFile(path, 0).empty()) return state.SkipWithError("the project could not be opened");
+    bench::ResetPeakResident();
+    for (auto _ : state)
+        if (!WriteProjectFile(path).empty()) state.SkipWithError("the save failed");
+    state.counters["peak_rss_mb"] = bench::PeakResidentMegabytes();
+    state.SetItemsProcessed(state.iterations() * kSubprojects * kTasks);
+    RemoveLargestProjectFile();
+}
+BENCHMARK(BM_WriteProjectFile)->Unit(benchmark::kMillisecond);
 
 }  // namespace

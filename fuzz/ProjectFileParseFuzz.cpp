@@ -1,13 +1,15 @@
-// Any bytes through the project file's parse layer alone, in memory, in open mode
-// or (input starting with 'A') appended after two subprojects: thousands of inputs
-// a second, where the whole open (ProjectFileFuzz) builds work files for each. A
-// file the parser accepts holds only what the store and the writer can take: the
-// limits on counts, cells, links and texts, and dates in the years 100 to 9999.
+// Any bytes through the project file's parse layer alone, from a file in memory,
+// in open mode or (input starting with 'A') appended after two subprojects:
+// thousands of inputs a second, where the whole open (ProjectFileFuzz) builds
+// work files for each. Every subproject block the parser hands over, and every
+// file it accepts, holds only what the store and the writer can take: the limits
+// on counts, cells, links and texts, and dates in the years 100 to 9999.
 #include "app/Values.h"
 #include "calendar/Calendar.h"
 #include "costs/ResourceList.h"
 #include "platform/FakeServices.h"
 #include "store/ProjectFileParser.h"
+#include "store/TextFiles.h"
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"
 
@@ -15,7 +17,8 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
-#include <string_view>
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace {
 
@@ -51,21 +54,23 @@ void RequireTask(const FileTask& file, int16_t firstSlot)
     Require(file.expenditures.size() <= static_cast<size_t>(g_MaxExpendituresPerTask));
 }
 
-void RequireWithinLimits(const ProjectFileContents& file, int16_t firstSlot, double today)
+void RequireSubprojectWithinLimits(const FileSubproject& sub, int16_t firstSlot)
+{
+    Require(IsDay(sub.startDate));
+    Require(sub.tasks.size() <= static_cast<size_t>(g_MaxTasks) && sub.rows.size() <= static_cast<size_t>(g_MaxGridRows));
+    for (const FileTask& task : sub.tasks) RequireTask(task, firstSlot);
+}
+
+void RequireWithinLimits(const ProjectFileContents& file, int blocks, int16_t firstSlot, double today)
 {
     const int n = file.subprojectCount;
     Require(n >= 1 && firstSlot + n <= g_MaxProjects);
     Require(file.windows.size() == static_cast<size_t>(n < 5 ? 5 : n));
-    Require(file.subprojects.size() == static_cast<size_t>(n) && file.descriptions.size() == static_cast<size_t>(n));
+    Require(blocks == n && file.descriptions.size() == static_cast<size_t>(n));
     Require(file.earliestDate <= today);
     for (const SubprojectRecord& window : file.windows)
         Require(window.TaskCount >= 0 && window.TaskCount <= g_MaxTasks && window.RowCount >= 0 &&
                 window.RowCount <= g_MaxGridRows);
-    for (const FileSubproject& sub : file.subprojects) {
-        Require(IsDay(sub.startDate));
-        Require(sub.tasks.size() <= static_cast<size_t>(g_MaxTasks) && sub.rows.size() <= static_cast<size_t>(g_MaxGridRows));
-        for (const FileTask& task : sub.tasks) RequireTask(task, firstSlot);
-    }
 }
 
 }  // namespace
@@ -74,15 +79,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static const bool prepared = PrepareLimits();
     (void)prepared;
-    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     const int16_t firstSlot = size > 0 && data[0] == 'A' ? 2 : 0;
     const double today = 46000;
+    const int input = ::memfd_create("input", MFD_CLOEXEC);
+    Require(input >= 0 && ::write(input, data, size) == static_cast<ssize_t>(size) && ::lseek(input, 0, SEEK_SET) == 0);
+    FileLineReader lines(input);
     ProjectFileContents file;
     std::string reason;
-    if (!ParseProjectFile(bytes, firstSlot, today, file, reason)) {
+    int blocks = 0;
+    auto receive = [&](int k, const FileSubproject& sub) {
+        Require(k == ++blocks);
+        RequireSubprojectWithinLimits(sub, firstSlot);
+    };
+    const bool accepted = ParseProjectFile(lines, firstSlot, today, receive, file, reason);
+    ::close(input);
+    if (!accepted) {
         Require(reason.find("(line ") != std::string::npos);
         return 0;
     }
-    RequireWithinLimits(file, firstSlot, today);
+    RequireWithinLimits(file, blocks, firstSlot, today);
     return 0;
 }

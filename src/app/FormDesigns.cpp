@@ -5,6 +5,8 @@
 #include "calendar/TimePicker.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/MainWindowDesign.h"
+#include "planning/GridGestures.h"
+#include "planning/RowTitles.h"
 #include "platform/Forms.h"
 #include "timeline/TimelineWindow.h"
 #include "schedule/LinkManager.h"
@@ -34,6 +36,8 @@ void DesignProjectList(FormState& form)
 void RegisterAllFormDesigns()
 {
     RegisterMainWindow();
+    RegisterGridGestures();
+    RegisterRowTitles();
     RegisterFormDesign("F_Summary", DesignProjectList);
     RegisterCalendarWindow();
     RegisterTimePickerWindow();

@@ -165,7 +165,7 @@ void DesignPlanningPanels(FormState& form)
     form["Command12(1)"].caption = ">";
     form["VScroll1"].width = kRangeBarThickness;
     form["HScroll1"].height = kRangeBarThickness;
-    for (const char* hidden : {"Label22", "Label19", "HScroll2", "PictureHolder2", "Line1"}) form[hidden].visible = false;
+    for (const char* hidden : {"Label22", "Label19", "Line2", "HScroll2", "PictureHolder2", "Line1"}) form[hidden].visible = false;
     form["Label19"].backColor = kLightYellow;
 }
 

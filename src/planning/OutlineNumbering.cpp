@@ -2,139 +2,253 @@
 
 #include "app/Options.h"
 #include "app/Values.h"
+#include "charts/PertChart.h"
+#include "planning/OutlineRows.h"
+#include "planning/RowTitles.h"
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"
+#include "timeline/TimeSheetView.h"
 
 #include <algorithm>
-#include <array>
 
 namespace tw {
 
+std::vector<std::array<int16_t, g_WbsLevelCount + 1>> g_WbsTable;
+
 namespace {
 
-constexpr int kWbsParts = 5;
-using WbsParts = std::array<int16_t, kWbsParts + 1>;   // parts 1..5
+using WbsParts = std::array<int16_t, g_WbsLevelCount + 1>;
 
-// Outline row and column of every task 1..g_TaskCount (entry 0 unused).
-struct TaskCell {
-    int16_t row = 0;   // 1-based outline row
-    int16_t col = 0;
+// The level a row counts with: 0 as 1, and only levels the counters have.
+int16_t CountedLevel(int16_t level) { return std::clamp<int16_t>(level, 1, g_WbsLevelCount); }
+
+// Index 1..g_RowsInUse: whether a task lies in the row, from one pass over the tasks.
+std::vector<bool> RowsWithTasks()
+{
+    std::vector<bool> hasTask(static_cast<size_t>(std::max<int16_t>(g_RowsInUse, 0)) + 1, false);
+    for (int16_t t = 1; t <= g_TaskCount; ++t) {
+        int row = GetTask(g_SubprojectFiles, t).Row + 1;
+        if (row >= 1 && row < static_cast<int>(hasTask.size())) hasTask[static_cast<size_t>(row)] = true;
+    }
+    return hasTask;
+}
+
+// One used row's step of the counters; depth is the level of the last used row, 0 before the first.
+void CountRow(WbsParts& counters, int16_t& depth, int16_t level)
+{
+    if (depth == 0) {
+        depth = 1;
+        counters[1] = 1;
+    } else if (level == depth) {
+        ++counters[depth];
+    } else if (level > depth) {
+        counters[++depth] = 1;
+    } else {
+        depth = level;
+        ++counters[depth];
+        for (int k = depth + 1; k <= g_WbsLevelCount; ++k) counters[k] = 0;
+    }
+}
+
+struct TaskPlace {
+    int16_t row = 0, col = 0;
 };
 
-std::vector<TaskCell> ReadTaskCells()
+// The task's place in its row: 1 + the tasks of `tasks` in the same row with a smaller column.
+int PlaceInRow(const TaskPlace& task, const std::vector<TaskPlace>& tasks)
 {
-    std::vector<TaskCell> cells(static_cast<size_t>(std::max<int16_t>(g_TaskCount, 0)) + 1);
-    for (int16_t t = 1; t <= g_TaskCount; ++t) {
-        TaskRecord task = GetTask(g_SubprojectFiles, t);
-        cells[t] = {static_cast<int16_t>(task.Row + 1), task.Col};
-    }
-    return cells;
+    int place = 1;
+    for (const TaskPlace& other : tasks)
+        if (other.row == task.row && other.col < task.col) ++place;
+    return place;
 }
 
-bool HasLabel(int16_t row) { return !Trim(GetRow(g_SubprojectFiles, row).Label).empty(); }
-
-// The level a row counts with: 0 counts as 1.
-int CountedLevel(int16_t level) { return level == 0 ? 1 : level; }
-
-// Parts of rows 1..g_RowsInUse; unused rows keep all parts 0.
-std::vector<WbsParts> ComputeWbsLevels()
+std::vector<TaskPlace> PlacesOf(const WorkFileSet& set, long first, long last)
 {
-    std::vector<WbsParts> table(static_cast<size_t>(std::max<int16_t>(g_RowsInUse, 0)) + 1, WbsParts{});
-    std::vector<bool> hasTask(table.size(), false);
-    for (const TaskCell& cell : ReadTaskCells())
-        if (cell.row >= 1 && cell.row < static_cast<int>(hasTask.size())) hasTask[cell.row] = true;
-    WbsParts counters{};
-    int depth = 0;
-    for (int16_t r = 1; r <= g_RowsInUse; ++r) {
-        if (!hasTask[r] && !HasLabel(r)) continue;
-        int level = std::min(CountedLevel(GetRow(g_SubprojectFiles, r).Level), kWbsParts);
-        if (depth == 0) {
-            depth = 1;   // the first used row is 1 whatever its level
-            counters[1] = 1;
-        } else if (level == depth) {
-            ++counters[depth];
-        } else if (level > depth) {
-            counters[++depth] = 1;   // one level deeper at most
-        } else {
-            depth = level;
-            ++counters[depth];
-            for (int k = depth + 1; k <= kWbsParts; ++k) counters[k] = 0;
+    std::vector<TaskPlace> places;
+    for (long n = first; n <= last; ++n) {
+        TaskRecord task = set.tasks.Get<TaskRecord>(n);
+        places.push_back({task.Row, task.Col});
+    }
+    return places;
+}
+
+// The rows after `row` that hang under a row of level `base`: each used row
+// deeper than it, up to the first used row that is not. Unused rows are passed over.
+struct RowGroup {
+    int16_t lastRow = 0;      // 0 when the group is empty
+    int16_t extraDepth = 0;   // the deepest row's level minus base
+};
+
+RowGroup GroupBelow(int16_t row, int16_t base)
+{
+    RowGroup group;
+    for (int16_t r = static_cast<int16_t>(row + 1); r <= g_RowsInUse; ++r) {
+        if (!RowIsUsed(r)) continue;
+        int16_t level = GetRow(g_SubprojectFiles, r).Level;
+        if (level == 0) level = 1;
+        if (level <= base) break;
+        group.lastRow = r;
+        group.extraDepth = std::max<int16_t>(group.extraDepth, static_cast<int16_t>(level - base));
+    }
+    return group;
+}
+
+void ShiftGroupLevels(int16_t row, const RowGroup& group, int16_t change)
+{
+    for (int16_t r = static_cast<int16_t>(row + 1); r <= group.lastRow; ++r) {
+        if (!RowIsUsed(r)) continue;
+        OutlineRowRecord record = GetRow(g_SubprojectFiles, r);
+        record.Level = static_cast<int16_t>(record.Level + change);
+        PutRow(g_SubprojectFiles, r, record);
+    }
+}
+
+int16_t LevelOfNearestRowAbove(int16_t row)
+{
+    for (int16_t r = static_cast<int16_t>(row - 1); r >= 1; --r) {
+        int16_t level = GetRow(g_SubprojectFiles, r).Level;
+        if (level != 0) return level;
+    }
+    return 1;
+}
+
+// The new level of the row; a promotion or demotion of its group is applied on
+// the way. False when a demotion would go deeper than one level below the row above.
+bool ChangedLevel(int16_t row, int16_t mode, int16_t& level)
+{
+    if (mode == 0) {
+        if (level > 1) {
+            --level;
+            ShiftGroupLevels(row, GroupBelow(row, level), -1);
         }
-        table[r] = counters;
+        return true;
     }
-    return table;
+    if (level > LevelOfNearestRowAbove(row)) return false;
+    RowGroup group = GroupBelow(row, level);
+    if (level + group.extraDepth < g_WbsLevelCount) {
+        ++level;
+        ShiftGroupLevels(row, group, 1);
+    }
+    return true;
 }
 
-// Each task's position in its row: 1 + the tasks of that row in smaller columns.
-std::vector<int> RowPositions(const std::vector<TaskCell>& cells)
+void RefreshAfterLevelChange()
 {
-    std::vector<int> positions(cells.size(), 1);
-    for (size_t t = 1; t < cells.size(); ++t)
-        for (size_t u = 1; u < cells.size(); ++u)
-            if (u != t && cells[u].row == cells[t].row && cells[u].col < cells[t].col) ++positions[t];
-    return positions;
-}
-
-std::string OutlineIdText(const TaskCell& cell, int position)
-{
-    return WbsCodeText(GetRow(g_SubprojectFiles, cell.row)) + "." + std::to_string(position);
+    if (g_CurrentView == "entry") {
+        RefreshOutlineRows();
+    } else if (g_CurrentView == "pert") {
+        BuildWbsNumbers();
+        RedrawPertChart(0);
+    } else if (ContainsNoCase(g_CurrentView, "timesheet")) {
+        BuildTimeSheetRows(0);
+        RefreshTimeSheet();
+    }
 }
 
 }  // namespace
 
-bool RowIsUsed(int16_t row)
+void ComputeWbsLevels()
 {
-    if (HasLabel(row)) return true;
-    for (int16_t t = 1; t <= g_TaskCount; ++t)
-        if (GetTask(g_SubprojectFiles, t).Row + 1 == row) return true;
-    return false;
+    g_WbsTable.assign(static_cast<size_t>(g_MaxGridRows) + 1, WbsParts{});
+    int16_t last = std::min(g_RowsInUse, g_MaxGridRows);
+    if (last <= 0) return;
+    std::vector<bool> hasTask = RowsWithTasks();
+    WbsParts counters{};
+    int16_t depth = 0;
+    for (int16_t r = 1; r <= last; ++r) {
+        OutlineRowRecord row = GetRow(g_SubprojectFiles, r);
+        if (!hasTask[static_cast<size_t>(r)] && Trim(row.Label).empty()) continue;
+        CountRow(counters, depth, CountedLevel(row.Level));
+        g_WbsTable[static_cast<size_t>(r)] = counters;
+    }
 }
 
 void BuildWbsNumbers()
 {
     if (g_TaskNumberingStyle != 2 && g_TaskNumberingStyle != 3) return;
-    std::vector<WbsParts> table = ComputeWbsLevels();
-    for (int16_t r = 1; r <= g_RowsInUse; ++r) {
+    ComputeWbsLevels();
+    for (int16_t r = 1; r <= std::min(g_RowsInUse, g_MaxGridRows); ++r) {
         OutlineRowRecord row = GetRow(g_SubprojectFiles, r);
-        row.D1 = table[r][1];
-        row.D2 = table[r][2];
-        row.D3 = table[r][3];
-        row.D4 = table[r][4];
-        row.D5 = table[r][5];
+        const WbsParts& parts = g_WbsTable[static_cast<size_t>(r)];
+        row.D1 = parts[1];
+        row.D2 = parts[2];
+        row.D3 = parts[3];
+        row.D4 = parts[4];
+        row.D5 = parts[5];
         PutRow(g_SubprojectFiles, r, row);
     }
 }
 
+OutlineRowRecord GetRowRecord(int16_t row) { return GetRow(g_SubprojectFiles, row); }
+
 std::string WbsCodeText(const OutlineRowRecord& row)
 {
-    if (g_TaskNumberingStyle == 1 || row.Level == 0) return "";
-    int shown = kWbsParts;
-    if (row.Level < kWbsParts) shown = g_TaskNumberingStyle == 3 ? row.Level + 1 : 1;
-    const int16_t parts[kWbsParts] = {row.D1, row.D2, row.D3, row.D4, row.D5};
+    if (g_TaskNumberingStyle == 1 || row.Level <= 0) return "";
+    int shown = g_WbsLevelCount;
+    if (row.Level < g_WbsLevelCount) shown = g_TaskNumberingStyle == 3 ? row.Level + 1 : 1;
+    const int16_t parts[g_WbsLevelCount] = {row.D1, row.D2, row.D3, row.D4, row.D5};
     std::string text;
-    for (int k = 0; k < shown && k < kWbsParts; ++k) text += (k ? "." : "") + std::to_string(parts[k]);
+    for (int k = 0; k < shown; ++k) text += (k ? "." : "") + std::to_string(parts[k]);
     return text;
+}
+
+std::string TaskRowWbsText(int16_t task)
+{
+    if (task < 1 || task > g_TaskCount) return "";
+    return WbsCodeText(GetRow(g_SubprojectFiles, GetTask(g_SubprojectFiles, task).Row + 1));
 }
 
 std::string TaskIdText(int16_t task)
 {
     if (task < 1 || task > g_TaskCount) return "";
-    if (g_TaskNumberingStyle == 1) return Trim(StrInt(GetTask(g_SubprojectFiles, task).Number));
-    std::vector<TaskCell> cells = ReadTaskCells();
-    return OutlineIdText(cells[task], RowPositions(cells)[task]);
+    TaskRecord record = GetTask(g_SubprojectFiles, task);
+    if (g_TaskNumberingStyle == 1) return std::to_string(record.Number);
+    int place = PlaceInRow({record.Row, record.Col}, PlacesOf(g_SubprojectFiles, 1, g_TaskCount));
+    return WbsCodeText(GetRow(g_SubprojectFiles, record.Row + 1)) + "." + std::to_string(place);
 }
 
 std::vector<std::string> TaskIdTexts()
 {
     std::vector<std::string> ids(static_cast<size_t>(std::max<int16_t>(g_TaskCount, 0)) + 1);
-    if (g_TaskNumberingStyle == 1) {
-        for (int16_t t = 1; t <= g_TaskCount; ++t) ids[t] = Trim(StrInt(GetTask(g_SubprojectFiles, t).Number));
-        return ids;
+    std::vector<TaskPlace> places = PlacesOf(g_SubprojectFiles, 1, g_TaskCount);
+    for (int16_t t = 1; t <= g_TaskCount; ++t) {
+        if (g_TaskNumberingStyle == 1) {
+            ids[static_cast<size_t>(t)] = std::to_string(GetTask(g_SubprojectFiles, t).Number);
+            continue;
+        }
+        const TaskPlace& place = places[static_cast<size_t>(t - 1)];
+        ids[static_cast<size_t>(t)] = WbsCodeText(GetRow(g_SubprojectFiles, place.row + 1)) + "." +
+                                      std::to_string(PlaceInRow(place, places));
     }
-    std::vector<TaskCell> cells = ReadTaskCells();
-    std::vector<int> positions = RowPositions(cells);
-    for (int16_t t = 1; t <= g_TaskCount; ++t) ids[t] = OutlineIdText(cells[t], positions[t]);
     return ids;
 }
+
+std::string StoredTaskIdText(long storeRecord)
+{
+    int subproject = static_cast<int>((storeRecord - 1) / kStoreBlock) + 1;
+    if (storeRecord < 1 || subproject >= static_cast<int>(g_Subprojects.size())) return "";
+    TaskRecord record = GetTask(g_StoreFiles, storeRecord);
+    if (g_TaskNumberingStyle == 1) return std::to_string(record.Number);
+    std::vector<TaskPlace> tasks =
+        PlacesOf(g_StoreFiles, StoreRecord(subproject, 1), StoreRecord(subproject, g_Subprojects[subproject].TaskCount));
+    int place = PlaceInRow({record.Row, record.Col}, tasks);
+    return WbsCodeText(GetRow(g_StoreFiles, StoreRecord(subproject, record.Row + 1))) + "." + std::to_string(place);
+}
+
+void ChangeOutlineLevel(int16_t mode)
+{
+    if (g_RowsInUse == 0 || g_SelectedCell.row < 0 || g_SelectedCell.col < 0) return;
+    int16_t row = static_cast<int16_t>(g_SelectedCell.row + 1);
+    if (row == 1 || row > g_RowsInUse || !RowIsUsed(row)) return;
+    OutlineRowRecord record = GetRow(g_SubprojectFiles, row);
+    int16_t level = record.Level == 0 ? int16_t{1} : record.Level;
+    if (!ChangedLevel(row, mode, level)) return;
+    record.Level = level;
+    PutRow(g_SubprojectFiles, row, record);
+    RefreshAfterLevelChange();
+}
+
+void ResetOutlineNumberingState() { g_WbsTable.assign(static_cast<size_t>(g_MaxGridRows) + 1, WbsParts{}); }
 
 }  // namespace tw

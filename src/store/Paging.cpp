@@ -4,28 +4,49 @@
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"
 
-#include <vector>
-
 namespace tw {
+
+PagedSubproject g_PagedSubproject;
+
+void ResetPaging() { g_PagedSubproject = PagedSubproject{}; }
 
 namespace {
 
 // Whole records are copied as bytes: nothing in them is interpreted.
-void CopyRecords(const RecordFile& from, long fromFirst, RecordFile& to, long toFirst, int count)
-{
-    std::vector<uint8_t> buffer(static_cast<size_t>(from.RecordLength()));
-    for (int n = 0; n < count; ++n) {
-        from.Read(fromFirst + n, buffer.data());
-        to.Write(toFirst + n, buffer.data());
-    }
-}
-
 void CopyTasks(const WorkFileSet& from, long fromFirst, WorkFileSet& to, long toFirst, int count)
 {
-    CopyRecords(from.tasks, fromFirst, to.tasks, toFirst, count);
-    CopyRecords(from.notes, fromFirst, to.notes, toFirst, count);
-    CopyRecords(from.links, fromFirst, to.links, toFirst, count);
-    CopyRecords(from.resources, fromFirst, to.resources, toFirst, count);
+    to.tasks.CopyRecords(from.tasks, fromFirst, toFirst, count);
+    to.notes.CopyRecords(from.notes, fromFirst, toFirst, count);
+    to.links.CopyRecords(from.links, fromFirst, toFirst, count);
+    to.resources.CopyRecords(from.resources, fromFirst, toFirst, count);
+}
+
+void CopyRows(const WorkFileSet& from, long fromFirst, WorkFileSet& to, long toFirst, int count)
+{
+    to.rows.CopyRecords(from.rows, fromFirst, toFirst, count);
+}
+
+std::array<uint64_t, 10> WorkFileGenerations()
+{
+    std::array<uint64_t, 10> generations{};
+    size_t i = 0;
+    for (const WorkFileSet* set : {&g_SubprojectFiles, &g_StoreFiles})
+        for (const RecordFile* file : {&set->tasks, &set->rows, &set->notes, &set->links, &set->resources})
+            generations[i++] = file->Generation();
+    return generations;
+}
+
+// True when the edited set already holds subproject s with these counts, exactly as the store does.
+bool IsPagedAlike(int16_t subproject, int16_t tasks, int16_t rows)
+{
+    const PagedSubproject& paged = g_PagedSubproject;
+    return paged.subproject == subproject && paged.tasks == tasks && paged.rows == rows &&
+           paged.generations == WorkFileGenerations();
+}
+
+void RememberPagedAlike(int16_t subproject, int16_t tasks, int16_t rows)
+{
+    g_PagedSubproject = PagedSubproject{subproject, tasks, rows, WorkFileGenerations()};
 }
 
 }  // namespace
@@ -34,8 +55,10 @@ void LoadSubproject(int16_t& subproject)
 {
     g_TaskCount = g_Subprojects[subproject].TaskCount;
     g_RowsInUse = g_Subprojects[subproject].RowCount;
+    if (IsPagedAlike(subproject, g_TaskCount, g_RowsInUse)) return;
     CopyTasks(g_StoreFiles, StoreRecord(subproject, 1), g_SubprojectFiles, 1, g_TaskCount);
-    CopyRecords(g_StoreFiles.rows, StoreRecord(subproject, 1), g_SubprojectFiles.rows, 1, g_RowsInUse);
+    CopyRows(g_StoreFiles, StoreRecord(subproject, 1), g_SubprojectFiles, 1, g_RowsInUse);
+    RememberPagedAlike(subproject, g_TaskCount, g_RowsInUse);
 }
 
 void StoreSubproject(int16_t& subproject)
@@ -43,8 +66,10 @@ void StoreSubproject(int16_t& subproject)
     ComputeAllResourceLoads();
     g_Subprojects[subproject].TaskCount = g_TaskCount;
     g_Subprojects[subproject].RowCount = g_RowsInUse;
+    if (IsPagedAlike(subproject, g_TaskCount, g_RowsInUse)) return;
     CopyTasks(g_SubprojectFiles, 1, g_StoreFiles, StoreRecord(subproject, 1), g_TaskCount);
-    CopyRecords(g_SubprojectFiles.rows, 1, g_StoreFiles.rows, StoreRecord(subproject, 1), g_RowsInUse);
+    CopyRows(g_SubprojectFiles, 1, g_StoreFiles, StoreRecord(subproject, 1), g_RowsInUse);
+    RememberPagedAlike(subproject, g_TaskCount, g_RowsInUse);
 }
 
 }  // namespace tw

@@ -3,6 +3,7 @@
 // first and loads it again afterwards. Entry points: LoadSubproject, StoreSubproject.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 namespace tw {
@@ -13,5 +14,17 @@ void LoadSubproject(int16_t& subproject);
 // Recomputes the resource loads, then copies the SubprojectWorkFiles into s's
 // block of the project store and records the counts.
 void StoreSubproject(int16_t& subproject);
+
+// The subproject whose records the edited set and the store last held alike,
+// with the counts and the generations of the ten work files at that moment:
+// while none of them has changed, copying either way would copy nothing new.
+struct PagedSubproject {
+    int16_t subproject = 0;   // 0: none
+    int16_t tasks = 0, rows = 0;
+    std::array<uint64_t, 10> generations{};
+};
+extern PagedSubproject g_PagedSubproject;
+
+void ResetPaging();
 
 }  // namespace tw

@@ -10,6 +10,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstring>
 
 namespace tw {
 
@@ -38,20 +39,37 @@ bool IsDayNumber(std::string_view text)
     return digits;
 }
 
+// The number of a value: a plain whole number (nearly every value is one)
+// directly, anything else as Val reads it.
+double NumberOf(std::string_view text)
+{
+    size_t i = 0;
+    while (i < text.size() && text[i] == ' ') ++i;
+    bool negative = i < text.size() && text[i] == '-';
+    size_t first = negative ? i + 1 : i;
+    double value = 0;
+    for (i = first; i < text.size() && i - first < 15 && text[i] >= '0' && text[i] <= '9'; ++i)
+        value = value * 10 + (text[i] - '0');
+    if (i == first || i != text.size()) return Val(text);
+    return negative ? -value : value;
+}
+
 class ProjectFileParser {
 public:
-    ProjectFileParser(std::string_view bytes, int16_t firstSlot, double today)
-        : lines_(SplitTextLines(bytes)), firstSlot_(firstSlot)
+    ProjectFileParser(FileLineReader& lines, int16_t firstSlot, double today) : lines_(lines), firstSlot_(firstSlot)
     {
         file_.earliestDate = today;
     }
 
-    ProjectFileContents Parse()
+    ProjectFileContents Parse(const SubprojectReceiver& receive)
     {
         ReadEnvironmentLine();
         NextLine();   // "Revision =": not used
         ReadWindowLines();
-        for (int k = 1; k <= file_.subprojectCount; ++k) file_.subprojects.push_back(ReadSubproject(k));
+        for (int k = 1; k <= file_.subprojectCount; ++k) {
+            ReadSubproject(k, block_);
+            if (receive) receive(k, block_);
+        }
         ReadDescriptions();
         return std::move(file_);
     }
@@ -60,10 +78,17 @@ private:
     // ---- lines and values ----
     std::string_view NextLine()
     {
-        if (next_ >= lines_.size()) Fail("the file ends too early");
-        return lines_[next_++];
+        if (!lines_.Next(line_)) {
+            if (lines_.Error()) Fail(std::string("the file cannot be read: ") + std::strerror(lines_.Error()));
+            Fail("the file ends too early");
+        }
+        ++lineNumber_;
+        return line_;
     }
-    [[noreturn]] void Fail(const std::string& reason) const { throw ReadFailure{reason, next_ == 0 ? 1 : next_}; }
+    [[noreturn]] void Fail(const std::string& reason) const
+    {
+        throw ReadFailure{reason, lineNumber_ == 0 ? 1 : lineNumber_};
+    }
 
     static std::string_view ValueOf(std::string_view line, size_t column, size_t width)
     {
@@ -88,7 +113,7 @@ private:
         if (std::fabs(number) > FLT_MAX) Fail("a number lies outside the range of single numbers");
         return static_cast<float>(number);
     }
-    int16_t NextInteger() { return IntegerOf(Val(NextValue())); }
+    int16_t NextInteger() { return IntegerOf(NumberOf(NextValue())); }
 
     // A day number (as the writer puts dates) is taken as it stands; only a date
     // text gets the century window (before 1980 one century on, after 2050 one
@@ -97,7 +122,7 @@ private:
     {
         std::string text = Trim(NextValue());
         if (IsDayNumber(text)) {
-            double day = std::floor(Val(text));
+            double day = std::floor(NumberOf(text));
             if (day < kFirstDayNumber || day > kLastDayNumber) Fail("a date lies outside the years 100 to 9999");
             return day;
         }
@@ -106,12 +131,16 @@ private:
         return NormalizeCenturyYear(date);
     }
 
-    void CheckLimit(int value, int low, int high, const std::string& what) const
+    // `describe` names the value; it is only asked when the value is refused.
+    template <class Describe>
+    void CheckLimit(int value, int low, int high, const Describe& describe) const
     {
         if (value < low || value > high)
-            Fail(what + " is " + std::to_string(value) + "; it must lie between " + std::to_string(low) + " and " +
-                 std::to_string(high));
+            Fail(describe() + " is " + std::to_string(value) + "; it must lie between " + std::to_string(low) +
+                 " and " + std::to_string(high));
     }
+    std::string OfSubproject() const { return " of subproject " + std::to_string(subproject_); }
+    std::string OfTask() const { return "task " + std::to_string(task_) + OfSubproject(); }
 
     // ---- header ----
     void ReadEnvironmentLine()
@@ -136,54 +165,58 @@ private:
     void ReadWindowLines()
     {
         int count = IntegerOf(Val(NextValue()) + firstSlot_) - firstSlot_;
-        CheckLimit(count, 1, g_MaxProjects - firstSlot_, "the number of subprojects");
+        CheckLimit(count, 1, g_MaxProjects - firstSlot_, [] { return std::string("the number of subprojects"); });
         file_.subprojectCount = static_cast<int16_t>(count);
         int lines = count < 5 ? 5 : count;
         file_.windows.resize(static_cast<size_t>(lines));
         for (int k = 1; k <= lines; ++k) file_.windows[k - 1].Name = FixedText(NextWindowValue(k, kSubprojectNameWidth), kSubprojectNameWidth);
         for (int k = 1; k <= lines; ++k) {
             file_.windows[k - 1].TaskCount = IntegerOf(Val(NextWindowValue(k, 20)));
-            CheckLimit(file_.windows[k - 1].TaskCount, 0, g_MaxTasks, "the task count of window " + std::to_string(k));
+            CheckLimit(file_.windows[k - 1].TaskCount, 0, g_MaxTasks,
+                       [k] { return "the task count of window " + std::to_string(k); });
         }
         for (int k = 1; k <= lines; ++k) {
             file_.windows[k - 1].RowCount = IntegerOf(Val(NextWindowValue(k, 20)));
-            CheckLimit(file_.windows[k - 1].RowCount, 0, g_MaxGridRows, "the row count of window " + std::to_string(k));
+            CheckLimit(file_.windows[k - 1].RowCount, 0, g_MaxGridRows,
+                       [k] { return "the row count of window " + std::to_string(k); });
         }
     }
 
     // ---- subproject block ----
-    FileSubproject ReadSubproject(int k)
+    void ReadSubproject(int k, FileSubproject& sub)
     {
-        FileSubproject sub;
-        std::string which = " of subproject " + std::to_string(k);
+        subproject_ = k;
         NextLine();   // "===== Subproject #"
         sub.startDate = NextDate();
         int tasks = NextInteger();
-        CheckLimit(tasks, 0, g_MaxTasks, "the task count" + which);
+        CheckLimit(tasks, 0, g_MaxTasks, [this] { return "the task count" + OfSubproject(); });
         NextLine();   // "-- Task Data --"
         sub.tasks.resize(static_cast<size_t>(tasks));
-        for (int t = 1; t <= tasks; ++t) ReadTask(sub.tasks[t - 1], "task " + std::to_string(t) + which);
+        for (task_ = 1; task_ <= tasks; ++task_) ReadTask(sub.tasks[task_ - 1]);
         NextLine();   // "-- Label Data --"
         int rows = NextInteger();
-        CheckLimit(rows, 0, g_MaxGridRows, "the row count" + which);
+        CheckLimit(rows, 0, g_MaxGridRows, [this] { return "the row count" + OfSubproject(); });
         sub.rows.resize(static_cast<size_t>(rows));
         for (OutlineRowRecord& row : sub.rows) ReadRow(row);
         NextLine();   // "-- Notes Data --"
         ReadNotes(sub.tasks);
         NextLine();   // "Resource Data"
-        for (int t = 1; t <= tasks; ++t) ReadAssignments(sub.tasks[t - 1], "task " + std::to_string(t) + which);
-        return sub;
+        for (task_ = 1; task_ <= tasks; ++task_) ReadAssignments(sub.tasks[task_ - 1]);
     }
 
-    void ReadTask(FileTask& fileTask, const std::string& which)
+    void ReadTask(FileTask& fileTask)
     {
         TaskRecord& task = fileTask.task;
+        std::string name = std::move(task.Name);   // its memory serves again
+        task = TaskRecord{};                       // the fields a file lacks are 0
         task.Number = NextInteger();
-        task.Name = FixedText(NextValue(), kTaskNameWidth);
+        task.Name = std::move(name);
+        task.Name.assign(NextValue().substr(0, kTaskNameWidth));
+        task.Name.resize(kTaskNameWidth, ' ');
         task.Row = NextInteger();
         task.Col = NextInteger();
-        CheckLimit(task.Row, 0, g_MaxGridRows - 1, "the outline row of " + which);
-        CheckLimit(task.Col, 0, g_MaxGridCols - 1, "the grid column of " + which);
+        CheckLimit(task.Row, 0, g_MaxGridRows - 1, [this] { return "the outline row of " + OfTask(); });
+        CheckLimit(task.Col, 0, g_MaxGridCols - 1, [this] { return "the grid column of " + OfTask(); });
         task.StartDate = NextDate();
         if (task.StartDate < file_.earliestDate) file_.earliestDate = task.StartDate;
         if (file_.slotLines) task.StartSlot = NextInteger();
@@ -191,23 +224,23 @@ private:
         if (file_.slotLines) task.EndSlot = NextInteger();
         task.DurationDays = NextInteger();
         if (file_.slotLines) task.DurationSlots = NextInteger();
-        for (int p = 0; p < kPredecessorSlots; ++p) fileTask.predecessors[p] = LinkInStore(NextInteger(), which);
+        for (int p = 0; p < kPredecessorSlots; ++p) fileTask.predecessors[p] = LinkInStore(NextInteger());
         ReadCriticalPathCode(task);
         RepairEndBeforeStart(task);
     }
 
     // In append mode an interlock moves with its subproject to the new slots. A
     // value that names no record of the store is refused.
-    int16_t LinkInStore(int16_t value, const std::string& which) const
+    int16_t LinkInStore(int16_t value) const
     {
         int highest = kStoreBlock + (g_MaxProjects - firstSlot_) * kStoreBlock;
-        CheckLimit(value, 0, highest, "a predecessor of " + which);
+        CheckLimit(value, 0, highest, [this] { return "a predecessor of " + OfTask(); });
         return value > kStoreBlock ? static_cast<int16_t>(value + firstSlot_ * kStoreBlock) : value;
     }
 
     void ReadCriticalPathCode(TaskRecord& task)
     {
-        double code = Val(NextValue());
+        double code = NumberOf(NextValue());
         task.Critical = 0;
         task.Important = 0;
         task.Asap = -1;
@@ -242,15 +275,18 @@ private:
     }
 
     // A multi-line value: the first line's value, then each line up to the
-    // terminator, trailing blanks removed from each; kept to the field's width.
-    std::string ReadMultiLine(std::string_view terminator, size_t width)
+    // terminator, trailing blanks removed from each; cut to the field's width.
+    void ReadMultiLine(std::string_view terminator, size_t width, std::string& text)
     {
-        std::string text = TrimTrailingSpaces(std::string(NextValue(width)));
+        text.assign(WithoutTrailingBlanks(NextValue(width)));
         for (;;) {
             std::string_view line = NextLine();
-            if (line.substr(0, kKeyWidth) == terminator) return text;
-            if (text.size() <= width) text += "\r\n" + TrimTrailingSpaces(std::string(line.substr(0, width)));
+            if (line.substr(0, kKeyWidth) == terminator) break;
+            if (text.size() > width) continue;
+            text.append("\r\n");
+            text.append(WithoutTrailingBlanks(line.substr(0, width)));
         }
+        if (text.size() > width) text.resize(width);
     }
 
     // At least one note block is always read, as older writers leave one for a
@@ -258,15 +294,13 @@ private:
     void ReadNotes(std::vector<FileTask>& tasks)
     {
         size_t blocks = tasks.empty() ? 1 : tasks.size();
-        for (size_t b = 0; b < blocks; ++b) {
-            std::string text = ReadMultiLine(kNoteEnd, kNotesWidth);
-            if (b < tasks.size()) tasks[b].notes = text.substr(0, kNotesWidth);
-        }
+        for (size_t b = 0; b < blocks; ++b)
+            ReadMultiLine(kNoteEnd, kNotesWidth, b < tasks.size() ? tasks[b].notes : scratch_);
     }
 
     double NextNumberLine()
     {
-        lastNumber_ = Val(NextLine());
+        lastNumber_ = NumberOf(NextLine());
         return lastNumber_;
     }
 
@@ -282,15 +316,17 @@ private:
     // Unkeyed lines: counts and percent complete, then the resources (without the
     // RMU marker no quantity and usage-mode lines, without MXR no entry quantity:
     // it is the number read last) and the expenditures.
-    void ReadAssignments(FileTask& task, const std::string& which)
+    void ReadAssignments(FileTask& task)
     {
         int resources = IntegerOf(NextNumberLine());
         int expenditures = IntegerOf(NextNumberLine());
         task.percentComplete = IntegerOf(NextNumberLine());
-        CheckLimit(resources, 0, g_MaxResourcesPerTask, "the resource count of " + which);
-        CheckLimit(expenditures, 0, g_MaxExpendituresPerTask, "the expenditure count of " + which);
+        CheckLimit(resources, 0, g_MaxResourcesPerTask, [this] { return "the resource count of " + OfTask(); });
+        CheckLimit(expenditures, 0, g_MaxExpendituresPerTask,
+                   [this] { return "the expenditure count of " + OfTask(); });
         task.resources.resize(static_cast<size_t>(resources));
         for (AssignedResource& assigned : task.resources) {
+            assigned = AssignedResource{};   // quantity and usage mode default when the file lacks them
             assigned.load = SingleOf(NextNumberLine());
             if (usageModeLines_) {
                 assigned.quantity = SingleOf(NextNumberLine());
@@ -301,6 +337,7 @@ private:
         }
         task.expenditures.resize(static_cast<size_t>(expenditures));
         for (ResourceRecord& entry : task.expenditures) {
+            entry = ResourceRecord{};
             entry.Quantity = SingleOf(NextNumberLine());
             entry = ReadEntryTail(entry, false);
         }
@@ -344,8 +381,9 @@ private:
                                    &summary.FieldValue1, &summary.FieldValue2, &summary.FieldValue3, &summary.FieldValue4})
             *field = FixedText(NextLine().substr(0, kSummaryFieldWidth), kSummaryFieldWidth);
         summary.Important = NextLine().find(kImportantTrue) != std::string_view::npos ? -1 : 0;
-        summary.Comments = FixedText(ReadMultiLine(kCommentsEnd, kSummaryCommentsWidth), kSummaryCommentsWidth);
-        if (ValueOf(lines_[next_ - 1], kKeyWidth, 20).find(kMoreData) == std::string_view::npos) return;
+        ReadMultiLine(kCommentsEnd, kSummaryCommentsWidth, scratch_);
+        summary.Comments = FixedText(scratch_, kSummaryCommentsWidth);
+        if (ValueOf(line_, kKeyWidth, 20).find(kMoreData) == std::string_view::npos) return;
         std::string_view line = NextLine();
         size_t at = line.find(kPositionKey);
         if (at == std::string_view::npos) return;
@@ -353,21 +391,26 @@ private:
         description.position = IntegerOf(digits + firstSlot_);
     }
 
-    std::vector<std::string_view> lines_;
-    size_t next_ = 0;
+    FileLineReader& lines_;
+    size_t lineNumber_ = 0;         // of the line read last, 1-based
+    std::string_view line_;         // the line read last, valid until the next is read
     int16_t firstSlot_;
+    int subproject_ = 0, task_ = 0;   // the block and task being read, for messages
     bool entryQuantityLines_ = false;
     bool usageModeLines_ = false;
     double lastNumber_ = 0;
     ProjectFileContents file_;
+    FileSubproject block_;
+    std::string scratch_;           // a multi-line value that is not kept
 };
 
 }  // namespace
 
-bool ParseProjectFile(std::string_view bytes, int16_t firstSlot, double today, ProjectFileContents& out, std::string& reason)
+bool ParseProjectFile(FileLineReader& lines, int16_t firstSlot, double today, const SubprojectReceiver& receive,
+                      ProjectFileContents& out, std::string& reason)
 {
     try {
-        out = ProjectFileParser(bytes, firstSlot, today).Parse();
+        out = ProjectFileParser(lines, firstSlot, today).Parse(receive);
         return true;
     } catch (const ReadFailure& failure) {
         reason = failure.reason + " (line " + std::to_string(failure.line) + ")";

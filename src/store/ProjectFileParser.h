@@ -1,15 +1,19 @@
 // Parsing a .prm project file into plain structures, without touching the open
-// project: the reader applies them only once the whole file has been read and
-// checked against the limits, so a damaged file changes nothing.
-// Values are taken by position as the writer puts them: keyed lines from column
-// 11, unkeyed lines whole. Older layouts are read by the markers of line 1.
-// Entry point: ParseProjectFile.
+// project. The subproject blocks are handed over one at a time as they are read,
+// so the project is never held whole in memory: the reader parses the file once
+// to check it (handing nothing over) and, only when the whole file is sound,
+// once more to store each subproject as it comes, so a damaged file changes
+// nothing. Values are taken by position as the writer puts them: keyed lines
+// from column 11, unkeyed lines whole. Older layouts are read by the markers of
+// line 1. Entry point: ParseProjectFile.
 #pragma once
 
 #include "store/Records.h"
+#include "store/TextFiles.h"
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,6 +36,7 @@ struct FileTask {
     std::vector<ResourceRecord> expenditures;
 };
 
+// One subproject block; the same structure is filled again for the next one.
 struct FileSubproject {
     double startDate = 0;
     std::vector<FileTask> tasks;
@@ -48,16 +53,20 @@ struct ProjectFileContents {
     bool hoursUnit = false;         // with slotLines: durations shown in hours
     int16_t subprojectCount = 0;    // n, the file's subprojects
     std::vector<SubprojectRecord> windows;        // windows 1..max(n, 5) of the header
-    std::vector<FileSubproject> subprojects;      // 1..n
     std::vector<FileDescription> descriptions;    // 1..n
     double earliestDate = 0;        // today, lowered to every earlier task start
     bool alapSeen = false;          // a task was read with an ALAP code
 };
 
-// Parses bytes for reading into slots firstSlot + 1 on. False with a reason
-// (naming the line) when the file is damaged, ends before its subproject blocks
-// are complete, or exceeds a limit; a file ending among its description blocks
-// is not damaged: the missing blocks are blank.
-bool ParseProjectFile(std::string_view bytes, int16_t firstSlot, double today, ProjectFileContents& out, std::string& reason);
+// Receives subproject k (1-based) of the file as soon as its block is read.
+using SubprojectReceiver = std::function<void(int k, const FileSubproject& subproject)>;
+
+// Parses the lines of a file for reading into slots firstSlot + 1 on, handing
+// each subproject block to `receive` (when set). False with a reason (naming
+// the line) when the file is damaged or cannot be read, ends before its
+// subproject blocks are complete, or exceeds a limit; a file ending among its
+// description blocks is not damaged: the missing blocks are blank.
+bool ParseProjectFile(FileLineReader& lines, int16_t firstSlot, double today, const SubprojectReceiver& receive,
+                      ProjectFileContents& out, std::string& reason);
 
 }  // namespace tw

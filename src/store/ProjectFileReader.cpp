@@ -3,6 +3,7 @@
 #include "app/CommonHelpers.h"
 #include "app/MainLayout.h"
 #include "app/Options.h"
+#include "app/ProgramFolder.h"
 #include "app/Translation.h"
 #include "app/Values.h"
 #include "calendar/Calendar.h"
@@ -27,6 +28,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace tw {
 
@@ -78,10 +82,9 @@ std::string Refusal(const std::string& reason)
 
 // The in-use question, when the option is on and line 1 carries the marker.
 // True when the user declined: nothing is read.
-bool DeclinesFileInUse(std::string_view bytes)
+bool DeclinesFileInUse(const std::string& firstLine)
 {
     if (!g_IndicateFileInUse) return false;
-    std::string_view firstLine = bytes.substr(0, bytes.find_first_of("\r\n"));
     if (LowerCase(firstLine).find(kFileInUseText) == std::string::npos) return false;
     if (ShowMessage(JoinedLines(kInUsePrompt), kYesNoCancel, "Warning") == kAnswerYes) return false;
     g_FileOpenFailed = -1;
@@ -102,38 +105,86 @@ void SettleListPositions(std::vector<FileDescription>& descriptions, int16_t fir
         descriptions[order[row]].position = static_cast<int16_t>(firstSlot + row + 1);
 }
 
-// Grows a work file to hold record `highest` (rewriting that record as it is),
-// so that applying the file later cannot fail half-way for want of disk space.
-bool ReserveRecords(RecordFile& file, long highest)
-{
-    if (highest < 1 || highest <= file.RecordCount()) return true;
-    std::vector<uint8_t> buffer(static_cast<size_t>(file.RecordLength()));
-    file.Read(highest, buffer.data());
-    return file.Write(highest, buffer.data());
-}
-
-bool ReserveSet(WorkFileSet& set, long tasks, long rows)
-{
-    return ReserveRecords(set.tasks, tasks) && ReserveRecords(set.notes, tasks) && ReserveRecords(set.links, tasks) &&
-           ReserveRecords(set.resources, tasks) && ReserveRecords(set.rows, rows);
-}
-
-bool ReserveWorkFileSpace(const ProjectFileContents& file, int16_t firstSlot)
-{
-    long tasks = 0, rows = 0, storeTasks = 0, storeRows = 0;
-    for (size_t k = 0; k < file.subprojects.size(); ++k) {
-        long t = static_cast<long>(file.subprojects[k].tasks.size());
-        long r = static_cast<long>(file.subprojects[k].rows.size());
-        int slot = firstSlot + static_cast<int>(k) + 1;
-        tasks = std::max(tasks, t);
-        rows = std::max(rows, r);
-        if (t > 0) storeTasks = std::max(storeTasks, StoreRecord(slot, static_cast<int>(t)));
-        if (r > 0) storeRows = std::max(storeRows, StoreRecord(slot, static_cast<int>(r)));
+// The project file open for reading, with a private copy in the program folder
+// that the first reading fills as it goes: the second reading reads the copy,
+// so both see the same bytes even if the file is changed meanwhile. The copy
+// has no name and goes when it is closed.
+class ProjectFileInput {
+public:
+    ProjectFileInput() = default;
+    ~ProjectFileInput()
+    {
+        if (source_ >= 0) ::close(source_);
+        if (copy_ >= 0) ::close(copy_);
     }
-    return ReserveSet(g_SubprojectFiles, tasks, rows) && ReserveSet(g_StoreFiles, storeTasks, storeRows);
+    ProjectFileInput(const ProjectFileInput&) = delete;
+    ProjectFileInput& operator=(const ProjectFileInput&) = delete;
+
+    // False with errno when the file cannot be opened.
+    bool OpenFile(const std::string& path)
+    {
+        source_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (source_ < 0) return false;
+        struct stat st{};
+        if (::fstat(source_, &st) == 0 && S_ISDIR(st.st_mode)) {
+            errno = EISDIR;
+            return false;
+        }
+        return true;
+    }
+    // False with errno when the copy cannot be made in the program folder.
+    bool MakeCopy()
+    {
+        std::string name = ProgramPath(".project-read.tmp");
+        ::unlink(name.c_str());
+        copy_ = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (copy_ >= 0) ::unlink(name.c_str());
+        return copy_ >= 0;
+    }
+    std::string FirstLine()
+    {
+        std::string_view line;
+        std::string first = FileLineReader(source_).Next(line) ? std::string(line) : "";
+        ::lseek(source_, 0, SEEK_SET);
+        return first;
+    }
+    FileLineReader FirstReading() { return FileLineReader(source_, copy_); }
+    FileLineReader SecondReading()
+    {
+        ::lseek(copy_, 0, SEEK_SET);
+        return FileLineReader(copy_);
+    }
+
+private:
+    int source_ = -1;
+    int copy_ = -1;
+};
+
+// Room for every record the file will fill, in both sets, is made before the
+// first is written, so that storing the file cannot fail half-way for want of
+// disk space.
+struct BlockSize {
+    int16_t tasks = 0, rows = 0;
+};
+
+bool MakeRoomInSet(WorkFileSet& set, long first, int tasks, int rows)
+{
+    return set.tasks.MakeRoom(first, tasks) && set.notes.MakeRoom(first, tasks) && set.links.MakeRoom(first, tasks) &&
+           set.resources.MakeRoom(first, tasks) && set.rows.MakeRoom(first, rows);
 }
 
-// ---- applying the parsed file ----
+bool MakeRoomForFile(const std::vector<BlockSize>& blocks, int16_t firstSlot)
+{
+    for (size_t k = 0; k < blocks.size(); ++k) {
+        int slot = firstSlot + static_cast<int>(k) + 1;
+        if (!MakeRoomInSet(g_SubprojectFiles, 1, blocks[k].tasks, blocks[k].rows) ||
+            !MakeRoomInSet(g_StoreFiles, StoreRecord(slot, 1), blocks[k].tasks, blocks[k].rows))
+            return false;
+    }
+    return true;
+}
+
+// ---- storing the file ----
 
 void ApplyDurationUnit(bool hours)
 {
@@ -146,58 +197,87 @@ void ApplyDurationUnit(bool hours)
     Form("F_MAIN1")["Label24"].caption = unit;
 }
 
-// One record serves every task (its 202 entries are costly to build afresh): the
-// slots a task filled are cleared again once it is written.
-void PutAssignments(int16_t t, const FileTask& task, TaskResourceRecord& scratch)
-{
-    scratch.ResourceCount = static_cast<int16_t>(task.resources.size());
-    scratch.ExpenditureCount = static_cast<int16_t>(task.expenditures.size());
-    scratch.PercentComplete = task.percentComplete;
-    for (size_t i = 0; i < task.resources.size(); ++i) {
-        scratch.EffectiveLoad[i + 1] = task.resources[i].load;
-        scratch.Quantity[i + 1] = task.resources[i].quantity;
-        scratch.UsageMode[i + 1] = task.resources[i].usageMode;
-        scratch.Resources[i + 1] = task.resources[i].entry;
-    }
-    for (size_t i = 0; i < task.expenditures.size(); ++i) scratch.Expenditures[i + 1] = task.expenditures[i];
-    PutTaskResources(g_SubprojectFiles, t, scratch);
-    for (size_t i = 1; i <= task.resources.size(); ++i) {
-        scratch.EffectiveLoad[i] = scratch.Quantity[i] = 0;
-        scratch.UsageMode[i] = 0;
-        scratch.Resources[i] = ResourceRecord{};
-    }
-    for (size_t i = 1; i <= task.expenditures.size(); ++i) scratch.Expenditures[i] = ResourceRecord{};
-}
+// The assignment record of one task, encoded slot by slot into bytes that are
+// zero outside the slots filled: only what a task assigns is written, and the
+// slots of the task before are cleared again.
+class AssignmentRecordBytes {
+public:
+    AssignmentRecordBytes() : bytes_(TaskResourceRecord::kLength, 0) {}
 
-void PutFileTask(int16_t t, const FileTask& task, TaskResourceRecord& scratch)
+    const uint8_t* Encode(const FileTask& task)
+    {
+        Clear();
+        resources_ = static_cast<int>(task.resources.size());
+        expenditures_ = static_cast<int>(task.expenditures.size());
+        WriteInt16(&bytes_[0], static_cast<int16_t>(resources_));
+        WriteInt16(&bytes_[2], static_cast<int16_t>(expenditures_));
+        WriteInt16(&bytes_[TaskResourceRecord::kPercentCompleteOffset], task.percentComplete);
+        for (int i = 1; i <= resources_; ++i) {
+            const AssignedResource& assigned = task.resources[i - 1];
+            WriteSingle(&bytes_[TaskResourceRecord::kLoadOffset + 4 * i], assigned.load);
+            WriteSingle(&bytes_[TaskResourceRecord::kQuantityOffset + 4 * i], assigned.quantity);
+            WriteInt32(&bytes_[TaskResourceRecord::kUsageModeOffset + 4 * i], assigned.usageMode);
+            assigned.entry.Encode(&bytes_[TaskResourceRecord::kResourcesOffset + ResourceRecord::kLength * i]);
+        }
+        for (int i = 1; i <= expenditures_; ++i) {
+            uint8_t* entry = &bytes_[TaskResourceRecord::kExpendituresOffset + ResourceRecord::kLength * i];
+            task.expenditures[i - 1].Encode(entry);
+        }
+        return bytes_.data();
+    }
+
+private:
+    void Clear()
+    {
+        auto zero = [this](int offset, int width, int slots) {
+            std::fill_n(bytes_.begin() + offset + width, width * slots, uint8_t{0});
+        };
+        zero(TaskResourceRecord::kLoadOffset, 4, resources_);
+        zero(TaskResourceRecord::kQuantityOffset, 4, resources_);
+        zero(TaskResourceRecord::kUsageModeOffset, 4, resources_);
+        zero(TaskResourceRecord::kResourcesOffset, ResourceRecord::kLength, resources_);
+        zero(TaskResourceRecord::kExpendituresOffset, ResourceRecord::kLength, expenditures_);
+    }
+
+    std::vector<uint8_t> bytes_;
+    int resources_ = 0, expenditures_ = 0;
+};
+
+void PutFileTask(int16_t t, const FileTask& task, AssignmentRecordBytes& assignments)
 {
     PutTask(g_SubprojectFiles, t, task.task);
     TaskLinksRecord links;
     for (int p = 0; p < kPredecessorSlots; ++p) links.Slot[p + 1] = task.predecessors[p];
     PutLinks(g_SubprojectFiles, t, links);
-    PutNotes(g_SubprojectFiles, t, TaskNotesRecord{FixedText(task.notes, kNotesWidth)});
-    PutAssignments(t, task, scratch);
+    PutNotes(g_SubprojectFiles, t, TaskNotesRecord{task.notes});
+    g_SubprojectFiles.resources.Write(t, assignments.Encode(task));
 }
 
 // Each subproject goes through the edited set into its slot of the store.
-void StoreFileSubproject(const FileSubproject& sub, int16_t slot, TaskResourceRecord& scratch)
+void StoreFileSubproject(const FileSubproject& sub, int16_t slot, AssignmentRecordBytes& assignments)
 {
     g_ProjectStartDate = sub.startDate;
     g_TaskCount = static_cast<int16_t>(sub.tasks.size());
-    for (int16_t t = 1; t <= g_TaskCount; ++t) PutFileTask(t, sub.tasks[t - 1], scratch);
+    for (int16_t t = 1; t <= g_TaskCount; ++t) PutFileTask(t, sub.tasks[t - 1], assignments);
     g_RowsInUse = static_cast<int16_t>(sub.rows.size());
     for (int16_t r = 1; r <= g_RowsInUse; ++r) PutRow(g_SubprojectFiles, r, sub.rows[r - 1]);
     StoreSubproject(slot);
 }
 
-void ApplyProjectFile(const ProjectFileContents& file, int16_t firstSlot)
+// The file is read a second time, now storing each subproject as it comes. It
+// reads as the first time did: the same bytes, already found sound.
+void StoreProjectFile(ProjectFileInput& input, const ProjectFileContents& file, int16_t firstSlot, double today)
 {
     if (file.slotLines) ApplyDurationUnit(file.hoursUnit);
     g_SubprojectCount = static_cast<int16_t>(firstSlot + file.subprojectCount);
     for (size_t k = 0; k < file.windows.size(); ++k) g_Subprojects[firstSlot + k + 1] = file.windows[k];
-    TaskResourceRecord scratch;
-    for (size_t k = 0; k < file.subprojects.size(); ++k)
-        StoreFileSubproject(file.subprojects[k], static_cast<int16_t>(firstSlot + k + 1), scratch);
+    AssignmentRecordBytes assignments;
+    ProjectFileContents again;
+    std::string reason;
+    FileLineReader lines = input.SecondReading();
+    ParseProjectFile(lines, firstSlot, today, [&](int k, const FileSubproject& sub) {
+        StoreFileSubproject(sub, static_cast<int16_t>(firstSlot + k), assignments);
+    }, again, reason);
     for (int i = firstSlot + 1; i <= g_MaxProjects; ++i) g_ListPosition[i] = g_ListOrder[i] = static_cast<int16_t>(i);
     for (size_t k = 0; k < file.descriptions.size(); ++k) {
         g_ProjectSummaries[firstSlot + k + 1] = file.descriptions[k].summary;
@@ -275,24 +355,34 @@ std::string ReadProjectFile(const std::string& path, int16_t firstSlot)
     if (firstSlot < 0 || firstSlot >= g_MaxProjects)
         return Refusal("The project file " + path + " cannot be added: the project already has " +
                        std::to_string(firstSlot) + " subprojects.");
-    std::string bytes;
-    if (!ReadWholeFile(path, bytes))
+    ProjectFileInput input;
+    if (!input.OpenFile(path))
         return Refusal("The project file " + path + " cannot be opened: " + std::strerror(errno) + ".");
-    if (DeclinesFileInUse(bytes)) return "";
+    if (DeclinesFileInUse(input.FirstLine())) return "";
+    const std::string noRoom = "The project file " + path + " was not opened: the work files cannot grow in the " +
+                               "program folder (the disk may be full).";
+    if (!input.MakeCopy()) return Refusal(noRoom);
+    double today = Today();
     ProjectFileContents file;
+    std::vector<BlockSize> blocks;
     std::string reason;
-    if (!ParseProjectFile(bytes, firstSlot, Today(), file, reason))
-        return Refusal("The project file " + path + " is damaged and was not opened:\r\n" + reason + ".");
+    auto measure = [&blocks](int, const FileSubproject& sub) {
+        blocks.push_back({static_cast<int16_t>(sub.tasks.size()), static_cast<int16_t>(sub.rows.size())});
+    };
+    FileLineReader lines = input.FirstReading();
+    if (!ParseProjectFile(lines, firstSlot, today, measure, file, reason)) {
+        if (lines.Error() == ENOSPC) return Refusal(noRoom);
+        const char* why = lines.Error() ? " cannot be read:\r\n" : " is damaged and was not opened:\r\n";
+        return Refusal("The project file " + path + why + reason + ".");
+    }
     SettleListPositions(file.descriptions, firstSlot);
-    if (!ReserveWorkFileSpace(file, firstSlot))
-        return Refusal("The project file " + path + " was not opened: the work files cannot grow in the program folder " +
-                       "(the disk may be full).");
+    if (!MakeRoomForFile(blocks, firstSlot)) return Refusal(noRoom);
     // Notes typed for the open project go with it: kept when subprojects are
     // added to it, dropped when it is replaced (its commands have saved them).
     if (firstSlot > 0) FlushNotesWindow();
     ForgetNotesTask();
     if (firstSlot == 0) ForgetStartsBeforeLevelling();
-    ApplyProjectFile(file, firstSlot);
+    StoreProjectFile(input, file, firstSlot, today);
     FinishReading(path, file, firstSlot);
     return "";
 }

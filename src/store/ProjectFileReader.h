@@ -1,9 +1,11 @@
 // Reading a .prm project file into the project store, replacing the open project
 // (open mode, firstSlot 0) or adding its subprojects after slot firstSlot (append
-// mode). Opening is all or nothing: the whole file is parsed and checked first,
-// and only a sound file changes the open project. Afterwards everything that
-// depends on the project is rebuilt (work table, resource lists, schedule, task
-// numbers, details, menus, list order). Entry point: ReadProjectFile.
+// mode). Opening is all or nothing: the whole file is read and checked first,
+// and only a sound file changes the open project, read a second time (from a
+// private copy of the same bytes) straight into the work files, so the project
+// is never held whole in memory. Afterwards everything that depends on the
+// project is rebuilt (work table, resource lists, schedule, task numbers,
+// details, menus, list order). Entry point: ReadProjectFile.
 #pragma once
 
 #include <cstdint>

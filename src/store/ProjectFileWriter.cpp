@@ -38,20 +38,29 @@ std::string OneLine(std::string_view text)
     return out;
 }
 
-// A multi-line field: every line break becomes CR LF, and a line that would read
-// as the block's terminator gets a leading blank so the block cannot end early.
-std::string MultiLine(std::string_view text, std::string_view terminator)
+// A multi-line field as it will be read back: every line break becomes CR LF, a
+// line that would read as the block's terminator gets a leading blank so the
+// block cannot end early, and blanks at line ends go, as reading drops them.
+// The result is fitted to the field's width again (a cut never leaves half a
+// line break), so saving what was opened writes the same bytes.
+std::string MultiLine(std::string_view text, std::string_view terminator, size_t width)
 {
     std::string out;
-    out.reserve(text.size() + 16);
-    for (size_t i = 0;;) {
-        size_t end = text.find_first_of("\r\n", i);
-        out.append(text.substr(i, end == std::string_view::npos ? std::string_view::npos : end - i));
-        if (end == std::string_view::npos) return out;
-        out.append(kLineEnd);
+    out.reserve(width + 2);
+    for (size_t i = 0; i <= text.size() && out.size() < width;) {
+        size_t end = std::min(FindLineEnd(text, i), text.size());
+        if (i > 0) {
+            out.append(kLineEnd);
+            if (text.substr(i, terminator.size()) == terminator) out += ' ';
+        }
+        out.append(WithoutTrailingBlanks(text.substr(i, end - i)));
+        if (end == text.size()) break;
         i = end + ((text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n') ? 2 : 1);
-        if (text.substr(i, terminator.size()) == terminator) out += ' ';
     }
+    if (out.size() > width) out.resize(width);
+    if (!out.empty() && out.back() == '\r') out.back() = ' ';
+    out.resize(width, ' ');
+    return out;
 }
 
 std::string NumberText(long long value) { return StrInt(value); }
@@ -172,7 +181,7 @@ void AppendNotes(std::string& out)
     int blocks = g_TaskCount > 0 ? g_TaskCount : 1;
     for (int16_t t = 1; t <= blocks; ++t) {
         std::string text = t <= g_TaskCount ? GetNotes(g_SubprojectFiles, t).Text : "";
-        AppendLine(out, kNoteKey, MultiLine(FixedText(text, kNotesWidth), kNoteEnd));
+        AppendLine(out, kNoteKey, MultiLine(text, kNoteEnd, kNotesWidth));
         AppendLine(out, kNoteEnd);
     }
 }
@@ -185,16 +194,13 @@ void AppendEntry(std::string& out, const ResourceRecord& entry)
     AppendLine(out, NumberText(entry.Cost.Cents));
 }
 
-// Field offsets within a TaskResourceRecord, following its documented order:
-// three counts, then the per-slot loads, quantities, usage modes, resources and
-// expenditures. Only the used slots are read: the record is 9702 bytes.
+// Only the used slots of a TaskResourceRecord are read: the record is 9702 bytes.
 constexpr int kSlots = TaskResourceRecord::kSlots;
-constexpr int kLoadOffset = TaskResourceRecord::kPercentCompleteOffset + 2;
-constexpr int kQuantityOffset = kLoadOffset + 4 * kSlots;
-constexpr int kUsageModeOffset = kQuantityOffset + 4 * kSlots;
-constexpr int kResourcesOffset = kUsageModeOffset + 4 * kSlots;
-constexpr int kExpendituresOffset = kResourcesOffset + ResourceRecord::kLength * kSlots;
-static_assert(kExpendituresOffset + ResourceRecord::kLength * kSlots == TaskResourceRecord::kLength);
+constexpr int kLoadOffset = TaskResourceRecord::kLoadOffset;
+constexpr int kQuantityOffset = TaskResourceRecord::kQuantityOffset;
+constexpr int kUsageModeOffset = TaskResourceRecord::kUsageModeOffset;
+constexpr int kResourcesOffset = TaskResourceRecord::kResourcesOffset;
+constexpr int kExpendituresOffset = TaskResourceRecord::kExpendituresOffset;
 
 class AssignmentReader {
 public:
@@ -279,7 +285,7 @@ void AppendDescription(std::string& out, int slot, bool singleWritten)
                                      &summary.FieldValue1, &summary.FieldValue2, &summary.FieldValue3, &summary.FieldValue4})
         AppendLine(out, Trim(OneLine(*field)));
     AppendLine(out, kFlagsKey, summary.Important == -1 ? kImportantTrue : kImportantFalse);
-    AppendLine(out, kCommentsKey, MultiLine(FixedText(summary.Comments, kSummaryCommentsWidth), kCommentsEnd));
+    AppendLine(out, kCommentsKey, MultiLine(summary.Comments, kCommentsEnd, kSummaryCommentsWidth));
     AppendLine(out, kCommentsEnd, " " + std::string(kMoreData));
     AppendLine(out, kPositionKey, singleWritten ? "001" : PositionText(g_ListPosition[slot]));
 }
@@ -306,17 +312,18 @@ private:
     int16_t remembered_;
 };
 
-std::string ComposeProjectFile()
+// Written out a block at a time: the file is never held whole in memory.
+void WriteProjectText(ReplacementFile& file)
 {
     std::vector<int16_t> written = WrittenSlots();
-    std::string out;
-    out.reserve(4096 + written.size() * kStoreBlock * 1600);   // about 1.6 KB a task with its note
-    AppendHeader(out, written);
+    AppendHeader(file.Text(), written);
     int blockNumber = 0;
-    for (int16_t slot : written) AppendSubprojectBlock(out, ++blockNumber, slot);
+    for (int16_t slot : written) {
+        AppendSubprojectBlock(file.Text(), ++blockNumber, slot);
+        file.Write();
+    }
     for (int i = 1; i <= g_MaxProjects; ++i)
-        if (IsWritten(i)) AppendDescription(out, i, written.size() == 1);
-    return out;
+        if (IsWritten(i)) AppendDescription(file.Text(), i, written.size() == 1);
 }
 
 }  // namespace
@@ -332,12 +339,13 @@ std::string ProjectFileFirstLine()
 
 std::string WriteProjectFile(const std::string& path)
 {
-    std::string text;
+    std::string reason;
     {
         EditedSubprojectGuard guard;
-        text = ComposeProjectFile();
+        ReplacementFile file(path);
+        WriteProjectText(file);
+        reason = file.Commit();
     }
-    std::string reason = ReplaceFileContents(path, text);
     if (!reason.empty())
         return "The project could not be saved to " + path + ": " + reason + ".\r\nThe file there is unchanged.";
     std::string companion = g_ProjectDir + g_FileName + ".rsc";

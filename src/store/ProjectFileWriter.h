@@ -2,8 +2,8 @@
 // The file is line-oriented text (CR LF, Windows-1252 bytes) read back by
 // position: the header with the subproject table, one block per written
 // subproject (tasks, outline rows, notes, assignments) and one description block
-// per selected project-list slot. Entry points: WriteProjectFile,
-// ProjectFileFirstLine, FileKindFromExtension.
+// per selected project-list slot, written out a block at a time. Entry points:
+// WriteProjectFile, ProjectFileFirstLine, FileKindFromExtension.
 #pragma once
 
 #include <string>

@@ -3,13 +3,30 @@
 // a memory copy and writing one a memory store, while the file on disk stays the
 // truth (the mapping is shared). The file grows as records beyond its end are
 // written; reading past the end gives a zero-filled record.
+//
+// Only pages that hold data are touched. A page never written reads as zeros
+// without being brought into memory, and zeros written onto it are not stored,
+// so records never written, and the empty tails of large records, stay holes in
+// the file and cost no memory. Disk space is reserved, a chunk at a time, before
+// anything is stored in a chunk: a full disk makes a write return false, with
+// nothing written, instead of failing inside the mapping.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <sys/types.h>
+#include <vector>
 
 namespace tw {
+
+// Reserves disk space for bytes [offset, offset + length) of an open file and
+// returns 0 or an error number, as posix_fallocate does.
+using FileSpaceReserver = int (*)(int fd, off_t offset, off_t length);
+extern FileSpaceReserver g_ReserveFileSpace;   // posix_fallocate; tests put a failing one in its place
+// Counts every change of every record file; a file's Generation is the count at its last change.
+extern uint64_t g_RecordFileChanges;
+void ResetRecordFiles();
 
 class RecordFile {
 public:
@@ -28,17 +45,23 @@ public:
 
     // Copies record n (1-based) into out (RecordLength bytes).
     void Read(long n, uint8_t* out) const;
-    // Writes record n; false when the file cannot grow (disk full).
+    // Writes record n; false when the file cannot grow (disk full): nothing is written then.
     bool Write(long n, const uint8_t* in);
     // Bytes of record n from offset, length bytes; zero past the end.
     void ReadField(long n, int offset, int length, uint8_t* out) const;
     bool WriteField(long n, int offset, int length, const uint8_t* in);
+    // Copies `count` whole records of `from` (same record length), from record
+    // fromFirst on, over the records of this file from toFirst on. False when
+    // this file cannot grow: nothing is written then.
+    bool CopyRecords(const RecordFile& from, long fromFirst, long toFirst, long count);
+    // Makes room for `count` records from record `first` on (the file's mapping
+    // grows and their disk space is reserved) without changing the file, so that
+    // writing them cannot fail; false when the disk is full.
+    bool MakeRoom(long first, long count);
     // Empties the file.
     bool Truncate();
-    // Makes the file exactly these count records (count * RecordLength bytes),
-    // written with one system call: a rebuilt cache file is written whole, and
-    // touching a fresh mapping page by page costs a page fault each.
-    bool Replace(const uint8_t* records, long count);
+    // Unchanged since an earlier look when equal to the value seen then.
+    uint64_t Generation() const { return generation_; }
 
     template <class R>
     R Get(long n) const
@@ -56,8 +79,17 @@ public:
     }
 
 private:
-    bool EnsureCapacity(size_t bytes);
+    void MarkDataOnDisk();
     bool Remap(size_t capacity);
+    bool Prepare(size_t start, size_t end, size_t newSize);
+    bool Reserve(size_t start, size_t end);
+    void BringInPagesToFill(const RecordFile& from, size_t source, size_t target, size_t length);
+    bool HoldsNonZero(size_t start, size_t length) const;
+    void CopyOut(size_t start, size_t length, uint8_t* out) const;
+    void Store(size_t start, size_t length, const uint8_t* in);
+    void GrowTo(size_t end);
+    void Changed();
+    bool HoldsData(size_t page) const { return page < dataPages_.size() && dataPages_[page]; }
 
     int fd_ = -1;
     std::string path_;
@@ -65,6 +97,9 @@ private:
     uint8_t* map_ = nullptr;
     size_t size_ = 0;       // bytes of data: the file's logical length
     size_t capacity_ = 0;   // bytes mapped (the file is this long while open)
+    std::vector<bool> dataPages_;        // per page: may hold bytes other than zero
+    std::vector<bool> reservedChunks_;   // per chunk: disk space reserved
+    uint64_t generation_ = 0;
 };
 
 }  // namespace tw

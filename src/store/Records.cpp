@@ -182,6 +182,12 @@ MoneyRecord MoneyRecord::Decode(const uint8_t* in) { return MoneyRecord{ReadInt3
 // ---- ResourceRecord: 0 Quantity, 4 Name(30), 34 Cost(6), 40 ImportId ----
 void ResourceRecord::Encode(uint8_t* out) const
 {
+    // An entry never filled in is stored as zeros, as in a record never
+    // written, so that the unused slots of an assignment record take no room.
+    if (Quantity == 0 && Name.empty() && Cost.Units == 0 && Cost.Cents == 0 && ImportId == 0) {
+        std::memset(out, 0, kLength);
+        return;
+    }
     WriteSingle(out, Quantity);
     WriteText(out + 4, Name, 30);
     Cost.Encode(out + 34);
@@ -207,11 +213,11 @@ void TaskResourceRecord::Encode(uint8_t* out) const
     WriteInt16(out + 2, ExpenditureCount);
     WriteInt16(out + 4, PercentComplete);
     for (int i = 0; i < kSlots; ++i) {
-        WriteSingle(out + 6 + 4 * i, EffectiveLoad[i]);
-        WriteSingle(out + 410 + 4 * i, Quantity[i]);
-        WriteInt32(out + 814 + 4 * i, UsageMode[i]);
-        Resources[i].Encode(out + 1218 + ResourceRecord::kLength * i);
-        Expenditures[i].Encode(out + 5460 + ResourceRecord::kLength * i);
+        WriteSingle(out + kLoadOffset + 4 * i, EffectiveLoad[i]);
+        WriteSingle(out + kQuantityOffset + 4 * i, Quantity[i]);
+        WriteInt32(out + kUsageModeOffset + 4 * i, UsageMode[i]);
+        Resources[i].Encode(out + kResourcesOffset + ResourceRecord::kLength * i);
+        Expenditures[i].Encode(out + kExpendituresOffset + ResourceRecord::kLength * i);
     }
 }
 
@@ -222,11 +228,11 @@ TaskResourceRecord TaskResourceRecord::Decode(const uint8_t* in)
     r.ExpenditureCount = ReadInt16(in + 2);
     r.PercentComplete = ReadInt16(in + 4);
     for (int i = 0; i < kSlots; ++i) {
-        r.EffectiveLoad[i] = ReadSingle(in + 6 + 4 * i);
-        r.Quantity[i] = ReadSingle(in + 410 + 4 * i);
-        r.UsageMode[i] = ReadInt32(in + 814 + 4 * i);
-        r.Resources[i] = ResourceRecord::Decode(in + 1218 + ResourceRecord::kLength * i);
-        r.Expenditures[i] = ResourceRecord::Decode(in + 5460 + ResourceRecord::kLength * i);
+        r.EffectiveLoad[i] = ReadSingle(in + kLoadOffset + 4 * i);
+        r.Quantity[i] = ReadSingle(in + kQuantityOffset + 4 * i);
+        r.UsageMode[i] = ReadInt32(in + kUsageModeOffset + 4 * i);
+        r.Resources[i] = ResourceRecord::Decode(in + kResourcesOffset + ResourceRecord::kLength * i);
+        r.Expenditures[i] = ResourceRecord::Decode(in + kExpendituresOffset + ResourceRecord::kLength * i);
     }
     return r;
 }

@@ -90,9 +90,13 @@ struct ResourceRecord {
 struct TaskResourceRecord {
     static constexpr int kLength = 9702;
     static constexpr int kSlots = 101;
+    // Field offsets, for reading or writing single fields and slots.
     static constexpr int kPercentCompleteOffset = 4;
-    static constexpr int kEffectiveLoadOffset = 6;     // EffectiveLoad(0..100), 4 bytes each
-    static constexpr int kResourcesOffset = 1218;      // Resources(0..100), ResourceRecord::kLength each
+    static constexpr int kLoadOffset = 6;                                          // Single per slot
+    static constexpr int kQuantityOffset = kLoadOffset + 4 * kSlots;               // Single per slot
+    static constexpr int kUsageModeOffset = kQuantityOffset + 4 * kSlots;          // Long per slot
+    static constexpr int kResourcesOffset = kUsageModeOffset + 4 * kSlots;         // ResourceRecord per slot
+    static constexpr int kExpendituresOffset = kResourcesOffset + ResourceRecord::kLength * kSlots;
     int16_t ResourceCount = 0;
     int16_t ExpenditureCount = 0;
     int16_t PercentComplete = 0;   // 0..100
@@ -105,6 +109,8 @@ struct TaskResourceRecord {
     void Encode(uint8_t* out) const;
     static TaskResourceRecord Decode(const uint8_t* in);
 };
+static_assert(TaskResourceRecord::kExpendituresOffset + ResourceRecord::kLength * TaskResourceRecord::kSlots ==
+              TaskResourceRecord::kLength);
 
 // Held in memory only.
 struct SubprojectRecord {

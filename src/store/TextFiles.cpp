@@ -1,8 +1,11 @@
 #include "store/TextFiles.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -32,6 +35,21 @@ bool WriteAll(int fd, std::string_view bytes)
         done += static_cast<size_t>(n);
     }
     return true;
+}
+
+// A rename is durable only once the folder holding the names is on disk too;
+// until then a power loss can bring back the old name. Nothing is lost when it
+// cannot be done: the new file is in place either way.
+void SyncFolderOf(const std::string& path)
+{
+    size_t slash = path.rfind('/');
+    std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    if (g_SyncToDisk(fd) != 0) {
+        // As above: the file is saved, only its name may not yet be durable.
+    }
+    ::close(fd);
 }
 
 // A replaced file keeps the permissions the user gave the old one.
@@ -73,34 +91,148 @@ bool ReadWholeFile(const std::string& path, std::string& bytes)
     return true;
 }
 
+size_t FindLineEnd(std::string_view text, size_t from)
+{
+    // Sixteen bytes at a time while no byte of them is CR or LF.
+    using Bytes = unsigned char __attribute__((vector_size(16)));
+    const Bytes cr = Bytes{} + '\r', lf = Bytes{} + '\n';
+    size_t i = from;
+    for (; i + sizeof(Bytes) <= text.size(); i += sizeof(Bytes)) {
+        Bytes bytes;
+        std::memcpy(&bytes, text.data() + i, sizeof bytes);
+        auto hits = (bytes == cr) | (bytes == lf);
+        uint64_t halves[2];
+        std::memcpy(halves, &hits, sizeof halves);
+        if (halves[0] | halves[1]) break;
+    }
+    for (; i < text.size(); ++i)
+        if (text[i] == '\r' || text[i] == '\n') return i;
+    return text.size();
+}
+
+std::string_view WithoutTrailingBlanks(std::string_view text)
+{
+    constexpr uint64_t kBlanks = 0x2020202020202020ULL;
+    size_t end = text.size();
+    for (uint64_t word; end >= 8; end -= 8) {
+        std::memcpy(&word, text.data() + end - 8, 8);
+        if (word != kBlanks) break;
+    }
+    while (end > 0 && text[end - 1] == ' ') --end;
+    return text.substr(0, end);
+}
+
+FileLineReader::FileLineReader(int fd, int copyTo) : fd_(fd), copyTo_(copyTo), buffer_(1 << 16) {}
+
+// Moves the bytes not yet returned to the front, grows the buffer when a line
+// fills it, and reads more; false at the end of the file or on an error.
+bool FileLineReader::Fill()
+{
+    if (atEnd_ || error_) return false;
+    std::memmove(buffer_.data(), buffer_.data() + begin_, end_ - begin_);
+    end_ -= begin_;
+    begin_ = 0;
+    if (end_ == buffer_.size()) buffer_.resize(buffer_.size() * 2);
+    for (;;) {
+        ssize_t n = ::read(fd_, buffer_.data() + end_, buffer_.size() - end_);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) error_ = errno;
+        if (n <= 0) {
+            atEnd_ = true;
+            return false;
+        }
+        if (copyTo_ >= 0 && !WriteAll(copyTo_, std::string_view(buffer_.data() + end_, static_cast<size_t>(n)))) {
+            error_ = errno ? errno : EIO;
+            atEnd_ = true;
+            return false;
+        }
+        end_ += static_cast<size_t>(n);
+        return true;
+    }
+}
+
+bool FileLineReader::Next(std::string_view& line)
+{
+    for (;;) {
+        std::string_view held(buffer_.data() + begin_, end_ - begin_);
+        size_t at = FindLineEnd(held, scanned_);
+        // A CR as the last byte read may be the first half of CR LF.
+        bool complete = at < held.size() && (held[at] == '\n' || at + 1 < held.size() || atEnd_);
+        if (complete || (atEnd_ && !held.empty() && !error_)) {
+            line = held.substr(0, at);
+            bool crlf = at + 1 < held.size() && held[at] == '\r' && held[at + 1] == '\n';
+            size_t ending = at == held.size() ? 0 : crlf ? 2 : 1;
+            begin_ += at + ending;
+            scanned_ = 0;
+            return true;
+        }
+        scanned_ = at;
+        if (!Fill() && (error_ || begin_ == end_)) return false;
+    }
+}
+
 std::vector<std::string_view> SplitTextLines(std::string_view text)
 {
     std::vector<std::string_view> lines;
-    size_t start = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
-        char c = text[i];
-        if (c != '\r' && c != '\n') continue;
-        lines.push_back(text.substr(start, i - start));
-        if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-        start = i + 1;
+    for (size_t start = 0; start < text.size();) {
+        size_t end = FindLineEnd(text, start);
+        lines.push_back(text.substr(start, end - start));
+        start = end + (end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n' ? 2 : 1);
     }
-    if (start < text.size()) lines.push_back(text.substr(start));
     return lines;
+}
+
+DiskSync g_SyncToDisk = ::fsync;
+
+void ResetTextFiles() { g_SyncToDisk = ::fsync; }
+
+ReplacementFile::ReplacementFile(const std::string& path) : path_(path), temporary_(TemporaryNameFor(path))
+{
+    ::unlink(temporary_.c_str());   // a left-over of an interrupted earlier save
+    fd_ = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd_ < 0) reason_ = SystemReason();
+    else KeepPermissionsOf(path_, fd_);
+}
+
+ReplacementFile::~ReplacementFile()
+{
+    if (fd_ < 0) return;
+    ::close(fd_);
+    ::unlink(temporary_.c_str());
+}
+
+void ReplacementFile::Fail()
+{
+    if (reason_.empty()) reason_ = SystemReason();
+}
+
+void ReplacementFile::Write()
+{
+    if (reason_.empty() && !WriteAll(fd_, text_)) Fail();
+    text_.clear();
+}
+
+std::string ReplacementFile::Commit()
+{
+    Write();
+    if (reason_.empty() && g_SyncToDisk(fd_) != 0) Fail();
+    int fd = fd_;
+    fd_ = -1;
+    if (fd >= 0 && ::close(fd) != 0) Fail();
+    if (reason_.empty() && ::rename(temporary_.c_str(), path_.c_str()) != 0) Fail();
+    if (!reason_.empty()) {
+        ::unlink(temporary_.c_str());
+        return reason_;
+    }
+    SyncFolderOf(path_);
+    return "";
 }
 
 std::string ReplaceFileContents(const std::string& path, std::string_view bytes)
 {
-    std::string temporary = TemporaryNameFor(path);
-    ::unlink(temporary.c_str());   // a left-over of an interrupted earlier save
-    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0) return SystemReason();
-    KeepPermissionsOf(path, fd);
-    std::string reason;
-    if (!WriteAll(fd, bytes) || ::fsync(fd) != 0) reason = SystemReason();
-    if (::close(fd) != 0 && reason.empty()) reason = SystemReason();
-    if (reason.empty() && ::rename(temporary.c_str(), path.c_str()) != 0) reason = SystemReason();
-    if (!reason.empty()) ::unlink(temporary.c_str());
-    return reason;
+    ReplacementFile file(path);
+    file.Text().assign(bytes);
+    return file.Commit();
 }
 
 std::string CopyFileReplacing(const std::string& from, const std::string& to)
@@ -114,6 +246,7 @@ std::string CopyFileReplacing(const std::string& from, const std::string& to)
         bool renamed = ::rename(temporary.c_str(), to.c_str()) == 0;
         std::string reason = renamed ? "" : SystemReason();
         ::unlink(temporary.c_str());
+        if (renamed) SyncFolderOf(to);
         return reason;
     }
     std::string bytes;

@@ -1,8 +1,9 @@
-// Whole-file reads and safe replacement of the text files the program writes
-// (project files, resource lists, backup archives). A new file is written beside
-// the old one under a temporary name, flushed to disk and renamed over it, so a
-// failure part-way never leaves half a file where the last good copy was.
-// Readers split lines at CR LF, a lone LF or a lone CR.
+// Reading and safe replacement of the text files the program writes (project
+// files, resource lists, backup archives). A new file is written beside the old
+// one under a temporary name, flushed to disk and renamed over it, and the
+// rename is made durable, so a failure part-way never leaves half a file where
+// the last good copy was. Readers split lines at CR LF, a lone LF or a lone CR;
+// a large file is read a piece at a time (FileLineReader).
 #pragma once
 
 #include <string>
@@ -14,11 +15,76 @@ namespace tw {
 // The file's bytes; false when it cannot be read.
 bool ReadWholeFile(const std::string& path, std::string& bytes);
 
+// Reads the lines of an open file a piece at a time through a buffer of its
+// own, so that a large file is never held whole in memory. A line ends at
+// CR LF, a lone LF or a lone CR; a last line without a line end counts. Every
+// byte read can be copied to a second file as it passes, to read exactly the
+// same bytes again later from that copy.
+class FileLineReader {
+public:
+    // Reads fd from its current offset; copies what it reads to copyTo unless that is -1.
+    explicit FileLineReader(int fd, int copyTo = -1);
+    // The next line, valid until the next call; false at the end of the file
+    // and after a read or copy error (Error).
+    bool Next(std::string_view& line);
+    // errno of the read or copy that failed, else 0.
+    int Error() const { return error_; }
+
+private:
+    bool Fill();
+
+    int fd_, copyTo_;
+    std::vector<char> buffer_;
+    size_t begin_ = 0;     // first byte not yet returned
+    size_t scanned_ = 0;   // bytes from begin_ known to hold no line end
+    size_t end_ = 0;       // end of the bytes read
+    bool atEnd_ = false;
+    int error_ = 0;
+};
+
 // The lines of a text without their line ends; a last line without a line end
 // counts, an empty text has no line.
 std::vector<std::string_view> SplitTextLines(std::string_view text);
+// Index of the first CR or LF at or after `from`, or the text's size.
+size_t FindLineEnd(std::string_view text, size_t from);
+// The text without the blanks it ends with.
+std::string_view WithoutTrailingBlanks(std::string_view text);
 
-// Replaces the file at path by bytes through a temporary file in the same folder.
+// Makes a file's data, or a folder's names, durable: as fsync, 0 or -1 with errno.
+using DiskSync = int (*)(int fd);
+extern DiskSync g_SyncToDisk;   // fsync; tests put one in its place that records what it syncs
+void ResetTextFiles();
+
+// A file that replaces the one at path: its text is written beside it under a
+// temporary name, a part at a time, and renamed over it on Commit, so a failure
+// part-way never leaves half a file where the last good copy was. Without
+// Commit the temporary file goes again.
+class ReplacementFile {
+public:
+    explicit ReplacementFile(const std::string& path);
+    ~ReplacementFile();
+    ReplacementFile(const ReplacementFile&) = delete;
+    ReplacementFile& operator=(const ReplacementFile&) = delete;
+
+    // Text gathered to be written out by the next Write or Commit.
+    std::string& Text() { return text_; }
+    // Writes out the gathered text; after a failure nothing more is written.
+    void Write();
+    // Writes the rest, makes the data durable, renames the file over the old
+    // one and makes the new name durable too: "" when done, else why not (the
+    // old file, if any, is then untouched).
+    std::string Commit();
+
+private:
+    void Fail();
+
+    std::string path_, temporary_;
+    std::string text_;
+    std::string reason_;
+    int fd_ = -1;
+};
+
+// Replaces the file at path by bytes as a ReplacementFile does.
 // "" when done, else why not (the old file, if any, is then untouched).
 std::string ReplaceFileContents(const std::string& path, std::string_view bytes);
 

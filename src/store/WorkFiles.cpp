@@ -78,13 +78,8 @@ long HighestStoreTask()
 
 bool CopyStoreTaskRecords(const RecordFile& from, RecordFile& to)
 {
-    std::vector<uint8_t> buffer(static_cast<size_t>(from.RecordLength()));
-    for (int s = 1; s <= g_SubprojectCount; ++s) {
-        for (int t = 1; t <= StoredTaskCount(s); ++t) {
-            from.Read(StoreRecord(s, t), buffer.data());
-            if (!to.Write(StoreRecord(s, t), buffer.data())) return false;
-        }
-    }
+    for (int s = 1; s <= g_SubprojectCount; ++s)
+        if (!to.CopyRecords(from, StoreRecord(s, 1), StoreRecord(s, 1), StoredTaskCount(s))) return false;
     return true;
 }
 
@@ -110,7 +105,7 @@ std::vector<ResourceAssignment> GetResourceAssignments(const WorkFileSet& set, l
     int count = std::clamp<int>(ReadInt16(field), 0, TaskResourceRecord::kSlots - 1);
     std::vector<ResourceAssignment> assignments(static_cast<size_t>(count));
     for (int slot = 1; slot <= count; ++slot) {
-        set.resources.ReadField(n, TaskResourceRecord::kEffectiveLoadOffset + 4 * slot, 4, field);
+        set.resources.ReadField(n, TaskResourceRecord::kLoadOffset + 4 * slot, 4, field);
         assignments[slot - 1].effectiveLoad = ReadSingle(field);
         set.resources.ReadField(n, TaskResourceRecord::kResourcesOffset + ResourceRecord::kLength * slot +
                                        ResourceRecord::kNameOffset, static_cast<int>(kResourceNameWidth), field);

@@ -21,16 +21,20 @@
 #include "charts/LinkRouting.h"
 #include "charts/PertChart.h"
 #include "planning/DurationEntry.h"
+#include "planning/OutlineNumbering.h"
 #include "planning/PlanningGridState.h"
 #include "planning/PlanningView.h"
 #include "platform/Forms.h"
 #include "platform/Printer.h"
 #include "schedule/Schedule.h"
 #include "store/DefaultProject.h"
+#include "store/Paging.h"
 #include "store/ProjectFileReader.h"
+#include "store/RecordFile.h"
 #include "store/TaskClipboard.h"
 #include "store/TaskDetails.h"
 #include "store/TaskOperations.h"
+#include "store/TextFiles.h"
 #include "store/WorkFiles.h"
 #include "timeline/TimelineWindow.h"
 #include "timeline/TimelineWindowState.h"
@@ -247,11 +251,16 @@ void InitializeGlobals()
     ResetTaskOperationState();
     ResetTaskClipboard();
     ResetProjectFileReader();
+    ResetRecordFiles();
+    ResetPaging();
+    ResetTextFiles();
     ResetScheduleState();
     ResetTimelineState();
     ResetPreferencesState();
     ResetCalendarWindowState();
     ResetTimePickerState();
+    ResetRowTitleState();
+    ResetOutlineNumberingState();
 }
 
 void InitializeWorkspace()

@@ -1,5 +1,9 @@
-// The TimeLine view inside the main window, as the layout refresh calls it.
+// The TimeLine view inside the main window, as the layout refresh and the
+// Planning View's row and task commands call it.
 #pragma once
+
+#include <cstdint>
+#include <string>
 
 namespace tw {
 
@@ -9,6 +13,13 @@ void RebuildTimeSheetLoadFiles();
 void RefreshTimeSheet();
 // Shows the TimeLine view's panel inside the main window, sets it up and draws it.
 void SetupEmbeddedTimeLine();
+// Rebuilds the view's row labels; -1 after a row insert, 0 after a removal.
+void BuildTimeSheetRows(int16_t mode);
+// The view's own add and delete of a task at its current position.
+void AddTaskFromTimeSheet();
+void DeleteTaskFromTimeSheet();
+// A row label without the outline number the view shows in front of it.
+std::string StripOutlinePrefix(const std::string& label);
 // Paints the TimeLine view's chart from a first date (days since 1899-12-30).
 void PaintTimeSheetChart(double firstDate);
 

@@ -65,6 +65,35 @@ TEST_F(PagingTest, StoreThenLoadAnotherSlotCopiesEveryRecordExactly)
     EXPECT_EQ(30, GetPercentComplete(g_SubprojectFiles, 3));
 }
 
+// Paging the same subproject again copies nothing while neither side changed,
+// but a change on either side, however it was made, is always carried over.
+TEST_F(PagingTest, ChangesOnEitherSideAreCarriedOverAfterAnEarlierPaging)
+{
+    int16_t slot = 2;
+    g_SubprojectCount = 2;
+    g_TaskCount = 2;
+    g_RowsInUse = 1;
+    for (int16_t n = 1; n <= 2; ++n) PutTask(g_SubprojectFiles, n, TaskRecord{n, FixedText("Edited", kTaskNameWidth)});
+    StoreSubproject(slot);
+    LoadSubproject(slot);
+
+    PutPercentComplete(g_StoreFiles, StoreRecord(2, 2), 60);   // straight into the store
+    LoadSubproject(slot);
+    EXPECT_EQ(60, GetPercentComplete(g_SubprojectFiles, 2));
+
+    PutTask(g_SubprojectFiles, 1, TaskRecord{1, FixedText("Renamed", kTaskNameWidth)});
+    StoreSubproject(slot);
+    EXPECT_EQ("Renamed", TrimRight(GetTask(g_StoreFiles, StoreRecord(2, 1)).Name));
+
+    g_Subprojects[2].TaskCount = 1;   // a count changed elsewhere
+    PutTask(g_StoreFiles, StoreRecord(2, 1), TaskRecord{1, FixedText("In store", kTaskNameWidth)});
+    int16_t first = 1;
+    LoadSubproject(first);
+    LoadSubproject(slot);
+    EXPECT_EQ(1, g_TaskCount);
+    EXPECT_EQ("In store", TrimRight(GetTask(g_SubprojectFiles, 1).Name));
+}
+
 TEST_F(PagingTest, EmptySubprojectStillCopiesItsRows)
 {
     g_TaskCount = 0;

@@ -5,6 +5,7 @@
 #include "calendar/Calendar.h"
 #include "files/FileCommands.h"
 #include "store/ProjectFileWriter.h"
+#include "store/RecordFile.h"
 #include "store/TaskDetails.h"
 
 #include "store/ProjectFileFixture.h"
@@ -39,6 +40,8 @@ protected:
         return ReadProjectFile(Path("edited.prm"), firstSlot);
     }
 };
+
+std::string TaskName(int t) { return GetTask(g_StoreFiles, StoreRecord(1, t)).Name; }
 
 std::string WholeFile(const std::string& path)
 {
@@ -582,6 +585,93 @@ TEST_F(ProjectFileReaderTest, CompanionListsReplaceOrAreAdded)
     ASSERT_EQ("", ReadProjectFile(PlanPath(), 1));
     ASSERT_EQ(2, g_ResourceCount);
     EXPECT_EQ("Mason", TrimRight(g_Resources[2].Name));
+}
+
+// The bytes of the assignment and notes records of every valid task in the store.
+std::string StoredTaskBytes()
+{
+    std::string bytes;
+    std::vector<uint8_t> record(TaskResourceRecord::kLength);
+    for (int s = 1; s <= g_SubprojectCount; ++s) {
+        for (int t = 1; t <= StoredTaskCount(s); ++t) {
+            g_StoreFiles.resources.Read(StoreRecord(s, t), record.data());
+            bytes.append(record.begin(), record.end());
+            bytes += GetNotes(g_StoreFiles, StoreRecord(s, t)).Text;
+        }
+    }
+    return bytes;
+}
+
+// Most tasks assign nothing, some one resource, one the most a task may have,
+// one an expenditure only: after a save and an open (of another project in
+// between) every assignment record is exactly as it was, and the next save
+// writes the same file again.
+TEST_F(ProjectFileReaderTest, SparseAssignmentsReadBackExactlyAfterSaveAndReopen)
+{
+    test::BuildSampleProject(3, 20, 2);
+    for (int s = 1; s <= 3; ++s) {
+        for (int t = 1; t <= 20; ++t) {
+            TaskResourceRecord r;
+            if (t == 5 || (s == 2 && t == 20)) {
+                r.ResourceCount = 1;
+                r.Quantity[1] = 2;
+                r.UsageMode[1] = 1;
+                r.EffectiveLoad[1] = 2;
+                r.Resources[1] = test::SampleEntry(2, "Welder", 30, 25);
+            } else if (s == 3 && t == 12) {
+                r.ResourceCount = 100;
+                for (int i = 1; i <= 100; ++i) {
+                    r.Quantity[i] = r.EffectiveLoad[i] = 1;
+                    r.UsageMode[i] = 1;
+                    r.Resources[i] = test::SampleEntry(1, ("Crew " + std::to_string(i)).c_str(), i, 0);
+                }
+            } else if (t == 17) {
+                r.ExpenditureCount = 1;
+                r.Expenditures[1] = test::SampleEntry(3, "Concrete", 80, 5);
+            }
+            PutTaskResources(g_StoreFiles, StoreRecord(s, t), r);
+        }
+    }
+    g_CurrentSubproject = 1;
+    LoadSubproject(g_CurrentSubproject);
+    std::string before = StoredTaskBytes();
+    ASSERT_EQ("", WriteProjectFile(PlanPath()));
+    test::BuildSampleProject(2, 30, 1);
+    ASSERT_EQ("", ReadProjectFile(PlanPath(), 0));
+    EXPECT_TRUE(StoredTaskBytes() == before);
+    ASSERT_EQ("", WriteProjectFile(PlanPath()));
+    std::string saved = ReadBytes(PlanPath());
+    ASSERT_EQ("", ReadProjectFile(PlanPath(), 0));
+    EXPECT_TRUE(StoredTaskBytes() == before);
+    ASSERT_EQ("", WriteProjectFile(PlanPath()));
+    EXPECT_TRUE(ReadBytes(PlanPath()) == saved);
+}
+
+int NoSpaceLeft(int, off_t, off_t) { return ENOSPC; }
+
+// The work files cannot grow for a larger project: the open is refused with a
+// clear message, and the open project keeps every record and count.
+TEST_F(ProjectFileReaderTest, FullDiskRefusesTheOpenAndKeepsTheOpenProject)
+{
+    WriteSample(5, 40, 2);
+    CloseAllWorkFiles();   // a program started afresh, whose work files must grow for the file
+    for (const char* name : kWorkFileNames) std::filesystem::remove(ProgramPath(name));
+    ASSERT_TRUE(OpenSubprojectWorkFiles());
+    ASSERT_TRUE(OpenProjectWorkFiles());
+    test::BuildSampleProject(1, 2, 1);
+    std::string tasks = StoredTaskBytes();
+    std::string names = TaskName(1) + TaskName(2);
+    g_ReserveFileSpace = NoSpaceLeft;
+    std::string error = ReadProjectFile(PlanPath(), 0);
+    ResetRecordFiles();
+    EXPECT_NE(std::string::npos, error.find("the disk may be full")) << error;
+    EXPECT_EQ(-1, g_FileOpenFailed);
+    EXPECT_EQ(1, g_SubprojectCount);
+    EXPECT_EQ(2, g_Subprojects[1].TaskCount);
+    EXPECT_TRUE(StoredTaskBytes() == tasks);
+    EXPECT_EQ(names, TaskName(1) + TaskName(2));
+    ASSERT_EQ("", ReadProjectFile(PlanPath(), 0));   // with room again it opens
+    EXPECT_EQ(5, g_SubprojectCount);
 }
 
 }  // namespace

@@ -4,10 +4,14 @@
 #include "app/Options.h"
 #include "files/FileCommands.h"
 #include "store/ProjectFileReader.h"
+#include "store/TextFiles.h"
 
 #include "store/ProjectFileFixture.h"
 
 #include <csignal>
+#include <fstream>
+#include <tuple>
+#include <sys/stat.h>
 #include <sys/resource.h>
 
 namespace tw {
@@ -269,6 +273,94 @@ TEST_F(ProjectFileWriterTest, MissingFolderIsReportedAndNothingIsWritten)
     EXPECT_NE(std::string::npos, error.find("could not be saved")) << error;
     EXPECT_FALSE(FileExists(Path("plan.rsc")));
     EXPECT_TRUE(AllFlagsSet());
+}
+
+// The lines of a multi-line field: from the line starting with its key to its
+// terminator line.
+std::vector<std::string> FieldLines(const std::vector<std::string>& lines, const std::string& key, int nth = 0)
+{
+    const std::string terminator = key == "note     =" ? "endnote  =" : "enddesc  =";
+    std::vector<std::string> field;
+    for (const std::string& line : lines) {
+        if (field.empty() && !(line.compare(0, key.size(), key) == 0 && nth-- == 0)) continue;
+        field.push_back(line);
+        if (line.compare(0, terminator.size(), terminator) == 0) break;
+    }
+    return field;
+}
+
+// Notes and comments that fill their width, with line ends the writer must
+// correct (a lone CR or LF, a line reading as a terminator, blanks at a line's
+// end, a CR LF just where the field is cut): the first save already writes the
+// field as every later save does, and it fits its width.
+TEST_F(ProjectFileWriterTest, MultiLineFieldsAreByteStableFromTheFirstSave)
+{
+    struct Case {
+        const char* name;
+        std::string notes, comments;
+    } const cases[] = {
+        {"LoneLineFeeds", std::string(500, 'a') + "\n" + std::string(499, 'b'),
+         std::string(1500, 'c') + "\r" + std::string(499, 'd')},
+        {"TerminatorLines", "x\nendnote  = early\r\n" + std::string(977, 'e'),
+         "y\nenddesc  = more_data\r\n" + std::string(1975, 'f')},
+        {"BlanksAtLineEnds", "first   \r\nsecond  \r\n" + std::string(900, 'g'), "one   \r\ntwo"},
+        {"LineEndAtTheCut", std::string(998, 'h') + "\r\nlost", std::string(1999, 'i') + "\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::BuildSampleProject(1, 2, 0);
+        PutNotes(g_SubprojectFiles, 2, TaskNotesRecord{FixedText(c.notes, kNotesWidth)});
+        g_ProjectSummaries[1].Comments = FixedText(c.comments, kSummaryCommentsWidth);
+        ASSERT_EQ("", WriteProjectFile(PlanPath()));
+        auto first = FileLines(PlanPath());
+        ASSERT_EQ("", ReadProjectFile(PlanPath(), 0));
+        ASSERT_EQ("", WriteProjectFile(PlanPath()));
+        auto second = FileLines(PlanPath());
+        const std::tuple<const char*, int, size_t> fields[] = {{"note     =", 1, kNotesWidth},
+                                                               {"desc     =", 0, kSummaryCommentsWidth}};
+        for (auto [key, nth, width] : fields) {
+            auto field = FieldLines(first, key, nth);
+            ASSERT_GE(field.size(), 2u) << key;
+            EXPECT_EQ(field, FieldLines(second, key, nth)) << key;
+            size_t length = field[0].size() - 10;   // after the key; each later line adds its line break
+            for (size_t i = 1; i + 1 < field.size(); ++i) length += 2 + field[i].size();
+            EXPECT_EQ(width, length) << key << ": the field written is not its width";
+        }
+    }
+}
+
+// After the rename that puts a saved file in place, the folder is made
+// durable too: until then a power loss could bring back the old file.
+TEST_F(ProjectFileWriterTest, SaveMakesTheRenameDurable)
+{
+    struct Sync {
+        bool folder;
+        ino_t inode;
+        bool saved;   // the new file was in place under its name when this sync came
+    };
+    static std::vector<Sync> syncs;
+    static std::string plan;
+    syncs.clear();
+    plan = PlanPath();
+    test::BuildSampleProject(1, 1, 0);
+    WriteBytes(PlanPath(), "old");
+    g_SyncToDisk = [](int fd) {
+        struct stat st{};
+        ::fstat(fd, &st);
+        std::ifstream in(plan, std::ios::binary);
+        std::string start(3, '\0');
+        in.read(start.data(), 3);
+        syncs.push_back({S_ISDIR(st.st_mode), st.st_ino, start == "-- "});
+        return ::fsync(fd);
+    };
+    std::string error = WriteProjectFile(PlanPath());
+    ResetTextFiles();
+    ASSERT_EQ("", error);
+    struct stat folder{};
+    ASSERT_EQ(0, ::stat(g_ProgramFolder.c_str(), &folder));
+    bool durable = false;
+    for (const Sync& sync : syncs) durable = durable || (sync.folder && sync.inode == folder.st_ino && sync.saved);
+    EXPECT_TRUE(durable) << "no sync of the program folder after the project file was renamed into place";
 }
 
 }  // namespace

@@ -5,7 +5,12 @@
 
 #include "TestSupport.h"
 
+#include <functional>
+#include <map>
+
+#include <cerrno>
 #include <cstring>
+#include <sys/stat.h>
 #include <vector>
 
 namespace tw {
@@ -185,6 +190,142 @@ TEST_F(RecordFileTest, PercentCompleteFieldWithoutTheWholeRecord)
     EXPECT_EQ(55, GetPercentComplete(g_StoreFiles, 407));
     PutPercentComplete(g_StoreFiles, 407, 80);
     EXPECT_EQ(80, GetTaskResources(g_StoreFiles, 407).PercentComplete);
+}
+
+// A record of the assignment file's length with a few bytes set at `offsets`.
+std::vector<uint8_t> LongRecordWith(std::initializer_list<int> offsets, uint8_t value)
+{
+    std::vector<uint8_t> bytes(TaskResourceRecord::kLength, 0);
+    for (int offset : offsets) bytes[static_cast<size_t>(offset)] = value;
+    return bytes;
+}
+
+std::vector<uint8_t> ReadRecord(const RecordFile& file, long n)
+{
+    std::vector<uint8_t> bytes(static_cast<size_t>(file.RecordLength()));
+    file.Read(n, bytes.data());
+    return bytes;
+}
+
+// Records of 9702 bytes span pages that hold nothing; whatever is written and
+// overwritten, every record reads back exactly as last written, and a record
+// never written reads as zeros.
+TEST_F(RecordFileTest, RecordsReadBackAsLastWrittenWhateverPagesHoldData)
+{
+    const std::vector<uint8_t> zero(TaskResourceRecord::kLength, 0);
+    const std::vector<uint8_t> ends = LongRecordWith({0, 5000, 9701}, 7);
+    struct Case {
+        const char* name;
+        std::vector<std::pair<long, std::vector<uint8_t>>> writes;   // record, bytes, in order
+        bool truncateFirst;
+    } const cases[] = {
+        {"ZerosOverData", {{3, ends}, {3, zero}}, false},
+        {"DataOverZeros", {{3, zero}, {3, ends}}, false},
+        {"NeighboursKeepTheirBytes", {{2, ends}, {3, ends}, {3, zero}}, false},
+        {"FarRecordOnly", {{2000, ends}}, false},
+        {"TruncatedBytesDoNotComeBack", {{5, ends}, {1, zero}, {7, LongRecordWith({9000}, 1)}}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(Path("r.dat"));
+        RecordFile file;
+        ASSERT_TRUE(file.Open(Path("r.dat"), TaskResourceRecord::kLength));
+        std::map<long, std::vector<uint8_t>> expected;
+        if (c.truncateFirst) {
+            for (long n = 1; n <= 8; ++n) ASSERT_TRUE(file.Write(n, ends.data()));
+            ASSERT_TRUE(file.Truncate());
+        }
+        for (const auto& [n, bytes] : c.writes) {
+            ASSERT_TRUE(file.Write(n, bytes.data()));
+            expected[n] = bytes;
+        }
+        long last = expected.rbegin()->first;
+        ASSERT_EQ(last, file.RecordCount());
+        for (int pass = 0; pass < 2; ++pass) {   // while open, then from the file as closed and opened again
+            for (long n = 1; n <= last + 1; ++n) {
+                auto it = expected.find(n);
+                ASSERT_TRUE(ReadRecord(file, n) == (it == expected.end() ? zero : it->second)) << "record " << n;
+            }
+            file.Close();
+            ASSERT_EQ(static_cast<uintmax_t>(last) * TaskResourceRecord::kLength,
+                      std::filesystem::file_size(Path("r.dat")));
+            ASSERT_TRUE(file.Open(Path("r.dat"), TaskResourceRecord::kLength));
+        }
+    }
+}
+
+TEST_F(RecordFileTest, RecordsNeverWrittenStayHolesInTheFile)
+{
+    RecordFile file;
+    ASSERT_TRUE(file.Open(Path("r.dat"), TaskResourceRecord::kLength));
+    std::vector<uint8_t> one = LongRecordWith({0, 1300}, 1);   // a task with one resource
+    ASSERT_TRUE(file.Write(1, one.data()));
+    ASSERT_TRUE(file.Write(2000, one.data()));
+    file.Close();
+    struct stat st{};
+    ASSERT_EQ(0, ::stat(Path("r.dat").c_str(), &st));
+    EXPECT_EQ(2000 * 9702, st.st_size);
+    EXPECT_LT(st.st_blocks * 512, 1 << 20) << "the records between were written out";
+}
+
+TEST_F(RecordFileTest, CopiedRecordsEqualTheirSourceWholly)
+{
+    RecordFile from, to;
+    ASSERT_TRUE(from.Open(Path("from.dat"), TaskResourceRecord::kLength));
+    ASSERT_TRUE(to.Open(Path("to.dat"), TaskResourceRecord::kLength));
+    std::vector<uint8_t> a = LongRecordWith({0, 4000}, 3), b = LongRecordWith({9701}, 4);
+    std::vector<uint8_t> old = LongRecordWith({0, 6000, 9000}, 9);
+    ASSERT_TRUE(from.Write(1, a.data()));
+    ASSERT_TRUE(from.Write(3, b.data()));   // record 2 never written: zeros
+    for (long n = 400; n <= 404; ++n) ASSERT_TRUE(to.Write(n, old.data()));
+    ASSERT_TRUE(to.CopyRecords(from, 1, 401, 3));
+    EXPECT_TRUE(ReadRecord(to, 400) == old);
+    EXPECT_TRUE(ReadRecord(to, 401) == a);
+    EXPECT_TRUE(ReadRecord(to, 402) == std::vector<uint8_t>(TaskResourceRecord::kLength, 0));
+    EXPECT_TRUE(ReadRecord(to, 403) == b);
+    EXPECT_TRUE(ReadRecord(to, 404) == old);
+    ASSERT_TRUE(to.CopyRecords(from, 1, 1000, 2));   // past the end: the file grows
+    EXPECT_EQ(1001, to.RecordCount());
+    EXPECT_TRUE(ReadRecord(to, 1000) == a);
+    EXPECT_TRUE(ReadRecord(to, 999) == std::vector<uint8_t>(TaskResourceRecord::kLength, 0));
+}
+
+int NoSpaceLeft(int, off_t, off_t) { return ENOSPC; }
+
+// A full disk: growing into space not yet reserved fails cleanly, with nothing
+// written, instead of ending the program when the mapped page is stored.
+TEST_F(RecordFileTest, FullDiskMakesAWriteFailWithNothingWritten)
+{
+    struct Case {
+        const char* name;
+        std::function<bool(RecordFile&, const RecordFile&)> grow;
+    } const cases[] = {
+        {"Write", [](RecordFile& f, const RecordFile&) { return f.Write(500, LongRecordWith({0}, 5).data()); }},
+        {"WriteField", [](RecordFile& f, const RecordFile&) {
+             uint8_t bytes[2] = {1, 2};
+             return f.WriteField(500, 4, 2, bytes);
+         }},
+        {"CopyRecords", [](RecordFile& f, const RecordFile& other) { return f.CopyRecords(other, 1, 500, 1); }},
+        {"MakeRoom", [](RecordFile& f, const RecordFile&) { return f.MakeRoom(500, 10); }},
+    };
+    std::vector<uint8_t> first = LongRecordWith({0, 100}, 8);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(Path("r.dat"));
+        RecordFile file, other;
+        ASSERT_TRUE(file.Open(Path("r.dat"), TaskResourceRecord::kLength));
+        ASSERT_TRUE(other.Open(Path("o.dat"), TaskResourceRecord::kLength));
+        ASSERT_TRUE(file.Write(1, first.data()));
+        ASSERT_TRUE(other.Write(1, first.data()));
+        g_ReserveFileSpace = NoSpaceLeft;
+        errno = 0;
+        EXPECT_FALSE(c.grow(file, other));
+        EXPECT_EQ(ENOSPC, errno);
+        EXPECT_EQ(1, file.RecordCount());
+        EXPECT_TRUE(ReadRecord(file, 1) == first);
+        EXPECT_TRUE(file.Write(1, LongRecordWith({50}, 2).data())) << "space already reserved stays usable";
+        ResetRecordFiles();
+    }
 }
 
 TEST_F(RecordFileTest, OpenProjectWorkFilesNamesFiveSubprojects)

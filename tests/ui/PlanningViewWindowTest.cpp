@@ -1,3 +1,4 @@
+#include "app/Options.h"
 #include "app/Startup.h"
 #include "app/Values.h"
 #include "calendar/Calendar.h"
@@ -14,6 +15,7 @@
 #include <QComboBox>
 #include <QImage>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QTest>
 #include <filesystem>
@@ -230,6 +232,64 @@ TEST_F(PlanningViewWindowTest, KeysInTheInfoBarCommitTheirBoxes)
     g_FileName = "typed";
     QTest::keyClick(duration, Qt::Key_S, Qt::ControlModifier);
     EXPECT_TRUE(std::filesystem::exists(Path("typed.prm")));
+}
+
+// The real grid, title boxes and name box: a left drag from Survey to an empty
+// cell creates a task linked after it, a title typed into the box of an empty
+// row names the row's new task, and a letter typed on the grid goes on in the
+// task's name box, where the info bar takes it.
+TEST_F(PlanningViewWindowTest, GesturesOnTheRealGridAndTitleBoxes)
+{
+    F_MAIN1 window;
+    services_.window = &window;
+    Form("F_MAIN1").visible = true;
+    g_MainWindowReady = true;
+    g_DisplaySizeClass = 1;
+    g_AutoRepositionTasks = 0;
+    EnterPlanningView(true);
+    window.Mirror();
+    QApplication::setActiveWindow(&window);
+    auto* grid = qobject_cast<PictureBox*>(window.Control("Picture3"));
+    ASSERT_NE(nullptr, grid);
+    double cellWidth = grid->width() / 20.0, cellHeight = grid->height() / 10.0;
+    auto centre = [&](int col, int row) { return QPoint(int((col + 0.5) * cellWidth), int((row + 0.5) * cellHeight)); };
+
+    QTest::mousePress(grid, Qt::LeftButton, {}, centre(0, 0));
+    QMouseEvent move(QEvent::MouseMove, QPointF(centre(6, 4)), grid->mapToGlobal(QPointF(centre(6, 4))), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(grid, &move);
+    window.Mirror();
+    auto* caption = qobject_cast<QWidget*>(window.Control("Label19"));
+    EXPECT_TRUE(caption->isVisibleTo(&window));
+    EXPECT_EQ(grid, caption->parentWidget());
+    auto* line = qobject_cast<QWidget*>(window.Control("Line2"));
+    ASSERT_NE(nullptr, line);
+    EXPECT_TRUE(line->isVisibleTo(&window));
+    EXPECT_TRUE(line->geometry().contains(centre(3, 2)));   // halfway along the line
+    QTest::mouseRelease(grid, Qt::LeftButton, {}, centre(6, 4));
+    window.Mirror();
+    EXPECT_FALSE(line->isVisibleTo(&window));
+    ASSERT_EQ(6, g_TaskCount);
+    EXPECT_EQ(4, GetTask(g_SubprojectFiles, 6).Row);
+    EXPECT_EQ(6, GetTask(g_SubprojectFiles, 6).Col);
+    EXPECT_EQ(1, GetLinks(g_SubprojectFiles, 6).Slot[1]);
+
+    auto* title = qobject_cast<QLineEdit*>(window.Control("Text2(5)"));
+    ASSERT_NE(nullptr, title);
+    title->setFocus();
+    QTest::keyClicks(title, "Walls");
+    window.Mirror();
+    ASSERT_EQ(7, g_TaskCount);
+    EXPECT_EQ("Walls", TrimRight(GetTask(g_SubprojectFiles, 7).Name));
+    EXPECT_EQ("Walls", TrimRight(GetRow(g_SubprojectFiles, 6).Label));
+
+    QTest::mouseClick(grid, Qt::LeftButton, {}, centre(0, 0));
+    window.Mirror();
+    EXPECT_TRUE(grid->hasFocus());
+    QTest::keyClick(grid, Qt::Key_S);
+    window.Mirror();
+    EXPECT_EQ("Surveys", Form("F_MAIN1")["Text4"].text);
+    Save(window, "F_MAIN1_planning_edited.png");
 }
 
 }  // namespace

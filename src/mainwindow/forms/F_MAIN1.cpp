@@ -2,14 +2,18 @@
 
 #include "app/ScrollPanels.h"
 #include "platform/Forms.h"
+#include "platform/Services.h"
 #include "platform/Surface.h"
+#include "platform/qt/LineControl.h"
 #include "platform/qt/PictureBox.h"
 
 #include <QComboBox>
+#include <QCursor>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
@@ -154,6 +158,7 @@ void F_MAIN1::AddViewPanels()
 void F_MAIN1::AddPlanningPanels()
 {
     auto* grid = AddControl("Picture3", new PictureBox("Picture3", Client()));
+    grid->setFocusPolicy(Qt::ClickFocus);   // its keys move the selection and start a name edit
     auto* marker = AddControl("Label22", new QLabel(grid));
     marker->setFrameStyle(QFrame::Box | QFrame::Plain);
     AddRowHeader(AddControl("Picture4", new QWidget(Client())));
@@ -172,7 +177,8 @@ void F_MAIN1::AddPlanningPanels()
     for (int i = 0; i <= 2; ++i) AddControl(ControlName("Command7", i), new QPushButton(Client()));
     AddControl("Label33", new QLabel(Client()));
     AddControl("HScroll2", new QScrollBar(Qt::Horizontal, Client()));
-    auto* info = AddControl("Label19", new QLabel(Client()));
+    AddControl("Line2", new LineControl(grid));   // the drag line, from cell centre to cell centre
+    auto* info = AddControl("Label19", new QLabel(grid));   // placed in the grid's cells
     info->setFrameStyle(QFrame::Box | QFrame::Plain);
     info->setWordWrap(true);
 }
@@ -199,7 +205,22 @@ void F_MAIN1::AddMenus()
     AddMenuEntry(overall, "m1_Calendar", "Set Calendar");
     options->addSeparator()->setObjectName("m1_spToolbox");
     AddMenuEntry(options, "m1_toolbox", "Toolbox");
+    AddRowTitlePopup();
 }
+
+// The pop-up of the row titles' number labels: shown at the pointer when logic
+// asks, never in the menu bar.
+void F_MAIN1::AddRowTitlePopup()
+{
+    QMenu* popup = AddMenu("m1_Popup1", "PopUp1");
+    menuBar()->removeAction(popup->menuAction());
+    AddMenuEntry(popup, "m1_PopUp1Select", "Select To Move");
+    AddMenuEntry(popup, "m1_Popup1Deselect", "De-Select");
+    AddMenuEntry(popup, "m1_Popup1MoveSelectedToHere", "Move Selected to Here");
+    CurrentServices().SetHook("F_MAIN1.m1_Popup1", [popup] { popup->popup(QCursor::pos()); });
+}
+
+F_MAIN1::~F_MAIN1() { CurrentServices().SetHook("F_MAIN1.m1_Popup1", nullptr); }
 
 void F_MAIN1::AddToolbarControls(QWidget* toolbar)
 {

@@ -11,12 +11,14 @@ class F_MAIN1 : public FormWindow {
     Q_OBJECT
 public:
     explicit F_MAIN1(QWidget* parent = nullptr);
+    ~F_MAIN1() override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void AddMenus();
+    void AddRowTitlePopup();
     void AddToolbarControls(QWidget* toolbar);
     void AddInfoBarControls(QWidget* infoBar);
     void AddRowHeader(QWidget* column);

@@ -320,10 +320,11 @@ bool FormWindow::ForwardInputEvent(const std::string& name, QObject* watched, QE
         return false;
     default: break;
     }
-    // The grid and the picture box forward their own keys and mouse, the latter in its user scale.
-    if (qobject_cast<FlexGrid*>(control) || qobject_cast<PictureBox*>(control)) return false;
+    // The grid forwards its own keys and mouse; the picture box its mouse, in its user scale.
+    if (qobject_cast<FlexGrid*>(control)) return false;
     if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)
         return ForwardKey(name, watched, static_cast<QKeyEvent*>(event));
+    if (qobject_cast<PictureBox*>(control)) return false;
     auto* mouse = dynamic_cast<QMouseEvent*>(event);
     if (!mouse) return false;
     switch (event->type()) {
