@@ -90,7 +90,7 @@ void ApplyTask(LoadTable& table, const LoadRowIndex& index, int16_t task, bool c
     }
 }
 
-// Recreates the file with one record per row, each encoded once.
+// Recreates the file with one record per row, each encoded once and all written as one.
 void WriteLoadFile(const char* name, int length, int loadsCount, LoadTable& table, const std::vector<float>& availability)
 {
     std::vector<uint8_t> image(static_cast<size_t>(g_TimelineRowCount) * length, 0);
@@ -101,9 +101,7 @@ void WriteLoadFile(const char* name, int length, int loadsCount, LoadTable& tabl
     }
     RecordFile file;
     if (!file.Open(ProgramPath(name), length)) return;
-    file.Truncate();
-    if (file.MakeRoom(1, g_TimelineRowCount))
-        for (int j = 1; j <= g_TimelineRowCount; ++j) file.Write(j, image.data() + static_cast<size_t>(j - 1) * length);
+    file.Replace(image.data(), g_TimelineRowCount);
     file.Close();
 }
 
