@@ -9,6 +9,7 @@
 #include "planning/RowTitles.h"
 #include "platform/Forms.h"
 #include "projectlist/ProjectListDesign.h"
+#include "timeline/TimelineWindow.h"
 #include "schedule/LinkManager.h"
 #include "schedule/LinkRepair.h"
 #include "schedule/PredecessorEditor.h"
@@ -25,6 +26,7 @@ void RegisterAllFormDesigns()
     RegisterTimePickerWindow();
     RegisterInfoWindowDesigns();
     RegisterFormDesign("F_NOTES", DesignNotesWindow);
+    RegisterTimelineWindow();
     RegisterLinkManagerWindow();
     RegisterPredecessorEditorWindow();
     RegisterLinkRepairWindow();

@@ -19,6 +19,7 @@
 #include "projectlist/ProjectList.h"
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"
+#include "timeline/TimeSheetView.h"
 #include "timeline/TimelineWindow.h"
 
 #include <cmath>

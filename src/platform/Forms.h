@@ -32,6 +32,7 @@ struct ControlState {
     int left = 0, top = 0, width = 0, height = 0;   // twips
     long backColor = -1;             // 0x00BBGGRR, -1 = the window's own
     long foreColor = -1;
+    long fillColor = -1;             // picture boxes: the colour boxes are filled with
     std::vector<std::string> items;  // list and combo entries; tab control: the tab captions
     int listIndex = -1;
     int value = 0;                   // scroll bars, progress bars; tab control: the current tab (0 first)

@@ -2,6 +2,7 @@
 
 #include "app/CommonHelpers.h"
 #include "app/MainLayout.h"
+#include "app/Preferences.h"
 #include "app/ProgramFolder.h"
 #include "app/ReportChannel.h"
 #include "app/Startup.h"
@@ -37,6 +38,7 @@
 #include "store/TextFiles.h"
 #include "store/WorkFiles.h"
 #include "timeline/TimeSheetView.h"
+#include "timeline/TimelineWindow.h"
 #include "timeline/TimelineWindowState.h"
 
 namespace tw {
@@ -257,9 +259,10 @@ void InitializeGlobals()
     ResetPaging();
     ResetTextFiles();
     ResetScheduleState();
+    ResetTimelineState();
+    ResetPreferencesState();
     ResetCalendarWindowState();
     ResetTimePickerState();
-    ResetTimelineWindowGuards();
     ResetTimeSheetViewState();
     ResetProjectListState();
     ResetRowTitleState();

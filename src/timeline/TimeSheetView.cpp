@@ -10,6 +10,7 @@ int16_t g_TimelineFirstRow = 1, g_TimelineSelRow = 1;
 // delete or strip.
 void RebuildTimeSheetLoadFiles() {}
 void RefreshTimeSheet() {}
+void SetupEmbeddedTimeLine() {}
 void BuildTimeSheetRows(int16_t) { g_TimeSheetRowLabels.clear(); }
 void AddTaskFromTimeSheet() {}
 void DeleteTaskFromTimeSheet() {}

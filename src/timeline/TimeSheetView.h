@@ -17,6 +17,8 @@ extern int16_t g_TimelineSelRow;                       // selected row on screen
 void RebuildTimeSheetLoadFiles();
 // Redraws the TimeLine view.
 void RefreshTimeSheet();
+// Shows the TimeLine view's panel inside the main window, sets it up and draws it.
+void SetupEmbeddedTimeLine();
 // Rebuilds the view's row labels; -1 after a row insert, 0 after a removal.
 void BuildTimeSheetRows(int16_t mode);
 // The view's own add and delete of a task at its current position.
