@@ -67,6 +67,7 @@ constexpr RightAlignCase kRightAlignCases[] = {
     {"SurroundingBlanksTrimmedFirst", "  ab ", 4, "  ab"},
     {"ExactWidth", "12.50", 5, "12.50"},
     {"EmptyText", "", 3, "   "},
+    {"NoWidth", "x", 0, ""},
 };
 
 TEST_F(MoneyTest, FormatRightAlignedTable)
