@@ -17,6 +17,7 @@
 #include "planning/forms/F_NOTES.h"
 #include "platform/qt/QtServices.h"
 #include "projectlist/forms/F_Summary.h"
+#include "timeline/forms/F_Timeline2.h"
 #include "schedule/forms/F_LinkManager.h"
 #include "schedule/forms/F_PREDS.h"
 #include "schedule/forms/F_Repair.h"
@@ -40,6 +41,7 @@ int main(int argc, char** argv)
     tw::F_Welcome welcome;
     tw::F_Summary summary;
     tw::F_MAIN1 mainWindow;
+    tw::F_Timeline2 timeline;
     tw::F_Announce announce;
     tw::F_About about;
     tw::F_ASAP asapHelp;

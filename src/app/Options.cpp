@@ -30,6 +30,7 @@ int16_t g_TimeSheetMarkCompletion = 0, g_AutoFitTimeSheetLegend = 0;
 int16_t g_TimelineShowTaskDescription = 0, g_TimelineShowTaskStartEnd = 0;
 int16_t g_TimelineShowTaskDuration = 0, g_TimelineShowTaskNotes = 0;
 int16_t g_TimelineOutlineColumnOn = 0, g_TimelineOutlineLevels = 2;
+int16_t g_TimelineScaleChoice = kScaleUnchecked;
 
 int16_t g_InfoBoxDescription = -1, g_InfoBoxStartDate = -1, g_InfoBoxStartDateTime = 0;
 int16_t g_InfoBoxEndDate = -1, g_InfoBoxEndDateTime = 0, g_InfoBoxDuration = 0, g_InfoBoxPercentComplete = 0;
@@ -91,6 +92,7 @@ void SetChartAndTimelineDefaults()
     g_TimelineShowTaskDuration = g_TimelineShowTaskNotes = 0;
     g_TimelineOutlineColumnOn = 0;
     g_TimelineOutlineLevels = 2;
+    g_TimelineScaleChoice = kScaleUnchecked;
     g_InfoBoxDescription = g_InfoBoxStartDate = g_InfoBoxEndDate = -1;
     g_InfoBoxStartDateTime = g_InfoBoxEndDateTime = g_InfoBoxDuration = g_InfoBoxPercentComplete = 0;
     g_UserFieldLabel1 = "Label1";
@@ -236,6 +238,10 @@ void ShowDurationUnit()
     Form("F_MAIN1")["Label24"].caption = unit;
 }
 
+// F_MAIN1's scale menus in the order of TimelineScaleChoice, from kScaleByDay.
+constexpr const char* kScaleMenus[] = {"m1_TimeSheetDay", "m1_TimeSheetWeek", "m1_TimeSheetMonth",
+                                       "m1_TimeSheetQuarter", "m1_TimeSheetYear", "m1_TimeSheetYear2"};
+
 void ShowMainWindowOptionStates()
 {
     FormState& main = Form("F_MAIN1");
@@ -243,6 +249,7 @@ void ShowMainWindowOptionStates()
         g_GanttScaleDays != 0 ? TranslateText("Gantt TimeScale = Days") : "Gantt TimeScale = Weeks";
     ControlState& asapBar = main["Picture18"];
     asapBar.enabled = asapBar.visible = g_ShowAsapAlap != 0;
+    ShowTimelineScaleChecks();
 }
 
 }  // namespace
@@ -253,6 +260,12 @@ void SetOptionDefaults()
     SetChartAndTimelineDefaults();
     SetPlacementDefaults();
     SetPrintAndReportDefaults();
+}
+
+void ShowTimelineScaleChecks()
+{
+    FormState& main = Form("F_MAIN1");
+    for (int i = 0; i < 6; ++i) main[kScaleMenus[i]].checked = g_TimelineScaleChoice == kScaleByDay + i;
 }
 
 void ShowCurrencyChecks()

@@ -4,7 +4,7 @@
 // InitializeGlobals, only by SetOptionDefaults. Window sizes and positions are
 // kept current by the windows' own resize and move handlers, so that the
 // preferences writer never has to read a window.
-// Options kept by other modules: g_CurrencySymbol, g_CurrencyBefore (costs/Costs.h),
+// Options kept by other modules: g_CurrencySymbol, g_CurrencyBefore (costs/Money.h),
 // g_IndicateFileInUse (files/FileCommands.h), g_MainTop, g_MainLeft (store/Workspace.h).
 #pragma once
 
@@ -61,6 +61,12 @@ extern int16_t g_TimelineShowTaskDuration;      // -1: ... the duration
 extern int16_t g_TimelineShowTaskNotes;         // -1: ... the notes
 extern int16_t g_TimelineOutlineColumnOn;  // -1: the Timeline window's outline column follows the task grid
 extern int16_t g_TimelineOutlineLevels;    // outline levels shown in that column (2)
+// The timeline scale both timelines open on: which of F_MAIN1's six hidden scale
+// menus ("By Day" .. "By 2 Years") carries the check mark; none until one is chosen.
+enum TimelineScaleChoice : int16_t {
+    kScaleUnchecked = 0, kScaleByDay, kScaleByWeek, kScaleByMonth, kScaleByQuarter, kScaleByYear, kScaleByTwoYears,
+};
+extern int16_t g_TimelineScaleChoice;
 
 // ---- Planning View info box: -1 shows the item ----
 extern int16_t g_InfoBoxDescription, g_InfoBoxStartDate, g_InfoBoxStartDateTime;
@@ -105,5 +111,7 @@ void ShowOptionChecks();
 // The currency part of ShowOptionChecks: the five symbol choices, their
 // "Select A Character" captions and the before/after marks of the three windows.
 void ShowCurrencyChecks();
+// The six scale check marks of F_MAIN1 from g_TimelineScaleChoice.
+void ShowTimelineScaleChecks();
 
 }  // namespace tw

@@ -25,6 +25,8 @@
 namespace tw {
 
 int16_t g_PreferencesLoading = 0;
+std::string g_PreferencesWrittenPath;
+std::string g_PreferencesWrittenText;
 
 namespace {
 
@@ -565,7 +567,24 @@ void SavePreferences()
     if (g_PreferencesLoading != 0) return;
     // A failed write is silent: the options stay in force for this run, and the
     // last good file is still there for the next start.
-    WriteFileSafely(ProgramPath(kFileName), ProgramPath(kTemporaryFileName), PreferencesText());
+    std::string path = ProgramPath(kFileName);
+    std::string text = PreferencesText();
+    bool written = WriteFileSafely(path, ProgramPath(kTemporaryFileName), text);
+    g_PreferencesWrittenPath = written ? path : "";
+    g_PreferencesWrittenText = written ? std::move(text) : "";
+}
+
+void SavePreferencesIfChanged()
+{
+    if (g_PreferencesLoading != 0) return;
+    if (g_PreferencesWrittenPath == ProgramPath(kFileName) && g_PreferencesWrittenText == PreferencesText()) return;
+    SavePreferences();
+}
+
+void ResetPreferencesState()
+{
+    g_PreferencesWrittenPath.clear();
+    g_PreferencesWrittenText.clear();
 }
 
 void LoadPreferences()

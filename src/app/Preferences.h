@@ -6,14 +6,21 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace tw {
 
 extern int16_t g_PreferencesLoading;   // -1 while LoadPreferences runs: SavePreferences then writes nothing
+extern std::string g_PreferencesWrittenPath;   // the file SavePreferences last wrote, "" before the first write
+extern std::string g_PreferencesWrittenText;   // what it wrote there
 
 // Writes a temporary file beside pelgor.prf and renames it over the old one, so a
 // failed write keeps the last good copy. A failure is silent and never ends the program.
 void SavePreferences();
+// SavePreferences only when the file's text would change: redraws that change no
+// setting write nothing.
+void SavePreferencesIfChanged();
+void ResetPreferencesState();
 // Defaults first, then the file's 90 lines by position; a missing file keeps the
 // defaults, and a value that cannot be converted keeps its default. Ends by
 // placing the Timeline, main and project list windows.

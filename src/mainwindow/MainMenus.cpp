@@ -3,11 +3,10 @@
 #include "app/InfoWindows.h"
 #include "app/MainLayout.h"
 #include "app/Options.h"
-#include "app/Preferences.h"
 #include "app/Translation.h"
 #include "charts/PertPrintDialog.h"
-#include "files/FileCommands.h"
 #include "files/ReportGeneratorOpener.h"
+#include "files/WindowHandOver.h"
 #include "mainwindow/Views.h"
 #include "planning/OutlineRows.h"
 #include "planning/PlanningGridState.h"
@@ -17,6 +16,7 @@
 #include "platform/Events.h"
 #include "platform/Forms.h"
 #include "platform/Services.h"
+#include "projectlist/ProjectListCommands.h"
 #include "store/Paging.h"
 #include "store/TaskClipboard.h"
 #include "store/Workspace.h"
@@ -162,31 +162,28 @@ constexpr MainMenuItem kMainMenuItems[] = {
     {"m1_PopUp1Demote", "m1_Popup1", "Demote", K::Entry, H, H, H},
 };
 
-// The TimeLine scales remembered by the hidden scale entries, in the order they
-// are read: the last checked one wins. "By 2 Years" is not read.
-struct ScaleEntry {
-    const char* entry;
+// The TimeLine scales the content commands open on; the two-year scale is not one of them.
+struct ScaleView {
+    int16_t choice;
     const char* viewKey;
 };
-constexpr ScaleEntry kTimeLineScales[] = {
-    {"m1_TimeSheetMonth", "TimeSheet-Month"},     {"m1_TimeSheetWeek", "TimeSheet-Week"},
-    {"m1_TimeSheetDay", "TimeSheet-Day"},         {"m1_TimeSheetQuarter", "TimeSheet-Quarter"},
-    {"m1_TimeSheetYear", "TimeSheet-Year"},
+constexpr ScaleView kTimeLineScales[] = {
+    {kScaleByMonth, "TimeSheet-Month"},     {kScaleByWeek, "TimeSheet-Week"}, {kScaleByDay, "TimeSheet-Day"},
+    {kScaleByQuarter, "TimeSheet-Quarter"}, {kScaleByYear, "TimeSheet-Year"},
 };
 
-FormState& Main() { return Form("F_MAIN1"); }
-
+// The last scale used, which the hidden scale entries show; without one (or
+// after the two-year scale) the month scale, which then carries the mark.
 void ChooseRememberedScale()
 {
-    FormState& main = Main();
-    bool any = false;
-    for (const ScaleEntry& scale : kTimeLineScales) any = any || main[scale.entry].checked;
-    if (!any) {
-        g_CurrentView = "TimeSheet-Month";
-        main["m1_TimeSheetMonth"].checked = true;
+    for (const ScaleView& scale : kTimeLineScales) {
+        if (scale.choice != g_TimelineScaleChoice) continue;
+        g_CurrentView = scale.viewKey;
+        return;
     }
-    for (const ScaleEntry& scale : kTimeLineScales)
-        if (main[scale.entry].checked) g_CurrentView = scale.viewKey;
+    g_TimelineScaleChoice = kScaleByMonth;
+    ShowTimelineScaleChecks();
+    g_CurrentView = "TimeSheet-Month";
 }
 
 void ShowHelpContentsEntry()
@@ -279,14 +276,10 @@ void LeaveMainWindowForProjectList(bool fromToolbar)
 void ShowTimeLineContent(const char* mode)
 {
     g_TimelineMode = mode;
-    ShowOptionChecks();
-    SavePreferences();
-    const std::string shownView = g_CurrentView;
+    SetTimelineMode(mode);
     ChooseRememberedScale();
-    if (g_SummaryMode == "summary") return ShowTimeSheetView();
-    OpenTimelineWindow();
-    // A Timeline window that did not open leaves the main window on the view it shows.
-    if (!Form("F_Timeline2").visible) g_CurrentView = shownView;
+    if (g_SummaryMode == "summary") ShowTimeSheetView();
+    else OpenTimelineWindow();
 }
 
 void PrintCurrentView()

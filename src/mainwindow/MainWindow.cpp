@@ -19,6 +19,7 @@
 #include "platform/Forms.h"
 #include "platform/Services.h"
 #include "store/Workspace.h"
+#include "timeline/TimeSheetView.h"
 #include "timeline/TimelineWindow.h"
 
 namespace tw {

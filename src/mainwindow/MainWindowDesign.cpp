@@ -116,7 +116,23 @@ constexpr long kWhite = 0xFFFFFF;
 constexpr long kLightYellow = 0xC0FFFF;
 constexpr long kGrey = 0xC0C0C0;
 constexpr long kLightGrey = 0xE0E0E0;   // PicturePattern1(1): a task that is not Important
-constexpr long kLightRed = 0x8080FF;    // PicturePattern1(4): an Important task
+
+// The chart palette: hidden picture boxes whose colours the charts and the task
+// panel read (0x00BBGGRR; -1 where the box keeps the window's colour).
+struct PaletteBox {
+    long back, fore, fill;
+};
+constexpr PaletteBox kPalette[8] = {
+    // BackColor, ForeColor, FillColor
+    {0xC0C0C0, -1, -1},                   // 0 non-working time
+    {kLightGrey, -1, -1},                 // 1 custom working days; a task that is not Important
+    {0xFF8080, 0xFF8080, 0xFF8080},       // 2 task bars and spans
+    {0xFFC0C0, -1, -1},                   // 3
+    {0x8080FF, 0x8080FF, 0x8080FF},       // 4 flagged bars, critical spans; an Important task
+    {0xC0C0FF, -1, -1},                   // 5
+    {0x80FF80, 0x000000, 0x80FF80},       // 6 loads within availability
+    {0x80FFFF, 0x000000, 0x80FFFF},       // 7 loads over availability
+};
 
 void Apply(FormState& form, const DesignedControl& design)
 {
@@ -161,12 +177,13 @@ void DesignInfoBar(FormState& form)
 
 void DesignPaletteAndBars(FormState& form)
 {
-    ControlState& grey = form["PicturePattern1(1)"];
-    grey.backColor = kLightGrey;
-    grey.visible = false;
-    ControlState& red = form["PicturePattern1(4)"];
-    red.backColor = kLightRed;
-    red.visible = false;
+    for (int i = 0; i < 8; ++i) {
+        ControlState& box = form[ControlName("PicturePattern1", i)];
+        box.backColor = kPalette[i].back;
+        box.foreColor = kPalette[i].fore;
+        box.fillColor = kPalette[i].fill;
+        box.visible = false;
+    }
     ControlState& rowNamesStep = form["HScroll3"];
     rowNamesStep.min = 3;
     rowNamesStep.max = 20;

@@ -11,6 +11,7 @@
 #include "app/Values.h"
 #include "charts/LinkRouting.h"
 #include "charts/PertChart.h"
+#include "files/WindowHandOver.h"
 #include "mainwindow/MainMenus.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/TaskButtons.h"
@@ -38,7 +39,6 @@ namespace tw {
 namespace {
 
 constexpr int kTooltipPadding = 200;   // twips beside the hint's text
-constexpr int kNormalState = 0, kMaximisedState = 2;
 
 // Hints of the task and row buttons; the index is the tooltip item, so
 // Command3(1) and Command6(1) count as one item, as they always have.
@@ -66,25 +66,6 @@ bool IsEnabled(const char* control)
 {
     const FormState* main = FindForm("F_MAIN1");
     return main && main->Has(control) && main->controls.at(control).enabled;
-}
-
-// The Timeline window opens where it stood last, or where the main window stands.
-void OpenTimelineWindowBesideMain()
-{
-    FormState& main = Main();
-    g_MainTop = main.top;
-    g_MainLeft = static_cast<int>(RoundBankers(main.left));
-    FormState& timeline = Form("F_Timeline2");
-    if (timeline.windowState == kNormalState && g_MainMaximized != 0) timeline.windowState = kMaximisedState;
-    else if (timeline.windowState == kMaximisedState && g_MainMaximized == 0) timeline.windowState = kNormalState;
-    OpenTimelineWindow();
-    if (timeline.top >= 0 && timeline.left >= 0) {
-        timeline.top = g_TimelineTop;
-        timeline.left = g_TimelineLeft;
-    } else if (timeline.windowState == kNormalState) {
-        timeline.top = main.top;
-        timeline.left = main.left;
-    }
 }
 
 // The task icons hand over to the Timeline window's cost panel on one of its tabs.
@@ -228,7 +209,7 @@ void ClickToolbarButton(int index)
     case 0: LeaveMainWindowForProjectList(true); break;
     case 8: EnterPlanningView(true); break;
     case 9: G_CALENDAR_BUTTON(); break;
-    case 10: OpenTimelineWindowBesideMain(); break;
+    case 10: OpenTimelineWindowInPlace(); break;
     case 11: EnterPertView(); break;
     case 12:
         if (!g_HelpMode.empty()) ShowHelpDocumentNote("Help");

@@ -208,6 +208,22 @@ std::string TaskIdText(int16_t task)
     return WbsCodeText(GetRow(g_SubprojectFiles, record.Row + 1)) + "." + std::to_string(place);
 }
 
+std::vector<std::string> TaskIdTexts()
+{
+    std::vector<std::string> ids(static_cast<size_t>(std::max<int16_t>(g_TaskCount, 0)) + 1);
+    std::vector<TaskPlace> places = PlacesOf(g_SubprojectFiles, 1, g_TaskCount);
+    for (int16_t t = 1; t <= g_TaskCount; ++t) {
+        if (g_TaskNumberingStyle == 1) {
+            ids[static_cast<size_t>(t)] = std::to_string(GetTask(g_SubprojectFiles, t).Number);
+            continue;
+        }
+        const TaskPlace& place = places[static_cast<size_t>(t - 1)];
+        ids[static_cast<size_t>(t)] = WbsCodeText(GetRow(g_SubprojectFiles, place.row + 1)) + "." +
+                                      std::to_string(PlaceInRow(place, places));
+    }
+    return ids;
+}
+
 std::string StoredTaskIdText(long storeRecord)
 {
     int subproject = static_cast<int>((storeRecord - 1) / kStoreBlock) + 1;

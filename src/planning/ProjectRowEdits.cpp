@@ -7,7 +7,7 @@
 #include "platform/Events.h"
 #include "platform/Forms.h"
 #include "platform/Services.h"
-#include "projectlist/ProjectList.h"
+#include "projectlist/ProjectListDisplay.h"
 #include "store/Paging.h"
 #include "store/TaskSafetyCopy.h"
 #include "store/WorkFiles.h"
@@ -20,7 +20,6 @@ namespace tw {
 namespace {
 
 constexpr const char* kListForm = "F_Summary";
-constexpr int16_t kRefreshSelectedProject = 1;
 // Lines joined by LF CR, as this notice has always been written.
 constexpr const char* kDetailedScheduleNotice =
     "This Project has a detailed schedule.\n\rThe End Date shown here is based on the tasks \n\r"
@@ -52,8 +51,7 @@ bool RefuseDetailedSchedule()
 
 void FinishPanelEdit(const char* box)
 {
-    int16_t mode = kRefreshSelectedProject;
-    RefreshProjectList(mode);
+    RefreshProjectList(kRefreshPanel);
     g_ProjectDirty = -1;
     ControlState& control = Panel(box);
     if (!control.enabled) return;

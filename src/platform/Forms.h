@@ -32,6 +32,7 @@ struct ControlState {
     int left = 0, top = 0, width = 0, height = 0;   // twips
     long backColor = -1;             // 0x00BBGGRR, -1 = the window's own
     long foreColor = -1;
+    long fillColor = -1;             // picture boxes: the colour boxes are filled with
     std::vector<std::string> items;  // list and combo entries; tab control: the tab captions
     int listIndex = -1;
     int value = 0;                   // scroll bars, progress bars; tab control: the current tab (0 first)
@@ -46,6 +47,7 @@ struct ControlState {
     std::string fontName;            // "" and 0: the window's font
     double fontSize = 0;             // points
     int fontBold = -1;               // 1 bold, 0 regular, -1 as designed
+    int fontItalic = -1;             // 1 italic, 0 upright, -1 as designed
     int mousePointer = 0;            // 0 the window's, 11 the hourglass, other old pointer numbers
     int tabIndex = -1;               // place in the focus order; -1 as designed
     int interval = 0;                // timer: milliseconds between ticks while enabled; 0 stopped

@@ -20,8 +20,8 @@
 #include "store/TaskOperations.h"
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"
-#include "timeline/TimelineChart.h"
 #include "timeline/TimelineContent.h"
+#include "timeline/TimelineWindow.h"
 
 #include <exception>
 #include <vector>

@@ -324,6 +324,27 @@ bool RecordFile::MakeRoom(long first, long count)
     return Prepare(start, end, end);
 }
 
+bool RecordFile::Replace(const uint8_t* records, long count)
+{
+    if (fd_ < 0 || count < 0) return false;
+    size_t bytes = static_cast<size_t>(count) * recordLength_;
+    if (!Prepare(0, bytes, bytes)) return false;
+    // One write of the system's own: the shared mapping sees the bytes without a
+    // page fault per page, which a copy into the mapping would cost.
+    for (size_t done = 0; done < bytes;) {
+        ssize_t written = ::pwrite(fd_, records + done, bytes - done, static_cast<off_t>(done));
+        if (written <= 0) return false;
+        done += static_cast<size_t>(written);
+    }
+    for (size_t page = 0; page * kPageBytes < bytes; ++page) {
+        size_t begin = page * kPageBytes;
+        dataPages_[page] = !IsZero(records + begin, std::min(kPageBytes, bytes - begin));
+    }
+    size_ = bytes;
+    Changed();
+    return true;
+}
+
 bool RecordFile::Truncate()
 {
     if (fd_ < 0) return false;

@@ -60,6 +60,10 @@ public:
     bool MakeRoom(long first, long count);
     // Empties the file.
     bool Truncate();
+    // Makes the file exactly these `count` records, written as one with the
+    // system's own write, not page by page through the mapping (a cache file
+    // rebuilt whole). False when the disk is full.
+    bool Replace(const uint8_t* records, long count);
     // Unchanged since an earlier look when equal to the value seen then.
     uint64_t Generation() const { return generation_; }
 

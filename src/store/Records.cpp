@@ -1,5 +1,6 @@
 #include "store/Records.h"
 
+#include <bit>
 #include <cstring>
 
 namespace tw {
@@ -47,6 +48,24 @@ void WriteSingle(uint8_t* p, float v)
     uint32_t bits;
     std::memcpy(&bits, &v, 4);
     WriteInt32(p, static_cast<int32_t>(bits));
+}
+
+void WriteSingles(uint8_t* p, const float* values, size_t count)
+{
+    if constexpr (std::endian::native == std::endian::little) {
+        if (count) std::memcpy(p, values, count * 4);   // the host's byte order is the file's
+    } else {
+        for (size_t i = 0; i < count; ++i) WriteSingle(p + 4 * i, values[i]);
+    }
+}
+
+void ReadSingles(const uint8_t* p, float* values, size_t count)
+{
+    if constexpr (std::endian::native == std::endian::little) {
+        if (count) std::memcpy(values, p, count * 4);
+    } else {
+        for (size_t i = 0; i < count; ++i) values[i] = ReadSingle(p + 4 * i);
+    }
 }
 
 void WriteDate(uint8_t* p, double v)

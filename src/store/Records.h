@@ -76,6 +76,7 @@ struct MoneyRecord {
 
 struct ResourceRecord {
     static constexpr int kLength = 42;
+    static constexpr int kNameOffset = 4;
     float Quantity = 0;            // quantity, or maximum units in the project-wide list
     std::string Name;              // text 30; tasks refer to list entries by it
     MoneyRecord Cost;
@@ -144,6 +145,9 @@ void WriteInt16(uint8_t* p, int16_t v);
 void WriteInt32(uint8_t* p, int32_t v);
 void WriteSingle(uint8_t* p, float v);
 void WriteDate(uint8_t* p, double v);
+// Runs of singles (cache records of thousands of values), little-endian as the single ones.
+void WriteSingles(uint8_t* p, const float* values, size_t count);
+void ReadSingles(const uint8_t* p, float* values, size_t count);
 std::string ReadText(const uint8_t* p, size_t width);
 void WriteText(uint8_t* p, const std::string& text, size_t width);
 

@@ -98,6 +98,29 @@ bool PutTaskResources(WorkFileSet& set, long n, const TaskResourceRecord& r)
     return set.resources.Write(n, buf.get());
 }
 
+std::vector<ResourceAssignment> GetResourceAssignments(const WorkFileSet& set, long n)
+{
+    uint8_t field[ResourceRecord::kLength];
+    set.resources.ReadField(n, 0, 2, field);
+    int count = std::clamp<int>(ReadInt16(field), 0, TaskResourceRecord::kSlots - 1);
+    std::vector<ResourceAssignment> assignments(static_cast<size_t>(count));
+    for (int slot = 1; slot <= count; ++slot) {
+        set.resources.ReadField(n, TaskResourceRecord::kLoadOffset + 4 * slot, 4, field);
+        assignments[slot - 1].effectiveLoad = ReadSingle(field);
+        set.resources.ReadField(n, TaskResourceRecord::kResourcesOffset + ResourceRecord::kLength * slot +
+                                       ResourceRecord::kNameOffset, static_cast<int>(kResourceNameWidth), field);
+        assignments[slot - 1].name = Trim(ReadText(field, kResourceNameWidth));
+    }
+    return assignments;
+}
+
+std::vector<std::string> AssignedResourceNames(const WorkFileSet& set, long n)
+{
+    std::vector<std::string> names;
+    for (ResourceAssignment& assignment : GetResourceAssignments(set, n)) names.push_back(std::move(assignment.name));
+    return names;
+}
+
 int16_t GetPercentComplete(const WorkFileSet& set, long n)
 {
     uint8_t buf[2];

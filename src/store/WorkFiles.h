@@ -9,6 +9,9 @@
 #include "store/RecordFile.h"
 #include "store/Records.h"
 
+#include <string>
+#include <vector>
+
 namespace tw {
 
 struct WorkFileSet {
@@ -55,6 +58,16 @@ inline TaskLinksRecord GetLinks(const WorkFileSet& set, long n) { return set.lin
 inline bool PutLinks(WorkFileSet& set, long n, const TaskLinksRecord& r) { return set.links.Put(n, r); }
 TaskResourceRecord GetTaskResources(const WorkFileSet& set, long n);
 bool PutTaskResources(WorkFileSet& set, long n, const TaskResourceRecord& r);
+// One assigned resource of a task: its name without surrounding blanks and the
+// units its task occupies of it while the task runs.
+struct ResourceAssignment {
+    std::string name;
+    float effectiveLoad = 0;
+};
+// Assignments 1..the resource count of a task (at most 100), read without the
+// rest of its 9702-byte record.
+std::vector<ResourceAssignment> GetResourceAssignments(const WorkFileSet& set, long n);
+std::vector<std::string> AssignedResourceNames(const WorkFileSet& set, long n);
 // The percent complete of a task without reading its 9702-byte record.
 int16_t GetPercentComplete(const WorkFileSet& set, long n);
 bool PutPercentComplete(WorkFileSet& set, long n, int16_t percent);

@@ -2,6 +2,7 @@
 
 #include "app/CommonHelpers.h"
 #include "app/MainLayout.h"
+#include "app/Preferences.h"
 #include "app/ProgramFolder.h"
 #include "app/ReportChannel.h"
 #include "app/Startup.h"
@@ -27,6 +28,7 @@
 #include "planning/RowRangeMove.h"
 #include "platform/Forms.h"
 #include "platform/Printer.h"
+#include "projectlist/ProjectListWindow.h"
 #include "schedule/Schedule.h"
 #include "store/DefaultProject.h"
 #include "store/Paging.h"
@@ -38,6 +40,8 @@
 #include "store/TextFiles.h"
 #include "store/WorkFiles.h"
 #include "timeline/TimeSheetLayout.h"
+#include "timeline/TimeSheetView.h"
+#include "timeline/TimelineWindow.h"
 #include "timeline/TimelineWindowState.h"
 
 namespace tw {
@@ -199,10 +203,11 @@ void CreateProjectArrays()
 {
     g_ProjectDirty = g_TaskOnClipboard = g_SuppressEvents = 0;
     g_MaxProjects = 100;
-    g_ListPosition.assign(101, 0);
-    g_ListOrder.assign(g_MaxProjects + 1, 0);
+    // One entry more than the projects: the summary subproject's slot after the last one.
+    g_ListPosition.assign(g_MaxProjects + 2, 0);
+    g_ListOrder.assign(g_MaxProjects + 2, 0);
     ResetProjectOrder();
-    g_ProjectSummaries.assign(g_MaxProjects + 1, ProjectSummaryRecord{});
+    g_ProjectSummaries.assign(g_MaxProjects + 2, ProjectSummaryRecord{});
     g_ProjectSummaries[g_CurrentSubproject > 0 && g_CurrentSubproject <= g_MaxProjects ? g_CurrentSubproject : 1]
         .Title = FixedText("", kSummaryTitleWidth);
     g_OutlineOrder.assign(201, OutlineOrderEntry{});
@@ -252,9 +257,12 @@ void InitializeGlobals()
     ResetPaging();
     ResetTextFiles();
     ResetScheduleState();
+    ResetTimelineState();
+    ResetPreferencesState();
     ResetCalendarWindowState();
     ResetTimePickerState();
-    ResetTimelineWindowGuards();
+    ResetTimeSheetViewState();
+    ResetProjectListState();
     ResetRowTitleState();
     ResetOutlineNumberingState();
     ResetRowRangeMoveState();

@@ -91,9 +91,9 @@ extern int16_t g_SummaryResizing;
 // ---- global arrays ----
 extern std::vector<std::array<int16_t, 1001>> g_ScheduleOrder;   // 0..2 by 0..1000
 extern std::vector<std::string> g_AssignedResourceNames;          // 0..100
-extern std::vector<int16_t> g_ListPosition;                       // 0..100: list row of subproject slot
-extern std::vector<int16_t> g_ListOrder;                          // 0..100: slot at list row
-extern std::vector<ProjectSummaryRecord> g_ProjectSummaries;      // 0..100
+extern std::vector<int16_t> g_ListPosition;                       // 0..101: list row of subproject slot
+extern std::vector<int16_t> g_ListOrder;                          // 0..101: slot at list row
+extern std::vector<ProjectSummaryRecord> g_ProjectSummaries;      // 0..101
 struct OutlineOrderEntry { int16_t task = 0, row = 0, col = 0; };
 extern std::vector<OutlineOrderEntry> g_OutlineOrder;             // 0..200
 extern std::vector<SubprojectRecord> g_Subprojects;               // 0..200

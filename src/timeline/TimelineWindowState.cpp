@@ -9,7 +9,7 @@ namespace tw {
 
 bool IsTimelineTaskViewShown()
 {
-    const FormState* timeline = FindForm("F_Timeline2");
+    const FormState* timeline = FindForm(kTimelineForm);
     return timeline && timeline->visible && g_TimelineMode == "tasks" && ContainsNoCase(g_CurrentView, "timesheet");
 }
 
@@ -18,7 +18,7 @@ void SetNotesButtonState(int16_t flag, int16_t mode)
     bool on = flag == -1;
     ControlState& icon = Form("F_MAIN1")["Picture10(7)"];
     icon.enabled = icon.visible = on;
-    ControlState& button = Form("F_Timeline2")["PB1(5)"];
+    ControlState& button = Form(kTimelineForm)["PB1(5)"];
     button.enabled = on;
     if (mode == 1 || mode == 2) {
         icon.picture = mode == 1 ? "Picture20(0)" : "Picture20(1)";
@@ -26,38 +26,14 @@ void SetNotesButtonState(int16_t flag, int16_t mode)
     }
 }
 
-// The Timeline window is not built yet: nothing to refresh or write.
-void RefreshTimelineWindow() {}
-void SetTimelineGridCell(int16_t, const std::string&) {}
-void RedrawTimeline() {}
-void RebuildTimelineLoadFiles() {}
+void SetTimelineGridCell(int16_t col, const std::string& text)
+{
+    GridState& grid = Form(kTimelineForm)[kTimelineGrid].grid;
+    grid.SetText(grid.row, col, text);
+}
+
+void ShowTimelineTaskInfo() {}
+
 void ShowTimelineTaskCompletion() {}
-
-int16_t g_TimelineRefreshEnabled = -1;
-int16_t g_Timeline2GridUpdating = 0;
-int32_t g_Timeline2GridUpdateDepth = 0;
-int16_t g_TimelinePickerCol = 0;
-
-void EnterGridUpdate()
-{
-    g_Timeline2GridUpdating = -1;
-    ++g_Timeline2GridUpdateDepth;
-}
-
-void LeaveGridUpdate()
-{
-    if (--g_Timeline2GridUpdateDepth <= 0) {
-        g_Timeline2GridUpdating = 0;
-        g_Timeline2GridUpdateDepth = 0;
-    }
-}
-
-void ResetTimelineWindowGuards()
-{
-    g_TimelineRefreshEnabled = -1;
-    g_Timeline2GridUpdating = 0;
-    g_Timeline2GridUpdateDepth = 0;
-    g_TimelinePickerCol = 0;
-}
 
 }  // namespace tw

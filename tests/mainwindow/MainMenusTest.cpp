@@ -74,44 +74,44 @@ TEST_F(MainMenusTest, MenusShowTheEntriesOfTheView)
     EXPECT_TRUE(Main("m1_DatePicker").checked);
 }
 
-// The hidden scale entries remember the TimeLine's scale; "By 2 Years" is not read.
+// The hidden scale entries show the TimeLine's last scale; the two-year scale is not opened here.
 TEST_F(MainMenusTest, TimeLineContentOpensTheLastScaleUsed)
 {
     struct Case {
         const char* name;
         const char* entry;
-        std::vector<const char*> checkedScales;
+        int16_t lastScale;
         const char* summaryMode;
         const char* view;
         const char* mode;
+        const char* checkedScale;
     };
     const Case cases[] = {
-        {"NoScaleYetIsMonth", "m1_TimeSheetResources", {}, "summary", "TimeSheet-Month", "resources"},
-        {"TwoYearsAloneIsMonth", "m1_TimeSheetTasks", {"m1_TimeSheetYear2"}, "summary", "TimeSheet-Month", "tasks"},
-        {"LastCheckedInOrderWins", "m1_TimeSheetResourcesByTask", {"m1_TimeSheetDay", "m1_TimeSheetWeek"}, "summary",
-         "TimeSheet-Day", "resourcesbytask"},
-        {"SubprojectGoesToTheTimelineWindow", "m1_TimeSheetTasks", {"m1_TimeSheetQuarter"}, "single",
-         "TimeSheet-Quarter", "tasks"},
+        {"NoScaleYetIsMonth", "m1_TimeSheetResources", kScaleUnchecked, "summary", "TimeSheet-Month", "resources",
+         "m1_TimeSheetMonth"},
+        {"TwoYearsIsMonth", "m1_TimeSheetTasks", kScaleByTwoYears, "summary", "TimeSheet-Month", "tasks",
+         "m1_TimeSheetMonth"},
+        {"LastScaleUsed", "m1_TimeSheetResourcesByTask", kScaleByDay, "summary", "TimeSheet-Day", "resourcesbytask",
+         "m1_TimeSheetDay"},
+        {"SubprojectGoesToTheTimelineWindow", "m1_TimeSheetTasks", kScaleByQuarter, "single", "TimeSheet-Quarter",
+         "tasks", "m1_TimeSheetQuarter"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        for (const char* scale : {"m1_TimeSheetYear2", "m1_TimeSheetYear", "m1_TimeSheetQuarter", "m1_TimeSheetMonth",
-                                  "m1_TimeSheetWeek", "m1_TimeSheetDay"})
-            Main(scale).checked = false;
-        for (const char* scale : c.checkedScales) Main(scale).checked = true;
+        g_TimelineScaleChoice = c.lastScale;
+        ShowTimelineScaleChecks();
         g_SummaryMode = c.summaryMode;
         g_CurrentView = "entry";
-        Main("PictureHolder2").visible = false;
+        Form("F_MAIN1").visible = true;
         Choose(c.entry);
-        // A subproject's TimeLine is the Timeline window's; the main window keeps its view when that did not open.
-        bool inMainWindow = std::string(c.summaryMode) == "summary" || Form("F_Timeline2").visible;
-        EXPECT_EQ(inMainWindow ? c.view : "entry", g_CurrentView);
+        EXPECT_EQ(c.view, g_CurrentView);
         EXPECT_EQ(c.mode, g_TimelineMode);
         EXPECT_TRUE(Main(c.entry).checked);
-        EXPECT_EQ(c.mode == std::string("tasks"), Form("F_Timeline2")["m3_TimelineTasks"].checked);
-        EXPECT_EQ(c.checkedScales.empty() || std::string(c.checkedScales[0]) == "m1_TimeSheetYear2",
-                  Main("m1_TimeSheetMonth").checked);
-        EXPECT_EQ(std::string(c.summaryMode) == "summary", Main("PictureHolder2").visible);
+        EXPECT_TRUE(Main(c.checkedScale).checked);
+        EXPECT_EQ(std::string(c.mode) == "tasks", Form("F_Timeline2")["m3_TimelineTasks"].checked);
+        const bool inMainWindow = std::string(c.summaryMode) == "summary";
+        EXPECT_EQ(inMainWindow, Form("F_MAIN1").visible);
+        EXPECT_EQ(!inMainWindow, Form("F_Timeline2").visible);
     }
 }
 

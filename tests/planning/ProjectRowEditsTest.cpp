@@ -71,6 +71,13 @@ TEST_F(ProjectRowEditsTest, DetailedScheduleRefusesDurationAndEndOnAnyKey)
         }
     }
     EXPECT_EQ(before, RawRecords(g_StoreFiles.tasks, kStoreBlock + 2));
+
+    SetLinks(2, 1, {});   // the start is task 1's, whatever the schedule
+    Select(2);
+    Panel("Text6").text = ShortDateText(kMonday + 3);
+    EditProjectStartDate(kKeyReturn);
+    EXPECT_TRUE(services->messages.empty());
+    EXPECT_EQ(kMonday + 3, GetTask(g_StoreFiles, StoreRecord(2, 1)).StartDate);
 }
 
 TEST_F(ProjectRowEditsTest, DurationIsCommittedForTheWholeProjectOnEnter)

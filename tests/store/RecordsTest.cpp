@@ -342,3 +342,35 @@ TEST_F(RecordFileTest, OpenProjectWorkFilesNamesFiveSubprojects)
 
 }  // namespace
 }  // namespace tw
+
+namespace tw {
+namespace {
+
+// A cache file rebuilt whole: shorter than before, a record of zeros among the
+// new ones; what the file held before is gone, open and after reopening.
+TEST_F(RecordFileTest, ReplaceMakesTheFileExactlyTheNewRecords)
+{
+    const std::vector<uint8_t> zero(TaskResourceRecord::kLength, 0);
+    const std::vector<uint8_t> old = LongRecordWith({0, 5000, 9701}, 7);
+    const std::vector<uint8_t> first = LongRecordWith({1, 9000}, 3), third = LongRecordWith({4096}, 9);
+    std::vector<uint8_t> image(first);
+    image.insert(image.end(), zero.begin(), zero.end());
+    image.insert(image.end(), third.begin(), third.end());
+    RecordFile file;
+    ASSERT_TRUE(file.Open(Path("r.dat"), TaskResourceRecord::kLength));
+    for (long n = 1; n <= 8; ++n) ASSERT_TRUE(file.Write(n, old.data()));
+    ASSERT_TRUE(file.Replace(image.data(), 3));
+    for (int pass = 0; pass < 2; ++pass) {   // while open, then as closed and opened again
+        ASSERT_EQ(3, file.RecordCount());
+        EXPECT_TRUE(ReadRecord(file, 1) == first);
+        EXPECT_TRUE(ReadRecord(file, 2) == zero);
+        EXPECT_TRUE(ReadRecord(file, 3) == third);
+        EXPECT_TRUE(ReadRecord(file, 4) == zero);
+        file.Close();
+        ASSERT_EQ(3u * TaskResourceRecord::kLength, std::filesystem::file_size(Path("r.dat")));
+        ASSERT_TRUE(file.Open(Path("r.dat"), TaskResourceRecord::kLength));
+    }
+}
+
+}  // namespace
+}  // namespace tw

@@ -218,12 +218,20 @@ void QtServices::FormChanged(const std::string& formName)
 Surface& QtServices::ControlSurface(const std::string& formName, const std::string& control)
 {
     FormChanged(formName);
-    if (FormWindow* window = Window(formName))
-        if (auto* box = qobject_cast<PictureBox*>(window->Control(control))) return box->Surface();
     int width = 1, height = 1;
+    bool sized = false;
     if (const FormState* form = FindForm(formName); form && form->Has(control)) {
         width = std::max(1, form->controls.at(control).width / kTwipsPerPixel);
         height = std::max(1, form->controls.at(control).height / kTwipsPerPixel);
+        sized = form->controls.at(control).width > 0 && form->controls.at(control).height > 0;
+    }
+    if (FormWindow* window = Window(formName)) {
+        if (auto* box = qobject_cast<PictureBox*>(window->Control(control))) {
+            // A painter draws right after the layout sized the box: the surface takes that size
+            // now, not when the window next mirrors its model.
+            if (sized && box->size() != QSize(width, height)) box->resize(width, height);
+            return box->Surface();
+        }
     }
     auto& surface = windowlessSurfaces_[formName + "." + control];
     if (!surface || surface->WidthPixels() != width || surface->HeightPixels() != height)

@@ -1,0 +1,477 @@
+#include "timeline/TimelineBars.h"
+
+#include "app/Options.h"
+#include "app/Values.h"
+#include "calendar/Calendar.h"
+#include "calendar/TimeTexts.h"
+#include "charts/GanttChart.h"
+#include "platform/Forms.h"
+#include "platform/Services.h"
+#include "platform/Surface.h"
+#include "store/WorkFiles.h"
+#include "store/Workspace.h"
+#include "timeline/TimelineLoadPainters.h"
+#include "timeline/TimelineRows.h"
+#include "timeline/TimelineWindow.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+namespace tw {
+
+namespace {
+
+constexpr const char* kWeekdayLetters[7] = {"S", "M", "T", "W", "T", "F", "S"};
+constexpr const char* kWeekdayNames[7] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+constexpr const char* kMonthNames[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                         "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+constexpr const char* kMonthLetters[12] = {"J", "F", "M", "A", "M", "J", "J", "A", "S", "O", "N", "D"};
+constexpr int kNotesInLabel = 50;
+
+int DayOfMonth(double date)
+{
+    int year, month, day;
+    DateParts(date, year, month, day);
+    return day;
+}
+
+void WriteAt(Surface& surface, double x, double y, const std::string& text)
+{
+    surface.currentX = x;
+    surface.currentY = y;
+    surface.Print(text, false);
+}
+
+void SetReadout(const std::string& caption) { Form(kTimelineForm)["Label1"].caption = caption; }
+
+// ---- header texts and read-out, by scale ----
+
+void WriteMonthHeader(Surface& surface, double left)
+{
+    std::string caption = FormatChartDate(left, "MMM YYYY");
+    std::string last = FormatChartDate(left + 30, "MMM YYYY");
+    SetReadout(last == caption ? caption : caption + " -> " + last);
+    for (int i = 1; i <= 31; ++i) {
+        double date = left + i - 1;
+        int day = DayOfMonth(date);
+        WriteAt(surface, day < 10 ? i - 0.7 : i - 0.9, 0, std::to_string(day));
+        WriteAt(surface, i - 0.7, 1, kWeekdayLetters[Weekday(date) - 1]);
+    }
+}
+
+void WriteWeekHeader(Surface& surface, double sunday)
+{
+    int year, month, day;
+    DateParts(sunday, year, month, day);
+    SetReadout(Str(year));
+    for (int i = 1; i <= 7; ++i) {
+        double date = sunday + i - 1;
+        WriteAt(surface, i - 0.8, 0, FormatChartDate(date, "MMM - DD"));
+        WriteAt(surface, i - 0.6, 1, kWeekdayNames[Weekday(date) - 1]);
+    }
+}
+
+void WriteDayHeader(Surface& surface, double left, int columns, int firstHour)
+{
+    SetReadout(ShortDateText(left));
+    for (int i = 1; i <= columns; ++i) {
+        int hour = firstHour + i - 2;
+        if (hour == 0) WriteAt(surface, i - 0.9, 0, "AM");
+        if (hour == 12) WriteAt(surface, i - 0.9, 0, "PM");
+        WriteAt(surface, i - 1, 1, Str(hour > 12 ? hour - 12 : hour == 0 ? 12 : hour));
+    }
+}
+
+void WriteYearHeader(Surface& surface, double first, int days)
+{
+    SetReadout("");
+    int year, month, day;
+    DateParts(first, year, month, day);
+    bool twoYears = days > 365;
+    int monthIndex = month, yearOffset = 0;
+    for (int i = 1; i <= days; ++i) {
+        double date = first + i - 1;
+        if (i > 1 && DayOfMonth(date) >= DayOfMonth(date - 1)) continue;
+        if (i > 1 && ++monthIndex > 12) {
+            monthIndex -= 12;
+            ++yearOffset;
+        }
+        double x = i / 30.0 + 0.1;
+        WriteAt(surface, x, 1, twoYears ? kMonthLetters[monthIndex - 1] : kMonthNames[monthIndex - 1]);
+        std::string yearText = std::to_string(year + yearOffset);
+        WriteAt(surface, x, 0, twoYears ? yearText.substr(yearText.size() - 2) : yearText);
+    }
+}
+
+// ---- bar extents ----
+
+double WholeDay(double date) { return std::floor(date); }
+
+BarExtent MeasureDays(const ChartSpan& span, double start, int startSlot, double end, int endSlot)
+{
+    BarExtent bar;
+    bar.inSpan = span.first + span.days - 1 >= start && end >= span.first;
+    if (!bar.inSpan) return bar;
+    bool begun = false;
+    double x = 0, width = 0;
+    for (int i = 0; i < span.days; ++i) {
+        double date = span.first + i;
+        if (date < start || date > end) continue;
+        int work = span.workSlots[static_cast<size_t>(i)];
+        if (!begun && (span.weekendDays[static_cast<size_t>(i)] || work == 0)) continue;
+        if (work > 0) {
+            double a = date == start ? static_cast<double>(startSlot) / work : 0;
+            double b = date == end ? static_cast<double>(endSlot + 1) / work : 1;
+            if (!begun) x = i + a;
+            begun = true;
+            width += b - a;
+        } else {
+            width += 1;
+        }
+    }
+    // A task wholly on days without working time stands at its start day's column.
+    if (!begun) x = std::max(start - span.first, 0.0);
+    if (width <= 0) width = 1;
+    bar.boxes.push_back({x, width});
+    bar.end = x + width;
+    return bar;
+}
+
+BarExtent MeasureQuarter(const ChartSpan& span, double start, int startSlot, double end, int endSlot)
+{
+    BarExtent bar;
+    bar.inSpan = span.first + span.days > start && end >= span.first;
+    if (!bar.inSpan) return bar;
+    double count = 0, first = 0;
+    for (int i = 1; i <= span.days; ++i) {
+        double date = span.first + i - 1;
+        if (date < start || date > end) continue;
+        if (count == 0) first = i;
+        count += 1;
+    }
+    int startWork = WorkSlotsInDay(start), endWork = WorkSlotsInDay(end);
+    // Kept as the program has it: the end cut is (W - end slot) / W, not (W - end slot - 1) / W.
+    if (startWork > 0 && endWork > 0) {
+        first += static_cast<double>(startSlot) / startWork;
+        count -= static_cast<double>(startSlot) / startWork + static_cast<double>(endWork - endSlot) / endWork;
+    }
+    if (count < 0) count = 0;
+    double unit = 12.0 / span.days;
+    double x = (first - 1) * unit;
+    double width = count > 0 ? count * unit : 0.1;
+    bar.boxes.push_back({x, width});
+    bar.end = x + width;
+    return bar;
+}
+
+BarExtent MeasureYear(const ChartSpan& span, double start, double end)
+{
+    BarExtent bar;
+    bar.inSpan = span.first + span.days >= start && end >= span.first;
+    if (!bar.inSpan) return bar;
+    int count = 0, first = 0;
+    for (int i = 1; i <= span.days; ++i) {
+        double date = span.first + i - 1;
+        if (date < start || date > end) continue;
+        if (count++ == 0) first = i;
+    }
+    // A task starting the day after the span has no day in it: it stands where it starts.
+    if (count == 0) first = static_cast<int>(start - span.first) + 1;
+    double x = (first - 1) / 30.0;
+    double width = count > 0 ? count / 30.0 : 1 / 30.0;
+    bar.boxes.push_back({x, width});
+    bar.end = x + width;
+    return bar;
+}
+
+BarExtent MeasureDay(const ChartSpan& span, double start, int startSlot, double end, int endSlot)
+{
+    BarExtent bar;
+    bar.inSpan = start <= span.first && span.first <= end;
+    if (!bar.inSpan) return bar;
+    double open = -1, width = 0;
+    auto close = [&] {
+        if (open >= 0 && width > 0) {
+            bar.boxes.push_back({open, width});
+            bar.end = open + width;
+        }
+        open = -1;
+        width = 0;
+    };
+    for (int i = 1; i <= span.columns; ++i) {
+        for (int j = 0; j <= 3; ++j) {
+            int clock = (span.firstHour + i - 2) * 4 + j;
+            int k = clock >= 0 && clock < 96 ? span.workingSlot[static_cast<size_t>(clock)] : -1;
+            bool belongs = k >= 0 && !(span.first == start && k < startSlot) && !(span.first == end && k > endSlot);
+            if (!belongs) {
+                close();
+                continue;
+            }
+            if (open < 0) open = i - 1 + j / 4.0;
+            width += 0.25;
+        }
+    }
+    close();
+    return bar;
+}
+
+// ---- layout ----
+
+struct BarStyle {
+    double top;      // below the row top
+    double height;
+    long outline;
+    long fill;
+};
+
+struct PaintOptions {
+    bool markCompletion = g_TimeSheetMarkCompletion != 0;
+    bool indicateImportant = g_CriticalPathMode == "important";
+    long barFill = PatternFillColor(2);
+    long flaggedFill = PatternFillColor(4);
+    double today = WholeDay(Today());
+};
+
+bool IsFlagged(const TaskRecord& task, const PaintOptions& options)
+{
+    return options.indicateImportant ? task.Important != 0 : task.Critical != 0;
+}
+
+// The first grid row of each task in the row map.
+std::map<int, int> FirstRowOfTasks()
+{
+    std::map<int, int> rows;
+    for (int n = g_TimelineRowCount; n >= 1; --n) {
+        GanttRowEntry entry = DisplayRowEntry(n);
+        if (entry.flag == -1) rows[entry.number] = n;
+    }
+    return rows;
+}
+
+struct LabelRoom {
+    double room;
+    double gap;
+};
+
+LabelRoom RoomAfter(const ChartSpan& span, double end)
+{
+    double legend = g_Timeline2LegendWidth;
+    switch (span.scale) {
+    case TimelineScale::Day: return {g_Timeline2Columns + 7 - end + legend, 0.2};
+    case TimelineScale::Quarter: return {12 - end, 1 / 12.0};
+    case TimelineScale::Year: return {span.days / 30.0 - end + legend, 1 / 30.0};
+    default: return {g_Timeline2Columns - 2 - end + legend, 0.2};
+    }
+}
+
+std::string FitLabel(Surface& surface, std::string text, double room)
+{
+    bool bold = surface.fontBold;
+    surface.fontBold = false;
+    size_t tries = text.size();
+    for (size_t k = 0; k < tries && surface.TextWidth(text) >= 0.9 * room; ++k) text.pop_back();
+    surface.fontBold = bold;
+    return text;
+}
+
+void AddBoxes(std::vector<TimelineBarItem>& items, int16_t task, const BarExtent& bar, double rowTop,
+              const BarStyle& style)
+{
+    for (const auto& box : bar.boxes)
+        items.push_back({task, false, box[0], rowTop + style.top, box[1], style.height, style.outline, style.fill, {}});
+}
+
+void LayoutTask(std::vector<TimelineBarItem>& items, Surface& surface, const ChartSpan& span, int16_t t,
+                double rowTop, const PaintOptions& options)
+{
+    TaskRecord task = GetTask(g_SubprojectFiles, t);
+    BarExtent bar = MeasureTimelineBar(span, task.StartDate, task.StartSlot, task.EndDate, task.EndSlot);
+    if (!bar.inSpan) return;
+    bool flagged = IsFlagged(task, options);
+    AddBoxes(items, t, bar, rowTop, {0.2, 0.6, QBColor(flagged ? 12 : 9), flagged ? options.flaggedFill : options.barFill});
+    if (std::string text = BuildTimelineBarLabel(task, t); !text.empty()) {
+        LabelRoom room = RoomAfter(span, bar.end);
+        items.push_back({t, true, bar.end + room.gap, rowTop, 0, 0, 0, 0, FitLabel(surface, text, room.room)});
+    }
+    if (!options.markCompletion || GetPercentComplete(g_SubprojectFiles, t) == 0) return;
+    BarExtent done = MeasureTimelineBar(span, task.StartDate, task.StartSlot, task.ProgressDate, task.ProgressSlot);
+    if (!done.inSpan) return;
+    AddBoxes(items, t, done, rowTop, {0.4, 0.2, QBColor(0), QBColor(10)});
+    if (!(options.today > WholeDay(task.ProgressDate))) return;
+    bool pastEnd = options.today > WholeDay(task.EndDate);
+    BarExtent late = MeasureTimelineBar(span, task.ProgressDate, task.ProgressSlot, pastEnd ? task.EndDate : options.today,
+                                        pastEnd ? task.EndSlot : 0);
+    if (late.inSpan) AddBoxes(items, t, late, rowTop, {0.4, 0.2, QBColor(0), QBColor(14)});
+}
+
+void DrawItems(Surface& surface, const std::vector<TimelineBarItem>& items)
+{
+    for (const TimelineBarItem& item : items) {
+        if (item.isLabel) {
+            if (item.text.empty()) continue;
+            surface.foreColor = QBColor(0);
+            surface.fontBold = true;
+            WriteAt(surface, item.x, item.y, item.text);
+            surface.fontBold = false;
+        } else {
+            surface.fillColor = item.fill;
+            surface.fillStyle = 0;
+            surface.Line(item.x, item.y, item.x + item.width, item.y + item.height, item.outline, LineKind::Box);
+        }
+    }
+}
+
+void PaintTaskBars(Surface& surface, const ChartSpan& span)
+{
+    long fillColor = surface.fillColor;
+    int fillStyle = surface.fillStyle;
+    surface.fillStyle = 1;
+    surface.drawWidth = 1;
+    int topRow = Form(kTimelineForm)[kTimelineGrid].grid.topRow;
+    DrawItems(surface, LayoutTimelineBars(surface, span, topRow));
+    surface.foreColor = QBColor(0);
+    surface.drawWidth = 1;
+    surface.fillStyle = fillStyle;
+    surface.fillColor = fillColor;
+}
+
+void PaintLoads(const ChartSpan& span, double leftDate)
+{
+    double first = span.first;
+    int16_t days = static_cast<int16_t>(span.days);
+    switch (span.scale) {
+    case TimelineScale::Day: {
+        int16_t firstHour, lastHour, rawFirst = 0, rawLast = 0;
+        GetTimelineWorkingHourWindow(leftDate, firstHour, lastHour, rawFirst, rawLast);
+        PaintTimelineDayLoads(first, firstHour, lastHour, rawFirst, rawLast);
+        break;
+    }
+    case TimelineScale::Quarter: PaintTimelineQuarterLoads(first, days); break;
+    case TimelineScale::Year: PaintTimelineYearLoads(first, days); break;
+    default: PaintTimelineMonthLoads(first, days); break;
+    }
+}
+
+// Writes the scale's header texts and read-out; returns the span bars are measured against.
+ChartSpan WriteHeaderTexts(Surface& surface, double& firstDate)
+{
+    TimelineScale scale = CurrentTimelineScale();
+    if (scale == TimelineScale::Week) firstDate = SundayOnOrBefore(firstDate);
+    if (scale == TimelineScale::Day) firstDate = g_TimelineStartDate;
+    ChartSpan span = MeasureChartSpan(scale, firstDate);
+    switch (scale) {
+    case TimelineScale::Month: WriteMonthHeader(surface, span.first); break;
+    case TimelineScale::Week: WriteWeekHeader(surface, span.first); break;
+    case TimelineScale::Day:
+        g_Timeline2Columns = static_cast<float>(span.columns);
+        WriteDayHeader(surface, span.first, span.columns, span.firstHour);
+        break;
+    case TimelineScale::Quarter: SetReadout(""); break;
+    case TimelineScale::Year: WriteYearHeader(surface, span.first, span.days); break;
+    }
+    return span;
+}
+
+}  // namespace
+
+ChartSpan MeasureChartSpan(TimelineScale scale, double leftDate)
+{
+    ChartSpan span;
+    span.scale = scale;
+    span.first = WholeDay(leftDate);
+    switch (scale) {
+    case TimelineScale::Day: {
+        int16_t last, rawFirst = 0, rawLast = 0, firstHour = 0;
+        span.columns = GetTimelineWorkingHourWindow(span.first, firstHour, last, rawFirst, rawLast);
+        span.firstHour = firstHour;
+        span.days = 1;
+        int16_t k = 0;
+        for (int s = 0; s < 96; ++s)
+            span.workingSlot[static_cast<size_t>(s)] = IsWorkingClockSlot(span.first, static_cast<int16_t>(s)) ? k++ : -1;
+        return span;
+    }
+    case TimelineScale::Quarter:
+        span.first = FirstDayOfMonth(span.first);
+        span.days = g_Timeline2QuarterDays > 0 ? g_Timeline2QuarterDays : QuarterDaysFrom(span.first);
+        span.columns = 12;
+        return span;
+    case TimelineScale::Year:
+        span.first = FirstDayOfMonth(span.first);
+        span.days = YearsToDays(g_YearScaleSpan);
+        span.columns = g_YearScaleSpan == 2 ? 24 : 12;
+        return span;
+    case TimelineScale::Week: span.first = SundayOnOrBefore(span.first); span.days = span.columns = 7; break;
+    case TimelineScale::Month: span.days = span.columns = 31; break;
+    }
+    for (int i = 0; i < span.days; ++i) {
+        span.workSlots.push_back(WorkSlotsInDay(span.first + i));
+        span.weekendDays.push_back(IsWeekendDay(span.first + i) != 0);
+    }
+    return span;
+}
+
+BarExtent MeasureTimelineBar(const ChartSpan& span, double startDate, int startSlot, double endDate, int endSlot)
+{
+    double start = WholeDay(startDate), end = WholeDay(endDate);
+    switch (span.scale) {
+    case TimelineScale::Day: return MeasureDay(span, start, startSlot, end, endSlot);
+    case TimelineScale::Quarter: return MeasureQuarter(span, start, startSlot, end, endSlot);
+    case TimelineScale::Year: return MeasureYear(span, start, end);
+    default: return MeasureDays(span, start, startSlot, end, endSlot);
+    }
+}
+
+std::vector<TimelineBarItem> LayoutTimelineBars(Surface& surface, const ChartSpan& span, int topRow)
+{
+    std::vector<TimelineBarItem> items;
+    PaintOptions options;
+    std::map<int, int> rows = FirstRowOfTasks();
+    double header = g_Timeline2HeaderRows;
+    for (int16_t t = 1; t <= g_TaskCount; ++t) {
+        auto found = rows.find(t);
+        if (found == rows.end()) continue;
+        int chartRow = found->second - topRow + 1;
+        if (chartRow < 1 || chartRow > g_Timeline2VisibleRows) continue;
+        LayoutTask(items, surface, span, t, chartRow + header - 1, options);
+    }
+    return items;
+}
+
+void PaintTimelineChart(double& firstDate)
+{
+    ++g_TimelinePaintDepth;
+    Surface& surface = TimelineChartSurface();
+    ChartSpan span = WriteHeaderTexts(surface, firstDate);
+    if (g_TimelineMode == "tasks") PaintTaskBars(surface, span);
+    else PaintLoads(span, firstDate);
+    // Events that arrived meanwhile run now; a paint they start draws without letting events run again.
+    if (g_TimelinePaintDepth == 1) CurrentServices().Yield();
+    --g_TimelinePaintDepth;
+}
+
+std::string BuildTimelineBarLabel(TaskRecord& task, int16_t& taskNumber)
+{
+    std::string text;
+    auto separate = [&text] {
+        if (!text.empty()) text += ", ";
+    };
+    if (g_TimelineShowTaskDescription != 0) text = Trim(task.Name) + " ";
+    if (g_TimelineShowTaskStartEnd != 0) {
+        separate();
+        text += ShortDateText(task.StartDate) + "->" + ShortDateText(task.EndDate);
+    }
+    if (g_TimelineShowTaskDuration != 0) {
+        separate();
+        const FormState* main = FindForm("F_MAIN1");
+        std::string unit = main && main->Has("Label24") ? Trim(main->controls.at("Label24").caption) : "";
+        text += DurationText(task.DurationDays, task.DurationSlots) + " " + unit;
+    }
+    if (g_TimelineShowTaskNotes != 0) {
+        separate();
+        text += Trim(GetNotes(g_SubprojectFiles, taskNumber).Text).substr(0, kNotesInLabel);
+    }
+    return text;
+}
+
+}  // namespace tw

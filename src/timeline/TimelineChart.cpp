@@ -1,7 +1,0 @@
-#include "timeline/TimelineChart.h"
-
-namespace tw {
-
-void RebuildTimelineView() {}
-
-}  // namespace tw

@@ -1,0 +1,148 @@
+// Design-time states of F_Timeline2's controls and the window's event wiring.
+#include "platform/Events.h"
+#include "platform/Forms.h"
+#include "store/Workspace.h"
+#include "timeline/TimelineScale.h"
+#include "timeline/TimelineWindow.h"
+
+namespace tw {
+
+namespace {
+
+constexpr int kPointerArrow = 1;
+
+struct DesignedControl {
+    const char* name;
+    int left, top, width, height;
+    const char* caption;
+    const char* toolTip;
+    bool visible;
+};
+
+// Positions the layout does not set; the layout places the rest at every refresh.
+constexpr DesignedControl kControls[] = {
+    // name, left, top, width, height, caption, tool tip, visible
+    {"Picture8", 0, 0, 9375, 495, "", "", true},
+    {"Command5", 30, 30, 735, 375, "TOP", "Return to Project Summary View", true},
+    {"PB1(1)", 0, 30, 375, 375, "", "Open", false},
+    {"PB1(2)", 795, 30, 375, 375, "", "Save", true},
+    {"PB1(3)", 1170, 30, 375, 375, "", "Print", true},
+    {"PB1(10)", 1635, 30, 375, 375, "", "Timeline View", true},
+    {"PB1(8)", 2010, 30, 375, 375, "", "Planning View", true},
+    {"PB1(11)", 2385, 30, 375, 375, "", "PERT Chart", true},
+    {"PB1(4)", 2850, 30, 375, 375, "", "Links", true},
+    {"PB1(5)", 3225, 30, 375, 375, "", "Task Notes", true},
+    {"PB1(6)", 3600, 30, 375, 375, "", "Assign Resources, Costs to Selected Task", true},
+    {"PB1(7)", 3975, 30, 375, 375, "", "Create a Project-Wide Resource List", true},
+    {"PB1(9)", 4350, 30, 375, 375, "", "Calendar", true},
+    {"PB1(12)", 8910, 30, 375, 375, "", "Help", true},
+    {"Combo2", 4815, 60, 735, 315, "", "Set Task %Complete", true},
+    {"Label32", 5550, 90, 150, 255, "%", "", true},
+    {"Label2", 5790, 60, 195, 315, "!", "Mark Task as Important", true},
+    {"Picture5", 0, 495, 3525, 345, "", "", true},
+    {"Command4(0)", 0, 15, 315, 315, "", "Promote Outline Item", true},
+    {"Command4(1)", 300, 15, 315, 315, "", "Demote (Indent) Outline Item", true},
+    {"Command4(2)", 600, 15, 315, 315, "", "", false},
+    {"Command4(3)", 900, 15, 315, 315, "", "", false},
+    {"Picture1", 3525, 495, 60, 5000, "", "", true},
+    {"Picture3", 0, 0, 6000, 345, "", "", true},
+    {"Label1", 0, 0, 2000, 345, "", "", true},
+    {"Command2", 0, 0, 6000, 300, "", "", false},
+    {"Picture7", 0, 0, 6000, 5000, "", "", false},
+    {"Text1", 0, 0, 1500, 255, "", "", false},
+    {"MSFlexGrid6", 0, 0, 1500, 1500, "", "", false},
+    {"Label3", 0, 0, 0, 0, "", "", false},
+    {"Label4", 0, 0, 0, 0, "", "", false},
+    {"LinkLine", 0, 0, 0, 0, "", "", false},
+    {"StatusBar1", 0, 0, 10830, 300, "", "", true},
+};
+
+struct NavigationButton {
+    const char* caption;
+    const char* toolTip;
+    int width;
+};
+// Command1(0) .. Command1(11): the step buttons 4 to 9 stay hidden.
+constexpr NavigationButton kNavigation[12] = {
+    {"<<", "Large Step Back", 375},  {">>", "Large Step Forward", 375}, {"<", "Small Step Back", 375},
+    {">", "Small Step Forward", 375}, {"M", "Back One Month", 375},    {"M", "Forwards One Month", 375},
+    {"W", "Back One Week", 375},      {"W", "Forwards One Week", 375}, {"D", "Back One Day", 375},
+    {"D", "Forwards One Day", 375},   {"Zoom In", "Zoom In", 1500},    {"Zoom Out", "Zoom Out", 1500},
+};
+
+struct MenuEntry {
+    const char* name;
+    const char* caption;
+};
+constexpr MenuEntry kMenus[] = {
+    {"m3_File", "File"}, {"m3_New", "New"}, {"m3_Open", "Open"}, {"m3_Save", "Save"}, {"m3_SaveAs", "Save As"},
+    {"m3_Export", "Export"}, {"m3_Print", "Print"}, {"m3_History1", "History1"}, {"m3_History2", "History2"},
+    {"m3_History3", "History3"}, {"m3_History4", "History4"}, {"m3_Exit", "Exit"},
+    {"m3_ReturnToSummary", "Return to Summary View"}, {"m3_View", "View"}, {"m3_Timeline", "Timeline"},
+    {"m3_TimelineTasks", "Tasks"}, {"m3_ResourcesSummary", "Resources Summary"},
+    {"m3_ResourcesByTask", "Resources By Task"}, {"m3_MultipleProjects", "Multiple Projects"},
+};
+
+void DesignTimelineWindow(FormState& form)
+{
+    form.caption = "Timeline";
+    form.width = 10830;
+    form.height = 8370;
+    form.mousePointer = kPointerArrow;
+    form.controlBox = false;   // the window is hidden, never closed, by the user
+    for (const DesignedControl& design : kControls) {
+        ControlState& control = form[design.name];
+        control.left = design.left;
+        control.top = design.top;
+        control.width = design.width;
+        control.height = design.height;
+        control.caption = design.caption;
+        control.toolTip = design.toolTip;
+        control.visible = design.visible;
+    }
+    for (int i = 0; i < 12; ++i) {
+        ControlState& button = form[ControlName("Command1", i)];
+        button.caption = kNavigation[i].caption;
+        button.toolTip = kNavigation[i].toolTip;
+        button.width = kNavigation[i].width;
+        button.visible = i <= 3 || i >= 10;
+    }
+    for (int i = 0; i < 8; ++i) form[ControlName("Picture6", i)].visible = false;
+    form["Command2"].enabled = false;
+    form["Text1"].backColor = 0x80FFFF;
+    form["Picture1"].backColor = 0xC8D0D4;   // the menu colour of the desktop
+    form["Picture4"].backColor = 0xFFFFFF;
+    for (const MenuEntry& menu : kMenus) form[menu.name].caption = menu.caption;
+    form["m3_TimelineTasks"].checked = true;
+}
+
+void OnNavigationClick(ControlEvent& event)
+{
+    int16_t index = static_cast<int16_t>(event.index);
+    NavigateTimeline(index);
+}
+
+// The window keeps its layout at every size; the main windows open maximised
+// after this one was maximised, and in the normal state after it was restored.
+void OnResize(ControlEvent&)
+{
+    if (!g_Timeline2Rebuilding) RefreshTimelineWindow();
+    int state = Form(kTimelineForm).windowState;
+    if (state == 2 && g_MainMaximized == 0) g_MainMaximized = -1;
+    if (state == 0 && g_MainMaximized == -1) g_MainMaximized = 0;
+}
+
+void ShowArrowPointer(ControlEvent&) { Form(kTimelineForm).mousePointer = kPointerArrow; }
+
+}  // namespace
+
+void RegisterTimelineWindow()
+{
+    RegisterFormDesign(kTimelineForm, DesignTimelineWindow);
+    SetEventHandler(kTimelineForm, "Command1", EventKind::Click, OnNavigationClick);
+    SetEventHandler(kTimelineForm, "", EventKind::Resize, OnResize);
+    SetEventHandler(kTimelineForm, "Command1", EventKind::MouseMove, ShowArrowPointer);
+    SetEventHandler(kTimelineForm, "Command2", EventKind::MouseMove, ShowArrowPointer);
+}
+
+}  // namespace tw

@@ -1,0 +1,197 @@
+#include "timeline/TimelineLoadFiles.h"
+
+#include "app/Values.h"
+#include "store/Paging.h"
+#include "store/RecordFile.h"
+#include "timeline/TimelineRows.h"
+
+#include "TimelineTestSupport.h"
+
+#include <filesystem>
+
+namespace tw {
+namespace {
+
+using test::kMarch3;
+
+class TimelineLoadFilesTest : public test::TimelineTest {
+protected:
+    void SetUp() override
+    {
+        TimelineTest::SetUp();
+        g_TaskNumberingStyle = 1;
+    }
+
+    template <class R>
+    R ReadRecord(const char* file, long n)
+    {
+        RecordFile records;
+        EXPECT_TRUE(records.Open(Path(file), R::kLength));
+        return records.Get<R>(n);
+    }
+
+    static void Rebuild(const char* mode, const char* key, double left)
+    {
+        g_TimelineMode = mode;
+        g_CurrentView = key;
+        g_TimelineStartDate = left;
+        FillTimelineGridRows(0);
+        RebuildTimelineLoadFiles();
+    }
+
+    // Clock quarter hour of working slot k of a default working day (8:00 to 12:00, 13:00 to 17:00).
+    static int ClockOf(int k) { return k < 16 ? 32 + k : 52 + (k - 16); }
+};
+
+// Month from Monday 3 March 2025, by task:
+//   Lift (critical)  Mon slot 4 .. Tue slot 10   Crane 1
+//   Wall             Tue slot 0 .. Tue slot 31   Crane 0.5, Mason 1.5
+// Rows: Crane, Lift, Wall, Mason, Wall.
+TEST_F(TimelineLoadFilesTest, DayFileOfASmallProjectByteForByte)
+{
+    AddResource("Crane", 1);
+    AddResource("Mason", 2);
+    int16_t lift = AddTask({"Lift", 0, 0, kMarch3, 4, kMarch3 + 1, 10, 1, 7, true});
+    int16_t wall = AddTask({"Wall", 0, 1, kMarch3 + 1, 0, kMarch3 + 1, 31, 1});
+    Assign(lift, "Crane", 1);
+    Assign(wall, "Crane", 0.5f);
+    Assign(wall, "Mason", 1.5f);
+    Renumber();
+    Rebuild("resourcesbytask", kTimeSheetMonth, kMarch3);
+
+    DayLoadRecord expected[5];
+    for (int k = 4; k < 32; ++k) expected[0].Loads[ClockOf(k)] = 1, expected[1].Loads[ClockOf(k)] = -3;
+    for (int k = 0; k < 32; ++k) {
+        int p = 96 + ClockOf(k);
+        expected[0].Loads[p] = k <= 10 ? 1.5f : 0.5f;
+        if (k <= 10) expected[1].Loads[p] = -3;
+        expected[2].Loads[p] = expected[4].Loads[p] = -2;
+        expected[3].Loads[p] = 1.5f;
+    }
+    const float availability[5] = {1, -1, -1, 2, -1};
+    std::string bytes;
+    for (int j = 0; j < 5; ++j) {
+        expected[j].Availability = availability[j];
+        uint8_t record[DayLoadRecord::kLength];
+        expected[j].Encode(record);
+        bytes.append(reinterpret_cast<const char*>(record), sizeof record);
+    }
+    EXPECT_EQ(bytes, ReadBytes(Path(kDayLoadFileName)));
+}
+
+// The year file counts whole calendar days, weekends included, from the first of
+// the left date's month; a task starting earlier counts from day 1.
+TEST_F(TimelineLoadFilesTest, YearFileCountsEveryCalendarDay)
+{
+    AddResource("Crane", 0);
+    int16_t lift = AddTask({"Lift", 0, 0, DateSerial(2025, 2, 20), 8, DateSerial(2025, 3, 10), 3, 12});
+    int16_t early = AddTask({"Early", 0, 1, DateSerial(2025, 2, 1), 0, DateSerial(2025, 2, 28), 31, 20});
+    Assign(lift, "Crane", 2);
+    Assign(early, "Crane", 5);
+    Renumber();
+    Rebuild("resources", kTimeSheetQuarter, kMarch3 + 2);
+    YearLoadRecord crane = ReadRecord<YearLoadRecord>(kYearLoadFileName, 1);
+    EXPECT_EQ(0, crane.Loads[0]);
+    for (int k = 1; k <= 10; ++k) EXPECT_EQ(2, crane.Loads[static_cast<size_t>(k)]) << k;   // 1 .. 10 March
+    EXPECT_EQ(0, crane.Loads[11]);
+    EXPECT_EQ(0, crane.Availability);   // maximum units 0: every load is over
+    EXPECT_EQ(static_cast<uintmax_t>(YearLoadRecord::kLength), std::filesystem::file_size(Path(kYearLoadFileName)));
+}
+
+// Week from Wednesday 5 March: the file starts on Sunday the 2nd, so Monday is day 1;
+// the Day scale writes day 0 only.
+TEST_F(TimelineLoadFilesTest, DaysWrittenFollowTheScale)
+{
+    AddResource("Crane", 1);
+    int16_t task = AddTask({"Lift", 0, 0, kMarch3, 0, kMarch3 + 4, 31, 5});
+    Assign(task, "Crane", 1);
+    Renumber();
+    Rebuild("resources", kTimeSheetWeek, kMarch3 + 2);
+    DayLoadRecord week = ReadRecord<DayLoadRecord>(kDayLoadFileName, 1);
+    EXPECT_EQ(0, week.Loads[32]);            // Sunday
+    EXPECT_EQ(1, week.Loads[96 + 32]);       // Monday 8:00
+    EXPECT_EQ(0, week.Loads[96 + 48]);       // Monday 12:00, lunch
+    EXPECT_EQ(1, week.Loads[5 * 96 + 66]);   // Friday 16:30
+    Rebuild("resources", kTimeSheetDay, kMarch3 + 1);
+    DayLoadRecord day = ReadRecord<DayLoadRecord>(kDayLoadFileName, 1);
+    EXPECT_EQ(1, day.Loads[32]);
+    EXPECT_EQ(0, day.Loads[96 + 32]);
+}
+
+// Marks follow the task's record, not its name: two tasks called alike mark only
+// their own rows, and a task without a name marks its rows too.
+TEST_F(TimelineLoadFilesTest, MarksFollowTheTaskNotItsName)
+{
+    AddResource("Crane", 1);
+    int16_t first = AddTask({"Pour", 0, 0, kMarch3, 0, kMarch3, 31, 1});
+    int16_t second = AddTask({"Pour", 0, 1, kMarch3 + 2, 0, kMarch3 + 2, 31, 1});
+    int16_t unnamed = AddTask({"", 0, 2, kMarch3 + 3, 0, kMarch3 + 3, 31, 1});
+    for (int16_t task : {first, second, unnamed}) Assign(task, "Crane", 1);
+    Renumber();
+    Rebuild("resourcesbytask", kTimeSheetMonth, kMarch3);
+    ASSERT_EQ(4, g_TimelineRowCount);   // Crane, Pour, Pour, (unnamed)
+    DayLoadRecord firstRow = ReadRecord<DayLoadRecord>(kDayLoadFileName, 2);
+    DayLoadRecord secondRow = ReadRecord<DayLoadRecord>(kDayLoadFileName, 3);
+    DayLoadRecord unnamedRow = ReadRecord<DayLoadRecord>(kDayLoadFileName, 4);
+    EXPECT_EQ(-2, firstRow.Loads[32]);
+    EXPECT_EQ(0, firstRow.Loads[2 * 96 + 32]);
+    EXPECT_EQ(0, secondRow.Loads[32]);
+    EXPECT_EQ(-2, secondRow.Loads[2 * 96 + 32]);
+    EXPECT_EQ(-2, unnamedRow.Loads[3 * 96 + 32]);
+    EXPECT_EQ(-1, unnamedRow.Availability);
+}
+
+// The year file sums the edited subproject only, whatever window opened a dialog
+// last; the project list's timeline (its summary subproject, after the last real
+// one, edited) sums every real subproject.
+TEST_F(TimelineLoadFilesTest, YearFileSumsBySummaryMode)
+{
+    AddResource("Crane", 1);
+    Assign(AddTask({"First", 0, 0, kMarch3, 0, kMarch3, 31, 1}), "Crane", 1);
+    Renumber();   // stored as subproject 1
+    g_SubprojectCount = 2;
+    g_CurrentSubproject = 2;
+    g_TaskCount = 0;
+    Assign(AddTask({"Second", 0, 0, kMarch3 + 1, 0, kMarch3 + 1, 31, 1}), "Crane", 1);
+    StoreSubproject(g_CurrentSubproject);
+    struct Row {
+        const char* name;
+        const char* summaryMode;
+        int16_t current;
+        float march3, march4;
+    } rows[] = {
+        {"DetailScheduleSumsItsOwnTasks", "single", 2, 0, 1},
+        {"ProjectListTimelineSumsEveryProject", "summary", 3, 1, 1},
+        {"SummaryModeOnARealSubprojectSumsItsOwn", "summary", 2, 0, 1},
+    };
+    g_CallerForm = "F_Summary";
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        g_SummaryMode = row.summaryMode;
+        g_CurrentSubproject = row.current;
+        LoadSubproject(g_CurrentSubproject);
+        Rebuild("resources", kTimeSheetYear, kMarch3);
+        YearLoadRecord crane = ReadRecord<YearLoadRecord>(kYearLoadFileName, 1);
+        EXPECT_EQ(row.march3, crane.Loads[3]);
+        EXPECT_EQ(row.march4, crane.Loads[4]);
+        EXPECT_EQ(row.current == 2 ? 1 : 0, g_TaskCount);   // the edited subproject is loaded again
+    }
+}
+
+TEST_F(TimelineLoadFilesTest, TasksModeWritesNothing)
+{
+    WriteBytes(Path(kDayLoadFileName), "old");
+    Rebuild("tasks", kTimeSheetMonth, kMarch3);
+    EXPECT_EQ("old", ReadBytes(Path(kDayLoadFileName)));
+    EXPECT_FALSE(std::filesystem::exists(Path(kYearLoadFileName)));
+}
+
+TEST_F(TimelineLoadFilesTest, NoRowsLeaveAnEmptyFile)
+{
+    WriteBytes(Path(kYearLoadFileName), std::string(YearLoadRecord::kLength, 'x'));
+    Rebuild("resources", kTimeSheetYear, kMarch3);
+    EXPECT_EQ(0u, std::filesystem::file_size(Path(kYearLoadFileName)));
+}
+
+}  // namespace
+}  // namespace tw
