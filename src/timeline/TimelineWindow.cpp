@@ -11,6 +11,7 @@
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"
 #include "timeline/TimelineBars.h"
+#include "timeline/TimelineCommands.h"
 #include "timeline/TimelineHeader.h"
 #include "timeline/TimelineLoadFiles.h"
 #include "timeline/TimelineRows.h"
@@ -308,6 +309,7 @@ void ResetTimelineState()
     g_Timeline2VisibleRows = 15;
     g_Timeline2QuarterDays = g_TimelineQuarterWidth = 90;
     ResetTimelineRows();
+    ResetTimelineEditingState();
 }
 
 }  // namespace tw

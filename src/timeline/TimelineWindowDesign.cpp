@@ -2,6 +2,7 @@
 #include "platform/Events.h"
 #include "platform/Forms.h"
 #include "store/Workspace.h"
+#include "timeline/TimelineCommands.h"
 #include "timeline/TimelineScale.h"
 #include "timeline/TimelineWindow.h"
 
@@ -143,6 +144,7 @@ void RegisterTimelineWindow()
     SetEventHandler(kTimelineForm, "", EventKind::Resize, OnResize);
     SetEventHandler(kTimelineForm, "Command1", EventKind::MouseMove, ShowArrowPointer);
     SetEventHandler(kTimelineForm, "Command2", EventKind::MouseMove, ShowArrowPointer);
+    RegisterTimelineEditing();
 }
 
 }  // namespace tw
