@@ -4,6 +4,7 @@
 #include "timeline/TimelineGridEditing.h"
 #include "timeline/TimelineGridSelection.h"
 #include "timeline/TimelineInsertDelete.h"
+#include "timeline/TimelineOutline.h"
 #include "timeline/TimelinePickers.h"
 
 namespace tw {
@@ -15,6 +16,7 @@ void RegisterTimelineEditing()
     RegisterTimelinePickers();
     RegisterTimelineInsertDelete();
     RegisterTimelineGestures();
+    RegisterTimelineOutline();
 }
 
 void ResetTimelineEditingState() { ResetTimelineGestureState(); }

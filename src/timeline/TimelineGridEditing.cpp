@@ -211,7 +211,7 @@ void StorePercent(int16_t percent)
     EditBox().text = TaskGrid().Text(TaskGrid().row, kDurationColumn);
     SetTaskPercentComplete(percent);
     ControlState& box = Window()[kPercentBox];
-    box.text = StrInt(percent);
+    box.text = Trim(StrInt(percent));
     box.selStart = static_cast<int>(box.text.size());
     EndBusy();
     RebuildTimelineLoadFiles();
@@ -220,7 +220,7 @@ void StorePercent(int16_t percent)
     EditBox().visible = true;
     CommitTimelineEntry(kKeyReturn);
     SetFocusTo(kTimelineForm, kPercentBox);
-    Window()[kPercentBox].text = StrInt(percent);
+    Window()[kPercentBox].text = Trim(StrInt(percent));
     CurrentServices().Yield();
     SetGridCol(kTimelineForm, kTimelineGrid, col);
 }

@@ -140,7 +140,7 @@ void ShowPercentComplete()
     if (g_CurrentTask > 0 && g_CurrentTask <= g_TaskCount) {
         int16_t percent = GetPercentComplete(g_SubprojectFiles, g_CurrentTask);
         box.enabled = true;
-        box.text = StrInt(percent);
+        box.text = Trim(StrInt(percent));
         g_PercentComplete = percent;
     } else {
         box.text.clear();

@@ -5,6 +5,7 @@
 #include "app/Preferences.h"
 #include "charts/GanttChart.h"
 #include "planning/OutlineNumbering.h"
+#include "platform/Events.h"
 #include "platform/Forms.h"
 #include "store/Workspace.h"
 #include "timeline/TimelineRows.h"
@@ -104,6 +105,15 @@ int16_t VisibleRowToTimelineRow(int16_t gridRow)
 int TimelinePrintLegendColumns(double scaleLegendColumns, int nameColumnTwips)
 {
     return static_cast<int>(std::nearbyint(scaleLegendColumns * nameColumnTwips / kLegendReferenceTwips));
+}
+
+void RegisterTimelineOutline()
+{
+    SetEventHandler(kTimelineForm, "Command4", EventKind::Click,
+                    [](ControlEvent& e) { OutlineButtonClick(static_cast<int16_t>(e.index)); });
+    SetEventHandler(kTimelineForm, "m3_HideColumn", EventKind::Click, [](ControlEvent&) { HideTimelineColumn(); });
+    SetEventHandler(kTimelineForm, "m3_RestoreAllColumns", EventKind::Click,
+                    [](ControlEvent&) { RestoreAllTimelineColumns(); });
 }
 
 }  // namespace tw

@@ -35,4 +35,6 @@ int16_t VisibleRowToTimelineRow(int16_t gridRow);
 // name column's width in twips over 1500, rounded with halves to the even neighbour.
 int TimelinePrintLegendColumns(double scaleLegendColumns, int nameColumnTwips);
 
+void RegisterTimelineOutline();
+
 }  // namespace tw
