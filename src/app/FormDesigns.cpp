@@ -8,6 +8,7 @@
 #include "planning/GridGestures.h"
 #include "planning/RowTitles.h"
 #include "platform/Forms.h"
+#include "projectlist/ProjectListDesign.h"
 #include "timeline/TimelineWindow.h"
 #include "schedule/LinkManager.h"
 #include "schedule/LinkRepair.h"
@@ -15,30 +16,12 @@
 
 namespace tw {
 
-namespace {
-
-void DesignProjectList(FormState& form)
-{
-    form.width = 9600;
-    form.height = 7200;
-    form["StatusBar1"].visible = false;
-    form["m2_ShowHintBar"].checked = true;
-    form["m2_ShowHintBar"].caption = "Show Hint Bar";
-    ControlState& backup = form["m2_AutomaticDataBackup"];
-    backup.caption = "Automatic Data Backup (Every 5 Minutes)";
-    backup.visible = false;
-    backup.checked = true;
-    backup.enabled = false;
-}
-
-}  // namespace
-
 void RegisterAllFormDesigns()
 {
     RegisterMainWindow();
+    RegisterProjectListWindow();
     RegisterGridGestures();
     RegisterRowTitles();
-    RegisterFormDesign("F_Summary", DesignProjectList);
     RegisterCalendarWindow();
     RegisterTimePickerWindow();
     RegisterInfoWindowDesigns();

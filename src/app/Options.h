@@ -4,7 +4,7 @@
 // InitializeGlobals, only by SetOptionDefaults. Window sizes and positions are
 // kept current by the windows' own resize and move handlers, so that the
 // preferences writer never has to read a window.
-// Options kept by other modules: g_CurrencySymbol, g_CurrencyBefore (costs/Costs.h),
+// Options kept by other modules: g_CurrencySymbol, g_CurrencyBefore (costs/Money.h),
 // g_IndicateFileInUse (files/FileCommands.h), g_MainTop, g_MainLeft (store/Workspace.h).
 #pragma once
 

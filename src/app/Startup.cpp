@@ -10,6 +10,7 @@
 #include "calendar/Calendar.h"
 #include "costs/ResourceList.h"
 #include "files/FileCommands.h"
+#include "files/WindowHandOver.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/Views.h"
 #include "planning/PlanningView.h"

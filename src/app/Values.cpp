@@ -128,6 +128,16 @@ int16_t CIntClamped(double value)
     return static_cast<int16_t>(r);
 }
 
+double SingleDecimal(float value)
+{
+    if (value == 0 || !std::isfinite(value)) return value;
+    char buf[32];
+    auto written = std::to_chars(buf, buf + sizeof buf, static_cast<double>(value), std::chars_format::scientific, 6);
+    double result = value;
+    std::from_chars(buf, written.ptr, result);
+    return result;
+}
+
 std::string FixedText(std::string_view text, size_t width)
 {
     std::string out(text.substr(0, width));

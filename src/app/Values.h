@@ -24,6 +24,9 @@ bool ToInt16(double value, int16_t& out);
 bool ToInt32(double value, int32_t& out);
 double RoundBankers(double value);          // ties to even
 int16_t CIntClamped(double value);          // banker's rounding, clamped to 16 bits
+// A single as the decimal number its 7-digit text shows (3.3f gives 3.3, not
+// 3.2999999523); quantities and loads enter money arithmetic this way.
+double SingleDecimal(float value);
 
 // ---- fixed-width blank-padded texts ----------------------------------------
 std::string FixedText(std::string_view text, size_t width);   // cut or pad with blanks

@@ -19,7 +19,7 @@
 #include "platform/Events.h"
 #include "platform/Forms.h"
 #include "platform/Services.h"
-#include "projectlist/ProjectList.h"
+#include "projectlist/ProjectListDisplay.h"
 #include "store/Workspace.h"
 #include "timeline/TimelineWindowState.h"
 

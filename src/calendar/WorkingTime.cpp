@@ -351,20 +351,37 @@ int16_t PercentToWorkSlots(int16_t days, int16_t slots, int16_t percent, int16_t
     return CIntClamped(doneDays);
 }
 
-int16_t SubprojectPercentComplete(int16_t subproject)
+namespace {
+
+// Duration-weighted percent complete of tasks first .. first + tasks - 1 of a set.
+int16_t WeightedPercentComplete(const WorkFileSet& set, long first, int16_t tasks)
 {
-    if (subproject < 1 || subproject >= static_cast<int>(g_Subprojects.size())) return 0;
-    const int16_t tasks = g_Subprojects[subproject].TaskCount;
     if (tasks < 1 || tasks > kStoreBlock) return 0;
     float total = 0, weighted = 0;
-    for (int16_t task = 1; task <= tasks; ++task) {
-        TaskRecord record = GetTask(g_SubprojectFiles, task);
+    for (int16_t task = 0; task < tasks; ++task) {
+        TaskRecord record = GetTask(set, first + task);
         float duration = static_cast<float>(record.DurationDays * g_StdDaySlots + record.DurationSlots);
         total += duration;
-        weighted += GetPercentComplete(g_SubprojectFiles, task) * duration / 100.0f;
+        weighted += GetPercentComplete(set, first + task) * duration / 100.0f;
     }
     if (total == 0) total = 1;
     return CIntClamped(weighted * 100.0f / total);
+}
+
+bool IsSubprojectSlot(int16_t subproject) { return subproject >= 1 && subproject < static_cast<int>(g_Subprojects.size()); }
+
+}  // namespace
+
+int16_t SubprojectPercentComplete(int16_t subproject)
+{
+    if (!IsSubprojectSlot(subproject)) return 0;
+    return WeightedPercentComplete(g_SubprojectFiles, 1, g_Subprojects[subproject].TaskCount);
+}
+
+int16_t StoredSubprojectPercentComplete(int16_t subproject)
+{
+    if (!IsSubprojectSlot(subproject)) return 0;
+    return WeightedPercentComplete(g_StoreFiles, StoreRecord(subproject, 1), g_Subprojects[subproject].TaskCount);
 }
 
 }  // namespace tw

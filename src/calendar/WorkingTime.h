@@ -60,5 +60,7 @@ void SnapUnlinkedTasksToWorkdays();
 int16_t PercentToWorkSlots(int16_t days, int16_t slots, int16_t percent, int16_t& doneSlots);
 // Duration-weighted percent complete of the loaded subproject's tasks, 0..100.
 int16_t SubprojectPercentComplete(int16_t subproject);
+// The same for the subproject as the project store holds it.
+int16_t StoredSubprojectPercentComplete(int16_t subproject);
 
 }  // namespace tw

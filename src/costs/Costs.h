@@ -1,17 +1,43 @@
-// Task costs and money texts, as the task panel and the reports call them.
+// Effective resource loads and task costs of the edited subproject. A resource
+// assigned to a task has a quantity and a usage mode; its effective load is the
+// number of full-time units that means over the whole task, and is the only
+// figure stored (ResourceLoad of the task's assignment record). Costs are never
+// stored: they are computed from the records each time they are shown.
+// Entry points: ComputeResourceLoad, ComputeAllResourceLoads, TaskResourceCost,
+// TaskExpenditureCost, TaskHeadcountTotal, TaskEarnedValue.
 #pragma once
 
+#include "costs/Money.h"
+
 #include <cstdint>
-#include <string>
 
 namespace tw {
 
-extern std::string g_CurrencySymbol;   // "$", "\x80" (euro), "\xA3" (pound), " " (none) or a chosen character
-extern int16_t g_CurrencyBefore;       // -1: the symbol stands before the amount, 0: after
+// How the quantity of a resource assigned to a task is meant (stored per slot).
+enum UsageMode : int32_t {
+    kUsageFullTime = 1,    // units for the whole task
+    kUsagePercent = 2,     // percent of one unit's time
+    kUsageDays = 3,        // days of work spread over the task
+    kUsageHours = 4,       // hours of work spread over the task
+    kUsageDaysPerWeek = 5,
+    kUsageHoursPerDay = 6,
+    kUsageHoursPerWeek = 7,
+};
 
+// Recomputes the loads of the task's resource slots from their quantities and
+// modes (a slot of any other mode keeps the load written into it). Nothing
+// happens while no task is current (g_CurrentTask outside 1..g_TaskCount),
+// whichever task is passed.
+void ComputeResourceLoad(int16_t task);
+// ComputeResourceLoad for tasks 1..g_TaskCount.
+void ComputeAllResourceLoads();
+// Sum of rate x load x duration in hours, the loads recomputed first.
 double TaskResourceCost(int16_t task);
+// Sum of cost each x quantity; the duration plays no part.
 double TaskExpenditureCost(int16_t task);
-// The amount with two-digit cents and the currency symbol.
-std::string FormatCurrencyAmount(double amount, int16_t flag);
+// Sum of the stored loads ("Headcount #"), each as its 7-digit decimal.
+double TaskHeadcountTotal(int16_t task);
+// (resource cost + expenditure cost) x percent complete / 100.
+double TaskEarnedValue(int16_t task);
 
 }  // namespace tw

@@ -179,6 +179,4 @@ void SaveResourceFile(const std::string& path)
         ShowMessage("Cannot Save to File\r\nFile May Be Open of Invalid Filename.", 0, "Error");
 }
 
-void ComputeAllResourceLoads() {}
-
 }  // namespace tw

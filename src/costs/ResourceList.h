@@ -21,7 +21,5 @@ void SaveResourceFile(const std::string& path);
 // Writes both lists to the file, replacing it safely; "" when done, else why not.
 // Shows nothing: for callers that report on their own.
 std::string WriteResourceFile(const std::string& path);
-// Recomputes the effective loads of the edited subproject's tasks.
-void ComputeAllResourceLoads();
 
 }  // namespace tw

@@ -1,11 +1,15 @@
 #include "files/FileCommands.h"
 
 #include "app/CommonHelpers.h"
+#include "app/Startup.h"
 #include "app/Translation.h"
 #include "app/Values.h"
+#include "files/WindowHandOver.h"
 #include "platform/Forms.h"
 #include "platform/Services.h"
+#include "projectlist/ProjectListDisplay.h"
 #include "store/BackupArchives.h"
+#include "store/DefaultProject.h"
 #include "store/Paging.h"
 #include "store/ProjectFileReader.h"
 #include "store/ProjectFileWriter.h"
@@ -21,6 +25,7 @@ int16_t g_FileInUseMarked = 0;
 namespace {
 
 constexpr const char* kProjectFilter = "Project Files (*.prm)|*.prm|All Files (*.*)|*.*";
+constexpr const char* kSaveAsFilter = "Project Files (.prm)|*.PRM";
 
 struct ProjectIdentity {
     std::string folder, fileName, projectName, extension;
@@ -35,6 +40,8 @@ void SetIdentity(const ProjectIdentity& identity)
     g_ProjectName = identity.projectName;
     g_FileExt = identity.extension;
 }
+
+std::string OpenFilePath() { return g_ProjectDir + g_FileName + "." + g_FileExt; }
 
 // Opens a project file in place of the open project; a refused file leaves
 // the open project and its name as they were.
@@ -55,6 +62,20 @@ void OpenProjectPath(const std::string& path)
     }
     g_ProjectDirty = 0;
     BackupProject(1);
+    ShowProjectSummary();
+}
+
+// "Save Changes to <name> ?": the answer code.
+int AskToSaveChanges() { return ShowMessage("Save Changes to " + g_ProjectName + " ?", kYesNoCancel, "Save?"); }
+
+void StartNewProject(bool resetOrder)
+{
+    g_CurrentSubproject = g_SubprojectCount = 1;
+    g_Subprojects[1].Name = FixedText("Project 1", kSubprojectNameWidth);
+    RefreshWindowMenus();
+    NewProjectCommand();
+    if (resetOrder) ResetProjectOrder();
+    ShowProjectSummary();
 }
 
 }  // namespace
@@ -62,23 +83,6 @@ void OpenProjectPath(const std::string& path)
 void LoadHistoryFile() {}
 void RefreshHistoryMenus() {}
 void RefreshWindowMenus() {}
-
-void ShowProjectSummary()
-{
-    FormState& main = Form("F_MAIN1");
-    main.enabled = false;
-    main.visible = false;
-    FormState& summary = Form("F_Summary");
-    summary.caption = "Project Summary";
-    std::vector<std::string> rows;
-    for (int row = 1; row <= g_SubprojectCount; ++row) {
-        int slot = g_ListOrder[row];
-        std::string title = Trim(g_ProjectSummaries[slot].Title);
-        rows.push_back(title.empty() ? Trim(g_Subprojects[slot].Name) : title);
-    }
-    summary["MSFlexGrid1"].items = rows;
-    summary.visible = true;
-}
 
 void OpenProjectFile()
 {
@@ -88,8 +92,12 @@ void OpenProjectFile()
     }
     if (IsBusy()) return;
     FlushNotesWindow();
-    if (g_ProjectDirty != 0 && ShowMessage("Save Changes to " + Trim(g_ProjectName), kYesNo, "Save?") == kAnswerYes)
-        SaveProjectFile();
+    if (g_ProjectDirty != 0) {
+        int answer = AskToSaveChanges();
+        if (answer == kAnswerCancel) return;
+        if (answer == kAnswerYes) SaveProjectFile();
+    }
+    SetFileInUseMarker(OpenFilePath(), 0);
     std::string path = CurrentServices().OpenFileDialog("Open Project", kProjectFilter, g_ProjectDir);
     if (!path.empty()) OpenProjectPath(path);
 }
@@ -97,9 +105,12 @@ void OpenProjectFile()
 void SaveProjectFile()
 {
     if (IsBusy()) return;
+    if (g_ProjectName == "new_proj") {
+        SaveProjectAs();
+        return;
+    }
     StoreSubproject(g_CurrentSubproject);
-    std::string path = g_ProjectDir + g_FileName + ".prm";
-    std::string error = WriteProjectFile(path);
+    std::string error = WriteProjectFile(g_ProjectDir + g_FileName + ".prm");
     if (!error.empty()) {
         ShowMessage(error, kOkOnly, "Error");
         return;
@@ -108,6 +119,79 @@ void SaveProjectFile()
     BackupProject(2);
 }
 
+void SaveProjectAs()
+{
+    if (IsBusy()) return;
+    std::string path =
+        CurrentServices().SaveFileDialog("Save Project As", kSaveAsFilter, g_ProjectDir, g_ProjectName + ".prm");
+    if (path.empty()) return;
+    FileSpecRecord fileSpec = ValidateFileName(path);
+    if (fileSpec.Status.substr(0, 5) == "Error" || fileSpec.Name.empty()) {
+        ShowMessage("Invalid Filename", kOkOnly, "");
+        return;
+    }
+    ProjectIdentity before = CurrentIdentity();
+    SetIdentity({fileSpec.Folder, fileSpec.Name, fileSpec.Name, "prm"});
+    std::string error = WriteProjectFile(g_ProjectDir + g_FileName + ".prm");
+    if (!error.empty()) {
+        SetIdentity(before);
+        ShowMessage(error, kOkOnly, "Error");
+        return;
+    }
+    g_ProjectDirty = 0;
+    BackupProject(2);
+    ShowSummaryCaption();
+}
+
+void NewProjectFromList()
+{
+    if (IsBusy()) return;
+    FlushNotesWindow();
+    if (g_ProjectDirty == 0) {
+        StartNewProject(false);
+        return;
+    }
+    int answer = AskToSaveChanges();
+    if (answer == kAnswerCancel) return;
+    if (answer == kAnswerYes && !SaveProjectBeforeExit()) return;
+    g_ScheduleOrder[1][2] = 0;   // the schedule pass builds its visiting order afresh
+    StartNewProject(true);
+}
+
+bool SaveProjectBeforeExit()
+{
+    std::string error = WriteProjectFile(g_ProjectDir + g_ProjectName + ".prm");
+    if (!error.empty()) {
+        ShowMessage(error, kOkOnly, "Error");
+        return false;
+    }
+    ShowMessage("Project Saved to File\r\n" + g_ProjectName, kOkOnly, "");
+    return true;
+}
+
+void ExitFromSummary()
+{
+    if (IsBusy()) return;
+    FlushNotesWindow();
+    // Every changed project is asked about, the default one too: its edits would be lost.
+    int answer = g_ProjectDirty != 0 ? AskToSaveChanges() : kAnswerNo;
+    if (answer == kAnswerCancel) return;
+    SetFileInUseMarker(OpenFilePath(), 0);
+    if (answer == kAnswerYes && !SaveProjectBeforeExit()) {
+        SetFileInUseMarker(OpenFilePath(), -1);
+        return;
+    }
+    ExitProgram();
+}
+
 void SetFileInUseMarker(const std::string&, int16_t) {}
+
+void OpenRecentProject(int) {}
+void OpenReportGenerator() {}
+void ExportSpreadsheetDialog() {}
+void ExportMpxDialog() {}
+void ExportMSProjectCsvDialog() {}
+void ExportOutlineIntegrationDialog() {}
+void ShowHelpContents() {}
 
 }  // namespace tw

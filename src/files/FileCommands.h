@@ -1,5 +1,7 @@
-// File commands, the recent-file history and the subproject menus, as the
-// start-up sequence and the project store call them.
+// File commands of the windows: Open, Save, Save As, New and Exit of the
+// project list, the recent-file history and the subproject menus, and the
+// commands of other windows that the project list starts. Owns
+// g_CommandLineFile, g_IndicateFileInUse, g_FileInUseMarked.
 #pragma once
 
 #include <cstdint>
@@ -14,12 +16,34 @@ extern int16_t g_FileInUseMarked;       // -1 while the open project file is mar
 void LoadHistoryFile();
 void RefreshHistoryMenus();
 void RefreshWindowMenus();
-// Shows the project list window and hides the main window.
-void ShowProjectSummary();
-// Opens g_CommandLineFile, or asks for a file.
+// Opens g_CommandLineFile, or asks for a file after the save question, and
+// shows the project list on the opened project.
 void OpenProjectFile();
-// Saves the open project under its own name and rotates the backup archives.
+// Saves the open project under its own name and rotates the backup archives;
+// a project never saved ("new_proj") goes through Save As.
 void SaveProjectFile();
+// Asks for a file name and writes the whole project there; the project then
+// carries that name. Cancel or a refused name changes nothing.
+void SaveProjectAs();
+// After the save question (Cancel keeps everything), the default project with
+// one project "Project 1", shown in the project list.
+void NewProjectFromList();
+// File > Exit of the project list: the save question when the project changed,
+// else no question; ends the program unless Cancel or a failed save.
+void ExitFromSummary();
+// Yes to "Save Changes to ...": writes the project file and confirms. False,
+// after the writer's reason is shown, when the file could not be written.
+bool SaveProjectBeforeExit();
 void SetFileInUseMarker(const std::string& fileName, int16_t mark);
+
+// Commands of windows not built yet; each does nothing until its window exists.
+void OpenRecentProject(int entry);
+void OpenReportGenerator();
+void ExportSpreadsheetDialog();
+void ExportMpxDialog();
+void ExportMSProjectCsvDialog();
+void ExportOutlineIntegrationDialog();
+// The help contents command: nothing, as the program has always done.
+void ShowHelpContents();
 
 }  // namespace tw

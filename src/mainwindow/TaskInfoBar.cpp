@@ -19,6 +19,7 @@
 #include "platform/Services.h"
 #include "platform/Surface.h"
 #include "projectlist/ProjectList.h"
+#include "projectlist/SummarySubproject.h"
 #include "schedule/Schedule.h"
 #include "store/Paging.h"
 #include "store/TaskDetails.h"

@@ -13,7 +13,7 @@
 #include "planning/PlanningView.h"
 #include "platform/Forms.h"
 #include "platform/Services.h"
-#include "projectlist/ProjectList.h"
+#include "projectlist/SummarySubproject.h"
 #include "schedule/CriticalPath.h"
 #include "schedule/ForwardPass.h"
 #include "schedule/Schedule.h"

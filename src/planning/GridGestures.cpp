@@ -6,7 +6,7 @@
 #include "app/Options.h"
 #include "app/Values.h"
 #include "calendar/TimeTexts.h"
-#include "costs/RightAlignedText.h"
+#include "costs/Money.h"
 #include "mainwindow/MainWindow.h"
 #include "planning/CellSelection.h"
 #include "planning/PlanningGrid.h"

@@ -12,7 +12,7 @@
 #include "planning/DurationEntry.h"
 #include "platform/Forms.h"
 #include "platform/Services.h"
-#include "projectlist/ProjectList.h"
+#include "projectlist/SummarySubproject.h"
 #include "store/Paging.h"
 #include "store/TaskDetails.h"
 #include "store/TaskSafetyCopy.h"

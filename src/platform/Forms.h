@@ -47,6 +47,7 @@ struct ControlState {
     std::string fontName;            // "" and 0: the window's font
     double fontSize = 0;             // points
     int fontBold = -1;               // 1 bold, 0 regular, -1 as designed
+    int fontItalic = -1;             // 1 italic, 0 upright, -1 as designed
     int mousePointer = 0;            // 0 the window's, 11 the hourglass, other old pointer numbers
     int tabIndex = -1;               // place in the focus order; -1 as designed
     int interval = 0;                // timer: milliseconds between ticks while enabled; 0 stopped

@@ -1,12 +1,277 @@
 #include "projectlist/ProjectList.h"
 
+#include "app/CommonHelpers.h"
+#include "app/Options.h"
+#include "app/Preferences.h"
+#include "app/ProgramFolder.h"
+#include "app/Translation.h"
+#include "app/Values.h"
+#include "costs/ResourceList.h"
+#include "files/FileCommands.h"
+#include "platform/Forms.h"
+#include "platform/Services.h"
+#include "projectlist/ProjectListDisplay.h"
+#include "projectlist/SummaryControls.h"
+#include "projectlist/SummarySubproject.h"
+#include "store/DefaultProject.h"
+#include "store/Paging.h"
+#include "store/ProjectFileReader.h"
+#include "store/ProjectFileWriter.h"
+#include "store/TaskDetails.h"
+#include "store/Workspace.h"
+#include "timeline/TimeSheetView.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <vector>
+
 namespace tw {
 
-void CommitSummaryEdits() {}
-void RenameProjectFromTimeLineView() {}
-void ApplySummaryTaskToProject(int16_t&) {}
-void RecalculateProjectSummaries() {}
+namespace {
 
-void RefreshProjectList(int16_t&) {}
+using Labels = std::array<std::string*, kFieldCount>;
+
+Labels FieldLabels(ProjectSummaryRecord& record)
+{
+    return {&record.FieldLabel1, &record.FieldLabel2, &record.FieldLabel3, &record.FieldLabel4};
+}
+
+Labels FieldValues(ProjectSummaryRecord& record)
+{
+    return {&record.FieldValue1, &record.FieldValue2, &record.FieldValue3, &record.FieldValue4};
+}
+
+bool IsProject(int s) { return s >= 1 && s <= g_SubprojectCount; }
+
+}  // namespace
+
+// ---- storing what the window shows ----
+
+void StoreShownSummaryTexts()
+{
+    FormState& form = Form(kSummaryForm);
+    ProjectSummaryRecord& selected = g_ProjectSummaries[g_CurrentSubproject];
+    selected.Title = FixedText(Trim(form[kTitleBox].text), kSummaryTitleWidth);
+    Labels labels = FieldLabels(g_ProjectSummaries[1]);
+    Labels values = FieldValues(selected);
+    for (int k = 0; k < kFieldCount; ++k) {
+        *labels[k] = FixedText(form[ControlName(kFieldLabel, k)].caption, kSummaryFieldWidth);
+        *values[k] = FixedText(form[ControlName(kFieldValue, k)].text, kSummaryFieldWidth);
+    }
+    selected.Comments = FixedText(form[kCommentsBox].text, kSummaryCommentsWidth);
+    // The fourth label is kept whole, as the other three: new projects take it from here.
+    g_UserFieldLabel1 = *labels[0];
+    g_UserFieldLabel2 = *labels[1];
+    g_UserFieldLabel3 = *labels[2];
+    g_UserFieldLabel4 = *labels[3];
+}
+
+void StoreNameFromTitleCopy()
+{
+    std::string title = Trim(Form(kSummaryForm)[kTitleCopy].text);
+    if (!title.empty() && title != "Project Name 1")
+        g_Subprojects[g_CurrentSubproject].Name = FixedText(title, kSubprojectNameWidth);
+}
+
+namespace {
+
+void ShowColonInEmptyLabels()
+{
+    FormState& form = Form(kSummaryForm);
+    for (int k = 0; k < kFieldCount; ++k) {
+        ControlState& label = form[ControlName(kFieldLabel, k)];
+        if (label.caption.empty()) label.caption = ":";
+        ControlState& editor = form[ControlName(kFieldLabelEditor, k)];
+        if (editor.text.empty()) editor.text = ":";
+    }
+}
+
+std::array<std::string, kFieldCount> RecordOneLabels()
+{
+    Labels labels = FieldLabels(g_ProjectSummaries[1]);
+    return {*labels[0], *labels[1], *labels[2], *labels[3]};
+}
+
+// ---- display order ----
+
+void ExchangeRows(int16_t s, int16_t offset)
+{
+    int16_t other = g_ListOrder[g_ListPosition[s] + offset];
+    g_ListPosition[s] = static_cast<int16_t>(g_ListPosition[s] + offset);
+    g_ListPosition[other] = static_cast<int16_t>(g_ListPosition[other] - offset);
+    RebuildProjectOrderIndex();
+    RefreshProjectList(kRefreshList);
+}
+
+// The rows 1..count in the order the positions give them, whatever gaps the
+// positions have.
+void CloseGapsInPositions()
+{
+    std::vector<int16_t> projects;
+    for (int16_t s = 1; s <= g_SubprojectCount; ++s) projects.push_back(s);
+    std::stable_sort(projects.begin(), projects.end(),
+                     [](int16_t a, int16_t b) { return g_ListPosition[a] < g_ListPosition[b]; });
+    for (size_t row = 0; row < projects.size(); ++row) g_ListPosition[projects[row]] = static_cast<int16_t>(row + 1);
+}
+
+// ---- deletion through a temporary project file ----
+
+// The open project's file and the lists, which the round trip must not change.
+struct KeptState {
+    std::string dir, fileName, projectName, extension;
+    int16_t indicateFileInUse = 0;
+    std::vector<ResourceRecord> resources, expenditures;
+    int16_t resourceCount = 0, expenditureCount = 0;
+};
+
+KeptState KeepState()
+{
+    return {g_ProjectDir, g_FileName, g_ProjectName, g_FileExt, g_IndicateFileInUse,
+            g_Resources, g_CommonExpenditures, g_ResourceCount, g_ExpenditureCount};
+}
+
+void RestoreState(const KeptState& kept)
+{
+    g_ProjectDir = kept.dir;
+    g_FileName = kept.fileName;
+    g_ProjectName = kept.projectName;
+    g_FileExt = kept.extension;
+    g_IndicateFileInUse = kept.indicateFileInUse;
+    g_Resources = kept.resources;
+    g_CommonExpenditures = kept.expenditures;
+    g_ResourceCount = kept.resourceCount;
+    g_ExpenditureCount = kept.expenditureCount;
+}
+
+bool IsPathTaken(const std::string& path)
+{
+    std::error_code ec;
+    return std::filesystem::exists(std::filesystem::symlink_status(path, ec));
+}
+
+// A name in the program folder that nothing has yet, for the .prm and its .rsc.
+std::string UnusedTemporaryName()
+{
+    for (int n = 1;; ++n) {
+        std::string name = "xtdel" + std::to_string(n);
+        if (!IsPathTaken(ProgramPath(name + ".prm")) && !IsPathTaken(ProgramPath(name + ".rsc"))) return name;
+    }
+}
+
+void FlagAllProjectsBut(int16_t left)
+{
+    for (int s = 1; s <= g_MaxProjects; ++s) g_ExportFlags[s] = IsProject(s) && s != left ? -1 : 0;
+}
+
+// Writes the other projects to the temporary file and reads it back in place of
+// the open project. The round trip neither asks about nor marks the file in use.
+bool ReplaceByTheOtherProjects(int16_t left)
+{
+    FlushNotesWindow();
+    KeptState kept = KeepState();
+    std::string name = UnusedTemporaryName();
+    g_ProjectDir = g_ProgramFolder + "/";
+    g_FileName = g_ProjectName = name;
+    g_FileExt = "prm";
+    g_IndicateFileInUse = 0;
+    FlagAllProjectsBut(left);
+    std::string path = ProgramPath(name + ".prm");
+    std::string error = WriteProjectFile(path);
+    if (error.empty()) error = ReadProjectFile(path, 0);
+    RestoreState(kept);
+    std::remove(path.c_str());
+    std::remove(ProgramPath(name + ".rsc").c_str());
+    for (int s = 1; s <= g_MaxProjects; ++s) g_ExportFlags[s] = -1;
+    if (error.empty()) return true;
+    ShowMessage("The project was not deleted.\r\n" + error, kOkOnly, "Error");
+    return false;
+}
+
+}  // namespace
+
+void AddSubproject()
+{
+    if (g_SubprojectCount >= g_MaxProjects) {
+        ShowMessage("Maximum Number of Windows is " + std::to_string(g_MaxProjects), kOkOnly, "");
+        return;
+    }
+    int16_t newRow = static_cast<int16_t>(g_ListPosition[g_CurrentSubproject] + 1);
+    StoreSubproject(g_CurrentSubproject);
+    g_CurrentSubproject = ++g_SubprojectCount;
+    InitNewSubproject();
+    ProjectSummaryRecord& added = g_ProjectSummaries[g_CurrentSubproject];
+    Labels from = FieldLabels(g_ProjectSummaries[1]), to = FieldLabels(added);
+    for (int k = 0; k < kFieldCount; ++k) *to[k] = *from[k];
+    g_Subprojects[g_CurrentSubproject].Name = FixedText("", kSubprojectNameWidth);
+    added.Title = FixedText("", kSummaryTitleWidth);
+    added.Important = 0;   // the slot may still hold the flag of a project deleted before
+    for (int16_t s = 1; s < g_CurrentSubproject; ++s)
+        if (g_ListPosition[s] >= newRow) ++g_ListPosition[s];
+    g_ListPosition[g_CurrentSubproject] = newRow;
+    RebuildProjectOrderIndex();
+    RefreshProjectList(kRefreshAll);
+}
+
+void DeleteSubproject()
+{
+    int16_t deleted = g_CurrentSubproject;
+    if (g_SubprojectCount < 2) {
+        ShowMessage("Can't Delete Single SubProject.", kOkOnly, "Warning");
+        return;
+    }
+    std::string prompt = "Delete Project [" + Trim(g_Subprojects[deleted].Name) + "] ?";
+    if (ShowMessage(prompt, kYesNo, "OK To Delete?") == kAnswerNo) return;
+    if (!ReplaceByTheOtherProjects(deleted)) return;
+    g_ProjectDirty = 0;   // the DEL command marks the project changed right after
+    g_CurrentSubproject = std::max<int16_t>(1, static_cast<int16_t>(g_CurrentSubproject - 1));
+    CloseGapsInPositions();
+    RebuildProjectOrderIndex();
+    RefreshProjectList(kRefreshAll);
+}
+
+void MoveProjectUp(int16_t& s)
+{
+    if (!IsProject(s) || g_ListPosition[s] <= 1) return;
+    ExchangeRows(s, -1);
+}
+
+void MoveProjectDown(int16_t& s)
+{
+    if (!IsProject(s) || g_ListPosition[s] >= g_SubprojectCount) return;
+    ExchangeRows(s, 1);
+}
+
+void CommitSummaryEdits()
+{
+    StoreShownSummaryTexts();
+    StoreSubproject(g_CurrentSubproject);
+}
+
+void StoreSummaryFields()
+{
+    std::array<std::string, kFieldCount> before = RecordOneLabels();
+    ShowColonInEmptyLabels();
+    StoreShownSummaryTexts();
+    // The preferences hold the labels; a key that leaves them as they were rewrites nothing.
+    if (RecordOneLabels() != before) SavePreferences();
+}
+
+void RenameProjectFromTimeLineView()
+{
+    int16_t t = g_CurrentTask;
+    if (t < 1 || t > g_SubprojectCount || !IsProject(g_ListOrder[t])) return;
+    g_CurrentSubproject = g_ListOrder[t];
+    LoadSubproject(g_CurrentSubproject);
+    g_CurrentTask = 1;
+    g_ProjectSummaries[g_CurrentSubproject].Title = FixedText(Trim(Form("F_MAIN1")["Text4"].text), kSummaryTitleWidth);
+    RecalculateProjectSummaries();
+    g_CurrentTask = t;
+    BuildTimeSheetRows(0);
+    int label = g_TimelineFirstRow + g_TimelineSelRow - 2;
+    if (label >= 0 && label < static_cast<int>(g_TimeSheetRowLabels.size()))
+        Form("F_MAIN1")["TextT1"].text = g_TimeSheetRowLabels[label];
+}
 
 }  // namespace tw

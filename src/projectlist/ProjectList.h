@@ -1,22 +1,46 @@
-// The project list window F_Summary, as the start-up sequence calls it.
+// The project list: the projects of the open file in the user's display order,
+// and the operations that change it. Projects are numbered 1..g_SubprojectCount
+// in file order (their slot in the project store); g_ListPosition(s) is the
+// display row of project s and g_ListOrder(r) the project on row r, kept so that
+// g_ListOrder(g_ListPosition(s)) = s: every operation changes the positions and
+// then rebuilds the order (RebuildProjectOrderIndex). Only record 1's four field
+// labels are shown and edited; they serve every project.
+// Entry points: AddSubproject, DeleteSubproject, MoveProjectUp, MoveProjectDown,
+// CommitSummaryEdits, StoreSummaryFields, RenameProjectFromTimeLineView.
 #pragma once
 
 #include <cstdint>
 
 namespace tw {
 
-// Stores the title, fields and comments shown in the list into g_ProjectSummaries.
+// Adds an empty project (one task, record 1's labels, no title) on the row
+// below the selected one and selects it; refused at g_MaxProjects projects.
+void AddSubproject();
+// Deletes the selected project after the question "Delete Project [...] ?".
+// The remaining projects are written to a private temporary project file and
+// read back as the open project; the resource lists stay as they are in memory
+// and the temporary files are removed. A failed write or read is reported and
+// changes nothing. Project 1 is selected afterwards.
+void DeleteSubproject();
+// Exchange the rows of project s and of the project above (below) it; nothing
+// at the top (bottom) of the list.
+void MoveProjectUp(int16_t& s);
+void MoveProjectDown(int16_t& s);
+// Stores the title, field labels, field values and comments that the window
+// shows, then the edited subproject.
 void CommitSummaryEdits();
-// Mode 0 refreshes the whole window, 1 its caption and the selected project's
-// panel. A stand-in that changes nothing until the list window is built.
-void RefreshProjectList(int16_t& mode);
-
-// The summary subproject of the TimeLine view over the project list (one task
-// per project in display order) is not built yet: these change nothing.
-// The project of the selected summary task takes the main window's task name as its title.
+// The same texts into the records and the program-wide label copies, without
+// storing the subproject.
+void StoreShownSummaryTexts();
+// The hidden title copy becomes the selected project's 20-character name,
+// unless it is empty or still "Project Name 1".
+void StoreNameFromTitleCopy();
+// Shows ":" in empty labels, stores the same texts as CommitSummaryEdits (not
+// the subproject) and writes the preferences when a label changed.
+void StoreSummaryFields();
+// The main window's TimeLine view over the list: the project of the selected
+// summary task takes the title typed in the task-name box, and the summary
+// subproject is rebuilt.
 void RenameProjectFromTimeLineView();
-// Copies summary task `row` back to its project.
-void ApplySummaryTaskToProject(int16_t& row);
-void RecalculateProjectSummaries();
 
 }  // namespace tw

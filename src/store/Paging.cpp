@@ -1,6 +1,6 @@
 #include "store/Paging.h"
 
-#include "costs/ResourceList.h"
+#include "costs/Costs.h"
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"
 

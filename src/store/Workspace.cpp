@@ -26,6 +26,7 @@
 #include "planning/PlanningView.h"
 #include "platform/Forms.h"
 #include "platform/Printer.h"
+#include "projectlist/ProjectListWindow.h"
 #include "schedule/Schedule.h"
 #include "store/DefaultProject.h"
 #include "store/Paging.h"
@@ -36,6 +37,7 @@
 #include "store/TaskOperations.h"
 #include "store/TextFiles.h"
 #include "store/WorkFiles.h"
+#include "timeline/TimeSheetView.h"
 #include "timeline/TimelineWindow.h"
 #include "timeline/TimelineWindowState.h"
 
@@ -50,7 +52,7 @@ int g_MaxRecentFiles = 4, g_MaxOutlineLevel = 5;
 int16_t g_MaxAssignedResourceNames = 100;
 
 std::string g_CurrentView = "entry";
-int16_t g_CurrentSubproject = 1, g_SubprojectCount = 1, g_TaskCount = 0, g_CurrentTask = -1;
+int16_t g_CurrentSubproject = 1, g_SubprojectCount = 1, g_TaskCount = 0, g_CurrentTask = -1, g_LastSubproject = 1;
 int16_t g_RowsInUse = 0, g_ColsInUse = 0;
 GridCell g_SelectedCell;
 int16_t g_StartupComplete = 0, g_ProjectDirty = 0, g_TaskOnClipboard = 0, g_SuppressEvents = 0;
@@ -203,15 +205,17 @@ void CreateProjectArrays()
 {
     g_ProjectDirty = g_TaskOnClipboard = g_SuppressEvents = 0;
     g_MaxProjects = 100;
-    g_ListPosition.assign(101, 0);
-    g_ListOrder.assign(g_MaxProjects + 1, 0);
+    // One entry more than the projects: the summary subproject's slot after the last one.
+    g_ListPosition.assign(g_MaxProjects + 2, 0);
+    g_ListOrder.assign(g_MaxProjects + 2, 0);
     ResetProjectOrder();
-    g_ProjectSummaries.assign(g_MaxProjects + 1, ProjectSummaryRecord{});
+    g_ProjectSummaries.assign(g_MaxProjects + 2, ProjectSummaryRecord{});
     g_ProjectSummaries[g_CurrentSubproject > 0 && g_CurrentSubproject <= g_MaxProjects ? g_CurrentSubproject : 1]
         .Title = FixedText("", kSummaryTitleWidth);
     g_OutlineOrder.assign(201, OutlineOrderEntry{});
     g_CurrentSubproject = 1;
     g_SubprojectCount = 1;
+    g_LastSubproject = 1;
     g_Subprojects.assign(201, SubprojectRecord{});
     g_ExportFlags.assign(g_MaxProjects + 1, 0);
     for (int i = 1; i <= g_MaxProjects; ++i) g_ExportFlags[i] = -1;
@@ -259,6 +263,8 @@ void InitializeGlobals()
     ResetPreferencesState();
     ResetCalendarWindowState();
     ResetTimePickerState();
+    ResetTimeSheetViewState();
+    ResetProjectListState();
     ResetRowTitleState();
     ResetOutlineNumberingState();
 }

@@ -36,7 +36,8 @@ extern int16_t g_MaxAssignedResourceNames;   // 100
 
 // ---- current state ----
 extern std::string g_CurrentView;        // "entry", "pert", "gantt_n", "gantt_c", "TimeSheet-..."
-extern int16_t g_CurrentSubproject;      // 1-based
+extern int16_t g_CurrentSubproject;      // 1-based; g_SubprojectCount + 1 while the summary subproject is loaded
+extern int16_t g_LastSubproject;         // the project selected before the summary subproject took the edited set
 extern int16_t g_SubprojectCount;
 extern int16_t g_TaskCount;              // tasks of the edited subproject
 extern int16_t g_RowsInUse;              // outline rows of the edited subproject
@@ -93,9 +94,9 @@ extern int16_t g_SummaryResizing;
 // ---- global arrays ----
 extern std::vector<std::array<int16_t, 1001>> g_ScheduleOrder;   // 0..2 by 0..1000
 extern std::vector<std::string> g_AssignedResourceNames;          // 0..100
-extern std::vector<int16_t> g_ListPosition;                       // 0..100: list row of subproject slot
-extern std::vector<int16_t> g_ListOrder;                          // 0..100: slot at list row
-extern std::vector<ProjectSummaryRecord> g_ProjectSummaries;      // 0..100
+extern std::vector<int16_t> g_ListPosition;                       // 0..101: list row of subproject slot
+extern std::vector<int16_t> g_ListOrder;                          // 0..101: slot at list row
+extern std::vector<ProjectSummaryRecord> g_ProjectSummaries;      // 0..101
 struct OutlineOrderEntry { int16_t task = 0, row = 0, col = 0; };
 extern std::vector<OutlineOrderEntry> g_OutlineOrder;             // 0..200
 extern std::vector<SubprojectRecord> g_Subprojects;               // 0..200

@@ -1,12 +1,18 @@
-// The TimeLine view inside the main window, as the layout refresh and the
-// Planning View's row and task commands call it.
+// The TimeLine view inside the main window, as the layout refresh, the
+// project list and the Planning View's row and task commands call it. Owns
+// g_TimeSheetRowLabels, g_TimelineFirstRow and g_TimelineSelRow (reset by
+// ResetTimeSheetViewState).
 #pragma once
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace tw {
 
+extern std::vector<std::string> g_TimeSheetRowLabels;   // labels of the view's rows
+extern int16_t g_TimelineFirstRow;                     // first row shown, 1-based
+extern int16_t g_TimelineSelRow;                       // selected row on screen, 1-based below the header
 // Rebuilds the resource-load cache files of the current scale (resource modes only).
 void RebuildTimeSheetLoadFiles();
 // Redraws the TimeLine view.
@@ -22,5 +28,6 @@ void DeleteTaskFromTimeSheet();
 std::string StripOutlinePrefix(const std::string& label);
 // Paints the TimeLine view's chart from a first date (days since 1899-12-30).
 void PaintTimeSheetChart(double firstDate);
+void ResetTimeSheetViewState();
 
 }  // namespace tw

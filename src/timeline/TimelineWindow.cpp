@@ -286,6 +286,8 @@ double EarliestTimelineTaskStart()
 
 // The edit box is never given another window procedure here: nothing to restore.
 void UnhookTimelineEditBox() {}
+// The cost panel is not built yet: its opener shows nothing.
+void OpenTaskResources() {}
 
 void DisableCloseButton(const std::string& formName) { Form(formName).controlBox = false; }
 

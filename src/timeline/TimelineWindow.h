@@ -57,6 +57,8 @@ void UnhookTimelineEditBox();
 void RegisterTimelineWindow();
 // Every timeline global back to its start value (InitializeGlobals).
 void ResetTimelineState();
+// Shows the cost panel on the current task (the panel is not built yet: nothing is shown).
+void OpenTaskResources();
 // The window offers no Close: its title bar's close box is off and a request to close is ignored.
 void DisableCloseButton(const std::string& formName);
 

@@ -59,6 +59,9 @@ protected:
         task.DurationSlots = 0;
         PutTask(g_StoreFiles, StoreRecord(1, 1), task);
         Recalculate();
+        // A pick on a project bar leaves the summary subproject loaded: project 1 comes back.
+        g_CurrentSubproject = 1;
+        g_CurrentTask = 1;
         LoadSubproject(g_CurrentSubproject);
         ShowTaskDetails(g_CurrentTask);
     }

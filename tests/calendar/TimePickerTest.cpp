@@ -144,10 +144,11 @@ TEST_F(TimePickerTest, PickedTimeIsCommittedByItsKey)
         {"F_Summaryendhours", "F_Summary", 12, 0, "PM", At(9, 0), At(10, 15), "F_Summaryendhours"},
         {"F_SummaryTimelineEndHours", "F_MAIN1", 12, 0, "PM", At(9, 0), At(9, 15), "F_Summary"},
     };
-    Form("F_Summary")["Text6"].text = Form("F_Summary")["Text8"].text = ShortDateText(kThursday11);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);
         PutFirstTaskBack();
+        // The list's refresh after a pick shows the project's own dates again.
+        Form("F_Summary")["Text6"].text = Form("F_Summary")["Text8"].text = ShortDateText(kThursday11);
         OpenPicker(c.key, c.caller);
         Pick(c.hour, c.minutes, c.half);
         EXPECT_EQ(StartOf(1, 1), c.start);

@@ -32,7 +32,7 @@ TEST_F(FileCommandsTest, SavedProjectOpensFromTheCommandLine)
 {
     RenameFirstTask("Pour the slab");
     g_ProjectDir = Path("");
-    g_FileName = "house";
+    g_FileName = g_ProjectName = "house";
     SaveProjectFile();
     ASSERT_TRUE(services->messages.empty()) << services->messages[0].prompt;
     ASSERT_TRUE(std::filesystem::exists(Path("house.prm")));

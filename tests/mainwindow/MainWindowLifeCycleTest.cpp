@@ -162,7 +162,7 @@ TEST_F(MainWindowLifeCycleTest, CtrlSSavesUnlessAnotherCommandIsAtWork)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         g_ProjectDir = Path("");
-        g_FileName = c.name;
+        g_FileName = g_ProjectName = c.name;   // a project never saved would go through Save As
         g_ProjectDirty = -1;
         if (c.busy) BeginBusy();
         Fire("", EventKind::KeyUp, 'S', c.shift);

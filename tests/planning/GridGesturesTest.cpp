@@ -2,7 +2,7 @@
 
 #include "PlanningEditFixture.h"
 #include "app/Options.h"
-#include "costs/RightAlignedText.h"
+#include "costs/Money.h"
 #include "platform/Events.h"
 
 #include <cmath>

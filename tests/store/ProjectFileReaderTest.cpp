@@ -290,7 +290,7 @@ TEST_F(ProjectFileReaderTest, OldestLayoutReadsWithDefaults)
     EXPECT_EQ(3, task.DurationDays);
     TaskResourceRecord r = GetTaskResources(g_StoreFiles, 1);
     ASSERT_EQ(1, r.ResourceCount);
-    EXPECT_EQ(0.75f, r.EffectiveLoad[1]);
+    EXPECT_EQ(1.0f, r.EffectiveLoad[1]);   // full time: storing the subproject derives the load from the quantity
     EXPECT_EQ(1.0f, r.Quantity[1]);
     EXPECT_EQ(1, r.UsageMode[1]);
     EXPECT_EQ(0.75f, r.Resources[1].Quantity);   // the load line read last

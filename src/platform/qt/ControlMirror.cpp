@@ -209,7 +209,7 @@ void MirrorColors(const ControlState& state, QWidget* widget, MirrorMemory& memo
 void MirrorFont(const ControlState& state, QWidget* widget, MirrorMemory& memory)
 {
     bool ownFace = !state.fontName.empty() || state.fontSize > 0;
-    if (!ownFace && state.fontBold < 0 && !memory.fontSaved) return;
+    if (!ownFace && state.fontBold < 0 && state.fontItalic < 0 && !memory.fontSaved) return;
     if (!memory.fontSaved) {
         memory.fontSaved = true;
         memory.designedFont = widget->font();
@@ -218,6 +218,7 @@ void MirrorFont(const ControlState& state, QWidget* widget, MirrorMemory& memory
     if (!state.fontName.empty()) font.setFamily(StandInFamily(state.fontName));
     if (state.fontSize > 0) font.setPixelSize(StandInPixelSize(state.fontSize));
     if (state.fontBold >= 0) font.setBold(state.fontBold == 1);
+    if (state.fontItalic >= 0) font.setItalic(state.fontItalic == 1);
     if (widget->font() != font) widget->setFont(font);
 }
 

@@ -1,34 +1,209 @@
 #include "projectlist/forms/F_Summary.h"
 
-#include "files/FileCommands.h"
-#include "projectlist/ProjectListCommands.h"
+#include "platform/Forms.h"
+#include "platform/qt/FlexGrid.h"
+#include "platform/qt/KeyCodes.h"
 
-#include <QAction>
-#include <QListWidget>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QStatusBar>
+#include <QStyle>
+#include <QToolButton>
 
 namespace tw {
 
-F_Summary::F_Summary(QWidget* parent) : FormWindow("F_Summary", parent)
+namespace {
+
+constexpr int kToolbarButtonPixels = 26;
+constexpr int kSeparatorPixels = 10;
+
+// The toolbar's fourteen slots; a slot without an icon is a separator.
+struct ToolbarSlot {
+    int number;
+    QStyle::StandardPixmap icon;
+    bool separator;
+};
+constexpr ToolbarSlot kToolbarSlots[] = {
+    {1, QStyle::SP_DialogOpenButton, false},     {2, QStyle::SP_DialogSaveButton, false},
+    {3, QStyle::SP_FileIcon, false},             {4, QStyle::SP_CustomBase, true},
+    {5, QStyle::SP_DialogApplyButton, false},    {6, QStyle::SP_FileDialogListView, false},
+    {7, QStyle::SP_FileDialogDetailedView, false}, {8, QStyle::SP_CustomBase, true},
+    {9, QStyle::SP_FileDialogInfoView, false},   {10, QStyle::SP_FileDialogContentsView, false},
+    {11, QStyle::SP_CustomBase, true},           {12, QStyle::SP_ArrowRight, false},
+    {13, QStyle::SP_CustomBase, true},           {14, QStyle::SP_DialogHelpButton, false},
+};
+
+// Menus: an entry with an empty name starts a separator; a menu name names the
+// submenu the following entries go into until the next menu name.
+struct MenuItem {
+    const char* menu;      // "" for an entry
+    const char* name;
+    const char* caption;
+};
+constexpr MenuItem kMenuItems[] = {
+    {"m2_File", "", "&File"},
+    {"", "m2_New", "New"},
+    {"", "m2_Open", "Open"},
+    {"", "", ""},
+    {"", "m2_Save", "Save"},
+    {"", "m2_SaveAs", "Save As"},
+    {"", "", ""},
+    {"m2_Export", "m2_File", "Export"},
+    {"", "m2_Spreadsheet", "To Spreadsheet"},
+    {"", "m2_ExportToMPX", "To Microsoft Project MPX"},
+    {"", "m2_ExportToSpreadsheet", "To Microsoft Project Spreadsheet"},
+    {"", "m2_ExportToQMX", "To Quiltmap Project Integration (QMX)"},
+    {"m2_File", "", ""},
+    {"", "", ""},
+    {"", "m2_history1", ""},
+    {"", "m2_history2", ""},
+    {"", "m2_History3", ""},
+    {"", "m2_History4", ""},
+    {"", "", ""},
+    {"", "m2_Exit", "Exit"},
+    {"m2_view", "", "&View"},
+    {"", "m2_outline", "Outline"},
+    {"m2_TimelineOverall", "m2_view", "Timeline"},
+    {"", "m2_Timeline", "Tasks"},
+    {"", "m2_TimelineResources", "Resources Summary"},
+    {"", "m2_TimelineResourcesByTask", "Resources By Task"},
+    {"m2_Options", "", "&Options"},
+    {"m2_OptionsOverall", "m2_Options", "Overall"},
+    {"", "m2_Calendar", "Set Calendar"},
+    {"", "m2_ResourceLevelingEnabled", "Resource Leveling"},
+    {"", "m2_ShowHintBar", "Show Hint Bar"},
+    {"", "m2_AutomaticDataBackup", "Automatic Data Backup (Every 5 Minutes)"},
+    {"", "m2_IndicateFileInUse", "Indicate File In Use"},
+    {"m2_reports", "", "&Reports"},
+    {"", "m2_reportgenerator", "Report Generator"},
+    {"m2_OrderTop", "", "&Sort"},
+    {"", "m1_SetOrder", "Set Order of Projects In List"},
+    {"m2_Help", "", "&Help"},
+    {"", "m2_Contents", "Help"},
+    {"", "m2_VideoTutorials", "Video Tutorials"},
+    {"", "m2_QuickStart", "Quick Start Information"},
+    {"", "m2_faq", "Frequently Asked Questions"},
+    {"", "", ""},
+    {"", "m2_DataRecovery", "Data Recovery"},
+    {"", "", ""},
+    {"", "m2_About", "About"},
+};
+
+QLineEdit* TextBox(QWidget* parent)
 {
-    QMenu* file = AddMenu("m2_File", "&File");
-    AddMenuEntry(file, "m2_New", "&New");
-    connect(AddMenuEntry(file, "m2_Open", "&Open..."), &QAction::triggered, this, [] { OpenProjectFile(); });
-    connect(AddMenuEntry(file, "m2_Save", "&Save"), &QAction::triggered, this, [] { SaveProjectFile(); });
-    AddMenuEntry(file, "m2_SaveAs", "Save &As...");
-    file->addSeparator();
-    connect(AddMenuEntry(file, "m2_Exit", "E&xit"), &QAction::triggered, this, [] { ExitFromProjectList(); });
-    QMenu* options = AddMenu("m2_Options", "&Options");
-    AddMenuEntry(options, "m2_ShowHintBar", "Show Hint Bar");
-    AddMenuEntry(options, "m2_AutomaticDataBackup", "Automatic Data Backup (Every 5 Minutes)");
-    QMenu* overall = options->addMenu("Overall");
-    overall->setObjectName("m2_OptionsOverall");
-    AddMenuEntry(overall, "m2_Calendar", "Set Calendar");
-    AddControl("MSFlexGrid1", new QListWidget(Client()))->setGeometry(8, 8, 600, 400);
-    statusBar();
+    auto* box = new QLineEdit(parent);
+    box->setFrame(true);
+    return box;
 }
 
-void F_Summary::OnCloseRequested() { ExitFromProjectList(); }
+}  // namespace
+
+F_Summary::F_Summary(QWidget* parent) : FormWindow("F_Summary", parent)
+{
+    AddMenus();
+    AddToolbar();
+    AddScheduleFrame();
+    AddListFrame();
+    AddInformationFrame();
+    statusBar()->hide();
+}
+
+void F_Summary::AddMenus()
+{
+    std::map<std::string, QMenu*> menus;
+    QMenu* current = nullptr;
+    for (const MenuItem& item : kMenuItems) {
+        if (*item.menu) {
+            auto found = menus.find(item.menu);
+            if (found != menus.end()) {
+                current = found->second;
+            } else if (*item.name) {
+                current = menus[item.name]->addMenu(item.caption);
+                current->setObjectName(item.menu);
+                menus[item.menu] = current;
+            } else {
+                current = menus[item.menu] = AddMenu(item.menu, item.caption);
+            }
+        } else if (!*item.name) {
+            current->addSeparator();
+        } else {
+            AddMenuEntry(current, item.name, item.caption);
+        }
+    }
+}
+
+void F_Summary::AddToolbar()
+{
+    auto* toolbar = AddControl("Toolbar1", new QWidget(Client()));
+    int x = 2;
+    for (const ToolbarSlot& slot : kToolbarSlots) {
+        if (slot.separator) {
+            x += kSeparatorPixels;
+            continue;
+        }
+        auto* button = AddControl(ControlName("Toolbar1", slot.number), new QToolButton(toolbar));
+        button->setIcon(style()->standardIcon(slot.icon));
+        button->setAutoRaise(true);
+        button->setGeometry(x, 2, kToolbarButtonPixels, kToolbarButtonPixels);
+        x += kToolbarButtonPixels;
+    }
+}
+
+void F_Summary::AddScheduleFrame()
+{
+    auto* frame = AddControl("Frame3", new QGroupBox(Client()));
+    AddControl("Label5", new QLabel(frame));
+    for (const char* box : {"Text6", "Text9", "Text7", "Text8", "Text10"}) AddControl(box, TextBox(frame));
+    AddControl("Label11", new QLabel(frame));
+    AddControl("Label12", new QLabel(frame));
+    AddControl("Label6", new QLabel(frame));
+    auto* percent = new QComboBox(frame);
+    percent->setEditable(true);
+    AddControl("Combo1", percent);
+    AddControl("Text11", TextBox(frame))->setFrame(false);
+    auto* important = AddControl("Label3", new QLabel(frame));
+    important->setAlignment(Qt::AlignCenter);
+    important->setFrameStyle(QFrame::Panel | QFrame::Raised);
+}
+
+void F_Summary::AddListFrame()
+{
+    auto* frame = AddControl("Frame1", new QGroupBox(Client()));
+    for (int i = 0; i <= 5; ++i) AddControl(ControlName("Command2", i), new QPushButton(frame));
+    AddControl("MSFlexGrid1", new FlexGrid(frame));
+    auto* title = AddControl("Text5", TextBox(frame));   // over the grid: created after it
+    title->setFrame(false);
+    AddControl("Text1", TextBox(frame))->hide();
+}
+
+void F_Summary::AddInformationFrame()
+{
+    auto* frame = AddControl("Frame2", new QGroupBox(Client()));
+    for (int k = 0; k < 4; ++k) {
+        AddControl(ControlName("Label9", k), new QLabel(frame))->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        AddControl(ControlName("Text3", k), TextBox(frame));
+        AddControl(ControlName("Text4", k), TextBox(frame));   // over its label while the labels are edited
+    }
+    AddControl("Label2", new QLabel(frame));
+    auto* comments = AddControl("Text2", new QPlainTextEdit(frame));
+    comments->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    AddControl("Command1", new QPushButton(frame))->hide();
+}
+
+void F_Summary::keyReleaseEvent(QKeyEvent* event)
+{
+    FormWindow::keyReleaseEvent(event);
+    ControlEvent key;
+    key.kind = EventKind::KeyUp;
+    key.keyCode = KeyCodeOf(event);
+    key.shift = ShiftMaskOf(event->modifiers());
+    ForwardEvent(FormName(), "", key);
+}
 
 }  // namespace tw

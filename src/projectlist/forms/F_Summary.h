@@ -1,7 +1,12 @@
-// The project list window, the program's first window.
+// The project list window, the program's first window: the toolbar, the
+// selected project's schedule frame, the list of projects with its buttons and
+// the information frame, and its menus. Every decision is the logic's
+// (projectlist/); this class only builds the widgets.
 #pragma once
 
 #include "platform/qt/FormWindow.h"
+
+class QKeyEvent;
 
 namespace tw {
 
@@ -11,7 +16,15 @@ public:
     explicit F_Summary(QWidget* parent = nullptr);
 
 protected:
-    void OnCloseRequested() override;
+    // The window sees every key released in it, after the control that had it.
+    void keyReleaseEvent(QKeyEvent* event) override;
+
+private:
+    void AddMenus();
+    void AddToolbar();
+    void AddScheduleFrame();
+    void AddListFrame();
+    void AddInformationFrame();
 };
 
 }  // namespace tw

@@ -1,0 +1,111 @@
+#include "costs/Money.h"
+
+#include "app/Values.h"
+
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <cstdio>
+
+namespace tw {
+
+std::string g_CurrencySymbol = "$";
+int16_t g_CurrencyBefore = -1;
+
+namespace {
+
+std::string WholeText(double whole)
+{
+    char buffer[400];
+    std::snprintf(buffer, sizeof buffer, "%.0f", whole);
+    return buffer;
+}
+
+std::string TwoDigits(long long cents) { return (cents >= 0 && cents < 10 ? "0" : "") + std::to_string(cents); }
+
+// The number text of an amount of zero or more.
+std::string MagnitudeText(double amount, bool withCents)
+{
+    double whole = std::floor(amount);
+    if (!withCents) return WholeText(amount - whole > 0.5 ? whole + 1 : whole);
+    long long cents = static_cast<long long>(RoundBankers((amount - whole) * 100));
+    if (cents >= 100) {
+        whole += 1;
+        cents = 0;
+    }
+    return WholeText(whole) + "." + TwoDigits(cents);
+}
+
+bool IsAllZeros(const std::string& text) { return text.find_first_of("123456789") == std::string::npos; }
+
+int32_t DigitsValue(const std::string& digits)
+{
+    if (digits.empty()) return 0;
+    double value = Val(digits);
+    return value > INT32_MAX ? INT32_MAX : static_cast<int32_t>(value);
+}
+
+}  // namespace
+
+std::string FormatCurrencyAmount(double amount, int16_t withCents)
+{
+    if (!std::isfinite(amount)) amount = 0;
+    std::string text = MagnitudeText(std::fabs(amount), withCents != 0);
+    // Sign and magnitude apart: flooring a negative amount would cost it a unit.
+    if (amount < 0 && !IsAllZeros(text)) text = "-" + text;
+    return AttachCurrencySymbol(text);
+}
+
+std::string AttachCurrencySymbol(const std::string& text)
+{
+    return g_CurrencyBefore != 0 ? g_CurrencySymbol + " " + text : text + " " + g_CurrencySymbol;
+}
+
+std::string MoneyRecordText(const MoneyRecord& money)
+{
+    return AttachCurrencySymbol(std::to_string(money.Units) + "." + TwoDigits(money.Cents));
+}
+
+std::string FormatRightAligned(const std::string& text, int16_t width)
+{
+    if (width <= 0) return "";
+    std::string t = Trim(text);
+    std::string result(static_cast<size_t>(width), ' ');
+    long start = static_cast<long>(width) - static_cast<long>(t.size()) + 1;
+    if (start < 1) start = 1;
+    for (size_t i = 0; i < t.size() && start - 1 + static_cast<long>(i) < width; ++i) result[start - 1 + i] = t[i];
+    return result;
+}
+
+MoneyRecord CleanNumericText(std::string& text)
+{
+    std::string cleaned;
+    for (char c : Trim(text))
+        if ((c >= '0' && c <= '9') || c == '.') cleaned += c;
+    text = cleaned;
+    MoneyRecord money;
+    size_t point = cleaned.find('.');
+    if (point == std::string::npos) {
+        money.Units = DigitsValue(cleaned);
+        return money;
+    }
+    if (cleaned.find('.', point + 1) != std::string::npos) return money;
+    if (cleaned.size() - point - 1 == 1) text = cleaned += "0";
+    money.Units = DigitsValue(cleaned.substr(0, point));
+    money.Cents = static_cast<int16_t>(DigitsValue(cleaned.substr(point + 1, 2)));
+    return money;
+}
+
+float ParseQuantity(const std::string& text)
+{
+    std::string t = Trim(text);
+    if (!t.empty() && t[0] == '+') t.erase(0, 1);
+    float value = 0;
+    auto parsed = std::from_chars(t.data(), t.data() + t.size(), value);
+    if (t.empty() || parsed.ec != std::errc() || parsed.ptr != t.data() + t.size() || std::isnan(value)) return 0;
+    if (value <= 0) return 1;
+    if (value > 1000) return 1000;
+    return value;
+}
+
+}  // namespace tw

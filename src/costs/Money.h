@@ -1,0 +1,39 @@
+// Money values and their texts: the currency setting and the routines that turn
+// amounts, money records and typed texts into one another. Money is held as whole
+// units plus cents in the records and as a double when computed; every money text
+// of the program comes from FormatCurrencyAmount or MoneyRecordText, without
+// thousands separators, with two-digit cents and one blank beside the symbol.
+// Owns g_CurrencySymbol, g_CurrencyBefore (options kept in the preferences file).
+#pragma once
+
+#include "store/Records.h"
+
+#include <cstdint>
+#include <string>
+
+namespace tw {
+
+extern std::string g_CurrencySymbol;   // "$", "\x80" (euro), "\xA3" (pound), " " (none) or a chosen character
+extern int16_t g_CurrencyBefore;       // -1: the symbol stands before the amount, 0: after
+
+// The amount with the currency symbol; with cents "1234.50", without them the
+// whole units, a fraction above one half counting one more (7.5 gives 7). A
+// negative amount is its magnitude's text with a minus sign in front.
+std::string FormatCurrencyAmount(double amount, int16_t withCents);
+// "$ 12.05" or "12.05 $": the blank is always there.
+std::string AttachCurrencySymbol(const std::string& text);
+// Units, ".", two-digit cents and the symbol; no rounding.
+std::string MoneyRecordText(const MoneyRecord& money);
+// Exactly width characters: the trimmed text at the right end, cut to its
+// first width characters when longer.
+std::string FormatRightAligned(const std::string& text, int16_t width);
+// Reads a typed money text: only digits and points are kept (a sign, a symbol
+// and thousands separators simply go), and the caller's text becomes that; one
+// digit after the point gets a "0" appended ("12.5" becomes "12.50"); further
+// digits are dropped, not rounded; two or more points give 0.00.
+MoneyRecord CleanNumericText(std::string& text);
+// A typed availability: 0 for a text that is not a number; otherwise 1 for 0 or
+// less and at most 1000.
+float ParseQuantity(const std::string& text);
+
+}  // namespace tw

@@ -1,0 +1,254 @@
+#include "projectlist/ProjectListWindow.h"
+
+#include "app/BusyGuard.h"
+#include "app/HintBar.h"
+#include "app/Options.h"
+#include "app/Startup.h"
+#include "app/Translation.h"
+#include "app/Values.h"
+#include "app/WindowPlacement.h"
+#include "files/FileCommands.h"
+#include "files/WindowHandOver.h"
+#include "platform/Events.h"
+#include "platform/Forms.h"
+#include "platform/Services.h"
+#include "projectlist/ProjectDates.h"
+#include "projectlist/ProjectList.h"
+#include "projectlist/ProjectListDisplay.h"
+#include "projectlist/ProjectPanel.h"
+#include "projectlist/SummaryControls.h"
+#include "store/Paging.h"
+#include "store/TaskDetails.h"
+#include "store/TaskOperations.h"
+#include "store/Workspace.h"
+
+#include <algorithm>
+
+namespace tw {
+
+namespace {
+
+constexpr int kKeyS = 'S';
+constexpr int kMaximised = 2, kMinimised = 1;
+
+// The controls that answer Ctrl+S themselves; elsewhere the window does.
+constexpr const char* kCtrlSControls[] = {"MSFlexGrid1", "Text5", "Text3", "Text2", "Combo1",
+                                          "Text6",       "Text9", "Text7", "Text8", "Text10"};
+
+// Hints by control (array bases serve every element); "-" leaves the hint as it is.
+struct HintEntry {
+    const char* control;
+    const char* hint;
+};
+constexpr HintEntry kHints[] = {
+    {"", " "},
+    {"Frame2", ""},
+    {"MSFlexGrid1", ""},
+    {"Toolbar1", ""},
+    {"Text5", "Enter project title here or double-click for detail schedule."},
+    {"Command2(0)", "Click to create a new project entry."},
+    {"Command2(1)", "Click to delete highlighted project."},
+    {"Command2(2)", "Click to export the highlighted project to a separate file."},
+    {"Command2(4)", "-"},
+    {"Command2(5)", "-"},
+    {"Label3", "Click to indicate project as 'Important'."},
+    {"Text4", "Make edits then press ENTER or TAB or click somewhare else on the screen."},
+    {"Text2", "Comments/description of Project (up to 1000 characters.)"},
+    {"Text6", "Click here to activate Start-Date-Picker"},
+    {"Text9", "Click here to activate Start-Hour-Picker"},
+    {"Text8", "Click here to activate End-Date-Picker"},
+    {"Text10", "Click here to activate End-Hour-Picker"},
+    {"Text11", "Select % Complete from list or type in a value 0-100"},
+};
+
+bool IsListRow(int row) { return row >= 1 && row <= g_SubprojectCount; }
+
+std::string FilePath() { return g_ProjectDir + g_FileName + "." + g_FileExt; }
+
+void SelectProject(int16_t project)
+{
+    g_CurrentSubproject = project;
+    LoadSubproject(g_CurrentSubproject);
+    g_CurrentTask = 1;
+    RenumberTasks();
+}
+
+// The title box's text is the selected project's name (20 characters) and title.
+void StoreTypedTitle()
+{
+    std::string title = Trim(Form(kSummaryForm)[kTitleBox].text);
+    g_Subprojects[g_CurrentSubproject].Name = FixedText(title, kSubprojectNameWidth);
+    g_ProjectSummaries[g_CurrentSubproject].Title = FixedText(title, kSummaryTitleWidth);
+}
+
+std::string DynamicHint(const std::string& base, int index)
+{
+    FormState& form = Form(kSummaryForm);
+    if (base == kFieldLabel)
+        return "To edit label [ " + Trim(form[ControlName(kFieldLabel, index)].caption) + " ], click it.";
+    if (base == kFieldValue) {
+        bool editing = form[ControlName(kFieldLabelEditor, 0)].visible;
+        return "Information for " + (editing ? form[ControlName(kFieldLabelEditor, index)].text
+                                             : form[ControlName(kFieldLabel, index)].caption);
+    }
+    bool days = LowerCase(Trim(form[kDurationUnit].caption)) == "days";
+    return days ? "Enter duration in days (fractions are OK.)" : "Enter duration in hours (fractions are OK.)";
+}
+
+}  // namespace
+
+void LoadSummaryForm()
+{
+    RestoreProjectListPlacement();
+    FormState& form = Form(kSummaryForm);
+    for (int k = 0; k < kFieldCount; ++k) form[ControlName(kFieldValue, k)].tabIndex = k + 1;
+    form[kCommentsBox].tabIndex = kFieldCount + 1;
+    g_FieldLabelsEditing = 0;
+    CurrentServices().Yield();
+    TranslateForm(kSummaryForm);
+    form[kListFrame].caption = TranslateText("List of Projects");
+    form[kPanelFrame].caption = TranslateText("Information on selected project");
+    form[kScheduleFrame].caption = TranslateText("Schedule of selected project");
+}
+
+void SummaryFormResized()
+{
+    FormState& form = Form(kSummaryForm);
+    if (form.windowState == kMaximised) g_MainMaximized = -1;
+    else if (form.windowState != kMinimised) g_MainMaximized = 0;
+    if (form.windowState == 0) {
+        g_SummaryWidth = form.width;
+        g_SummaryHeight = form.height;
+    }
+    LayoutSummaryForm();
+    RefreshProjectList(kRefreshAll);
+}
+
+bool CloseSummaryForm()
+{
+    FlushNotesWindow();
+    if (g_ProjectDirty == 0) {
+        if (ShowMessage("Close Project and Exit Program?", kYesNo, "Exit?") != kAnswerYes) return false;
+        SetFileInUseMarker(FilePath(), 0);
+        ExitProgram();
+        return true;
+    }
+    // Every changed project is asked about, the default one too: its edits would be lost.
+    int answer = ShowMessage("Save Changes to " + g_ProjectName + " ?", kYesNoCancel, "Save?");
+    if (answer == kAnswerCancel) return false;
+    SetFileInUseMarker(FilePath(), 0);
+    if (answer == kAnswerYes && !SaveProjectBeforeExit()) {
+        SetFileInUseMarker(FilePath(), -1);
+        return false;
+    }
+    ExitProgram();
+    return true;
+}
+
+void SelectProjectAtGridRow()
+{
+    int row = Form(kSummaryForm)[kProjectGrid].grid.row;
+    if (!IsListRow(row)) return;
+    int16_t project = g_ListOrder[row];
+    if (project == g_CurrentSubproject || project < 1 || project > g_SubprojectCount) return;
+    StoreShownSummaryTexts();
+    StoreNameFromTitleCopy();
+    StoreSubproject(g_CurrentSubproject);
+    SelectProject(project);
+    LayoutSummaryForm();
+    RefreshProjectList(kRefreshAll);
+}
+
+void TitleBoxKeyUp(int keyCode, int shift)
+{
+    int pos = g_ListPosition[g_CurrentSubproject];
+    if (pos <= g_SubprojectCount) StoreTypedTitle();
+    CommitSummaryEdits();
+    int next = 0;
+    if ((keyCode == kKeyReturn || keyCode == kKeyDown) && pos < g_SubprojectCount) next = pos + 1;
+    if (keyCode == kKeyUp && pos > 1) {
+        StoreTypedTitle();
+        next = pos - 1;
+    }
+    if (next != 0) {
+        // CommitSummaryEdits has stored the project left, so the next one loads without storing.
+        SelectProject(g_ListOrder[next]);
+        RefreshProjectList(kRefreshAll);
+    }
+    g_ProjectDirty = -1;
+    g_CurrentTask = 1;
+    SaveOnCtrlS(keyCode, shift, kTitleBox);
+}
+
+void OpenDetailSchedule()
+{
+    CommitSummaryEdits();
+    g_CallerForm = "F_Summary";
+    int16_t showMainWindow = 0;
+    OpenPlanningView(showMainWindow);
+}
+
+void KeepTitleBoxOverRow()
+{
+    if (g_SuppressEvents == -1) return;
+    FormState& form = Form(kSummaryForm);
+    ControlState& control = form[kProjectGrid];
+    const GridState& grid = control.grid;
+    int visible = 0;
+    for (int r = grid.topRow; r < grid.Rows(); ++r)
+        if (grid.RowIsVisible(r, control.height)) ++visible;
+    int pos = g_ListPosition[g_CurrentSubproject];
+    int top = grid.topRow;
+    ControlState& box = form[kTitleBox];
+    if (pos > top + visible - 1 || pos < top) {
+        box.visible = false;
+        return;
+    }
+    box.visible = true;
+    box.top = control.top + 50 + (pos + 1 - top) * grid.RowHeight(1);
+}
+
+bool SaveOnCtrlS(int keyCode, int shift, const std::string& focusControl)
+{
+    if (keyCode != kKeyS || shift != kCtrlMask) return false;
+    // A save in the middle of a busy command would write a half-updated project.
+    if (IsBusy()) return true;
+    g_CallerForm = "F_Summary";
+    SaveProjectFile();
+    SetFocusTo(kSummaryForm, focusControl);
+    return true;
+}
+
+void SummaryFormKeyUp(int keyCode, int shift, const std::string& activeControl)
+{
+    std::string base;
+    int index = -1;
+    SplitControlName(activeControl, base, index);
+    for (const char* control : kCtrlSControls)
+        if (base == control) return;
+    SaveOnCtrlS(keyCode, shift, kTitleBox);
+}
+
+void ShowControlHint(const std::string& control)
+{
+    std::string base;
+    int index = -1;
+    SplitControlName(control, base, index);
+    if (base == kFieldLabel || base == kFieldValue || base == kDurationBox) {
+        ShowHintBar(DynamicHint(base, index), "");
+        return;
+    }
+    for (const HintEntry& entry : kHints) {
+        if (control != entry.control && base != entry.control) continue;
+        if (std::string(entry.hint) != "-") ShowHintBar(entry.hint, "");
+        return;
+    }
+}
+
+void ResetProjectListState()
+{
+    g_FieldLabelsEditing = 0;
+    g_LatestEndIsMilestone = 0;
+}
+
+}  // namespace tw

@@ -1,0 +1,133 @@
+#include "costs/Money.h"
+
+#include "TestSupport.h"
+
+namespace tw {
+namespace {
+
+class MoneyTest : public test::ProgramFolderTest {};
+
+struct AmountCase {
+    const char* name;
+    double amount;
+    int16_t withCents;
+    const char* symbol;
+    int16_t before;
+    const char* text;
+};
+
+constexpr AmountCase kAmountCases[] = {
+    // name, amount, with cents, symbol, before, text
+    {"CentsWithSymbolBefore", 1234.5, -1, "$", -1, "$ 1234.50"},
+    {"CentsWithSymbolAfter", 1234.5, -1, "$", 0, "1234.50 $"},
+    {"CentsRoundingUpToTheNextUnit", 12.996, -1, "$", -1, "$ 13.00"},
+    {"TinyAmountIsZeroCents", 0.004, -1, "$", -1, "$ 0.00"},
+    {"HalfCentGoesToTheEvenNeighbour", 0.125, -1, "$", -1, "$ 0.12"},
+    {"SingleDigitCentsGetAZero", 12.05, -1, "$", -1, "$ 12.05"},
+    {"NoCentsAboveAHalfCountsOneMore", 7.75, 0, "$", -1, "$ 8"},
+    {"NoCentsAtExactlyAHalfRoundsDown", 7.5, 0, "$", -1, "$ 7"},
+    {"NoSymbolKeepsTheBlank", 5, -1, " ", -1, "  5.00"},
+    {"NegativeIsSignAndMagnitude", -7.5, -1, "$", -1, "$ -7.50"},
+    {"NegativeWithoutCents", -7.75, 0, "$", -1, "$ -8"},
+    {"NegativeRoundingToZeroHasNoSign", -0.004, -1, "$", -1, "$ 0.00"},
+    {"LargeAmountKeepsItsCents", 131072.37, -1, "$", -1, "$ 131072.37"},
+    {"AmountBeyondThirtyTwoBits", 5000000000.25, -1, "$", -1, "$ 5000000000.25"},
+    {"EuroSignAfter", 3, -1, "\x80", 0, "3.00 \x80"},
+};
+
+TEST_F(MoneyTest, FormatCurrencyAmountTable)
+{
+    for (const AmountCase& c : kAmountCases) {
+        g_CurrencySymbol = c.symbol;
+        g_CurrencyBefore = c.before;
+        EXPECT_EQ(c.text, FormatCurrencyAmount(c.amount, c.withCents)) << c.name;
+    }
+}
+
+TEST_F(MoneyTest, MoneyRecordTextNeitherRoundsNorDropsTheCentsZero)
+{
+    g_CurrencySymbol = "$";
+    g_CurrencyBefore = -1;
+    EXPECT_EQ("$ 1234.05", MoneyRecordText(MoneyRecord{1234, 5}));
+    EXPECT_EQ("$ 0.00", MoneyRecordText(MoneyRecord{0, 0}));
+    g_CurrencyBefore = 0;
+    EXPECT_EQ("80.99 $", MoneyRecordText(MoneyRecord{80, 99}));
+}
+
+struct RightAlignCase {
+    const char* name;
+    const char* text;
+    int16_t width;
+    const char* result;
+};
+
+constexpr RightAlignCase kRightAlignCases[] = {
+    {"ShortTextPaddedLeft", "abc", 5, "  abc"},
+    {"LongTextCutToItsStart", "abcdefg", 5, "abcde"},
+    {"SurroundingBlanksTrimmedFirst", "  ab ", 4, "  ab"},
+    {"ExactWidth", "12.50", 5, "12.50"},
+    {"EmptyText", "", 3, "   "},
+    {"NoWidth", "x", 0, ""},
+};
+
+TEST_F(MoneyTest, FormatRightAlignedTable)
+{
+    for (const RightAlignCase& c : kRightAlignCases) EXPECT_EQ(c.result, FormatRightAligned(c.text, c.width)) << c.name;
+}
+
+struct CleanCase {
+    const char* name;
+    const char* typed;
+    const char* cleaned;
+    int32_t units;
+    int16_t cents;
+};
+
+constexpr CleanCase kCleanCases[] = {
+    // name, typed, text afterwards, units, cents
+    {"PointFirst", ".5", ".50", 0, 50},
+    {"PointLast", "5.", "5.", 5, 0},
+    {"TwoPointsIsZero", "1.2.3", "1.2.3", 0, 0},
+    {"NoDigitsIsZeroAndEmpty", "abc", "", 0, 0},
+    {"SymbolAndCommasRemoved", "$1,234.5", "1234.50", 1234, 50},
+    {"SignRemoved", "-7", "7", 7, 0},
+    {"ExtraDigitsDroppedNotRounded", "12.345", "12.345", 12, 34},
+    {"SurroundingBlanks", "  42  ", "42", 42, 0},
+    {"UnitsBeyondThirtyTwoBitsStopAtTheLimit", "99999999999", "99999999999", 2147483647, 0},
+};
+
+TEST_F(MoneyTest, CleanNumericTextTable)
+{
+    for (const CleanCase& c : kCleanCases) {
+        std::string text = c.typed;
+        MoneyRecord money = CleanNumericText(text);
+        EXPECT_EQ(c.cleaned, text) << c.name;
+        EXPECT_EQ(c.units, money.Units) << c.name;
+        EXPECT_EQ(c.cents, money.Cents) << c.name;
+    }
+}
+
+struct QuantityCase {
+    const char* name;
+    const char* typed;
+    float quantity;
+};
+
+constexpr QuantityCase kQuantityCases[] = {
+    {"ZeroBecomesOne", "0", 1},
+    {"NegativeBecomesOne", "-3", 1},
+    {"AboveTheLimit", "2500", 1000},
+    {"Fraction", "0.5", 0.5f},
+    {"NotANumberIsZero", "x", 0},
+    {"NumberWithTrailingLettersIsNotANumber", "12abc", 0},
+    {"EmptyIsZero", "", 0},
+    {"Blanks", " 7 ", 7},
+};
+
+TEST_F(MoneyTest, ParseQuantityTable)
+{
+    for (const QuantityCase& c : kQuantityCases) EXPECT_EQ(c.quantity, ParseQuantity(c.typed)) << c.name;
+}
+
+}  // namespace
+}  // namespace tw

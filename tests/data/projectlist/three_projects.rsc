@@ -1,0 +1,2 @@
+Number= 0
+Number= 0

@@ -1,0 +1,200 @@
+#include "projectlist/ProjectList.h"
+
+#include "app/Preferences.h"
+#include "app/ProgramFolder.h"
+#include "costs/ResourceList.h"
+#include "store/ProjectFileWriter.h"
+
+#include "projectlist/ProjectListFixture.h"
+
+namespace tw {
+namespace {
+
+using test::ProjectListTest;
+using Titles = std::vector<std::string>;
+
+enum class ListOp { Add, Delete, Up, Down };
+
+struct ListCase {
+    const char* name;
+    int count;                      // projects P1..Pn
+    std::vector<int16_t> order;     // projects by row; empty: file order
+    int16_t selectedRow;
+    ListOp op;
+    int answer;                     // to the deletion question
+    Titles expected;                // titles by row; empty: only the count is checked
+    int expectedCount;
+    const char* message;            // the one message expected, "" none
+    const char* selectedTitle;      // title of the selected project afterwards
+};
+
+const ListCase kListCases[] = {
+    // name, projects, order, selected row, operation, answer, titles by row, count, message, selected
+    {"AddGoesBelowTheSelectedRow", 5, {}, 3, ListOp::Add, kAnswerYes, {"P1", "P2", "P3", "", "P4", "P5"}, 6, "", ""},
+    {"AddAfterTheLastRowOfAShuffledList", 3, {3, 1, 2}, 3, ListOp::Add, kAnswerYes, {"P3", "P1", "P2", ""}, 4, "", ""},
+    {"AddTheHundredth", 99, {}, 1, ListOp::Add, kAnswerYes, {}, 100, "", ""},
+    {"AddRefusedAtTheLimit", 100, {}, 1, ListOp::Add, kAnswerYes, {}, 100, "Maximum Number of Windows is 100", "P1"},
+    {"DeleteRowTwoOfFour", 4, {}, 2, ListOp::Delete, kAnswerYes, {"P1", "P3", "P4"}, 3, "Delete Project [P2] ?", "P1"},
+    {"DeleteFromAShuffledList", 4, {4, 2, 1, 3}, 1, ListOp::Delete, kAnswerYes, {"P2", "P1", "P3"}, 3,
+     "Delete Project [P4] ?", "P1"},
+    {"DeleteOneOfTwoLeavesTheOtherOnRowOne", 2, {2, 1}, 2, ListOp::Delete, kAnswerYes, {"P2"}, 1,
+     "Delete Project [P1] ?", "P2"},
+    {"DeleteDeclinedChangesNothing", 3, {}, 2, ListOp::Delete, kAnswerNo, {"P1", "P2", "P3"}, 3,
+     "Delete Project [P2] ?", "P2"},
+    {"DeleteOfTheOnlyProjectRefused", 1, {}, 1, ListOp::Delete, kAnswerYes, {"P1"}, 1,
+     "Can't Delete Single SubProject.", "P1"},
+    {"UpExchangesWithTheRowAbove", 3, {}, 2, ListOp::Up, kAnswerYes, {"P2", "P1", "P3"}, 3, "", "P2"},
+    {"DownExchangesWithTheRowBelow", 3, {3, 1, 2}, 2, ListOp::Down, kAnswerYes, {"P3", "P2", "P1"}, 3, "", "P1"},
+    {"UpOnTheFirstRowDoesNothing", 3, {}, 1, ListOp::Up, kAnswerYes, {"P1", "P2", "P3"}, 3, "", "P1"},
+    {"DownOnTheLastRowDoesNothing", 3, {}, 3, ListOp::Down, kAnswerYes, {"P1", "P2", "P3"}, 3, "", "P3"},
+};
+
+void RunListOp(ListOp op)
+{
+    switch (op) {
+    case ListOp::Add: AddSubproject(); break;
+    case ListOp::Delete: DeleteSubproject(); break;
+    case ListOp::Up: MoveProjectUp(g_CurrentSubproject); break;
+    case ListOp::Down: MoveProjectDown(g_CurrentSubproject); break;
+    }
+}
+
+TEST_F(ProjectListTest, OrderStaysConsistentThroughAddDeleteAndMove)
+{
+    for (const ListCase& c : kListCases) {
+        ResetForms();
+        RegisterAllFormDesigns();
+        InitializeWorkspace();
+        MakeProjects(c.count);
+        if (!c.order.empty()) {
+            int16_t row = 0;
+            for (int16_t s : c.order) g_ListPosition[s] = ++row;
+            RebuildProjectOrderIndex();
+        }
+        Select(g_ListOrder[c.selectedRow]);
+        services->messages.clear();
+        services->answers = {c.answer};
+        RunListOp(c.op);
+        EXPECT_TRUE(OrderIsConsistent()) << c.name;
+        EXPECT_EQ(c.expectedCount, g_SubprojectCount) << c.name;
+        if (!c.expected.empty()) {
+            EXPECT_EQ(c.expected, TitlesByRow()) << c.name;
+            EXPECT_EQ(c.expected, GridTitles()) << c.name;
+        }
+        std::string shown = services->messages.empty() ? "" : services->messages[0].prompt;
+        EXPECT_EQ(c.message, shown) << c.name;
+        EXPECT_LE(services->messages.size(), 1u) << c.name;
+        if (c.op == ListOp::Add && std::string(c.message).empty()) {
+            EXPECT_EQ(g_SubprojectCount, g_CurrentSubproject) << c.name << ": the added project is selected";
+            EXPECT_EQ("", Form(kSummaryForm)[kTitleBox].text) << c.name;
+        } else {
+            EXPECT_EQ(c.selectedTitle, Trim(g_ProjectSummaries[g_CurrentSubproject].Title)) << c.name;
+        }
+    }
+}
+
+TEST_F(ProjectListTest, AddedProjectHasOneTaskTheLabelsAndNoStaleImportantFlag)
+{
+    MakeProjects(2);
+    g_ProjectSummaries[1].FieldLabel2 = FixedText("Priority", kSummaryFieldWidth);
+    g_ProjectSummaries[3].Important = -1;   // left by a project that once had this slot
+    AddSubproject();
+    ASSERT_EQ(3, g_CurrentSubproject);
+    EXPECT_EQ(1, g_Subprojects[3].TaskCount);
+    EXPECT_EQ(FixedText("Priority", kSummaryFieldWidth), g_ProjectSummaries[3].FieldLabel2);
+    EXPECT_EQ(0, g_ProjectSummaries[3].Important);
+    EXPECT_EQ(FixedText("", kSubprojectNameWidth), g_Subprojects[3].Name);
+}
+
+// The deletion goes through a temporary project file: it must not touch the
+// user's files, must leave nothing behind and must keep the lists as edited.
+TEST_F(ProjectListTest, DeletionKeepsTheListsAndTheUsersFiles)
+{
+    MakeProjects(3);
+    g_ProjectDir = Path("");
+    g_FileName = g_ProjectName = "house";
+    WriteBytes(Path("house.prm"), "the user's own file");
+    WriteBytes(Path("xtdel1.prm"), "another file of the user");
+    g_ResourceCount = 1;
+    g_Resources[1].Name = "Crane";
+    g_Resources[1].ImportId = 7;
+    Select(2);
+    DeleteSubproject();
+    ASSERT_EQ(2, g_SubprojectCount);
+    EXPECT_EQ("the user's own file", ReadBytes(Path("house.prm")));
+    EXPECT_EQ("another file of the user", ReadBytes(Path("xtdel1.prm")));
+    EXPECT_FALSE(std::filesystem::exists(Path("xtdel2.prm")));
+    EXPECT_FALSE(std::filesystem::exists(Path("xtdel2.rsc")));
+    EXPECT_EQ(1, g_ResourceCount);
+    EXPECT_EQ("Crane", g_Resources[1].Name);
+    EXPECT_EQ(7, g_Resources[1].ImportId);
+    EXPECT_EQ("house", g_ProjectName);
+    EXPECT_EQ(Path(""), g_ProjectDir);
+}
+
+TEST_F(ProjectListTest, DeletionWhoseTemporaryFileCannotBeWrittenChangesNothing)
+{
+    MakeProjects(3);
+    Select(2);
+    std::string folder = g_ProgramFolder;
+    g_ProgramFolder = Path("no such folder");
+    DeleteSubproject();
+    g_ProgramFolder = folder;
+    EXPECT_EQ(3, g_SubprojectCount);
+    EXPECT_EQ((Titles{"P1", "P2", "P3"}), TitlesByRow());
+    ASSERT_EQ(2u, services->messages.size());
+    EXPECT_EQ("Error", services->messages[1].title);
+    EXPECT_EQ(0u, services->messages[1].prompt.find("The project was not deleted."));
+}
+
+TEST_F(ProjectListTest, StoringTheFieldsShowsColonsAndKeepsTheLabelsWhole)
+{
+    MakeProjects(2);
+    FormState& form = Form(kSummaryForm);
+    form[ControlName(kFieldLabel, 2)].caption = "";
+    form[ControlName(kFieldLabelEditor, 2)].text = "";
+    std::string longLabel = "Responsible site manager for the northern part";   // 46 characters
+    form[ControlName(kFieldLabel, 3)].caption = longLabel;
+    form[ControlName(kFieldValue, 1)].text = "High";
+    form[kCommentsBox].text = "Two\r\nlines";
+    StoreSummaryFields();
+    EXPECT_EQ(":", form[ControlName(kFieldLabel, 2)].caption);
+    EXPECT_EQ(":", form[ControlName(kFieldLabelEditor, 2)].text);
+    EXPECT_EQ(FixedText(":", kSummaryFieldWidth), g_ProjectSummaries[1].FieldLabel3);
+    EXPECT_EQ(FixedText(longLabel, kSummaryFieldWidth), g_ProjectSummaries[1].FieldLabel4);
+    EXPECT_EQ(FixedText(longLabel, kSummaryFieldWidth), g_UserFieldLabel4);
+    EXPECT_EQ(FixedText("High", kSummaryFieldWidth), g_ProjectSummaries[1].FieldValue2);
+    EXPECT_EQ("Two\r\nlines", TrimRight(g_ProjectSummaries[1].Comments));
+    EXPECT_NE(std::string::npos, ReadBytes(Path("pelgor.prf")).find(longLabel));
+}
+
+TEST_F(ProjectListTest, FieldKeysRewriteThePreferencesOnlyWhenALabelChanges)
+{
+    MakeProjects(1);
+    StoreSummaryFields();
+    std::filesystem::remove(Path("pelgor.prf"));
+    Form(kSummaryForm)[ControlName(kFieldValue, 0)].text = "a value typed key by key";
+    StoreSummaryFields();
+    EXPECT_FALSE(std::filesystem::exists(Path("pelgor.prf")));
+    Form(kSummaryForm)[ControlName(kFieldLabel, 0)].caption = "Client";
+    StoreSummaryFields();
+    EXPECT_TRUE(std::filesystem::exists(Path("pelgor.prf")));
+}
+
+TEST_F(ProjectListTest, RenameFromTheTimeLineNeedsASummaryTask)
+{
+    MakeProjects(2);
+    SetOrder({2, 1});
+    Form("F_MAIN1")["Text4"].text = "  Renamed  ";
+    g_CurrentTask = -1;
+    RenameProjectFromTimeLineView();
+    EXPECT_EQ("P1", Trim(g_ProjectSummaries[1].Title));
+    g_CurrentTask = 1;   // the summary task of row 1: project 2
+    RenameProjectFromTimeLineView();
+    EXPECT_EQ("Renamed", Trim(g_ProjectSummaries[2].Title));
+    EXPECT_EQ(3, g_CurrentSubproject) << "the summary subproject stays loaded";
+    EXPECT_EQ(1, g_CurrentTask);
+}
+
+}  // namespace
+}  // namespace tw

@@ -1,0 +1,220 @@
+#include "projectlist/ProjectPanel.h"
+
+#include "calendar/WorkingTime.h"
+
+#include "projectlist/ProjectListFixture.h"
+
+namespace tw {
+namespace {
+
+using test::ProjectListTest;
+
+class ProjectPanelTest : public ProjectListTest {
+protected:
+    void SetUp() override
+    {
+        ProjectListTest::SetUp();
+        MakeProjects(2);
+        GiveDetailedSchedule(2);
+        Select(1);
+    }
+    static void GivePredecessor(int16_t s)
+    {
+        Select(s);
+        TaskLinksRecord links;
+        links.Slot[2] = 205;   // task 5 of another project
+        PutLinks(g_SubprojectFiles, 1, links);
+        StoreSubproject(g_CurrentSubproject);
+    }
+};
+
+// Notices begin with their first line; the lines are joined by LF CR.
+struct ClickCase {
+    const char* name;
+    const char* box;
+    bool detailed;
+    bool predecessors;
+    bool pickerOn;
+    const char* noticeStart;   // "" none
+    bool marksChanged;
+    const char* pickerCaller;  // g_CallerForm afterwards, "" unchanged
+};
+
+const ClickCase kClickCases[] = {
+    // name, box, detailed, predecessors, picker on, notice, marks changed, caller
+    {"StartDateWithPredecessors", "Text6", false, true, true,
+     "This Project has one or more predecessors.\n\r\n\rThe Start Date cannot be manually entered here.\n\r"
+     "This project has predecessors in other projects.",
+     false, ""},
+    {"StartDateOpensThePicker", "Text6", false, false, true, "", true, "F_SummaryStartDate"},
+    {"StartDateOfADetailedScheduleToo", "Text6", true, false, true, "", true, "F_SummaryStartDate"},
+    {"StartDatePickerOffOnlyMarks", "Text6", false, false, false, "", true, ""},
+    {"StartTimeOfADetailedSchedule", "Text9", true, false, true,
+     "This Project has a detailed schedule.\n\r\n\rPlease make all edits", false, ""},
+    {"StartTimeWithPredecessors", "Text9", false, true, true,
+     "This Project has one or more predecessors.\n\r\n\rThe Start Date cannot be manually entered here.\n\r\n\r",
+     false, ""},
+    {"StartTimeOpensTheTimePicker", "Text9", false, false, true, "", false, "f_summarystarthours"},
+    {"DurationOfASingleTaskDoesNothing", "Text7", false, false, true, "", false, ""},
+    {"DurationOfADetailedSchedule", "Text7", true, false, true,
+     "This project has a detailed schedule.\n\r\n\rUse the detail schedule", false, ""},
+    {"EndDateOpensThePicker", "Text8", false, false, true, "", true, "F_SummaryEndDate"},
+    {"EndDateOfADetailedSchedule", "Text8", true, false, true,
+     "This Project has a detailed schedule.\n\rThe End Date shown here", false, ""},
+    {"EndTimeOpensTheTimePicker", "Text10", false, false, true, "", true, "F_Summaryendhours"},
+    {"EndTimePickerOffOnlyMarks", "Text10", false, false, false, "", true, ""},
+    {"EndTimeOfADetailedSchedule", "Text10", true, false, true,
+     "This Project has a detailed schedule.\n\rThe End Time shown here", false, ""},
+};
+
+TEST_F(ProjectPanelTest, ClicksOnTheScheduleBoxes)
+{
+    GivePredecessor(1);
+    MakeProjects(3);   // project 3: a single task without predecessors
+    for (const ClickCase& c : kClickCases) {
+        Select(c.detailed ? 2 : c.predecessors ? 1 : 3);
+        Form("F_MAIN1")["m1_DatePicker"].checked = c.pickerOn;
+        g_ProjectDirty = 0;
+        g_CallerForm = "F_Summary";
+        services->messages.clear();
+        Fire(c.box, EventKind::MouseDown);
+        if (*c.noticeStart) {
+            ASSERT_EQ(1u, services->messages.size()) << c.name;
+            const std::string& prompt = services->messages[0].prompt;
+            EXPECT_EQ(0u, prompt.find(c.noticeStart)) << c.name << ": " << prompt;
+            EXPECT_EQ("Notice", services->messages[0].title) << c.name;
+        } else {
+            EXPECT_TRUE(services->messages.empty()) << c.name;
+        }
+        EXPECT_EQ(c.marksChanged ? -1 : 0, g_ProjectDirty) << c.name;
+        EXPECT_EQ(*c.pickerCaller ? c.pickerCaller : "F_Summary", g_CallerForm) << c.name;
+        bool pickerOpened = *c.pickerCaller != 0;
+        EXPECT_EQ(!pickerOpened, Form(kSummaryForm).enabled) << c.name << ": the list waits while a picker is open";
+        if (pickerOpened) {
+            const char* picker = c.box == std::string(kStartTimeBox) || c.box == std::string(kEndTimeBox) ? "F_Hours"
+                                                                                                          : "F_Calendar";
+            EXPECT_TRUE(Form(picker).visible) << c.name;
+            Form(picker).visible = false;
+            Form(kSummaryForm).enabled = true;
+        }
+    }
+}
+
+struct PercentCase {
+    const char* name;
+    const char* typed;
+    int16_t stored;
+};
+
+const PercentCase kPercentCases[] = {
+    {"WholeNumber", "7", 7},
+    {"HalfRoundsToEven", "5.5", 6},
+    {"HalfRoundsDownToEven", "4.5", 4},
+    {"AboveTheRangeIsOneHundred", "250", 100},
+    {"OneHundred", "100", 100},
+    {"NegativeIsZero", "-3", 0},
+    {"EmptyIsZero", "", 0},
+    {"NotANumberIsZero", "abc", 0},
+};
+
+TEST_F(ProjectPanelTest, TypedPercentCompleteTable)
+{
+    for (const PercentCase& c : kPercentCases) {
+        g_ProjectDirty = 0;
+        Type(kPercentBox, c.typed);
+        KeyUp(kPercentBox, kKeyReturn);
+        EXPECT_EQ(c.stored, GetPercentComplete(g_SubprojectFiles, 1)) << c.name;
+        EXPECT_EQ(-1, g_ProjectDirty) << c.name;
+    }
+    Type(kPercentBox, "75");
+    Fire(kPercentBox, EventKind::Click);
+    EXPECT_EQ(75, GetPercentComplete(g_SubprojectFiles, 1)) << "picked from the list";
+    BeginBusy();
+    Type(kPercentBox, "25");
+    Fire(kPercentBox, EventKind::Click);
+    KeyUp(kPercentBox, kKeyReturn);
+    EndBusy();
+    EXPECT_EQ(75, GetPercentComplete(g_SubprojectFiles, 1)) << "a busy command drops the entry";
+}
+
+TEST_F(ProjectPanelTest, ImportantFlagTogglesTaskOneAndTheRecord)
+{
+    long grey = Form("F_MAIN1")["PicturePattern1(1)"].backColor;
+    long red = Form("F_MAIN1")["PicturePattern1(4)"].backColor;
+    Fire(kImportantMark, EventKind::Click);
+    EXPECT_EQ(-1, GetTask(g_StoreFiles, StoreRecord(1, 1)).Important);
+    EXPECT_EQ(-1, g_ProjectSummaries[1].Important);
+    EXPECT_EQ(red, Form(kSummaryForm)[kImportantMark].backColor);
+    g_ProjectDirty = 0;
+    Fire(kImportantMark, EventKind::Click);
+    EXPECT_EQ(0, GetTask(g_StoreFiles, StoreRecord(1, 1)).Important);
+    EXPECT_EQ(0, g_ProjectSummaries[1].Important);
+    EXPECT_EQ(grey, Form(kSummaryForm)[kImportantMark].backColor);
+    EXPECT_EQ(-1, g_ProjectDirty);
+}
+
+TEST_F(ProjectPanelTest, FieldLabelsAreEditedInPlace)
+{
+    FormState& form = Form(kSummaryForm);
+    Fire(ControlName(kFieldLabel, 1), EventKind::MouseUp);
+    EXPECT_EQ(-1, g_FieldLabelsEditing);
+    EXPECT_TRUE(form[ControlName(kFieldLabelEditor, 3)].visible);
+    EXPECT_EQ(ControlName(kFieldLabelEditor, 1), form.activeControl);
+    Type(ControlName(kFieldLabelEditor, 1), "Owner");
+    Type(ControlName(kFieldLabelEditor, 2), "");
+    KeyUp(ControlName(kFieldLabelEditor, 1), kKeyTab);
+    EXPECT_EQ(0, g_FieldLabelsEditing);
+    EXPECT_FALSE(form[ControlName(kFieldLabelEditor, 1)].visible);
+    EXPECT_EQ("Owner", form[ControlName(kFieldLabel, 1)].caption);
+    EXPECT_EQ(":", form[ControlName(kFieldLabel, 2)].caption);
+    EXPECT_EQ(FixedText("Owner", kSummaryFieldWidth), g_ProjectSummaries[1].FieldLabel2);
+    EXPECT_EQ(ControlName(kFieldValue, 1), form.activeControl);
+    EXPECT_EQ(-1, g_ProjectDirty);
+}
+
+TEST_F(ProjectPanelTest, FieldValuesAndCommentsAreStoredAsTyped)
+{
+    FormState& form = Form(kSummaryForm);
+    g_ProjectDirty = 0;
+    Type(ControlName(kFieldValue, 3), "North");
+    KeyUp(ControlName(kFieldValue, 3), kKeyReturn);
+    EXPECT_EQ(ControlName(kFieldValue, 0), form.activeControl) << "Enter in the last field goes to the first";
+    EXPECT_EQ(FixedText("North", kSummaryFieldWidth), g_ProjectSummaries[1].FieldValue4);
+    EXPECT_EQ(-1, g_ProjectDirty);
+    g_ProjectDirty = 0;
+    Type(kCommentsBox, "Call the client");
+    KeyUp(kCommentsBox, 'T');
+    EXPECT_EQ("Call the client", TrimRight(g_ProjectSummaries[1].Comments));
+    EXPECT_EQ(-1, g_ProjectDirty);
+}
+
+TEST_F(ProjectPanelTest, CommentsTypedAtTheEndOfTheShownTextAreKept)
+{
+    g_ProjectSummaries[1].Comments = FixedText("Stored", kSummaryCommentsWidth);
+    RefreshProjectList(kRefreshAll);
+    std::string shown = Form(kSummaryForm)[kCommentsBox].text;
+    EXPECT_EQ("Stored", shown);
+    Type(kCommentsBox, shown + " and added");
+    KeyUp(kCommentsBox, 'D');
+    EXPECT_EQ("Stored and added", TrimRight(g_ProjectSummaries[1].Comments));
+}
+
+TEST_F(ProjectPanelTest, TypedScheduleOfADetailedScheduleIsRefused)
+{
+    Select(2);
+    TaskRecord before = GetTask(g_SubprojectFiles, 1);
+    for (const char* box : {kStartDateBox, kStartTimeBox, kEndTimeBox, kEndDateBox, kDurationBox}) {
+        services->messages.clear();
+        Type(box, "1/1/2031");
+        KeyDown(box, kKeyReturn);
+        ASSERT_EQ(1u, services->messages.size()) << box;
+        EXPECT_EQ(0u, services->messages[0].prompt.find("This Project has a detailed schedule.")) << box;
+    }
+    TaskRecord after = GetTask(g_SubprojectFiles, 1);
+    EXPECT_EQ(before.StartDate, after.StartDate);
+    EXPECT_EQ(before.EndDate, after.EndDate);
+    EXPECT_EQ(before.EndSlot, after.EndSlot);
+}
+
+}  // namespace
+}  // namespace tw

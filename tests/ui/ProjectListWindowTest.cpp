@@ -1,0 +1,130 @@
+#include "app/Values.h"
+#include "files/WindowHandOver.h"
+#include "mainwindow/forms/F_MAIN1.h"
+#include "platform/Forms.h"
+#include "platform/qt/FlexGrid.h"
+#include "projectlist/forms/F_Summary.h"
+#include "projectlist/SummaryControls.h"
+
+#include "TestSupport.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QTest>
+
+namespace tw {
+namespace {
+
+// The program started on a file of three projects, shown in the order
+// 1, 3, 2; project 2 has a detailed schedule.
+class ProjectListWindowTest : public test::ProgramFolderTest {
+protected:
+    void SetUp() override
+    {
+        ProgramFolderTest::SetUp();
+        for (const char* name : {"three_projects.prm", "three_projects.rsc"})
+            std::filesystem::copy_file(std::string(TW_TEST_DATA) + "/projectlist/" + name, Path(name));
+        g_CommandLineText = Path("three_projects.prm");
+        Main();
+        ASSERT_EQ(-1, services->endedWithCode);
+        MirrorBoth();
+    }
+    void MirrorBoth()
+    {
+        summary.Mirror();
+        main.Mirror();
+    }
+    template <class W>
+    W* Widget(const char* name)
+    {
+        return summary.findChild<W*>(name);
+    }
+    const GridState& Grid() { return Form(kSummaryForm)[kProjectGrid].grid; }
+    std::vector<std::string> ListedTitles()
+    {
+        std::vector<std::string> titles;
+        for (int r = 1; r < Grid().Rows(); ++r) titles.push_back(Grid().Text(r, 1));
+        return titles;
+    }
+    void ClickRow(int row)
+    {
+        auto* grid = Widget<FlexGrid>(kProjectGrid);
+        int middle = Grid().RowPos(row) + Grid().RowHeight(row) / 2;
+        QPoint at(Grid().ColPos(1) / kTwipsPerPixel + 8, middle / kTwipsPerPixel);
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        MirrorBoth();
+    }
+    void TypeInto(const char* control, const QString& text)
+    {
+        auto* box = Widget<QLineEdit>(control);
+        ASSERT_NE(nullptr, box) << control;
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Delete);
+        QTest::keyClicks(box, text);
+        MirrorBoth();
+    }
+
+    F_Summary summary;
+    F_MAIN1 main;
+};
+
+TEST_F(ProjectListWindowTest, OpenSelectEditVisitThePlanningViewAndExit)
+{
+    EXPECT_TRUE(summary.isVisible());
+    EXPECT_TRUE(summary.windowTitle().startsWith("three_projects  /  "));
+    std::vector<std::string> listed{"Site survey", "Roof and finishes", "Foundations and drainage"};
+    EXPECT_EQ(listed, ListedTitles());
+    EXPECT_EQ(QString("Site survey"), Widget<QLineEdit>(kTitleBox)->text());
+
+    ClickRow(3);
+    EXPECT_EQ(2, g_CurrentSubproject);
+    EXPECT_EQ(QString("Foundations and drainage"), Widget<QLineEdit>(kTitleBox)->text());
+    EXPECT_FALSE(Form(kSummaryForm)[kPercentBox].enabled) << "a detailed schedule";
+    EXPECT_TRUE(Widget<QLineEdit>(kTitleBox)->font().italic()) << "the title of a detailed schedule";
+    EXPECT_TRUE(Widget<QLineEdit>(kTitleBox)->font().bold());
+
+    TypeInto(kTitleBox, "Foundations");
+    TypeInto("Text3(1)", "Crew C");
+    EXPECT_EQ("Foundations", Trim(g_ProjectSummaries[2].Title));
+    EXPECT_EQ("Crew C", Trim(g_ProjectSummaries[2].FieldValue2));
+    EXPECT_EQ(-1, g_ProjectDirty);
+
+    qobject_cast<QAction*>(summary.Control("m2_outline"))->trigger();
+    MirrorBoth();
+    EXPECT_FALSE(summary.isVisible());
+    EXPECT_TRUE(main.isVisible());
+    EXPECT_TRUE(main.windowTitle().startsWith("Foundations / "));
+
+    ShowProjectSummary();   // the main window's "Return to Project Summaries"
+    MirrorBoth();
+    EXPECT_TRUE(summary.isVisible());
+    EXPECT_FALSE(main.isVisible());
+    EXPECT_EQ(QString("Foundations"), Widget<QLineEdit>(kTitleBox)->text());
+    EXPECT_EQ(QString("Crew C"), Widget<QLineEdit>("Text3(1)")->text());
+
+    services->answers = {kAnswerYes, kAnswerOk};
+    summary.close();
+    ASSERT_EQ(2u, services->messages.size());
+    EXPECT_EQ("Save Changes to three_projects ?", services->messages[0].prompt);
+    EXPECT_EQ("Save?", services->messages[0].title);
+    EXPECT_EQ("Project Saved to File\r\nthree_projects", services->messages[1].prompt);
+    EXPECT_EQ(0, services->endedWithCode);
+    std::string saved = ReadBytes(Path("three_projects.prm"));
+    EXPECT_NE(std::string::npos, saved.find("Foundations\r\n"));
+    EXPECT_NE(std::string::npos, saved.find("Crew C"));
+}
+
+TEST_F(ProjectListWindowTest, CancelAtTheSaveQuestionKeepsTheWindow)
+{
+    TypeInto("Text3(0)", "Changed");
+    services->answers = {kAnswerCancel};
+    summary.close();
+    summary.Mirror();
+    EXPECT_EQ(-1, services->endedWithCode);
+    EXPECT_TRUE(summary.isVisible());
+    EXPECT_EQ("Changed", Trim(g_ProjectSummaries[1].FieldValue1));
+}
+
+}  // namespace
+}  // namespace tw
