@@ -169,7 +169,7 @@ void ResetTransientFlags()
 {
     g_PercentComplete = g_DurationEditPending = 0;
     g_RefillPercentList = -1;
-    g_FileInUseMarked = 0;
+    g_FileInUseMarked = g_ExitCancelled = 0;
     g_MainMaximized = g_TimeSheetFromSummary = g_ReportGeneratorUsed = g_LevellingCancelled = 0;
     g_YearScaleSpan = 1;
     g_GanttPageRows = 12;

@@ -286,8 +286,9 @@ double EarliestTimelineTaskStart()
 
 // The edit box is never given another window procedure here: nothing to restore.
 void UnhookTimelineEditBox() {}
-// The cost panel is not built yet: its opener shows nothing.
+// The cost panel is not built yet: its openers show nothing.
 void OpenTaskResources() {}
+void OpenProjectResources() {}
 
 void DisableCloseButton(const std::string& formName) { Form(formName).controlBox = false; }
 
