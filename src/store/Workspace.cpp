@@ -35,6 +35,7 @@
 #include "store/TaskClipboard.h"
 #include "store/TaskDetails.h"
 #include "store/TaskOperations.h"
+#include "store/TaskSafetyCopy.h"
 #include "store/TextFiles.h"
 #include "store/WorkFiles.h"
 #include "timeline/TimeSheetView.h"
@@ -253,6 +254,7 @@ void InitializeGlobals()
     ResetReportChannel();
     ResetPrinter();
     ResetTaskOperationState();
+    ResetSafetyCopyState();
     ResetTaskClipboard();
     ResetProjectFileReader();
     ResetRecordFiles();

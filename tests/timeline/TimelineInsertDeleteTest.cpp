@@ -229,7 +229,7 @@ TEST_F(TimelineInsertDeleteTest, DeleteTakesTheRowsTaskEvenWhenTaskOneIsCurrent)
     EXPECT_EQ("Tiles", Name(4));
 }
 
-//   Survey (ends Tue) ---\
+//   Survey (ends Tue) ---+
 //   Clear site (Wed) -----> Brickwork (Thu)      Clear site deleted: Brickwork starts Wed
 TEST_F(TimelineInsertDeleteTest, DeletingAPredecessorUnlinksAndReschedules)
 {
