@@ -15,12 +15,14 @@
 #include "store/ProjectFileWriter.h"
 #include "store/TaskDetails.h"
 #include "store/Workspace.h"
+#include "timeline/TimelineWindow.h"
 
 namespace tw {
 
 std::string g_CommandLineFile;
 int16_t g_IndicateFileInUse = 0;
 int16_t g_FileInUseMarked = 0;
+int16_t g_ExitCancelled = 0;
 
 namespace {
 
@@ -182,6 +184,27 @@ void ExitFromSummary()
         return;
     }
     ExitProgram();
+}
+
+void ExitFromMainWindow()
+{
+    if (IsBusy()) return;
+    g_ExitCancelled = 0;
+    FlushNotesWindow();
+    int answer = g_ProjectDirty != 0 ? AskToSaveChanges() : kAnswerNo;
+    if (answer != kAnswerCancel) {
+        SetFileInUseMarker(OpenFilePath(), 0);
+        if (answer != kAnswerYes || SaveProjectBeforeExit()) {
+            if (g_ProjectName != "new_proj") BackupProject(3);
+            ExitProgram();
+            return;
+        }
+        SetFileInUseMarker(OpenFilePath(), -1);
+    }
+    // Cancelled, or the project could not be written: the Timeline window stays.
+    Form("F_Timeline2").visible = true;
+    RedrawTimeline();
+    g_ExitCancelled = -1;
 }
 
 void SetFileInUseMarker(const std::string&, int16_t) {}

@@ -236,17 +236,21 @@ std::string StoredTaskIdText(long storeRecord)
     return WbsCodeText(GetRow(g_StoreFiles, StoreRecord(subproject, record.Row + 1))) + "." + std::to_string(place);
 }
 
+bool ApplyOutlineLevelChange(int16_t row, int16_t mode)
+{
+    if (row <= 1 || row > g_RowsInUse || !RowIsUsed(row)) return false;
+    OutlineRowRecord record = GetRow(g_SubprojectFiles, row);
+    int16_t level = record.Level == 0 ? int16_t{1} : record.Level;
+    if (!ChangedLevel(row, mode, level)) return false;
+    record.Level = level;
+    PutRow(g_SubprojectFiles, row, record);
+    return true;
+}
+
 void ChangeOutlineLevel(int16_t mode)
 {
     if (g_RowsInUse == 0 || g_SelectedCell.row < 0 || g_SelectedCell.col < 0) return;
-    int16_t row = static_cast<int16_t>(g_SelectedCell.row + 1);
-    if (row == 1 || row > g_RowsInUse || !RowIsUsed(row)) return;
-    OutlineRowRecord record = GetRow(g_SubprojectFiles, row);
-    int16_t level = record.Level == 0 ? int16_t{1} : record.Level;
-    if (!ChangedLevel(row, mode, level)) return;
-    record.Level = level;
-    PutRow(g_SubprojectFiles, row, record);
-    RefreshAfterLevelChange();
+    if (ApplyOutlineLevelChange(static_cast<int16_t>(g_SelectedCell.row + 1), mode)) RefreshAfterLevelChange();
 }
 
 void ResetOutlineNumberingState() { g_WbsTable.assign(static_cast<size_t>(g_MaxGridRows) + 1, WbsParts{}); }

@@ -52,6 +52,11 @@ std::vector<std::string> TaskIdTexts();
 // only the rows that hang under it, and none passes level 5; a row never goes
 // more than one level deeper than the row above it. Row 1 and unused rows stay.
 void ChangeOutlineLevel(int16_t mode);
+// The same rules for outline row `row` (from 1), whoever selected it: true when
+// the row was written back (a demote that would pass level 5 still writes it
+// unchanged); false, changing nothing, for row 1, an unused row, or a demote
+// deeper than one level below the row above.
+bool ApplyOutlineLevelChange(int16_t row, int16_t mode);
 void ResetOutlineNumberingState();
 
 }  // namespace tw

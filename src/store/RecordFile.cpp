@@ -226,6 +226,23 @@ void RecordFile::GrowTo(size_t end)
     size_ = end;
 }
 
+// Whether bytes start.. already read as `in`; pages without data compare as zeros
+// and are not brought into memory.
+bool RecordFile::Holds(size_t start, size_t length, const uint8_t* in) const
+{
+    for (size_t done = 0; done < length;) {
+        size_t at = start + done;
+        size_t page = at / kPageBytes;
+        size_t piece = std::min(length - done, (page + 1) * kPageBytes - at);
+        size_t held = at < size_ && HoldsData(page) ? std::min(piece, size_ - at) : 0;
+        if (held && std::memcmp(in + done, map_ + at, held) != 0) return false;
+        for (size_t i = held; i < piece; ++i)
+            if (in[done + i] != 0) return false;
+        done += piece;
+    }
+    return true;
+}
+
 void RecordFile::Read(long n, uint8_t* out) const { ReadField(n, 0, recordLength_, out); }
 
 bool RecordFile::Write(long n, const uint8_t* in) { return WriteField(n, 0, recordLength_, in); }
@@ -245,6 +262,8 @@ bool RecordFile::WriteField(long n, int offset, int length, const uint8_t* in)
     size_t start = static_cast<size_t>(n - 1) * recordLength_ + offset;
     size_t recordEnd = static_cast<size_t>(n) * recordLength_;
     size_t end = start + static_cast<size_t>(length);
+    // Bytes stored as they already stand change nothing: the file is left unwritten.
+    if (recordEnd <= size_ && in && Holds(start, static_cast<size_t>(length), in)) return true;
     if (!Prepare(start, end, recordEnd)) return false;
     if (recordEnd > size_) {
         // The rest of a record new to the file reads as zeros.

@@ -90,6 +90,7 @@ private:
     void BringInPagesToFill(const RecordFile& from, size_t source, size_t target, size_t length);
     bool HoldsNonZero(size_t start, size_t length) const;
     void CopyOut(size_t start, size_t length, uint8_t* out) const;
+    bool Holds(size_t start, size_t length, const uint8_t* in) const;
     void Store(size_t start, size_t length, const uint8_t* in);
     void GrowTo(size_t end);
     void Changed();

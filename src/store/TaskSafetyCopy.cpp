@@ -7,18 +7,51 @@
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"
 
+#include <filesystem>
 #include <vector>
 
 namespace tw {
+
+uint64_t g_SafetyCopyGeneration = kNoSafetyCopy;
+std::vector<int> g_SafetyCopyCounts;
 
 namespace {
 
 constexpr const char* kSafetyCopyName = "pback1.dat";
 
+std::vector<int> StoredTaskCounts()
+{
+    std::vector<int> counts;
+    for (int s = 1; s <= g_SubprojectCount; ++s) counts.push_back(StoredTaskCount(s));
+    return counts;
+}
+
+void Stamp(bool copied)
+{
+    g_SafetyCopyGeneration = copied ? g_StoreFiles.tasks.Generation() : kNoSafetyCopy;
+    g_SafetyCopyCounts = copied ? StoredTaskCounts() : std::vector<int>{};
+}
+
+// The file still holds every task record of the store as it stands: writing it again would change nothing.
+bool CopyIsCurrent()
+{
+    // Generation 0 is a store not written since it was opened, whichever project it holds.
+    if (g_SafetyCopyGeneration == 0 || g_SafetyCopyGeneration != g_StoreFiles.tasks.Generation() ||
+        g_SafetyCopyCounts != StoredTaskCounts())
+        return false;
+    std::error_code error;
+    const auto size = std::filesystem::file_size(ProgramPath(kSafetyCopyName), error);
+    return !error && size >= static_cast<std::uintmax_t>(HighestStoreTask()) * TaskRecord::kLength;
+}
+
 }  // namespace
+
+void ResetSafetyCopyState() { Stamp(false); }
 
 bool BackupTasks()
 {
+    if (CopyIsCurrent()) return true;
+    Stamp(false);
     RecordFile copy;
     bool written = copy.Open(ProgramPath(kSafetyCopyName), TaskRecord::kLength);
     // Emptied first: records of an earlier copy must never be restored as this one.
@@ -28,6 +61,7 @@ bool BackupTasks()
     if (!written)
         ShowMessage("Cannot Write the Safety Copy of the Tasks (pback1.dat).\r\nThe Change Was Not Made.", kOkOnly,
                     "Error");
+    Stamp(written);
     return written;
 }
 
@@ -39,7 +73,10 @@ bool RestoreTasks()
                     "Error");
         return false;
     }
-    return CopyStoreTaskRecords(copy, g_StoreFiles.tasks);
+    bool restored = CopyStoreTaskRecords(copy, g_StoreFiles.tasks);
+    // The store now holds what the copy holds.
+    Stamp(restored);
+    return restored;
 }
 
 }  // namespace tw

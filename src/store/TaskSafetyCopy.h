@@ -4,7 +4,18 @@
 // Entry points: BackupTasks, RestoreTasks.
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 namespace tw {
+
+// The generation of the store's task file that pback1.dat holds a copy of
+// (kNoSafetyCopy when it holds none known), and the task count of each
+// subproject then: a copy of an unchanged store is not written again.
+constexpr uint64_t kNoSafetyCopy = UINT64_MAX;
+extern uint64_t g_SafetyCopyGeneration;
+extern std::vector<int> g_SafetyCopyCounts;
+void ResetSafetyCopyState();
 
 // Replaces pback1.dat with the task records of every subproject in the store.
 // False, after telling the user, when the copy could not be written whole; the

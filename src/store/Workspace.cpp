@@ -37,6 +37,7 @@
 #include "store/TaskClipboard.h"
 #include "store/TaskDetails.h"
 #include "store/TaskOperations.h"
+#include "store/TaskSafetyCopy.h"
 #include "store/TextFiles.h"
 #include "store/WorkFiles.h"
 #include "timeline/TimeSheetLayout.h"
@@ -170,7 +171,7 @@ void ResetTransientFlags()
 {
     g_PercentComplete = g_DurationEditPending = 0;
     g_RefillPercentList = -1;
-    g_FileInUseMarked = 0;
+    g_FileInUseMarked = g_ExitCancelled = 0;
     g_MainMaximized = g_TimeSheetFromSummary = g_ReportGeneratorUsed = g_LevellingCancelled = 0;
     g_YearScaleSpan = 1;
     g_GanttPageRows = 12;
@@ -251,6 +252,7 @@ void InitializeGlobals()
     ResetReportChannel();
     ResetPrinter();
     ResetTaskOperationState();
+    ResetSafetyCopyState();
     ResetTaskClipboard();
     ResetProjectFileReader();
     ResetRecordFiles();

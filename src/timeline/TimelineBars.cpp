@@ -10,6 +10,7 @@
 #include "platform/Surface.h"
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"
+#include "timeline/TimelineBarHits.h"
 #include "timeline/TimelineLoadPainters.h"
 #include "timeline/TimelineRows.h"
 #include "timeline/TimelineWindow.h"
@@ -318,6 +319,7 @@ void DrawItems(Surface& surface, const std::vector<TimelineBarItem>& items)
             surface.fillColor = item.fill;
             surface.fillStyle = 0;
             surface.Line(item.x, item.y, item.x + item.width, item.y + item.height, item.outline, LineKind::Box);
+            RecordTimelineBar(item.x, item.y, item.width, item.height);
         }
     }
 }

@@ -1,9 +1,12 @@
-// What the Timeline window F_Timeline2 shows: tasks, resources or resources by task.
+// What the Timeline window F_Timeline2 shows: tasks, resources or resources by
+// task. Each switch sets g_TimelineMode, the mode's check marks in the three
+// windows (SetTimelineMode, which also hides the cost panel), and redraws.
 #pragma once
 
 namespace tw {
 
-// Sets the Timeline window's content to the tasks and redraws it.
 void ShowTimelineTasks();
+void ShowTimelineResources();
+void ShowTimelineResourcesByTask();
 
 }  // namespace tw

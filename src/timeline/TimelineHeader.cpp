@@ -5,6 +5,7 @@
 #include "calendar/TimeTexts.h"
 #include "platform/Surface.h"
 #include "store/Workspace.h"
+#include "timeline/TimelineBarHits.h"
 #include "timeline/TimelineScale.h"
 
 #include <cmath>
@@ -160,6 +161,7 @@ void DrawTimelineHeaderDates()
 {
     Surface& surface = TimelineChartSurface();
     surface.Cls();
+    ForgetTimelineBars();
     g_Timeline2LegendWidth = 0;
     HeaderFrame frame{surface, g_Timeline2LegendWidth, g_Timeline2VisibleRows};
     double left = g_TimelineStartDate;

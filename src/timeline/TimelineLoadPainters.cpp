@@ -6,6 +6,7 @@
 #include "platform/Surface.h"
 #include "store/RecordFile.h"
 #include "store/Records.h"
+#include "timeline/TimelineBarHits.h"
 #include "timeline/TimelineLoadFiles.h"
 #include "timeline/TimelineScale.h"
 #include "timeline/TimelineWindow.h"
@@ -42,6 +43,8 @@ void DrawRun(const LoadChartFrame& frame, int row, float value, float availabili
     surface.fillColor = style.fill;
     surface.Line(frame.legend + left, band + style.top, frame.legend + right, band + style.bottom, QBColor(1),
                  LineKind::Box);
+    if (frame.recordsSpans && value < 0)
+        RecordTimelineBar(frame.legend + left, band + style.top, right - left, style.bottom - style.top);
 }
 
 // One row: runs of equal non-zero values, each drawn from the boundary before its
@@ -77,6 +80,7 @@ LoadChartFrame TimelineFrame()
     frame.headerRows = g_Timeline2HeaderRows;
     frame.visibleRows = static_cast<int>(g_Timeline2VisibleRows);
     frame.topRow = Form(kTimelineForm)[kTimelineGrid].grid.topRow;
+    frame.recordsSpans = true;
     return frame;
 }
 

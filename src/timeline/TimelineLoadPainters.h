@@ -24,6 +24,7 @@ struct LoadChartFrame {
     double headerRows = 2;
     int visibleRows = 0;
     int topRow = 1;
+    bool recordsSpans = false;   // task spans drawn are kept as bars for the chart's mouse (TimelineBarHits.h)
 };
 
 // The positions of a record walked in order: the value index in Loads and the

@@ -11,6 +11,7 @@
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"
 #include "timeline/TimelineBars.h"
+#include "timeline/TimelineCommands.h"
 #include "timeline/TimelineHeader.h"
 #include "timeline/TimelineLoadFiles.h"
 #include "timeline/TimelineRows.h"
@@ -285,8 +286,9 @@ double EarliestTimelineTaskStart()
 
 // The edit box is never given another window procedure here: nothing to restore.
 void UnhookTimelineEditBox() {}
-// The cost panel is not built yet: its opener shows nothing.
+// The cost panel is not built yet: its openers show nothing.
 void OpenTaskResources() {}
+void OpenProjectResources() {}
 
 void DisableCloseButton(const std::string& formName) { Form(formName).controlBox = false; }
 
@@ -310,6 +312,7 @@ void ResetTimelineState()
     g_Timeline2VisibleRows = 15;
     g_Timeline2QuarterDays = g_TimelineQuarterWidth = 90;
     ResetTimelineRows();
+    ResetTimelineEditingState();
 }
 
 }  // namespace tw

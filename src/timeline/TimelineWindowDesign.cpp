@@ -2,6 +2,9 @@
 #include "platform/Events.h"
 #include "platform/Forms.h"
 #include "store/Workspace.h"
+#include "timeline/TimelineCommands.h"
+#include "timeline/TimelineMenus.h"
+#include "timeline/TimelineShell.h"
 #include "timeline/TimelineScale.h"
 #include "timeline/TimelineWindow.h"
 
@@ -70,19 +73,6 @@ constexpr NavigationButton kNavigation[12] = {
     {"D", "Forwards One Day", 375},   {"Zoom In", "Zoom In", 1500},    {"Zoom Out", "Zoom Out", 1500},
 };
 
-struct MenuEntry {
-    const char* name;
-    const char* caption;
-};
-constexpr MenuEntry kMenus[] = {
-    {"m3_File", "File"}, {"m3_New", "New"}, {"m3_Open", "Open"}, {"m3_Save", "Save"}, {"m3_SaveAs", "Save As"},
-    {"m3_Export", "Export"}, {"m3_Print", "Print"}, {"m3_History1", "History1"}, {"m3_History2", "History2"},
-    {"m3_History3", "History3"}, {"m3_History4", "History4"}, {"m3_Exit", "Exit"},
-    {"m3_ReturnToSummary", "Return to Summary View"}, {"m3_View", "View"}, {"m3_Timeline", "Timeline"},
-    {"m3_TimelineTasks", "Tasks"}, {"m3_ResourcesSummary", "Resources Summary"},
-    {"m3_ResourcesByTask", "Resources By Task"}, {"m3_MultipleProjects", "Multiple Projects"},
-};
-
 void DesignTimelineWindow(FormState& form)
 {
     form.caption = "Timeline";
@@ -112,8 +102,9 @@ void DesignTimelineWindow(FormState& form)
     form["Text1"].backColor = 0x80FFFF;
     form["Picture1"].backColor = 0xC8D0D4;   // the menu colour of the desktop
     form["Picture4"].backColor = 0xFFFFFF;
-    for (const MenuEntry& menu : kMenus) form[menu.name].caption = menu.caption;
-    form["m3_TimelineTasks"].checked = true;
+    DesignTimelineMenus(form);
+    form["Label4"].caption = "Create a New Task";
+    LoadTimelineWindow(form);
 }
 
 void OnNavigationClick(ControlEvent& event)
@@ -143,6 +134,7 @@ void RegisterTimelineWindow()
     SetEventHandler(kTimelineForm, "", EventKind::Resize, OnResize);
     SetEventHandler(kTimelineForm, "Command1", EventKind::MouseMove, ShowArrowPointer);
     SetEventHandler(kTimelineForm, "Command2", EventKind::MouseMove, ShowArrowPointer);
+    RegisterTimelineEditing();
 }
 
 }  // namespace tw

@@ -32,8 +32,4 @@ void SetTimelineGridCell(int16_t col, const std::string& text)
     grid.SetText(grid.row, col, text);
 }
 
-void ShowTimelineTaskInfo() {}
-
-void ShowTimelineTaskCompletion() {}
-
 }  // namespace tw

@@ -19,12 +19,13 @@ bool IsTimelineTaskViewShown();
 void SetNotesButtonState(int16_t flag, int16_t mode);
 // Writes a cell of the task grid MSFlexGrid1's current row, leaving its cursor where it is.
 void SetTimelineGridCell(int16_t col, const std::string& text);
-// The selected task's state in the window's tool strip; the grid selection that
-// shows it is not built yet, so nothing is shown.
+// The grid's current cell shown: the edit box over a name or duration cell, the
+// row's task made current, its notes state and percent complete in the tool
+// strip (timeline/TimelineGridSelection.cpp).
 void ShowTimelineTaskInfo();
 
-// The percent complete of the selected task in the window's tool strip; the
-// tool strip's task state is not built yet, so nothing is shown.
+// The selected task's duration text in the edit box, "0" without a task, for a
+// caller that commits it as a duration next (timeline/TimelineGridEditing.cpp).
 void ShowTimelineTaskCompletion();
 
 }  // namespace tw

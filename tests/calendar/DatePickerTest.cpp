@@ -305,8 +305,11 @@ TEST_F(DatePickerTest, TimelineGetsItsGridBackAfterAPick)
     timeline.enabled = false;
     timeline["MSFlexGrid1"].grid.SetRows(5);
     timeline["MSFlexGrid1"].grid.SetCols(8);
+    // Placed as code places it: the grid's cell events do not select another task.
+    EnterGridUpdate();
     SetGridRow("F_Timeline2", "MSFlexGrid1", 1);
     SetGridCol("F_Timeline2", "MSFlexGrid1", 2);
+    LeaveGridUpdate();
     timeline["Text1"].visible = true;
     g_CurrentView = "TimeSheet-Day";
     g_TimelinePickerCol = 3;

@@ -340,8 +340,6 @@ TEST_F(RecordFileTest, OpenProjectWorkFilesNamesFiveSubprojects)
         EXPECT_TRUE(std::filesystem::exists(Path(name))) << name;
 }
 
-}  // namespace
-}  // namespace tw
 
 namespace tw {
 namespace {
@@ -370,6 +368,36 @@ TEST_F(RecordFileTest, ReplaceMakesTheFileExactlyTheNewRecords)
         ASSERT_EQ(3u * TaskResourceRecord::kLength, std::filesystem::file_size(Path("r.dat")));
         ASSERT_TRUE(file.Open(Path("r.dat"), TaskResourceRecord::kLength));
     }
+}
+
+}  // namespace
+}  // namespace tw
+
+// A record written as it already stands is no change: its generation stays, and a
+// record of zeros stored over a hole leaves the hole.
+TEST_F(RecordFileTest, RewritingTheSameBytesChangesNothing)
+{
+    RecordFile file;
+    ASSERT_TRUE(file.Open(Path("s.dat"), TaskResourceRecord::kLength));
+    std::vector<uint8_t> one = LongRecordWith({0, 1300}, 1);
+    ASSERT_TRUE(file.Write(1, one.data()));
+    ASSERT_TRUE(file.Write(3000, one.data()));
+    const uint64_t generation = file.Generation();
+    const uint64_t changes = g_RecordFileChanges;
+    std::vector<uint8_t> zeros(TaskResourceRecord::kLength, 0);
+    ASSERT_TRUE(file.Write(1, one.data()));
+    ASSERT_TRUE(file.Write(1500, zeros.data()));
+    EXPECT_EQ(generation, file.Generation());
+    EXPECT_EQ(changes, g_RecordFileChanges);
+
+    one[1300] = 2;
+    ASSERT_TRUE(file.Write(1, one.data()));
+    EXPECT_NE(generation, file.Generation());
+    EXPECT_EQ(one, ReadRecord(file, 1));
+    file.Close();
+    struct stat st{};
+    ASSERT_EQ(0, ::stat(Path("s.dat").c_str(), &st));
+    EXPECT_LT(st.st_blocks * 512, 1 << 20) << "the zero record was written into the hole";
 }
 
 }  // namespace

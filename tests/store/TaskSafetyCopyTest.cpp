@@ -1,6 +1,8 @@
 #include "store/TaskSafetyCopy.h"
 
 #include "OpenProjectFixture.h"
+#include "app/ProgramFolder.h"
+#include "store/RecordFile.h"
 
 #include <csignal>
 #include <sys/resource.h>
@@ -57,6 +59,36 @@ TEST_F(TaskSafetyCopyTest, RestoreBringsBackEveryTaskOfEverySubproject)
         for (int n = 1; n <= 4; ++n) EXPECT_EQ(std::to_string(s) + "." + std::to_string(n), StoreName(s, n));
     EXPECT_EQ("notes are not in the copy", TrimRight(GetNotes(g_StoreFiles, StoreRecord(2, 2)).Text));
     EXPECT_TRUE(services->messages.empty());
+}
+
+// A recalculation that changed nothing is followed by a copy of the same records: it is not written again.
+TEST_F(TaskSafetyCopyTest, CopyOfAnUnchangedStoreIsNotWrittenAgain)
+{
+    FillStore(2, 3);
+    ASSERT_TRUE(BackupTasks());
+    const uint64_t changes = g_RecordFileChanges;
+    ASSERT_TRUE(BackupTasks());
+    EXPECT_EQ(changes, g_RecordFileChanges);
+
+    struct Row {
+        const char* name;
+        void (*change)();
+    } rows[] = {
+        {"ATaskRenamed", [] { RenameStoreTask(2, 3, "renamed"); }},
+        {"ATaskCountChanged", [] { g_Subprojects[2].TaskCount = 2; }},
+        {"TheCopyRemoved", [] { std::filesystem::remove(ProgramPath("pback1.dat")); }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        row.change();
+        const uint64_t before = g_RecordFileChanges;
+        ASSERT_TRUE(BackupTasks());
+        EXPECT_NE(before, g_RecordFileChanges);
+    }
+    RenameStoreTask(1, 1, "changed");
+    ASSERT_TRUE(RestoreTasks());
+    EXPECT_EQ("1.1", StoreName(1, 1));
+    EXPECT_EQ("renamed", StoreName(2, 3));
 }
 
 TEST_F(TaskSafetyCopyTest, ASmallerCopyReplacesTheWholeEarlierOne)

@@ -82,7 +82,7 @@ TEST_F(TimelineWindowLogicTest, CaptionAndContentModeMarks)
     }
 }
 
-// The layout of the design-time window (10830 x 8370 twips, grid panel 7200 wide
+// The layout of the window as it loads (9600 x 7200 twips, grid panel 7200 wide
 // after the first redraw, tool strip 495 high, outline strip 345, status bar 300).
 TEST_F(TimelineWindowLogicTest, LaysOutGridSplitterAndChartPanel)
 {
@@ -90,10 +90,10 @@ TEST_F(TimelineWindowLogicTest, LaysOutGridSplitterAndChartPanel)
     FormState& window = Window();
     EXPECT_EQ(7200, window["Picture5"].width);
     EXPECT_EQ(495 + 345 + 30, window[kTimelineGrid].top);
-    EXPECT_EQ(8370 - 495 - 345 - 300 - 700, window[kTimelineGrid].height);
+    EXPECT_EQ(7200 - 495 - 345 - 300 - 700, window[kTimelineGrid].height);
     EXPECT_EQ(7200, window["Picture1"].left);
     EXPECT_EQ(7260, window["Picture2"].left);
-    EXPECT_EQ(10830 - 7260 - 200, window["Picture2"].width);
+    EXPECT_EQ(9600 - 7260 - 200, window["Picture2"].width);
     EXPECT_EQ(345 + 40, window[kTimelineChart].top);
     EXPECT_EQ(window["Picture2"].width - 375, window["Command1(1)"].left);
     EXPECT_EQ(750, window["Command1(10)"].left);

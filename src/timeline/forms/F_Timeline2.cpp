@@ -1,18 +1,26 @@
 #include "timeline/forms/F_Timeline2.h"
 
 #include "platform/Forms.h"
+#include "platform/Services.h"
 #include "platform/qt/FlexGrid.h"
+#include "platform/qt/LineControl.h"
 #include "platform/qt/PictureBox.h"
+#include "timeline/TimelineMenus.h"
 
 #include <QComboBox>
+#include <QCursor>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QMenu>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolButton>
+
+#include <map>
+#include <string>
 
 namespace tw {
 
@@ -50,6 +58,7 @@ F_Timeline2::F_Timeline2(QWidget* parent) : FormWindow("F_Timeline2", parent)
     AddControl("MSFlexGrid6", new FlexGrid(Client()))->hide();
     auto* edit = AddControl("Text1", new QLineEdit(Client()));
     edit->setFrame(false);
+    edit->setContextMenuPolicy(Qt::PreventContextMenu);   // its right button shows the window's own pop-up
     edit->hide();
     AddControl("Picture1", new QWidget(Client()))->setCursor(Qt::SizeHorCursor);
     AddChartPanel(AddControl("Picture2", new QWidget(Client())));
@@ -57,18 +66,39 @@ F_Timeline2::F_Timeline2(QWidget* parent) : FormWindow("F_Timeline2", parent)
     statusBar();
 }
 
+// The menu tree as the logic designs it; the pop-up menus are shown at the
+// pointer when logic asks, never in the menu bar.
 void F_Timeline2::AddMenus()
 {
-    QMenu* file = AddMenu("m3_File", "File");
-    for (const char* entry : {"m3_New", "m3_Open", "m3_Save", "m3_SaveAs", "m3_Export", "m3_Print", "m3_History1",
-                              "m3_History2", "m3_History3", "m3_History4", "m3_Exit", "m3_ReturnToSummary"})
-        AddMenuEntry(file, entry, "");
-    QMenu* view = AddMenu("m3_View", "View");
-    QMenu* content = view->addMenu("Timeline");
-    content->setObjectName("m3_Timeline");
-    for (const char* entry : {"m3_TimelineTasks", "m3_ResourcesSummary", "m3_ResourcesByTask"})
-        AddMenuEntry(content, entry, "")->setCheckable(true);
-    AddMenu("m3_MultipleProjects", "Multiple Projects");
+    std::map<std::string, QMenu*> menus;
+    for (const TimelineMenuItem& item : TimelineMenuItems()) {
+        const QString caption = QString::fromUtf8(item.caption);
+        QMenu* parent = *item.parent ? menus.at(item.parent) : nullptr;
+        switch (item.kind) {
+        case TimelineMenuKind::Menu: menus[item.name] = AddMenu(item.name, caption); break;
+        case TimelineMenuKind::PopupMenu: {
+            QMenu* popup = menus[item.name] = AddMenu(item.name, caption);
+            menuBar()->removeAction(popup->menuAction());
+            popUpHooks_.push_back(std::string("F_Timeline2.") + item.name);
+            CurrentServices().SetHook(popUpHooks_.back(), [popup] { popup->popup(QCursor::pos()); });
+            break;
+        }
+        case TimelineMenuKind::Submenu: {
+            auto* submenu = new QMenu(caption, this);
+            submenu->setObjectName(item.name);
+            AddMenuEntry(parent, item.name, caption)->setMenu(submenu);
+            menus[item.name] = submenu;
+            break;
+        }
+        case TimelineMenuKind::Entry: AddMenuEntry(parent, item.name, caption); break;
+        case TimelineMenuKind::Separator: AddMenuEntry(parent, item.name, "")->setSeparator(true); break;
+        }
+    }
+}
+
+F_Timeline2::~F_Timeline2()
+{
+    for (const std::string& hook : popUpHooks_) CurrentServices().SetHook(hook, nullptr);
 }
 
 void F_Timeline2::AddToolStrip(QWidget* strip)
@@ -84,6 +114,7 @@ void F_Timeline2::AddToolStrip(QWidget* strip)
     auto* important = AddControl("Label2", new QLabel(strip));
     important->setAlignment(Qt::AlignCenter);
     important->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    for (const char* line : {"Line1", "Line2", "Line13"}) AddControl(line, new LineControl(strip));
 }
 
 void F_Timeline2::AddOutlineButtons(QWidget* strip)
@@ -100,10 +131,16 @@ void F_Timeline2::AddChartPanel(QWidget* panel)
     for (int i = 0; i < 12; ++i) AddControl(ControlName("Command1", i), new QPushButton(strip));
     AddControl("Label1", new QLabel(strip))->setAlignment(Qt::AlignCenter);
     auto* chart = AddControl("Picture4", new PictureBox("Picture4", panel));
-    for (const char* overlay : {"Label3", "Label4"}) AddControl(overlay, new QLabel(chart))->hide();
-    auto* link = AddControl("LinkLine", new QFrame(chart));
-    link->setFrameShape(QFrame::HLine);
-    link->hide();
+    for (const char* overlay : {"Label3", "Label4"}) {
+        auto* label = AddControl(overlay, new QLabel(chart));
+        label->setFrameStyle(QFrame::Box | QFrame::Plain);
+        label->setAutoFillBackground(true);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        label->setWordWrap(true);
+        label->setAttribute(Qt::WA_TransparentForMouseEvents);   // the chart under them keeps the drag
+        label->hide();
+    }
+    AddControl("LinkLine", new LineControl(chart))->hide();
     AddControl("Command2", new QPushButton(panel))->hide();
 }
 

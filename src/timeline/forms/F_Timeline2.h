@@ -7,18 +7,24 @@
 
 #include "platform/qt/FormWindow.h"
 
+#include <string>
+#include <vector>
+
 namespace tw {
 
 class F_Timeline2 : public FormWindow {
     Q_OBJECT
 public:
     explicit F_Timeline2(QWidget* parent = nullptr);
+    ~F_Timeline2() override;
 
 private:
     void AddMenus();
     void AddToolStrip(QWidget* strip);
     void AddOutlineButtons(QWidget* strip);
     void AddChartPanel(QWidget* panel);
+
+    std::vector<std::string> popUpHooks_;   // the pop-up menus logic shows through a hook each
 };
 
 }  // namespace tw

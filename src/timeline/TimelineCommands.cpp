@@ -1,0 +1,295 @@
+#include "timeline/TimelineCommands.h"
+
+#include "app/BusyGuard.h"
+#include "app/CurrencySymbol.h"
+#include "app/InfoWindows.h"
+#include "app/MainLayout.h"
+#include "app/Options.h"
+#include "app/Preferences.h"
+#include "app/Translation.h"
+#include "app/Values.h"
+#include "costs/Costs.h"
+#include "files/FileCommands.h"
+#include "mainwindow/Views.h"
+#include "planning/InfoBarEdits.h"
+#include "planning/NumberingStyle.h"
+#include "platform/Events.h"
+#include "platform/Forms.h"
+#include "platform/Services.h"
+#include "schedule/LinkManager.h"
+#include "schedule/Schedule.h"
+#include "store/Paging.h"
+#include "store/TaskDetails.h"
+#include "store/Workspace.h"
+#include "timeline/TimelineContent.h"
+#include "timeline/TimelineGestures.h"
+#include "timeline/TimelineGridEditing.h"
+#include "timeline/TimelineGridSelection.h"
+#include "timeline/TimelineInsertDelete.h"
+#include "timeline/TimelineOutline.h"
+#include "timeline/TimelinePickers.h"
+#include "timeline/TimelineShell.h"
+#include "timeline/TimelineWindow.h"
+#include "timeline/TimelineWindowState.h"
+
+#include <cmath>
+
+namespace tw {
+
+namespace {
+
+constexpr const char* kAlapRefusal =
+    "This project has some tasks designated 'As Late As Possible' (ALAP)\r\n"
+    "Resource Leveling cannot be performed if there are any ALAP tasks.\r\n"
+    "\r\n"
+    "Use the menu for Options and Overal and 'Select ASAP/ALAP'\r\n"
+    "and then select 'Set All Tasks to ASAP' and click Execute.\r\n"
+    "Then return here.";
+constexpr int kNormalState = 0;
+
+FormState& Window() { return Form(kTimelineForm); }
+
+bool IsTasksMode() { return g_TimelineMode == "tasks"; }
+
+void ShowHelpDocument(const char* document)
+{
+    if (!g_HelpMode.empty()) ShowHelpDocumentNote(document);
+}
+
+void SaveFromTimeline()
+{
+    g_CallerForm = "F_Main1";
+    SaveProjectFile();
+}
+
+void ExitFromTimeline()
+{
+    SaveTimelineColumnWidths();
+    ExitFromMainWindow();
+}
+
+void ShowContent(void (*show)())
+{
+    SaveTimelineColumnWidths();
+    show();
+}
+
+// The cost panel's openers; the panel itself is not built yet.
+void ShowCostPanelTab(int tab)
+{
+    OpenTaskResources();
+    Window()["SSTab1"].value = tab;
+}
+
+void TimelineViewButton()
+{
+    if (!Window()["Picture7"].visible) return;
+    ShowContent(ShowTimelineTasks);
+}
+
+void PlaceMainWindow()
+{
+    FormState& main = Form("F_MAIN1");
+    if (main.windowState != kNormalState) return;
+    if (g_MainLeft > 0 && g_MainTop > 0) {
+        main.top = g_MainTop;
+        main.left = g_MainLeft;
+    } else {
+        main.left = (CurrentServices().ScreenWidthTwips() - main.width) / 2;
+        main.top = (CurrentServices().ScreenHeightTwips() - main.height) / 2;
+    }
+}
+
+void CaptionMainWindow()
+{
+    FormState& main = Form("F_MAIN1");
+    main.caption = g_ProjectName;
+    if (g_SubprojectCount > 1)
+        main.caption += "\\" + FixedText(g_Subprojects[static_cast<size_t>(g_CurrentSubproject)].Name, kSubprojectNameWidth);
+}
+
+// The Planning View button also remembers where this window stood.
+void PlanningViewButton()
+{
+    FormState& window = Window();
+    g_TimelineTop = window.top;
+    g_TimelineLeft = window.left;
+    ShowPlanningFromTimeline();
+    FormState& main = Form("F_MAIN1");
+    if (main.windowState != kNormalState) return;
+    if (g_MainTop >= 0) main.top = g_MainTop;
+    if (g_MainLeft >= 0) main.left = g_MainLeft;
+}
+
+void OpenDataRecovery()
+{
+    Window().enabled = false;
+    Form("F_Recover").visible = true;
+    CurrentServices().Yield();
+}
+
+void OpenAboutBox()
+{
+    g_CallerForm = "F_Timeline2";
+    ShowAbout();
+}
+
+using Command = void (*)();
+struct MenuCommand {
+    const char* control;
+    Command command;
+};
+constexpr MenuCommand kCommands[] = {
+    // control, command
+    {"m3_Save", SaveFromTimeline},
+    {"PB1(2)", SaveFromTimeline},
+    {"m3_SaveAs", SaveProjectAs},
+    {"m3_ToSpreadsheetFile", ExportSpreadsheetDialog},
+    {"m3_ToMSProjectFileMPX", ExportMpxDialog},
+    {"m3_ToMSProjectFile", ExportMSProjectCsvDialog},
+    {"m3_History1", [] { OpenRecentProject(1); }},
+    {"m3_History2", [] { OpenRecentProject(2); }},
+    {"m3_History3", [] { OpenRecentProject(3); }},
+    {"m3_History4", [] { OpenRecentProject(4); }},
+    {"m3_Exit", ExitFromTimeline},
+    {"m3_TimelineTasks", [] { ShowContent(ShowTimelineTasks); }},
+    {"m3_ResourcesSummary", [] { ShowContent(ShowTimelineResources); }},
+    {"m3_ResourcesByTask", [] { ShowContent(ShowTimelineResourcesByTask); }},
+    {"m3_Planning", ShowPlanningFromTimeline},
+    {"PB1(8)", PlanningViewButton},
+    {"m3_PertChart", ShowPertFromTimeline},
+    {"PB1(11)", ShowPertFromTimeline},
+    {"PB1(10)", TimelineViewButton},
+    {"m3_TaskStyleNumbers", [] { SetTaskNumberingStyle(1); }},
+    {"m3_TaskStyleOutline", [] { SetTaskNumberingStyle(2); }},
+    {"m3_TaskStyleOutlineIndented", [] { SetTaskNumberingStyle(3); }},
+    {"m3_Dollarsign", [] { SetCurrencySymbol("dollars"); }},
+    {"m3_Euro", [] { SetCurrencySymbol("euro"); }},
+    {"m3_Pounds", [] { SetCurrencySymbol("pounds"); }},
+    {"m3_CurrencySymbolCharacter", [] { SetCurrencySymbol("select"); }},
+    {"m3_NoCurrency", [] { SetCurrencySymbol("none"); }},
+    {"m3_CurrencySymbolBefore", [] { PlaceTimelineCurrencySymbol(true); }},
+    {"m3_CurrencySymbolAfterValue", [] { PlaceTimelineCurrencySymbol(false); }},
+    {"m3_NormalCriticalPath", [] { ChooseTimelineCriticalPathMode("normal"); }},
+    {"m3_MarkAllCritical", [] { ChooseTimelineCriticalPathMode("allcritical"); }},
+    {"m3_AllNonCritical", [] { ChooseTimelineCriticalPathMode("noncritical"); }},
+    {"m3_MarkImportant", [] { ChooseTimelineCriticalPathMode("important"); }},
+    {"m3_ResourceLevelingEnabled", ToggleTimelineLevelling},
+    {"m3_IndicateFileInUse", ToggleTimelineFileInUse},
+    {"m3_ShowTaskDescription", [] { ToggleTimelineChartOption(g_TimelineShowTaskDescription); }},
+    {"m3_ShowTaskStartEnd", [] { ToggleTimelineChartOption(g_TimelineShowTaskStartEnd); }},
+    {"m3_ShowTaskDuration", [] { ToggleTimelineChartOption(g_TimelineShowTaskDuration); }},
+    {"m3_ShowTaskNotes", [] { ToggleTimelineChartOption(g_TimelineShowTaskNotes); }},
+    {"m3_MarkCompletion", [] { ToggleTimelineChartOption(g_TimeSheetMarkCompletion); }},
+    {"m3_ReportGenerator", OpenReportGenerator},
+    {"m3_TallowickHelp", [] { ShowHelpDocument("Help"); }},
+    {"m3_QuickStartInstructions", [] { ShowHelpDocument("QUICK_START"); }},
+    {"m3_FrequentlyAskedQuestions", [] { ShowHelpDocument("FAQ"); }},
+    {"PB1(12)", [] { ShowHelpDocument("HELP"); }},
+    {"m3_VideoTutorials", ShowVideoTutorials},
+    {"m3_DataRecovery", OpenDataRecovery},
+    {"m3_About", OpenAboutBox},
+    {"PB1(4)", OpenLinkManager},
+    {"m3_PopLinks", OpenLinkManager},
+    {"PB1(6)", [] { ShowCostPanelTab(0); }},
+    {"PB1(7)", [] { ShowCostPanelTab(2); }},
+    {"m3_PopResources", OpenTaskResources},
+    {"m3_PopDefineResources", OpenProjectResources},
+};
+
+}  // namespace
+
+void ChooseTimelineCriticalPathMode(const std::string& mode)
+{
+    if (IsBusy()) return;
+    BeginBusy();
+    g_CriticalPathMode = mode;
+    ShowOptionChecks();
+    SavePreferences();
+    StoreSubproject(g_CurrentSubproject);
+    int16_t token = 0;
+    RecalculateSchedule(token);
+    LoadSubproject(g_CurrentSubproject);
+    RedrawTimeline();
+    EndBusy();
+}
+
+void PlaceTimelineCurrencySymbol(bool before)
+{
+    const int16_t placement = before ? -1 : 0;
+    if (g_CurrencyBefore != placement) {
+        g_CurrencyBefore = placement;
+        ShowCurrencyChecks();
+    }
+    if (IsTasksMode() || !IsTimeSheetView(g_CurrentView)) ShowTaskDetails(g_CurrentTask);
+    SavePreferences();
+}
+
+void ToggleTimelineLevelling()
+{
+    if (g_ResourceLevelling == -1) g_ResourceLevelling = 0;
+    else if (AnyAlapTask() != 0) ShowMessage(kAlapRefusal, kOkOnly, "Note");
+    else g_ResourceLevelling = -1;
+    ShowOptionChecks();
+    SavePreferences();
+    // The recalculation commits the edit box as a duration: it must hold the selected task's own.
+    ShowTimelineTaskCompletion();
+    CommitTimelineEntry(kKeyReturn);
+}
+
+void ToggleTimelineFileInUse()
+{
+    g_IndicateFileInUse = g_IndicateFileInUse == -1 ? 0 : -1;
+    ShowOptionChecks();
+    SavePreferences();
+}
+
+void ToggleTimelineChartOption(int16_t& option)
+{
+    option = option != 0 ? 0 : -1;
+    ShowOptionChecks();
+    SavePreferences();
+    RedrawTimeline();
+}
+
+void ShowPlanningFromTimeline()
+{
+    SaveTimelineColumnWidths();
+    FormState& main = Form("F_MAIN1");
+    main.visible = main.enabled = true;
+    PlaceMainWindow();
+    Window().visible = false;
+    EnterPlanningView(true);
+    CaptionMainWindow();
+}
+
+void ShowPertFromTimeline()
+{
+    SaveTimelineColumnWidths();
+    Window().visible = false;
+    Form("F_MAIN1").visible = true;
+    EnterPertView();
+}
+
+void RegisterTimelineEditing()
+{
+    RegisterTimelineShell();
+    RegisterTimelineGridSelection();
+    RegisterTimelineGridEditing();
+    RegisterTimelinePickers();
+    RegisterTimelineInsertDelete();
+    RegisterTimelineGestures();
+    RegisterTimelineOutline();
+    for (const MenuCommand& entry : kCommands) {
+        Command command = entry.command;
+        SetEventHandler(kTimelineForm, entry.control, EventKind::Click, [command](ControlEvent&) { command(); });
+    }
+}
+
+void ResetTimelineEditingState()
+{
+    ResetTimelineGestureState();
+    ResetTimelineShellState();
+}
+
+}  // namespace tw

@@ -1,0 +1,317 @@
+#include "timeline/TimelineGridEditing.h"
+
+#include "app/Values.h"
+#include "planning/DurationEntry.h"
+#include "store/WorkFiles.h"
+#include "timeline/TimelineWindowState.h"
+
+#include "TimelineEditingTestSupport.h"
+
+namespace tw {
+namespace {
+
+using test::kMarch3;
+
+TEST(TimelineGridKeyTable, FirstMatchingLineDecides)
+{
+    struct Row {
+        const char* name;
+        int key, shift, caret, length;
+        GridKeyAction action;
+    } rows[] = {
+        {"ShiftTabGoesLeft", kKeyTab, kShiftMask, 3, 5, GridKeyAction::ColumnLeft},
+        {"ShiftAloneIgnoresLetters", 'A', kShiftMask, 0, 0, GridKeyAction::Ignore},
+        {"ShiftAloneIgnoresEnter", kKeyReturn, kShiftMask, 0, 0, GridKeyAction::Ignore},
+        {"CtrlSSaves", 'S', kCtrlMask, 0, 0, GridKeyAction::Save},
+        {"CtrlShiftSIsAnotherKey", 'S', kCtrlMask | kShiftMask, 0, 0, GridKeyAction::Commit},
+        {"RightAtTheEndGoesRight", kKeyRight, 0, 4, 4, GridKeyAction::ColumnRight},
+        {"RightInsideTheTextStays", kKeyRight, 0, 2, 4, GridKeyAction::Commit},
+        {"TabGoesRight", kKeyTab, 0, 0, 4, GridKeyAction::ColumnRight},
+        {"LeftAtTheStartGoesLeft", kKeyLeft, 0, 0, 4, GridKeyAction::ColumnLeft},
+        {"LeftInsideTheTextStays", kKeyLeft, 0, 1, 4, GridKeyAction::Commit},
+        {"EnterWithCtrlIsEnter", kKeyReturn, kCtrlMask, 0, 0, GridKeyAction::Enter},
+        {"Up", kKeyUp, 0, 0, 0, GridKeyAction::RowUp},
+        {"Down", kKeyDown, 0, 0, 0, GridKeyAction::RowDown},
+        {"PageUp", kKeyPageUp, 0, 0, 0, GridKeyAction::PageUp},
+        {"PageDown", kKeyPageDown, 0, 0, 0, GridKeyAction::PageDown},
+        {"LetterCommits", 'P', 0, 1, 1, GridKeyAction::Commit},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(row.action, ClassifyTimelineGridKey(row.key, row.shift, row.caret, row.length));
+    }
+}
+
+TEST(TimelinePercentEntry, TakesTheNumberRoundedWithinTheRange)
+{
+    struct Row {
+        const char* name;
+        const char* text;
+        int16_t expected;
+    } rows[] = {
+        {"Plain", "5", 5},          {"AboveTheRange", "250", 100}, {"FarAbove", "1000", 100},
+        {"Negative", "-5", 0},      {"NegativeLong", "-50", 0},    {"Fraction", "7.5", 8},
+        {"LeadingZero", "050", 50}, {"Blanks", " 75 ", 75},       {"NoNumberKeeps", "abc", 40},
+        {"ShortWord", "ab", 40},    {"Empty", "", 40},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(row.expected, ParsePercentEntry(row.text, 40));
+    }
+}
+
+class TimelineGridEditingTest : public test::TimelineEditingTest {};
+
+TEST_F(TimelineGridEditingTest, NameIsStoredAtEveryKeyWithoutRescheduling)
+{
+    // Out of step with its predecessor on purpose: a recalculation would move it.
+    TaskRecord clear = Task(2);
+    clear.StartDate = kMarch3 + 20;
+    PutTask(g_SubprojectFiles, 2, clear);
+    Open();
+    ClickCell(3, 1);
+    ASSERT_TRUE(EditBox().visible);
+    EditBox().text.clear();
+    std::vector<std::string> stored;
+    for (char c : std::string("plan")) {
+        Type(std::string(1, c));
+        stored.push_back(Name(2));
+        EXPECT_EQ(EditBox().text, Grid().Text(3, 1));
+    }
+    EXPECT_EQ((std::vector<std::string>{"p", "pl", "pla", "plan"}), stored);
+    EXPECT_DOUBLE_EQ(kMarch3 + 20, Task(2).StartDate);
+    EXPECT_EQ(-1, g_ProjectDirty);
+    EXPECT_TRUE(services->messages.empty());
+
+    EditBox().text += "s";
+    Release('S', kShiftMask);
+    EXPECT_EQ("plan", Name(2));
+}
+
+// The project file holds one task per line: a name never carries a line break into it.
+TEST_F(TimelineGridEditingTest, TypedNameKeepsOnlyPrintableCharacters)
+{
+    Open();
+    ClickCell(2, 1);
+    Enter("  Survey\r\nnorth\t", 'H');
+    EXPECT_EQ("Surveynorth", Name(1));
+}
+
+TEST_F(TimelineGridEditingTest, OutlineLabelIsStoredAsTyped)
+{
+    Open();
+    ClickCell(4, 1);
+    Enter("Outer walls", 'S');
+    EXPECT_EQ("Outer walls", Trim(GetRow(g_SubprojectFiles, 2).Label));
+}
+
+TEST_F(TimelineGridEditingTest, EnterOnAnEmptyFirstNameStoresADot)
+{
+    Open();
+    ClickCell(2, 1);
+    Enter("   ");
+    EXPECT_EQ(".", Name(1));
+    EXPECT_EQ(3, Grid().row);
+}
+
+TEST_F(TimelineGridEditingTest, MovementKeysMoveTheCellWithinItsLimits)
+{
+    Open();
+    struct Row {
+        const char* name;
+        int row, col;
+        int key, shift;
+        int caret;   // -1: after the text
+        int toRow, toCol;
+    } rows[] = {
+        {"RightInsideTheText", 2, 1, kKeyRight, 0, 2, 2, 1},
+        {"RightAfterTheText", 2, 1, kKeyRight, 0, -1, 2, 2},
+        {"LeftNeverIntoTheNumbers", 2, 1, kKeyLeft, 0, 0, 2, 1},
+        {"LeftFromTheDuration", 2, 2, kKeyLeft, 0, 0, 2, 1},
+        {"ShiftTabFromTheDuration", 2, 2, kKeyTab, kShiftMask, 0, 2, 1},
+        {"TabInTheLastColumnStays", 2, 6, kKeyTab, 0, 0, 2, 6},
+        {"UpNeverAboveTheFirstRow", 1, 1, kKeyUp, 0, 0, 1, 1},
+        {"DownOnTheLastGridRowStays", Grid().Rows() - 1, 1, kKeyDown, 0, 0, Grid().Rows() - 1, 1},
+        {"PageUpNearTheTopGoesToTheFirstRow", 5, 1, kKeyPageUp, 0, 0, 1, 1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        MoveGridCell(kTimelineForm, kTimelineGrid, row.row, row.col);
+        EditBox().selStart = row.caret < 0 ? static_cast<int>(Trim(EditBox().text).size()) : row.caret;
+        Release(row.key, row.shift);
+        EXPECT_EQ(row.toRow, Grid().row);
+        EXPECT_EQ(row.toCol, Grid().col);
+    }
+}
+
+TEST_F(TimelineGridEditingTest, DurationEnteredMovesTheSuccessorsInGridAndChart)
+{
+    Open();
+    const std::string brickworkStart = Grid().Text(5, 3);
+    ClickCell(2, 2);
+    Enter("3");
+    EXPECT_EQ(3, Task(1).DurationDays);
+    EXPECT_DOUBLE_EQ(kMarch3 + 2, Task(1).EndDate);
+    EXPECT_DOUBLE_EQ(kMarch3 + 3, Task(2).StartDate);
+    EXPECT_NE(brickworkStart, Grid().Text(5, 3));
+    EXPECT_EQ(ShortDateText(kMarch3 + 4), Grid().Text(5, 3));
+    EXPECT_EQ(3, Grid().row);
+    EXPECT_EQ(0, g_DurationEditPending);
+}
+
+TEST_F(TimelineGridEditingTest, DurationTypedIsPendingUntilEnter)
+{
+    Open();
+    ClickCell(2, 2);
+    EditBox().text = "4";
+    Release('4');
+    EXPECT_EQ(-1, g_DurationEditPending);
+    EXPECT_EQ(2, Task(1).DurationDays);
+    Release(kKeyDown);
+    EXPECT_EQ(4, Task(1).DurationDays);
+}
+
+TEST_F(TimelineGridEditingTest, EnterInTheDurationOfAnOutlineRowChangesNothing)
+{
+    Open();
+    ClickCell(4, 2);
+    Enter("9");
+    EXPECT_TRUE(services->messages.empty());
+    for (int16_t t = 1; t <= 5; ++t) EXPECT_NE(9, Task(t).DurationDays);
+}
+
+TEST_F(TimelineGridEditingTest, NameTypedBelowTheLastRowAddsATaskOfOneDay)
+{
+    Open();
+    ClickCell(9, 1);
+    Enter("Gutters");
+    ASSERT_EQ(6, g_TaskCount);
+    EXPECT_EQ("Gutters", Name(6));
+    EXPECT_EQ(1, Task(6).DurationDays);
+    EXPECT_EQ(2, Task(6).Row);
+    EXPECT_EQ(2, Task(6).Col);
+    EXPECT_EQ(9, g_TimelineRowCount);
+    EXPECT_EQ(10, Grid().row);
+    EXPECT_EQ(-1, g_ProjectDirty);
+}
+
+TEST_F(TimelineGridEditingTest, BlankNameBelowTheLastRowAddsNothing)
+{
+    Open();
+    ClickCell(9, 1);
+    Enter("   ");
+    EXPECT_EQ(5, g_TaskCount);
+}
+
+TEST_F(TimelineGridEditingTest, WithOutlineItemsHiddenTheDurationColumnAddsTooAndUpDoesAsEnter)
+{
+    g_TaskNumberingStyle = 1;
+    g_DisplaySummaryInfo = 0;
+    Open();
+    ASSERT_EQ(5, g_TimelineRowCount);
+    ClickCell(6, 2);
+    Enter("Fence", kKeyUp);
+    ASSERT_EQ(6, g_TaskCount);
+    EXPECT_EQ("Fence", Name(6));
+}
+
+TEST_F(TimelineGridEditingTest, FullSubprojectRefusesTheTypedTask)
+{
+    for (int t = 6; t <= g_MaxTasks; ++t) AddTask({"Task", 3, t, kMarch3, 0, kMarch3, 31, 1});
+    Renumber();
+    Open();
+    ClickCell(g_TimelineRowCount + 1, 1);
+    Enter("One more");
+    EXPECT_EQ(g_MaxTasks, g_TaskCount);
+    ASSERT_EQ(1u, services->messages.size());
+    EXPECT_EQ("Cannot Add More Tasks.\r\n 200 is Max Supported.", services->messages[0].prompt);
+    EXPECT_EQ("Notice", services->messages[0].title);
+}
+
+TEST_F(TimelineGridEditingTest, PercentTypedIsStoredAndTheScheduleFollows)
+{
+    Open();
+    ClickCell(5, 1);
+    struct Row {
+        const char* name;
+        const char* text;
+        int16_t stored;
+    } rows[] = {{"Typed", "25", 25}, {"TooLarge", "250", 100}, {"Negative", "-50", 0}, {"NotANumber", "abc", 0}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Window()["Combo2"].text = row.text;
+        ControlEvent enter;
+        enter.kind = EventKind::KeyUp;
+        enter.keyCode = kKeyReturn;
+        FireEvent(kTimelineForm, "Combo2", enter);
+        EXPECT_EQ(row.stored, GetPercentComplete(g_SubprojectFiles, 3));
+        EXPECT_EQ(1, Grid().col);
+        EXPECT_EQ(0, g_Timeline2GridUpdateDepth);
+    }
+}
+
+TEST_F(TimelineGridEditingTest, ImportantClickTogglesTheSelectedTask)
+{
+    Open();
+    ClickCell(5, 1);
+    Fire("Label2");
+    EXPECT_EQ(-1, Task(3).Important);
+    EXPECT_EQ(PatternBackColor(4), Window()["Label2"].backColor);
+    Fire("Label2");
+    EXPECT_EQ(0, Task(3).Important);
+    EXPECT_EQ(PatternBackColor(1), Window()["Label2"].backColor);
+}
+
+TEST_F(TimelineGridEditingTest, ImportantClickWithoutATaskChangesNoRecord)
+{
+    Open();
+    ClickCell(4, 1);
+    const std::string before = ReadBytes(Path("pwork1.dat"));
+    Fire("Label2");
+    EXPECT_EQ(before, ReadBytes(Path("pwork1.dat")));
+    EXPECT_EQ(-1, g_ProjectDirty);
+}
+
+TEST_F(TimelineGridEditingTest, EditBoxPopUpOnlyOverATaskBelowTheFirstRow)
+{
+    std::vector<std::string> shown;
+    services->SetHook("F_Timeline2.m2a_PopUp", [&shown] { shown.push_back("m2a_PopUp"); });
+    g_TaskNumberingStyle = 1;
+    g_DisplaySummaryInfo = 0;
+    Open();
+    ClickCell(1, 1);
+    ASSERT_EQ(1, g_CurrentTask);
+    Press("Text1", kRightButton, 10, 10);
+    ClickCell(2, 1);
+    g_CurrentTask = 0;
+    Press("Text1", kRightButton, 10, 10);
+    EXPECT_TRUE(shown.empty());
+    ClickCell(3, 1);
+    Press("Text1", kLeftButton, 10, 10);
+    Press("Text1", kRightButton, 10, 10);
+    EXPECT_EQ(1u, shown.size());
+}
+
+// With no task selected the edit box's "0" is committed for nobody: the last
+// task of the subproject before this one keeps its duration.
+TEST_F(TimelineGridEditingTest, CommitWithoutATaskLeavesThePreviousSubprojectAlone)
+{
+    TaskRecord last;
+    last.Name = FixedText("Handover", kTaskNameWidth);
+    last.DurationDays = 7;
+    last.StartDate = kMarch3;
+    last.EndDate = kMarch3 + 8;
+    g_SubprojectCount = 2;
+    StoreSubproject(g_CurrentSubproject);
+    PutTask(g_StoreFiles, StoreRecord(1, g_MaxTasks), last);
+    g_CurrentSubproject = 2;
+    Open();
+    g_CurrentTask = 0;
+    ShowTimelineTaskCompletion();
+    EXPECT_EQ("0", EditBox().text);
+    CommitDurationEntry();
+    EXPECT_EQ(7, GetTask(g_StoreFiles, StoreRecord(1, g_MaxTasks)).DurationDays);
+}
+
+}  // namespace
+}  // namespace tw

@@ -1,0 +1,250 @@
+#include "timeline/forms/F_Timeline2.h"
+
+#include "app/Options.h"
+#include "app/Values.h"
+#include "planning/NumberingStyle.h"
+#include "platform/qt/FlexGrid.h"
+#include "platform/qt/PictureBox.h"
+#include "platform/qt/QtServices.h"
+#include "store/WorkFiles.h"
+#include "timeline/TimelineBarHits.h"
+#include "timeline/TimelineMenus.h"
+#include "timeline/TimelineScale.h"
+#include "timeline/TimelineWindow.h"
+
+#include "../timeline/TimelineEditingTestSupport.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QImage>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QTest>
+
+#include <map>
+#include <set>
+
+namespace tw {
+namespace {
+
+using test::kMarch3;
+
+struct ChartServices : FakeServices {
+    Surface& ControlSurface(const std::string& form, const std::string& control) override
+    {
+        return QtServices::Instance().ControlSurface(form, control);
+    }
+};
+
+class TimelineEditingWindowTest : public test::TimelineEditingTest {
+protected:
+    void SetUp() override
+    {
+        TimelineEditingTest::SetUp();
+        InstallServices(&chartServices_);
+        services = &chartServices_;
+        g_TimeSheetMarkCompletion = -1;
+        g_TimelineShowTaskDescription = -1;
+        window_ = std::make_unique<F_Timeline2>();
+        OpenTimelineWindow();
+        Settle();
+    }
+    void TearDown() override
+    {
+        window_.reset();
+        InstallFakeServices();
+        TimelineEditingTest::TearDown();
+    }
+    void Settle()
+    {
+        window_->Mirror();
+        QApplication::processEvents();
+    }
+
+    template <class W>
+    W* Find(const char* name)
+    {
+        auto* widget = window_->findChild<W*>(name);
+        EXPECT_NE(nullptr, widget) << name;
+        return widget;
+    }
+    QAction* Action(const std::string& name)
+    {
+        auto found = window_->Controls().find(name);
+        return found == window_->Controls().end() ? nullptr : qobject_cast<QAction*>(found->second);
+    }
+
+    // A cell of the real grid, clicked where it is drawn.
+    void ClickGrid(int row, int col, Qt::MouseButton button = Qt::LeftButton)
+    {
+        auto* grid = Find<FlexGrid>(kTimelineGrid);
+        const GridState& model = Grid();
+        QPoint at((model.ColPos(col) + model.ColWidth(col) / 2) / kTwipsPerPixel,
+                  (model.RowPos(row) + model.RowHeight(row) / 2) / kTwipsPerPixel);
+        QTest::mouseClick(grid->viewport(), button, {}, at);
+        Settle();
+    }
+
+    // Chart units to the chart widget's pixels.
+    QPoint ChartPixel(double x, double y)
+    {
+        const Surface& chart = TimelineChartSurface();
+        auto* box = Find<PictureBox>(kTimelineChart);
+        return QPoint(static_cast<int>((x - chart.ScaleLeft()) * box->width() / chart.ScaleWidth()),
+                      static_cast<int>((y - chart.ScaleTop()) * box->height() / chart.ScaleHeight()));
+    }
+    void SendMouse(QEvent::Type type, QPoint at, Qt::MouseButtons buttons)
+    {
+        auto* box = Find<PictureBox>(kTimelineChart);
+        QMouseEvent event(type, QPointF(at), box->mapToGlobal(QPointF(at)),
+                          type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons, Qt::NoModifier);
+        QApplication::sendEvent(box, &event);
+        Settle();
+    }
+    void DragOnChart(double x1, double y1, double x2, double y2)
+    {
+        SendMouse(QEvent::MouseButtonPress, ChartPixel(x1, y1), Qt::LeftButton);
+        SendMouse(QEvent::MouseMove, ChartPixel((x1 + x2) / 2, y1), Qt::LeftButton);
+        SendMouse(QEvent::MouseMove, ChartPixel(x2, y2), Qt::LeftButton);
+        SendMouse(QEvent::MouseButtonRelease, ChartPixel(x2, y2), Qt::NoButton);
+    }
+    static std::array<double, 2> BarOf(int gridRow)
+    {
+        double y = gridRow - Grid().topRow + 2.5;
+        for (const ChartBox& box : g_TimelineBarBoxes)
+            if (box.y <= y && y <= box.y + box.height) return {box.x + box.width / 2, y};
+        ADD_FAILURE() << "no bar in row " << gridRow;
+        return {0, 0};
+    }
+    QImage Chart() { return Find<PictureBox>(kTimelineChart)->grab().toImage(); }
+
+    ChartServices chartServices_;
+    std::unique_ptr<F_Timeline2> window_;
+};
+
+TEST_F(TimelineEditingWindowTest, NameAndDurationTypedInTheGridMoveTheChart)
+{
+    ClickGrid(2, 1);
+    auto* edit = Find<QLineEdit>("Text1");
+    ASSERT_TRUE(edit->isVisible());
+    edit->selectAll();
+    QTest::keyClicks(edit, "Site survey");
+    Settle();
+    EXPECT_EQ("Site survey", Name(1));
+    const QImage before = Chart();
+    ClickGrid(2, 2);
+    edit->selectAll();
+    QTest::keyClicks(edit, "4");
+    QTest::keyClick(edit, Qt::Key_Return);
+    Settle();
+    EXPECT_EQ(4, Task(1).DurationDays);
+    EXPECT_DOUBLE_EQ(kMarch3 + 4, Task(2).StartDate);
+    EXPECT_EQ(3, Grid().row);
+    EXPECT_NE(before, Chart());
+}
+
+TEST_F(TimelineEditingWindowTest, DraggingOnTheChartLinksBarsAndMakesANewTask)
+{
+    auto rafters = BarOf(7), brickwork = BarOf(5);
+    DragOnChart(rafters[0], rafters[1], brickwork[0], brickwork[1]);
+    TaskLinksRecord links = GetLinks(g_SubprojectFiles, 3);
+    EXPECT_EQ(2, links.Slot[1]);
+    EXPECT_EQ(4, links.Slot[2]);
+    EXPECT_FALSE(Find<QWidget>("LinkLine")->isVisible());
+
+    const double below = g_TimelineRowCount - Grid().topRow + 3.5;
+    SendMouse(QEvent::MouseButtonPress, ChartPixel(10.2, below), Qt::LeftButton);
+    SendMouse(QEvent::MouseMove, ChartPixel(12.5, below), Qt::LeftButton);
+    EXPECT_TRUE(Find<QWidget>("Label3")->isVisible());
+    EXPECT_TRUE(Find<QWidget>("Label4")->isVisible());
+    SendMouse(QEvent::MouseButtonRelease, ChartPixel(12.5, below), Qt::NoButton);
+    ASSERT_EQ(6, g_TaskCount);
+    EXPECT_EQ("New Task", Name(6));
+    EXPECT_DOUBLE_EQ(kMarch3 + 10, Task(6).StartDate);
+    EXPECT_DOUBLE_EQ(kMarch3 + 14, Task(6).EndDate);
+    EXPECT_FALSE(Find<QWidget>("Label3")->isVisible());
+    EXPECT_EQ("New Task", Find<QLineEdit>("Text1")->text().toStdString());
+}
+
+TEST_F(TimelineEditingWindowTest, OutlineItemInsertedAndDeletedFromThePopUp)
+{
+    std::vector<std::string> shown;
+    services->SetHook("F_Timeline2.m2a_PopUp2", [&shown] { shown.push_back("m2a_PopUp2"); });
+    ClickGrid(6, 0, Qt::RightButton);
+    ASSERT_EQ(1u, shown.size());
+    ASSERT_TRUE(Action("m3_PopInsertComment")->isEnabled());
+    Action("m3_PopInsertComment")->trigger();
+    Settle();
+    EXPECT_EQ("New Outline Item", Grid().Text(6, 1));
+    EXPECT_EQ("New Task", Grid().Text(7, 1));
+    EXPECT_EQ("Roof", Grid().Text(8, 1));
+    EXPECT_EQ(4, g_RowsInUse);
+
+    ClickGrid(7, 0, Qt::RightButton);
+    Action("m3_PopDeleteTask")->trigger();
+    Settle();
+    EXPECT_EQ(5, g_TaskCount);
+    ClickGrid(6, 0, Qt::RightButton);
+    ASSERT_TRUE(Action("m3_PopDeleteComment")->isEnabled());
+    Action("m3_PopDeleteComment")->trigger();
+    Settle();
+    EXPECT_EQ("Roof", Grid().Text(6, 1));
+    EXPECT_EQ(3, g_RowsInUse);
+}
+
+TEST_F(TimelineEditingWindowTest, EditBoxShowsNoContextMenuOfItsOwn)
+{
+    EXPECT_EQ(Qt::PreventContextMenu, Find<QLineEdit>("Text1")->contextMenuPolicy());
+}
+
+// Every entry of the menus as the window shows it in each content mode: the
+// design, less the file commands the set-up hides, with the options' check marks.
+TEST_F(TimelineEditingWindowTest, MenuEntriesInEachContentMode)
+{
+    const std::set<std::string> hiddenFile = {"m3_New", "m3_Open", "m3_Save", "m3_SaveAs", "m3_Export",
+                                              "m3_Print", "m3_Exit"};
+    const std::set<std::string> hiddenOnly = {"m3_SepFile1", "m3_SepFile2", "m3_SepFile3", "m3_History1",
+                                              "m3_History2", "m3_History3", "m3_History4", "m3_MultipleProjects"};
+    const std::map<std::string, bool> optionMarks = {
+        {"m3_TaskStyleNumbers", false}, {"m3_TaskStyleOutline", false}, {"m3_TaskStyleOutlineIndented", true},
+        {"m3_NormalCriticalPath", true}, {"m3_MarkAllCritical", false}, {"m3_AllNonCritical", false},
+        {"m3_MarkImportant", false},     {"m3_Dollarsign", true},       {"m3_CurrencySymbolBefore", true},
+        {"m3_ShowTaskDescription", true}, {"m3_MarkCompletion", true},  {"m3_ResourceLevelingEnabled", false},
+        {"m3_DisplaySummaryInformation", true},
+    };
+    struct Row {
+        const char* entry;
+        const char* checkedMode;
+        bool costButton;
+    } rows[] = {
+        {"m3_ResourcesSummary", "m3_ResourcesSummary", false},
+        {"m3_ResourcesByTask", "m3_ResourcesByTask", true},
+        {"m3_TimelineTasks", "m3_TimelineTasks", true},
+    };
+    ShowOptionChecks();
+    ShowNumberingStyleChecks(g_TaskNumberingStyle);
+    Settle();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.entry);
+        Action(row.entry)->trigger();
+        Settle();
+        for (const TimelineMenuItem& item : TimelineMenuItems()) {
+            SCOPED_TRACE(item.name);
+            QAction* action = Action(item.name);
+            ASSERT_NE(nullptr, action);
+            const std::string name = item.name;
+            bool visible = item.visible && !hiddenFile.count(name) && !hiddenOnly.count(name);
+            bool enabled = visible && item.enabled;   // an entry not shown cannot be chosen either
+            EXPECT_EQ(visible, action->isVisible());
+            EXPECT_EQ(enabled, action->isEnabled());
+            bool checked = optionMarks.count(name) ? optionMarks.at(name) : false;
+            if (name == "m3_TimelineTasks" || name == "m3_ResourcesSummary" || name == "m3_ResourcesByTask")
+                checked = name == row.checkedMode;
+            EXPECT_EQ(checked, action->isCheckable() && action->isChecked());
+        }
+        EXPECT_EQ(row.costButton, Find<QWidget>("PB1(6)")->isEnabled());
+    }
+}
+
+}  // namespace
+}  // namespace tw
