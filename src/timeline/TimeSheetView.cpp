@@ -1,5 +1,11 @@
 #include "timeline/TimeSheetView.h"
 
+#include "mainwindow/Views.h"
+#include "platform/Forms.h"
+#include "platform/Services.h"
+#include "platform/Surface.h"
+#include "store/Workspace.h"
+
 namespace tw {
 
 std::vector<std::string> g_TimeSheetRowLabels;
@@ -10,7 +16,31 @@ int16_t g_TimelineFirstRow = 1, g_TimelineSelRow = 1;
 // delete or strip.
 void RebuildTimeSheetLoadFiles() {}
 void RefreshTimeSheet() {}
-void SetupEmbeddedTimeLine() {}
+// Its panel says so instead of leaving the window empty.
+void SetupEmbeddedTimeLine()
+{
+    FormState& main = Form("F_MAIN1");
+    PertCanvasPlacement place = ComputePertCanvas(g_DisplaySizeClass, CurrentServices().ScreenHeightTwips(), 0);
+    ControlState& holder = main["PictureHolder2"];
+    holder.left = place.left;
+    holder.top = place.top;
+    holder.width = place.width;
+    holder.height = place.height;
+    holder.visible = holder.enabled = true;
+    // Its splitter has no panes to divide yet: it stays in the panel, one twip high
+    // (no pixel), where the view's control states cannot make it lie over the
+    // rest of the window.
+    ControlState& splitter = main["Picture22"];
+    splitter.left = holder.left;
+    splitter.top = holder.top;
+    splitter.height = 1;
+    Surface& panel = CurrentServices().ControlSurface("F_MAIN1", "PictureHolder2");
+    panel.ScaleTwips();
+    panel.Cls();
+    panel.currentX = 300;
+    panel.currentY = 600;   // below the Project Outline tab
+    panel.Print("The TimeLine view is not available in this version.");
+}
 void BuildTimeSheetRows(int16_t) { g_TimeSheetRowLabels.clear(); }
 void AddTaskFromTimeSheet() {}
 void DeleteTaskFromTimeSheet() {}

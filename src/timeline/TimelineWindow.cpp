@@ -39,6 +39,9 @@ int16_t g_TimelinePaintDepth = 0;
 namespace {
 
 constexpr int kMinimumChartWidth = 500;      // twips: the chart panel is never narrower
+// twips: the navigation strip with its captions whole: "<<", "<", ">" and ">>",
+// both zoom buttons and a read-out such as "Sep  2026 -> Oct  2026"
+constexpr int kNavigationStripWidth = 4 * 375 + 2 * 1500 + 2400;
 constexpr int kWindowMargin = 700;           // twips below the panels for caption, menus and borders
 constexpr long kGridBackColor = 0x80FFFF;    // light yellow
 constexpr int kMaxYearsAhead = 25;           // a subproject without tasks opens this far ahead
@@ -49,11 +52,18 @@ bool IsTrueText(const std::string& text)
     return t == "true" || (Val(t) != 0);
 }
 
-// Step 1 of the refresh: a window narrower than the grid panel plus 500 twips is
-// widened (when it is in the normal state); the resize this raises is ignored.
+// Step 1 of the refresh: a window too narrow for the grid panel and the chart's
+// navigation strip (500 twips of chart after a splitter drag) is widened when it
+// is in the normal state; the resize this raises is ignored. A chart 500 twips
+// wide as it opens would lay its zoom buttons over each other.
 void KeepMinimumWidth(FormState& window)
 {
-    int needed = window["Picture5"].width + kMinimumChartWidth;
+    // The chart panel gets what the splitter and a 200-twip margin leave
+    // (PlaceChartPanel). A grid panel the user chose with the splitter keeps the
+    // narrow chart the user dragged it to.
+    const bool panelChosen = g_Timeline2PanelWidth > 1;
+    int needed = window["Picture5"].width +
+                 (panelChosen ? kMinimumChartWidth : window["Picture1"].width + 200 + kNavigationStripWidth);
     if (needed <= window.width) return;
     g_TimelineRefreshEnabled = 0;
     if (window.windowState == 0) window.width = needed;

@@ -54,6 +54,7 @@ TEST_F(TimelineShellTest, LoadsSmallerWithThePercentListAndNoTabStops)
 TEST_F(TimelineShellTest, SplitterFollowsTheMouseWithinItsLimits)
 {
     FormState& window = Window();
+    window.width = 9600;   // narrower than the window opens, by hand
     window["Picture1"].left = 8500;
     Splitter(EventKind::MouseDown, 30);
     Splitter(EventKind::MouseMove, 730);   // one move may pass the limit

@@ -83,7 +83,8 @@ TEST_F(TimelineWindowLogicTest, CaptionAndContentModeMarks)
 }
 
 // The layout of the window as it loads (9600 x 7200 twips, grid panel 7200 wide
-// after the first redraw, tool strip 495 high, outline strip 345, status bar 300).
+// after the first redraw, tool strip 495 high, outline strip 345, status bar 300):
+// the window widens until the chart panel holds its navigation strip (6900).
 TEST_F(TimelineWindowLogicTest, LaysOutGridSplitterAndChartPanel)
 {
     OpenTimelineWindow();
@@ -93,7 +94,8 @@ TEST_F(TimelineWindowLogicTest, LaysOutGridSplitterAndChartPanel)
     EXPECT_EQ(7200 - 495 - 345 - 300 - 700, window[kTimelineGrid].height);
     EXPECT_EQ(7200, window["Picture1"].left);
     EXPECT_EQ(7260, window["Picture2"].left);
-    EXPECT_EQ(9600 - 7260 - 200, window["Picture2"].width);
+    EXPECT_EQ(7260 + 6900 + 200, window.width);
+    EXPECT_EQ(6900, window["Picture2"].width);
     EXPECT_EQ(345 + 40, window[kTimelineChart].top);
     EXPECT_EQ(window["Picture2"].width - 375, window["Command1(1)"].left);
     EXPECT_EQ(750, window["Command1(10)"].left);
@@ -110,8 +112,14 @@ TEST_F(TimelineWindowLogicTest, NarrowWindowWidensOnlyInTheNormalState)
         Window().width = 5000;
         Window().windowState = state;
         RefreshTimelineWindow();
-        EXPECT_EQ(state == 0 ? 7200 + 500 : 5000, Window().width);
+        EXPECT_EQ(state == 0 ? 7200 + 60 + 200 + 6900 : 5000, Window().width);   // grid panel, splitter, navigation strip
         EXPECT_GE(Window()["Picture2"].width, 500);
+        if (state != 0) continue;
+        // The strip's buttons and read-out lie side by side, none over another.
+        FormState& w = Window();
+        EXPECT_LE(w["Command1(10)"].left + w["Command1(10)"].width, w["Label1"].left);
+        EXPECT_LE(w["Label1"].left + w["Label1"].width, w["Command1(11)"].left);
+        EXPECT_GE(w["Label1"].width, 2400);
     }
 }
 

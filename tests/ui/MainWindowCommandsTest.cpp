@@ -4,6 +4,7 @@
 #include "app/Values.h"
 #include "calendar/Calendar.h"
 #include "charts/PertChart.h"
+#include "files/WindowHandOver.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/Views.h"
 #include "mainwindow/forms/F_MAIN1.h"
@@ -236,13 +237,22 @@ TEST_F(MainWindowCommandsTest, NothingLiesOverTheToolbarControls)
     F_MAIN1 window;
     ShowPlanningView(window);
     window.show();
-    for (const char* name : {"PB1(0)", "Picture10(1)", "Picture10(2)", "PB1(10)", "PB1(8)", "PB1(11)", "Picture10(5)",
-                             "Picture10(7)", "Picture10(9)", "Picture10(11)", "PB1(9)", "Command3(0)", "Command3(1)",
-                             "Command6(0)", "Command6(3)", "PB1(12)"}) {
-        auto* control = Find<QWidget>(window, name);
-        const QPoint centre = control->mapTo(window.centralWidget(), control->rect().center());
-        QWidget* hit = window.centralWidget()->childAt(centre);
-        EXPECT_TRUE(hit == control || control->isAncestorOf(hit)) << name << " is under " << hit->objectName().toStdString();
+    for (bool timeLine : {false, true}) {
+        SCOPED_TRACE(timeLine ? "TimeLine view" : "Planning View");
+        if (timeLine) {
+            OpenTimeSheetFromSummary();
+            window.Mirror();
+        }
+        for (const char* name : {"PB1(0)", "Picture10(1)", "Picture10(2)", "PB1(10)", "PB1(8)", "PB1(11)",
+                                 "Picture10(5)", "Picture10(7)", "Picture10(9)", "Picture10(11)", "PB1(9)",
+                                 "Command3(0)", "Command3(1)", "Command6(0)", "Command6(3)", "PB1(12)"}) {
+            auto* control = Find<QWidget>(window, name);
+            if (!control->isVisible()) continue;
+            const QPoint centre = control->mapTo(window.centralWidget(), control->rect().center());
+            QWidget* hit = window.centralWidget()->childAt(centre);
+            EXPECT_TRUE(hit == control || control->isAncestorOf(hit))
+                << name << " is under " << hit->objectName().toStdString();
+        }
     }
 }
 

@@ -157,7 +157,7 @@ F_MAIN1::F_MAIN1(QWidget* parent) : FormWindow("F_MAIN1", parent)
 void F_MAIN1::AddViewPanels()
 {
     AddControl("Picture1", new PictureBox("Picture1", Client()));
-    AddControl("PictureHolder2", new QWidget(Client()));
+    AddControl("PictureHolder2", new PictureBox("PictureHolder2", Client()));
     AddSplitterFrame(AddControl("Picture22", new QFrame(Client())));
 }
 
