@@ -21,7 +21,8 @@ namespace tw::test {
 // Monday 3 March 2025, and the days around it.
 inline const double kMarch3 = DateSerial(2025, 3, 3);
 
-struct TaskSpec {
+// Named apart from the schedule tests' TaskSpec: both live in tw::test and meet in one test program.
+struct TimelineTaskSpec {
     std::string name;
     int row = 0;          // 0-based outline row
     int col = 0;
@@ -52,7 +53,7 @@ protected:
     }
 
     // Appends a task record; returns its record number.
-    static int16_t AddTask(const TaskSpec& spec)
+    static int16_t AddTask(const TimelineTaskSpec& spec)
     {
         TaskRecord task;
         task.Name = FixedText(spec.name, kTaskNameWidth);
