@@ -1,5 +1,6 @@
 #include "calendar/CalendarWindowDesign.h"
 
+#include "platform/FormDesign.h"
 #include "platform/Forms.h"
 #include "platform/Surface.h"
 
@@ -7,21 +8,14 @@ namespace tw {
 
 namespace {
 
-// A control as the form places it: twips inside its container (the month panel
-// Picture1, the calculator frame Frame2, the "Make" frame Frame1, or the
-// window's client area). Text boxes have no caption; their texts are set
-// before the window is first shown.
-struct DesignedControl {
-    const char* name;
-    int left, top, width, height;
-    const char* caption;
-};
-
 constexpr int kButtonHeight = 330;
 constexpr int kBoxHeight = 300;
 constexpr int kLabelHeight = 255;
 constexpr int kLineThickness = 30;
 
+// Controls lie inside their container (the month panel Picture1, the calculator
+// frame Frame2, the "Make" frame Frame1, or the window's client area). Text boxes
+// have no caption; their texts are set before the window is first shown.
 constexpr DesignedControl kMonthPanel[] = {
     // name, left, top, width, height, caption
     {"Picture1", 120, 120, 4000, 3000, ""},
@@ -85,19 +79,6 @@ constexpr int kShiftBoxWidth = 1140;
 constexpr long kMagenta = 0xC000C0;   // red 192, green 0, blue 192
 constexpr int kLightYellow = 14, kLightCyan = 11, kWhite = 15;
 
-template <size_t N>
-void Place(FormState& form, const DesignedControl (&controls)[N])
-{
-    for (const DesignedControl& c : controls) {
-        ControlState& state = form[c.name];
-        state.left = c.left;
-        state.top = c.top;
-        state.width = c.width;
-        state.height = c.height;
-        if (c.caption) state.caption = c.caption;
-    }
-}
-
 void PlaceShiftBoxes(FormState& form)
 {
     for (int i = 0; i < 12; ++i) {
@@ -128,10 +109,10 @@ void DesignCalendarWindow(FormState& form)
     form.controlBox = false;   // Done and Cancel are the only ways out
     form.width = 6930;
     form.height = 6495;
-    Place(form, kMonthPanel);
-    Place(form, kCalculator);
-    Place(form, kDayTypes);
-    Place(form, kShiftPart);
+    PlaceDesignedControls(form, kMonthPanel);
+    PlaceDesignedControls(form, kCalculator);
+    PlaceDesignedControls(form, kDayTypes);
+    PlaceDesignedControls(form, kShiftPart);
     PlaceShiftBoxes(form);
     SetLine(form["Line1"], 120, 3240, 6780);
     SetLine(form["Line2"], 120, 1080, 2430);

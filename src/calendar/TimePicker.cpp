@@ -8,6 +8,7 @@
 #include "charts/PertChart.h"
 #include "planning/DurationEntry.h"
 #include "platform/Events.h"
+#include "platform/FormDesign.h"
 #include "platform/Forms.h"
 #include "platform/Grid.h"
 #include "platform/Services.h"
@@ -45,12 +46,7 @@ constexpr int kEightOClockItem = 7;
 constexpr int kPickerGap = 300;   // twips between the main window's info bar and the picker
 constexpr int kTimelineStartTimeCol = 4, kTimelineEndTimeCol = 6;
 
-// The window as its form places it, in twips.
-struct DesignedControl {
-    const char* name;
-    int left, top, width, height;
-    const char* caption;
-};
+// The window as its form places it.
 constexpr DesignedControl kDesign[] = {
     // name, left, top, width, height, caption
     {"Hours", 120, 120, 900, 255, "Hour"},
@@ -73,14 +69,7 @@ void DesignTimePicker(FormState& form)
     form.controlBox = false;   // the two buttons are the only ways out
     form.width = kFormWidth;
     form.height = kFormHeight;
-    for (const DesignedControl& c : kDesign) {
-        ControlState& control = form[c.name];
-        control.left = c.left;
-        control.top = c.top;
-        control.width = c.width;
-        control.height = c.height;
-        control.caption = c.caption;
-    }
+    PlaceDesignedControls(form, kDesign);
 }
 
 // A drop-down list shows the chosen item as its text; -1 chooses none.

@@ -6,6 +6,7 @@
 #include "app/Values.h"
 #include "costs/Costs.h"
 #include "platform/Events.h"
+#include "platform/FormDesign.h"
 #include "platform/Forms.h"
 #include "store/TaskDetails.h"
 #include "store/Workspace.h"
@@ -18,11 +19,6 @@ constexpr const char* kBoxForm = "F_IOBOX1";
 constexpr char kEuroSign = '\x80';
 constexpr size_t kLongestSymbol = 2;
 
-struct DesignedControl {
-    const char* name;
-    int left, top, width, height;
-    const char* caption;
-};
 constexpr DesignedControl kBoxControls[] = {
     // name, left, top, width, height, caption
     {"Label1", 120, 120, 3135, 255, "Currency Symbol (1 or 2 letters):"},
@@ -37,14 +33,7 @@ void DesignCurrencyCharacterBox(FormState& form)
     form.caption = "Select Currency Symbol";
     form.width = 3600;
     form.height = 2040;
-    for (const DesignedControl& design : kBoxControls) {
-        ControlState& control = form[design.name];
-        control.left = design.left;
-        control.top = design.top;
-        control.width = design.width;
-        control.height = design.height;
-        control.caption = design.caption;
-    }
+    PlaceDesignedControls(form, kBoxControls);
 }
 
 bool IsVisible(const char* name)

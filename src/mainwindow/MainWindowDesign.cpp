@@ -1,6 +1,7 @@
 #include "mainwindow/MainWindowDesign.h"
 
 #include "mainwindow/MainMenus.h"
+#include "platform/FormDesign.h"
 #include "platform/Forms.h"
 #include "store/Records.h"
 
@@ -12,10 +13,7 @@ namespace {
 
 // A control as the form places it: twips inside its container (the toolbar
 // Picture8, the task info bar Picture2 or the window's client area).
-struct DesignedControl {
-    const char* name;
-    int left, top, width, height;
-    const char* caption;
+struct StripControl : DesignedControl {
     const char* toolTip;
     bool enabled;
     bool visible;
@@ -28,7 +26,7 @@ constexpr int kIconSide = 315;
 
 // The task info bar Picture2: three rows of fields; the third lies below the
 // bar's visible height and is never seen, though its captions are kept up to date.
-constexpr DesignedControl kInfoBarControls[] = {
+constexpr StripControl kInfoBarControls[] = {
     // name, left, top, width, height, caption, tool tip, enabled, visible
     {"Label14", 60, 60, 615, kFieldHeight, "Task # :", "", true, true},
     {"Label15", 720, 60, 975, kFieldHeight, "", "", true, true},
@@ -60,7 +58,7 @@ constexpr DesignedControl kInfoBarControls[] = {
 // blank backing buttons (with a blank picture under some, shown when the icon
 // is hidden), the percent box, the task, row and column buttons and Help.
 // Picture10(0) ("Open") and Picture10(13) lie outside the strip.
-constexpr DesignedControl kToolbarControls[] = {
+constexpr StripControl kToolbarControls[] = {
     // name, left, top, width, height, caption, tool tip, enabled, visible
     {"PB1(0)", 30, 60, 735, kButtonSide, "TOP", "Return to Project Summary View", true, true},
     {"PB1(2)", 780, 60, kButtonSide, kButtonSide, "", "", true, true},
@@ -98,7 +96,7 @@ constexpr DesignedControl kToolbarControls[] = {
 };
 
 // The ASAP/ALAP bar Picture18 in the task info bar, hidden until "Select ASAP/ALAP" shows it.
-constexpr DesignedControl kAsapAlapBar[] = {
+constexpr StripControl kAsapAlapBar[] = {
     // name, left, top, width, height, caption, tool tip, enabled, visible
     {"Picture18", 4980, 360, 4335, 375, "", "", false, false},
     {"Combo1", 120, 30, 2715, 315, "", "", true, true},
@@ -134,14 +132,10 @@ constexpr PaletteBox kPalette[8] = {
     {0x80FFFF, 0x000000, 0x80FFFF},       // 7 loads over availability
 };
 
-void Apply(FormState& form, const DesignedControl& design)
+void Apply(FormState& form, const StripControl& design)
 {
     ControlState& control = form[design.name];
-    control.left = design.left;
-    control.top = design.top;
-    control.width = design.width;
-    control.height = design.height;
-    control.caption = design.caption;
+    PlaceDesignedControl(control, design);
     control.toolTip = design.toolTip;
     control.enabled = design.enabled;
     control.visible = design.visible;
@@ -153,7 +147,7 @@ void DesignToolbar(FormState& form)
     // over the strip's first controls and take their clicks.
     form["Picture9"].visible = false;
     form["Picture8"].height = kToolbarHeight;
-    for (const DesignedControl& design : kToolbarControls) Apply(form, design);
+    for (const StripControl& design : kToolbarControls) Apply(form, design);
     for (const char* button : {"PB1(0)", "Command3(0)", "Command3(1)"}) form[button].fontBold = 1;
     form["Command12(0)"].toolTip = "Promote";
     form["Command12(1)"].toolTip = "Demote";
@@ -161,8 +155,8 @@ void DesignToolbar(FormState& form)
 
 void DesignInfoBar(FormState& form)
 {
-    for (const DesignedControl& design : kInfoBarControls) Apply(form, design);
-    for (const DesignedControl& design : kAsapAlapBar) Apply(form, design);
+    for (const StripControl& design : kInfoBarControls) Apply(form, design);
+    for (const StripControl& design : kAsapAlapBar) Apply(form, design);
     form["Picture18"].backColor = kGrey;
     for (const char* button : {"Command11(1)", "Command11(2)"}) {
         form[button].fontBold = 1;

@@ -3,6 +3,7 @@
 #include "app/Translation.h"
 #include "app/Values.h"
 #include "platform/Events.h"
+#include "platform/FormDesign.h"
 #include "platform/Forms.h"
 #include "platform/Services.h"
 #include "store/TaskDetails.h"
@@ -21,11 +22,6 @@ constexpr const char* kNotesBox = "Text1";
 constexpr size_t kPreviewChars = 40;
 constexpr int16_t kPictureNoNotes = 1, kPictureNotes = 2;
 
-struct DesignedControl {
-    const char* name;
-    int left, top, width, height;
-    const char* caption;
-};
 constexpr DesignedControl kNotesControls[] = {
     // name, left, top, width, height, caption
     {"Command1(1)", 2940, 180, 1695, 315, "Save/Close"},
@@ -38,14 +34,7 @@ void DesignNotesWindow(FormState& form)
     form.caption = "Task Notes";
     form.width = 4800;
     form.height = 3225;
-    for (const DesignedControl& design : kNotesControls) {
-        ControlState& control = form[design.name];
-        control.left = design.left;
-        control.top = design.top;
-        control.width = design.width;
-        control.height = design.height;
-        control.caption = design.caption;
-    }
+    PlaceDesignedControls(form, kNotesControls);
     ControlState& box = form[kNotesBox];
     box.fontName = "Courier New";
     box.fontSize = 8.25;

@@ -1,6 +1,7 @@
 #include "projectlist/ProjectListDesign.h"
 
 #include "platform/Events.h"
+#include "platform/FormDesign.h"
 #include "platform/Forms.h"
 #include "projectlist/ProjectListCommands.h"
 #include "projectlist/ProjectListWindow.h"
@@ -16,14 +17,9 @@ namespace {
 constexpr long kLightYellow = 0x80FFFF;   // the title box: red 255, green 255, blue 128
 constexpr int kRightAligned = 1;
 
-// Design places in twips, children relative to their frame.
-struct DesignPlace {
-    const char* control;
-    int left, top, width, height;
-    const char* caption;
-};
-constexpr DesignPlace kDesignPlaces[] = {
-    // control, left, top, width, height, caption
+// Children lie relative to their frame.
+constexpr DesignedControl kDesignPlaces[] = {
+    // name, left, top, width, height, caption
     {"Toolbar1", 0, 0, 9480, 450, ""},
     {"Frame3", 60, 480, 9195, 735, "Schedule of Selected Project"},
     {"Label5", 60, 300, 495, 255, "Start :"},
@@ -90,26 +86,17 @@ constexpr const char* kHintControls[] = {"",      "Frame2", "MSFlexGrid1", "Tool
                                          "Label9", "Text3", "Text4",       "Text2",    "Text6", "Text9",    "Text7",
                                          "Text8",  "Text10", "Text11"};
 
-void Place(ControlState& control, const DesignPlace& place)
-{
-    control.left = place.left;
-    control.top = place.top;
-    control.width = place.width;
-    control.height = place.height;
-    if (*place.caption) control.caption = place.caption;
-}
-
 void DesignFields(FormState& form)
 {
     for (int k = 0; k < kFieldCount; ++k) {
         int top = 480 + 420 * k;
         ControlState& label = form[ControlName(kFieldLabel, k)];
-        Place(label, {"", 60, top, 1515, 315, kFieldLabelCaptions[k]});
+        PlaceDesignedControl(label, {"", 60, top, 1515, 315, kFieldLabelCaptions[k]});
         label.alignment = kRightAligned;
         ControlState& editor = form[ControlName(kFieldLabelEditor, k)];
-        Place(editor, {"", 120, top, 1575, 375, ""});
+        PlaceDesignedControl(editor, {"", 120, top, 1575, 375, ""});
         editor.visible = false;
-        Place(form[ControlName(kFieldValue, k)], {"", 1680, top, 3615, 375, ""});
+        PlaceDesignedControl(form[ControlName(kFieldValue, k)], {"", 1680, top, 3615, 375, ""});
     }
     ControlState& line = form["Line2"];
     line.x1 = 100;
@@ -133,7 +120,7 @@ void DesignProjectList(FormState& form)
     form.caption = "Project Summary";
     form.width = 9480;
     form.height = 6930;
-    for (const DesignPlace& place : kDesignPlaces) Place(form[place.control], place);
+    PlaceDesignedControls(form, kDesignPlaces);
     DesignFields(form);
     for (const char* control : kHiddenAtDesign) form[control].visible = false;
     for (const ToolTip& tip : kToolTips) form[tip.control].toolTip = tip.text;

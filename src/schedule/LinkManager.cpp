@@ -6,6 +6,7 @@
 #include "calendar/TimeTexts.h"
 #include "planning/OutlineNumbering.h"
 #include "platform/Events.h"
+#include "platform/FormDesign.h"
 #include "platform/Forms.h"
 #include "platform/Services.h"
 #include "schedule/LinkListRows.h"
@@ -27,18 +28,14 @@ namespace {
 constexpr const char* kForm = "F_LinkManager";
 constexpr const char* kDialogFont = "MS Sans Serif";
 
-// A control of the window as designed, in twips.
-struct DesignedControl {
-    const char* name;
-    int left, top, width, height;
-    const char* caption;
+struct FontedControl : DesignedControl {
     double fontSize;   // 0: the window's font
 };
 
 constexpr double kButtonFont = 9.75;
 constexpr double kTitleFont = 13.5;
 
-constexpr DesignedControl kControls[] = {
+constexpr FontedControl kControls[] = {
     // name, left, top, width, height, caption, font size
     {"Label2", 120, 120, 2700, 375, "Current Task :", kTitleFont},
     {"Label1", 120, 540, 8520, 615, "", 0},
@@ -70,13 +67,9 @@ void DesignLinkManager(FormState& form)
     form.controlBox = false;
     form.width = 10200;
     form.height = 7740;
-    for (const DesignedControl& design : kControls) {
+    for (const FontedControl& design : kControls) {
         ControlState& control = form[design.name];
-        control.left = design.left;
-        control.top = design.top;
-        control.width = design.width;
-        control.height = design.height;
-        control.caption = design.caption;
+        PlaceDesignedControl(control, design);
         if (design.fontSize > 0) {
             control.fontName = kDialogFont;
             control.fontSize = design.fontSize;

@@ -3,6 +3,7 @@
 #include "app/Translation.h"
 #include "app/Values.h"
 #include "platform/Events.h"
+#include "platform/FormDesign.h"
 #include "platform/Forms.h"
 #include "platform/Services.h"
 #include "platform/Surface.h"
@@ -71,12 +72,7 @@ std::string FoundText(long record)
 
 void DesignRepair(FormState& form)
 {
-    struct Placed {
-        const char* name;
-        int left, top, width, height;
-        const char* caption;
-    };
-    constexpr Placed kControls[] = {
+    constexpr DesignedControl kControls[] = {
         // name, left, top, width, height, caption
         {"Label1", 1380, 780, 4575, 2415, ""},
         {"Picture1", 2760, 3480, 1695, 375, ""},
@@ -89,12 +85,7 @@ void DesignRepair(FormState& form)
     form.controlBox = false;
     form.width = 7350;
     form.height = 4950;
-    for (const Placed& placed : kControls) {
-        ControlState& control = form[placed.name];
-        control.left = placed.left, control.top = placed.top;
-        control.width = placed.width, control.height = placed.height;
-        control.caption = placed.caption;
-    }
+    PlaceDesignedControls(form, kControls);
     form["Label1"].alignment = 2;
     form.left = (CurrentServices().ScreenWidthTwips() - form.width) / 2;
     form.top = (CurrentServices().ScreenHeightTwips() - form.height) / 2;

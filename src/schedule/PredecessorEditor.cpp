@@ -3,6 +3,7 @@
 #include "app/Translation.h"
 #include "app/Values.h"
 #include "platform/Events.h"
+#include "platform/FormDesign.h"
 #include "platform/Forms.h"
 #include "platform/Services.h"
 #include "schedule/LinkListRows.h"
@@ -24,13 +25,7 @@ constexpr const char* kCircularLink = "Cannot Add Predecessor\r This Would Creat
 constexpr int kPredecessorRows = 5;
 constexpr size_t kInterlockTaskWidth = 26;
 
-// A control of the dialog as designed, in twips inside the frame (the frame in the window).
-struct DesignedControl {
-    const char* name;
-    int left, top, width, height;
-    const char* caption;
-};
-
+// The dialog as designed: the frame in the window, the rest inside the frame.
 constexpr DesignedControl kControls[] = {
     // name, left, top, width, height, caption
     {"Frame1", 60, 0, 8175, 2895, ""},
@@ -49,14 +44,7 @@ void DesignPredecessorEditor(FormState& form)
     form.controlBox = false;
     form.width = 8400;
     form.height = 3300;
-    for (const DesignedControl& design : kControls) {
-        ControlState& control = form[design.name];
-        control.left = design.left;
-        control.top = design.top;
-        control.width = design.width;
-        control.height = design.height;
-        control.caption = design.caption;
-    }
+    PlaceDesignedControls(form, kControls);
     form["Label10"].alignment = 2;
 }
 

@@ -1,5 +1,6 @@
 // Design-time states of F_Timeline2's controls and the window's event wiring.
 #include "platform/Events.h"
+#include "platform/FormDesign.h"
 #include "platform/Forms.h"
 #include "store/Workspace.h"
 #include "timeline/TimelineCommands.h"
@@ -14,16 +15,13 @@ namespace {
 
 constexpr int kPointerArrow = 1;
 
-struct DesignedControl {
-    const char* name;
-    int left, top, width, height;
-    const char* caption;
+struct StripControl : DesignedControl {
     const char* toolTip;
     bool visible;
 };
 
 // Positions the layout does not set; the layout places the rest at every refresh.
-constexpr DesignedControl kControls[] = {
+constexpr StripControl kControls[] = {
     // name, left, top, width, height, caption, tool tip, visible
     {"Picture8", 0, 0, 9375, 495, "", "", true},
     {"Command5", 30, 30, 735, 375, "TOP", "Return to Project Summary View", true},
@@ -80,13 +78,9 @@ void DesignTimelineWindow(FormState& form)
     form.height = 8370;
     form.mousePointer = kPointerArrow;
     form.controlBox = false;   // the window is hidden, never closed, by the user
-    for (const DesignedControl& design : kControls) {
+    for (const StripControl& design : kControls) {
         ControlState& control = form[design.name];
-        control.left = design.left;
-        control.top = design.top;
-        control.width = design.width;
-        control.height = design.height;
-        control.caption = design.caption;
+        PlaceDesignedControl(control, design);
         control.toolTip = design.toolTip;
         control.visible = design.visible;
     }
