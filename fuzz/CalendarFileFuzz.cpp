@@ -1,7 +1,8 @@
 // Any bytes as the calendar file calvb4.dat: loading must give a valid calendar on
 // which every date computation ends and succeeds, and writing that calendar and
 // reading it back must give the same tables.
-#include "app/FormDesigns.h"
+#include "FuzzSupport.h"
+
 #include "app/Options.h"
 #include "app/ProgramFolder.h"
 #include "app/Values.h"
@@ -16,42 +17,12 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
 using namespace tw;
-
-void Require(bool condition)
-{
-    if (!condition) std::abort();
-}
-
-// A program folder of our own, on tmpfs when there is one: every input is a file.
-bool PrepareProgramFolder()
-{
-    std::filesystem::path root =
-        std::filesystem::exists("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
-    std::filesystem::path folder = root / ("tw_fuzz_calendar_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
-    g_ProgramFolder = folder.string();
-    std::atexit([] { std::filesystem::remove_all(g_ProgramFolder); });
-    InstallFakeServices();
-    ResetForms();
-    RegisterAllFormDesigns();
-    SetOptionDefaults();
-    InitializeGlobals();
-    return true;
-}
-
-void WriteCalendarFile(const uint8_t* data, size_t size)
-{
-    std::filesystem::remove(ProgramPath("calvb4.dat"));
-    std::ofstream out(ProgramPath("calvb4.dat"), std::ios::binary);
-    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-}
+using fuzz::Require;
 
 void RequireValidShifts(const ShiftSetRecord& shifts)
 {
@@ -163,10 +134,10 @@ bool SameTables(const CalendarTables& a, const CalendarTables& b)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const bool prepared = PrepareProgramFolder();
+    static const bool prepared = fuzz::PrepareProgramFolder("calendar");
     (void)prepared;
     g_WorkTableBaseDate = DateSerial(2023, 12, 1);
-    WriteCalendarFile(data, size);
+    fuzz::WriteInputFile(ProgramPath("calvb4.dat"), data, size);
     InitializeCalendarTables();
     RequireValidTables();
     RequireArithmeticWorks();

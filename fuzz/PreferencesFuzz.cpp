@@ -1,5 +1,7 @@
 // Any bytes as the preferences file: loading must keep start-up going, and the
 // next save must again be exactly 90 lines of a 10-character key and a value.
+#include "FuzzSupport.h"
+
 #include "app/FormDesigns.h"
 #include "app/Options.h"
 #include "app/Preferences.h"
@@ -43,10 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     tw::RegisterAllFormDesigns();
     tw::SetOptionDefaults();
     tw::InitializeGlobals();
-    {
-        std::ofstream out(tw::ProgramPath("pelgor.prf"), std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-    }
+    tw::fuzz::WriteInputFile(tw::ProgramPath("pelgor.prf"), data, size);
     tw::LoadPreferences();
     tw::SavePreferences();
     CheckSavedFile(tw::ProgramPath("pelgor.prf"));

@@ -3,6 +3,8 @@
 // must survive a save and open again: the writer's file is read back without
 // complaint. Runs in a temporary program folder made on the first input (the
 // project store is not open before it).
+#include "FuzzSupport.h"
+
 #include "app/FormDesigns.h"
 #include "app/Options.h"
 #include "app/ProgramFolder.h"
@@ -64,10 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!tw::g_StoreFiles.tasks.IsOpen()) PrepareProgramFolder();
     ResetOpenProject();
     std::string input = tw::ProgramPath("input.prm");
-    {
-        std::ofstream out(input, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-    }
+    tw::fuzz::WriteInputFile(input, data, size);
     int16_t firstSlot = size > 0 && data[0] == 'A' ? 2 : 0;
     if (!tw::ReadProjectFile(input, firstSlot).empty()) return 0;
     std::string saved = tw::ProgramPath("saved.prm");

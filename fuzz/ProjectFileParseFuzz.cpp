@@ -4,6 +4,8 @@
 // work files for each. Every subproject block the parser hands over, and every
 // file it accepts, holds only what the store and the writer can take: the limits
 // on counts, cells, links and texts, and dates in the years 100 to 9999.
+#include "FuzzSupport.h"
+
 #include "app/Values.h"
 #include "calendar/Calendar.h"
 #include "costs/ResourceList.h"
@@ -23,11 +25,7 @@
 namespace {
 
 using namespace tw;
-
-void Require(bool condition)
-{
-    if (!condition) std::abort();
-}
+using fuzz::Require;
 
 bool PrepareLimits()
 {

@@ -2,7 +2,8 @@
 // starting with 'A') added to two lists already held: the lists stay within their
 // limits with distinct names, and writing them and reading the file back gives
 // the same lists, whose file written again is the same bytes.
-#include "app/FormDesigns.h"
+#include "FuzzSupport.h"
+
 #include "app/Options.h"
 #include "app/ProgramFolder.h"
 #include "app/Values.h"
@@ -14,37 +15,14 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <set>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
 
 using namespace tw;
-
-void Require(bool condition)
-{
-    if (!condition) std::abort();
-}
-
-bool PrepareProgramFolder()
-{
-    std::filesystem::path root =
-        std::filesystem::exists("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
-    std::filesystem::path folder = root / ("tw_fuzz_resourcelist_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
-    g_ProgramFolder = folder.string();
-    std::atexit([] { std::filesystem::remove_all(g_ProgramFolder); });
-    InstallFakeServices();
-    ResetForms();
-    RegisterAllFormDesigns();
-    SetOptionDefaults();
-    InitializeGlobals();
-    return true;
-}
+using fuzz::Require;
 
 ResourceRecord Entry(const char* name, float quantity, int32_t units)
 {
@@ -97,14 +75,11 @@ std::string Bytes(const std::string& path)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const bool prepared = PrepareProgramFolder();
+    static const bool prepared = fuzz::PrepareProgramFolder("resourcelist");
     (void)prepared;
     InstallFakeServices();
     const std::string input = ProgramPath("input.rsc"), saved = ProgramPath("saved.rsc");
-    {
-        std::ofstream out(input, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-    }
+    fuzz::WriteInputFile(input, data, size);
     const bool append = size > 0 && data[0] == 'A';
     g_ResourceCount = g_ExpenditureCount = 0;
     if (append) HoldTwoLists();

@@ -2,7 +2,8 @@
 // PForms.lng after it (without one, both files hold the input). Every window
 // translates from them, every text finds its translation, and the tables written
 // out again in the files' own layout read back as the same tables.
-#include "app/FormDesigns.h"
+#include "FuzzSupport.h"
+
 #include "app/Options.h"
 #include "app/ProgramFolder.h"
 #include "app/Translation.h"
@@ -12,37 +13,15 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <map>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
 
 using namespace tw;
-
-void Require(bool condition)
-{
-    if (!condition) std::abort();
-}
-
-bool PrepareProgramFolder()
-{
-    std::filesystem::path root =
-        std::filesystem::exists("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
-    std::filesystem::path folder = root / ("tw_fuzz_translation_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
-    g_ProgramFolder = folder.string();
-    std::atexit([] { std::filesystem::remove_all(g_ProgramFolder); });
-    InstallFakeServices();
-    ResetForms();
-    RegisterAllFormDesigns();
-    SetOptionDefaults();
-    InitializeGlobals();
-    return true;
-}
+using fuzz::Require;
 
 void WriteFile(const std::string& name, const std::string& bytes)
 {
@@ -95,7 +74,7 @@ std::string FormsFileOfLines()
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const bool prepared = PrepareProgramFolder();
+    static const bool prepared = fuzz::PrepareProgramFolder("translation");
     (void)prepared;
     InstallFakeServices();
     const std::string input(reinterpret_cast<const char*>(data), size);

@@ -2,7 +2,8 @@
 // date, a start or end time, a duration in either unit, a project file name. What
 // is accepted normalises to a text that reads back as the same value and
 // normalises to itself; dates stay within the years 100 to 9999.
-#include "app/FormDesigns.h"
+#include "FuzzSupport.h"
+
 #include "app/Options.h"
 #include "app/ProgramFolder.h"
 #include "app/Startup.h"
@@ -17,33 +18,17 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
 using namespace tw;
-
-void Require(bool condition)
-{
-    if (!condition) std::abort();
-}
+using fuzz::Require;
 
 // Switching the duration unit saves the preferences: a program folder of our own.
 bool PrepareProgramFolder()
 {
-    std::filesystem::path root =
-        std::filesystem::exists("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
-    std::filesystem::path folder = root / ("tw_fuzz_typedtexts_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
-    g_ProgramFolder = folder.string();
-    std::atexit([] { std::filesystem::remove_all(g_ProgramFolder); });
-    InstallFakeServices();
-    ResetForms();
-    RegisterAllFormDesigns();
-    SetOptionDefaults();
-    InitializeGlobals();
+    fuzz::PrepareProgramFolder("typedtexts");
     InitializeCalendarTables();
     return true;
 }

@@ -1,0 +1,53 @@
+#pragma once
+
+// Shared by the fuzz targets: a failed check, the input as a file, and a program
+// folder of the target's own in which the program is set up as at start-up.
+
+#include "app/FormDesigns.h"
+#include "app/Options.h"
+#include "app/ProgramFolder.h"
+#include "platform/FakeServices.h"
+#include "platform/Forms.h"
+#include "store/Workspace.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+namespace tw::fuzz {
+
+// Aborts, so that the fuzzer and the corpus replay both report the input.
+inline void Require(bool condition)
+{
+    if (!condition) std::abort();
+}
+
+// The fuzz input written as the whole of a file.
+inline void WriteInputFile(const std::string& path, const uint8_t* data, size_t size)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+}
+
+// Every input is a file: the folder lies on tmpfs when there is one and is
+// removed when the run ends. Returns true, to be kept in a static.
+inline bool PrepareProgramFolder(const std::string& target)
+{
+    std::filesystem::path root =
+        std::filesystem::exists("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
+    std::filesystem::path folder = root / ("tw_fuzz_" + target + "_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    g_ProgramFolder = folder.string();
+    std::atexit([] { std::filesystem::remove_all(g_ProgramFolder); });
+    InstallFakeServices();
+    ResetForms();
+    RegisterAllFormDesigns();
+    SetOptionDefaults();
+    InitializeGlobals();
+    return true;
+}
+
+}  // namespace tw::fuzz
