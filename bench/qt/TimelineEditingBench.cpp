@@ -7,12 +7,11 @@
 // - AddLinkByDrag: under 30 ms;
 // - one character typed into a task's name: under 2 ms.
 #include "BenchSupport.h"
+#include "qt/QtChartServices.h"
 
 #include "app/Options.h"
 #include "platform/Events.h"
-#include "platform/FakeServices.h"
 #include "platform/Forms.h"
-#include "platform/qt/QtSurface.h"
 #include "store/RecordFile.h"
 #include "store/TaskOperations.h"
 #include "store/WorkFiles.h"
@@ -30,18 +29,7 @@ namespace {
 
 using namespace tw;
 
-struct QtChartServices : FakeServices {
-    Surface& ControlSurface(const std::string& form, const std::string& control) override
-    {
-        const ControlState& state = Form(form)[control];
-        int width = std::max(1, state.width / kTwipsPerPixel), height = std::max(1, state.height / kTwipsPerPixel);
-        if (!surface || surface->WidthPixels() != width || surface->HeightPixels() != height)
-            surface = std::make_unique<QtSurface>(width, height);
-        return *surface;
-    }
-    void FormChanged(const std::string&) override {}
-    std::unique_ptr<QtSurface> surface;
-};
+using bench::QtChartServices;
 
 constexpr int16_t kEditedTask = 100;
 

@@ -2,9 +2,8 @@
 // the grid filled in its model and the chart painted on a QtSurface of the chart's
 // size, as on the screen: under 16 ms, one frame.
 #include "TimelineBenchProject.h"
+#include "qt/QtChartServices.h"
 
-#include "platform/FakeServices.h"
-#include "platform/qt/QtSurface.h"
 #include "timeline/TimelineWindow.h"
 
 #include <benchmark/benchmark.h>
@@ -15,19 +14,7 @@ namespace {
 
 using namespace tw;
 
-// Scripted services whose picture boxes paint with Qt.
-struct QtChartServices : FakeServices {
-    Surface& ControlSurface(const std::string& form, const std::string& control) override
-    {
-        const ControlState& state = Form(form)[control];
-        int width = std::max(1, state.width / kTwipsPerPixel), height = std::max(1, state.height / kTwipsPerPixel);
-        if (!surface || surface->WidthPixels() != width || surface->HeightPixels() != height)
-            surface = std::make_unique<QtSurface>(width, height);
-        return *surface;
-    }
-    void FormChanged(const std::string&) override {}
-    std::unique_ptr<QtSurface> surface;
-};
+using bench::QtChartServices;
 
 constexpr const char* kModes[3] = {"tasks", "resources", "resourcesbytask"};
 
