@@ -293,19 +293,8 @@ void CalendarButtonClick(int16_t index)
 void ReturnToTimelineWindow()
 {
     EnterGridUpdate();
-    FormState& timeline = Form("F_Timeline2");
-    timeline.enabled = true;
-    const int col = timeline["MSFlexGrid1"].grid.col, row = timeline["MSFlexGrid1"].grid.row;
-    const int panelWidth = timeline["Picture5"].width;
-    RebuildTimelineLoadFiles();
-    g_TimelineRefreshEnabled = 0;
-    RedrawTimeline();
-    g_TimelineRefreshEnabled = -1;
-    SetGridCol("F_Timeline2", "MSFlexGrid1", col);
-    SetGridRow("F_Timeline2", "MSFlexGrid1", row);
-    Form("F_Timeline2")["Picture5"].width = panelWidth;
-    RefreshTimelineWindow();
-    Form("F_Timeline2")["Text1"].visible = false;
+    Form("F_Timeline2").enabled = true;
+    RedrawTimelineWindowInPlace();
     SetFocusTo("F_Timeline2", Form("F_Timeline2").activeControl);
     Form("F_MAIN1").visible = false;
     LeaveGridUpdate();

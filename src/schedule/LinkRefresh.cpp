@@ -38,23 +38,6 @@ void RecalculateAndReposition()
     }
 }
 
-// The Timeline window keeps its current cell and the width of its grid panel across the redraw.
-void RedrawTimelineWindowInPlace()
-{
-    const GridState& grid = Form("F_Timeline2")["MSFlexGrid1"].grid;
-    const int row = grid.row, col = grid.col;
-    const int panelWidth = Form("F_Timeline2")["Picture5"].width;
-    RebuildTimelineLoadFiles();
-    g_TimelineRefreshEnabled = 0;
-    RedrawTimeline();
-    g_TimelineRefreshEnabled = -1;
-    SetGridCol("F_Timeline2", "MSFlexGrid1", col);
-    SetGridRow("F_Timeline2", "MSFlexGrid1", row);
-    Form("F_Timeline2")["Picture5"].width = panelWidth;
-    RefreshTimelineWindow();
-    Form("F_Timeline2")["Text1"].visible = false;
-}
-
 void ReturnToTimelineWindow(LinkEditor editor)
 {
     EnterGridUpdate();

@@ -252,6 +252,22 @@ void RefreshTimelineWindow()
     LayoutEstimateGrids();
 }
 
+void RedrawTimelineWindowInPlace()
+{
+    const GridState& grid = Form(kTimelineForm)[kTimelineGrid].grid;
+    const int row = grid.row, col = grid.col;
+    const int panelWidth = Form(kTimelineForm)["Picture5"].width;
+    RebuildTimelineLoadFiles();
+    g_TimelineRefreshEnabled = 0;   // one refresh below, after the cell is restored
+    RedrawTimeline();
+    g_TimelineRefreshEnabled = -1;
+    SetGridCol(kTimelineForm, kTimelineGrid, col);
+    SetGridRow(kTimelineForm, kTimelineGrid, row);
+    Form(kTimelineForm)["Picture5"].width = panelWidth;
+    RefreshTimelineWindow();
+    Form(kTimelineForm)["Text1"].visible = false;
+}
+
 void CountTimelineVisibleRows()
 {
     const ControlState& control = Form(kTimelineForm)[kTimelineGrid];

@@ -43,6 +43,9 @@ void RebuildTimelineView();
 void RedrawTimeline();
 // Lays the window out and repaints the chart; nothing while g_TimelineRefreshEnabled is 0.
 void RefreshTimelineWindow();
+// Redraws after a change made from another window: rebuilds the load cache and
+// redraws with the grid's current cell and panel width kept, the edit box hidden.
+void RedrawTimelineWindowInPlace();
 // Counts the grid rows visible from its top row (g_Timeline2GridRowsShown, g_Timeline2RowFraction).
 void CountTimelineVisibleRows();
 // Bracket code that moves the grid's selection or refills it; brackets nest.
