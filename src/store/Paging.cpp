@@ -72,4 +72,18 @@ void StoreSubproject(int16_t& subproject)
     RememberPagedAlike(subproject, g_TaskCount, g_RowsInUse);
 }
 
+void SettleEditedSubproject()
+{
+    if (g_CurrentSubproject > g_SubprojectCount) {
+        g_CurrentSubproject = g_LastSubproject;
+        LoadSubproject(g_CurrentSubproject);
+        g_CurrentTask = 1;
+    }
+    if (g_CurrentSubproject < 1) {
+        g_CurrentSubproject = 1;
+        g_CurrentTask = 1;
+    }
+    if (g_CurrentTask == 0) g_CurrentTask = 1;
+}
+
 }  // namespace tw

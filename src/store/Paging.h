@@ -14,6 +14,10 @@ void LoadSubproject(int16_t& subproject);
 // Recomputes the resource loads, then copies the SubprojectWorkFiles into s's
 // block of the project store and records the counts.
 void StoreSubproject(int16_t& subproject);
+// Before the return to the project list: the summary subproject (past the last)
+// gives way to the one selected before it, loaded again; a subproject below 1
+// becomes 1, and the current task is at least 1.
+void SettleEditedSubproject();
 
 // The subproject whose records the edited set and the store last held alike,
 // with the counts and the generations of the ten work files at that moment:

@@ -169,16 +169,7 @@ void TimelineSplitterMouseUp()
 
 void ReturnTimelineToSummary()
 {
-    if (g_CurrentSubproject > g_SubprojectCount) {
-        g_CurrentSubproject = g_LastSubproject;
-        LoadSubproject(g_CurrentSubproject);
-        g_CurrentTask = 1;
-    }
-    if (g_CurrentSubproject < 1) {
-        g_CurrentSubproject = 1;
-        g_CurrentTask = 1;
-    }
-    if (g_CurrentTask == 0) g_CurrentTask = 1;
+    SettleEditedSubproject();
     g_CallerForm = g_CurrentView;
     g_CurrentView = "entry";
     g_SummaryMode = "summary";
