@@ -1,5 +1,5 @@
 #include "CalendarWindowTestSupport.h"
-#include "schedule/ScheduleTestSupport.h"
+#include "PourAndCureTestSupport.h"
 
 #include "app/Options.h"
 #include "calendar/WorkingTime.h"
@@ -17,19 +17,12 @@ namespace {
 //          Tue 9   Wed 10   Thu 11   Fri 12
 //   1              [====]
 //   2                       [====]
-class CalendarDoneTest : public ScheduleTest {
+class CalendarDoneTest : public PourAndCureTest {
 protected:
     void SetUp() override
     {
-        ScheduleTest::SetUp();
-        AddTask(1, Task(1).Named("Pour").StartingAt(At(9, 0)));
-        AddTask(1, Task(1).Named("Cure").After({1}));
-        ASSERT_TRUE(Recalculate());
-        g_CurrentSubproject = 1;
-        LoadSubproject(g_CurrentSubproject);
-        g_CurrentTask = 1;
-        Form("F_MAIN1").visible = true;
-        ShowTaskDetails(g_CurrentTask);   // the info bar shows it; a recalculation takes its duration box
+        PourAndCureTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(OpenPourAndCure());
         g_DefaultStartDate = kOpeningDate;
     }
     static bool CalendarFileExists() { return std::filesystem::exists(g_ProgramFolder + "/calvb4.dat"); }

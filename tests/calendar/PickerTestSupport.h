@@ -3,12 +3,11 @@
 // boxes showing the same task.
 #pragma once
 
-#include "schedule/ScheduleTestSupport.h"
+#include "PourAndCureTestSupport.h"
 
 #include "calendar/CalendarFile.h"
 #include "platform/Forms.h"
 #include "store/Paging.h"
-#include "store/TaskDetails.h"
 
 #include <filesystem>
 #include <string>
@@ -21,19 +20,12 @@ namespace tw::test {
 //          Wed 10   Thu 11   Fri 12   Sat 13   Mon 15
 //   1      [====]
 //   2               [====]
-class PickerTest : public ScheduleTest {
+class PickerTest : public PourAndCureTest {
 protected:
     void SetUp() override
     {
-        ScheduleTest::SetUp();
-        AddTask(1, Task(1).Named("Pour").StartingAt(At(9, 0)));
-        AddTask(1, Task(1).Named("Cure").After({1}));
-        ASSERT_TRUE(Recalculate());
-        g_CurrentSubproject = 1;
-        LoadSubproject(g_CurrentSubproject);
-        g_CurrentTask = 1;
-        Form("F_MAIN1").visible = true;
-        ShowTaskDetails(g_CurrentTask);
+        PourAndCureTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(OpenPourAndCure());
         FormState& list = Form("F_Summary");
         list["Text6"].text = ShortDateText(kWednesday10);
         list["Text9"].text = "08:00 AM";

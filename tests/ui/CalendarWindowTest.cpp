@@ -1,5 +1,5 @@
 // First, before Qt's headers define "slots".
-#include "schedule/ScheduleTestSupport.h"
+#include "calendar/PourAndCureTestSupport.h"
 
 #include "calendar/CalendarMonth.h"
 #include "calendar/CalendarWindow.h"
@@ -10,6 +10,7 @@
 #include "projectlist/forms/F_Summary.h"
 #include "store/Paging.h"
 #include "store/TaskDetails.h"
+#include "ui/WidgetSurfaceServices.h"
 
 #include <QAction>
 #include <QApplication>
@@ -26,57 +27,26 @@
 namespace tw::test {
 namespace {
 
-// The test services, except that painters draw on the real picture boxes of
-// the windows, so that a grab of a window shows what was painted, and that
-// letting window events run mirrors the changed windows, as the program does.
-class WidgetSurfaceServices : public FakeServices {
-public:
-    void FormChanged(const std::string& formName) override
-    {
-        FakeServices::FormChanged(formName);
-        QtServices::Instance().FormChanged(formName);
-    }
-    void Yield() override
-    {
-        FakeServices::Yield();
-        QtServices::Instance().MirrorPending();
-    }
-    Surface& ControlSurface(const std::string& formName, const std::string& control) override
-    {
-        for (QWidget* window : QApplication::topLevelWidgets())
-            if (window->objectName().toStdString() == formName)
-                if (auto* box = window->findChild<PictureBox*>(QString::fromStdString(control))) return box->Surface();
-        return FakeServices::ControlSurface(formName, control);
-    }
-};
-
 // Two tasks of one day each, the second after the first, in January 2024:
 //
 //          Wed 10   Thu 11   Fri 12
 //   1      [====]
 //   2               [====]
-class CalendarFormTest : public ScheduleTest {
+class CalendarFormTest : public PourAndCureTest {
 protected:
     void SetUp() override
     {
-        ScheduleTest::SetUp();
+        PourAndCureTest::SetUp();
         InstallServices(&widgetServices_);
         services = &widgetServices_;
-        AddTask(1, Task(1).Named("Pour").StartingAt(At(9, 0)));
-        AddTask(1, Task(1).Named("Cure").After({1}));
-        ASSERT_TRUE(Recalculate());
-        g_CurrentSubproject = 1;
-        LoadSubproject(g_CurrentSubproject);
-        g_CurrentTask = 1;
+        ASSERT_NO_FATAL_FAILURE(OpenPourAndCure());
         g_DefaultStartDate = DateSerial(2024, 1, 10);
-        Form("F_MAIN1").visible = true;
-        ShowTaskDetails(g_CurrentTask);   // the info bar shows it; a recalculation takes its duration box
         main_.Mirror();
     }
     void TearDown() override
     {
         InstallFakeServices();
-        ScheduleTest::TearDown();
+        PourAndCureTest::TearDown();
     }
     void MirrorAll()
     {

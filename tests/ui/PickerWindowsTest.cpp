@@ -10,6 +10,7 @@
 #include "mainwindow/forms/F_MAIN1.h"
 #include "platform/qt/PictureBox.h"
 #include "platform/qt/QtServices.h"
+#include "ui/WidgetSurfaceServices.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -19,30 +20,6 @@
 
 namespace tw::test {
 namespace {
-
-// The test services, except that painters draw on the real picture boxes, so
-// that a click on the month grid lands in its user scale, and that letting
-// window events run mirrors the changed windows, as the program does.
-class WidgetSurfaceServices : public FakeServices {
-public:
-    void FormChanged(const std::string& formName) override
-    {
-        FakeServices::FormChanged(formName);
-        QtServices::Instance().FormChanged(formName);
-    }
-    void Yield() override
-    {
-        FakeServices::Yield();
-        QtServices::Instance().MirrorPending();
-    }
-    Surface& ControlSurface(const std::string& formName, const std::string& control) override
-    {
-        for (QWidget* window : QApplication::topLevelWidgets())
-            if (window->objectName().toStdString() == formName)
-                if (auto* box = window->findChild<PictureBox*>(QString::fromStdString(control))) return box->Surface();
-        return FakeServices::ControlSurface(formName, control);
-    }
-};
 
 class PickerWindowsTest : public PickerTest {
 protected:
