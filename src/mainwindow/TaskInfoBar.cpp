@@ -153,19 +153,6 @@ int16_t RoundedPercent(double value)
 
 int16_t StoredPercent() { return IsTaskSelected() ? GetPercentComplete(g_SubprojectFiles, g_CurrentTask) : 0; }
 
-void ToggleStoredImportant()
-{
-    TaskRecord task = GetTask(g_SubprojectFiles, g_CurrentTask);
-    task.Important = task.Important == -1 ? 0 : -1;
-    PutTask(g_SubprojectFiles, g_CurrentTask, task);
-    StoreSubproject(g_CurrentSubproject);
-    int16_t token = 0;
-    RecalculateSchedule(token);
-    LoadSubproject(g_CurrentSubproject);
-    ShowTaskDetails(g_CurrentTask);
-    RouteTaskLinks();
-}
-
 // A task still named "New" keeps the focus in its name, ready to be typed over.
 void FocusAfterToggle(const char* drawing)
 {
@@ -330,7 +317,7 @@ void ToggleImportant()
 {
     if (IsBusy()) return;
     BeginBusy();
-    if (IsTaskSelected()) ToggleStoredImportant();
+    if (IsTaskSelected()) ToggleCurrentTaskImportant();
     g_ProjectDirty = -1;
     RedrawAfterToggle();
     EndBusy();

@@ -6,9 +6,11 @@
 #include "app/Values.h"
 #include "calendar/Calendar.h"
 #include "calendar/WorkingTime.h"
+#include "charts/LinkRouting.h"
 #include "planning/PlanningView.h"
 #include "platform/Services.h"
 #include "schedule/LevelledStarts.h"
+#include "schedule/Schedule.h"
 #include "store/Paging.h"
 #include "store/TaskDetails.h"
 #include "store/WorkFiles.h"
@@ -416,6 +418,20 @@ void ComputeLatestTaskEnd()
         double end = GetTask(g_SubprojectFiles, t).EndDate;
         if (end > g_ProjectLastDate) g_ProjectLastDate = end;
     }
+}
+
+bool ToggleCurrentTaskImportant()
+{
+    TaskRecord task = GetTask(g_SubprojectFiles, g_CurrentTask);
+    task.Important = task.Important == -1 ? 0 : -1;
+    PutTask(g_SubprojectFiles, g_CurrentTask, task);
+    StoreSubproject(g_CurrentSubproject);
+    int16_t token = 0;
+    RecalculateSchedule(token);
+    LoadSubproject(g_CurrentSubproject);
+    ShowTaskDetails(g_CurrentTask);
+    RouteTaskLinks();
+    return task.Important == -1;
 }
 
 }  // namespace tw

@@ -44,5 +44,8 @@ void DeleteTaskRecords(int16_t task);
 void RemoveTaskReferences(int16_t oldTask, int16_t newTask);
 // g_ProjectLastDate := the latest end date of the edited subproject (dates only).
 void ComputeLatestTaskEnd();
+// Flips the current task's Important flag, recalculates the whole project, shows
+// the task again and routes the links; true when the task is now Important.
+bool ToggleCurrentTaskImportant();
 
 }  // namespace tw

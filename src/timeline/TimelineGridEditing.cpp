@@ -16,6 +16,7 @@
 #include "schedule/Schedule.h"
 #include "store/Paging.h"
 #include "store/TaskDetails.h"
+#include "store/TaskOperations.h"
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"
 #include "timeline/TimelineBars.h"
@@ -335,18 +336,7 @@ void ToggleImportantFlag()
 {
     if (IsBusy()) return;
     BeginBusy();
-    if (IsTaskSelected()) {
-        TaskRecord record = GetTask(g_SubprojectFiles, g_CurrentTask);
-        record.Important = record.Important == -1 ? 0 : -1;
-        PutTask(g_SubprojectFiles, g_CurrentTask, record);
-        StoreSubproject(g_CurrentSubproject);
-        int16_t token = 0;
-        RecalculateSchedule(token);
-        LoadSubproject(g_CurrentSubproject);
-        ShowTaskDetails(g_CurrentTask);
-        RouteTaskLinks();
-        ShowImportantColour(record.Important == -1);
-    }
+    if (IsTaskSelected()) ShowImportantColour(ToggleCurrentTaskImportant());
     g_ProjectDirty = -1;
     RedrawTimeline();
     EndBusy();
