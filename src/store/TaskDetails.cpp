@@ -186,17 +186,6 @@ void RefreshTimelineKeepingTask()
     g_CurrentTask = current;
 }
 
-void ClearNotesWindow()
-{
-    if (!IsFormVisible("F_NOTES")) return;
-    FormState& notes = Form("F_NOTES");
-    notes.caption = "Task: (None Selected)";
-    notes["Text1"].text.clear();
-    notes["Text1"].selStart = 0;
-    notes.enabled = false;
-    g_NotesShownText.clear();
-}
-
 void ClearInfoBar()
 {
     FormState& main = Form("F_MAIN1");
@@ -221,6 +210,17 @@ void ClearTimelineRow()
 }
 
 }  // namespace
+
+void ClearNotesWindow()
+{
+    if (!IsFormVisible("F_NOTES")) return;
+    FormState& notes = Form("F_NOTES");
+    notes.caption = "Task: (None Selected)";
+    notes["Text1"].text.clear();
+    notes["Text1"].selStart = 0;
+    notes.enabled = false;
+    g_NotesShownText.clear();
+}
 
 std::string PredecessorListText(const TaskLinksRecord& links, const std::function<std::string(int16_t)>& taskId)
 {

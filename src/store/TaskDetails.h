@@ -57,6 +57,8 @@ double ShownEndDate(double endDate, const std::string& endTimeText, bool milesto
 
 void ShowTaskDetails(int16_t& task);
 void ClearTaskDetails();
+// An open notes window shows no task: "(None Selected)", empty and disabled.
+void ClearNotesWindow();
 // Before the project changes: writes the text typed in the notes window into
 // its task, in the edited subproject and in the project store, so that a save
 // or a later load keeps it. The window goes on following that task.

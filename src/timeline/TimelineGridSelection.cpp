@@ -105,13 +105,7 @@ void ShowNoTask()
     SaveNotesOfOtherTask();
     g_NotesTask = 0;
     SetNotesButtonState(0, 1);
-    if (!IsFormVisible("F_NOTES")) return;
-    FormState& notes = Form("F_NOTES");
-    notes.caption = "Task: (None Selected)";
-    notes["Text1"].text.clear();
-    notes["Text1"].selStart = 0;
-    notes.enabled = false;
-    g_NotesShownText.clear();
+    ClearNotesWindow();
 }
 
 void ShowTaskNotes()
