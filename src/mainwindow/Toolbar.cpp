@@ -245,6 +245,8 @@ void ClickTaskButton(int index)
 void InsertTaskAfterSelected()
 {
     if (g_CurrentTask < 1) return;
+    // A full subproject is refused before any column moves aside for the new task.
+    if (g_TaskCount >= g_MaxTasks) return ReportTaskLimit();
     const int16_t previous = g_CurrentTask;
     const int16_t column = g_SelectedCell.col;
     InsertGridColumn(static_cast<int16_t>(column + 2));

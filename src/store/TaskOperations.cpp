@@ -69,12 +69,6 @@ void PrepareSelectedRow(EmptyRowLevel emptyRowLevel)
 
 // ---- new task ----
 
-void ReportTaskLimit()
-{
-    ShowMessage("Cannot Add More Tasks.\r\n" + Trim(StrInt(g_MaxTasks)) + " is Max Supported.", kOkOnly, "Notice");
-    g_CurrentTask = g_MaxTasks;
-}
-
 int16_t NewTaskCriticalFlag() { return g_CriticalPathMode == "allcritical" ? -1 : 0; }
 
 // One day at the selected cell, starting on the first working day from the
@@ -299,6 +293,12 @@ void WriteNumbersAndCells(const std::vector<Cell>& cells)
 }
 
 }  // namespace
+
+void ReportTaskLimit()
+{
+    ShowMessage("Cannot Add More Tasks.\r\n" + Trim(StrInt(g_MaxTasks)) + " is Max Supported.", kOkOnly, "Notice");
+    g_CurrentTask = g_MaxTasks;
+}
 
 void ResetTaskOperationState()
 {

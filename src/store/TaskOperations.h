@@ -24,6 +24,8 @@ void ResetTaskOperationState();
 // when nothing was added: no selected cell, or the subproject already holds
 // g_MaxTasks tasks (the user is told); callers then stop.
 bool AddTask();
+// Tells the user that the subproject holds g_MaxTasks tasks already.
+void ReportTaskLimit();
 // Enter in the task-name box on an empty cell: adds a task named `name`, links
 // it to the task on its left when g_AutoLinkCreation is on, selects the cell to
 // the right. False when AddTask added nothing.

@@ -83,6 +83,8 @@ TEST_F(ToolbarTest, InsertAfterAtTheTaskLimitAddsAndLinksNothing)
     Click("Command3(1)");
     EXPECT_EQ(6, g_TaskCount);
     EXPECT_EQ((std::vector<std::string>{"Cannot Add More Tasks.\r\n6 is Max Supported."}), Prompts());
+    EXPECT_EQ(std::make_pair(0, 2), Where(TaskNamed("C")));   // refused before any column moved
+    EXPECT_EQ(std::make_pair(2, 4), Where(TaskNamed("F")));
     EXPECT_EQ(2, GetLinks(g_SubprojectFiles, TaskNamed("C")).Slot[1]);
     EXPECT_EQ(Interlock(1, 2), Slots(2, 1)[1]);
 }
