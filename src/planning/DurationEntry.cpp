@@ -225,10 +225,20 @@ std::string EndOutsideHoursMessage(int16_t endClock)
 // An end time names the end of the last working quarter hour.
 int16_t EndWorkSlot(double endDate, int16_t endClock)
 {
-    int16_t clock = static_cast<int16_t>(endClock - 1);
+    const int16_t lastQuarter = static_cast<int16_t>(endClock - 1);
+    int16_t clock = lastQuarter;
     int16_t latest = 0;
     int16_t slot = ClockSlotToWorkSlot(endDate, clock, latest);
-    if (slot != kNoWorkingSlot) return slot;
+    if (slot != kNoWorkingSlot) {
+        // A quarter hour inside a break is no working time: an end at the close of a
+        // break (1:00 PM after lunch) ends with the last quarter before the break,
+        // not with the first one after it.
+        // (A clock lowered to the day's last shift end is past the day, not in a break.)
+        int16_t next = endClock, unused = 0;
+        const int16_t nextSlot = ClockSlotToWorkSlot(endDate, next, unused);
+        const bool inBreak = clock == lastQuarter && next == endClock && slot > 0 && nextSlot == slot;
+        return inBreak ? static_cast<int16_t>(slot - 1) : slot;
+    }
     int16_t unused = 0;
     return ClockSlotToWorkSlot(endDate, latest, unused);
 }

@@ -373,6 +373,8 @@ TEST_F(TaskEntryTest, EndEntriesGiveTheDuration)
         {"EndOfTheDay", monday.c_str(), "05:00 PM", 1, 0, ""},
         {"AfterTheLastShift", monday.c_str(), "07:00 PM", 1, 0, ""},
         {"NoonNextDay", tuesday.c_str(), "12:00 PM", 1, 16, ""},
+        {"BackFromLunchNextDay", tuesday.c_str(), "01:00 PM", 1, 16, ""},
+        {"QuarterAfterLunchNextDay", tuesday.c_str(), "01:15 PM", 1, 17, ""},
         {"SameAsTheStartIsAMilestone", monday.c_str(), "08:00 AM", 0, 0, ""},
         {"BeforeTheStart", friday.c_str(), "05:00 PM", 1, 0, "Error - Cannot Set End before Start"},
         {"UnreadableTime", tuesday.c_str(), "soon", 1, 0, "Invalid Entry.\n\rCheck Format and Spelling."},
