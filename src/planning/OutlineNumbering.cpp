@@ -5,6 +5,7 @@
 #include "charts/PertChart.h"
 #include "planning/OutlineRows.h"
 #include "planning/RowTitles.h"
+#include "store/TaskDetails.h"
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"
 #include "timeline/TimeSheetView.h"
@@ -137,6 +138,8 @@ void RefreshAfterLevelChange()
 {
     if (g_CurrentView == "entry") {
         RefreshOutlineRows();
+        // The info bar shows the selected task's number and its predecessors' by row.
+        if (g_CurrentTask > 0) ShowTaskDetails(g_CurrentTask);
     } else if (g_CurrentView == "pert") {
         BuildWbsNumbers();
         RedrawPertChart(0);

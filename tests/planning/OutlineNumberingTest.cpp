@@ -218,5 +218,20 @@ TEST_F(OutlineNumberingTest, LevelChangeSkipsUnusedRowsAndRefreshesTheTitles)
     EXPECT_EQ(0, GetRowRecord(3).Level);
 }
 
+TEST_F(OutlineNumberingTest, LevelChangeRenumbersTheSelectedTaskInTheInfoBar)
+{
+    Rows({1, 1, 1});
+    PutTaskAt(1, 1, 0);
+    PutTaskAt(2, 2, 0);
+    PutPredecessors(g_SubprojectFiles, 2, {1});
+    g_TaskNumberingStyle = 3;
+    g_CurrentView = "entry";
+    g_CurrentTask = 2;
+    g_SelectedCell = {2, 0};
+    ChangeOutlineLevel(1);
+    EXPECT_EQ("2.1.0.1", Form("F_MAIN1")["Label15"].caption);
+    EXPECT_EQ("2.0.1", Form("F_MAIN1")["Label12"].caption);
+}
+
 }  // namespace
 }  // namespace tw
