@@ -30,6 +30,7 @@ namespace tw {
 namespace {
 
 constexpr int kEnter = 13;
+constexpr int kTab = 9;
 constexpr const char* kQuarterDecimals[] = {"00", "25", "50", "75"};
 constexpr const char* kHasPredecessors = "Cannot Set Start Date or Time\r\nof a Task Having Predecessors.";
 constexpr const char* kStartOutsideHours =
@@ -170,7 +171,8 @@ void EditTaskDuration(int keyCode)
         return;
     }
     if (keyCode != kEnter) {
-        g_DurationEditPending = -1;
+        // Tab only moves the focus on: nothing was typed that could be lost.
+        if (keyCode != kTab) g_DurationEditPending = -1;
     } else if (ShowsProjectListTimeLine()) {
         CommitProjectRowDuration();
     } else {

@@ -143,6 +143,13 @@ TEST_F(TaskInfoBarTest, LeavingAPendingDurationWarnsOnce)
     EXPECT_EQ(4, GetTask(g_StoreFiles, StoreRecord(1, 2)).DurationDays);
 }
 
+TEST_F(TaskInfoBarTest, TabbingThroughTheDurationWarnsOfNothing)
+{
+    Fire("Text5", EventKind::KeyDown, kKeyTab);
+    Fire("Text5", EventKind::LostFocus);
+    EXPECT_TRUE(Messages().empty());
+}
+
 TEST_F(TaskInfoBarTest, HoverHintsGoToTheHintBarOrTheTooltip)
 {
     Form("F_MAIN1")["m1_ShowHintBar"].checked = true;
