@@ -345,5 +345,29 @@ TEST_F(TimelineGridEditingTest, EditBoxIsGoneWhenTheResourceContentsAreShown)
     }
 }
 
+// Just opened, the window stands on the first cell with the edit box still hidden
+// and empty: a key typed into the grid must not store that emptiness as a name,
+// and a click on that cell opens the edit box over it.
+TEST_F(TimelineGridEditingTest, FirstCellOfAFreshWindowKeepsItsNameAndTakesAClick)
+{
+    EditBox().text.clear();
+    EditBox().visible = false;
+    OpenTimelineWindow();
+    ASSERT_EQ(1, Grid().row);
+    ASSERT_EQ(1, Grid().col);
+    ASSERT_FALSE(EditBox().visible);
+    ControlEvent key;
+    key.kind = EventKind::KeyDown;
+    key.keyCode = 'A';
+    FireEvent(kTimelineForm, kTimelineGrid, key);
+    EXPECT_EQ("Groundwork", Trim(GetRow(g_SubprojectFiles, 1).Label));
+    EXPECT_EQ("Groundwork", Grid().Text(1, 1));
+
+    Press(kTimelineGrid, kLeftButton, Grid().ColPos(1) + 30, Grid().RowPos(1) + 30, 1);
+    Fire(kTimelineGrid);
+    EXPECT_TRUE(EditBox().visible);
+    EXPECT_EQ("Groundwork", EditBox().text);
+}
+
 }  // namespace
 }  // namespace tw
