@@ -77,9 +77,11 @@ void MoveToRow(int row, int formerTop)
 
 void MoveToColumn(int col) { SetGridCol(kTimelineForm, kTimelineGrid, col); }
 
+// A hidden edit box holds nothing typed for the current cell (empty when the window
+// has just opened): a key reaching the grid then must not store it as the name.
 void CommitIfEditing(int16_t keyCode, int16_t shift)
 {
-    if (IsTasksMode() && IsEditColumn(TaskGrid().col)) CommitTimelineCellEdit(keyCode, shift);
+    if (IsTasksMode() && IsEditColumn(TaskGrid().col) && EditBox().visible) CommitTimelineCellEdit(keyCode, shift);
 }
 
 void SaveFromKey(const char* focusBox)

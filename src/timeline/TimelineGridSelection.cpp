@@ -222,7 +222,11 @@ void TimelineGridMouseDown(const ControlEvent& event)
     int row = TaskGrid().mouseRow;
     bool itemColumn = event.x < TaskGrid().ColWidth(0);
     SetInsertDeleteMenu(InsertDeleteMenuFor(row, RowKind(row), g_DisplaySummaryInfo != 0));
+    // A press on the cell that is already current raises no EnterCell; with the edit
+    // box hidden (as on a freshly opened window) it would leave the cell untypable.
+    bool sameCell = row == grid.row && col == grid.col;
     MakeCellCurrent(row, col);
+    if (!right && sameCell && !Window()["Text1"].visible) TimelineGridEnterCell();
     if (!right) return;
     if (itemColumn && row > 1) ShowTimelinePopup("m2a_PopUp2");
     else if (row == 0 && IsTasksMode()) OfferColumnMenu(TaskGrid(), event.x);

@@ -217,6 +217,9 @@ void RedrawTimeline()
     col = std::min(col, Form(kTimelineForm)[kTimelineGrid].grid.Cols() - 1);
     SetGridCol(kTimelineForm, kTimelineGrid, col);
     SetGridRow(kTimelineForm, kTimelineGrid, row);
+    // The edit box serves the task grid only: left standing, it would cover a
+    // resource row with the name of the task edited last.
+    if (CurrentTimelineMode() != kModeTasks) Form(kTimelineForm)["Text1"].visible = false;
     // The full refresh below clears and draws the whole background again; only a
     // caller that holds the refresh back needs it drawn now.
     if (g_TimelineRefreshEnabled == 0) DrawTimelineHeaderDates();

@@ -2,7 +2,10 @@
 
 #include "app/Values.h"
 #include "planning/DurationEntry.h"
+#include "projectlist/ProjectListCommands.h"
 #include "store/WorkFiles.h"
+#include "timeline/TimelineContent.h"
+#include "timeline/TimelineShell.h"
 #include "timeline/TimelineWindowState.h"
 
 #include "TimelineEditingTestSupport.h"
@@ -311,6 +314,59 @@ TEST_F(TimelineGridEditingTest, CommitWithoutATaskLeavesThePreviousSubprojectAlo
     EXPECT_EQ("0", EditBox().text);
     CommitDurationEntry();
     EXPECT_EQ(7, GetTask(g_StoreFiles, StoreRecord(1, g_MaxTasks)).DurationDays);
+}
+
+// The edit box belongs to the task grid: after a switch to the resource contents
+// it must not stay over their cells still showing a task's name.
+TEST_F(TimelineGridEditingTest, EditBoxIsGoneWhenTheResourceContentsAreShown)
+{
+    struct Row {
+        const char* name;
+        void (*show)();
+    } rows[] = {
+        {"ResourcesFromTheMenu", ShowTimelineResources},
+        {"ResourcesByTaskFromTheMenu", ShowTimelineResourcesByTask},
+        {"ResourcesByTaskReopenedAfterTop",
+         [] {
+             ReturnTimelineToSummary();
+             g_TimelineMode = "resourcesbytask";
+             SetTimelineMode(g_TimelineMode);
+             OpenTimelineWindow();
+         }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        g_TimelineMode = "tasks";
+        Open();
+        ClickCell(5, 1);
+        ASSERT_TRUE(EditBox().visible);
+        row.show();
+        EXPECT_FALSE(EditBox().visible);
+    }
+}
+
+// Just opened, the window stands on the first cell with the edit box still hidden
+// and empty: a key typed into the grid must not store that emptiness as a name,
+// and a click on that cell opens the edit box over it.
+TEST_F(TimelineGridEditingTest, FirstCellOfAFreshWindowKeepsItsNameAndTakesAClick)
+{
+    EditBox().text.clear();
+    EditBox().visible = false;
+    OpenTimelineWindow();
+    ASSERT_EQ(1, Grid().row);
+    ASSERT_EQ(1, Grid().col);
+    ASSERT_FALSE(EditBox().visible);
+    ControlEvent key;
+    key.kind = EventKind::KeyDown;
+    key.keyCode = 'A';
+    FireEvent(kTimelineForm, kTimelineGrid, key);
+    EXPECT_EQ("Groundwork", Trim(GetRow(g_SubprojectFiles, 1).Label));
+    EXPECT_EQ("Groundwork", Grid().Text(1, 1));
+
+    Press(kTimelineGrid, kLeftButton, Grid().ColPos(1) + 30, Grid().RowPos(1) + 30, 1);
+    Fire(kTimelineGrid);
+    EXPECT_TRUE(EditBox().visible);
+    EXPECT_EQ("Groundwork", EditBox().text);
 }
 
 }  // namespace
