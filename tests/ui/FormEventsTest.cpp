@@ -315,6 +315,19 @@ TEST_F(FormEventsTest, KeyDownHandlerKeepsTheKeysActionButNotItsCharacter)
     EXPECT_EQ((std::vector<std::string>{"press 0 97", "press 0 98", "press 0 8"}), seen);
 }
 
+TEST_F(FormEventsTest, KeyReleaseWithoutItsPressInThisWindowRaisesNoKeyUp)
+{
+    // The Return that closes a file dialog is released over the window below it.
+    EventsWindow window;
+    window.Mirror();
+    Record("Text1", EventKind::KeyUp, "up");
+    window.edit->setFocus();
+    QTest::keyRelease(window.edit, Qt::Key_Return);
+    EXPECT_TRUE(seen.empty());
+    QTest::keyClick(window.edit, Qt::Key_Return);
+    EXPECT_EQ((std::vector<std::string>{"up 0 13"}), seen);
+}
+
 TEST_F(FormEventsTest, GridClickMovesTheCurrentCellAndRaisesItsEvents)
 {
     EventsWindow window;

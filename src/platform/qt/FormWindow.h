@@ -17,6 +17,7 @@
 
 #include <QMainWindow>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -117,6 +118,7 @@ private:
     QLabel* hintField_ = nullptr;         // StatusBar1's text, in a field no menu hint can cover
     bool controlBoxShown_ = true;
     bool mirroring_ = false;
+    std::set<int> keysDown_;   // keys pressed while this window had the focus, not yet released
     int focusRequestsSeen_ = 0;
     int appliedLeft_ = 0, appliedTop_ = 0, appliedWidth_ = 0, appliedHeight_ = 0;   // twips last taken from the model
 };

@@ -364,6 +364,10 @@ void FormWindow::ForwardMouse(const std::string& name, QWidget* widget, QMouseEv
 // it, one that replaces it types its own.
 bool FormWindow::ForwardKey(const std::string& name, QObject* control, QKeyEvent* key)
 {
+    // A key released here whose press went to another window (a dialog that
+    // closed on it) is no key stroke of this window.
+    if (key->type() == QEvent::KeyPress) keysDown_.insert(key->key());
+    else if (keysDown_.erase(key->key()) == 0) return false;
     ControlEvent event;
     event.kind = key->type() == QEvent::KeyPress ? EventKind::KeyDown : EventKind::KeyUp;
     event.keyCode = KeyCodeOf(key);
