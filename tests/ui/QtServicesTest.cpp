@@ -36,5 +36,22 @@ TEST(InternetCheck, ConnectsToTheAddressTheLookupGives)
     EXPECT_FALSE(ConnectsWithin("unknown", server.serverPort(), 2000, Answering({})));
 }
 
+TEST(SaveDialogStart, ProposedNameLiesInTheStartFolder)
+{
+    struct Case {
+        const char* name;
+        const char* folder;
+        const char* file;
+        const char* start;
+    };
+    const Case cases[] = {
+        {"NoFolderStaysInTheWorkingFolder", "", "plan.prm", "plan.prm"},
+        {"FolderWithSlash", "/data/", "plan.prm", "/data/plan.prm"},
+        {"FolderWithoutSlash", "/data", "plan.prm", "/data/plan.prm"},
+        {"NoName", "/data/", "", "/data/"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.start, SaveDialogStartPath(c.folder, c.file)) << c.name;
+}
+
 }  // namespace
 }  // namespace tw

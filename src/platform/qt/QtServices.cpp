@@ -83,6 +83,13 @@ std::string QtFileFilter(const std::string& filter)
     return out.join(";;").toStdString();
 }
 
+std::string SaveDialogStartPath(const std::string& startFolder, const std::string& fileName)
+{
+    if (fileName.empty() || startFolder.empty()) return startFolder + fileName;
+    if (startFolder.back() == '/') return startFolder + fileName;
+    return startFolder + "/" + fileName;
+}
+
 std::string QtServices::OpenFileDialog(const std::string& title, const std::string& filter,
                                        const std::string& startFolder)
 {
@@ -94,8 +101,7 @@ std::string QtServices::OpenFileDialog(const std::string& title, const std::stri
 std::string QtServices::SaveFileDialog(const std::string& title, const std::string& filter,
                                        const std::string& startFolder, const std::string& fileName)
 {
-    QString start = ToQString(startFolder);
-    if (!fileName.empty()) start += "/" + ToQString(fileName);
+    QString start = ToQString(SaveDialogStartPath(startFolder, fileName));
     QString path = QFileDialog::getSaveFileName(QApplication::activeWindow(), ToQString(title), start,
                                                 QString::fromStdString(QtFileFilter(filter)));
     return FromQString(path);

@@ -69,4 +69,8 @@ bool ConnectsWithin(const QString& host, quint16 port, int milliseconds, const H
 // Old file-dialog filter "Projects (*.prm)|*.prm|All Files|*.*" in Qt's form.
 std::string QtFileFilter(const std::string& filter);
 
+// Where a save dialog starts: the proposed name in the start folder; without a
+// folder, the name alone, which the dialog takes in the working folder.
+std::string SaveDialogStartPath(const std::string& startFolder, const std::string& fileName);
+
 }  // namespace tw
