@@ -98,6 +98,8 @@ void OpenProjectFile()
         int answer = AskToSaveChanges();
         if (answer == kAnswerCancel) return;
         if (answer == kAnswerYes) SaveProjectFile();
+        // A save that failed or whose name dialog was cancelled keeps the project open.
+        if (answer == kAnswerYes && g_ProjectDirty != 0) return;
     }
     SetFileInUseMarker(OpenFilePath(), 0);
     std::string path = CurrentServices().OpenFileDialog("Open Project", kProjectFilter, g_ProjectDir);

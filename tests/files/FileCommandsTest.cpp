@@ -56,6 +56,38 @@ TEST_F(FileCommandsTest, DamagedFileIsRefusedAndTheOpenProjectStays)
     EXPECT_EQ("new_proj", g_ProjectName);
 }
 
+// Yes to the save question and then no save (the name dialog cancelled, or a
+// folder that cannot be written): the changed project stays open, not replaced.
+TEST_F(FileCommandsTest, ProjectThatWasNotSavedIsNotReplacedByTheOpenedFile)
+{
+    const struct {
+        const char* name;
+        const char* folder;   // "" keeps the default project, which asks for a name
+        std::deque<std::string> fileAnswers;
+        std::string projectName;
+    } cases[] = {
+        {"NameDialogCancelled", "", {"", "second.prm"}, "new_proj"},
+        {"FolderNotWritable", "gone/", {"second.prm"}, "house"},
+    };
+    for (const auto& c : cases) {
+        WriteBytes(Path("second.prm"), ReadBytes(std::string(TW_TEST_DATA) + "/projectfile/two_subprojects.prm"));
+        RenameFirstTask("Keep me");
+        if (*c.folder != 0) {
+            g_ProjectDir = Path(c.folder);
+            g_FileName = g_ProjectName = "house";
+        }
+        g_ProjectDirty = -1;
+        services->answers = {kAnswerYes};
+        services->fileAnswers.clear();
+        for (const std::string& answer : c.fileAnswers) services->fileAnswers.push_back(answer.empty() ? "" : Path(answer));
+        OpenProjectFile();
+        EXPECT_EQ(c.projectName, g_ProjectName) << c.name;
+        EXPECT_EQ("Keep me", TrimRight(GetTask(g_SubprojectFiles, 1).Name)) << c.name;
+        EXPECT_EQ(-1, g_ProjectDirty) << c.name;
+        services->messages.clear();
+    }
+}
+
 // Notes typed for task 2 of one project belong to that project: opening another
 // file saves them with it (Yes) or drops them with it (No), and never writes
 // them into task 2 of the file opened next.
