@@ -65,13 +65,15 @@ CalendarCell DayCell(double date, int column, int shownMonth)
     return cell;
 }
 
-// The calculator's start boxes follow the selection (Text1, Text2, Label7).
+// The calculator's start boxes follow the selection (Text1, Text2, Label7). The
+// result time of an earlier sum is cleared so that it never stands beside the new date.
 void SetCalculatorStart(const std::string& date, const std::string& duration)
 {
     FormState& form = Form(kCalendarForm);
     form[kCalculatorStartDate].text = date;
     form[kCalculatorDuration].text = duration;
     form[kCalculatorResultDate].caption = date;
+    form[kCalculatorResultTime].caption = "";
 }
 
 void SelectWeekdayColumn(int column)
@@ -131,7 +133,11 @@ void SelectMonthDay(int column, int row)
         LoadCustomDayShifts(index);
     }
     SetCalculatorStart(ShortDateText(date), "0");
-    Form(kCalendarForm)[kCalculatorStartTime].text = WorkSlotToTimeText(0, date, 0, 0);
+    FormState& form = Form(kCalendarForm);
+    form[kCalculatorStartTime].text = WorkSlotToTimeText(0, date, 0, 0);
+    // With the duration at 0 the result is the start itself.
+    if (form[kCalculatorStartTime].text != "Error")
+        form[kCalculatorResultTime].caption = form[kCalculatorStartTime].text;
 }
 
 // The grid cell of a press; a press on the right or bottom edge (700) is in the last cell.

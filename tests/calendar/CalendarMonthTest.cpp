@@ -200,6 +200,29 @@ TEST_F(CalendarWindowTest, PressingADayShowsItsKindAndStartsTheCalculatorThere)
     }
 }
 
+TEST_F(CalendarWindowTest, NewCalculatorStartLeavesNoEarlierResultTime)
+{
+    // A result of an earlier sum must not stand beside the new start date.
+    struct {
+        const char* name;
+        void (*select)();
+        const char* resultTime;
+    } const cases[] = {
+        {"WorkingDayShowsItsStartForTheZeroDuration", [] { PressDate(DateSerial(2024, 1, 9)); }, "08:00 AM"},
+        {"DayWithoutWorkingTimeShowsNoTime", [] { PressDate(DateSerial(2024, 1, 7)); }, ""},
+        {"WeekdayHeading", [] { PressCell(3, 1); }, ""},
+        {"AnotherMonth", [] { Click(ControlName("Command1", 2)); }, ""},
+    };
+    for (const auto& c : cases) {
+        g_CalendarDate = kOpeningDate;
+        BuildMonthGrid(g_CalendarDate);
+        PressDate(kOpeningDate);
+        Control(kCalculatorResultTime).caption = "11:00 AM";
+        c.select();
+        EXPECT_EQ(Control(kCalculatorResultTime).caption, c.resultTime) << c.name;
+    }
+}
+
 TEST_F(CalendarWindowTest, PressingAHeadingSelectsTheWholeWeekday)
 {
     PressCell(7, 1);
