@@ -34,18 +34,18 @@ void ShiftArchives()
 
 // The archive borrows the open project's file name and folder for its companion's
 // name and gives it back however the write ends.
-class FileSpecificationGuard {
+class FileNameGuard {
 public:
-    FileSpecificationGuard() : dir_(g_ProjectDir), name_(g_FileName), ext_(g_FileExt), status_(g_FileStatus) {}
-    ~FileSpecificationGuard()
+    FileNameGuard() : dir_(g_ProjectDir), name_(g_FileName), ext_(g_FileExt), status_(g_FileStatus) {}
+    ~FileNameGuard()
     {
         g_ProjectDir = dir_;
         g_FileName = name_;
         g_FileExt = ext_;
         g_FileStatus = status_;
     }
-    FileSpecificationGuard(const FileSpecificationGuard&) = delete;
-    FileSpecificationGuard& operator=(const FileSpecificationGuard&) = delete;
+    FileNameGuard(const FileNameGuard&) = delete;
+    FileNameGuard& operator=(const FileNameGuard&) = delete;
 
 private:
     std::string dir_, name_, ext_, status_;
@@ -53,7 +53,7 @@ private:
 
 void WriteNewestArchive()
 {
-    FileSpecificationGuard guard;
+    FileNameGuard guard;
     g_ProjectDir = BackupFolder();
     g_FileName = std::string(kArchiveStem) + "1";
     WriteProjectFile(ArchivePath(1, ".prm"));   // a failed archive is passed over silently

@@ -37,7 +37,7 @@ protected:
     }
 
     // A one-day task of subproject 1 at a grid cell (row and column from 0).
-    static int16_t Put(const std::string& name, int16_t row, int16_t col, TaskSpec shape = Task(1))
+    static int16_t Put(const std::string& name, int16_t row, int16_t col, TaskSetup shape = Task(1))
     {
         int16_t t = AddTask(1, shape.Named(name));
         TaskRecord task = GetTask(g_StoreFiles, StoreRecord(1, t));

@@ -24,7 +24,7 @@ TEST_F(AlapPassTest, AlapTaskEndsJustBeforeItsSuccessorsStart)
 {
     const struct {
         const char* name;
-        test::TaskSpec b, d;
+        test::TaskSetup b, d;
         Point bStart, bEnd;
     } cases[] = {
         {"SlotBeforeAMidDayStart", test::Task(0, 16), test::Task(2, 10), At(1, 26), At(2, 9)},
@@ -34,9 +34,9 @@ TEST_F(AlapPassTest, AlapTaskEndsJustBeforeItsSuccessorsStart)
     for (const auto& c : cases) {
         UseSubprojects(1);
         AddTask(1, test::Task(1).Named("A"));
-        AddTask(1, test::TaskSpec(c.b).Named("B").After({1}).Alap());
+        AddTask(1, test::TaskSetup(c.b).Named("B").After({1}).Alap());
         AddTask(1, test::Task(1).Named("C").After({2, 4}));
-        AddTask(1, test::TaskSpec(c.d).Named("D"));
+        AddTask(1, test::TaskSetup(c.d).Named("D"));
         ASSERT_TRUE(Recalculate());
         EXPECT_EQ(c.bStart, StartOf(1, 2)) << c.name;
         EXPECT_EQ(c.bEnd, EndOf(1, 2)) << c.name;
@@ -76,7 +76,7 @@ TEST_F(AlapPassTest, AlapTaskWithoutSuccessorsEndsAtTheProjectFinish)
 {
     const struct {
         const char* name;
-        test::TaskSpec d;
+        test::TaskSetup d;
         Point bStart, bEnd, finish;
     } cases[] = {
         {"AnotherTaskEndsLater", test::Task(3), At(2, 0), At(2, 31), At(2, 31)},
@@ -87,7 +87,7 @@ TEST_F(AlapPassTest, AlapTaskWithoutSuccessorsEndsAtTheProjectFinish)
         UseSubprojects(1);
         AddTask(1, test::Task(1).Named("A"));
         AddTask(1, test::Task(1).Named("B").After({1}).Alap());
-        AddTask(1, test::TaskSpec(c.d).Named("D"));
+        AddTask(1, test::TaskSetup(c.d).Named("D"));
         ASSERT_TRUE(Recalculate());
         EXPECT_EQ(c.bStart, StartOf(1, 2)) << c.name;
         EXPECT_EQ(c.bEnd, EndOf(1, 2)) << c.name;

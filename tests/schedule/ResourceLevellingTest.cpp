@@ -55,7 +55,7 @@ protected:
         PutTaskResources(g_StoreFiles, StoreRecord(s, t), r);
     }
     // A task of the given length at `start` that needs one crane of the one there is.
-    static int16_t CraneTask(int s, test::TaskSpec shape, float load = 1, const std::string& name = "Crane")
+    static int16_t CraneTask(int s, test::TaskSetup shape, float load = 1, const std::string& name = "Crane")
     {
         const int16_t t = AddTask(s, shape);
         Assign(s, t, {{name, load, 1}});

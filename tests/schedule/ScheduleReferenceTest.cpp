@@ -444,7 +444,7 @@ protected:
             const int count = Chance(10) ? 0 : Pick(1, 25);
             for (int t = 1; t <= count; ++t) {
                 // Quarter days and few starts make ties common, odd slots keep them from being the rule.
-                test::TaskSpec shape = test::Task(Pick(0, 2), Chance(20) ? Pick(0, 31) : 8 * Pick(0, 3));
+                test::TaskSetup shape = test::Task(Pick(0, 2), Chance(20) ? Pick(0, 31) : 8 * Pick(0, 3));
                 shape.StartingAt(test::At(Pick(-3, 10), Chance(20) ? Pick(0, 31) : 8 * Pick(0, 3)));
                 shape.Done(static_cast<int16_t>(Chance(60) ? 0 : Pick(0, 100)));
                 if (Chance(15) && !(s == 1 && t == 1)) shape.Alap();

@@ -33,7 +33,7 @@ inline void PrintTo(const Point& p, std::ostream* out)
 }
 inline Point At(int day, int slot) { return Point{kMonday + day, static_cast<int16_t>(slot)}; }
 
-struct TaskSpec {
+struct TaskSetup {
     std::string name;
     int16_t days = 1;
     int16_t slots = 0;
@@ -42,16 +42,16 @@ struct TaskSpec {
     bool alap = false;
     int16_t percent = 0;
 
-    TaskSpec& Named(const std::string& text) { return name = text, *this; }
-    TaskSpec& After(std::vector<int16_t> codes) { return links = std::move(codes), *this; }
-    TaskSpec& StartingAt(Point point) { return start = point, *this; }
-    TaskSpec& Alap() { return alap = true, *this; }
-    TaskSpec& Done(int16_t value) { return percent = value, *this; }
+    TaskSetup& Named(const std::string& text) { return name = text, *this; }
+    TaskSetup& After(std::vector<int16_t> codes) { return links = std::move(codes), *this; }
+    TaskSetup& StartingAt(Point point) { return start = point, *this; }
+    TaskSetup& Alap() { return alap = true, *this; }
+    TaskSetup& Done(int16_t value) { return percent = value, *this; }
 };
 // A task of (days, slots); a milestone has both 0.
-inline TaskSpec Task(int days, int slots = 0)
+inline TaskSetup Task(int days, int slots = 0)
 {
-    TaskSpec shape;
+    TaskSetup shape;
     shape.days = static_cast<int16_t>(days);
     shape.slots = static_cast<int16_t>(slots);
     return shape;
@@ -87,7 +87,7 @@ protected:
         }
     }
     // Appends a task to subproject s of the store; returns its task number.
-    static int16_t AddTask(int s, const TaskSpec& shape)
+    static int16_t AddTask(int s, const TaskSetup& shape)
     {
         const int16_t t = ++g_Subprojects[s].TaskCount;
         TaskRecord task;

@@ -21,8 +21,8 @@ namespace tw::test {
 // Monday 3 March 2025, and the days around it.
 inline const double kMarch3 = DateSerial(2025, 3, 3);
 
-// Named apart from the schedule tests' TaskSpec: both live in tw::test and meet in one test program.
-struct TimelineTaskSpec {
+// Named apart from the schedule tests' TaskSetup: both live in tw::test and meet in one test program.
+struct TimelineTaskSetup {
     std::string name;
     int row = 0;          // 0-based outline row
     int col = 0;
@@ -53,26 +53,26 @@ protected:
     }
 
     // Appends a task record; returns its record number.
-    static int16_t AddTask(const TimelineTaskSpec& spec)
+    static int16_t AddTask(const TimelineTaskSetup& wanted)
     {
         TaskRecord task;
-        task.Name = FixedText(spec.name, kTaskNameWidth);
-        task.Row = static_cast<int16_t>(spec.row);
-        task.Col = static_cast<int16_t>(spec.col);
-        task.StartDate = spec.start;
-        task.StartSlot = static_cast<int16_t>(spec.startSlot);
-        task.EndDate = spec.end;
-        task.EndSlot = static_cast<int16_t>(spec.endSlot);
-        task.ProgressDate = spec.start;
-        task.DurationDays = static_cast<int16_t>(spec.durationDays);
-        task.DurationSlots = static_cast<int16_t>(spec.durationSlots);
-        task.Critical = spec.critical ? -1 : 0;
-        task.Important = spec.important ? -1 : 0;
+        task.Name = FixedText(wanted.name, kTaskNameWidth);
+        task.Row = static_cast<int16_t>(wanted.row);
+        task.Col = static_cast<int16_t>(wanted.col);
+        task.StartDate = wanted.start;
+        task.StartSlot = static_cast<int16_t>(wanted.startSlot);
+        task.EndDate = wanted.end;
+        task.EndSlot = static_cast<int16_t>(wanted.endSlot);
+        task.ProgressDate = wanted.start;
+        task.DurationDays = static_cast<int16_t>(wanted.durationDays);
+        task.DurationSlots = static_cast<int16_t>(wanted.durationSlots);
+        task.Critical = wanted.critical ? -1 : 0;
+        task.Important = wanted.important ? -1 : 0;
         task.Asap = -1;
         ++g_TaskCount;
         PutTask(g_SubprojectFiles, g_TaskCount, task);
         PutTaskResources(g_SubprojectFiles, g_TaskCount, TaskResourceRecord{});
-        if (spec.row + 1 > g_RowsInUse) g_RowsInUse = static_cast<int16_t>(spec.row + 1);
+        if (wanted.row + 1 > g_RowsInUse) g_RowsInUse = static_cast<int16_t>(wanted.row + 1);
         return g_TaskCount;
     }
 
