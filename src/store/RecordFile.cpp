@@ -182,17 +182,31 @@ bool RecordFile::Reserve(size_t start, size_t end)
     return true;
 }
 
-void RecordFile::CopyOut(size_t start, size_t length, uint8_t* out) const
+// Visits bytes start.. a page at a time: visit(done, at, piece, held) gets the
+// piece's offset into the walk and into the file, its length, and how much of it
+// reads from this file's data (the rest reads as zeros, without bringing the page
+// into memory). A visit that answers false ends the walk, and the walk answers false.
+template <class Visit>
+bool RecordFile::WalkPieces(size_t start, size_t length, Visit visit) const
 {
     for (size_t done = 0; done < length;) {
         size_t at = start + done;
         size_t page = at / kPageBytes;
         size_t piece = std::min(length - done, (page + 1) * kPageBytes - at);
         size_t held = at < size_ && HoldsData(page) ? std::min(piece, size_ - at) : 0;
-        if (held) std::memcpy(out + done, map_ + at, held);
-        if (held < piece) std::memset(out + done + held, 0, piece - held);
+        if (!visit(done, at, piece, held)) return false;
         done += piece;
     }
+    return true;
+}
+
+void RecordFile::CopyOut(size_t start, size_t length, uint8_t* out) const
+{
+    WalkPieces(start, length, [this, out](size_t done, size_t at, size_t piece, size_t held) {
+        if (held) std::memcpy(out + done, map_ + at, held);
+        if (held < piece) std::memset(out + done + held, 0, piece - held);
+        return true;
+    });
 }
 
 // Stores bytes (zeros where `in` is null), page by page: a page that holds no
@@ -200,10 +214,8 @@ void RecordFile::CopyOut(size_t start, size_t length, uint8_t* out) const
 // written all zeros holds no data any more.
 void RecordFile::Store(size_t start, size_t length, const uint8_t* in)
 {
-    for (size_t done = 0; done < length;) {
-        size_t at = start + done;
-        size_t page = at / kPageBytes;
-        size_t piece = std::min(length - done, (page + 1) * kPageBytes - at);
+    WalkPieces(start, length, [this, in](size_t done, size_t at, size_t piece, size_t) {
+        const size_t page = at / kPageBytes;
         const uint8_t* bytes = in ? in + done : nullptr;
         if (HoldsData(page)) {
             if (bytes) std::memcpy(map_ + at, bytes, piece);
@@ -213,8 +225,8 @@ void RecordFile::Store(size_t start, size_t length, const uint8_t* in)
             std::memcpy(map_ + at, bytes, piece);
             dataPages_[page] = true;
         }
-        done += piece;
-    }
+        return true;
+    });
 }
 
 // Extends the data to `end`: bytes between the old end and `end` read as zeros,
@@ -230,17 +242,9 @@ void RecordFile::GrowTo(size_t end)
 // and are not brought into memory.
 bool RecordFile::Holds(size_t start, size_t length, const uint8_t* in) const
 {
-    for (size_t done = 0; done < length;) {
-        size_t at = start + done;
-        size_t page = at / kPageBytes;
-        size_t piece = std::min(length - done, (page + 1) * kPageBytes - at);
-        size_t held = at < size_ && HoldsData(page) ? std::min(piece, size_ - at) : 0;
-        if (held && std::memcmp(in + done, map_ + at, held) != 0) return false;
-        for (size_t i = held; i < piece; ++i)
-            if (in[done + i] != 0) return false;
-        done += piece;
-    }
-    return true;
+    return WalkPieces(start, length, [this, in](size_t done, size_t at, size_t piece, size_t held) {
+        return (!held || std::memcmp(in + done, map_ + at, held) == 0) && IsZero(in + done + held, piece - held);
+    });
 }
 
 void RecordFile::Read(long n, uint8_t* out) const { ReadField(n, 0, recordLength_, out); }
@@ -286,15 +290,11 @@ bool RecordFile::CopyRecords(const RecordFile& from, long fromFirst, long toFirs
     if (!Prepare(target, target + length, target + length)) return false;
     BringInPagesToFill(from, source, target, length);
     GrowTo(target);
-    for (size_t done = 0; done < length;) {
-        size_t at = source + done;
-        size_t page = at / kPageBytes;
-        size_t piece = std::min(length - done, (page + 1) * kPageBytes - at);
-        size_t held = at < from.size_ && from.HoldsData(page) ? std::min(piece, from.size_ - at) : 0;
+    from.WalkPieces(source, length, [this, &from, target](size_t done, size_t at, size_t piece, size_t held) {
         if (held) Store(target + done, held, from.map_ + at);
         if (held < piece) Store(target + done + held, piece - held, nullptr);
-        done += piece;
-    }
+        return true;
+    });
     size_ = std::max(size_, target + length);
     Changed();
     return true;
@@ -323,15 +323,9 @@ void RecordFile::BringInPagesToFill(const RecordFile& from, size_t source, size_
 
 bool RecordFile::HoldsNonZero(size_t start, size_t length) const
 {
-    for (size_t done = 0; done < length;) {
-        size_t at = start + done;
-        size_t page = at / kPageBytes;
-        size_t piece = std::min(length - done, (page + 1) * kPageBytes - at);
-        size_t held = at < size_ && HoldsData(page) ? std::min(piece, size_ - at) : 0;
-        if (held && !IsZero(map_ + at, held)) return true;
-        done += piece;
-    }
-    return false;
+    return !WalkPieces(start, length, [this](size_t, size_t at, size_t, size_t held) {
+        return !held || IsZero(map_ + at, held);
+    });
 }
 
 bool RecordFile::MakeRoom(long first, long count)

@@ -88,6 +88,8 @@ private:
     bool Prepare(size_t start, size_t end, size_t newSize);
     bool Reserve(size_t start, size_t end);
     void BringInPagesToFill(const RecordFile& from, size_t source, size_t target, size_t length);
+    template <class Visit>
+    bool WalkPieces(size_t start, size_t length, Visit visit) const;
     bool HoldsNonZero(size_t start, size_t length) const;
     void CopyOut(size_t start, size_t length, uint8_t* out) const;
     bool Holds(size_t start, size_t length, const uint8_t* in) const;
