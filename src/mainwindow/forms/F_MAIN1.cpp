@@ -156,7 +156,8 @@ F_MAIN1::F_MAIN1(QWidget* parent) : FormWindow("F_MAIN1", parent)
 // The PERT canvas and the TimeLine view's place; each view shows its own.
 void F_MAIN1::AddViewPanels()
 {
-    AddControl("Picture1", new PictureBox("Picture1", Client()));
+    auto* canvas = AddControl("Picture1", new PictureBox("Picture1", Client()));
+    AddControl("Label21", new QLabel(canvas));   // the Gantt chart's row pointer
     AddControl("PictureHolder2", new PictureBox("PictureHolder2", Client()));
     AddSplitterFrame(AddControl("Picture22", new QFrame(Client())));
 }
