@@ -151,44 +151,46 @@ TEST_F(ChartCanvasInputTest, KeyMakesTheTaskInTheCursorCellCurrent)
     EXPECT_EQ("", Main("Text4").text);
 }
 
-TEST_F(ChartCanvasInputTest, GestureOutcomes)
+struct GestureCase {
+    const char* name;
+    int button;
+    int fromCol, fromRow, toCol, toRow;   // window cells from 0
+    int16_t taskCount;                    // afterwards
+    const char* task;                     // a task, its cell and first predecessor afterwards
+    int16_t row, col;
+    const char* predecessor;
+    const char* current;
+};
+
+class ChartCanvasGestureTest : public ChartCanvasInputTest, public ::testing::WithParamInterface<GestureCase> {};
+
+TEST_P(ChartCanvasGestureTest, DragOutcome)
 {
-    struct Case {
-        const char* name;
-        int button;
-        int fromCol, fromRow, toCol, toRow;   // window cells from 0
-        int16_t taskCount;                    // afterwards
-        const char* task;                     // a task, its cell and first predecessor afterwards
-        int16_t row, col;
-        const char* predecessor;
-        const char* current;
-    };
-    const Case cases[] = {
-        {"LeftDragOntoATaskLinksThem", kLeftButton, 0, 0, 2, 2, 4, "D", 2, 2, "A", "D"},
-        {"LeftDragOntoAnEmptyCellAddsALinkedTask", kLeftButton, 1, 0, 3, 1, 5, "New Task", 1, 3, "B", "New Task"},
-        {"RightDragMovesTheTask", kRightButton, 0, 1, 3, 3, 4, "C", 3, 3, "", "C"},
-        {"RightDragOntoATaskChangesNothing", kRightButton, 0, 1, 2, 2, 4, "C", 1, 0, "", "D"},
-        {"RightDragFromTheFirstTaskIsRefused", kRightButton, 0, 0, 3, 3, 4, "A", 0, 0, "", "A"},
-        {"LeftReleaseOnTheSourceChangesNothing", kLeftButton, 1, 0, 1, 0, 4, "B", 0, 1, "", "B"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        SetUp();
-        Drag(c.button, c.fromCol, c.fromRow, c.toCol, c.toRow);
-        EXPECT_EQ(c.taskCount, g_TaskCount);
-        int16_t task = TaskNamed(c.task);
-        ASSERT_GT(task, 0);
-        EXPECT_EQ(c.row, GetTask(g_SubprojectFiles, task).Row);
-        EXPECT_EQ(c.col, GetTask(g_SubprojectFiles, task).Col);
-        EXPECT_EQ(TaskNamed(c.predecessor), GetLinks(g_SubprojectFiles, task).Slot[1]);
-        EXPECT_EQ(TaskNamed(c.current), g_CurrentTask);
-        EXPECT_FALSE(Main("Line1").visible);
-        EXPECT_FALSE(Main("Label1").visible);
-        EXPECT_EQ(0, g_DragSourceTask);
-        TearDown();
-    }
-    SetUp();
+    const GestureCase& c = GetParam();
+    Drag(c.button, c.fromCol, c.fromRow, c.toCol, c.toRow);
+    EXPECT_EQ(c.taskCount, g_TaskCount);
+    int16_t task = TaskNamed(c.task);
+    ASSERT_GT(task, 0);
+    EXPECT_EQ(c.row, GetTask(g_SubprojectFiles, task).Row);
+    EXPECT_EQ(c.col, GetTask(g_SubprojectFiles, task).Col);
+    EXPECT_EQ(TaskNamed(c.predecessor), GetLinks(g_SubprojectFiles, task).Slot[1]);
+    EXPECT_EQ(TaskNamed(c.current), g_CurrentTask);
+    EXPECT_FALSE(Main("Line1").visible);
+    EXPECT_FALSE(Main("Label1").visible);
+    EXPECT_EQ(0, g_DragSourceTask);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Gestures, ChartCanvasGestureTest,
+    ::testing::Values(
+        GestureCase{"LeftDragOntoATaskLinksThem", kLeftButton, 0, 0, 2, 2, 4, "D", 2, 2, "A", "D"},
+        GestureCase{"LeftDragOntoAnEmptyCellAddsALinkedTask", kLeftButton, 1, 0, 3, 1, 5, "New Task", 1, 3, "B",
+                    "New Task"},
+        GestureCase{"RightDragMovesTheTask", kRightButton, 0, 1, 3, 3, 4, "C", 3, 3, "", "C"},
+        GestureCase{"RightDragOntoATaskChangesNothing", kRightButton, 0, 1, 2, 2, 4, "C", 1, 0, "", "D"},
+        GestureCase{"RightDragFromTheFirstTaskIsRefused", kRightButton, 0, 0, 3, 3, 4, "A", 0, 0, "", "A"},
+        GestureCase{"LeftReleaseOnTheSourceChangesNothing", kLeftButton, 1, 0, 1, 0, 4, "B", 0, 1, "", "B"}),
+    [](const ::testing::TestParamInfo<GestureCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ChartCanvasInputTest, DragShowsLineLabelAndHint)
 {
@@ -280,8 +282,9 @@ TEST_F(ChartCanvasInputTest, GanttPressSelectsTheRowUnderThePointer)
     EXPECT_EQ(2, g_GanttSelRow);
     EXPECT_EQ(1, g_SelectedCell.row);
     EXPECT_EQ(2, g_SelectedRow);
-    GanttRowEntry entry = DisplayRowEntry(2);
-    if (entry.flag == -1) EXPECT_EQ(entry.number, g_CurrentTask);
+    GanttRowEntry entry = DisplayRowEntry(2);   // no titled rows: the tasks alone
+    ASSERT_EQ(-1, entry.flag);
+    EXPECT_EQ(entry.number, g_CurrentTask);
     Mouse(EventKind::MouseDown, kLeftButton, 10, 150);   // below the pane: nothing
     EXPECT_EQ(2, g_GanttSelRow);
 }
