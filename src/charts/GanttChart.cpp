@@ -3,13 +3,14 @@
 #include "app/MainLayout.h"
 #include "app/Options.h"
 #include "app/Values.h"
-#include "charts/GanttControls.h"
+#include "mainwindow/MainControls.h"
 #include "charts/GanttPainters.h"
 #include "planning/OutlineNumbering.h"
 #include "planning/PlanningView.h"
 #include "platform/Forms.h"
 #include "platform/Services.h"
 #include "platform/Surface.h"
+#include "store/TaskDetails.h"
 #include "store/TaskOperations.h"
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"
@@ -93,8 +94,8 @@ void CopyAnchors()
 
 void HidePaneMarkers()
 {
-    FormState& main = Form(kGanttWindow);
-    for (const char* pane : {kGanttTitlePane, kGanttHeaderPane, kGanttBarPane}) main[pane].visible = false;
+    FormState& main = Form(kMainForm);
+    for (const char* pane : {kGanttRowTitles, kGanttHeaderPane, kGanttBarPane}) main[pane].visible = false;
 }
 
 }  // namespace
@@ -145,10 +146,45 @@ void ComputeGanttSpan()
     g_GanttPeriodCount = static_cast<int>(steps) * step;
 }
 
+int GanttSpanInPeriods() { return g_GanttScaleDays != 0 ? g_GanttPeriodCount : g_GanttPeriodCount / 7; }
+
+void SetGanttScrollRanges()
+{
+    g_SuppressEvents = -1;
+    FormState& main = Form(kMainForm);
+    ControlState& periods = main[kPeriodRangeBar];
+    periods.min = 1;
+    periods.max = std::max(1, GanttSpanInPeriods() - g_GanttStepDays);
+    periods.value = std::min<int>(g_GanttFirstPeriod, periods.max);
+    ControlState& rows = main[kRowRangeBar];
+    rows.min = 1;
+    rows.max = std::max<int>(1, g_ReportRowCount);
+    rows.value = std::clamp<int>(g_GanttSelRow, 1, rows.max);
+    g_SuppressEvents = 0;
+}
+
+void ApplyGanttSelection()
+{
+    FormState& main = Form(kMainForm);
+    GanttRowEntry entry = DisplayRowEntry(g_GanttSelRow);
+    if (entry.flag == -1 && entry.number >= 1 && entry.number <= g_TaskCount) {
+        g_CurrentTask = entry.number;
+        main[kTaskInfoBar].enabled = true;
+        UpdateViewControls(-1);
+        int16_t task = g_CurrentTask;
+        ShowTaskDetails(task);
+        return;
+    }
+    g_CurrentTask = 0;
+    main[kTaskInfoBar].enabled = false;
+    UpdateViewControls(0);
+    ClearTaskDetails();
+}
+
 void RedrawGantt()
 {
     HidePaneMarkers();
-    Surface& canvas = CurrentServices().ControlSurface(kGanttWindow, kGanttCanvas);
+    Surface& canvas = CurrentServices().ControlSurface(kMainForm, kChartCanvas);
     const CanvasLayout& layout = g_CanvasLayout;
     canvas.Scale(layout.scaleLeft, layout.scaleTop, layout.scaleRight, layout.scaleBottom);
     canvas.Cls();
@@ -167,7 +203,7 @@ void RedrawGantt()
 void PlaceGanttRowPointer()
 {
     const CanvasLayout& layout = g_CanvasLayout;
-    ControlState& pointer = Form(kGanttWindow)[kGanttRowPointer];
+    ControlState& pointer = Form(kMainForm)[kGanttRowPointer];
     GanttPointerPlace place = ComputeGanttPointer(layout, g_GanttSelRow - g_GanttFirstRow);
     pointer.left = place.left;
     pointer.top = place.top;

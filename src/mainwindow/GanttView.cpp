@@ -7,6 +7,7 @@
 #include "app/Translation.h"
 #include "charts/GanttChart.h"
 #include "charts/GanttControls.h"
+#include "mainwindow/MainControls.h"
 #include "mainwindow/ControlStates.h"
 #include "mainwindow/Views.h"
 #include "platform/Events.h"
@@ -79,8 +80,6 @@ enum NavigatorButton { kPeriodsBack, kPeriodsOn, kRowsUp, kRowsDown, kClose, kPr
 
 bool IsGanttView() { return g_CurrentView == "gantt_n"; }
 
-int SpanInPeriods() { return g_GanttScaleDays != 0 ? g_GanttPeriodCount : g_GanttPeriodCount / 7; }
-
 void ApplySizeClass(int16_t sizeClass)
 {
     for (const GanttClassSizes& sizes : kGanttClassSizes) {
@@ -93,14 +92,14 @@ void ApplySizeClass(int16_t sizeClass)
 void ApplyGanttStates()
 {
     ApplyViewControlStates(MainView::Pert);
-    FormState& main = Form(kGanttWindow);
+    FormState& main = Form(kMainForm);
     for (const GanttStateRow& row : kGanttStates) ApplyControlStateCell(main[row.control], row.cell, ViewSituation{});
 }
 
 // The caption names the scale shown; the translated text stands for days as the preferences loader sets it.
 void ShowScaleCaption()
 {
-    Form(kGanttWindow)[kGanttScaleEntry].caption =
+    Form(kMainForm)[kGanttScaleEntry].caption =
         g_GanttScaleDays != 0 ? TranslateText(kScaleDaysCaption) : kScaleWeeksCaption;
 }
 
@@ -149,7 +148,7 @@ void NavigatePage(int index)
         RedrawGantt();
         break;
     case kPeriodsOn:
-        if (g_GanttFirstPeriod > SpanInPeriods() - g_GanttStepDays) return;
+        if (g_GanttFirstPeriod > GanttSpanInPeriods() - g_GanttStepDays) return;
         g_GanttFirstPeriod = static_cast<int16_t>(g_GanttFirstPeriod + g_GanttStepDays);
         RedrawGantt();
         break;
@@ -184,9 +183,9 @@ void DesignGanttNavigator(FormState& form)
 void CloseGanttNavigator()
 {
     Form(kGanttNavigator).visible = false;
-    FormState& main = Form(kGanttWindow);
+    FormState& main = Form(kMainForm);
     main.enabled = main.visible = true;
-    SetFocusTo(kGanttWindow, kGanttCanvas);
+    SetFocusTo(kMainForm, kChartCanvas);
 }
 
 }  // namespace
@@ -196,7 +195,7 @@ void ShowGanttView()
     g_CurrentView = "gantt_n";
     ApplyGanttStates();
     LayoutWindows();
-    Form(kGanttWindow)[kGanttCanvas].visible = true;
+    Form(kMainForm)[kChartCanvas].visible = true;
     HideScrollPanels();
 }
 
@@ -209,7 +208,7 @@ void EnterGanttView()
     // it afresh on every entry, never from the step of the entry before.
     g_GanttStepDays = g_GanttBaseStepDays;
     ShowGanttView();
-    g_GanttStepDays = GanttStepAfterTitles(g_GanttBaseStepDays, Form(kGanttWindow)[kGanttTitleColumns].value);
+    g_GanttStepDays = GanttStepAfterTitles(g_GanttBaseStepDays, Form(kMainForm)[kGanttTitleColumns].value);
     g_CurrentTask = 0;
     g_GanttFirstPeriod = g_GanttFirstRow = g_GanttSelRow = 1;
     ComputeLatestTaskEnd();
@@ -219,41 +218,8 @@ void EnterGanttView()
     ApplyGanttSelection();
     PlaceGanttRowPointer();
     SetGanttScrollRanges();
-    const FormState& main = Form(kGanttWindow);
-    if (main.visible) SetFocusTo(kGanttWindow, kGanttCanvas);
-}
-
-void SetGanttScrollRanges()
-{
-    g_SuppressEvents = -1;
-    FormState& main = Form(kGanttWindow);
-    ControlState& periods = main[kGanttPeriodBar];
-    periods.min = 1;
-    periods.max = std::max(1, SpanInPeriods() - g_GanttStepDays);
-    periods.value = std::min<int>(g_GanttFirstPeriod, periods.max);
-    ControlState& rows = main[kGanttRowBar];
-    rows.min = 1;
-    rows.max = std::max<int>(1, g_ReportRowCount);
-    rows.value = std::clamp<int>(g_GanttSelRow, 1, rows.max);
-    g_SuppressEvents = 0;
-}
-
-void ApplyGanttSelection()
-{
-    FormState& main = Form(kGanttWindow);
-    GanttRowEntry entry = DisplayRowEntry(g_GanttSelRow);
-    if (entry.flag == -1 && entry.number >= 1 && entry.number <= g_TaskCount) {
-        g_CurrentTask = entry.number;
-        main["Picture2"].enabled = true;
-        UpdateViewControls(-1);
-        int16_t task = g_CurrentTask;
-        ShowTaskDetails(task);
-        return;
-    }
-    g_CurrentTask = 0;
-    main["Picture2"].enabled = false;
-    UpdateViewControls(0);
-    ClearTaskDetails();
+    const FormState& main = Form(kMainForm);
+    if (main.visible) SetFocusTo(kMainForm, kChartCanvas);
 }
 
 void ToggleGanttTimeScale()
@@ -268,7 +234,7 @@ void PrintGanttChart() { ShowMessage(kPrintStandIn, kOkOnly, "Print"); }
 
 void OpenGanttNavigator()
 {
-    Form(kGanttWindow).enabled = false;
+    Form(kMainForm).enabled = false;
     Form(kGanttNavigator).visible = true;
     g_GanttFirstPeriod = g_GanttFirstRow = 1;
     ComputeLatestTaskEnd();
@@ -299,8 +265,8 @@ void RegisterGanttView()
     auto on = [](const char* form, const char* control, void (*command)()) {
         SetEventHandler(form, control, EventKind::Click, [command](ControlEvent&) { command(); });
     };
-    on(kGanttWindow, kGanttViewEntry, EnterGanttView);
-    on(kGanttWindow, kGanttScaleEntry, ToggleGanttTimeScale);
+    on(kMainForm, kGanttViewEntry, EnterGanttView);
+    on(kMainForm, kGanttScaleEntry, ToggleGanttTimeScale);
     for (int i = kPeriodsBack; i <= kTimescale; ++i)
         SetEventHandler(kGanttNavigator, ControlName(kGanttNavigatorButton, i), EventKind::Click,
                         [i](ControlEvent&) { ClickGanttNavigator(i); });

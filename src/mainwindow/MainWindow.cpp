@@ -204,6 +204,7 @@ void RegisterMainWindow()
     RegisterOptionsMenu();
     RegisterScrollPanels();
     RegisterSplitters();
+    RegisterTimeSheetEvents();
 }
 
 void ResetMainWindowState()
