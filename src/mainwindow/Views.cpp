@@ -7,6 +7,7 @@
 #include "charts/LinkRouting.h"
 #include "charts/PertChart.h"
 #include "mainwindow/ControlStates.h"
+#include "mainwindow/MainControls.h"
 #include "planning/PlanningView.h"
 #include "platform/Forms.h"
 #include "platform/Services.h"
@@ -287,7 +288,7 @@ void EnterPertView()
 {
     ShowPertView();
     g_DragSourceTask = 0;
-    Form("F_MAIN1")["Line1"].visible = Form("F_MAIN1")["Label1"].visible = false;
+    Form(kMainForm)[kChartDragLine].visible = Form(kMainForm)[kChartDragLabel].visible = false;
     g_PertFontName = MainFontName(0);
     ResetPertCursor();
     RestoreWindowState();
