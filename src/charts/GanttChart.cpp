@@ -148,21 +148,6 @@ void ComputeGanttSpan()
 
 int GanttSpanInPeriods() { return g_GanttScaleDays != 0 ? g_GanttPeriodCount : g_GanttPeriodCount / 7; }
 
-void SetGanttScrollRanges()
-{
-    g_SuppressEvents = -1;
-    FormState& main = Form(kMainForm);
-    ControlState& periods = main[kPeriodRangeBar];
-    periods.min = 1;
-    periods.max = std::max(1, GanttSpanInPeriods() - g_GanttStepDays);
-    periods.value = std::min<int>(g_GanttFirstPeriod, periods.max);
-    ControlState& rows = main[kRowRangeBar];
-    rows.min = 1;
-    rows.max = std::max<int>(1, g_ReportRowCount);
-    rows.value = std::clamp<int>(g_GanttSelRow, 1, rows.max);
-    g_SuppressEvents = 0;
-}
-
 void ApplyGanttSelection()
 {
     FormState& main = Form(kMainForm);

@@ -70,9 +70,6 @@ void RedrawGantt();
 void PlaceGanttRowPointer();
 // The span in periods: days, or whole weeks on the week scale.
 int GanttSpanInPeriods();
-// HScroll1: 1 .. the span in periods less the period columns (at least 1);
-// VScroll1: 1 .. the rows of the row map; both hold the chart's place.
-void SetGanttScrollRanges();
 // The selected entry's task becomes the current task; any other entry (an
 // outline row, a blank, a place past the map) leaves no task current.
 void ApplyGanttSelection();

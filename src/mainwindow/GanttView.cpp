@@ -222,6 +222,21 @@ void EnterGanttView()
     if (main.visible) SetFocusTo(kMainForm, kChartCanvas);
 }
 
+void SetGanttScrollRanges()
+{
+    g_SuppressEvents = -1;
+    FormState& main = Form(kMainForm);
+    ControlState& periods = main[kPeriodRangeBar];
+    periods.min = 1;
+    periods.max = std::max(1, GanttSpanInPeriods() - g_GanttStepDays);
+    periods.value = std::min<int>(g_GanttFirstPeriod, periods.max);
+    ControlState& rows = main[kRowRangeBar];
+    rows.min = 1;
+    rows.max = std::max<int>(1, g_ReportRowCount);
+    rows.value = std::clamp<int>(g_GanttSelRow, 1, rows.max);
+    g_SuppressEvents = 0;
+}
+
 void ToggleGanttTimeScale()
 {
     SwitchScale();

@@ -1,8 +1,8 @@
 // The Gantt view of the main window ("gantt_n"): entering it, the "Gantt
 // TimeScale" command, the stand-in of its printing and the navigation window
-// F_Gantt. The chart itself, its scroll ranges and its selection are
-// charts/GanttChart's; the canvas's mouse and keys are charts/ChartCanvasInput's.
-// Entry points: EnterGanttView, ShowGanttView, the commands below and
+// F_Gantt, and the chart's scroll ranges. The chart itself and its selection
+// are charts/GanttChart's; the canvas's mouse and keys are charts/ChartCanvasInput's.
+// Entry points: EnterGanttView, ShowGanttView, SetGanttScrollRanges, the commands below and
 // RegisterGanttView.
 #pragma once
 
@@ -15,6 +15,9 @@ void ShowGanttView();
 // Sizes the chart for the display size class, shows the view, starts at the
 // first period and row, builds the row map and draws.
 void EnterGanttView();
+// HScroll1: 1 .. the span in periods less the period columns (at least 1);
+// VScroll1: 1 .. the rows of the row map; both hold the chart's place.
+void SetGanttScrollRanges();
 // "Gantt TimeScale": days to weeks and back, from the first period and row.
 void ToggleGanttTimeScale();
 // The stand-in of the chart's printing.
