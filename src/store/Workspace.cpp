@@ -258,6 +258,7 @@ void InitializeGlobals()
     ResetRecordFiles();
     ResetPaging();
     ResetTextFiles();
+    ResetFileCommandState();
     ResetScheduleState();
     ResetTimelineState();
     ResetPreferencesState();
