@@ -1,5 +1,6 @@
 #include "mainwindow/forms/F_MAIN1.h"
 
+#include "mainwindow/MainControls.h"
 #include "mainwindow/MainMenus.h"
 #include "platform/Forms.h"
 #include "platform/Services.h"
@@ -156,7 +157,12 @@ F_MAIN1::F_MAIN1(QWidget* parent) : FormWindow("F_MAIN1", parent)
 // The PERT canvas and the TimeLine view's place; each view shows its own.
 void F_MAIN1::AddViewPanels()
 {
-    AddControl("Picture1", new PictureBox("Picture1", Client()));
+    auto* canvas = AddControl(kChartCanvas, new PictureBox(kChartCanvas, Client()));
+    canvas->setFocusPolicy(Qt::ClickFocus);   // its keys move the chart's cursor
+    canvas->setMouseTracking(true);           // the hint bar follows the pointer without a button down
+    AddControl(kChartDragLine, new LineControl(canvas));
+    auto* label = AddControl(kChartDragLabel, new QLabel(canvas));
+    label->setFrameStyle(QFrame::Box | QFrame::Plain);
     AddControl("PictureHolder2", new PictureBox("PictureHolder2", Client()));
     AddSplitterFrame(AddControl("Picture22", new QFrame(Client())));
 }
