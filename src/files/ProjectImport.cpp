@@ -1,5 +1,8 @@
 #include "files/ProjectImport.h"
 
+#include "exchange/ImportStaging.h"
+#include "exchange/MpxImport.h"
+
 #include <string_view>
 
 namespace tw {
@@ -8,8 +11,13 @@ namespace {
 
 // Until an importer is wired in here, its format is refused in words.
 std::string RefuseCsvTasks(const std::string&) { return "Opening CSV task lists is not available in this version."; }
-std::string RefuseMpxFile(const std::string&) { return "Opening MPX files is not available in this version."; }
 std::string RefuseOutlineText(const std::string&) { return "Opening outline text files is not available in this version."; }
+
+std::string ImportMpxProject(const std::string& path)
+{
+    ImportMpxFile(path, 0);
+    return g_MpxImportError;
+}
 
 struct ImporterEntry {
     std::string_view extension;
@@ -18,7 +26,7 @@ struct ImporterEntry {
 constexpr ImporterEntry kImporters[] = {
     // extension, importer
     {"csv", RefuseCsvTasks},
-    {"mpx", RefuseMpxFile},
+    {"mpx", ImportMpxProject},
     {"qmx", RefuseOutlineText},
 };
 
