@@ -19,7 +19,6 @@ void ReadCalendar(std::string_view bytes)
 {
     ResetCalendarTables();
     ReadCalendarText(bytes);
-    BuildCumulativeWorkTable(g_WorkTableBaseDate);
 }
 
 }  // namespace
@@ -31,6 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     StartInput();
     g_WorkTableBaseDate = DateSerial(2023, 12, 1);
     ReadCalendar({reinterpret_cast<const char*>(data), size});
+    BuildCumulativeWorkTable(g_WorkTableBaseDate);
     RequireValidTables();
     RequireArithmeticWorks();
     const CalendarTables loaded = CurrentTables();

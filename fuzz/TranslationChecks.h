@@ -7,7 +7,11 @@
 #include "FuzzSupport.h"
 
 #include "app/Translation.h"
+#include "app/Values.h"
 #include "platform/Forms.h"
+
+#include <set>
+#include <string_view>
 
 #include <string>
 
@@ -23,6 +27,25 @@ inline void RequireTextsTranslate()
 inline void TranslateEveryWindow()
 {
     for (const auto& [name, design] : g_FormDesigns) {
+        UnloadForm(name);
+        TranslateForm(name);
+    }
+}
+
+// The windows that a "Begin Form = " line names, and the first window besides: a
+// window the file does not name keeps its English texts, so translating every
+// window for every input would only make each run slower.
+inline void TranslateNamedWindows()
+{
+    constexpr std::string_view kMarker = "Begin Form = ";
+    std::set<std::string> names{g_FormDesigns.begin()->first};
+    for (const std::string& line : g_FormTranslationLines) {
+        const size_t at = line.find(kMarker);
+        if (at == std::string::npos) continue;
+        const std::string name = Trim(std::string_view(line).substr(at + kMarker.size()));
+        if (g_FormDesigns.count(name) != 0) names.insert(name);
+    }
+    for (const std::string& name : names) {
         UnloadForm(name);
         TranslateForm(name);
     }

@@ -1,5 +1,5 @@
 // Any bytes as the two translation files read in memory (PText.lng up to the first
-// NUL byte, PForms.lng after it): every window translates from them, every text
+// NUL byte, PForms.lng after it): every window they name translates from them, every text
 // finds its translation, and the tables written out again in the files' own
 // layout read back as the same tables.
 #include "TranslationChecks.h"
@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const TranslationInput input = SplitTranslationInput(data, size);
     LoadTranslationTablesFromText(input.texts, input.forms);
     RequireTextsTranslate();
-    TranslateEveryWindow();
+    TranslateNamedWindows();
     const auto texts = g_TextTranslations;
     const auto messages = g_MessageTranslations;
     const auto formLines = g_FormTranslationLines;

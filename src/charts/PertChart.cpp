@@ -115,7 +115,9 @@ void RedrawPertChart(int16_t)
     ClampPertWindow();
     BuildCellTaskMap(static_cast<int16_t>(g_PertFirstRow + g_PertSelRow + 2 * g_PertExtraRows),
                      static_cast<int16_t>(g_PertFirstCol + g_PertSelCol + 2 * g_PertExtraCols));
-    DrawWindowCells(canvas, BuildPertTaskTable());
+    PertTaskTable table = BuildPertTaskTable();
+    FitPertBoxFonts(canvas, table);
+    DrawWindowCells(canvas, table);
     g_CurrentTask = current;
 }
 

@@ -28,6 +28,10 @@ constexpr int16_t kDone = 100;
 constexpr size_t kSmallNameLimit = 25, kLargeNameLimit = 16;
 constexpr size_t kIdLength = 10;
 constexpr double kLargeFontPoints = 8;
+constexpr double kSmallestPoints = 3;       // fitting a font never goes below this
+constexpr double kPointStep = 0.5;
+constexpr double kFullRoom = 69;            // chart units a text row has across the box
+constexpr double kHalfRoom = 34;            // ... in one half of the box
 constexpr float kSmallestTextScale = 0.7f;  // large-font pages below this scale show no texts
 constexpr double kInterlockMarkLeft = -4.5; // ">L" stands left of the box, in the margin or the cell before
 
@@ -175,6 +179,35 @@ void PrintAt(Surface& surface, double x, double y, const std::string& text)
     surface.Print(text, false);
 }
 
+// A text wider than its room (a name of wide letters) prints smaller, never across the box's edge.
+void PrintWithin(Surface& surface, double x, double y, const std::string& text, double room)
+{
+    double size = surface.fontSize;
+    while (surface.fontSize - kPointStep >= kSmallestPoints && surface.TextWidth(text) > room)
+        surface.fontSize -= kPointStep;
+    PrintAt(surface, x, y, text);
+    surface.fontSize = size;
+}
+
+// The largest size from `points` down at which every sample fits the room and a line the pitch.
+double FittedPoints(Surface& surface, const std::string& fontName, double points,
+                    std::initializer_list<const char*> samples, double pitch)
+{
+    std::string savedName = surface.fontName;
+    double savedSize = surface.fontSize;
+    surface.fontName = fontName;
+    double fitted = points;
+    for (; fitted - kPointStep >= kSmallestPoints; fitted -= kPointStep) {
+        surface.fontSize = fitted;
+        bool fits = surface.TextHeight() <= pitch;
+        for (const char* sample : samples) fits = fits && surface.TextWidth(sample) <= kHalfRoom;
+        if (fits) break;
+    }
+    surface.fontName = savedName;
+    surface.fontSize = savedSize;
+    return fitted;
+}
+
 void DrawDividers(Surface& surface, const BoxPlace& at, std::initializer_list<int> rules, int splitTop, int splitBottom)
 {
     double width = g_CellGeom02 * kCell;
@@ -205,8 +238,8 @@ double TextRowY(const BoxPlace& at, int n) { return at.At(g_CellGeom03 + g_CellG
 void DrawNameRows(Surface& surface, const BoxPlace& at, const NameRows& name)
 {
     double top = g_CellGeom03 + g_CellGeom29;
-    PrintAt(surface, at.At(LeftColumn(), at.cellX), at.At(top, at.cellY), name.first);
-    PrintAt(surface, at.At(LeftColumn(), at.cellX), at.At(top + g_CellGeom28, at.cellY), name.second);
+    PrintWithin(surface, at.At(LeftColumn(), at.cellX), at.At(top, at.cellY), name.first, kFullRoom);
+    PrintWithin(surface, at.At(LeftColumn(), at.cellX), at.At(top + g_CellGeom28, at.cellY), name.second, kFullRoom);
 }
 
 void DrawSmallFontTexts(Surface& surface, const BoxPlace& at, const TaskRecord& task, const TaskLinksRecord& links,
@@ -217,12 +250,12 @@ void DrawSmallFontTexts(Surface& surface, const BoxPlace& at, const TaskRecord& 
     DrawNameRows(surface, at, SplitBoxName(text, kSmallNameLimit, task.Name));
     auto rowY = [&](int n) { return TextRowY(at, n); };
     double left = at.At(LeftColumn(), at.cellX), right = at.At(RightColumn(), at.cellX);
-    PrintAt(surface, left, rowY(2), "ID: " + IdText(task, table));
-    PrintAt(surface, right, rowY(2), "Dur: " + DurationDaysText(task));
-    PrintAt(surface, left, rowY(3), "S:" + BoxDateText(task.StartDate));
-    PrintAt(surface, right, rowY(3), "F:" + BoxDateText(task.EndDate));
+    PrintWithin(surface, left, rowY(2), "ID: " + IdText(task, table), kHalfRoom);
+    PrintWithin(surface, right, rowY(2), "Dur: " + DurationDaysText(task), kHalfRoom);
+    PrintWithin(surface, left, rowY(3), "S:" + BoxDateText(task.StartDate), kHalfRoom);
+    PrintWithin(surface, right, rowY(3), "F:" + BoxDateText(task.EndDate), kHalfRoom);
     std::string hidden = lane.HiddenLinkMark != 0 ? "**" : "";
-    PrintAt(surface, left, rowY(4), "Pred: " + hidden + PredecessorListText(links, table));
+    PrintWithin(surface, left, rowY(4), "Pred: " + hidden + PredecessorListText(links, table), kFullRoom);
 }
 
 void DrawLargeFontTexts(Surface& surface, const BoxPlace& at, const TaskRecord& task, float scale,
@@ -232,7 +265,7 @@ void DrawLargeFontTexts(Surface& surface, const BoxPlace& at, const TaskRecord& 
     double savedSize = surface.fontSize;
     if (!g_PertFontName.empty()) {
         surface.fontName = g_PertFontName;
-        surface.fontSize = kLargeFontPoints;
+        surface.fontSize = table.largeFontPoints;
     }
     g_CellGeom04 = 0.8;
     g_CellGeom05 = 0.19;
@@ -241,10 +274,10 @@ void DrawLargeFontTexts(Surface& surface, const BoxPlace& at, const TaskRecord& 
         DrawNameRows(surface, at, SplitBoxName(Trim(task.Name), kLargeNameLimit, task.Name));
         double left = at.At(LeftColumn(), at.cellX), right = at.At(RightColumn(), at.cellX);
         double idRow = TextRowY(at, 2), dateRow = TextRowY(at, 3);
-        PrintAt(surface, left, idRow, "# " + IdText(task, table));
-        PrintAt(surface, right, idRow, DurationDaysText(task));
-        PrintAt(surface, left, dateRow, BoxDateText(task.StartDate));
-        PrintAt(surface, right, dateRow, BoxDateText(task.EndDate));
+        PrintWithin(surface, left, idRow, "# " + IdText(task, table), kHalfRoom);
+        PrintWithin(surface, right, idRow, DurationDaysText(task), kHalfRoom);
+        PrintWithin(surface, left, dateRow, BoxDateText(task.StartDate), kHalfRoom);
+        PrintWithin(surface, right, dateRow, BoxDateText(task.EndDate), kHalfRoom);
     }
     surface.fontName = savedName;
     surface.fontSize = savedSize;
@@ -308,6 +341,16 @@ PertTaskTable BuildPertTaskTable()
     table.idTexts = TaskIdTexts();
     table.idTexts.resize(count + 1);
     return table;
+}
+
+void FitPertBoxFonts(Surface& surface, PertTaskTable& table)
+{
+    constexpr double kSmallPitch = 15, kLargePitch = 19;   // chart units of a text row
+    surface.fontSize = FittedPoints(surface, surface.fontName, surface.fontSize,
+                                    {"S:28-May-25", "Dur: 10.25d", "ID: 12.3.45"}, kSmallPitch);
+    std::string largeName = g_PertFontName.empty() ? surface.fontName : g_PertFontName;
+    double largePoints = g_PertFontName.empty() ? surface.fontSize : kLargeFontPoints;
+    table.largeFontPoints = FittedPoints(surface, largeName, largePoints, {"28-May-25", "10.25d", "# 12.3.45"}, kLargePitch);
 }
 
 NameRows SplitBoxName(const std::string& text, size_t limit, const std::string& storedName)

@@ -27,12 +27,20 @@ struct PertTaskTable {
     std::vector<int16_t> percentComplete;   // 1..count
     std::vector<std::string> idTexts;       // 1..count: TaskIdText
     std::vector<int16_t> recordByNumber;    // display number -> first record with it, 0 none
+    double largeFontPoints = 8;              // the large-font layout's size, fitted to the cells
+
 
     int16_t RecordOfNumber(int16_t number) const;
     const TaskRecord* Task(int16_t record) const;
 };
 
 PertTaskTable BuildPertTaskTable();
+
+// Fits the box texts to the cells as this surface shows them: the surface's
+// own font (the small-font layout, titles and marks) and the table's large
+// font take the largest size, up to the one they have, at which the date,
+// duration and number rows fit their half of a box and a text row its pitch.
+void FitPertBoxFonts(Surface& surface, PertTaskTable& table);
 
 // The two name rows of a box: the text T split at the last blank within the
 // first `limit` characters; a text without such a blank shows characters 1..17

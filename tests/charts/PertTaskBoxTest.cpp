@@ -10,12 +10,14 @@
 #include "TestSupport.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <vector>
 
 namespace tw {
 namespace {
 
-// One chart unit is one pixel: cell (1, 1) covers 0..100, cell (2, 1) 100..200.
+// Four pixels to a chart unit, as wide as a screen's cells; the recorded
+// positions are given back in chart units: cell (1, 1) covers 0..100, cell (2, 1) 100..200.
 class PertTaskBoxTest : public test::ProgramFolderTest {
 protected:
     void SetUp() override
@@ -60,7 +62,34 @@ protected:
         surface.calls.clear();
         if (lane.CellTask == 0) lane.CellTask = record;
         DrawTaskBox(surface, col, row, table.tasks[record], links, lane, scale, table);
-        return surface.calls;
+        return InUnits(surface.calls);
+    }
+
+    // "line 20,60-300,60 ..." drawn at four pixels a unit reads "line 5,15-75,15 ...".
+    static std::vector<std::string> InUnits(const std::vector<std::string>& calls)
+    {
+        std::vector<std::string> out;
+        for (const std::string& call : calls) {
+            size_t from = call.find(' ') + 1, to = call.find(' ', from);
+            std::string result = call.substr(0, from), number;
+            for (char c : call.substr(from, to - from)) {
+                if ((c >= '0' && c <= '9') || c == '-' && number.empty() && (result.back() == ',' || result.back() == ' ')) {
+                    number += c;
+                    continue;
+                }
+                result += Units(number) + c;
+                number.clear();
+            }
+            out.push_back(result + Units(number) + call.substr(to));
+        }
+        return out;
+    }
+    static std::string Units(const std::string& pixels)
+    {
+        if (pixels.empty()) return "";
+        char text[32];
+        std::snprintf(text, sizeof text, "%g", std::stod(pixels) / 4);
+        return text;
     }
 
     static std::vector<std::string> Texts(const std::vector<std::string>& calls)
@@ -78,7 +107,7 @@ protected:
         return lines;
     }
 
-    RecordingSurface surface{400, 400};
+    RecordingSurface surface{1600, 1600};
     PertTaskTable table;
 };
 
@@ -147,7 +176,7 @@ TEST_F(PertTaskBoxTest, LargeFontLayoutBelowScale07ShowsOutlineMarksButNoTexts)
     EXPECT_EQ(7u, Texts(Draw(2, interlocked, {}, 0.7f)).size());
 }
 
-// Milestone corners: (5,15) (64.5,15) (75,30) (75,75) (64.5,90) (5,90).
+// Milestone corners, edges unrounded: (5,15) (64.5,15) (75,30) (75,75) (64.5,90) (5,90).
 TEST_F(PertTaskBoxTest, MilestoneOutlineAndCompletionMarks)
 {
     g_MarkPertCompletion = -1;
@@ -160,8 +189,8 @@ TEST_F(PertTaskBoxTest, MilestoneOutlineAndCompletionMarks)
         {"TaskNotStarted", 3, 0, {}},
         {"TaskUnderWay", 3, 55, {"line 5,15-75,90 000000"}},
         {"TaskDone", 3, 100, {"line 5,15-75,90 000000", "line 5,90-75,15 000000"}},
-        {"MilestoneUnderWay", 0, 40, {"line 5,15-65,90 000000"}},
-        {"MilestoneDone", 0, 100, {"line 5,15-65,90 000000", "line 5,90-65,15 000000"}},
+        {"MilestoneUnderWay", 0, 40, {"line 5,15-64.5,90 000000"}},
+        {"MilestoneDone", 0, 100, {"line 5,15-64.5,90 000000", "line 5,90-64.5,15 000000"}},
     };
     for (const Case& c : cases) {
         AddTask(2, 2, "Gate", c.percent, c.days);
@@ -173,9 +202,9 @@ TEST_F(PertTaskBoxTest, MilestoneOutlineAndCompletionMarks)
     }
     AddTask(2, 2, "Gate", 0, 0);
     std::vector<std::string> outline = Lines(Draw(2));
-    const std::vector<std::string> sixSides{"line 5,15-65,15 000000",  "line 65,15-75,30 000000",
-                                            "line 75,30-75,75 000000", "line 75,75-65,90 000000",
-                                            "line 65,90-5,90 000000",  "line 5,90-5,15 000000"};
+    const std::vector<std::string> sixSides{"line 5,15-64.5,15 000000",  "line 64.5,15-75,30 000000",
+                                            "line 75,30-75,75 000000",   "line 75,75-64.5,90 000000",
+                                            "line 64.5,90-5,90 000000",  "line 5,90-5,15 000000"};
     EXPECT_EQ(sixSides, std::vector<std::string>(outline.begin(), outline.begin() + 6));
 }
 
@@ -247,7 +276,7 @@ TEST_F(PertTaskBoxTest, CursorCellGetsABlueFrameBeforeTheBox)
     DrawTaskBox(surface, 1, 1, TaskRecord{}, {}, empty, 1.0f, table);
     EXPECT_TRUE(surface.calls.empty());   // not the cursor, no box, no lane
     DrawTaskBox(surface, 2, 1, TaskRecord{}, {}, empty, 1.0f, table);
-    EXPECT_EQ(std::vector<std::string>{"rect 100,0-200,100 FF0000 w2"}, surface.calls);
+    EXPECT_EQ(std::vector<std::string>{"rect 100,0-200,100 FF0000 w2"}, InUnits(surface.calls));
 }
 
 // The pieces of one cell, positions relative to its corner (here cell (2, 2) at (100, 100)):
@@ -286,7 +315,7 @@ TEST_F(PertTaskBoxTest, EachLanePieceDrawsItsOwnLine)
         lane.*c.field = c.value;
         surface.calls.clear();
         DrawTaskBox(surface, 2, 2, TaskRecord{}, {}, lane, 1.0f, table);
-        EXPECT_EQ(std::vector<std::string>{c.line}, surface.calls) << c.name;
+        EXPECT_EQ(std::vector<std::string>{c.line}, InUnits(surface.calls)) << c.name;
     }
 }
 
@@ -319,6 +348,46 @@ TEST_F(PertTaskBoxTest, NameSplitsAtTheLastBlankWithinTheLimit)
         NameRows rows = SplitBoxName(c.text, c.limit, c.text);
         EXPECT_EQ(c.first, rows.first) << c.name;
         EXPECT_EQ(c.second, rows.second) << c.name;
+    }
+}
+
+// The screen's cells are 124 (size class 4) to 157 (classes 1 and 2) pixels wide.
+// With the fonts fitted, no text of a box reaches past the divider or the box's
+// right edge, in either layout, also for a name of wide letters.
+TEST_F(PertTaskBoxTest, TextsFitTheirBoxAtEverySizeClass)
+{
+    AddTask(2, 12, "WWWWWWWWWWWWWWWWWWWW WWWW", 0);
+    table.tasks[2].DurationDays = 10;
+    table.tasks[2].DurationSlots = 8;
+    table.tasks[2].StartDate = DateSerial(2025, 5, 28);
+    table.idTexts[2] = "12.3.45";
+    TaskLinksRecord links;
+    for (int k = 1; k <= 5; ++k) links.Slot[k] = 1;
+    for (int pixelsPerCell : {157, 147, 139, 134, 133, 124}) {
+        for (int16_t large : {0, -1}) {
+            RecordingSurface cells(4 * pixelsPerCell, 4 * pixelsPerCell);
+            cells.Scale(0, 0, 400, 400);
+            cells.fontName = "Small Fonts";
+            cells.fontSize = 6;
+            g_PertLargeFonts = large;
+            FitPertBoxFonts(cells, table);
+            LinkRouteCellRecord lane;
+            lane.CellTask = 2;
+            DrawTaskBox(cells, 1, 1, table.tasks[2], links, lane, 1.0f, table);
+            for (const std::string& call : Texts(cells.calls)) {
+                // "text X,Y 'TEXT' FONT NAME SIZE b0 i0 COLOUR"
+                size_t open = call.find('\''), close = call.rfind('\'');
+                std::string text = call.substr(open + 1, close - open - 1);
+                std::string font = call.substr(close + 2, call.find(" b", close) - close - 2);
+                cells.fontSize = std::stod(font.substr(font.rfind(' ') + 1));
+                cells.fontName = font.substr(0, font.rfind(' '));
+                double left = std::stod(call.substr(5)) * 100 / pixelsPerCell;
+                double right = left + cells.TextWidth(text);
+                double edge = left < 20 && text != ">L" && text.rfind("Pred", 0) != 0 && text.find('W') == std::string::npos
+                                  ? 40 : 75;
+                EXPECT_LE(right, edge + 0.5) << pixelsPerCell << " pixels a cell, large " << large << ": " << call;
+            }
+        }
     }
 }
 
