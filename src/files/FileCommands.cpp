@@ -416,10 +416,6 @@ void ExitFromMainWindow()
 }
 
 void OpenReportGenerator() { ShowMessage("The report generator is not available in this version.", kOkOnly, "Notice"); }
-void ExportSpreadsheetDialog() { ShowMessage("Exporting to a spreadsheet file is not available in this version.", kOkOnly, "Notice"); }
-void ExportMpxDialog() { ShowMessage("Exporting to an MPX file is not available in this version.", kOkOnly, "Notice"); }
-void ExportMSProjectCsvDialog() { ShowMessage("Exporting to a CSV task file is not available in this version.", kOkOnly, "Notice"); }
-void ExportOutlineIntegrationDialog() { ShowMessage("Exporting to an outline text file is not available in this version.", kOkOnly, "Notice"); }
 void ShowHelpContents() { ShowMessage("Help contents are not available in this version.", kOkOnly, "Help"); }
 
 }  // namespace tw

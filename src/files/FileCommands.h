@@ -67,12 +67,14 @@ void ExitFromMainWindow();
 // after the reason is shown, when nothing was saved.
 bool SaveProjectBeforeExit();
 
-// Commands of windows not built yet; each says so.
-void OpenReportGenerator();
+// The export commands (ExportCommands.cpp): a Save dialog, the writer, the outcome.
 void ExportSpreadsheetDialog();
 void ExportMpxDialog();
 void ExportMSProjectCsvDialog();
 void ExportOutlineIntegrationDialog();
+
+// The report generator and the help contents are not built yet: each says so.
+void OpenReportGenerator();
 void ShowHelpContents();
 
 }  // namespace tw

@@ -1,7 +1,9 @@
 #include "files/ProjectImport.h"
 
+#include "exchange/CsvImport.h"
 #include "exchange/ImportStaging.h"
 #include "exchange/MpxImport.h"
+#include "exchange/OutlineText.h"
 
 #include <string_view>
 
@@ -9,14 +11,24 @@ namespace tw {
 
 namespace {
 
-// Until an importer is wired in here, its format is refused in words.
-std::string RefuseCsvTasks(const std::string&) { return "Opening CSV task lists is not available in this version."; }
-std::string RefuseOutlineText(const std::string&) { return "Opening outline text files is not available in this version."; }
+// Each importer puts the file in place of the open project (mode 0) and
+// leaves its outcome in its own error text.
+std::string ImportCsvProject(const std::string& path)
+{
+    ImportCsvTasks(path, 0);
+    return g_CsvImportError;
+}
 
 std::string ImportMpxProject(const std::string& path)
 {
     ImportMpxFile(path, 0);
     return g_MpxImportError;
+}
+
+std::string ImportOutlineProject(const std::string& path)
+{
+    ImportOutlineText(path, 0);
+    return g_SheetImportError;
 }
 
 struct ImporterEntry {
@@ -25,9 +37,9 @@ struct ImporterEntry {
 };
 constexpr ImporterEntry kImporters[] = {
     // extension, importer
-    {"csv", RefuseCsvTasks},
+    {"csv", ImportCsvProject},
     {"mpx", ImportMpxProject},
-    {"qmx", RefuseOutlineText},
+    {"qmx", ImportOutlineProject},
 };
 
 }  // namespace

@@ -291,15 +291,18 @@ TEST_F(FileCommandsTest, OpenDispatchesByExtensionAndAFailureChangesNothing)
         {"ProjectFile", "second.prm", {}, "second"},
         {"OtherExtensionOpensTheProjectFile", "second.txt", {}, "second"},
         {"DoubleDotEnding", "second..pr", {}, "second"},
-        {"Csv", "tasks.csv", {"Opening CSV task lists is not available in this version. | Error"}, "house"},
+        {"CsvMissing", "tasks.csv", {"error"}, "house"},
+        {"OutlineTextImported", "map.QMX", {}, "map"},
         {"MpxMissing", "road.MPX", {"error"}, "house"},
-        {"OutlineText", "map.qmx", {"Opening outline text files is not available in this version. | Error"}, "house"},
+        {"OutlineTextMissing", "gone.qmx", {"error"}, "house"},
         {"SecondDot", "plan.v2.prm", {"Invalid Filename | "}, "house"},
         {"Cancelled", "", {}, "house"},
     };
     g_IndicateFileInUse = -1;
     for (const auto& c : cases) {
         WriteBytes(Path("second.prm"), ReadBytes(std::string(TW_TEST_DATA) + "/projectfile/two_subprojects.prm"));
+        WriteBytes(Path("map.qmx"), "Map\r\nSurvey\r\n\tStakes\r\n");
+        g_RecentFileCount = 0;
         SaveHouse();
         g_ProjectDirty = 0;
         g_FileInUseMarked = -1;
@@ -317,11 +320,15 @@ TEST_F(FileCommandsTest, OpenDispatchesByExtensionAndAFailureChangesNothing)
         EXPECT_EQ(c.projectName, g_ProjectName) << c.name;
         bool opened = g_ProjectName != "house";
         EXPECT_EQ(!opened, Marked("house.prm")) << c.name << ": the mark goes only when another file opened";
-        if (opened) {
+        if (g_ProjectName == "second") {
             EXPECT_TRUE(Marked("second.prm")) << c.name;
             EXPECT_EQ("second", g_RecentFiles[1].Name) << c.name;
             g_FileInUseMarked = 0;
             SetFileInUseMarker(Path("second.prm"), 0);
+        } else if (opened) {
+            EXPECT_EQ(0, g_FileInUseMarked) << c.name << ": an imported file is never marked";
+            EXPECT_EQ(0, g_RecentFileCount) << c.name << ": nor listed";
+            EXPECT_EQ("prm", g_FileExt) << c.name << ": its Save writes a project file";
         } else {
             EXPECT_EQ(Path(""), g_ProjectDir) << c.name;
             EXPECT_EQ("prm", g_FileExt) << c.name;
