@@ -114,7 +114,9 @@ std::string ReadTaskLine(std::string_view line, const Columns& columns, size_t n
             return TaskProblem(n, "Invalid End Date");
         long slots = SlotsBetween(StartPointOf(start.date, start.hasTime, start.clockSlot),
                                   EndPointOf(finish.date, finish.hasTime, finish.clockSlot));
-        if (slots < 0) return TaskProblem(n, "Cannot Set End before Start");
+        const bool sameMoment =
+            finish.hasTime && start.hasTime && finish.date == start.date && finish.clockSlot == start.clockSlot;
+        if (slots < 0 && !sameMoment) return TaskProblem(n, "Cannot Set End before Start");
         if (slots > 500 * g_StdDaySlots) return TaskProblem(n, "Duration >500 days is Unacceptable");
         task.finish = finish;
         return "";
@@ -153,6 +155,7 @@ void ReadPredecessors(const std::vector<std::string_view>& lines, int16_t column
 std::string ReadCsvText(std::string_view bytes, StagedSubproject& staged)
 {
     staged = StagedSubproject{};
+    if (bytes.find('\0') != std::string_view::npos) return "Import Terminated.\r\nThe file is not a text file.";
     std::vector<std::string_view> lines = SplitTextLines(bytes);
     const std::string header = lines.empty() ? std::string() : std::string(lines[0]);
     const Columns columns = FindColumns(header);

@@ -130,6 +130,7 @@ std::string ReadOutlineText(std::string_view bytes, StagedSubproject& staged)
 {
     staged = StagedSubproject{};
     staged.autoReposition = false;
+    if (bytes.find('\0') != std::string_view::npos) return "File Not Read - It Is Not A Text File.";
     bool cut = false;
     std::vector<ReadItem> items = ReadItems(SplitTextLines(bytes), cut);
     while (!items.empty() && Trim(items.back().text).empty()) items.pop_back();   // trailing empty lines
