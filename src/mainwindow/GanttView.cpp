@@ -241,7 +241,9 @@ void ToggleGanttTimeScale()
 {
     SwitchScale();
     SavePreferences();
-    if (IsGanttView()) RestartAtFirstPeriodAndRow();
+    // The range bars belong to the view shown; another view keeps its own ranges.
+    if (!IsGanttView()) return;
+    RestartAtFirstPeriodAndRow();
     SetGanttScrollRanges();
 }
 

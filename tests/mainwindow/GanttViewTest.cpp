@@ -135,6 +135,13 @@ TEST_F(GanttViewTest, TimeScaleCommandSwitchesDaysAndWeeks)
     Click("F_MAIN1", "M1_TimeScale");
     EXPECT_EQ(-1, g_GanttScaleDays);
     EXPECT_EQ("Gantt TimeScale = Days", Main()["M1_TimeScale"].caption);
+    EnterPlanningView(true);
+    int rows = Main()["VScroll1"].max;
+    ASSERT_NE(g_ReportRowCount, rows);
+    Click("F_MAIN1", "M1_TimeScale");   // from another view: the scale alone
+    EXPECT_EQ(0, g_GanttScaleDays);
+    EXPECT_EQ(rows, Main()["VScroll1"].max);
+    EXPECT_EQ("entry", g_CurrentView);
 }
 
 TEST_F(GanttViewTest, PrintingSaysItIsNotAvailable)
