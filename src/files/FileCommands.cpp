@@ -4,24 +4,23 @@
 #include "app/Startup.h"
 #include "app/Translation.h"
 #include "app/Values.h"
+#include "files/DefaultProject.h"
+#include "files/ProjectOpening.h"
 #include "files/WindowHandOver.h"
+#include "mainwindow/TaskDetails.h"
 #include "platform/Forms.h"
 #include "platform/Services.h"
 #include "projectlist/ProjectListDisplay.h"
 #include "store/BackupArchives.h"
-#include "store/DefaultProject.h"
 #include "store/Paging.h"
 #include "store/ProjectFileReader.h"
 #include "store/ProjectFileWriter.h"
-#include "store/TaskDetails.h"
 #include "store/Workspace.h"
 #include "timeline/TimelineWindow.h"
 
 namespace tw {
 
 std::string g_CommandLineFile;
-int16_t g_IndicateFileInUse = 0;
-int16_t g_FileInUseMarked = 0;
 int16_t g_ExitCancelled = 0;
 
 namespace {
@@ -62,6 +61,7 @@ void OpenProjectPath(const std::string& path)
         if (!error.empty()) ShowMessage(error, kOkOnly, "Error");
         return;
     }
+    ShowReadProject();
     g_ProjectDirty = 0;
     BackupProject(1);
     ShowProjectSummary();
@@ -208,8 +208,6 @@ void ExitFromMainWindow()
     RedrawTimeline();
     g_ExitCancelled = -1;
 }
-
-void SetFileInUseMarker(const std::string&, int16_t) {}
 
 void OpenRecentProject(int) {}
 void OpenReportGenerator() {}

@@ -1,7 +1,7 @@
 // File commands of the windows: Open, Save, Save As, New and Exit of the
 // project list, the recent-file history and the subproject menus, and the
 // commands of other windows that the project list starts. Owns
-// g_CommandLineFile, g_IndicateFileInUse, g_FileInUseMarked, g_ExitCancelled.
+// g_CommandLineFile, g_ExitCancelled.
 #pragma once
 
 #include <cstdint>
@@ -10,8 +10,6 @@
 namespace tw {
 
 extern std::string g_CommandLineFile;   // command-line project path, quotes removed; "" once opened
-extern int16_t g_IndicateFileInUse;     // -1: the Indicate File In Use option
-extern int16_t g_FileInUseMarked;       // -1 while the open project file is marked in use
 extern int16_t g_ExitCancelled;         // -1 after the user cancelled the exit of a main window
 
 void LoadHistoryFile();
@@ -40,7 +38,6 @@ void ExitFromMainWindow();
 // Yes to "Save Changes to ...": writes the project file and confirms. False,
 // after the writer's reason is shown, when the file could not be written.
 bool SaveProjectBeforeExit();
-void SetFileInUseMarker(const std::string& fileName, int16_t mark);
 
 // Commands of windows not built yet; each does nothing until its window exists.
 void OpenRecentProject(int entry);

@@ -3,8 +3,7 @@
 #include "app/Options.h"
 #include "app/Values.h"
 #include "costs/ResourceList.h"
-#include "files/FileCommands.h"
-#include "planning/PlanningView.h"
+#include "store/OutlineLookups.h"
 #include "store/Paging.h"
 #include "store/ProjectFileFormat.h"
 #include "store/TextFiles.h"
@@ -16,6 +15,8 @@
 #include <vector>
 
 namespace tw {
+
+int16_t g_FileInUseMarked = 0;
 
 namespace {
 
@@ -362,5 +363,9 @@ std::string FileKindFromExtension(const std::string& name)
     if (ending == "..pr" || ending == "..cs") return name.substr(0, name.size() - 4);
     return name;
 }
+
+// Marking a file in place, between saves, is not built in this version: the
+// file carries the in-use marker only as WriteProjectFile writes it.
+void SetFileInUseMarker(const std::string&, int16_t) {}
 
 }  // namespace tw

@@ -3,12 +3,18 @@
 // position: the header with the subproject table, one block per written
 // subproject (tasks, outline rows, notes, assignments) and one description block
 // per selected project-list slot, written out a block at a time. Entry points:
-// WriteProjectFile, ProjectFileFirstLine, FileKindFromExtension.
+// WriteProjectFile, ProjectFileFirstLine, FileKindFromExtension; owns g_FileInUseMarked.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace tw {
+
+extern int16_t g_FileInUseMarked;       // -1 while the open project file is marked in use
+
+// Marks (mark -1) or unmarks (0) the project file as in use by this program.
+void SetFileInUseMarker(const std::string& fileName, int16_t mark);
 
 // Writes the subprojects whose g_ExportFlags entry is set (normally all) to path,
 // then the resource lists to g_ProjectDir + g_FileName + ".rsc". Each file is
