@@ -17,6 +17,7 @@
 #include "charts/LinkRouting.h"
 #include "charts/PertChart.h"
 #include "costs/ResourceList.h"
+#include "exchange/ImportStaging.h"
 #include "files/DefaultProject.h"
 #include "files/FileCommands.h"
 #include "files/WindowHandOver.h"
@@ -329,6 +330,7 @@ void InitializeGlobals()
     SetProgramTexts();
     LoadTranslationTables();
     ResetCommonHelpers();
+    ResetImportState();
     g_MaxRecentFiles = 4;
     g_MaxTasks = 200;
     g_ScheduleOrder.assign(3, std::array<int16_t, 1001>{});
