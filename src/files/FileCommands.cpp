@@ -211,10 +211,6 @@ void ExitFromMainWindow()
 
 void OpenRecentProject(int) {}
 void OpenReportGenerator() {}
-void ExportSpreadsheetDialog() {}
-void ExportMpxDialog() {}
-void ExportMSProjectCsvDialog() {}
-void ExportOutlineIntegrationDialog() {}
 void ShowHelpContents() {}
 
 }  // namespace tw
