@@ -5,7 +5,7 @@
 // kept current by the windows' own resize and move handlers, so that the
 // preferences writer never has to read a window.
 // Options kept by other modules: g_CurrencySymbol, g_CurrencyBefore (costs/Money.h),
-// g_MainTop, g_MainLeft (store/Workspace.h).
+// g_IndicateFileInUse (store/FileInUseMarker.h), g_MainTop, g_MainLeft (store/Workspace.h).
 #pragma once
 
 #include <array>
@@ -41,7 +41,6 @@ extern int16_t g_ShowAsapAlap;             // -1: "Select ASAP/ALAP", the ASAP/A
 extern int16_t g_ShowFullTaskName;         // -1: reports wrap long task names ("Show Full Task Name")
 extern int16_t g_ShowProjResourcesHelp;    // -1: the project resources window shows its help text
 extern std::string g_StartView;            // view key carried over to the next save ("entry")
-extern int16_t g_IndicateFileInUse;        // -1: the Indicate File In Use option
 
 // ---- charts ----
 extern int16_t g_GanttScaleDays;           // -1: the Gantt chart by days, 0 by weeks

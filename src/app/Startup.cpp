@@ -20,6 +20,7 @@
 #include "exchange/ImportStaging.h"
 #include "files/DefaultProject.h"
 #include "files/FileCommands.h"
+#include "files/RecentFiles.h"
 #include "files/WindowHandOver.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/Splitters.h"
@@ -36,6 +37,7 @@
 #include "projectlist/ProjectList.h"
 #include "projectlist/ProjectListWindow.h"
 #include "schedule/Schedule.h"
+#include "store/BackupArchives.h"
 #include "store/Paging.h"
 #include "store/ProjectFileReader.h"
 #include "store/ProjectFileWriter.h"
@@ -178,6 +180,7 @@ bool PrepareWorkspace()
     InitializeCalendarTables();
     LoadPreferences();
     LoadHistoryFile();
+    RecoverBackupFolder();
     g_CommandLineFile = StripQuotes(g_CommandLineText);
     EnableStartupFileCommands();
     Form("F_MAIN1").visible = false;
@@ -361,6 +364,7 @@ void InitializeGlobals()
     ResetRecordFiles();
     ResetPaging();
     ResetTextFiles();
+    ResetFileCommandState();
     ResetScheduleState();
     ResetTimelineState();
     ResetPreferencesState();

@@ -3,6 +3,8 @@
 #include "app/Options.h"
 #include "app/Values.h"
 #include "costs/ResourceList.h"
+#include "store/FileInUseMarker.h"
+#include "store/FileSetCommit.h"
 #include "store/OutlineLookups.h"
 #include "store/Paging.h"
 #include "store/ProjectFileFormat.h"
@@ -15,8 +17,6 @@
 #include <vector>
 
 namespace tw {
-
-int16_t g_FileInUseMarked = 0;
 
 namespace {
 
@@ -338,21 +338,33 @@ std::string ProjectFileFirstLine()
     return line;
 }
 
-std::string WriteProjectFile(const std::string& path)
+std::string StageProjectFile(const std::string& path, FileSetCommit& commit)
 {
     std::string reason;
     {
         EditedSubprojectGuard guard;
         ReplacementFile file(path);
         WriteProjectText(file);
-        reason = file.Commit();
+        reason = commit.Add(file);
     }
+    if (!reason.empty()) return reason;
+    ReplacementFile companion(g_ProjectDir + g_FileName + ".rsc");
+    companion.Text() = ResourceFileText();
+    return commit.Add(companion);
+}
+
+std::string WriteProjectFile(const std::string& path)
+{
+    // Renaming over a file needs only the folder's permission: a file the user
+    // made read-only is kept by refusing it here.
+    for (const std::string& file : {path, g_ProjectDir + g_FileName + ".rsc"})
+        if (IsReadOnlyFile(file))
+            return file + " is read-only, so the project was not saved.\r\nUse Save As to save it under another name.";
+    FileSetCommit commit(CommitFileFor(path));
+    std::string reason = StageProjectFile(path, commit);
+    if (reason.empty()) reason = commit.Commit();
     if (!reason.empty())
         return "The project could not be saved to " + path + ": " + reason + ".\r\nThe file there is unchanged.";
-    std::string companion = g_ProjectDir + g_FileName + ".rsc";
-    reason = WriteResourceFile(companion);
-    if (!reason.empty())
-        return "The project was saved, but its resource list could not be saved to " + companion + ": " + reason + ".";
     return "";
 }
 
@@ -363,9 +375,5 @@ std::string FileKindFromExtension(const std::string& name)
     if (ending == "..pr" || ending == "..cs") return name.substr(0, name.size() - 4);
     return name;
 }
-
-// Marking a file in place, between saves, is not built in this version: the
-// file carries the in-use marker only as WriteProjectFile writes it.
-void SetFileInUseMarker(const std::string&, int16_t) {}
 
 }  // namespace tw
