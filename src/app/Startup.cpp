@@ -179,7 +179,6 @@ bool PrepareWorkspace()
     }
     InitializeCalendarTables();
     LoadPreferences();
-    LoadHistoryFile();
     RecoverBackupFolder();
     g_CommandLineFile = StripQuotes(g_CommandLineText);
     EnableStartupFileCommands();
@@ -198,6 +197,7 @@ bool PrepareWorkspace()
         StopProgram("The work files cannot be created in the program folder " + g_ProgramFolder + ".");
         return false;
     }
+    LoadHistoryFile();   // after the workspace's fresh globals, which empty the list
     return true;
 }
 
