@@ -12,6 +12,7 @@
 #include "charts/PertChart.h"
 #include "costs/Costs.h"
 #include "files/FileCommands.h"
+#include "mainwindow/TaskDetails.h"
 #include "planning/InfoBarEdits.h"
 #include "planning/NumberingStyle.h"
 #include "planning/PlanningGrid.h"
@@ -21,7 +22,6 @@
 #include "schedule/AutoReposition.h"
 #include "schedule/Schedule.h"
 #include "store/Paging.h"
-#include "store/TaskDetails.h"
 #include "store/Workspace.h"
 
 #include <functional>
