@@ -40,7 +40,7 @@ struct LoadRowIndex {
 LoadRowIndex IndexLoadRows()
 {
     LoadRowIndex index;
-    for (int j = 1; j <= g_TimelineRowCount; ++j) {
+    for (int j = 1; j <= HeldTimelineRows(); ++j) {
         const TimelineRowRecord& row = g_TimelineRows[static_cast<size_t>(j)];
         if (row.Task > 0) index.taskRows[row.Task].push_back(j);
         else index.resourceRow.emplace(Trim(row.Description), j);   // the first row of a name keeps it
@@ -57,7 +57,7 @@ std::vector<float> RowAvailability()
         units[Trim(resource.Name)] = resource.Quantity;   // the first entry of a name wins
     }
     std::vector<float> availability(static_cast<size_t>(g_TimelineRowCount) + 1, kNoResource);
-    for (int j = 1; j <= g_TimelineRowCount; ++j) {
+    for (int j = 1; j <= HeldTimelineRows(); ++j) {
         const TimelineRowRecord& row = g_TimelineRows[static_cast<size_t>(j)];
         auto found = units.find(Trim(row.Description));
         if (row.Task == 0 && found != units.end()) availability[static_cast<size_t>(j)] = found->second;
