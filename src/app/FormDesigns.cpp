@@ -3,6 +3,7 @@
 #include "app/InfoWindows.h"
 #include "calendar/CalendarWindow.h"
 #include "calendar/TimePicker.h"
+#include "charts/ChartCanvasInput.h"
 #include "costs/CurrencyCharacterBox.h"
 #include "mainwindow/MainWindow.h"
 #include "planning/GridGestures.h"
@@ -22,6 +23,7 @@ void RegisterAllFormDesigns()
     RegisterMainWindow();
     RegisterProjectListWindow();
     RegisterGridGestures();
+    RegisterChartCanvas();
     RegisterRowTitles();
     RegisterCalendarWindow();
     RegisterTimePickerWindow();

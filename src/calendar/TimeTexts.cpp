@@ -223,6 +223,8 @@ std::string DurationText(int16_t days, int16_t slots)
     return g_DurationInHours ? HoursText(TotalSlots(days, slots)) : DaysText(days, slots);
 }
 
+std::string DaysDurationText(int16_t days, int16_t slots) { return DaysText(days, slots); }
+
 namespace {
 
 // A typed duration names a number, without a sign: "abc" is not 0 days, and
@@ -261,6 +263,7 @@ std::string FormatChartDate(double date, const std::string& form)
     if (form == "MMM - YY") return name + " - " + TwoDigits(((year % 100) + 100) % 100);
     if (form == "MMM - DD") return name + " - " + TwoDigits(day);
     if (form == "MMM-DD") return name + "-" + TwoDigits(day);
+    if (form == "DD-MMM-YY") return TwoDigits(day) + "-" + name + "-" + TwoDigits(((year % 100) + 100) % 100);
     return "";
 }
 
