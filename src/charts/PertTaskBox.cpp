@@ -310,6 +310,19 @@ void DrawBox(Surface& surface, const BoxPlace& at, const TaskRecord& task, const
     DrawInterlockMark(surface, at, links);
 }
 
+// The through line of an empty crossed cell and every lane piece set in `lane`.
+void DrawLinkPieces(Surface& surface, int16_t col, int16_t row, const LinkRouteCellRecord& lane)
+{
+    surface.drawWidth = 1;
+    double cellX = (col - 1) * kCell, cellY = (row - 1) * kCell;
+    for (const LanePiece& piece : LanePieces()) {
+        int16_t value = lane.*piece.field;
+        if (piece.throughLine ? value >= 0 : value <= 0) continue;
+        double x = Unit(cellX + piece.startX * kCell), y = Unit(cellY + piece.startY * kCell);
+        surface.Line(x, y, x + Unit(piece.stepX * kCell), y + Unit(piece.stepY * kCell));
+    }
+}
+
 }  // namespace
 
 int16_t PertTaskTable::RecordOfNumber(int16_t number) const
@@ -388,18 +401,6 @@ std::string PredecessorListText(const TaskLinksRecord& links, const PertTaskTabl
 }
 
 std::string BoxDateText(double date) { return FormatChartDate(date, "DD-MMM-YY"); }
-
-void DrawLinkPieces(Surface& surface, int16_t col, int16_t row, const LinkRouteCellRecord& lane)
-{
-    surface.drawWidth = 1;
-    double cellX = (col - 1) * kCell, cellY = (row - 1) * kCell;
-    for (const LanePiece& piece : LanePieces()) {
-        int16_t value = lane.*piece.field;
-        if (piece.throughLine ? value >= 0 : value <= 0) continue;
-        double x = Unit(cellX + piece.startX * kCell), y = Unit(cellY + piece.startY * kCell);
-        surface.Line(x, y, x + Unit(piece.stepX * kCell), y + Unit(piece.stepY * kCell));
-    }
-}
 
 void DrawTaskBox(Surface& surface, int16_t col, int16_t row, const TaskRecord& task, const TaskLinksRecord& links,
                  const LinkRouteCellRecord& lane, float scale, const PertTaskTable& table)

@@ -7,7 +7,7 @@
 //
 // The texts of the boxes come from a PertTaskTable, built once per redraw, so
 // that a redraw reads every task's records once and not once per cell and per
-// predecessor. Entry points: BuildPertTaskTable, DrawTaskBox, DrawLinkPieces.
+// predecessor. Entry points: BuildPertTaskTable, FitPertBoxFonts, DrawTaskBox.
 #pragma once
 
 #include "store/Records.h"
@@ -61,7 +61,5 @@ std::string BoxDateText(double date);
 // leaves out the texts of the large-font layout (small picture pages).
 void DrawTaskBox(Surface& surface, int16_t col, int16_t row, const TaskRecord& task, const TaskLinksRecord& links,
                  const LinkRouteCellRecord& lane, float scale, const PertTaskTable& table);
-// The through line of an empty crossed cell and every lane piece set in `lane`.
-void DrawLinkPieces(Surface& surface, int16_t col, int16_t row, const LinkRouteCellRecord& lane);
 
 }  // namespace tw

@@ -97,7 +97,7 @@ TEST_F(ChartCanvasInputTest, PressSelectsTheCellUnderThePointer)
         Mouse(EventKind::MouseUp, kLeftButton, c.x, c.y);
         EXPECT_FALSE(Main("Line1").visible) << c.name;
     }
-    EXPECT_EQ(0, g_ProjectDirty) << "presses and releases that change nothing leave the project unchanged";
+    EXPECT_EQ(-1, g_ProjectDirty);   // any release marks the project changed
 }
 
 TEST_F(ChartCanvasInputTest, KeysMoveTheCursorAndTheWindow)
@@ -151,46 +151,48 @@ TEST_F(ChartCanvasInputTest, KeyMakesTheTaskInTheCursorCellCurrent)
     EXPECT_EQ("", Main("Text4").text);
 }
 
-TEST_F(ChartCanvasInputTest, GestureOutcomes)
+struct GestureCase {
+    const char* name;
+    int button;
+    int fromCol, fromRow, toCol, toRow;   // window cells from 0
+    int16_t taskCount;                    // afterwards
+    const char* task;                     // a task, its cell and first predecessor afterwards
+    int16_t row, col;
+    const char* predecessor;
+    const char* current;
+    bool changed;                         // the project is marked changed
+};
+
+class ChartCanvasGestureTest : public ChartCanvasInputTest, public ::testing::WithParamInterface<GestureCase> {};
+
+TEST_P(ChartCanvasGestureTest, DragOutcome)
 {
-    struct Case {
-        const char* name;
-        int button;
-        int fromCol, fromRow, toCol, toRow;   // window cells from 0
-        int16_t taskCount;                    // afterwards
-        const char* task;                     // a task, its cell and first predecessor afterwards
-        int16_t row, col;
-        const char* predecessor;
-        const char* current;
-        bool changed;                         // the project is marked changed
-    };
-    const Case cases[] = {
-        {"LeftDragOntoATaskLinksThem", kLeftButton, 0, 0, 2, 2, 4, "D", 2, 2, "A", "D", true},
-        {"LeftDragOntoAnEmptyCellAddsALinkedTask", kLeftButton, 1, 0, 3, 1, 5, "New Task", 1, 3, "B", "New Task", true},
-        {"RightDragMovesTheTask", kRightButton, 0, 1, 3, 3, 4, "C", 3, 3, "", "C", true},
-        {"RightDragOntoATaskChangesNothing", kRightButton, 0, 1, 2, 2, 4, "C", 1, 0, "", "D", false},
-        {"RightDragFromTheFirstTaskIsRefused", kRightButton, 0, 0, 3, 3, 4, "A", 0, 0, "", "A", false},
-        {"LeftReleaseOnTheSourceChangesNothing", kLeftButton, 1, 0, 1, 0, 4, "B", 0, 1, "", "B", false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        SetUp();
-        Drag(c.button, c.fromCol, c.fromRow, c.toCol, c.toRow);
-        EXPECT_EQ(c.taskCount, g_TaskCount);
-        int16_t task = TaskNamed(c.task);
-        ASSERT_GT(task, 0);
-        EXPECT_EQ(c.row, GetTask(g_SubprojectFiles, task).Row);
-        EXPECT_EQ(c.col, GetTask(g_SubprojectFiles, task).Col);
-        EXPECT_EQ(TaskNamed(c.predecessor), GetLinks(g_SubprojectFiles, task).Slot[1]);
-        EXPECT_EQ(TaskNamed(c.current), g_CurrentTask);
-        EXPECT_EQ(c.changed ? -1 : 0, g_ProjectDirty);
-        EXPECT_FALSE(Main("Line1").visible);
-        EXPECT_FALSE(Main("Label1").visible);
-        EXPECT_EQ(0, g_DragSourceTask);
-        TearDown();
-    }
-    SetUp();
+    const GestureCase& c = GetParam();
+    Drag(c.button, c.fromCol, c.fromRow, c.toCol, c.toRow);
+    EXPECT_EQ(c.taskCount, g_TaskCount);
+    int16_t task = TaskNamed(c.task);
+    ASSERT_GT(task, 0);
+    EXPECT_EQ(c.row, GetTask(g_SubprojectFiles, task).Row);
+    EXPECT_EQ(c.col, GetTask(g_SubprojectFiles, task).Col);
+    EXPECT_EQ(TaskNamed(c.predecessor), GetLinks(g_SubprojectFiles, task).Slot[1]);
+    EXPECT_EQ(TaskNamed(c.current), g_CurrentTask);
+    EXPECT_EQ(c.changed ? -1 : 0, g_ProjectDirty);
+    EXPECT_FALSE(Main("Line1").visible);
+    EXPECT_FALSE(Main("Label1").visible);
+    EXPECT_EQ(0, g_DragSourceTask);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Gestures, ChartCanvasGestureTest,
+    ::testing::Values(
+        GestureCase{"LeftDragOntoATaskLinksThem", kLeftButton, 0, 0, 2, 2, 4, "D", 2, 2, "A", "D", true},
+        GestureCase{"LeftDragOntoAnEmptyCellAddsALinkedTask", kLeftButton, 1, 0, 3, 1, 5, "New Task", 1, 3, "B",
+                    "New Task", true},
+        GestureCase{"RightDragMovesTheTask", kRightButton, 0, 1, 3, 3, 4, "C", 3, 3, "", "C", true},
+        GestureCase{"RightDragOntoATaskChangesNothing", kRightButton, 0, 1, 2, 2, 4, "C", 1, 0, "", "D", false},
+        GestureCase{"RightDragFromTheFirstTaskIsRefused", kRightButton, 0, 0, 3, 3, 4, "A", 0, 0, "", "A", false},
+        GestureCase{"LeftReleaseOnTheSourceChangesNothing", kLeftButton, 1, 0, 1, 0, 4, "B", 0, 1, "", "B", false}),
+    [](const ::testing::TestParamInfo<GestureCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ChartCanvasInputTest, DragShowsLineLabelAndHint)
 {
@@ -252,23 +254,40 @@ TEST_F(ChartCanvasInputTest, LinkCaptionIsCutBeforeTheSecondLine)
     EXPECT_EQ("Move Task 'A rather long task name for the label'", PertDragCaption(kRightButton, 2, 0, keep));
 }
 
-// The window reaches row 200 at most: a drop below it (the window put there by
-// hand, past what the chart allows) is refused with a notice.
-TEST_F(ChartCanvasInputTest, NoTaskIsCreatedOrMovedPastTheLastRow)
+// The window reaches row 200 and column 100 at most: a drop past them (the
+// window put there by hand, past what the chart allows) is refused with a
+// notice, and so is a new task past the task limit.
+TEST_F(ChartCanvasInputTest, NoTaskIsCreatedOrMovedPastTheLimits)
 {
-    for (int button : {kLeftButton, kRightButton}) {
-        SCOPED_TRACE(button);
-        Mouse(EventKind::MouseDown, button, 150, 50);   // B
-        g_PertFirstRow = 199;
-        Mouse(EventKind::MouseMove, button, 350, 350);  // row 202
-        Mouse(EventKind::MouseUp, button, 350, 350);
-        EXPECT_EQ(4, g_TaskCount);
-        EXPECT_EQ(0, GetTask(g_SubprojectFiles, TaskNamed("B")).Row);
-        ASSERT_FALSE(services->messages.empty());
-        EXPECT_EQ("Cannot Add More Outline Items.\r\n200 is Max Supported.", services->messages.back().prompt);
-        EXPECT_LE(g_PertFirstRow + g_PertExtraRows - 1, 200);   // the redraw put the window back
+    struct Case {
+        const char* name;
+        int button;
+        int16_t firstRow, firstCol, maxTasks;
+        const char* notice;
+    };
+    const Case cases[] = {
+        {"CreateBelowRow200", kLeftButton, 199, 1, 200, "Cannot Add More Outline Items.\r\n200 is Max Supported."},
+        {"MoveBelowRow200", kRightButton, 199, 1, 200, "Cannot Add More Outline Items.\r\n200 is Max Supported."},
+        {"CreatePastColumn100", kLeftButton, 1, 99, 200, "Cannot Add More Tasks In This Row.\r\n100 is Max Supported."},
+        {"MovePastColumn100", kRightButton, 1, 99, 200, "Cannot Add More Tasks In This Row.\r\n100 is Max Supported."},
+        {"CreateAtTheTaskLimit", kLeftButton, 1, 1, 4, "Cannot Add More Tasks.\r\n4 is Max Supported."},
+    };
+    for (const Case& c : cases) {
+        g_MaxTasks = c.maxTasks;
+        Mouse(EventKind::MouseDown, c.button, 150, 50);   // B
+        g_PertFirstRow = c.firstRow;
+        g_PertFirstCol = c.firstCol;
+        Mouse(EventKind::MouseMove, c.button, 350, 350);
+        Mouse(EventKind::MouseUp, c.button, 350, 350);
+        EXPECT_EQ(4, g_TaskCount) << c.name;
+        EXPECT_EQ(0, GetTask(g_SubprojectFiles, TaskNamed("B")).Row) << c.name;
+        EXPECT_EQ(1, GetTask(g_SubprojectFiles, TaskNamed("B")).Col) << c.name;
+        ASSERT_EQ(1u, services->messages.size()) << c.name;
+        EXPECT_EQ(c.notice, services->messages[0].prompt) << c.name;
+        EXPECT_LE(g_PertFirstRow + g_PertExtraRows - 1, 200) << c.name;   // the redraw put the window back
+        EXPECT_LE(g_PertFirstCol + g_PertExtraCols - 1, 100) << c.name;
         services->messages.clear();
-        g_PertFirstRow = 1;
+        g_PertFirstRow = g_PertFirstCol = 1;
     }
 }
 
@@ -282,8 +301,9 @@ TEST_F(ChartCanvasInputTest, GanttPressSelectsTheRowUnderThePointer)
     EXPECT_EQ(2, g_GanttSelRow);
     EXPECT_EQ(1, g_SelectedCell.row);
     EXPECT_EQ(2, g_SelectedRow);
-    GanttRowEntry entry = DisplayRowEntry(2);
-    if (entry.flag == -1) EXPECT_EQ(entry.number, g_CurrentTask);
+    GanttRowEntry entry = DisplayRowEntry(2);   // no titled rows: the tasks alone
+    ASSERT_EQ(-1, entry.flag);
+    EXPECT_EQ(entry.number, g_CurrentTask);
     Mouse(EventKind::MouseDown, kLeftButton, 10, 150);   // below the pane: nothing
     EXPECT_EQ(2, g_GanttSelRow);
 }

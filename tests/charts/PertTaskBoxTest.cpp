@@ -73,7 +73,8 @@ protected:
             size_t from = call.find(' ') + 1, to = call.find(' ', from);
             std::string result = call.substr(0, from), number;
             for (char c : call.substr(from, to - from)) {
-                if ((c >= '0' && c <= '9') || c == '-' && number.empty() && (result.back() == ',' || result.back() == ' ')) {
+                bool sign = c == '-' && number.empty() && (result.back() == ',' || result.back() == ' ');
+                if ((c >= '0' && c <= '9') || sign) {
                     number += c;
                     continue;
                 }
@@ -259,7 +260,9 @@ TEST_F(PertTaskBoxTest, PredecessorRowAndInterlockMark)
         ASSERT_EQ(c.interlock ? 8u : 7u, texts.size()) << c.name;
         EXPECT_EQ(std::string("text 106,76 '") + c.predecessorRow + "' Small Fonts 6 b0 i0 000000", texts[6]) << c.name;
         // ">L" stands just left of the box, in the margin before the cell.
-        if (c.interlock) EXPECT_EQ("text 96,76 '>L' Small Fonts 6 b0 i0 000000", texts[7]) << c.name;
+        if (c.interlock) {
+            EXPECT_EQ("text 96,76 '>L' Small Fonts 6 b0 i0 000000", texts[7]) << c.name;
+        }
     }
 }
 
