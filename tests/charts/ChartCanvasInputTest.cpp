@@ -97,7 +97,7 @@ TEST_F(ChartCanvasInputTest, PressSelectsTheCellUnderThePointer)
         Mouse(EventKind::MouseUp, kLeftButton, c.x, c.y);
         EXPECT_FALSE(Main("Line1").visible) << c.name;
     }
-    EXPECT_EQ(-1, g_ProjectDirty);   // any release marks the project changed
+    EXPECT_EQ(0, g_ProjectDirty) << "presses and releases that change nothing leave the project unchanged";
 }
 
 TEST_F(ChartCanvasInputTest, KeysMoveTheCursorAndTheWindow)
