@@ -4,7 +4,6 @@
 #include "app/HintBar.h"
 #include "app/MainLayout.h"
 #include "app/Options.h"
-#include "app/OutlineLookups.h"
 #include "app/ScrollPanels.h"
 #include "app/Translation.h"
 #include "app/Values.h"
@@ -14,14 +13,16 @@
 #include "mainwindow/GanttView.h"
 #include "mainwindow/MainControls.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/TaskDetails.h"
 #include "planning/PlanningView.h"
+#include "planning/TaskCommands.h"
 #include "platform/Events.h"
 #include "platform/Forms.h"
 #include "platform/Services.h"
 #include "platform/Surface.h"
 #include "schedule/AddPredecessor.h"
 #include "schedule/AutoReposition.h"
-#include "store/TaskDetails.h"
+#include "store/OutlineLookups.h"
 #include "store/TaskOperations.h"
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"
@@ -360,27 +361,12 @@ void PertKeyUp(int keyCode)
 
 // ---- Gantt rows ----
 
-void ApplyGanttSelectedRow()
-{
-    GanttRowEntry entry = DisplayRowEntry(g_GanttSelRow);
-    bool taskRow = entry.flag == -1;
-    Main(kTaskInfoBar).enabled = taskRow;
-    if (taskRow) {
-        g_CurrentTask = entry.number;
-        UpdateViewControls(-1);
-        ShowTaskDetails(g_CurrentTask);
-    } else {
-        UpdateViewControls(0);
-        ClearTaskDetails();
-    }
-}
-
 void GanttMouseDown(double y)
 {
     const ScaledRect& titles = g_CanvasLayout.rowNames;
     if (y < titles.top || y > titles.top + titles.height) return;
     g_GanttSelRow = static_cast<int16_t>(g_GanttFirstRow + std::floor((y - titles.top) / kGanttRowHeight));
-    ApplyGanttSelectedRow();
+    ApplyGanttSelection();
     PlaceGanttRowPointer();
     SetGanttScrollRanges();
     g_SelectedCell.row = static_cast<int16_t>(g_GanttSelRow - 1);
@@ -429,7 +415,7 @@ void GanttKeyUp(int keyCode)
         --g_GanttFirstPeriod;
         RedrawGantt();
     } else if (MoveGanttRows(keyCode)) {
-        ApplyGanttSelectedRow();
+        ApplyGanttSelection();
         PlaceGanttRowPointer();
     }
     SetGanttScrollRanges();
