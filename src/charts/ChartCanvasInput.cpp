@@ -225,6 +225,7 @@ int16_t MoveTask(int16_t source)
     task.Row = static_cast<int16_t>(g_PertSelRow - 1);
     task.Col = static_cast<int16_t>(g_PertSelCol - 1);
     PutTask(g_SubprojectFiles, source, task);
+    g_ProjectDirty = -1;
     int16_t byPredecessors = 1;
     AutoRepositionTasks(byPredecessors);
     RouteAfterPlacing();
@@ -469,15 +470,13 @@ void ChartCanvasMouseMove(int button, double x, double y)
     EndBusy();
 }
 
-// Any release marks the project changed, also one ignored as busy.
+// A release marks the project changed only through the link, task or move it makes.
 void ChartCanvasMouseUp(int button, double, double)
 {
-    if (!IsBusy()) {
-        BeginBusy();
-        if (InPertView()) PertMouseUp(button);
-        EndBusy();
-    }
-    g_ProjectDirty = -1;
+    if (IsBusy()) return;
+    BeginBusy();
+    if (InPertView()) PertMouseUp(button);
+    EndBusy();
 }
 
 void ChartCanvasKeyUp(int keyCode)
