@@ -10,7 +10,7 @@
 #include "platform/Forms.h"
 #include "platform/Services.h"
 #include "platform/Surface.h"
-#include "store/TaskDetails.h"
+#include "mainwindow/TaskDetails.h"
 #include "store/TaskOperations.h"
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"

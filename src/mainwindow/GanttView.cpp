@@ -13,7 +13,7 @@
 #include "platform/Events.h"
 #include "platform/Forms.h"
 #include "platform/Services.h"
-#include "store/TaskDetails.h"
+#include "mainwindow/TaskDetails.h"
 #include "store/TaskOperations.h"
 #include "store/Workspace.h"
 
