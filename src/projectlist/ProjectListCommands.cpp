@@ -16,6 +16,7 @@
 #include "platform/Forms.h"
 #include "platform/Services.h"
 #include "projectlist/ProjectList.h"
+#include "projectlist/ProjectSorter.h"
 #include "projectlist/SummaryControls.h"
 #include "store/Workspace.h"
 #include "timeline/TimelineWindow.h"
@@ -197,6 +198,7 @@ constexpr MenuCommand kMenuCommands[] = {
     {"m2_ResourceLevelingEnabled", ToggleResourceLeveling},
     {"m2_ShowHintBar", ToggleHintBar},
     {"m2_IndicateFileInUse", ToggleIndicateFileInUse},
+    {"m1_SetOrder", [] { Commit(); OpenSortWindow(); }},
     {"m2_reportgenerator", [] { NameCaller(); OpenChildWindow("F_ReportGenerator", OpenReportGenerator); }},
     {"m2_Contents", [] { ShowHelpNote("HELP", true); }},
     {"m2_VideoTutorials", ShowVideoTutorials},
