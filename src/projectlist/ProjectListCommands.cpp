@@ -16,6 +16,8 @@
 #include "platform/Forms.h"
 #include "platform/Services.h"
 #include "projectlist/ProjectList.h"
+#include "projectlist/ProjectSorter.h"
+#include "projectlist/ProjectSummaryFile.h"
 #include "projectlist/SummaryControls.h"
 #include "store/Workspace.h"
 #include "timeline/TimelineWindow.h"
@@ -197,7 +199,10 @@ constexpr MenuCommand kMenuCommands[] = {
     {"m2_ResourceLevelingEnabled", ToggleResourceLeveling},
     {"m2_ShowHintBar", ToggleHintBar},
     {"m2_IndicateFileInUse", ToggleIndicateFileInUse},
+    {"m1_SetOrder", [] { Commit(); OpenSortWindow(); }},
     {"m2_reportgenerator", [] { NameCaller(); OpenChildWindow("F_ReportGenerator", OpenReportGenerator); }},
+    {"m2_SummaryToFile", ps_FileCurrentSummary},
+    {"m2_PrintSummary", ps_PrintCurrentSummary},
     {"m2_Contents", [] { ShowHelpNote("HELP", true); }},
     {"m2_VideoTutorials", ShowVideoTutorials},
     {"m2_QuickStart", [] { ShowHelpNote("QUICK_START", false); }},
