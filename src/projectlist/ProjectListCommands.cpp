@@ -21,6 +21,7 @@
 #include "projectlist/ProjectTemplates.h"
 #include "projectlist/SummaryControls.h"
 #include "store/Workspace.h"
+#include "timeline/TimelineShell.h"
 #include "timeline/TimelineWindow.h"
 
 #include <iterator>
@@ -75,6 +76,17 @@ void OpenSelectedProjectCosts(int tab)
     g_TaskResourcesCaller = "F_Main1";
     OpenTaskResources();
     Form("F_Timeline2")["SSTab1"].value = tab;
+}
+
+// The selected project in the Timeline window, whose Help menu then offers the help file only.
+void OpenDetailScheduleFromSummary()
+{
+    Commit();
+    NameCaller();
+    g_OpenedFromSummary = "True";
+    int16_t showMainWindow = 0;
+    OpenPlanningView(showMainWindow);
+    ApplyHelpFileMenus();
 }
 
 void OpenTimeSheetView(const char* mode)
@@ -169,7 +181,7 @@ constexpr ToolbarCommand kToolbarCommands[] = {
     {"cost", [] { OpenSelectedProjectCosts(kCostTab); }},
     {"resources", [] { OpenSelectedProjectCosts(kResourceListTab); }},
     {"calendar", [] { Commit(); OpenCalendarFromSummary(); }},
-    {"outline", [] { Commit(); NameCaller(); g_OpenedFromSummary = "True"; int16_t show = 0; OpenPlanningView(show); }},
+    {"outline", OpenDetailScheduleFromSummary},
     {"timeline", OpenTimeSheetWithCaption},
     {"help", [] { ShowHelpNote("HELP", true); }},
 };
