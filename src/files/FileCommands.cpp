@@ -163,18 +163,19 @@ bool ReadChosenFile(const std::string& chosen)
     std::string error;
     if (ProjectImporter import = ImporterFor(kind)) {
         error = import(g_ProjectDir + g_FileName + "." + kind);
+        g_FileOpenFailed = error.empty() ? 0 : -1;
         if (error.empty()) g_OpenFileStamp = FileStampOf(OpenFilePath());
     } else {
         // The extension typed plays no part: plan.txt opens plan.prm.
         error = ReadProjectFile(OpenFilePath(), 0);
-        if (error.empty() && g_FileOpenFailed == 0) {
+        if (g_FileOpenFailed == 0) {
             g_ProjectDirty = 0;
             g_OpenFileStamp = FileStampOf(OpenFilePath());
             fileSpec.Extension = "prm";
             AddToHistory(fileSpec);
         }
     }
-    if (error.empty() && g_FileOpenFailed == 0) return true;
+    if (g_FileOpenFailed == 0) return true;
     SetIdentity(before);
     if (!error.empty()) ShowError(error);
     return false;
