@@ -78,7 +78,7 @@ void ShowError(const std::string& text) { ShowMessage(text, kOkOnly, "Error"); }
 // "Save Changes to <name> ?": the answer code.
 int AskToSaveChanges() { return ShowMessage("Save Changes to " + g_ProjectName + " ?", kYesNoCancel, "Save?"); }
 
-// New left it as it was: the default name, one subproject, its one task unnamed.
+// As New left it: the default name, one subproject, its one task as New named it.
 bool IsUntouchedDefaultProject()
 {
     return g_ProjectName == kDefaultProjectName && g_SubprojectCount < 2 && g_TaskCount == 1 &&
