@@ -5,24 +5,54 @@
 #include "app/Options.h"
 #include "app/Preferences.h"
 #include "app/ProgramFolder.h"
+#include "app/ReportChannel.h"
+#include "app/ScrollPanels.h"
 #include "app/Translation.h"
 #include "app/Values.h"
 #include "calendar/Calendar.h"
+#include "calendar/CalendarWindow.h"
+#include "calendar/TimePicker.h"
+#include "calendar/WorkingTime.h"
+#include "charts/GanttChart.h"
+#include "charts/LinkRouting.h"
+#include "charts/PertChart.h"
 #include "costs/ResourceList.h"
+#include "exchange/ImportStaging.h"
+#include "files/DefaultProject.h"
 #include "files/FileCommands.h"
 #include "files/RecentFiles.h"
 #include "files/WindowHandOver.h"
+#include "mainwindow/GanttView.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/Splitters.h"
+#include "mainwindow/TaskDetails.h"
 #include "mainwindow/Views.h"
+#include "planning/DurationEntry.h"
+#include "planning/OutlineNumbering.h"
+#include "planning/PlanningGridState.h"
 #include "planning/PlanningView.h"
+#include "planning/RowRangeMove.h"
 #include "platform/Forms.h"
+#include "platform/Printer.h"
 #include "platform/Services.h"
 #include "projectlist/ProjectList.h"
+#include "projectlist/ProjectListWindow.h"
+#include "schedule/Schedule.h"
 #include "store/BackupArchives.h"
+#include "store/Paging.h"
+#include "store/ProjectFileReader.h"
+#include "store/ProjectFileWriter.h"
+#include "store/RecordFile.h"
+#include "store/TaskClipboard.h"
+#include "store/TaskOperations.h"
+#include "store/TaskSafetyCopy.h"
+#include "store/TextFiles.h"
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"
+#include "timeline/TimeSheetLayout.h"
 #include "timeline/TimeSheetView.h"
 #include "timeline/TimelineWindow.h"
+#include "timeline/TimelineWindowState.h"
 
 #include <cmath>
 #include <cstdio>
@@ -108,8 +138,8 @@ void SetStartupViewMenus()
 {
     FormState& main = Form("F_MAIN1");
     main["m1_Entry"].caption = "Planning View";
-    main["m1_Gantt_norm"].visible = main["m1_Gantt_norm"].enabled = false;
-    main["m1_GanttChartOptions"].visible = main["m1_GanttChartOptions"].enabled = false;
+    main["m1_Gantt_norm"].visible = main["m1_Gantt_norm"].enabled = true;
+    main["m1_GanttChartOptions"].visible = main["m1_GanttChartOptions"].enabled = true;
     main["m1_TimeSheet"].visible = main["m1_TimeSheet"].enabled = true;
     main["m1_TimeSheetOptions"].visible = main["m1_TimeSheetOptions"].enabled = true;
 }
@@ -170,6 +200,30 @@ bool PrepareWorkspace()
     }
     LoadHistoryFile();   // after the workspace's fresh globals, which empty the list
     return true;
+}
+
+// Places the toolbar strip and the task info bar; the first reference loads F_MAIN1 hidden.
+void PlaceMainWindowBands()
+{
+    g_LeftPanelLeft = 0;
+    g_LeftPanelWidth = 1935;
+    g_ToolbarTop = 0;
+    g_HeaderHeight = 1275;
+    g_RightPanelLeft = 1920;
+    g_RightPanelWidth = 7500;
+    g_RightPanelTop = 1275;
+    g_RightPanelTopOffset = 0;
+    FormState& main = Form("F_MAIN1");
+    main["StatusBar1"].height = 300;
+    ControlState& toolbar = main["Picture8"];
+    toolbar.left = g_LeftPanelLeft;
+    toolbar.top = g_ToolbarTop;
+    toolbar.width = g_LeftPanelWidth + g_RightPanelWidth;
+    ControlState& infoBar = main["Picture2"];
+    infoBar.left = g_LeftPanelLeft;
+    infoBar.width = g_LeftPanelWidth + g_RightPanelWidth;
+    infoBar.top = g_ToolbarTop + toolbar.height;
+    infoBar.height = g_HeaderHeight - toolbar.height;
 }
 
 }  // namespace
@@ -240,6 +294,7 @@ void ShowStartView()
     g_DisplaySizeClass = sizeClass;
     if (g_CurrentView == "pert") EnterPertView();
     else if (g_CurrentView == "entry") EnterPlanningView(true);
+    else if (g_CurrentView == "gantt_n") EnterGanttView();
     else if (IsTimeSheetView(g_CurrentView)) SetupEmbeddedTimeLine();
 }
 
@@ -274,5 +329,75 @@ void StopProgram(const std::string& message)
     UnlockProgramFolder();
     CurrentServices().EndProgram(1);
 }
+
+void InitializeGlobals()
+{
+    SetProgramTexts();
+    LoadTranslationTables();
+    ResetCommonHelpers();
+    ResetImportState();
+    g_MaxRecentFiles = 4;
+    g_MaxTasks = 200;
+    g_ScheduleOrder.assign(3, std::array<int16_t, 1001>{});
+    PlaceMainWindowBands();
+    ResetCurrentState();
+    ResetTransientFlags();
+    g_FileInUseMarked = g_ExitCancelled = 0;
+    ResetMainLayoutState();
+    ResetScrollPanelState();
+    ResetTaskDetailsState();
+    ResetPertChartState();
+    ResetGanttChartState();
+    ResetPlanningGridState();
+    ResetPlanningLayoutState();
+    ResetLinkRoutingState();
+    ResetMainWindowState();
+    ResetViewState();
+    ResetTaskEntryState();
+    CreateCalendarAndResourceArrays();
+    ResetWorkingTimeState();
+    CreateProjectArrays();
+    ResetReportChannel();
+    ResetPrinter();
+    ResetTaskOperationState();
+    ResetSafetyCopyState();
+    ResetTaskClipboard();
+    ResetProjectFileReader();
+    ResetRecordFiles();
+    ResetPaging();
+    ResetTextFiles();
+    ResetFileCommandState();
+    ResetScheduleState();
+    ResetTimelineState();
+    ResetPreferencesState();
+    ResetCalendarWindowState();
+    ResetTimePickerState();
+    ResetTimeSheetViewState();
+    ResetProjectListState();
+    ResetRowTitleState();
+    ResetOutlineNumberingState();
+    ResetRowRangeMoveState();
+    ResetSplitterState();
+    ResetTimeSheetLayoutState();
+}
+
+void InitializeWorkspace()
+{
+    InitializeGlobals();
+    UpdateViewControls(0);
+    SetMainWindowCaption();
+    LayoutWindows();
+    LayoutPlanningView(true);
+    LayoutPlanningHeader();
+    ClearTaskNameFields();
+    InitializeCalendarTables();
+    OpenProjectWorkFiles();
+    RefreshWindowMenus();
+    CreateDefaultProject();
+    PlacePredecessorDialog();
+    PlaceNotesWindow();
+    LoadResourceFile(g_ProjectDir + g_ProjectName + ".rsc", 0);
+}
+
 
 }  // namespace tw

@@ -4,7 +4,6 @@
 #include "app/HintBar.h"
 #include "app/MainLayout.h"
 #include "app/Options.h"
-#include "app/OutlineLookups.h"
 #include "app/ScrollPanels.h"
 #include "app/Translation.h"
 #include "app/Values.h"
@@ -14,14 +13,16 @@
 #include "mainwindow/GanttView.h"
 #include "mainwindow/MainControls.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/TaskDetails.h"
 #include "planning/PlanningView.h"
+#include "planning/TaskCommands.h"
 #include "platform/Events.h"
 #include "platform/Forms.h"
 #include "platform/Services.h"
 #include "platform/Surface.h"
 #include "schedule/AddPredecessor.h"
 #include "schedule/AutoReposition.h"
-#include "store/TaskDetails.h"
+#include "store/OutlineLookups.h"
 #include "store/TaskOperations.h"
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"
@@ -224,6 +225,7 @@ int16_t MoveTask(int16_t source)
     task.Row = static_cast<int16_t>(g_PertSelRow - 1);
     task.Col = static_cast<int16_t>(g_PertSelCol - 1);
     PutTask(g_SubprojectFiles, source, task);
+    g_ProjectDirty = -1;
     int16_t byPredecessors = 1;
     AutoRepositionTasks(byPredecessors);
     RouteAfterPlacing();
@@ -360,27 +362,12 @@ void PertKeyUp(int keyCode)
 
 // ---- Gantt rows ----
 
-void ApplyGanttSelectedRow()
-{
-    GanttRowEntry entry = DisplayRowEntry(g_GanttSelRow);
-    bool taskRow = entry.flag == -1;
-    Main(kTaskInfoBar).enabled = taskRow;
-    if (taskRow) {
-        g_CurrentTask = entry.number;
-        UpdateViewControls(-1);
-        ShowTaskDetails(g_CurrentTask);
-    } else {
-        UpdateViewControls(0);
-        ClearTaskDetails();
-    }
-}
-
 void GanttMouseDown(double y)
 {
     const ScaledRect& titles = g_CanvasLayout.rowNames;
     if (y < titles.top || y > titles.top + titles.height) return;
     g_GanttSelRow = static_cast<int16_t>(g_GanttFirstRow + std::floor((y - titles.top) / kGanttRowHeight));
-    ApplyGanttSelectedRow();
+    ApplyGanttSelection();
     PlaceGanttRowPointer();
     SetGanttScrollRanges();
     g_SelectedCell.row = static_cast<int16_t>(g_GanttSelRow - 1);
@@ -429,7 +416,7 @@ void GanttKeyUp(int keyCode)
         --g_GanttFirstPeriod;
         RedrawGantt();
     } else if (MoveGanttRows(keyCode)) {
-        ApplyGanttSelectedRow();
+        ApplyGanttSelection();
         PlaceGanttRowPointer();
     }
     SetGanttScrollRanges();
@@ -483,15 +470,13 @@ void ChartCanvasMouseMove(int button, double x, double y)
     EndBusy();
 }
 
-// Any release marks the project changed, also one ignored as busy.
+// A release marks the project changed only through the link, task or move it makes.
 void ChartCanvasMouseUp(int button, double, double)
 {
-    if (!IsBusy()) {
-        BeginBusy();
-        if (InPertView()) PertMouseUp(button);
-        EndBusy();
-    }
-    g_ProjectDirty = -1;
+    if (IsBusy()) return;
+    BeginBusy();
+    if (InPertView()) PertMouseUp(button);
+    EndBusy();
 }
 
 void ChartCanvasKeyUp(int keyCode)

@@ -12,9 +12,11 @@
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/SummaryTimeLine.h"
 #include "mainwindow/TaskButtons.h"
+#include "mainwindow/TaskDetails.h"
 #include "planning/DurationEntry.h"
 #include "planning/InfoBarEdits.h"
 #include "planning/PlanningView.h"
+#include "planning/TaskCommands.h"
 #include "platform/Events.h"
 #include "platform/Forms.h"
 #include "platform/Services.h"
@@ -23,7 +25,6 @@
 #include "projectlist/SummarySubproject.h"
 #include "schedule/Schedule.h"
 #include "store/Paging.h"
-#include "store/TaskDetails.h"
 #include "store/TaskOperations.h"
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"
@@ -211,7 +212,6 @@ void MouseDownOnName()
     if (IsBusy()) return;
     BeginBusy();
     CommitDurationEntry();
-    g_ProjectDirty = -1;
     EndBusy();
 }
 
@@ -220,7 +220,6 @@ void LeaveStartDate()
 {
     if (g_CurrentTask <= 0) return;
     CommitStartDateEntry();
-    g_ProjectDirty = -1;
 }
 
 void ClickStartDate()

@@ -8,11 +8,12 @@
 #include "charts/PertChart.h"
 #include "mainwindow/ControlStates.h"
 #include "mainwindow/MainControls.h"
+#include "mainwindow/TaskDetails.h"
 #include "planning/PlanningView.h"
+#include "planning/TaskCommands.h"
 #include "platform/Forms.h"
 #include "platform/Services.h"
 #include "platform/Surface.h"
-#include "store/TaskDetails.h"
 #include "store/Workspace.h"
 #include "timeline/TimeSheetView.h"
 #include "timeline/TimelineWindow.h"
@@ -78,6 +79,7 @@ constexpr ViewStateRow kViewStates[] = {
     {"Command12(0)", kShown, kHidden, kHidden},
     {"Command12(1)", kShown, kHidden, kHidden},
     {"Picture1", kHidden, kShown, kHidden},
+    {"Label21", kHidden, kHidden, kHidden},
     {"PictureHolder2", kHiddenOff, kHiddenOff, kShownOn},
     {"Picture2", kShownOn, kOn, kKeep},
     {"Text3", kOn, kOn, kOnInTasksMode},
@@ -121,6 +123,7 @@ constexpr ViewStateRow kViewStates[] = {
     {"mDeleteRow", kOn, kOn, kKeep},
     {"m1_Entry", kShownOff, kOn, kOnUnlessFromList},
     {"m1_Pert", kShownOn, kOff, kOnUnlessFromList},
+    {"m1_Gantt_norm", kShownOn, kOn, kOnUnlessFromList},
     {"m1_Print", kOn, kOn, kOn},
     {"M1_PrintPrinter", kKeep, kKeep, kOn},
     {"M1_PrintGraphicsFile", kOff, kHiddenOff, kHiddenOff},

@@ -2,17 +2,19 @@
 
 #include "app/BusyGuard.h"
 #include "app/HintBar.h"
-#include "app/OutlineLookups.h"
 #include "app/Options.h"
+#include "store/OutlineLookups.h"
 #include "app/Values.h"
 #include "calendar/TimeTexts.h"
 #include "costs/Money.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/TaskDetails.h"
 #include "planning/CellSelection.h"
 #include "planning/PlanningGrid.h"
 #include "planning/PlanningGridState.h"
 #include "planning/PlanningLayout.h"
 #include "planning/RowTitles.h"
+#include "planning/TaskCommands.h"
 #include "platform/Events.h"
 #include "platform/Forms.h"
 #include "platform/Services.h"
@@ -20,7 +22,6 @@
 #include "reports/ShortDates.h"
 #include "schedule/AddPredecessor.h"
 #include "schedule/AutoReposition.h"
-#include "store/TaskDetails.h"
 #include "store/TaskOperations.h"
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"
@@ -276,6 +277,7 @@ void RelocateTask(int16_t source, const Pointer& at)
     task.Col = at.gridCol();
     SelectDropCell(at);
     PutTask(g_SubprojectFiles, source, task);
+    g_ProjectDirty = -1;
     PrepareOutlineRow();
     RefreshOutlineRows();
     int16_t byPredecessors = 1;

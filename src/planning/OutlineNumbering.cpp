@@ -3,9 +3,9 @@
 #include "app/Options.h"
 #include "app/Values.h"
 #include "charts/PertChart.h"
+#include "mainwindow/TaskDetails.h"
 #include "planning/OutlineRows.h"
 #include "planning/RowTitles.h"
-#include "store/TaskDetails.h"
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"
 #include "timeline/TimeSheetView.h"
@@ -247,6 +247,7 @@ bool ApplyOutlineLevelChange(int16_t row, int16_t mode)
     if (!ChangedLevel(row, mode, level)) return false;
     record.Level = level;
     PutRow(g_SubprojectFiles, row, record);
+    g_ProjectDirty = -1;
     return true;
 }
 

@@ -7,17 +7,18 @@
 #include "app/Translation.h"
 #include "app/Values.h"
 #include "costs/ResourceList.h"
+#include "files/DefaultProject.h"
 #include "files/FileCommands.h"
+#include "files/ProjectOpening.h"
+#include "mainwindow/TaskDetails.h"
 #include "platform/Forms.h"
 #include "platform/Services.h"
 #include "projectlist/ProjectListDisplay.h"
 #include "projectlist/SummaryControls.h"
 #include "projectlist/SummarySubproject.h"
-#include "store/DefaultProject.h"
 #include "store/Paging.h"
 #include "store/ProjectFileReader.h"
 #include "store/ProjectFileWriter.h"
-#include "store/TaskDetails.h"
 #include "store/Workspace.h"
 #include "timeline/TimeSheetView.h"
 
@@ -68,9 +69,11 @@ void StoreShownSummaryTexts()
     g_UserFieldLabel4 = *labels[3];
 }
 
+// The stored title, not the hidden copy: that copy is only refreshed with the
+// list, so after a title typed since it would give the name back its old title.
 void StoreNameFromTitleCopy()
 {
-    std::string title = Trim(Form(kSummaryForm)[kTitleCopy].text);
+    std::string title = Trim(g_ProjectSummaries[g_CurrentSubproject].Title);
     if (!title.empty() && title != "Project Name 1")
         g_Subprojects[g_CurrentSubproject].Name = FixedText(title, kSubprojectNameWidth);
 }
@@ -180,6 +183,7 @@ bool ReplaceByTheOtherProjects(int16_t left)
     std::string path = ProgramPath(name + ".prm");
     std::string error = WriteProjectFile(path);
     if (error.empty()) error = ReadProjectFile(path, 0);
+    if (error.empty() && g_FileOpenFailed == 0) ShowReadProject();
     RestoreState(kept);
     std::remove(path.c_str());
     std::remove(ProgramPath(name + ".rsc").c_str());

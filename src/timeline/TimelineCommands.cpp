@@ -10,6 +10,7 @@
 #include "app/Values.h"
 #include "costs/Costs.h"
 #include "files/FileCommands.h"
+#include "mainwindow/TaskDetails.h"
 #include "mainwindow/Views.h"
 #include "planning/InfoBarEdits.h"
 #include "planning/NumberingStyle.h"
@@ -19,7 +20,6 @@
 #include "schedule/LinkManager.h"
 #include "schedule/Schedule.h"
 #include "store/Paging.h"
-#include "store/TaskDetails.h"
 #include "store/Workspace.h"
 #include "timeline/TimelineContent.h"
 #include "timeline/TimelineGestures.h"
@@ -283,7 +283,8 @@ void ShowPertFromTimeline()
 {
     SaveTimelineColumnWidths();
     Window().visible = false;
-    Form("F_MAIN1").visible = true;
+    FormState& main = Form("F_MAIN1");
+    main.visible = main.enabled = true;
     EnterPertView();
 }
 

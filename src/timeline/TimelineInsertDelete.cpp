@@ -4,6 +4,7 @@
 #include "app/Translation.h"
 #include "app/Values.h"
 #include "calendar/WorkingTime.h"
+#include "mainwindow/TaskDetails.h"
 #include "planning/DurationEntry.h"
 #include "planning/OutlineRows.h"
 #include "planning/RowTitles.h"
@@ -14,13 +15,13 @@
 #include "schedule/AutoReposition.h"
 #include "schedule/Schedule.h"
 #include "store/Paging.h"
-#include "store/TaskDetails.h"
 #include "store/TaskOperations.h"
 #include "store/TaskSafetyCopy.h"
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"
 #include "timeline/TimelineRows.h"
 #include "timeline/TimelineWindow.h"
+#include "timeline/TimelineWindowState.h"
 
 #include <algorithm>
 #include <vector>
@@ -346,6 +347,9 @@ void DeleteTimelineTask()
     if (predecessor) ShowMessage(kLinksDeleted, kOkOnly, "");
     g_ProjectDirty = -1;
     RedrawTimeline();
+    // The task numbers moved up: the current task is the one the selected row
+    // now shows, or none below the last row; Links, Notes, "!" and % act on it.
+    ShowTimelineTaskInfo();
 }
 
 void DeleteTimelineTaskGroup()

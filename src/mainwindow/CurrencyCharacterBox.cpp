@@ -1,14 +1,14 @@
-#include "costs/CurrencyCharacterBox.h"
+#include "mainwindow/CurrencyCharacterBox.h"
 
 #include "app/MainLayout.h"
 #include "app/Options.h"
 #include "app/Preferences.h"
 #include "app/Values.h"
 #include "costs/Costs.h"
+#include "mainwindow/TaskDetails.h"
 #include "platform/Events.h"
 #include "platform/FormDesign.h"
 #include "platform/Forms.h"
-#include "store/TaskDetails.h"
 #include "store/Workspace.h"
 
 namespace tw {
@@ -47,12 +47,11 @@ void EnableCaller()
     if (LowerCase(g_InputBoxCaller) == "f_summary") {
         Form("F_Summary").enabled = true;
         SetFocusTo("F_Summary", "");
-    } else if (IsVisible("F_MAIN1")) {
-        Form("F_MAIN1").enabled = true;
-        SetFocusTo("F_MAIN1", "");
     } else {
+        // Both windows were disabled by the opener; a hidden one is handed over to later.
+        Form("F_MAIN1").enabled = true;
         Form("F_Timeline2").enabled = true;
-        SetFocusTo("F_Timeline2", "");
+        SetFocusTo(IsVisible("F_MAIN1") ? "F_MAIN1" : "F_Timeline2", "");
     }
 }
 
