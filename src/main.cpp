@@ -18,6 +18,7 @@
 #include "platform/qt/QtServices.h"
 #include "projectlist/forms/F_Summary.h"
 #include "projectlist/forms/F_Sort.h"
+#include "projectlist/forms/F_TemplateMenu.h"
 #include "timeline/forms/F_Timeline2.h"
 #include "schedule/forms/F_LinkManager.h"
 #include "schedule/forms/F_PREDS.h"
@@ -57,6 +58,7 @@ int main(int argc, char** argv)
     tw::F_NOTES notes;
     tw::F_IOBOX1 currencyBox;
     tw::F_Sort sortWindow;
+    tw::F_TemplateMenu templateWindow;
     tw::g_CommandLineText = argc > 1 ? argv[1] : "";
     tw::Main();
     return app.exec();
