@@ -4,6 +4,8 @@
 #include "calendar/CalendarWindow.h"
 #include "calendar/TimePicker.h"
 #include "costs/CurrencyCharacterBox.h"
+#include "costs/ProjectResourcesDialog.h"
+#include "costs/TaskCostsDialog.h"
 #include "mainwindow/MainWindow.h"
 #include "planning/GridGestures.h"
 #include "planning/RowTitles.h"
@@ -28,6 +30,8 @@ void RegisterAllFormDesigns()
     RegisterInfoWindowDesigns();
     RegisterTaskNotesWindow();
     RegisterCurrencyCharacterBox();
+    RegisterProjectResourcesDialog();
+    RegisterTaskCostsDialog();
     RegisterTimelineWindow();
     RegisterLinkManagerWindow();
     RegisterPredecessorEditorWindow();

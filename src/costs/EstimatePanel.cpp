@@ -21,3 +21,4 @@ void LayoutEstimateGrids()
 void RefreshEstimateGrids() {}
 
 }  // namespace tw
+namespace tw { void RefillEstimateListGrid() {} }

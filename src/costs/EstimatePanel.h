@@ -10,5 +10,7 @@ namespace tw {
 void LayoutEstimateGrids();
 // The panel has no grids to refill yet: nothing happens.
 void RefreshEstimateGrids();
+// Refills the list grid of the current tab after the lists were read from a file.
+void RefillEstimateListGrid();
 
 }  // namespace tw

@@ -328,7 +328,7 @@ bool RecalculateReadProject()
 void RefreshAfterReading()
 {
     RemapTaskResourcesAllSubprojects();
-    PropagateExpenditureChange();
+    PropagateResourceListChange();
     ShowTaskDetails(g_CurrentTask);
     RefreshWindowMenus();
     g_TimelineStartDate = g_ProjectStartDate;
