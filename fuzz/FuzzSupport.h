@@ -25,6 +25,11 @@ inline void Require(bool condition)
     if (!condition) std::abort();
 }
 
+// A fresh test double of the window system for each input: it records every
+// message and every window change, and a recording kept across millions of
+// inputs would grow until the run fails for want of memory.
+inline void StartInput() { InstallFakeServices(); }
+
 // The fuzz input written as the whole of a file.
 inline void WriteInputFile(const std::string& path, const uint8_t* data, size_t size)
 {

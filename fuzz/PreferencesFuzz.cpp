@@ -1,6 +1,8 @@
 // Any bytes as the preferences file: loading must keep start-up going, and the
 // next save must again be exactly 90 lines of a 10-character key and a value.
-#include "FuzzSupport.h"
+// The file's own handling: written and read through a fresh program folder
+// (PreferencesTextFuzz checks the reader in memory, many times faster).
+#include "PreferencesChecks.h"
 
 #include "app/FormDesigns.h"
 #include "app/Options.h"
@@ -11,28 +13,11 @@
 #include "store/Workspace.h"
 
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <unistd.h>
-
-namespace {
-
-void CheckSavedFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::string text((std::istreambuf_iterator<char>(in)), {});
-    size_t lines = 0;
-    for (size_t start = 0, end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2) {
-        if (end - start < 10 || text.compare(start + 9, 1, "=") != 0) std::abort();
-        ++lines;
-    }
-    if (lines != 90 || text.size() < 2 || text.compare(text.size() - 2, 2, "\r\n") != 0) std::abort();
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -48,7 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     tw::fuzz::WriteInputFile(tw::ProgramPath("pelgor.prf"), data, size);
     tw::LoadPreferences();
     tw::SavePreferences();
-    CheckSavedFile(tw::ProgramPath("pelgor.prf"));
+    std::ifstream in(tw::ProgramPath("pelgor.prf"), std::ios::binary);
+    tw::fuzz::RequirePreferencesText(std::string((std::istreambuf_iterator<char>(in)), {}));
     std::error_code ec;
     std::filesystem::remove_all(folder, ec);
     return 0;

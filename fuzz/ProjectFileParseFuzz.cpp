@@ -77,6 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static const bool prepared = PrepareLimits();
     (void)prepared;
+    fuzz::StartInput();
     const int16_t firstSlot = size > 0 && data[0] == 'A' ? 2 : 0;
     const double today = 46000;
     const int input = ::memfd_create("input", MFD_CLOEXEC);

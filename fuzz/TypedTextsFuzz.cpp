@@ -98,6 +98,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static const bool prepared = PrepareProgramFolder();
     (void)prepared;
+    fuzz::StartInput();
     if (size > 256) return 0;   // a box holds a line, not a file
     const std::string text(reinterpret_cast<const char*>(data), size);
     RequireNumberTexts(text);

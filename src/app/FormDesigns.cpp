@@ -3,6 +3,7 @@
 #include "app/InfoWindows.h"
 #include "calendar/CalendarWindow.h"
 #include "calendar/TimePicker.h"
+#include "charts/ChartCanvasInput.h"
 #include "costs/CurrencyCharacterBox.h"
 #include "costs/ProjectResourcesDialog.h"
 #include "costs/TaskCostsDialog.h"
@@ -24,6 +25,7 @@ void RegisterAllFormDesigns()
     RegisterMainWindow();
     RegisterProjectListWindow();
     RegisterGridGestures();
+    RegisterChartCanvas();
     RegisterRowTitles();
     RegisterCalendarWindow();
     RegisterTimePickerWindow();

@@ -268,32 +268,52 @@ bool IsLowerCasedLine(int line)
     return offset != 1;   // name, bold and italic; not the size
 }
 
-// Reads the first 90 lines (CR LF, LF or a lone CR ends a line), keeping of each
-// only what can be used, so a huge or binary file costs no memory.
-std::vector<std::string> ReadFirstLines(std::istream& in)
-{
-    constexpr size_t kKeep = kKeyWidth + kLabelLineLength;
-    std::vector<std::string> lines;
-    std::string line;
-    std::streambuf* buffer = in.rdbuf();
-    bool open = false;
-    for (int c = buffer->sbumpc(); c != std::char_traits<char>::eof(); c = buffer->sbumpc()) {
-        if (c == '\r' || c == '\n') {
-            if (c == '\r' && buffer->sgetc() == '\n') buffer->sbumpc();
-            lines.push_back(line);
-            line.clear();
-            open = false;
-            if (static_cast<int>(lines.size()) == kLineCount) return lines;
-            continue;
+// Collects the first 90 lines (CR LF, LF or a lone CR ends a line), fed a piece at
+// a time and keeping of each only what can be used, so a huge or binary file costs
+// no memory.
+class FirstLines {
+public:
+    // False once the 90 lines are complete: the rest need not be read.
+    bool Feed(std::string_view piece)
+    {
+        constexpr size_t kKeep = kKeyWidth + kLabelLineLength;
+        for (char c : piece) {
+            const bool lineFeedOfPair = afterReturn_ && c == '\n';
+            afterReturn_ = false;
+            if (lineFeedOfPair) continue;
+            if (c == '\r' || c == '\n') {
+                lines_.push_back(line_);
+                line_.clear();
+                open_ = false;
+                afterReturn_ = c == '\r';
+                if (static_cast<int>(lines_.size()) == kLineCount) return false;
+                continue;
+            }
+            open_ = true;
+            if (line_.size() < kKeep) line_ += c;
         }
-        open = true;
-        if (line.size() < kKeep) line += static_cast<char>(c);
+        return true;
     }
-    if (open) lines.push_back(line);
-    return lines;
-}
+    // 1-based: value n is the text of line n from column 11, trimmed; missing lines give empty values.
+    PreferenceValues Values()
+    {
+        if (open_) lines_.push_back(line_);
+        PreferenceValues values;
+        for (int n = 1; n <= kLineCount; ++n) {
+            const std::string& raw = n <= static_cast<int>(lines_.size()) ? lines_[n - 1] : std::string();
+            std::string value = raw.size() > kKeyWidth ? Trim(raw.substr(kKeyWidth, ValueLength(n))) : "";
+            values[n] = IsLowerCasedLine(n) ? LowerCase(value) : value;
+        }
+        return values;
+    }
 
-// False when the file cannot be read; missing lines give empty values.
+private:
+    std::vector<std::string> lines_;
+    std::string line_;
+    bool open_ = false;          // line_ has bytes not yet ended by a line end
+    bool afterReturn_ = false;   // the last byte was a CR, whose LF belongs to it
+};
+
 bool ReadPreferenceValues(PreferenceValues& values)
 {
     std::string path = ProgramPath(kFileName);
@@ -301,12 +321,11 @@ bool ReadPreferenceValues(PreferenceValues& values)
     if (!std::filesystem::is_regular_file(path, ec)) return false;
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;
-    std::vector<std::string> lines = ReadFirstLines(in);
-    for (int n = 1; n <= kLineCount; ++n) {
-        const std::string raw = n <= static_cast<int>(lines.size()) ? lines[n - 1] : "";
-        std::string value = raw.size() > kKeyWidth ? Trim(raw.substr(kKeyWidth, ValueLength(n))) : "";
-        values[n] = IsLowerCasedLine(n) ? LowerCase(value) : value;
-    }
+    FirstLines lines;
+    std::array<char, 1 << 16> buffer;
+    while (in.read(buffer.data(), buffer.size()) || in.gcount() > 0)
+        if (!lines.Feed({buffer.data(), static_cast<size_t>(in.gcount())})) break;
+    values = lines.Values();
     return true;
 }
 
@@ -560,6 +579,16 @@ struct LoadingScope {
     LoadingScope& operator=(const LoadingScope&) = delete;
 };
 
+// Defaults first, then the values read (none: the defaults stay), then the windows placed.
+void LoadPreferenceValues(const PreferenceValues* values)
+{
+    LoadingScope loading;
+    SetPreferenceDefaults();
+    if (values) ApplyPreferenceValues(*values);
+    RestoreTimelineWindowPlacement();
+    RestoreProjectListPlacement();
+}
+
 }  // namespace
 
 void SavePreferences()
@@ -589,12 +618,18 @@ void ResetPreferencesState()
 
 void LoadPreferences()
 {
-    LoadingScope loading;
-    SetPreferenceDefaults();
     PreferenceValues values;
-    if (ReadPreferenceValues(values)) ApplyPreferenceValues(values);
-    RestoreTimelineWindowPlacement();
-    RestoreProjectListPlacement();
+    LoadPreferenceValues(ReadPreferenceValues(values) ? &values : nullptr);
 }
+
+void LoadPreferencesFromText(std::string_view text)
+{
+    FirstLines lines;
+    lines.Feed(text);
+    const PreferenceValues values = lines.Values();
+    LoadPreferenceValues(&values);
+}
+
+std::string PreferencesFileText() { return PreferencesText(); }
 
 }  // namespace tw

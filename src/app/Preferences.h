@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace tw {
 
@@ -25,5 +26,9 @@ void ResetPreferencesState();
 // defaults, and a value that cannot be converted keeps its default. Ends by
 // placing the Timeline, main and project list windows.
 void LoadPreferences();
+// LoadPreferences from the file's bytes in memory.
+void LoadPreferencesFromText(std::string_view text);
+// The file's text for the options as they stand, as SavePreferences writes it.
+std::string PreferencesFileText();
 
 }  // namespace tw

@@ -56,14 +56,20 @@ std::string LowerCase1252(std::string_view text)
     return out;
 }
 
-// The lines of a text file; CR LF, LF and a lone CR all end a line. Empty when unreadable.
-std::vector<std::string> ReadTextLines(const std::string& path)
+// The lines of a text; CR LF, LF and a lone CR all end a line.
+std::vector<std::string> TextLines(std::string_view bytes)
 {
-    std::string bytes;
-    if (!ReadWholeFile(path, bytes)) return {};
     std::vector<std::string> lines;
     for (std::string_view line : SplitTextLines(bytes)) lines.emplace_back(line);
     return lines;
+}
+
+// The bytes of a file; empty when unreadable.
+std::string FileBytes(const std::string& path)
+{
+    std::string bytes;
+    if (!ReadWholeFile(path, bytes)) bytes.clear();
+    return bytes;
 }
 
 // The three fields of a line, untrimmed; the third runs to the end of the line.
@@ -174,11 +180,18 @@ bool TranslationFilesPresent()
 
 void LoadTranslationTables()
 {
+    const std::string texts = g_TranslationActive != 0 ? FileBytes(ProgramFileAnyCase("PText.lng")) : "";
+    const std::string forms = g_TranslateForms != 0 ? FileBytes(ProgramFileAnyCase("PForms.lng")) : "";
+    LoadTranslationTablesFromText(texts, forms);
+}
+
+void LoadTranslationTablesFromText(std::string_view texts, std::string_view forms)
+{
     g_TextTranslations.clear();
     g_MessageTranslations.clear();
     g_FormTranslationLines.clear();
-    if (g_TranslationActive != 0) LoadTextTranslations(ReadTextLines(ProgramFileAnyCase("PText.lng")));
-    if (g_TranslateForms != 0) g_FormTranslationLines = ReadTextLines(ProgramFileAnyCase("PForms.lng"));
+    if (g_TranslationActive != 0) LoadTextTranslations(TextLines(texts));
+    if (g_TranslateForms != 0) g_FormTranslationLines = TextLines(forms);
 }
 
 std::string TranslateText(const std::string& text)

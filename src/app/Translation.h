@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tw {
@@ -38,6 +39,8 @@ bool TranslationFilesPresent();
 // Reads both files into the tables when the switches are set, else empties them.
 // A damaged file leaves what could not be read in English.
 void LoadTranslationTables();
+// LoadTranslationTables from the two files' bytes in memory.
+void LoadTranslationTablesFromText(std::string_view texts, std::string_view forms);
 
 // The translation of a text, trimmed of surrounding blanks (also when inactive).
 std::string TranslateText(const std::string& text);

@@ -105,7 +105,7 @@ bool HasStandardWorkingWeekday()
     return false;
 }
 
-void InitializeCalendarTables()
+void ResetCalendarTables()
 {
     g_WeekdayCalendar.fill(WeekdayRecord{});
     SetDefaultWeek();
@@ -116,6 +116,11 @@ void InitializeCalendarTables()
     g_CustomDays.fill(CustomDayRecord{});
     // The file may hold no standard day (older layout, no file): start from the default.
     SetDefaultStandardDay();
+}
+
+void InitializeCalendarTables()
+{
+    ResetCalendarTables();
     LoadCalendarFile();
     BuildCumulativeWorkTable(g_WorkTableBaseDate);
 }

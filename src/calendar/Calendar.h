@@ -75,6 +75,8 @@ extern double g_StdDaySlots;                // capacity of the standard day in s
 // Default week, empty lists, the default standard day, then the calendar file and
 // the cumulative work table.
 void InitializeCalendarTables();
+// The default week, empty lists and the default standard day, as before the file is read.
+void ResetCalendarTables();
 // Sunday and Saturday weekend days, Monday to Friday standard working days.
 void SetDefaultWeek();
 // Entries 0..5 of both standard-day copies become 8 to 12 and 1 to 5.

@@ -82,7 +82,7 @@ std::vector<std::string> CalendarLines()
 // file instead of repeating the last line.
 class LineReader {
 public:
-    explicit LineReader(const std::string& bytes)
+    explicit LineReader(std::string_view bytes)
     {
         for (std::string_view line : SplitTextLines(bytes)) lines_.emplace_back(line);
     }
@@ -329,12 +329,28 @@ void MakeCalendarValid()
 
 }  // namespace
 
-void SaveCalendarFile()
+std::string CalendarFileText()
 {
     std::string bytes;
     for (const std::string& line : CalendarLines()) bytes += line + "\r\n";
+    return bytes;
+}
+
+void ReadCalendarText(std::string_view bytes)
+{
+    LineReader in(bytes);
+    std::string first;
+    if (in.Next(first)) {
+        if (first.find('V') != std::string::npos) ReadCurrentLayout(in);
+        else ReadOlderLayout(in);
+    }
+    MakeCalendarValid();
+}
+
+void SaveCalendarFile()
+{
     const std::string path = ProgramPath(kCalendarFileName);
-    const std::string reason = ReplaceFileContents(path, bytes);
+    const std::string reason = ReplaceFileContents(path, CalendarFileText());
     if (!reason.empty())
         ShowMessage("The calendar could not be saved to " + path + ": " + reason + ".\r\nThe file there is unchanged.",
                     0, "Error");
@@ -344,13 +360,7 @@ void LoadCalendarFile()
 {
     std::string bytes;
     if (!ReadWholeFile(ProgramPath(kCalendarFileName), bytes)) return;
-    LineReader in(bytes);
-    std::string first;
-    if (in.Next(first)) {
-        if (first.find('V') != std::string::npos) ReadCurrentLayout(in);
-        else ReadOlderLayout(in);
-    }
-    MakeCalendarValid();
+    ReadCalendarText(bytes);
 }
 
 }  // namespace tw

@@ -9,6 +9,9 @@
 // "V" marks the older layout: seven weekday lines, one skipped line, the holidays.
 #pragma once
 
+#include <string>
+#include <string_view>
+
 namespace tw {
 
 // Writes the whole calendar; the old file stays until the new one is complete.
@@ -17,5 +20,10 @@ void SaveCalendarFile();
 // Reads the file into the tables that the caller has reset to their defaults. A
 // missing file leaves them; a damaged one gives what could be read, made valid.
 void LoadCalendarFile();
+
+// The file's text for the tables as they stand, as SaveCalendarFile writes it.
+std::string CalendarFileText();
+// What LoadCalendarFile does with the file's bytes, from bytes in memory.
+void ReadCalendarText(std::string_view bytes);
 
 }  // namespace tw

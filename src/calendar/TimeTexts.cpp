@@ -223,6 +223,8 @@ std::string DurationText(int16_t days, int16_t slots)
     return g_DurationInHours ? HoursText(TotalSlots(days, slots)) : DaysText(days, slots);
 }
 
+std::string DaysDurationText(int16_t days, int16_t slots) { return DaysText(days, slots); }
+
 std::string ParseDurationText(const std::string& text, int16_t& days, int16_t& slots, int16_t unitFlag)
 {
     const std::string typed = LowerCase(Trim(text));
@@ -247,6 +249,7 @@ std::string FormatChartDate(double date, const std::string& form)
     if (form == "MMM - YY") return name + " - " + TwoDigits(((year % 100) + 100) % 100);
     if (form == "MMM - DD") return name + " - " + TwoDigits(day);
     if (form == "MMM-DD") return name + "-" + TwoDigits(day);
+    if (form == "DD-MMM-YY") return TwoDigits(day) + "-" + name + "-" + TwoDigits(((year % 100) + 100) % 100);
     return "";
 }
 

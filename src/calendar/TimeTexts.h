@@ -31,6 +31,8 @@ std::string ClockSlotText(int clockSlot);
 
 // The duration in the program-wide unit: days " 1.5", " .25" or hours "9.50".
 std::string DurationText(int16_t days, int16_t slots);
+// The duration in days whatever the program-wide unit (" 1.5").
+std::string DaysDurationText(int16_t days, int16_t slots);
 // A typed duration to days and slots, in days when unitFlag is -1, else in hours;
 // the letter of the other unit ("2.5h", "3d") switches the program-wide unit and
 // saves the preferences. Returns the normalised text, or "error" when the number
@@ -38,7 +40,7 @@ std::string DurationText(int16_t days, int16_t slots);
 std::string ParseDurationText(const std::string& text, int16_t& days, int16_t& slots, int16_t unitFlag);
 
 // Chart labels: "MMM YYYY" (Mar  2009), "MMM - YY" (Mar - 09), "MMM - DD"
-// (Mar - 05), "MMM-DD" (Mar-05); any other form gives "".
+// (Mar - 05), "MMM-DD" (Mar-05), "DD-MMM-YY" (05-Mar-09); any other form gives "".
 std::string FormatChartDate(double date, const std::string& form);
 
 }  // namespace tw

@@ -10,6 +10,7 @@ namespace tw {
 std::vector<GanttRowEntry> g_DisplayRows(kGanttRowLimit + 1);
 int16_t g_ReportRowCount = 0;
 int16_t g_GanttSelRow = 0;
+int16_t g_GanttPeriodCount = 0;
 
 namespace {
 
@@ -75,12 +76,14 @@ GanttRowEntry DisplayRowEntry(int n)
 void ComputeGanttSpan() {}
 void RedrawGantt() {}
 void PlaceGanttRowPointer() {}
+void SetGanttScrollRanges() {}
 
 void ResetGanttChartState()
 {
     g_DisplayRows.assign(kGanttRowLimit + 1, GanttRowEntry{});
     g_ReportRowCount = 0;
     g_GanttSelRow = 0;
+    g_GanttPeriodCount = 0;
 }
 
 }  // namespace tw

@@ -1,17 +1,46 @@
-// The PERT chart of the main window: its cursor and first visible cell, and the
-// redraw that other modules call. Entry point: RedrawPertChart.
+// The PERT chart of the main window: every task of the edited subproject as a
+// box at its outline cell on F_MAIN1's canvas Picture1, joined by the link lines
+// that RouteTaskLinks laid, with the outline row titles in the first grid column.
+// Only a window of cells shows at a time. Owns the window state below.
+// Entry points: RedrawPertChart, DrawPertRowTitle, ClampPertWindow.
+//
+// The canvas scale runs from (-10, -10) to (cols * 100 + 10, rows * 100 + 10):
+// window cell (j, i), both from 1, covers x (j-1)*100..j*100 and y
+// (i-1)*100..i*100 and shows grid column g_PertFirstCol + j - 2 and grid row
+// g_PertFirstRow + i - 2 (task coordinates, from 0).
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace tw {
 
+class Surface;
+
 extern int16_t g_PertFirstRow, g_PertFirstCol;     // first cell row and column shown, 1-based
 extern int16_t g_PertSelRow, g_PertSelCol;         // the cursor cell, 1-based
-extern int16_t g_PertExtraRows, g_PertExtraCols;   // task-box rows and columns shown at once
+extern int16_t g_PertExtraRows, g_PertExtraCols;   // cells shown at once down and across (the screen window or a page tile)
 
-// Clears, scales and redraws the chart on F_MAIN1's canvas Picture1.
+// The canvas Picture1 with the chart's own font, as the form gives it.
+Surface& PertChartSurface();
+
+// Clears the canvas and draws the visible window: row titles, boxes and link
+// pieces, cell by cell, row by row. Clamps the window to the grid in use and to
+// the outline's 200 rows and 100 columns first, and routes the links again when
+// the routed span no longer matches the window and the grid in use. Paints into
+// the canvas's retained picture without yielding, so it shows once, complete.
+// Leaves g_CurrentTask as it found it. The argument is not read.
 void RedrawPertChart(int16_t unused);
+// Prints a row title with its top-left corner at the top-left corner of window
+// cell (col, row), in the large font when "Large Fonts" is on.
+void DrawPertRowTitle(Surface& surface, int16_t col, int16_t row, const std::string& text);
+void DrawPertRowTitle(int16_t col, int16_t row, const std::string& text);
+// Keeps the window inside the used grid plus one window, and inside the outline's
+// limits; the cursor moves with the window where the window moves.
+void ClampPertWindow();
+// Grid columns and rows that the window may reach: the outline's limits.
+int16_t PertLastColumn();
+int16_t PertLastRow();
 void ResetPertChartState();
 
 }  // namespace tw

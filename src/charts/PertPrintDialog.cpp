@@ -1,8 +1,13 @@
 #include "charts/PertPrintDialog.h"
 
+#include "app/Translation.h"
+#include "platform/Services.h"
+
 namespace tw {
 
-// A window disabled for a dialog that never shows would stay locked: nothing happens.
-void FillPertPrinterList() {}
+void FillPertPrinterList()
+{
+    ShowMessage("Printing the PERT chart is not available in this version.", kOkOnly, "Print");
+}
 
 }  // namespace tw

@@ -3,9 +3,8 @@
 
 namespace tw {
 
-// Shows the chart print dialog F_PrinterDialog2 for the PERT chart with the main
-// window disabled. Stand-in: the dialog is not built yet, so nothing opens and
-// the main window stays usable.
+// Shows the chart print dialog F_PrinterDialog2 for the PERT chart. Stand-in:
+// the dialog is not built yet, and a message says so.
 void FillPertPrinterList();
 
 }  // namespace tw

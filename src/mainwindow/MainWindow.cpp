@@ -201,6 +201,7 @@ void RegisterMainWindow()
     RegisterOptionsMenu();
     RegisterScrollPanels();
     RegisterSplitters();
+    RegisterTimeSheetEvents();
 }
 
 void ResetMainWindowState()

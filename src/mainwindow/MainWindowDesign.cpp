@@ -211,8 +211,9 @@ void DesignPlanningPanels(FormState& form)
     form["Command12(1)"].caption = ">";
     form["VScroll1"].width = kRangeBarThickness;
     form["HScroll1"].height = kRangeBarThickness;
-    for (const char* hidden : {"Label22", "Label19", "Line2", "HScroll2", "PictureHolder2", "Line1"}) form[hidden].visible = false;
-    form["Label19"].backColor = kLightYellow;
+    for (const char* hidden : {"Label22", "Label19", "Line2", "HScroll2", "PictureHolder2", "Line1", "Label1"})
+        form[hidden].visible = false;
+    form["Label19"].backColor = form["Label1"].backColor = kLightYellow;
 }
 
 // The tooltip box and its timer, which the toolbar and the info bar arm.

@@ -287,7 +287,7 @@ void EnterPertView()
 {
     ShowPertView();
     g_DragSourceTask = 0;
-    Form("F_MAIN1")["Line1"].visible = false;
+    Form("F_MAIN1")["Line1"].visible = Form("F_MAIN1")["Label1"].visible = false;
     g_PertFontName = MainFontName(0);
     ResetPertCursor();
     RestoreWindowState();

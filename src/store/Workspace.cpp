@@ -14,6 +14,7 @@
 #include "calendar/TimePicker.h"
 #include "calendar/WorkingTime.h"
 #include "costs/ResourceList.h"
+#include "exchange/ImportStaging.h"
 #include "files/FileCommands.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/Splitters.h"
@@ -229,6 +230,7 @@ void InitializeGlobals()
     SetProgramTexts();
     LoadTranslationTables();
     ResetCommonHelpers();
+    ResetImportState();
     g_MaxRecentFiles = 4;
     g_MaxTasks = 200;
     g_ScheduleOrder.assign(3, std::array<int16_t, 1001>{});

@@ -44,49 +44,54 @@ void WriteAt(Surface& surface, double x, double y, const std::string& text)
     surface.Print(text, false);
 }
 
-void SetReadout(const std::string& caption) { Form(kTimelineForm)["Label1"].caption = caption; }
+// ---- header texts and read-out, by scale; x from the chart's left offset ----
 
-// ---- header texts and read-out, by scale ----
+struct HeaderTexts {
+    Surface& surface;
+    double legend;
+    std::string& caption;
+    void Write(double x, double y, const std::string& text) { WriteAt(surface, legend + x, y, text); }
+};
 
-void WriteMonthHeader(Surface& surface, double left)
+void WriteMonthHeader(HeaderTexts& header, double left)
 {
-    std::string caption = FormatChartDate(left, "MMM YYYY");
+    std::string first = FormatChartDate(left, "MMM YYYY");
     std::string last = FormatChartDate(left + 30, "MMM YYYY");
-    SetReadout(last == caption ? caption : caption + " -> " + last);
+    header.caption = last == first ? first : first + " -> " + last;
     for (int i = 1; i <= 31; ++i) {
         double date = left + i - 1;
         int day = DayOfMonth(date);
-        WriteAt(surface, day < 10 ? i - 0.7 : i - 0.9, 0, std::to_string(day));
-        WriteAt(surface, i - 0.7, 1, kWeekdayLetters[Weekday(date) - 1]);
+        header.Write(day < 10 ? i - 0.7 : i - 0.9, 0, std::to_string(day));
+        header.Write(i - 0.7, 1, kWeekdayLetters[Weekday(date) - 1]);
     }
 }
 
-void WriteWeekHeader(Surface& surface, double sunday)
+void WriteWeekHeader(HeaderTexts& header, double sunday)
 {
     int year, month, day;
     DateParts(sunday, year, month, day);
-    SetReadout(Str(year));
+    header.caption = Str(year);
     for (int i = 1; i <= 7; ++i) {
         double date = sunday + i - 1;
-        WriteAt(surface, i - 0.8, 0, FormatChartDate(date, "MMM - DD"));
-        WriteAt(surface, i - 0.6, 1, kWeekdayNames[Weekday(date) - 1]);
+        header.Write(i - 0.8, 0, FormatChartDate(date, "MMM - DD"));
+        header.Write(i - 0.6, 1, kWeekdayNames[Weekday(date) - 1]);
     }
 }
 
-void WriteDayHeader(Surface& surface, double left, int columns, int firstHour)
+void WriteDayHeader(HeaderTexts& header, double left, int columns, int firstHour)
 {
-    SetReadout(ShortDateText(left));
+    header.caption = ShortDateText(left);
     for (int i = 1; i <= columns; ++i) {
         int hour = firstHour + i - 2;
-        if (hour == 0) WriteAt(surface, i - 0.9, 0, "AM");
-        if (hour == 12) WriteAt(surface, i - 0.9, 0, "PM");
-        WriteAt(surface, i - 1, 1, Str(hour > 12 ? hour - 12 : hour == 0 ? 12 : hour));
+        if (hour == 0) header.Write(i - 0.9, 0, "AM");
+        if (hour == 12) header.Write(i - 0.9, 0, "PM");
+        header.Write(i - 1, 1, Str(hour > 12 ? hour - 12 : hour == 0 ? 12 : hour));
     }
 }
 
-void WriteYearHeader(Surface& surface, double first, int days)
+void WriteYearHeader(HeaderTexts& header, double first, int days)
 {
-    SetReadout("");
+    header.caption = "";
     int year, month, day;
     DateParts(first, year, month, day);
     bool twoYears = days > 365;
@@ -99,9 +104,9 @@ void WriteYearHeader(Surface& surface, double first, int days)
             ++yearOffset;
         }
         double x = i / 30.0 + 0.1;
-        WriteAt(surface, x, 1, twoYears ? kMonthLetters[monthIndex - 1] : kMonthNames[monthIndex - 1]);
+        header.Write(x, 1, twoYears ? kMonthLetters[monthIndex - 1] : kMonthNames[monthIndex - 1]);
         std::string yearText = std::to_string(year + yearOffset);
-        WriteAt(surface, x, 0, twoYears ? yearText.substr(yearText.size() - 2) : yearText);
+        header.Write(x, 0, twoYears ? yearText.substr(yearText.size() - 2) : yearText);
     }
 }
 
@@ -239,11 +244,11 @@ bool IsFlagged(const TaskRecord& task, const PaintOptions& options)
     return options.indicateImportant ? task.Important != 0 : task.Critical != 0;
 }
 
-// The first grid row of each task in the row map.
-std::map<int, int> FirstRowOfTasks()
+// The first row of each task among the first rowCount entries of the row map.
+std::map<int, int> FirstRowOfTasks(int rowCount)
 {
     std::map<int, int> rows;
-    for (int n = g_TimelineRowCount; n >= 1; --n) {
+    for (int n = std::min(rowCount, kGanttRowLimit); n >= 1; --n) {
         GanttRowEntry entry = DisplayRowEntry(n);
         if (entry.flag == -1) rows[entry.number] = n;
     }
@@ -255,14 +260,16 @@ struct LabelRoom {
     double gap;
 };
 
-LabelRoom RoomAfter(const ChartSpan& span, double end)
+// The bar's end is measured from the time columns' left edge; the rooms keep
+// the legend terms as the program has them (the Quarter room has none).
+LabelRoom RoomAfter(const ChartSpan& span, const TimelineBarFrame& frame, double end)
 {
-    double legend = g_Timeline2LegendWidth;
+    double legend = frame.legend;
     switch (span.scale) {
-    case TimelineScale::Day: return {g_Timeline2Columns + 7 - end + legend, 0.2};
-    case TimelineScale::Quarter: return {12 - end, 1 / 12.0};
-    case TimelineScale::Year: return {span.days / 30.0 - end + legend, 1 / 30.0};
-    default: return {g_Timeline2Columns - 2 - end + legend, 0.2};
+    case TimelineScale::Day: return {frame.columns + 7 - end, 0.2};
+    case TimelineScale::Quarter: return {12 - end - legend, 1 / 12.0};
+    case TimelineScale::Year: return {span.days / 30.0 - end, 1 / 30.0};
+    default: return {frame.columns - 2 - end, 0.2};
     }
 }
 
@@ -276,34 +283,36 @@ std::string FitLabel(Surface& surface, std::string text, double room)
     return text;
 }
 
-void AddBoxes(std::vector<TimelineBarItem>& items, int16_t task, const BarExtent& bar, double rowTop,
+void AddBoxes(std::vector<TimelineBarItem>& items, int16_t task, const BarExtent& bar, double left, double rowTop,
               const BarStyle& style)
 {
     for (const auto& box : bar.boxes)
-        items.push_back({task, false, box[0], rowTop + style.top, box[1], style.height, style.outline, style.fill, {}});
+        items.push_back({task, false, left + box[0], rowTop + style.top, box[1], style.height, style.outline, style.fill, {}});
 }
 
-void LayoutTask(std::vector<TimelineBarItem>& items, Surface& surface, const ChartSpan& span, int16_t t,
-                double rowTop, const PaintOptions& options)
+void LayoutTask(std::vector<TimelineBarItem>& items, Surface& surface, const ChartSpan& span,
+                const TimelineBarFrame& frame, int16_t t, double rowTop, const PaintOptions& options)
 {
     TaskRecord task = GetTask(g_SubprojectFiles, t);
     BarExtent bar = MeasureTimelineBar(span, task.StartDate, task.StartSlot, task.EndDate, task.EndSlot);
     if (!bar.inSpan) return;
     bool flagged = IsFlagged(task, options);
-    AddBoxes(items, t, bar, rowTop, {0.2, 0.6, QBColor(flagged ? 12 : 9), flagged ? options.flaggedFill : options.barFill});
+    double left = frame.legend;
+    AddBoxes(items, t, bar, left, rowTop,
+             {0.2, 0.6, QBColor(flagged ? 12 : 9), flagged ? options.flaggedFill : options.barFill});
     if (std::string text = BuildTimelineBarLabel(task, t); !text.empty()) {
-        LabelRoom room = RoomAfter(span, bar.end);
-        items.push_back({t, true, bar.end + room.gap, rowTop, 0, 0, 0, 0, FitLabel(surface, text, room.room)});
+        LabelRoom room = RoomAfter(span, frame, bar.end);
+        items.push_back({t, true, left + bar.end + room.gap, rowTop, 0, 0, 0, 0, FitLabel(surface, text, room.room)});
     }
     if (!options.markCompletion || GetPercentComplete(g_SubprojectFiles, t) == 0) return;
     BarExtent done = MeasureTimelineBar(span, task.StartDate, task.StartSlot, task.ProgressDate, task.ProgressSlot);
     if (!done.inSpan) return;
-    AddBoxes(items, t, done, rowTop, {0.4, 0.2, QBColor(0), QBColor(10)});
+    AddBoxes(items, t, done, left, rowTop, {0.4, 0.2, QBColor(0), QBColor(10)});
     if (!(options.today > WholeDay(task.ProgressDate))) return;
     bool pastEnd = options.today > WholeDay(task.EndDate);
     BarExtent late = MeasureTimelineBar(span, task.ProgressDate, task.ProgressSlot, pastEnd ? task.EndDate : options.today,
                                         pastEnd ? task.EndSlot : 0);
-    if (late.inSpan) AddBoxes(items, t, late, rowTop, {0.4, 0.2, QBColor(0), QBColor(14)});
+    if (late.inSpan) AddBoxes(items, t, late, left, rowTop, {0.4, 0.2, QBColor(0), QBColor(14)});
 }
 
 void DrawItems(Surface& surface, const std::vector<TimelineBarItem>& items)
@@ -324,19 +333,6 @@ void DrawItems(Surface& surface, const std::vector<TimelineBarItem>& items)
     }
 }
 
-void PaintTaskBars(Surface& surface, const ChartSpan& span)
-{
-    long fillColor = surface.fillColor;
-    int fillStyle = surface.fillStyle;
-    surface.fillStyle = 1;
-    surface.drawWidth = 1;
-    int topRow = Form(kTimelineForm)[kTimelineGrid].grid.topRow;
-    DrawItems(surface, LayoutTimelineBars(surface, span, topRow));
-    surface.foreColor = QBColor(0);
-    surface.drawWidth = 1;
-    surface.fillStyle = fillStyle;
-    surface.fillColor = fillColor;
-}
 
 void PaintLoads(const ChartSpan& span, double leftDate)
 {
@@ -355,27 +351,52 @@ void PaintLoads(const ChartSpan& span, double leftDate)
     }
 }
 
-// Writes the scale's header texts and read-out; returns the span bars are measured against.
-ChartSpan WriteHeaderTexts(Surface& surface, double& firstDate)
+// The Timeline window's chart: no legend, its grid's rows from its top row.
+TimelineBarFrame TimelineWindowBarFrame(int topRow)
+{
+    TimelineBarFrame frame;
+    frame.legend = g_Timeline2LegendWidth;
+    frame.columns = g_Timeline2Columns;
+    frame.headerRows = g_Timeline2HeaderRows;
+    frame.visibleRows = static_cast<int>(g_Timeline2VisibleRows);
+    frame.topRow = topRow;
+    frame.rowCount = g_TimelineRowCount;
+    return frame;
+}
+
+int TimelineGridTopRow() { return Form(kTimelineForm)[kTimelineGrid].grid.topRow; }
+
+}  // namespace
+
+ChartSpan WriteTimelineHeaderTexts(Surface& surface, double legend, double& firstDate, std::string& caption)
 {
     TimelineScale scale = CurrentTimelineScale();
     if (scale == TimelineScale::Week) firstDate = SundayOnOrBefore(firstDate);
     if (scale == TimelineScale::Day) firstDate = g_TimelineStartDate;
     ChartSpan span = MeasureChartSpan(scale, firstDate);
+    HeaderTexts header{surface, legend, caption};
     switch (scale) {
-    case TimelineScale::Month: WriteMonthHeader(surface, span.first); break;
-    case TimelineScale::Week: WriteWeekHeader(surface, span.first); break;
-    case TimelineScale::Day:
-        g_Timeline2Columns = static_cast<float>(span.columns);
-        WriteDayHeader(surface, span.first, span.columns, span.firstHour);
-        break;
-    case TimelineScale::Quarter: SetReadout(""); break;
-    case TimelineScale::Year: WriteYearHeader(surface, span.first, span.days); break;
+    case TimelineScale::Month: WriteMonthHeader(header, span.first); break;
+    case TimelineScale::Week: WriteWeekHeader(header, span.first); break;
+    case TimelineScale::Day: WriteDayHeader(header, span.first, span.columns, span.firstHour); break;
+    case TimelineScale::Quarter: caption = ""; break;
+    case TimelineScale::Year: WriteYearHeader(header, span.first, span.days); break;
     }
     return span;
 }
 
-}  // namespace
+void PaintTimelineTaskBars(Surface& surface, const ChartSpan& span, const TimelineBarFrame& frame)
+{
+    long fillColor = surface.fillColor;
+    int fillStyle = surface.fillStyle;
+    surface.fillStyle = 1;
+    surface.drawWidth = 1;
+    DrawItems(surface, LayoutTimelineBars(surface, span, frame));
+    surface.foreColor = QBColor(0);
+    surface.drawWidth = 1;
+    surface.fillStyle = fillStyle;
+    surface.fillColor = fillColor;
+}
 
 ChartSpan MeasureChartSpan(TimelineScale scale, double leftDate)
 {
@@ -424,18 +445,17 @@ BarExtent MeasureTimelineBar(const ChartSpan& span, double startDate, int startS
     }
 }
 
-std::vector<TimelineBarItem> LayoutTimelineBars(Surface& surface, const ChartSpan& span, int topRow)
+std::vector<TimelineBarItem> LayoutTimelineBars(Surface& surface, const ChartSpan& span, const TimelineBarFrame& frame)
 {
     std::vector<TimelineBarItem> items;
     PaintOptions options;
-    std::map<int, int> rows = FirstRowOfTasks();
-    double header = g_Timeline2HeaderRows;
+    std::map<int, int> rows = FirstRowOfTasks(frame.rowCount);
     for (int16_t t = 1; t <= g_TaskCount; ++t) {
         auto found = rows.find(t);
         if (found == rows.end()) continue;
-        int chartRow = found->second - topRow + 1;
-        if (chartRow < 1 || chartRow > g_Timeline2VisibleRows) continue;
-        LayoutTask(items, surface, span, t, chartRow + header - 1, options);
+        int chartRow = found->second - frame.topRow + 1;
+        if (chartRow < 1 || chartRow > frame.visibleRows) continue;
+        LayoutTask(items, surface, span, frame, t, chartRow + frame.headerRows - 1, options);
     }
     return items;
 }
@@ -444,8 +464,11 @@ void PaintTimelineChart(double& firstDate)
 {
     ++g_TimelinePaintDepth;
     Surface& surface = TimelineChartSurface();
-    ChartSpan span = WriteHeaderTexts(surface, firstDate);
-    if (g_TimelineMode == "tasks") PaintTaskBars(surface, span);
+    std::string caption;
+    ChartSpan span = WriteTimelineHeaderTexts(surface, 0, firstDate, caption);
+    Form(kTimelineForm)["Label1"].caption = caption;
+    if (span.scale == TimelineScale::Day) g_Timeline2Columns = static_cast<float>(span.columns);
+    if (g_TimelineMode == "tasks") PaintTimelineTaskBars(surface, span, TimelineWindowBarFrame(TimelineGridTopRow()));
     else PaintLoads(span, firstDate);
     // Events that arrived meanwhile run now; a paint they start draws without letting events run again.
     if (g_TimelinePaintDepth == 1) CurrentServices().Yield();

@@ -49,9 +49,26 @@ struct TimelineBarItem {
     long outline = 0, fill = 0;
     std::string text;
 };
+// Where a chart's task rows lie: shown row k (from 1) is entry topRow + k - 1 of
+// the row map, in the band headerRows + k - 1 .. headerRows + k; time columns
+// start at x = legend. Only the first rowCount entries of the map are searched.
+struct TimelineBarFrame {
+    double legend = 0;
+    double columns = 31;
+    double headerRows = 2;
+    int visibleRows = 15;
+    int topRow = 1;
+    int rowCount = 0;
+};
 // Every bar, band and label of the tasks in view, in drawing order. Labels are
-// cut to their room with the surface's TextWidth; topRow is the grid's top row.
-std::vector<TimelineBarItem> LayoutTimelineBars(Surface& surface, const ChartSpan& span, int topRow);
+// cut to their room with the surface's TextWidth.
+std::vector<TimelineBarItem> LayoutTimelineBars(Surface& surface, const ChartSpan& span, const TimelineBarFrame& frame);
+// Writes the scale's header texts from x = legend and returns the date caption;
+// the Week scale moves firstDate back to its Sunday, the Day scale sets it to
+// g_TimelineStartDate. Returns the span bars and loads are measured against.
+ChartSpan WriteTimelineHeaderTexts(Surface& surface, double legend, double& firstDate, std::string& caption);
+// The task loop: every bar, band and label, with the surface's state restored after.
+void PaintTimelineTaskBars(Surface& surface, const ChartSpan& span, const TimelineBarFrame& frame);
 
 // Draws the header texts and the body from the date passed: the Week scale moves
 // the variable back to the Sunday on or before it, the Day scale sets it to

@@ -16,15 +16,19 @@ namespace {
 
 constexpr double kYearMonthDays = 30.41;   // Year scale month lines; its bars take 30 days (kept as it is)
 
-// What the header painters share: the surface, the row count and the colours.
+// What the header painters share: the surface, the geometry and the colours.
 struct HeaderFrame {
     Surface& surface;
-    double legend;     // g_Timeline2LegendWidth
+    double legend;     // left offset of the time columns
     double rows;       // task rows below the header
-    long grey = QBColor(8);
+    float columns;     // time columns; the Day, Quarter and Year grids set them
+    long headerLine;   // lines through the header rows
+    long rowLine;      // the horizontal row lines
     long black = QBColor(0);
+    long grey = QBColor(8);   // column lines through the chart rows, in both timelines
     long nonWorking = PatternBackColor(0);
     long customDay = PatternBackColor(1);
+    int16_t quarterDays = 0;
 };
 
 // A column of the body, from y = 2 down over every task row.
@@ -82,11 +86,11 @@ void DrawColumnLines(HeaderFrame& frame, double origin, int columns, bool daySca
         bool monthStart = dayScale ? m == 0 && IsFirstOfMonth(origin) : IsFirstOfMonth(origin + m);
         if (monthStart) {
             for (double x : {static_cast<double>(m), m + 0.1}) {
-                HeaderLine(frame, x, 0, 2, frame.grey);
+                HeaderLine(frame, x, 0, 2, frame.headerLine);
                 HeaderLine(frame, x, 2, bottom, frame.black);
             }
         } else {
-            HeaderLine(frame, m, 0, 2, frame.grey);
+            HeaderLine(frame, m, 0, 2, frame.headerLine);
             HeaderLine(frame, m, 2, bottom, frame.grey);
         }
     }
@@ -94,13 +98,13 @@ void DrawColumnLines(HeaderFrame& frame, double origin, int columns, bool daySca
 
 void DrawYearBackground(HeaderFrame& frame, double leftDate)
 {
-    g_Timeline2Columns = g_YearScaleSpan == 2 ? 24 : 12;
+    frame.columns = g_YearScaleSpan == 2 ? 24 : 12;
     double origin = FirstDayOfMonth(leftDate);
     int days = YearsToDays(g_YearScaleSpan);
     for (int i = 1; i <= days; ++i) {
         if (i > 1 && !IsFirstOfMonth(origin + i - 1)) continue;
         double x = (i - 1) / kYearMonthDays;
-        HeaderLine(frame, x, 0, 2, frame.grey);
+        HeaderLine(frame, x, 0, 2, frame.headerLine);
         HeaderLine(frame, x, 2, 2 + frame.rows, frame.grey);
     }
 }
@@ -115,7 +119,7 @@ void DrawQuarterDay(HeaderFrame& frame, double date, double x, double width)
         frame.surface.Line(frame.legend + x, 2, frame.legend + x + width, 2 + frame.rows, frame.grey, LineKind::Box);
     }
     if (Weekday(date) != 1) return;
-    HeaderLine(frame, x, 1, 2, frame.grey);
+    HeaderLine(frame, x, 1, 2, frame.headerLine);
     HeaderLine(frame, x, 2, 2 + frame.rows, frame.grey);
     int year, month, day;
     DateParts(date, year, month, day);
@@ -124,10 +128,10 @@ void DrawQuarterDay(HeaderFrame& frame, double date, double x, double width)
 
 void DrawQuarterBackground(HeaderFrame& frame, double leftDate)
 {
-    g_Timeline2Columns = 12;
+    frame.columns = 12;
     double origin = FirstDayOfMonth(leftDate);
     int quarter = QuarterDaysFrom(origin);
-    g_Timeline2QuarterDays = g_TimelineQuarterWidth = static_cast<int16_t>(quarter);
+    frame.quarterDays = g_TimelineQuarterWidth = static_cast<int16_t>(quarter);
     int year, month, day;
     DateParts(origin, year, month, day);
     double monthStarts[3] = {origin, DateSerial(year, month + 1, 1), DateSerial(year, month + 2, 1)};
@@ -135,7 +139,7 @@ void DrawQuarterBackground(HeaderFrame& frame, double leftDate)
     int fillStyle = frame.surface.fillStyle;
     for (int k = 0; k < 3; ++k) {
         double x = 12.0 * (monthStarts[k] - origin) / quarter;
-        HeaderLine(frame, x, 0, k == 0 ? 2 : 1, frame.grey);
+        HeaderLine(frame, x, 0, k == 0 ? 2 : 1, frame.headerLine);
         if (k == 0) HeaderLine(frame, x, 2, 2 + frame.rows, frame.grey);
         double label = monthStarts[k];
         WriteText(frame, x + 1.5, 0, FormatChartDate(label, "MMM YYYY"));
@@ -150,12 +154,37 @@ void DrawRowLines(HeaderFrame& frame)
     int last = static_cast<int>(std::floor(2 + frame.rows - 1));
     for (int y = 1; y <= last; ++y) {
         frame.surface.drawWidth = y == 2 ? 2 : 1;
-        frame.surface.Line(frame.legend, y, frame.legend + g_Timeline2Columns, y, frame.grey);
+        frame.surface.Line(frame.legend, y, frame.legend + frame.columns, y, frame.rowLine);
     }
     frame.surface.drawWidth = 1;
 }
 
 }  // namespace
+
+DateGrid DrawTimelineDateGrid(Surface& surface, const DateGridStyle& style, double leftDate)
+{
+    HeaderFrame frame{surface, style.legend, style.rows, style.columns, style.headerLine, style.rowLine};
+    switch (CurrentTimelineScale()) {
+    case TimelineScale::Year: DrawYearBackground(frame, leftDate); break;
+    case TimelineScale::Quarter: DrawQuarterBackground(frame, leftDate); break;
+    case TimelineScale::Day: {
+        int16_t first, last, rawFirst, rawLast;
+        frame.columns = GetTimelineWorkingHourWindow(leftDate, first, last, rawFirst, rawLast);
+        ShadeDayHours(frame, leftDate, static_cast<int>(frame.columns), first);
+        DrawColumnLines(frame, leftDate, static_cast<int>(frame.columns), true);
+        break;
+    }
+    case TimelineScale::Week:
+    case TimelineScale::Month: {
+        double origin = CurrentTimelineScale() == TimelineScale::Week ? SundayOnOrBefore(leftDate) : std::floor(leftDate);
+        ShadeDays(frame, origin, static_cast<int>(frame.columns));
+        DrawColumnLines(frame, origin, static_cast<int>(frame.columns), false);
+        break;
+    }
+    }
+    DrawRowLines(frame);
+    return {frame.columns, frame.quarterDays};
+}
 
 void DrawTimelineHeaderDates()
 {
@@ -163,27 +192,10 @@ void DrawTimelineHeaderDates()
     surface.Cls();
     ForgetTimelineBars();
     g_Timeline2LegendWidth = 0;
-    HeaderFrame frame{surface, g_Timeline2LegendWidth, g_Timeline2VisibleRows};
-    double left = g_TimelineStartDate;
-    switch (CurrentTimelineScale()) {
-    case TimelineScale::Year: DrawYearBackground(frame, left); break;
-    case TimelineScale::Quarter: DrawQuarterBackground(frame, left); break;
-    case TimelineScale::Day: {
-        int16_t first, last, rawFirst, rawLast;
-        g_Timeline2Columns = GetTimelineWorkingHourWindow(left, first, last, rawFirst, rawLast);
-        ShadeDayHours(frame, left, static_cast<int>(g_Timeline2Columns), first);
-        DrawColumnLines(frame, left, static_cast<int>(g_Timeline2Columns), true);
-        break;
-    }
-    case TimelineScale::Week:
-    case TimelineScale::Month: {
-        double origin = CurrentTimelineScale() == TimelineScale::Week ? SundayOnOrBefore(left) : std::floor(left);
-        ShadeDays(frame, origin, static_cast<int>(g_Timeline2Columns));
-        DrawColumnLines(frame, origin, static_cast<int>(g_Timeline2Columns), false);
-        break;
-    }
-    }
-    DrawRowLines(frame);
+    DateGridStyle style{g_Timeline2LegendWidth, g_Timeline2VisibleRows, g_Timeline2Columns, QBColor(8), QBColor(8)};
+    DateGrid grid = DrawTimelineDateGrid(surface, style, g_TimelineStartDate);
+    g_Timeline2Columns = grid.columns;
+    if (grid.quarterDays > 0) g_Timeline2QuarterDays = grid.quarterDays;
 }
 
 }  // namespace tw

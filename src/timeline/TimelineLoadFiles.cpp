@@ -21,6 +21,8 @@
 
 namespace tw {
 
+uint64_t g_LoadFileWrites = 0;
+
 namespace {
 
 constexpr int kQuarterHours = 96;
@@ -29,40 +31,19 @@ constexpr float kCriticalMark = -3;
 constexpr float kTaskMark = -2;
 constexpr float kNoResource = -1;
 
-// Which rows a task's loads and marks go to. A resource's loads go to the first
-// resource row of its name; a task's marks to every row listing that task, found
-// by its record number, so that two tasks of one name never mark each other's rows.
-struct LoadRowIndex {
-    std::map<std::string, int> resourceRow;
-    std::map<int, std::vector<int>> taskRows;
-};
-
-LoadRowIndex IndexLoadRows()
+// The Timeline window's rows: a task row names its task by record number in the
+// edited subproject, any other row a resource by its description.
+LoadFileRows TimelineWindowLoadRows()
 {
-    LoadRowIndex index;
-    for (int j = 1; j <= g_TimelineRowCount; ++j) {
+    std::vector<LoadRowKey> keys(static_cast<size_t>(std::max<int16_t>(g_TimelineRowCount, 0)) + 1);
+    // Rows past the row table (a count preset before the rows are built) stay blank.
+    int built = std::min<int>(g_TimelineRowCount, static_cast<int>(g_TimelineRows.size()) - 1);
+    for (int j = 1; j <= built; ++j) {
         const TimelineRowRecord& row = g_TimelineRows[static_cast<size_t>(j)];
-        if (row.Task > 0) index.taskRows[row.Task].push_back(j);
-        else index.resourceRow.emplace(Trim(row.Description), j);   // the first row of a name keeps it
+        if (row.Task > 0) keys[static_cast<size_t>(j)] = {{}, g_CurrentSubproject, static_cast<int16_t>(row.Task)};
+        else keys[static_cast<size_t>(j)] = {Trim(row.Description), 0, 0};
     }
-    return index;
-}
-
-// Maximum units of the row's resource: the first list entry of the row's name; -1 for none.
-std::vector<float> RowAvailability()
-{
-    std::map<std::string, float> units;
-    for (int r = g_ResourceCount; r >= 1; --r) {
-        const ResourceRecord& resource = g_Resources[static_cast<size_t>(r)];
-        units[Trim(resource.Name)] = resource.Quantity;   // the first entry of a name wins
-    }
-    std::vector<float> availability(static_cast<size_t>(g_TimelineRowCount) + 1, kNoResource);
-    for (int j = 1; j <= g_TimelineRowCount; ++j) {
-        const TimelineRowRecord& row = g_TimelineRows[static_cast<size_t>(j)];
-        auto found = units.find(Trim(row.Description));
-        if (row.Task == 0 && found != units.end()) availability[static_cast<size_t>(j)] = found->second;
-    }
-    return availability;
+    return IndexLoadFileRows(keys);
 }
 
 // Loads of every row, accumulated in memory: row j holds `width` values from `offset`.
@@ -73,7 +54,7 @@ struct LoadTable {
 };
 
 // Adds a task's assignments and sets its marks over the covered positions.
-void ApplyTask(LoadTable& table, const LoadRowIndex& index, int16_t task, bool critical,
+void ApplyTask(LoadTable& table, const LoadFileRows& index, std::pair<int16_t, int16_t> task, bool critical,
                const std::vector<ResourceAssignment>& assignments, const std::vector<int>& positions)
 {
     for (const ResourceAssignment& assignment : assignments) {
@@ -91,17 +72,19 @@ void ApplyTask(LoadTable& table, const LoadRowIndex& index, int16_t task, bool c
 }
 
 // Recreates the file with one record per row, each encoded once and all written as one.
-void WriteLoadFile(const char* name, int length, int loadsCount, LoadTable& table, const std::vector<float>& availability)
+void WriteLoadFile(const char* name, int length, int loadsCount, LoadTable& table, const LoadFileRows& rows)
 {
-    std::vector<uint8_t> image(static_cast<size_t>(g_TimelineRowCount) * length, 0);
-    for (int j = 1; j <= g_TimelineRowCount; ++j) {
+    const std::vector<float>& availability = rows.availability;
+    std::vector<uint8_t> image(static_cast<size_t>(rows.count) * length, 0);
+    for (int j = 1; j <= rows.count; ++j) {
         uint8_t* record = image.data() + static_cast<size_t>(j - 1) * length;
         WriteSingles(record, table.Row(j), static_cast<size_t>(table.width));
         WriteSingle(record + 4 * loadsCount, availability[static_cast<size_t>(j)]);
     }
+    ++g_LoadFileWrites;
     RecordFile file;
     if (!file.Open(ProgramPath(name), length)) return;
-    file.Replace(image.data(), g_TimelineRowCount);
+    file.Replace(image.data(), rows.count);
     file.Close();
 }
 
@@ -146,8 +129,8 @@ std::vector<int> CoveredDays(const TaskRecord& task, double firstDay, int days)
 
 // Every task of a subproject that has resources and overlaps the days, read from
 // the project store (which holds the edited subproject's latest edits). Marks go
-// to the rows of the edited subproject's tasks only: the rows name no other.
-void AccumulateTasks(LoadTable& table, const LoadRowIndex& index, int16_t subproject, double firstDay, int days,
+// to the rows that name the task by subproject and record number.
+void AccumulateTasks(LoadTable& table, const LoadFileRows& index, int16_t subproject, double firstDay, int days,
                      const std::function<std::vector<int>(const TaskRecord&)>& covered)
 {
     for (int t = 1; t <= StoredTaskCount(subproject); ++t) {
@@ -156,8 +139,7 @@ void AccumulateTasks(LoadTable& table, const LoadRowIndex& index, int16_t subpro
         if (assignments.empty()) continue;
         TaskRecord task = GetTask(g_StoreFiles, record);
         if (std::floor(task.StartDate) > firstDay + days - 1 || std::floor(task.EndDate) < firstDay) continue;
-        ApplyTask(table, index, static_cast<int16_t>(subproject == g_CurrentSubproject ? t : 0), task.Critical != 0,
-                  assignments, covered(task));
+        ApplyTask(table, index, {subproject, static_cast<int16_t>(t)}, task.Critical != 0, assignments, covered(task));
     }
 }
 
@@ -168,10 +150,7 @@ void AccumulateTasks(LoadTable& table, const LoadRowIndex& index, int16_t subpro
 std::vector<int16_t> SummedSubprojects()
 {
     bool summary = LowerCase(g_SummaryMode) == "summary" && g_CurrentSubproject > g_SubprojectCount;
-    if (!summary) return {g_CurrentSubproject};
-    std::vector<int16_t> subprojects;
-    for (int16_t s = 1; s < g_CurrentSubproject; ++s) subprojects.push_back(s);
-    return subprojects;
+    return summary ? EveryRealSubproject() : std::vector<int16_t>{g_CurrentSubproject};
 }
 
 // The store holds the latest edits first; the edited subproject is loaded again afterwards.
@@ -218,6 +197,15 @@ void RebuildTimelineLoadFiles()
     if (g_TimelineMode != "resources" && g_TimelineMode != "resourcesbytask") return;
     double first = g_TimelineStartDate;
     int16_t days = 0;
+    if (!DayFileSpan(first, days)) {
+        if (g_CurrentView == kTimeSheetQuarter || g_CurrentView == kTimeSheetYear) WriteTimelineYearLoadFile();
+        return;
+    }
+    WriteTimelineDayLoadFile(first, days);
+}
+
+bool DayFileSpan(double& first, int16_t& days)
+{
     if (g_CurrentView == kTimeSheetDay) {
         days = 1;
     } else if (g_CurrentView == kTimeSheetWeek) {
@@ -225,42 +213,77 @@ void RebuildTimelineLoadFiles()
         days = 7;
     } else if (g_CurrentView == kTimeSheetMonth) {
         days = 31;
-    } else if (g_CurrentView == kTimeSheetQuarter || g_CurrentView == kTimeSheetYear) {
-        WriteTimelineYearLoadFile();
-        return;
     } else {
-        return;
+        return false;
     }
-    WriteTimelineDayLoadFile(first, days);
+    return true;
 }
 
-void WriteTimelineDayLoadFile(double& firstDay, int16_t& days)
+LoadFileRows IndexLoadFileRows(const std::vector<LoadRowKey>& keys)
+{
+    LoadFileRows rows;
+    rows.count = keys.empty() ? 0 : static_cast<int>(keys.size()) - 1;
+    std::map<std::string, float> units;
+    for (int r = g_ResourceCount; r >= 1; --r) {
+        const ResourceRecord& resource = g_Resources[static_cast<size_t>(r)];
+        units[Trim(resource.Name)] = resource.Quantity;   // the first entry of a name wins
+    }
+    rows.availability.assign(static_cast<size_t>(rows.count) + 1, kNoResource);
+    for (int j = 1; j <= rows.count; ++j) {
+        const LoadRowKey& key = keys[static_cast<size_t>(j)];
+        if (key.task > 0) {
+            rows.taskRows[{key.subproject, key.task}].push_back(j);
+            continue;
+        }
+        if (key.resource.empty()) continue;   // a blank row names nothing
+        rows.resourceRow.emplace(key.resource, j);   // the first row of a name keeps it
+        auto found = units.find(key.resource);
+        if (found != units.end()) rows.availability[static_cast<size_t>(j)] = found->second;
+    }
+    return rows;
+}
+
+std::vector<int16_t> EveryRealSubproject()
+{
+    std::vector<int16_t> subprojects;
+    for (int16_t s = 1; s < g_CurrentSubproject; ++s) subprojects.push_back(s);
+    return subprojects;
+}
+
+void WriteDayLoadFileFor(const LoadFileRows& rows, const std::vector<int16_t>& subprojects, double firstDay, int days)
 {
     double first = std::floor(firstDay);
     int count = std::clamp<int>(days, 0, kMaxDayFileDays);
     LoadTable table{count * kQuarterHours, {}};
-    table.values.assign(static_cast<size_t>(g_TimelineRowCount + 1) * table.width, 0.0f);
+    table.values.assign(static_cast<size_t>(rows.count + 1) * table.width, 0.0f);
     std::vector<int16_t> slots = WorkingSlotMap(first, count);
     WithStoredSubproject([&] {
-        AccumulateTasks(table, IndexLoadRows(), g_CurrentSubproject, first, count,
-                        [&](const TaskRecord& task) { return CoveredQuarterHours(task, first, count, slots); });
+        for (int16_t subproject : subprojects)
+            AccumulateTasks(table, rows, subproject, first, count,
+                            [&](const TaskRecord& task) { return CoveredQuarterHours(task, first, count, slots); });
     });
-    WriteLoadFile(kDayLoadFileName, DayLoadRecord::kLength, DayLoadRecord::kLoads, table, RowAvailability());
+    WriteLoadFile(kDayLoadFileName, DayLoadRecord::kLength, DayLoadRecord::kLoads, table, rows);
 }
 
-void WriteTimelineYearLoadFile()
+void WriteYearLoadFileFor(const LoadFileRows& rows, const std::vector<int16_t>& subprojects)
 {
     int days = std::clamp<int>(YearsToDays(g_YearScaleSpan), 0, YearLoadRecord::kLoads - 1);
     double first = FirstDayOfMonth(g_TimelineStartDate);
     LoadTable table{days + 1, {}};
-    table.values.assign(static_cast<size_t>(g_TimelineRowCount + 1) * table.width, 0.0f);
+    table.values.assign(static_cast<size_t>(rows.count + 1) * table.width, 0.0f);
     WithStoredSubproject([&] {
-        LoadRowIndex index = IndexLoadRows();
-        for (int16_t subproject : SummedSubprojects())
-            AccumulateTasks(table, index, subproject, first, days,
+        for (int16_t subproject : subprojects)
+            AccumulateTasks(table, rows, subproject, first, days,
                             [&](const TaskRecord& task) { return CoveredDays(task, first, days); });
     });
-    WriteLoadFile(kYearLoadFileName, YearLoadRecord::kLength, YearLoadRecord::kLoads, table, RowAvailability());
+    WriteLoadFile(kYearLoadFileName, YearLoadRecord::kLength, YearLoadRecord::kLoads, table, rows);
 }
+
+void WriteTimelineDayLoadFile(double& firstDay, int16_t& days)
+{
+    WriteDayLoadFileFor(TimelineWindowLoadRows(), {g_CurrentSubproject}, firstDay, days);
+}
+
+void WriteTimelineYearLoadFile() { WriteYearLoadFileFor(TimelineWindowLoadRows(), SummedSubprojects()); }
 
 }  // namespace tw

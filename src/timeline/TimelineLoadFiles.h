@@ -14,6 +14,10 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace tw {
 
@@ -42,6 +46,36 @@ struct YearLoadRecord {
     void Encode(uint8_t* out) const;
     static YearLoadRecord Decode(const uint8_t* in);
 };
+
+extern uint64_t g_LoadFileWrites;   // load files written by either timeline, counted from start
+
+// What one row of a load file stands for: a resource by its trimmed name, or a
+// task (task > 0) by its subproject and record number there.
+struct LoadRowKey {
+    std::string resource;
+    int16_t subproject = 0;
+    int16_t task = 0;
+};
+// The rows of a load file, indexed once per write: a resource's loads go to the
+// first row of its name; a task's marks to every row naming that task, so two
+// tasks of one name never mark each other's rows. Availability of row j (from
+// 1) is the maximum units of the first resource of the row's name, else -1.
+struct LoadFileRows {
+    int count = 0;
+    std::map<std::string, int> resourceRow;
+    std::map<std::pair<int16_t, int16_t>, std::vector<int>> taskRows;
+    std::vector<float> availability;
+};
+// keys[j] for rows 1..keys.size() - 1; entry 0 is not used.
+LoadFileRows IndexLoadFileRows(const std::vector<LoadRowKey>& keys);
+// Subprojects 1 to the one before the current (the summary subproject's scope).
+std::vector<int16_t> EveryRealSubproject();
+// The day file's first day and day count for the current view key; false for
+// the keys that use the year file and for any other key.
+bool DayFileSpan(double& first, int16_t& days);
+// The two files for any chart's rows, summing the tasks of the given subprojects.
+void WriteDayLoadFileFor(const LoadFileRows& rows, const std::vector<int16_t>& subprojects, double firstDay, int days);
+void WriteYearLoadFileFor(const LoadFileRows& rows, const std::vector<int16_t>& subprojects);
 
 // In the resource modes, writes the cache file of the current scale for the
 // current rows; in the "tasks" mode, or for another view key, writes nothing.

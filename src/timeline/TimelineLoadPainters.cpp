@@ -144,7 +144,7 @@ void PaintLoadRows(const LoadChartFrame& frame, const std::string& path, int rec
     surface.fillStyle = 0;
     surface.drawWidth = kDrawWidth;
     std::vector<uint8_t> record(static_cast<size_t>(recordLength));
-    for (int i = 1; i <= frame.visibleRows; ++i) {
+    for (int i = 1; i <= frame.visibleRows && frame.topRow + i - 1 <= frame.rowCount; ++i) {
         file.Read(frame.topRow + i - 1, record.data());
         PaintRow(frame, i, record.data(), recordLength, positions);
     }

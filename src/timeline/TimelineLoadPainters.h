@@ -24,6 +24,7 @@ struct LoadChartFrame {
     double headerRows = 2;
     int visibleRows = 0;
     int topRow = 1;
+    int rowCount = 32767;        // rows built; rows past them stay blank whatever the file holds
     bool recordsSpans = false;   // task spans drawn are kept as bars for the chart's mouse (TimelineBarHits.h)
 };
 

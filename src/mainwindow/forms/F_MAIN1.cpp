@@ -1,5 +1,6 @@
 #include "mainwindow/forms/F_MAIN1.h"
 
+#include "mainwindow/MainControls.h"
 #include "mainwindow/MainMenus.h"
 #include "platform/Forms.h"
 #include "platform/Services.h"
@@ -156,9 +157,33 @@ F_MAIN1::F_MAIN1(QWidget* parent) : FormWindow("F_MAIN1", parent)
 // The PERT canvas and the TimeLine view's place; each view shows its own.
 void F_MAIN1::AddViewPanels()
 {
-    AddControl("Picture1", new PictureBox("Picture1", Client()));
-    AddControl("PictureHolder2", new PictureBox("PictureHolder2", Client()));
+    auto* canvas = AddControl(kChartCanvas, new PictureBox(kChartCanvas, Client()));
+    canvas->setFocusPolicy(Qt::ClickFocus);   // its keys move the chart's cursor
+    canvas->setMouseTracking(true);           // the hint bar follows the pointer without a button down
+    AddControl(kChartDragLine, new LineControl(canvas));
+    auto* label = AddControl(kChartDragLabel, new QLabel(canvas));
+    label->setFrameStyle(QFrame::Box | QFrame::Plain);
+    auto* holder = AddControl("PictureHolder2", new PictureBox("PictureHolder2", Client()));
+    AddTimeSheetPanel(holder);
     AddSplitterFrame(AddControl("Picture22", new QFrame(Client())));
+}
+
+// The TimeLine view's chart with its name box, navigation buttons, caption
+// strip and scroll bars, all inside its panel.
+void F_MAIN1::AddTimeSheetPanel(QWidget* holder)
+{
+    auto* chart = AddControl("PictureGrid1", new PictureBox("PictureGrid1", holder));
+    chart->setFocusPolicy(Qt::StrongFocus);   // its keys move through time and rows
+    chart->setMouseTracking(true);            // its hints follow the pointer
+    AddControl("TextT1", new QLineEdit(chart));
+    for (int i = 0; i <= 11; ++i) {
+        auto* button = AddControl(ControlName("CommandT2", i), new QPushButton(holder));
+        button->setFocusPolicy(Qt::NoFocus);
+    }
+    AddControl("LabelT1", new QLabel(holder))->setAlignment(Qt::AlignCenter);
+    AddControl("VScrollT1", new QScrollBar(Qt::Vertical, holder))->setPageStep(5);
+    AddControl("HScrollT5", new QScrollBar(Qt::Horizontal, holder));
+    AddControl("CommandT3", new QPushButton(holder));
 }
 
 // The row titles and the grid with their headers, the Promote and Demote buttons

@@ -21,6 +21,7 @@ private:
     void AddRowHeader(QWidget* column);
     void AddPlanningPanels();
     void AddViewPanels();
+    void AddTimeSheetPanel(QWidget* holder);
     void AddScrollPanels();
     void AddScrollPanel(bool vertical);
 };

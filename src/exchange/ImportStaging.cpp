@@ -1,0 +1,319 @@
+#include "exchange/ImportStaging.h"
+
+#include "app/CommonHelpers.h"
+#include "app/MainLayout.h"
+#include "app/Translation.h"
+#include "app/Values.h"
+#include "calendar/CalendarFile.h"
+#include "calendar/WorkTable.h"
+#include "calendar/WorkingTime.h"
+#include "costs/Costs.h"
+#include "costs/ResourceList.h"
+#include "platform/Services.h"
+#include "schedule/AutoReposition.h"
+#include "schedule/Schedule.h"
+#include "store/Paging.h"
+#include "store/TaskDetails.h"
+#include "store/TaskOperations.h"
+#include "store/WorkFiles.h"
+#include "store/Workspace.h"
+
+#include <algorithm>
+
+namespace tw {
+
+std::string g_CsvImportError;
+std::string g_SheetImportError;
+std::string g_MpxImportError;
+
+void ResetImportState()
+{
+    g_CsvImportError.clear();
+    g_SheetImportError.clear();
+    g_MpxImportError.clear();
+}
+
+int16_t FindLinkLoop(const StagedSubproject& staged)
+{
+    // Depth-first walk over predecessor links: 0 unvisited, 1 on the path, 2 done.
+    const size_t count = staged.tasks.size();
+    std::vector<uint8_t> state(count + 1, 0);
+    std::vector<std::pair<size_t, size_t>> path;   // task, next slot to follow
+    for (size_t root = 1; root <= count; ++root) {
+        if (state[root] != 0) continue;
+        path.push_back({root, 1});
+        state[root] = 1;
+        while (!path.empty()) {
+            auto& [task, slot] = path.back();
+            if (slot > 5) {
+                state[task] = 2;
+                path.pop_back();
+                continue;
+            }
+            int16_t next = staged.tasks[task - 1].predecessors[slot++];
+            if (next < 1 || static_cast<size_t>(next) > count) continue;
+            if (state[static_cast<size_t>(next)] == 1) return next;
+            if (state[static_cast<size_t>(next)] == 0) {
+                state[static_cast<size_t>(next)] = 1;
+                path.push_back({static_cast<size_t>(next), 1});
+            }
+        }
+    }
+    return 0;
+}
+
+namespace {
+
+constexpr const char* kListsQuestion =
+    "Replace Resources/Expenditures Lists?\r\n\r\n"
+    "There are existing defined Resources and/or Expenditures\r\n\r\n"
+    "Click 'Yes' to Replace the existing list.\r\n\r\n"
+    "Click 'No' to add imported resources to the existing List.\r\n";
+
+bool AskToReplaceLists(const StagedSubproject& staged)
+{
+    if (staged.resources.empty() && staged.expenditures.empty()) return false;
+    if (g_ResourceCount == 0 && g_ExpenditureCount == 0) return false;
+    if (g_SubprojectCount >= 2 || g_TaskCount >= 2) return false;
+    return ShowMessage(kListsQuestion, kYesNo, "Please Choose") == kAnswerYes;
+}
+
+bool AskToUseCalendar(const StagedSubproject& staged)
+{
+    if (!staged.calendar) return false;
+    return ShowMessage("The imported file includes a calendar.\r\nUse it to replace existing calendar?", kYesNo,
+                       "Note") == kAnswerYes;
+}
+
+std::string RenameNote(const std::string& name, const std::string& renamed, bool resource)
+{
+    const char* kind = resource ? "Resource" : "Expenditure";
+    return std::string("Imported ") + kind + " Name " + Trim(name) + " is already in use.\r\n\r\n" +
+           "To avoid redundancy, the imported " + kind + " has been renamed\r\n[ " + renamed + " ]";
+}
+
+bool NameInList(const std::vector<ResourceRecord>& list, int count, const std::string& name)
+{
+    const std::string key = LowerCase(Trim(name));
+    for (int i = 1; i <= count; ++i)
+        if (LowerCase(Trim(list[static_cast<size_t>(i)].Name)) == key) return true;
+    return false;
+}
+
+// The name an entry gets in a list: its own, or with "_" and a number that
+// keeps it unique after the cut to the field width.
+std::string UniqueListName(const std::vector<ResourceRecord>& list, int count, const std::string& name)
+{
+    std::string trimmed = Trim(name);
+    if (!NameInList(list, count, trimmed)) return trimmed;
+    for (int number = count;; ++number) {
+        std::string suffix = "_" + std::to_string(number);
+        std::string candidate = Trim(trimmed.substr(0, kResourceNameWidth - suffix.size())) + suffix;
+        if (!NameInList(list, count, candidate)) return candidate;
+    }
+}
+
+// Adds the imported entries to one list; the list position of each, 0 when the
+// list was full. Renamed entries and skipped ones are told in notes.
+std::vector<int16_t> MergeList(std::vector<ResourceRecord>& list, int16_t& count, int limit,
+                               const std::vector<ResourceRecord>& imported, bool resource,
+                               std::vector<std::string>& notes)
+{
+    std::vector<int16_t> positions;
+    size_t skipped = 0;
+    for (const ResourceRecord& entry : imported) {
+        if (count >= limit) {
+            positions.push_back(0);
+            ++skipped;
+            continue;
+        }
+        ResourceRecord added = entry;
+        added.Name = UniqueListName(list, count, entry.Name);
+        if (added.Name != Trim(entry.Name)) notes.push_back(RenameNote(entry.Name, added.Name, resource));
+        list[static_cast<size_t>(++count)] = added;
+        positions.push_back(count);
+    }
+    if (skipped > 0)
+        notes.push_back("Only the first " + std::to_string(imported.size() - skipped) + " imported " +
+                        (resource ? "resources" : "expenditures") + " were added:\r\nthe list holds at most " +
+                        std::to_string(limit) + ".");
+    return positions;
+}
+
+void ApplyCalendar(const StagedCalendar& calendar)
+{
+    for (int day = 1; day <= 7; ++day) g_WeekdayCalendar[static_cast<size_t>(day)] = calendar.weekdays[static_cast<size_t>(day)];
+    for (size_t k = 0; k < 3; ++k) {
+        for (StandardDayTable* table : {&g_StandardDay, &g_StandardDayEdit}) {
+            (*table)[k] = {calendar.standardTexts[k], calendar.standardStarts[k]};
+            (*table)[k + 3] = {calendar.standardTexts[k + 3], calendar.standardEnds[k]};
+        }
+    }
+    ComputeStandardDaySlots();
+    BuildCumulativeWorkTable(g_WorkTableBaseDate);
+    SaveCalendarFile();
+}
+
+TaskResourceRecord AssignmentRecord(const StagedTask& task, const std::vector<int16_t>& resourceAt,
+                                    const std::vector<int16_t>& expenditureAt)
+{
+    TaskResourceRecord record;
+    for (const StagedAssignment& assignment : task.assignments) {
+        int16_t position = assignment.expenditure ? expenditureAt[assignment.entry] : resourceAt[assignment.entry];
+        if (position == 0) continue;
+        if (!assignment.expenditure && record.ResourceCount < g_MaxResourcesPerTask) {
+            size_t m = static_cast<size_t>(++record.ResourceCount);
+            record.Resources[m] = g_Resources[static_cast<size_t>(position)];
+            record.EffectiveLoad[m] = record.Quantity[m] = assignment.units;
+            record.UsageMode[m] = 4;   // Hours
+        } else if (assignment.expenditure && record.ExpenditureCount < g_MaxExpendituresPerTask) {
+            size_t m = static_cast<size_t>(++record.ExpenditureCount);
+            record.Expenditures[m] = g_CommonExpenditures[static_cast<size_t>(position)];
+            record.Expenditures[m].Quantity = assignment.units;
+        }
+    }
+    return record;
+}
+
+// Working quarter hours from a start point to an end point, both slots included.
+int32_t WorkSlotsFromTo(const WorkPoint& start, const WorkPoint& end)
+{
+    int64_t total = end.slot - start.slot + 1;
+    for (double day = start.date; day < end.date && total < 1000000; ++day) total += WorkSlotsInDay(day);
+    return static_cast<int32_t>(std::clamp<int64_t>(total, 0, 1000000));
+}
+
+// Dates, slots and duration of a staged task on the calendar as it now stands.
+TaskRecord ResolvedTask(const StagedTask& staged)
+{
+    TaskRecord task = staged.task;
+    WorkPoint start = staged.start ? StartPointOf(staged.start->date, staged.start->hasTime, staged.start->clockSlot)
+                                   : StartPointOf(Today(), false, 0);
+    const int32_t dayLength = std::max(1, static_cast<int32_t>(g_StdDaySlots));
+    int32_t total = 0;
+    WorkPoint end = start;
+    if (staged.finish) end = EndPointOf(staged.finish->date, staged.finish->hasTime, staged.finish->clockSlot);
+    bool endBeforeStart = end.date < start.date || (end.date == start.date && end.slot < start.slot);
+    if (staged.duration) {
+        total = *staged.duration;
+    } else if (staged.finish && !endBeforeStart) {
+        total = WorkSlotsFromTo(start, end);
+    }
+    if (staged.finish && endBeforeStart) total = 0;   // a finish before the start makes a milestone
+    task.StartDate = start.date;
+    task.StartSlot = start.slot;
+    task.DurationDays = static_cast<int16_t>(total / dayLength);
+    task.DurationSlots = static_cast<int16_t>(total % dayLength);
+    if (total == 0) {
+        end = start;
+    } else if (staged.duration || !staged.finish) {
+        int16_t error = 0, endSlot = start.slot;
+        double endDate = AddWorkSlots(start.date, start.slot, task.DurationDays, task.DurationSlots, endSlot, error);
+        if (error == 0) end = {endDate, endSlot};
+    }
+    task.EndDate = end.date;
+    task.EndSlot = end.slot;
+    return task;
+}
+
+void WriteWorkSet(const StagedSubproject& staged, const std::vector<int16_t>& resourceAt,
+                  const std::vector<int16_t>& expenditureAt)
+{
+    for (size_t i = 0; i < staged.tasks.size(); ++i) {
+        const long n = static_cast<long>(i + 1);
+        const StagedTask& task = staged.tasks[i];
+        PutTask(g_SubprojectFiles, n, ResolvedTask(task));
+        TaskLinksRecord links;
+        for (size_t slot = 1; slot <= 5; ++slot) links.Slot[slot] = task.predecessors[slot];
+        PutLinks(g_SubprojectFiles, n, links);
+        PutNotes(g_SubprojectFiles, n, TaskNotesRecord{});
+        PutTaskResources(g_SubprojectFiles, n, AssignmentRecord(task, resourceAt, expenditureAt));
+    }
+    const size_t rows = std::max(staged.rows.size(), static_cast<size_t>(std::max<int16_t>(g_RowsInUse, 0)));
+    for (size_t r = 0; r < rows; ++r)
+        PutRow(g_SubprojectFiles, static_cast<long>(r + 1), r < staged.rows.size() ? staged.rows[r] : OutlineRowRecord{});
+    g_TaskCount = static_cast<int16_t>(staged.tasks.size());
+    g_RowsInUse = static_cast<int16_t>(std::max<size_t>(staged.rows.size(), 1));
+    for (int16_t t = 1; t <= g_TaskCount; ++t) ComputeResourceLoad(t);
+}
+
+double EarliestStart(const StagedSubproject& staged)
+{
+    double earliest = GetTask(g_SubprojectFiles, 1).StartDate;
+    for (long n = 2; n <= static_cast<long>(staged.tasks.size()); ++n)
+        earliest = std::min(earliest, GetTask(g_SubprojectFiles, n).StartDate);
+    return earliest;
+}
+
+void PlaceAsOnlySubproject(const StagedSubproject& staged)
+{
+    g_CurrentSubproject = g_SubprojectCount = 1;
+    g_ProjectStartDate = EarliestStart(staged);
+    RenumberTasks();
+    StoreSubproject(g_CurrentSubproject);
+    g_CurrentTask = 1;
+    UpdateViewControls(0);
+    g_ScheduleOrder[1][2] = 0;   // the schedule pass learns its visiting order afresh
+    if (staged.recalculate) RecalculateSchedule(g_CurrentTask);
+    LoadSubproject(g_CurrentSubproject);
+    g_SelectedCell = {0, 0};
+    RenumberTasks();
+    ShowTaskDetails(g_CurrentTask);
+    g_TimelineStartDate = g_ProjectStartDate;
+}
+
+// The new subproject is numbered and scheduled like every other, and the
+// subproject that was being edited stays the edited one.
+void AppendAsLastSubproject(int16_t editedTask)
+{
+    int16_t added = static_cast<int16_t>(g_SubprojectCount + 1);
+    g_SubprojectCount = added;
+    g_Subprojects[static_cast<size_t>(added)] = SubprojectRecord{};
+    g_CurrentSubproject = added;
+    RenumberTasks();
+    StoreSubproject(added);
+    g_ListPosition[static_cast<size_t>(added)] = added;
+    g_CurrentSubproject = g_LastSubproject;
+    g_CurrentTask = editedTask;
+    g_ScheduleOrder[1][2] = 0;
+    RecalculateSchedule(g_CurrentTask);
+    LoadSubproject(g_CurrentSubproject);
+}
+
+}  // namespace
+
+std::string ApplyStagedSubproject(StagedSubproject& staged, int16_t mode)
+{
+    if (mode != 0 && g_SubprojectCount >= g_MaxProjects)
+        return "Import Terminated.\r\nThe project already holds " + std::to_string(g_MaxProjects) + " subprojects.";
+    if (int16_t loop = FindLinkLoop(staged); loop != 0)
+        return "Import Terminated.\r\nThe links of task " + Trim(staged.tasks[static_cast<size_t>(loop - 1)].task.Name) +
+               " form a loop:\r\na task cannot follow itself.";
+    const bool replaceLists = AskToReplaceLists(staged);
+    const bool useCalendar = AskToUseCalendar(staged);
+    const int16_t editedTask = g_CurrentTask;
+    g_LastSubproject = g_CurrentSubproject;
+    StoreSubproject(g_CurrentSubproject);
+    if (replaceLists) g_ResourceCount = g_ExpenditureCount = 0;
+    std::vector<int16_t> resourceAt =
+        MergeList(g_Resources, g_ResourceCount, g_MaxResources, staged.resources, true, staged.notes);
+    std::vector<int16_t> expenditureAt =
+        MergeList(g_CommonExpenditures, g_ExpenditureCount, g_MaxExpenditures, staged.expenditures, false, staged.notes);
+    if (useCalendar) ApplyCalendar(*staged.calendar);
+    WriteWorkSet(staged, resourceAt, expenditureAt);
+    g_ProjectDirty = -1;
+    if (staged.autoReposition) {
+        int16_t placeByLinks = 1;
+        AutoRepositionTasks(placeByLinks);
+    }
+    if (mode == 0) {
+        PlaceAsOnlySubproject(staged);
+    } else {
+        AppendAsLastSubproject(editedTask);
+    }
+    RebuildProjectOrderIndex();
+    for (const std::string& note : staged.notes) ShowMessage(note, kOkOnly, "Note");
+    return "";
+}
+
+}  // namespace tw

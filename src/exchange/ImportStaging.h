@@ -1,0 +1,74 @@
+// An imported subproject held apart from the open project until the whole file
+// has been read without error, and the one routine that then puts it in place.
+// A refused file therefore changes nothing: no task, list, calendar or
+// preference. Owns g_CsvImportError, g_SheetImportError, g_MpxImportError.
+// Entry points: ApplyStagedSubproject, FindLinkLoop.
+#pragma once
+
+#include "calendar/Calendar.h"
+#include "exchange/ImportFields.h"
+#include "store/Records.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tw {
+
+extern std::string g_CsvImportError;     // outcome of the last CSV task import, "" after success
+extern std::string g_SheetImportError;   // outcome of the last outline text import, "" after success
+extern std::string g_MpxImportError;     // outcome of the last MPX import, "" after success
+
+constexpr int kImportTaskLimit = 200;
+constexpr int kImportRowLimit = 200;
+
+// A resource or expenditure assigned to a staged task: an index into the
+// staged import's own resource or expenditure entries (from 0).
+struct StagedAssignment {
+    bool expenditure = false;
+    size_t entry = 0;
+    float units = 1;
+};
+
+// A task as read. Its dates become working slots only when it is put in
+// place, after the calendar the file brings (if the user takes it).
+struct StagedTask {
+    TaskRecord task;                          // name, Row, Col and flags; dates and duration follow
+    std::optional<DateTimeValue> start;       // none: the first working day from today
+    std::optional<DateTimeValue> finish;      // none: from the duration
+    std::optional<int32_t> duration;          // working quarter hours; none: from start to finish
+    std::array<int16_t, 6> predecessors{};    // slots 1..5: record numbers of staged tasks
+    std::vector<StagedAssignment> assignments;
+};
+
+// The working week an import brings, ready for the calendar tables.
+struct StagedCalendar {
+    std::array<WeekdayRecord, 8> weekdays;   // 1..7 = Sunday..Saturday
+    std::array<int16_t, 6> standardStarts{}, standardEnds{};   // chosen standard day: clock slots
+    std::array<std::string, 6> standardTexts;
+};
+
+struct StagedSubproject {
+    std::vector<StagedTask> tasks;           // record order: task n is tasks[n - 1]
+    std::vector<OutlineRowRecord> rows;      // row n is rows[n - 1]
+    std::vector<ResourceRecord> resources;   // imported list entries, ImportId set
+    std::vector<ResourceRecord> expenditures;
+    std::optional<StagedCalendar> calendar;
+    bool recalculate = true;                 // replace mode recomputes the schedule
+    bool autoReposition = true;              // place tasks by their links when the option is on
+    std::vector<std::string> notes;          // told the user, titled "Note", once it is in place
+};
+
+// The record number of a task on a link loop, 0 when the links form none.
+int16_t FindLinkLoop(const StagedSubproject& staged);
+
+// Puts the staged subproject in place of the open project (mode 0) or after its
+// subprojects (any other mode), asks about the lists and the calendar first,
+// then shows the staged notes. "" when done; else the reason, and nothing changed.
+std::string ApplyStagedSubproject(StagedSubproject& staged, int16_t mode);
+
+void ResetImportState();
+
+}  // namespace tw

@@ -1,0 +1,550 @@
+#include "exchange/MpxImport.h"
+
+#include "app/Values.h"
+#include "calendar/Calendar.h"
+#include "calendar/TimeTexts.h"
+#include "store/TextFiles.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+namespace tw {
+
+namespace {
+
+// The fields the reader takes from task and resource lines, by MPX field number
+// (record 61 and 41) and name (record 60 and 40).
+enum TaskField { kTaskId, kTaskUniqueId, kTaskName, kTaskStart, kTaskFinish, kTaskDuration, kTaskPredecessors,
+                 kTaskOutlineLevel, kTaskFieldCount };
+enum ResourceField { kResourceId, kResourceUniqueId, kResourceName, kResourceRate, kResourceCostPerUse,
+                     kResourceMaxUnits, kResourceFieldCount };
+
+struct FieldEntry {
+    const char* name;
+    int number;
+};
+constexpr FieldEntry kTaskFields[kTaskFieldCount] = {
+    // name, MPX field number
+    {"id", 90}, {"unique id", 98}, {"name", 1}, {"start", 50}, {"finish", 51}, {"duration", 40},
+    {"predecessors", 70}, {"outline level", 3},
+};
+constexpr FieldEntry kResourceFields[kResourceFieldCount] = {
+    // name, MPX field number
+    {"id", 40}, {"unique id", 49}, {"name", 1}, {"standard rate", 42}, {"cost per use", 44}, {"max units", 41},
+};
+
+constexpr int kMaxLinesRead = 100000;   // task and resource lines kept from one file
+
+// A task line as read, before summary tasks and links are resolved.
+struct RawTask {
+    long id = 0;
+    int level = 1;
+    std::string name;
+    std::optional<DateTimeValue> start, finish;
+    std::optional<int32_t> duration;
+    std::vector<MpxPredecessor> predecessors;
+    std::vector<std::pair<long, float>> assignments;   // resource ID, units
+};
+
+struct RawResource {
+    long id = 0;
+    ResourceRecord entry;
+    bool expenditure = false;
+};
+
+// A base calendar: its working-day flags and the hours of its 25 lines.
+struct RawCalendar {
+    std::string name;
+    std::array<char, 8> flags{};                        // 1..7: '0' off, '1' on, '2' default
+    std::array<std::optional<std::vector<int16_t>>, 8> hours;   // 1..7: start, end clock slots
+};
+
+struct MpxReader {
+    TextFormats formats;
+    std::array<int16_t, kTaskFieldCount> taskColumns{};
+    std::array<int16_t, kResourceFieldCount> resourceColumns{};
+    bool taskTableSeen = false, resourceTableSeen = false;
+    std::vector<RawTask> tasks;
+    std::vector<RawResource> resources;
+    std::vector<RawCalendar> calendars;
+    bool lastTaskRead = false;
+};
+
+std::string TaskProblem(size_t n, const char* problem)
+{
+    return "Error Importing Task " + std::to_string(n) + "\r\nProblem : " + problem;
+}
+
+std::string ResourceProblem(size_t n)
+{
+    return "Error Importing Resource" + std::to_string(n) + "\r\nProblem : Invalid Resource Entry";
+}
+
+bool ReadWholeNumber(std::string_view text, long& value)
+{
+    std::string trimmed = Trim(text);
+    if (trimmed.empty() || trimmed.size() > 9) return false;
+    for (char c : trimmed)
+        if (c < '0' || c > '9') return false;
+    value = std::stol(trimmed);
+    return true;
+}
+
+std::string Field(const MpxReader& reader, std::string_view line, int16_t column)
+{
+    return column > 0 ? Trim(CsvField(line, column, reader.formats.delimiter)) : std::string();
+}
+
+// Records 60/61 and 40/41: the column of each field the reader takes. A later
+// table replaces an earlier one unless it lacks a required field the earlier has
+// (a record 60 in another language before its record 61).
+template <size_t N>
+void ReadFieldTable(const MpxReader& reader, std::string_view line, bool numbers, const FieldEntry (&fields)[N],
+                    std::array<int16_t, N>& columns, bool (*complete)(const std::array<int16_t, N>&))
+{
+    const std::string header = LowerCase(line);
+    std::array<int16_t, N> read{};
+    for (size_t i = 0; i < N; ++i)
+        read[i] = CsvColumnOf(header, numbers ? std::to_string(fields[i].number) : std::string(fields[i].name),
+                              reader.formats.delimiter);
+    if (complete(read) || !complete(columns)) columns = read;
+}
+
+void ReadCurrencySettings(MpxReader& reader, std::string_view line)
+{
+    std::string decimal = CsvField(line, 6, reader.formats.delimiter);
+    if (decimal.size() == 1 && decimal[0] != reader.formats.delimiter) reader.formats.decimal = decimal[0];
+}
+
+void ReadDateSettings(MpxReader& reader, std::string_view line)
+{
+    const char delimiter = reader.formats.delimiter;
+    long order = 0;
+    if (ReadWholeNumber(CsvField(line, 2, delimiter), order) && order <= 2)
+        reader.formats.order = static_cast<DateOrder>(order);
+    std::string dateSeparator = CsvField(line, 5, delimiter), timeSeparator = CsvField(line, 6, delimiter);
+    if (dateSeparator.size() == 1) reader.formats.dateSeparator = dateSeparator[0];
+    if (timeSeparator.size() == 1) reader.formats.timeSeparator = timeSeparator[0];
+    reader.formats.amText = Trim(CsvField(line, 7, delimiter));
+    reader.formats.pmText = Trim(CsvField(line, 8, delimiter));
+}
+
+void ReadBaseCalendar(MpxReader& reader, std::string_view line)
+{
+    RawCalendar calendar;
+    calendar.name = Trim(CsvField(line, 2, reader.formats.delimiter));
+    for (int day = 1; day <= 7; ++day) {
+        std::string flag = Trim(CsvField(line, day + 2, reader.formats.delimiter));
+        calendar.flags[static_cast<size_t>(day)] = flag.empty() ? '2' : flag[0];
+    }
+    reader.calendars.push_back(calendar);
+}
+
+// A 25 line: the day's shifts as start and end clock slots (ends exclusive).
+std::string ReadCalendarHours(MpxReader& reader, std::string_view line)
+{
+    if (reader.calendars.empty()) return "";
+    long day = 0;
+    if (!ReadWholeNumber(CsvField(line, 2, reader.formats.delimiter), day) || day < 1 || day > 7) return "";
+    std::vector<int16_t> hours;
+    for (int field = 3; field <= 8; ++field) {
+        std::string text = Trim(CsvField(line, field, reader.formats.delimiter));
+        if (text.empty()) break;
+        int16_t slot = 0;
+        if (!ParseClockTime(text, reader.formats, field % 2 == 0, slot))
+            return "Can't Read File - Invalid Calendar Hours:\r\n" + std::string(line);
+        hours.push_back(slot);
+    }
+    if (hours.size() % 2 != 0) hours.pop_back();
+    reader.calendars.back().hours[static_cast<size_t>(day)] = hours;
+    return "";
+}
+
+bool ReadDateField(const MpxReader& reader, std::string_view line, int16_t column, std::optional<DateTimeValue>& out)
+{
+    std::string text = Field(reader, line, column);
+    std::string upper = UpperCase(text);
+    if (text.empty() || upper == "NA" || upper == "NV") return true;
+    DateTimeValue value;
+    if (!ParseDateTime(text, reader.formats, value)) return false;
+    out = value;
+    return true;
+}
+
+std::string ReadTask(MpxReader& reader, std::string_view line)
+{
+    const auto& columns = reader.taskColumns;
+    const size_t n = reader.tasks.size() + 1;
+    reader.lastTaskRead = false;
+    long id = 0;
+    std::string idText = Field(reader, line, columns[kTaskId] > 0 ? columns[kTaskId] : columns[kTaskUniqueId]);
+    if (!ReadWholeNumber(idText, id)) return TaskProblem(n, "Invalid Task ID");
+    if (id == 0 || reader.tasks.size() >= kMaxLinesRead) return "";   // the project's own summary line
+    RawTask task;
+    task.id = id;
+    task.name = Field(reader, line, columns[kTaskName]);
+    std::string duration = Field(reader, line, columns[kTaskDuration]);
+    if (!duration.empty()) {
+        int32_t slots = 0;
+        if (!ParseMpxDuration(duration, reader.formats, slots)) return TaskProblem(n, "Invalid Duration");
+        task.duration = slots;
+    }
+    if (!ReadDateField(reader, line, columns[kTaskStart], task.start)) return TaskProblem(n, "Invalid Start");
+    if (!ReadDateField(reader, line, columns[kTaskFinish], task.finish)) return TaskProblem(n, "Invalid Finish");
+    if (!ParseMpxPredecessors(Field(reader, line, columns[kTaskPredecessors]), reader.formats.delimiter,
+                              task.predecessors))
+        return TaskProblem(n, "Invalid Predecessors");
+    long level = 1;
+    if (ReadWholeNumber(Field(reader, line, columns[kTaskOutlineLevel]), level)) task.level = static_cast<int>(level);
+    reader.tasks.push_back(std::move(task));
+    reader.lastTaskRead = true;
+    return "";
+}
+
+std::string ReadAssignment(MpxReader& reader, std::string_view line)
+{
+    // An assignment belongs to the task line just before it; after a skipped one it is dropped.
+    if (!reader.lastTaskRead) return "";
+    long id = 0;
+    double units = 1;
+    std::string unitsText = Trim(CsvField(line, 3, reader.formats.delimiter));
+    if (!ReadWholeNumber(CsvField(line, 2, reader.formats.delimiter), id) ||
+        !ParseFileNumber(unitsText, reader.formats.decimal, units))
+        return "Error Importing Resource Data for Task " + std::to_string(reader.tasks.size());
+    if (!unitsText.empty() && unitsText.back() == '%') units /= 100;
+    if (!(units > 0) || units > 1000) units = 1;
+    reader.tasks.back().assignments.push_back({id, static_cast<float>(units)});
+    return "";
+}
+
+MoneyRecord MoneyOf(double amount)
+{
+    MoneyRecord money;
+    double rounded = std::round(std::fabs(amount) * 100);
+    if (rounded > 2e11) rounded = 2e11;
+    money.Units = static_cast<int32_t>(rounded / 100);
+    money.Cents = static_cast<int16_t>(std::fmod(rounded, 100));
+    return money;
+}
+
+std::string ReadResource(MpxReader& reader, std::string_view line)
+{
+    const auto& columns = reader.resourceColumns;
+    const size_t n = reader.resources.size() + 1;
+    const char decimal = reader.formats.decimal;
+    RawResource resource;
+    std::string rateText = Field(reader, line, columns[kResourceRate]);
+    std::string perUseText = Field(reader, line, columns[kResourceCostPerUse]);
+    std::string unitsText = Field(reader, line, columns[kResourceMaxUnits]);
+    double rate = 0, perUse = 0, units = 1;
+    if (!ReadWholeNumber(Field(reader, line, columns[kResourceId] > 0 ? columns[kResourceId]
+                                                                          : columns[kResourceUniqueId]),
+                         resource.id) ||
+        !ParseFileNumber(rateText, decimal, rate) || !ParseFileNumber(perUseText, decimal, perUse) ||
+        !ParseFileNumber(unitsText, decimal, units))
+        return ResourceProblem(n);
+    if (reader.resources.size() >= kMaxLinesRead) return "";
+    if (!unitsText.empty() && unitsText.back() == '%') units /= 100;
+    if (unitsText.empty() || !(units > 0)) units = 1;
+    resource.expenditure = (rate == 0 && perUse != 0) || (rateText.empty() && !perUseText.empty());
+    resource.entry.Name = Field(reader, line, columns[kResourceName]).substr(0, kResourceNameWidth);
+    resource.entry.Quantity = static_cast<float>(std::min(units, 1000.0));
+    resource.entry.Cost = MoneyOf(resource.expenditure ? perUse : rate);
+    resource.entry.ImportId = static_cast<int16_t>(std::min(resource.id, 32767L));
+    reader.resources.push_back(resource);
+    return "";
+}
+
+bool HasTaskColumns(const std::array<int16_t, kTaskFieldCount>& columns)
+{
+    return (columns[kTaskId] > 0 || columns[kTaskUniqueId] > 0) && columns[kTaskName] > 0;
+}
+
+bool HasResourceColumns(const std::array<int16_t, kResourceFieldCount>& columns)
+{
+    return (columns[kResourceId] > 0 || columns[kResourceUniqueId] > 0) && columns[kResourceName] > 0;
+}
+
+constexpr const char* kInvalidFormatLine = "Can't Read File - Found Invalid Format Line.";
+
+std::string ReadRecord(MpxReader& reader, long record, std::string_view line)
+{
+    switch (record) {
+    case 10: ReadCurrencySettings(reader, line); return "";
+    case 12: ReadDateSettings(reader, line); return "";
+    case 20: ReadBaseCalendar(reader, line); return "";
+    case 25: return ReadCalendarHours(reader, line);
+    case 40:
+    case 41:
+        reader.resourceTableSeen = true;
+        ReadFieldTable(reader, line, record == 41, kResourceFields, reader.resourceColumns, HasResourceColumns);
+        return "";
+    case 60:
+    case 61:
+        reader.taskTableSeen = true;
+        ReadFieldTable(reader, line, record == 61, kTaskFields, reader.taskColumns, HasTaskColumns);
+        return "";
+    case 50: return ReadResource(reader, line);
+    case 70: return ReadTask(reader, line);
+    case 75: return ReadAssignment(reader, line);
+    default: return "";
+    }
+}
+
+// ---- after the last line ----
+
+// Summary tasks (followed by a deeper task) become outline rows at their level;
+// every other task gets its own row one level below its summary.
+struct Placement {
+    std::vector<int16_t> recordOfTask;   // per raw task: its record number, 0 for a summary or a task left out
+    size_t leftOut = 0;
+};
+
+Placement PlaceTasks(const MpxReader& reader, StagedSubproject& staged)
+{
+    Placement placement;
+    placement.recordOfTask.assign(reader.tasks.size(), 0);
+    for (size_t i = 0; i < reader.tasks.size(); ++i) {
+        const RawTask& raw = reader.tasks[i];
+        const bool summary = i + 1 < reader.tasks.size() && reader.tasks[i + 1].level > raw.level;
+        if (staged.rows.size() >= kImportRowLimit || (!summary && staged.tasks.size() >= kImportTaskLimit)) {
+            if (!summary) ++placement.leftOut;
+            continue;
+        }
+        OutlineRowRecord row;
+        row.Level = static_cast<int16_t>(std::clamp(raw.level, 1, 5));
+        row.D1 = 1;
+        row.Label = raw.name.substr(0, kRowLabelWidth);
+        staged.rows.push_back(row);
+        if (summary) continue;
+        StagedTask task;
+        task.task.Name = raw.name.substr(0, kTaskNameWidth);
+        task.task.Row = static_cast<int16_t>(staged.rows.size() - 1);
+        task.task.Asap = -1;
+        task.start = raw.start;
+        task.finish = raw.finish;
+        task.duration = raw.duration;
+        staged.tasks.push_back(task);
+        placement.recordOfTask[i] = static_cast<int16_t>(staged.tasks.size());
+    }
+    return placement;
+}
+
+// Predecessor IDs and resource IDs become record numbers and list entries once
+// every line has been read, so IDs need not run 1..n in line order.
+size_t ResolveLinks(const MpxReader& reader, const Placement& placement, StagedSubproject& staged)
+{
+    std::map<long, int16_t> recordOfId;
+    for (size_t i = 0; i < reader.tasks.size(); ++i)
+        if (placement.recordOfTask[i] != 0) recordOfId.emplace(reader.tasks[i].id, placement.recordOfTask[i]);
+    size_t simplified = 0;
+    for (size_t i = 0; i < reader.tasks.size(); ++i) {
+        int16_t record = placement.recordOfTask[i];
+        if (record == 0) continue;
+        StagedTask& task = staged.tasks[static_cast<size_t>(record - 1)];
+        size_t slot = 1;
+        for (const MpxPredecessor& link : reader.tasks[i].predecessors) {
+            auto found = recordOfId.find(link.id);
+            if (found == recordOfId.end() || found->second == record || slot > 5) continue;
+            if (std::find(task.predecessors.begin(), task.predecessors.end(), found->second) != task.predecessors.end())
+                continue;
+            task.predecessors[slot++] = found->second;
+            if (link.simplified) ++simplified;
+        }
+    }
+    return simplified;
+}
+
+void ResolveAssignments(const MpxReader& reader, const Placement& placement, StagedSubproject& staged)
+{
+    std::map<long, std::pair<bool, size_t>> entryOfId;   // expenditure?, index
+    for (const RawResource& resource : reader.resources) {
+        auto& list = resource.expenditure ? staged.expenditures : staged.resources;
+        entryOfId.emplace(resource.id, std::make_pair(resource.expenditure, list.size()));
+        list.push_back(resource.entry);
+    }
+    for (size_t i = 0; i < reader.tasks.size(); ++i) {
+        int16_t record = placement.recordOfTask[i];
+        if (record == 0) continue;
+        for (const auto& [id, units] : reader.tasks[i].assignments) {
+            auto found = entryOfId.find(id);
+            if (found == entryOfId.end()) continue;   // no such resource: no empty slot either
+            staged.tasks[static_cast<size_t>(record - 1)].assignments.push_back(
+                {found->second.first, found->second.second, units});
+        }
+    }
+}
+
+// ---- the calendar ----
+
+constexpr std::array<int16_t, 4> kDefaultHours{32, 48, 52, 68};   // 8 to 12 and 1 to 5
+
+ShiftSetRecord ShiftsOf(const std::vector<int16_t>& hours)
+{
+    ShiftSetRecord shifts;
+    for (size_t k = 0; k < 3; ++k) shifts.ShiftEndSlot[k] = -1;
+    for (size_t k = 0; k < 3 && 2 * k + 1 < hours.size(); ++k) {
+        int16_t start = hours[2 * k], end = hours[2 * k + 1];
+        if (end <= start) continue;
+        shifts.ShiftStartSlot[k] = start;
+        shifts.ShiftStartText[k] = ClockSlotText(start);
+        shifts.ShiftEndSlot[k] = static_cast<int16_t>(end - 1);
+        shifts.ShiftEndText[k] = ClockSlotText(end);
+    }
+    return shifts;
+}
+
+bool HasWork(const ShiftSetRecord& shifts)
+{
+    for (size_t k = 0; k < 3; ++k)
+        if (shifts.ShiftEndSlot[k] >= shifts.ShiftStartSlot[k]) return true;
+    return false;
+}
+
+bool SameShifts(const ShiftSetRecord& shifts, const std::array<int16_t, 6>& starts, const std::array<int16_t, 6>& ends)
+{
+    for (size_t k = 0; k < 3; ++k) {
+        bool used = shifts.ShiftEndSlot[k] >= shifts.ShiftStartSlot[k];
+        bool standardUsed = ends[k] >= starts[k] && !(starts[k] == 0 && ends[k] <= 0);
+        if (used != standardUsed) return false;
+        if (used && (shifts.ShiftStartSlot[k] != starts[k] || shifts.ShiftEndSlot[k] != ends[k])) return false;
+    }
+    return true;
+}
+
+// The base calendar named "Standard", else the first one.
+const RawCalendar* ChosenCalendar(const MpxReader& reader)
+{
+    for (const RawCalendar& calendar : reader.calendars)
+        if (LowerCase(calendar.name) == "standard") return &calendar;
+    return reader.calendars.empty() ? nullptr : &reader.calendars.front();
+}
+
+void StageCalendar(const MpxReader& reader, StagedSubproject& staged)
+{
+    const RawCalendar* raw = ChosenCalendar(reader);
+    if (raw == nullptr) return;
+    std::array<ShiftSetRecord, 8> days;
+    int firstWorking = 0;
+    for (int day = 1; day <= 7; ++day) {
+        char flag = raw->flags[static_cast<size_t>(day)];
+        bool working = flag == '1' || (flag == '2' && day >= 2 && day <= 6);
+        const auto& hours = raw->hours[static_cast<size_t>(day)];
+        if (working)
+            days[static_cast<size_t>(day)] =
+                ShiftsOf(hours ? *hours : std::vector<int16_t>(kDefaultHours.begin(), kDefaultHours.end()));
+        else
+            days[static_cast<size_t>(day)] = ShiftsOf({});
+        if (firstWorking == 0 && HasWork(days[static_cast<size_t>(day)])) firstWorking = day;
+    }
+    if (firstWorking == 0) {
+        staged.notes.push_back("The calendar in the file has no working day:\r\nthe program's calendar is kept.");
+        return;
+    }
+    StagedCalendar calendar;
+    for (size_t k = 0; k < 3; ++k) {
+        calendar.standardStarts[k] = g_StandardDayEdit[k].ShiftTimeSlot;
+        calendar.standardEnds[k] = g_StandardDayEdit[k + 3].ShiftTimeSlot;
+        calendar.standardTexts[k] = g_StandardDayEdit[k].ShiftTimeText;
+        calendar.standardTexts[k + 3] = g_StandardDayEdit[k + 3].ShiftTimeText;
+    }
+    bool keepsStandard = false;
+    for (int day = 1; day <= 7; ++day)
+        keepsStandard = keepsStandard || (HasWork(days[static_cast<size_t>(day)]) &&
+                                          SameShifts(days[static_cast<size_t>(day)], calendar.standardStarts,
+                                                     calendar.standardEnds));
+    if (!keepsStandard) {
+        const ShiftSetRecord& model = days[static_cast<size_t>(firstWorking)];
+        for (size_t k = 0; k < 3; ++k) {
+            calendar.standardStarts[k] = model.ShiftStartSlot[k];
+            calendar.standardEnds[k] = model.ShiftEndSlot[k];
+            calendar.standardTexts[k] = model.ShiftStartText[k];
+            calendar.standardTexts[k + 3] = model.ShiftEndText[k];
+        }
+    }
+    for (int day = 1; day <= 7; ++day) {
+        WeekdayRecord& weekday = calendar.weekdays[static_cast<size_t>(day)];
+        weekday.Shifts = days[static_cast<size_t>(day)];
+        const bool working = HasWork(weekday.Shifts);
+        const bool standard = working && SameShifts(weekday.Shifts, calendar.standardStarts, calendar.standardEnds);
+        weekday.NonWorkingFlag = standard ? 0 : -1;
+        weekday.PartDayFlag = working && !standard ? -1 : 0;
+    }
+    staged.calendar = calendar;
+}
+
+std::string FinishStaging(const MpxReader& reader, StagedSubproject& staged)
+{
+    Placement placement = PlaceTasks(reader, staged);
+    if (staged.tasks.empty()) return "Nothing To read!\r\nThe file holds no task.";
+    for (size_t i = 0; i < reader.tasks.size(); ++i) {
+        const auto& duration = reader.tasks[i].duration;
+        if (placement.recordOfTask[i] != 0 && duration && *duration > 500 * static_cast<int32_t>(g_StdDaySlots))
+            return " Error in task entry [ " + std::to_string(placement.recordOfTask[i]) +
+                   " ]\r\nIndividual Task Duration must be\r\nless than 500 days or 4000 hours.";
+    }
+    size_t simplified = ResolveLinks(reader, placement, staged);
+    ResolveAssignments(reader, placement, staged);
+    StageCalendar(reader, staged);
+    if (simplified > 0)
+        staged.notes.push_back(std::to_string(simplified) + (simplified == 1 ? " link" : " links") +
+                               " with another link type or a lag " + (simplified == 1 ? "was" : "were") +
+                               " imported as finish-to-start " + (simplified == 1 ? "link." : "links."));
+    if (placement.leftOut > 0)
+        staged.notes.push_back("The file holds more tasks or outline rows than a subproject can:\r\n" +
+                               std::to_string(placement.leftOut) + " tasks after the first " +
+                               std::to_string(staged.tasks.size()) + " were not imported.");
+    return "";
+}
+
+// The header line "MPX,..." names the delimiter by its fourth character.
+bool ReadHeader(std::string_view line, MpxReader& reader)
+{
+    if (line.size() < 4 || UpperCase(line.substr(0, 3)) != "MPX") return false;
+    char delimiter = line[3];
+    if ((delimiter >= '0' && delimiter <= '9') || delimiter == '"' || delimiter == ' ' ||
+        (delimiter >= 'A' && delimiter <= 'z'))
+        return false;
+    reader.formats.delimiter = delimiter;
+    return true;
+}
+
+}  // namespace
+
+std::string ReadMpxText(std::string_view bytes, StagedSubproject& staged)
+{
+    staged = StagedSubproject{};
+    MpxReader reader;
+    std::vector<std::string_view> lines = SplitTextLines(bytes);
+    size_t first = 0;
+    while (first < lines.size() && Trim(lines[first]).empty()) ++first;
+    if (first == lines.size() || !ReadHeader(Trim(lines[first]), reader))
+        return "Can't Read File - It Is Not An MPX File.";
+    for (size_t i = first + 1; i < lines.size(); ++i) {
+        std::string line = Trim(lines[i]);
+        long record = 0;
+        if (line.empty() || !ReadWholeNumber(CsvField(line, 1, reader.formats.delimiter), record)) continue;
+        if (record == 70 && !HasTaskColumns(reader.taskColumns))
+            return reader.taskTableSeen ? kInvalidFormatLine : TaskProblem(reader.tasks.size() + 1, "Invalid Task ID");
+        if (record == 50 && !HasResourceColumns(reader.resourceColumns))
+            return reader.resourceTableSeen ? kInvalidFormatLine : ResourceProblem(reader.resources.size() + 1);
+        std::string problem = ReadRecord(reader, record, line);
+        if (!problem.empty()) return problem;
+    }
+    return FinishStaging(reader, staged);
+}
+
+void ImportMpxFile(const std::string& path, int16_t mode)
+{
+    std::string bytes;
+    if (!ReadWholeFile(path, bytes)) {
+        g_MpxImportError = "Nothing To read!";
+        return;
+    }
+    StagedSubproject staged;
+    g_MpxImportError = ReadMpxText(bytes, staged);
+    if (g_MpxImportError.empty()) g_MpxImportError = ApplyStagedSubproject(staged, mode);
+}
+
+}  // namespace tw
