@@ -9,6 +9,7 @@
 
 #include "mainwindow/Views.h"
 #include "timeline/TimeSheetChart.h"
+#include "timeline/TimelineLoadFiles.h"
 #include "timeline/TimeSheetNames.h"
 #include "timeline/TimeSheetNavigation.h"
 #include "timeline/TimeSheetRows.h"
@@ -64,6 +65,7 @@ void BM_ShowTimeSheetView(benchmark::State& state)
     OpenProjectListTimeLine("resourcesbytask");
     for (auto _ : state) {
         ResetTimeSheetViewState();   // nothing kept from the last entry
+        ForgetStoredTaskLoads();
         ShowTimeSheetView();
     }
     state.counters["rows"] = g_TimeSheetRowCount;
@@ -122,6 +124,8 @@ void BM_PaintTimeSheetChart(benchmark::State& state)
         PaintTimeSheetChart(g_TimelineStartDate);
     }
     state.SetLabel(g_CurrentView);
+    state.counters["pixelsAcross"] = Form("F_MAIN1")["PictureGrid1"].width / kTwipsPerPixel;
+    state.counters["task"] = g_CurrentTask;
     InstallFakeServices();
     CloseAllWorkFiles();
 }

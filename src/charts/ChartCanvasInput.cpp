@@ -11,6 +11,7 @@
 #include "charts/GanttChart.h"
 #include "charts/LinkRouting.h"
 #include "charts/PertChart.h"
+#include "mainwindow/GanttView.h"
 #include "mainwindow/MainControls.h"
 #include "mainwindow/MainWindow.h"
 #include "planning/PlanningView.h"

@@ -10,7 +10,7 @@ namespace tw {
 std::vector<GanttRowEntry> g_DisplayRows(kGanttRowLimit + 1);
 int16_t g_ReportRowCount = 0;
 int16_t g_GanttSelRow = 0;
-int16_t g_GanttPeriodCount = 0;
+int g_GanttPeriodCount = 0;
 
 namespace {
 
@@ -76,7 +76,6 @@ GanttRowEntry DisplayRowEntry(int n)
 void ComputeGanttSpan() {}
 void RedrawGantt() {}
 void PlaceGanttRowPointer() {}
-void SetGanttScrollRanges() {}
 
 void ResetGanttChartState()
 {

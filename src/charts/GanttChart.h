@@ -20,7 +20,7 @@ constexpr int kGanttRowLimit = 400;
 extern std::vector<GanttRowEntry> g_DisplayRows;   // 1..400: the rows in display order
 extern int16_t g_ReportRowCount;                   // entries of g_DisplayRows in use, from 1
 extern int16_t g_GanttSelRow;                      // selected row, an index into g_DisplayRows
-extern int16_t g_GanttPeriodCount;                 // days the whole chart spans (the time units of the day scale)
+extern int g_GanttPeriodCount;                     // the chart's span in days, a multiple of g_GanttStepDays
 
 // Rebuilds the row map of the edited subproject from g_OutlineOrder (as
 // RenumberTasks left it): outline rows 1 to the last labelled one (none in
@@ -34,8 +34,6 @@ GanttRowEntry DisplayRowEntry(int n);
 void ComputeGanttSpan();
 void RedrawGantt();
 void PlaceGanttRowPointer();
-// The scroll panels' ranges and positions for the chart's rows and time.
-void SetGanttScrollRanges();
 void ResetGanttChartState();
 
 }  // namespace tw

@@ -29,6 +29,9 @@ constexpr int kMargin = 10;          // chart units around the cells
 constexpr const char* kChartFontName = "Small Fonts";
 constexpr double kChartFontPoints = 6;
 constexpr double kRowTitlePoints = 8;
+constexpr double kTitleRoom = 15;            // chart units between a cell's top and its box
+constexpr double kSmallestTitlePoints = 3;
+constexpr double kPointStep = 0.5;
 
 // The extent one axis of the window may reach: the window alone while the grid
 // in use is smaller, else the grid in use plus one window; never past the limit.
@@ -130,6 +133,9 @@ void DrawPertRowTitle(Surface& surface, int16_t col, int16_t row, const std::str
         surface.fontName = g_PertFontName;
         surface.fontSize = kRowTitlePoints;
     }
+    // The title stands in the room above the box; a font taller than that room shrinks to it.
+    while (surface.fontSize - kPointStep >= kSmallestTitlePoints && surface.TextHeight(text) > kTitleRoom)
+        surface.fontSize -= kPointStep;
     surface.currentX = (col - 1) * g_CellWidth;
     surface.currentY = (row - 1) * g_CellHeight;
     surface.Print(text, false);

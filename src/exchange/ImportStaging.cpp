@@ -183,8 +183,9 @@ int32_t WorkSlotsFromTo(const WorkPoint& start, const WorkPoint& end)
     return static_cast<int32_t>(std::clamp<int64_t>(total, 0, 1000000));
 }
 
-// Dates, slots and duration of a staged task on the calendar as it now stands.
-TaskRecord ResolvedTask(const StagedTask& staged)
+}  // namespace
+
+TaskRecord ResolveStagedTask(const StagedTask& staged)
 {
     TaskRecord task = staged.task;
     WorkPoint start = staged.start ? StartPointOf(staged.start->date, staged.start->hasTime, staged.start->clockSlot)
@@ -194,6 +195,9 @@ TaskRecord ResolvedTask(const StagedTask& staged)
     WorkPoint end = start;
     if (staged.finish) end = EndPointOf(staged.finish->date, staged.finish->hasTime, staged.finish->clockSlot);
     bool endBeforeStart = end.date < start.date || (end.date == start.date && end.slot < start.slot);
+    if (staged.start && staged.finish && staged.start->date == staged.finish->date &&
+        staged.start->clockSlot == staged.finish->clockSlot && staged.start->hasTime && staged.finish->hasTime)
+        endBeforeStart = true;
     if (staged.duration) {
         total = *staged.duration;
     } else if (staged.finish && !endBeforeStart) {
@@ -216,13 +220,15 @@ TaskRecord ResolvedTask(const StagedTask& staged)
     return task;
 }
 
+namespace {
+
 void WriteWorkSet(const StagedSubproject& staged, const std::vector<int16_t>& resourceAt,
                   const std::vector<int16_t>& expenditureAt)
 {
     for (size_t i = 0; i < staged.tasks.size(); ++i) {
         const long n = static_cast<long>(i + 1);
         const StagedTask& task = staged.tasks[i];
-        PutTask(g_SubprojectFiles, n, ResolvedTask(task));
+        PutTask(g_SubprojectFiles, n, ResolveStagedTask(task));
         TaskLinksRecord links;
         for (size_t slot = 1; slot <= 5; ++slot) links.Slot[slot] = task.predecessors[slot];
         PutLinks(g_SubprojectFiles, n, links);

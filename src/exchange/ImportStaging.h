@@ -61,6 +61,11 @@ struct StagedSubproject {
     std::vector<std::string> notes;          // told the user, titled "Note", once it is in place
 };
 
+// The task record of a staged task, its dates turned into working slots of the
+// calendar as it stands: a finish before the start (or at the same moment)
+// makes a milestone at the start; without a duration it runs from start to finish.
+TaskRecord ResolveStagedTask(const StagedTask& staged);
+
 // The record number of a task on a link loop, 0 when the links form none.
 int16_t FindLinkLoop(const StagedSubproject& staged);
 

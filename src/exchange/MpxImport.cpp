@@ -103,7 +103,9 @@ template <size_t N>
 void ReadFieldTable(const MpxReader& reader, std::string_view line, bool numbers, const FieldEntry (&fields)[N],
                     std::array<int16_t, N>& columns, bool (*complete)(const std::array<int16_t, N>&))
 {
-    const std::string header = LowerCase(line);
+    // The record number is column 1 and never a field name: "41" is also Max Units' number.
+    std::string header = LowerCase(line);
+    header.erase(0, std::min(header.find(reader.formats.delimiter), header.size()));
     std::array<int16_t, N> read{};
     for (size_t i = 0; i < N; ++i)
         read[i] = CsvColumnOf(header, numbers ? std::to_string(fields[i].number) : std::string(fields[i].name),
@@ -515,6 +517,7 @@ bool ReadHeader(std::string_view line, MpxReader& reader)
 std::string ReadMpxText(std::string_view bytes, StagedSubproject& staged)
 {
     staged = StagedSubproject{};
+    if (bytes.find('\0') != std::string_view::npos) return "Can't Read File - It Is Not A Text File.";
     MpxReader reader;
     std::vector<std::string_view> lines = SplitTextLines(bytes);
     size_t first = 0;

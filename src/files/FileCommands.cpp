@@ -213,10 +213,6 @@ void SetFileInUseMarker(const std::string&, int16_t) {}
 
 void OpenRecentProject(int) {}
 void OpenReportGenerator() {}
-void ExportSpreadsheetDialog() {}
-void ExportMpxDialog() {}
-void ExportMSProjectCsvDialog() {}
-void ExportOutlineIntegrationDialog() {}
 void ShowHelpContents() {}
 
 }  // namespace tw

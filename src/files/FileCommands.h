@@ -45,6 +45,7 @@ void SetFileInUseMarker(const std::string& fileName, int16_t mark);
 // Commands of windows not built yet; each does nothing until its window exists.
 void OpenRecentProject(int entry);
 void OpenReportGenerator();
+// The export commands (ExportCommands.cpp): a Save dialog, the writer, the outcome.
 void ExportSpreadsheetDialog();
 void ExportMpxDialog();
 void ExportMSProjectCsvDialog();

@@ -7,6 +7,7 @@
 #include "charts/LinkRouting.h"
 #include "charts/PertChart.h"
 #include "mainwindow/ControlStates.h"
+#include "mainwindow/MainControls.h"
 #include "planning/PlanningView.h"
 #include "platform/Forms.h"
 #include "platform/Services.h"
@@ -70,7 +71,7 @@ constexpr ViewStateRow kViewStates[] = {
     // control, Planning View, PERT chart, TimeLine view
     {"Picture3", kShown, kHidden, kHidden},
     {"Picture4", kShown, kHidden, kHidden},
-    {"Label4", kShown, kHidden, kKeep},
+    {"Label4", kShown, kHidden, kHidden},
     {"Label5", kShown, kHidden, kHidden},
     {"Picture21", kShownOn, kHiddenOff, kHiddenOff},
     {"Picture22", kHiddenOff, kHiddenOff, kShownOn},
@@ -87,7 +88,7 @@ constexpr ViewStateRow kViewStates[] = {
     {"VScroll1", kKeep, kKeep, kHidden},
     {"HScroll2", kKeep, kHidden, kHidden},
     {"Command7(0)", kKeep, kShown, kHidden},
-    {"Command7(1)", kKeep, kHidden, kKeep},
+    {"Command7(1)", kKeep, kHidden, kHidden},
     {"Command7(2)", kShown, kHidden, kHidden},
     {"Command3(0)", kShownOn, kOn, kOff},
     {"Command3(1)", kShownOn, kOn, kOff},
@@ -287,7 +288,7 @@ void EnterPertView()
 {
     ShowPertView();
     g_DragSourceTask = 0;
-    Form("F_MAIN1")["Line1"].visible = Form("F_MAIN1")["Label1"].visible = false;
+    Form(kMainForm)[kChartDragLine].visible = Form(kMainForm)[kChartDragLabel].visible = false;
     g_PertFontName = MainFontName(0);
     ResetPertCursor();
     RestoreWindowState();

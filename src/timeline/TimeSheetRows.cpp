@@ -114,14 +114,13 @@ std::vector<int16_t> ListedSubprojects(bool allSubprojects)
     return listed;
 }
 
-// Each resource name's tasks, once per assignment, read from the store once per build.
+// Each resource name's tasks, once per assignment, from the stored task loads.
 std::map<std::string, std::vector<AssignedTask>> IndexAssignments(const std::vector<int16_t>& subprojects)
 {
     std::map<std::string, std::vector<AssignedTask>> index;
     for (int16_t s : subprojects)
-        for (int t = 1; t <= StoredTaskCount(s); ++t)
-            for (const std::string& name : AssignedResourceNames(g_StoreFiles, StoreRecord(s, t)))
-                index[Trim(name)].push_back({s, static_cast<int16_t>(t)});
+        for (const StoredTaskLoad& task : CachedTaskLoads(s))
+            for (const ResourceAssignment& assignment : task.assignments) index[assignment.name].push_back({s, task.task});
     return index;
 }
 
@@ -146,13 +145,10 @@ std::string TaskRowLabel(const std::string& id, const std::string& name)
     return "  " + Trim(line);
 }
 
-void BuildResourceByTaskRows(RowList& rows, bool allSubprojects)
+// Each resource followed by its tasks, in list order, up to the row limit.
+void AddResourceByTaskRows(RowList& rows, const std::vector<int16_t>& subprojects)
 {
-    if (g_ResourceCount < 1) return;
-    Form(kMainForm)[kTimeSheetChart].mousePointer = kHourglassPointer;
-    int16_t current = g_CurrentSubproject, taskCount = g_TaskCount;
-    StoreSubproject(current);
-    std::map<std::string, std::vector<AssignedTask>> index = IndexAssignments(ListedSubprojects(allSubprojects));
+    std::map<std::string, std::vector<AssignedTask>> index = IndexAssignments(subprojects);
     std::map<int16_t, std::vector<std::string>> ids;
     bool summary = g_SummaryMode == "summary";
     for (int i = 1; i <= g_ResourceCount && rows.Count() < kTimeSheetRowLimit; ++i) {
@@ -170,7 +166,14 @@ void BuildResourceByTaskRows(RowList& rows, bool allSubprojects)
             rows.Add(TaskRowLabel(id, taskName), {"", at.subproject, at.task});
         }
     }
-    LoadSubproject(current);
+}
+
+void BuildResourceByTaskRows(RowList& rows, bool allSubprojects)
+{
+    if (g_ResourceCount < 1) return;
+    Form(kMainForm)[kTimeSheetChart].mousePointer = kHourglassPointer;
+    int16_t current = g_CurrentSubproject, taskCount = g_TaskCount;
+    WithStoredTaskLoads([&] { AddResourceByTaskRows(rows, ListedSubprojects(allSubprojects)); });
     g_CurrentSubproject = current;
     g_TaskCount = taskCount;
 }

@@ -22,6 +22,8 @@
 namespace tw {
 
 uint64_t g_LoadFileWrites = 0;
+std::map<int16_t, std::vector<StoredTaskLoad>> g_StoredTaskLoads;
+std::vector<uint64_t> g_StoredTaskLoadsStamp;
 
 namespace {
 
@@ -89,37 +91,44 @@ void WriteLoadFile(const char* name, int length, int loadsCount, LoadTable& tabl
 }
 
 // Working-slot index of every clock quarter hour of the days; -1 outside the shifts.
-std::vector<int16_t> WorkingSlotMap(double firstDay, int days)
+// The working quarter hours of each day: their positions in the record and
+// their working-slot numbers, in clock order.
+struct WorkingQuarter {
+    int position;
+    int16_t slot;
+};
+using WorkingDays = std::vector<std::vector<WorkingQuarter>>;
+
+WorkingDays WorkingQuartersOf(double firstDay, int days)
 {
-    std::vector<int16_t> map(static_cast<size_t>(days) * kQuarterHours, -1);
+    WorkingDays working(static_cast<size_t>(days));
     for (int d = 0; d < days; ++d) {
         int16_t k = 0;
         for (int c = 0; c < kQuarterHours; ++c)
-            if (IsWorkingClockSlot(firstDay + d, static_cast<int16_t>(c))) map[static_cast<size_t>(d * kQuarterHours + c)] = k++;
+            if (IsWorkingClockSlot(firstDay + d, static_cast<int16_t>(c))) working[static_cast<size_t>(d)].push_back({d * kQuarterHours + c, k++});
     }
-    return map;
+    return working;
 }
 
-std::vector<int> CoveredQuarterHours(const TaskRecord& task, double firstDay, int days, const std::vector<int16_t>& slots)
+std::vector<int> CoveredQuarterHours(const StoredTaskLoad& task, double firstDay, const WorkingDays& working)
 {
-    double start = std::floor(task.StartDate), end = std::floor(task.EndDate);
     std::vector<int> positions;
-    for (int d = 0; d < days; ++d) {
+    int days = static_cast<int>(working.size());
+    int first = std::max(0, static_cast<int>(task.start - firstDay));
+    int last = std::min(days - 1, static_cast<int>(task.end - firstDay));
+    for (int d = first; d <= last; ++d) {
         double date = firstDay + d;
-        if (date < start || date > end) continue;
-        for (int c = 0; c < kQuarterHours; ++c) {
-            int p = d * kQuarterHours + c;
-            int16_t slot = slots[static_cast<size_t>(p)];
-            if (slot < 0 || (date == start && slot < task.StartSlot) || (date == end && slot > task.EndSlot)) continue;
-            positions.push_back(p);
+        for (const WorkingQuarter& quarter : working[static_cast<size_t>(d)]) {
+            if ((date == task.start && quarter.slot < task.startSlot) || (date == task.end && quarter.slot > task.endSlot)) continue;
+            positions.push_back(quarter.position);
         }
     }
     return positions;
 }
 
-std::vector<int> CoveredDays(const TaskRecord& task, double firstDay, int days)
+std::vector<int> CoveredDays(const StoredTaskLoad& task, double firstDay, int days)
 {
-    double start = std::floor(task.StartDate), end = std::floor(task.EndDate);
+    double start = task.start, end = task.end;
     int first = start < firstDay ? 1 : static_cast<int>(start - firstDay) + 1;
     int last = end > firstDay + days - 1 ? days : static_cast<int>(end - firstDay) + 1;
     std::vector<int> positions;
@@ -127,19 +136,66 @@ std::vector<int> CoveredDays(const TaskRecord& task, double firstDay, int days)
     return positions;
 }
 
-// Every task of a subproject that has resources and overlaps the days, read from
-// the project store (which holds the edited subproject's latest edits). Marks go
-// to the rows that name the task by subproject and record number.
-void AccumulateTasks(LoadTable& table, const LoadFileRows& index, int16_t subproject, double firstDay, int days,
-                     const std::function<std::vector<int>(const TaskRecord&)>& covered)
+// The assignments of stored task record n, read in two spans (loads, names)
+// rather than field by field.
+std::vector<ResourceAssignment> ReadStoredAssignments(long n)
 {
+    uint8_t count[2];
+    g_StoreFiles.resources.ReadField(n, 0, 2, count);
+    int assigned = std::clamp<int>(ReadInt16(count), 0, TaskResourceRecord::kSlots - 1);
+    if (assigned == 0) return {};
+    std::vector<uint8_t> loads(static_cast<size_t>(4 * assigned));
+    std::vector<uint8_t> names(static_cast<size_t>(ResourceRecord::kLength * assigned));
+    g_StoreFiles.resources.ReadField(n, TaskResourceRecord::kLoadOffset + 4, static_cast<int>(loads.size()), loads.data());
+    g_StoreFiles.resources.ReadField(n, TaskResourceRecord::kResourcesOffset + ResourceRecord::kLength,
+                                     static_cast<int>(names.size()), names.data());
+    std::vector<ResourceAssignment> assignments(static_cast<size_t>(assigned));
+    for (int k = 0; k < assigned; ++k) {
+        assignments[static_cast<size_t>(k)].effectiveLoad = ReadSingle(loads.data() + 4 * k);
+        const uint8_t* name = names.data() + ResourceRecord::kLength * k + ResourceRecord::kNameOffset;
+        assignments[static_cast<size_t>(k)].name = Trim(ReadText(name, kResourceNameWidth));
+    }
+    return assignments;
+}
+
+}  // namespace
+
+const std::vector<StoredTaskLoad>& CachedTaskLoads(int16_t subproject)
+{
+    auto [entry, fresh] = g_StoredTaskLoads.try_emplace(subproject);
+    if (!fresh) return entry->second;
     for (int t = 1; t <= StoredTaskCount(subproject); ++t) {
         long record = StoreRecord(subproject, t);
-        std::vector<ResourceAssignment> assignments = GetResourceAssignments(g_StoreFiles, record);
+        std::vector<ResourceAssignment> assignments = ReadStoredAssignments(record);
         if (assignments.empty()) continue;
         TaskRecord task = GetTask(g_StoreFiles, record);
-        if (std::floor(task.StartDate) > firstDay + days - 1 || std::floor(task.EndDate) < firstDay) continue;
-        ApplyTask(table, index, {subproject, static_cast<int16_t>(t)}, task.Critical != 0, assignments, covered(task));
+        entry->second.push_back({static_cast<int16_t>(t), std::floor(task.StartDate), std::floor(task.EndDate),
+                                 task.StartSlot, task.EndSlot, task.Critical != 0, std::move(assignments)});
+    }
+    return entry->second;
+}
+
+namespace {
+
+// Whether any row takes a load or a mark of the task: the covered positions are
+// worked out only then.
+bool HasRowsFor(const LoadFileRows& index, int16_t subproject, const StoredTaskLoad& task)
+{
+    if (index.taskRows.count({subproject, task.task})) return true;
+    return std::any_of(task.assignments.begin(), task.assignments.end(),
+                       [&](const ResourceAssignment& a) { return index.resourceRow.count(a.name) != 0; });
+}
+
+// Every task of a subproject that has resources and overlaps the days, from the
+// project store (which holds the edited subproject's latest edits). Marks go to
+// the rows that name the task by subproject and record number.
+void AccumulateTasks(LoadTable& table, const LoadFileRows& index, int16_t subproject, double firstDay, int days,
+                     const std::function<std::vector<int>(const StoredTaskLoad&)>& covered)
+{
+    for (const StoredTaskLoad& task : CachedTaskLoads(subproject)) {
+        if (task.start > firstDay + days - 1 || task.end < firstDay) continue;
+        if (!HasRowsFor(index, subproject, task)) continue;
+        ApplyTask(table, index, {subproject, task.task}, task.critical, task.assignments, covered(task));
     }
 }
 
@@ -153,14 +209,22 @@ std::vector<int16_t> SummedSubprojects()
     return summary ? EveryRealSubproject() : std::vector<int16_t>{g_CurrentSubproject};
 }
 
-// The store holds the latest edits first; the edited subproject is loaded again afterwards.
-void WithStoredSubproject(const std::function<void()>& work)
+// The store holds the latest edits first; the edited subproject is loaded again
+// afterwards. The cached task loads stay valid while nothing else writes the
+// store or the edited set between two writes.
+}  // namespace
+
+void WithStoredTaskLoads(const std::function<void()>& work)
 {
+    if (g_StoredTaskLoadsStamp != StoredTaskLoadsStamp()) g_StoredTaskLoads.clear();
     int16_t subproject = g_CurrentSubproject;
     StoreSubproject(subproject);
     work();
     LoadSubproject(subproject);
+    g_StoredTaskLoadsStamp = StoredTaskLoadsStamp();
 }
+
+namespace {
 
 }  // namespace
 
@@ -190,6 +254,18 @@ YearLoadRecord YearLoadRecord::Decode(const uint8_t* in)
     ReadSingles(in, record.Loads.data(), kLoads);
     record.Availability = ReadSingle(in + 4 * kLoads);
     return record;
+}
+
+std::vector<uint64_t> StoredTaskLoadsStamp()
+{
+    return {static_cast<uint64_t>(g_CurrentSubproject), g_StoreFiles.tasks.Generation(), g_StoreFiles.resources.Generation(),
+            g_SubprojectFiles.tasks.Generation(), g_SubprojectFiles.resources.Generation()};
+}
+
+void ForgetStoredTaskLoads()
+{
+    g_StoredTaskLoads.clear();
+    g_StoredTaskLoadsStamp.clear();
 }
 
 void RebuildTimelineLoadFiles()
@@ -256,11 +332,11 @@ void WriteDayLoadFileFor(const LoadFileRows& rows, const std::vector<int16_t>& s
     int count = std::clamp<int>(days, 0, kMaxDayFileDays);
     LoadTable table{count * kQuarterHours, {}};
     table.values.assign(static_cast<size_t>(rows.count + 1) * table.width, 0.0f);
-    std::vector<int16_t> slots = WorkingSlotMap(first, count);
-    WithStoredSubproject([&] {
+    WorkingDays working = WorkingQuartersOf(first, count);
+    WithStoredTaskLoads([&] {
         for (int16_t subproject : subprojects)
             AccumulateTasks(table, rows, subproject, first, count,
-                            [&](const TaskRecord& task) { return CoveredQuarterHours(task, first, count, slots); });
+                            [&](const StoredTaskLoad& task) { return CoveredQuarterHours(task, first, working); });
     });
     WriteLoadFile(kDayLoadFileName, DayLoadRecord::kLength, DayLoadRecord::kLoads, table, rows);
 }
@@ -271,10 +347,10 @@ void WriteYearLoadFileFor(const LoadFileRows& rows, const std::vector<int16_t>& 
     double first = FirstDayOfMonth(g_TimelineStartDate);
     LoadTable table{days + 1, {}};
     table.values.assign(static_cast<size_t>(rows.count + 1) * table.width, 0.0f);
-    WithStoredSubproject([&] {
+    WithStoredTaskLoads([&] {
         for (int16_t subproject : subprojects)
             AccumulateTasks(table, rows, subproject, first, days,
-                            [&](const TaskRecord& task) { return CoveredDays(task, first, days); });
+                            [&](const StoredTaskLoad& task) { return CoveredDays(task, first, days); });
     });
     WriteLoadFile(kYearLoadFileName, YearLoadRecord::kLength, YearLoadRecord::kLoads, table, rows);
 }

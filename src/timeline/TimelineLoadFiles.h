@@ -13,11 +13,14 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <cstdint>
 #include <map>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "store/WorkFiles.h"
 
 namespace tw {
 
@@ -48,6 +51,26 @@ struct YearLoadRecord {
 };
 
 extern uint64_t g_LoadFileWrites;   // load files written by either timeline, counted from start
+
+// What the load files take of a stored task with assigned resources: its days
+// (whole), slots, critical flag and assignments (trimmed names).
+struct StoredTaskLoad {
+    int16_t task = 0;           // record number in its subproject
+    double start = 0, end = 0;
+    int16_t startSlot = 0, endSlot = 0;
+    bool critical = false;
+    std::vector<ResourceAssignment> assignments;
+};
+// Per subproject, read from the store once and kept while the store and the
+// edited set are as the last write left them (the stamp: their generations).
+extern std::map<int16_t, std::vector<StoredTaskLoad>> g_StoredTaskLoads;
+extern std::vector<uint64_t> g_StoredTaskLoadsStamp;
+std::vector<uint64_t> StoredTaskLoadsStamp();
+void ForgetStoredTaskLoads();
+// Runs work with the edited subproject stored first and loaded again after;
+// inside, CachedTaskLoads gives a subproject's task loads.
+void WithStoredTaskLoads(const std::function<void()>& work);
+const std::vector<StoredTaskLoad>& CachedTaskLoads(int16_t subproject);
 
 // What one row of a load file stands for: a resource by its trimmed name, or a
 // task (task > 0) by its subproject and record number there.

@@ -252,23 +252,40 @@ TEST_F(ChartCanvasInputTest, LinkCaptionIsCutBeforeTheSecondLine)
     EXPECT_EQ("Move Task 'A rather long task name for the label'", PertDragCaption(kRightButton, 2, 0, keep));
 }
 
-// The window reaches row 200 at most: a drop below it (the window put there by
-// hand, past what the chart allows) is refused with a notice.
-TEST_F(ChartCanvasInputTest, NoTaskIsCreatedOrMovedPastTheLastRow)
+// The window reaches row 200 and column 100 at most: a drop past them (the
+// window put there by hand, past what the chart allows) is refused with a
+// notice, and so is a new task past the task limit.
+TEST_F(ChartCanvasInputTest, NoTaskIsCreatedOrMovedPastTheLimits)
 {
-    for (int button : {kLeftButton, kRightButton}) {
-        SCOPED_TRACE(button);
-        Mouse(EventKind::MouseDown, button, 150, 50);   // B
-        g_PertFirstRow = 199;
-        Mouse(EventKind::MouseMove, button, 350, 350);  // row 202
-        Mouse(EventKind::MouseUp, button, 350, 350);
-        EXPECT_EQ(4, g_TaskCount);
-        EXPECT_EQ(0, GetTask(g_SubprojectFiles, TaskNamed("B")).Row);
-        ASSERT_FALSE(services->messages.empty());
-        EXPECT_EQ("Cannot Add More Outline Items.\r\n200 is Max Supported.", services->messages.back().prompt);
-        EXPECT_LE(g_PertFirstRow + g_PertExtraRows - 1, 200);   // the redraw put the window back
+    struct Case {
+        const char* name;
+        int button;
+        int16_t firstRow, firstCol, maxTasks;
+        const char* notice;
+    };
+    const Case cases[] = {
+        {"CreateBelowRow200", kLeftButton, 199, 1, 200, "Cannot Add More Outline Items.\r\n200 is Max Supported."},
+        {"MoveBelowRow200", kRightButton, 199, 1, 200, "Cannot Add More Outline Items.\r\n200 is Max Supported."},
+        {"CreatePastColumn100", kLeftButton, 1, 99, 200, "Cannot Add More Tasks In This Row.\r\n100 is Max Supported."},
+        {"MovePastColumn100", kRightButton, 1, 99, 200, "Cannot Add More Tasks In This Row.\r\n100 is Max Supported."},
+        {"CreateAtTheTaskLimit", kLeftButton, 1, 1, 4, "Cannot Add More Tasks.\r\n4 is Max Supported."},
+    };
+    for (const Case& c : cases) {
+        g_MaxTasks = c.maxTasks;
+        Mouse(EventKind::MouseDown, c.button, 150, 50);   // B
+        g_PertFirstRow = c.firstRow;
+        g_PertFirstCol = c.firstCol;
+        Mouse(EventKind::MouseMove, c.button, 350, 350);
+        Mouse(EventKind::MouseUp, c.button, 350, 350);
+        EXPECT_EQ(4, g_TaskCount) << c.name;
+        EXPECT_EQ(0, GetTask(g_SubprojectFiles, TaskNamed("B")).Row) << c.name;
+        EXPECT_EQ(1, GetTask(g_SubprojectFiles, TaskNamed("B")).Col) << c.name;
+        ASSERT_EQ(1u, services->messages.size()) << c.name;
+        EXPECT_EQ(c.notice, services->messages[0].prompt) << c.name;
+        EXPECT_LE(g_PertFirstRow + g_PertExtraRows - 1, 200) << c.name;   // the redraw put the window back
+        EXPECT_LE(g_PertFirstCol + g_PertExtraCols - 1, 100) << c.name;
         services->messages.clear();
-        g_PertFirstRow = 1;
+        g_PertFirstRow = g_PertFirstCol = 1;
     }
 }
 

@@ -94,6 +94,21 @@ TEST_F(PertChartTest, RowTitlesOnlyInTheFirstGridColumnForNumberedRows)
     EXPECT_TRUE(TextsContaining("Site works").empty());
 }
 
+// A canvas of 420 units across 420 pixels but only 210 pixels down: a large
+// 8-point title (13 pixels high) would take 26 units, more than the 15 above the box.
+TEST_F(PertChartTest, RowTitleShrinksToTheRoomAboveTheBox)
+{
+    Form("F_MAIN1")["Picture1"].height = 210 * kTwipsPerPixel;
+    g_PertLargeFonts = -1;
+    g_PertFontName = "MS Sans Serif";
+    PutTaskAt(1, 0, 0, "Survey");
+    PutTitledRow(1, 1, 1, "Site works");
+    Redraw();
+    std::vector<std::string> titles = TextsContaining("Site works");
+    ASSERT_EQ(1u, titles.size());
+    EXPECT_NE(std::string::npos, titles[0].find("MS Sans Serif 4.5 ")) << titles[0];
+}
+
 TEST_F(PertChartTest, RedrawDrawsEveryTaskInTheWindowAndKeepsTheCurrentTask)
 {
     PutTaskAt(1, 0, 0, "Survey");

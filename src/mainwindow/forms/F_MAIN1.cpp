@@ -176,11 +176,12 @@ void F_MAIN1::AddTimeSheetPanel(QWidget* holder)
     chart->setFocusPolicy(Qt::StrongFocus);   // its keys move through time and rows
     chart->setMouseTracking(true);            // its hints follow the pointer
     AddControl("TextT1", new QLineEdit(chart));
+    // The caption strip lies under the zoom buttons, which overlap its ends.
+    AddControl("LabelT1", new QLabel(holder))->setAlignment(Qt::AlignCenter);
     for (int i = 0; i <= 11; ++i) {
         auto* button = AddControl(ControlName("CommandT2", i), new QPushButton(holder));
         button->setFocusPolicy(Qt::NoFocus);
     }
-    AddControl("LabelT1", new QLabel(holder))->setAlignment(Qt::AlignCenter);
     AddControl("VScrollT1", new QScrollBar(Qt::Vertical, holder))->setPageStep(5);
     AddControl("HScrollT5", new QScrollBar(Qt::Horizontal, holder));
     AddControl("CommandT3", new QPushButton(holder));

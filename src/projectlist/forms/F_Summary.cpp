@@ -58,7 +58,7 @@ constexpr MenuItem kMenuItems[] = {
     {"", "m2_Spreadsheet", "To Spreadsheet"},
     {"", "m2_ExportToMPX", "To Microsoft Project MPX"},
     {"", "m2_ExportToSpreadsheet", "To Microsoft Project Spreadsheet"},
-    {"", "m2_ExportToQMX", "To Quiltmap Project Integration (QMX)"},
+    {"", "m2_ExportToQMX", "To Outline Text (.qmx)"},
     {"m2_File", "", ""},
     {"", "", ""},
     {"", "m2_history1", ""},
