@@ -10,6 +10,7 @@
 #include "calendar/Calendar.h"
 #include "costs/ResourceList.h"
 #include "files/FileCommands.h"
+#include "files/RecentFiles.h"
 #include "files/WindowHandOver.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/Views.h"
@@ -17,6 +18,7 @@
 #include "platform/Forms.h"
 #include "platform/Services.h"
 #include "projectlist/ProjectList.h"
+#include "store/BackupArchives.h"
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"
 #include "timeline/TimeSheetView.h"
@@ -149,6 +151,7 @@ bool PrepareWorkspace()
     InitializeCalendarTables();
     LoadPreferences();
     LoadHistoryFile();
+    RecoverBackupFolder();
     g_CommandLineFile = StripQuotes(g_CommandLineText);
     EnableStartupFileCommands();
     Form("F_MAIN1").visible = false;

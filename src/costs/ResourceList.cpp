@@ -158,13 +158,15 @@ void LoadResourceFile(const std::string& path, int16_t append)
         g_ExpenditureCount = append ? expendituresBefore : 0;
 }
 
-std::string WriteResourceFile(const std::string& path)
+std::string ResourceFileText()
 {
     std::string out;
     AppendSection(out, ResourceSection());
     AppendSection(out, ExpenditureSection());
-    return ReplaceFileContents(path, out);
+    return out;
 }
+
+std::string WriteResourceFile(const std::string& path) { return ReplaceFileContents(path, ResourceFileText()); }
 
 void SaveResourceFile(const std::string& path)
 {

@@ -21,5 +21,7 @@ void SaveResourceFile(const std::string& path);
 // Writes both lists to the file, replacing it safely; "" when done, else why not.
 // Shows nothing: for callers that report on their own.
 std::string WriteResourceFile(const std::string& path);
+// The file's text as WriteResourceFile writes it.
+std::string ResourceFileText();
 
 }  // namespace tw

@@ -32,16 +32,24 @@ std::string NumberText(double value)
     return text;
 }
 
+// A shift with work in it; an unused one has no text and no length.
+bool IsUsedShift(const ShiftSetRecord& shifts, size_t k)
+{
+    return shifts.ShiftEndSlot[k] >= shifts.ShiftStartSlot[k] &&
+           !(shifts.ShiftStartText[k].empty() && shifts.ShiftStartSlot[k] == 0 && shifts.ShiftEndSlot[k] <= 0);
+}
+
 // The shifts a weekday works as start and end clock slots (ends inclusive).
 ShiftSetRecord WeekdayShifts(int day)
 {
     const WeekdayRecord& weekday = g_WeekdayCalendar[static_cast<size_t>(day)];
-    if (weekday.NonWorkingFlag == -1) return weekday.PartDayFlag == -1 ? weekday.Shifts : ShiftSetRecord{};
+    if (weekday.NonWorkingFlag == -1 && weekday.PartDayFlag == -1) return weekday.Shifts;
     ShiftSetRecord shifts;
+    if (weekday.NonWorkingFlag == -1) return shifts;
     for (size_t k = 0; k < 3; ++k) {
         shifts.ShiftStartSlot[k] = g_StandardDayEdit[k].ShiftTimeSlot;
         shifts.ShiftEndSlot[k] = g_StandardDayEdit[k + 3].ShiftTimeSlot;
-        if (g_StandardDayEdit[k].ShiftTimeText.empty() && shifts.ShiftStartSlot[k] == 0) shifts.ShiftEndSlot[k] = -1;
+        shifts.ShiftStartText[k] = g_StandardDayEdit[k].ShiftTimeText;
     }
     return shifts;
 }
@@ -53,7 +61,7 @@ void WriteCalendar(std::string& out)
         ShiftSetRecord shifts = WeekdayShifts(day);
         std::string line = "25," + std::to_string(day);
         for (size_t k = 0; k < 3; ++k) {
-            if (shifts.ShiftEndSlot[k] < shifts.ShiftStartSlot[k]) continue;
+            if (!IsUsedShift(shifts, k)) continue;
             line += "," + ClockSlotText(shifts.ShiftStartSlot[k]) + "," + ClockSlotText(shifts.ShiftEndSlot[k] + 1);
         }
         flags += line.size() > 4 ? ",1" : ",0";

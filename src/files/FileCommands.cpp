@@ -1,10 +1,16 @@
 #include "files/FileCommands.h"
 
+#include "app/BusyGuard.h"
 #include "app/CommonHelpers.h"
+#include "app/FileNames.h"
+#include "app/ProgramFolder.h"
 #include "app/Startup.h"
 #include "app/Translation.h"
 #include "app/Values.h"
+#include "files/ProjectImport.h"
+#include "files/RecentFiles.h"
 #include "files/WindowHandOver.h"
+#include "planning/PlanningGridState.h"
 #include "platform/Forms.h"
 #include "platform/Services.h"
 #include "projectlist/ProjectListDisplay.h"
@@ -14,26 +20,41 @@
 #include "store/ProjectFileReader.h"
 #include "store/ProjectFileWriter.h"
 #include "store/TaskDetails.h"
+#include "store/WorkFiles.h"
 #include "store/Workspace.h"
 #include "timeline/TimelineWindow.h"
 
 namespace tw {
 
 std::string g_CommandLineFile;
-int16_t g_IndicateFileInUse = 0;
-int16_t g_FileInUseMarked = 0;
 int16_t g_ExitCancelled = 0;
+std::optional<FileStampRecord> g_OpenFileStamp;
+std::string g_SavedFilePath;
+int16_t g_SaveAsDone = 0;
+
+void ResetFileCommandState()
+{
+    g_OpenFileStamp.reset();
+    g_SavedFilePath.clear();
+    g_SaveAsDone = 0;
+    ResetRecentFiles();
+}
 
 namespace {
 
-constexpr const char* kProjectFilter = "Project Files (*.prm)|*.prm|All Files (*.*)|*.*";
+constexpr const char* kOpenFilter =
+    "Project Files (*.prm)|*.prm|Comma-Delimited Spreadsheet Files (*.csv)|*.csv|"
+    "Microsoft Project MPX (*.mpx)|*.mpx|Outline Text Files (*.qmx)|*.qmx";
 constexpr const char* kSaveAsFilter = "Project Files (.prm)|*.PRM";
+constexpr const char* kDefaultProjectName = "new_proj";
+constexpr const char* kDefaultTaskName = "First Task";   // as New leaves the project's one task
+constexpr const char* kDeletionFileName = "xtdel";        // the chosen subprojects, for their deletion
 
 struct ProjectIdentity {
-    std::string folder, fileName, projectName, extension;
+    std::string folder, fileName, projectName, extension, status;
 };
 
-ProjectIdentity CurrentIdentity() { return {g_ProjectDir, g_FileName, g_ProjectName, g_FileExt}; }
+ProjectIdentity CurrentIdentity() { return {g_ProjectDir, g_FileName, g_ProjectName, g_FileExt, g_FileStatus}; }
 
 void SetIdentity(const ProjectIdentity& identity)
 {
@@ -41,178 +62,360 @@ void SetIdentity(const ProjectIdentity& identity)
     g_FileName = identity.fileName;
     g_ProjectName = identity.projectName;
     g_FileExt = identity.extension;
+    g_FileStatus = identity.status;
 }
+
+// The open project's file and its in-use mark, put back after a refused command.
+struct OpenFileState {
+    ProjectIdentity identity = CurrentIdentity();
+    int16_t mark = g_FileInUseMarked;
+};
 
 std::string OpenFilePath() { return g_ProjectDir + g_FileName + "." + g_FileExt; }
 
-// Opens a project file in place of the open project; a refused file leaves
-// the open project and its name as they were.
-void OpenProjectPath(const std::string& path)
-{
-    FileSpecRecord fileSpec = ValidateFileName(path);
-    if (fileSpec.Status.substr(0, 5) == "Error") {
-        ShowMessage(fileSpec.Status, kOkOnly, "Error");
-        return;
-    }
-    ProjectIdentity before = CurrentIdentity();
-    SetIdentity({fileSpec.Folder, fileSpec.Name, fileSpec.Name, fileSpec.Extension});
-    std::string error = ReadProjectFile(path, 0);
-    if (!error.empty() || g_FileOpenFailed != 0) {
-        SetIdentity(before);
-        if (!error.empty()) ShowMessage(error, kOkOnly, "Error");
-        return;
-    }
-    g_ProjectDirty = 0;
-    BackupProject(1);
-    ShowProjectSummary();
-}
+void ShowError(const std::string& text) { ShowMessage(text, kOkOnly, "Error"); }
 
 // "Save Changes to <name> ?": the answer code.
 int AskToSaveChanges() { return ShowMessage("Save Changes to " + g_ProjectName + " ?", kYesNoCancel, "Save?"); }
 
-void StartNewProject(bool resetOrder)
+// New left it as it was: the default name, one subproject, its one task unnamed.
+bool IsUntouchedDefaultProject()
 {
-    g_CurrentSubproject = g_SubprojectCount = 1;
-    g_Subprojects[1].Name = FixedText("Project 1", kSubprojectNameWidth);
-    RefreshWindowMenus();
-    NewProjectCommand();
-    if (resetOrder) ResetProjectOrder();
-    ShowProjectSummary();
+    return g_ProjectName == kDefaultProjectName && g_SubprojectCount < 2 && g_TaskCount == 1 &&
+           TrimRight(GetTask(g_SubprojectFiles, 1).Name) == kDefaultTaskName;
+}
+
+// The save question before the project is left. True to go on: No, or Yes and
+// saved by `save`; false for Cancel or a save that failed (the project stays).
+bool SettleChangedProject(bool (*save)())
+{
+    if (g_ProjectDirty == 0 || IsUntouchedDefaultProject()) return true;
+    int answer = AskToSaveChanges();
+    if (answer == kAnswerCancel) return false;
+    return answer != kAnswerYes || save();
+}
+
+bool SaveWithRotation()
+{
+    SaveProjectFile();
+    return g_ProjectDirty == 0;
+}
+
+// Writes the project over its own file at path. A file changed on disk since it
+// was opened or saved (by another program, or a second copy of this one) is
+// replaced only when the user agrees. False, after saying why, when nothing was written.
+bool WriteOverOwnFile(const std::string& path)
+{
+    FileStampRecord onDisk = FileStampOf(path);
+    bool changed = g_OpenFileStamp && onDisk.exists && onDisk != *g_OpenFileStamp && !IsReadOnlyFile(path);
+    if (changed && ShowMessage(path + " was changed on disk since it was opened. Replace it with this project?",
+                               kYesNo, "Warning") != kAnswerYes)
+        return false;
+    std::string error = WriteProjectFile(path);
+    if (!error.empty()) {
+        ShowError(error);
+        return false;
+    }
+    g_OpenFileStamp = FileStampOf(path);
+    return true;
 }
 
 }  // namespace
 
-void LoadHistoryFile() {}
-void RefreshHistoryMenus() {}
-void RefreshWindowMenus() {}
+void MarkOpenFile(int16_t mark)
+{
+    const std::string path = OpenFilePath();
+    bool known = g_OpenFileStamp && FileStampOf(path) == *g_OpenFileStamp;
+    SetFileInUseMarker(path, mark);
+    if (known) g_OpenFileStamp = FileStampOf(path);
+}
 
-void OpenProjectFile()
+namespace {
+
+void RestoreOpenFile(const OpenFileState& state)
+{
+    SetIdentity(state.identity);
+    MarkOpenFile(state.mark);
+}
+
+// The name the main and Timeline windows carry: the project, and the edited
+// subproject when there are several.
+std::string ProjectWindowCaption()
+{
+    std::string caption = g_ProjectName;
+    if (g_SubprojectCount > 1)
+        caption += "\\" + FixedText(g_Subprojects[static_cast<size_t>(g_CurrentSubproject)].Name, kSubprojectNameWidth);
+    return caption;
+}
+
+// Reads or imports the chosen file in place of the open project. False, with
+// the old identity back and the reason shown, when it was refused.
+bool ReadChosenFile(const std::string& chosen)
+{
+    FileSpecRecord fileSpec = ValidateFileName(chosen);
+    if (fileSpec.Status.substr(0, 5) == "Error" || fileSpec.Name.empty()) {
+        ShowMessage("Invalid Filename", kOkOnly, "");
+        return false;
+    }
+    const ProjectIdentity before = CurrentIdentity();
+    const std::string kind = LowerCase(fileSpec.Extension);
+    SetIdentity({fileSpec.Folder, fileSpec.Name, fileSpec.Name, "prm", fileSpec.Status});
+    std::string error;
+    if (ProjectImporter import = ImporterFor(kind)) {
+        error = import(g_ProjectDir + g_FileName + "." + kind);
+        if (error.empty()) g_OpenFileStamp = FileStampOf(OpenFilePath());
+    } else {
+        // The extension typed plays no part: plan.txt opens plan.prm.
+        error = ReadProjectFile(OpenFilePath(), 0);
+        if (error.empty() && g_FileOpenFailed == 0) {
+            g_ProjectDirty = 0;
+            g_OpenFileStamp = FileStampOf(OpenFilePath());
+            fileSpec.Extension = "prm";
+            AddToHistory(fileSpec);
+        }
+    }
+    if (error.empty() && g_FileOpenFailed == 0) return true;
+    SetIdentity(before);
+    if (!error.empty()) ShowError(error);
+    return false;
+}
+
+void ShowOpenedProject(bool fromList)
+{
+    g_FirstVisibleCol = g_FirstVisibleRow = 0;
+    Form("F_MAIN1").caption = ProjectWindowCaption();
+    Form("F_Timeline2").caption = ProjectWindowCaption();
+    if (Form("F_Timeline2").visible) OpenTimelineWindow();
+    if (fromList) ShowProjectSummary();
+}
+
+// Open of either window, after its own preparation.
+void OpenChosenProject(bool fromList)
 {
     if (!g_CommandLineFile.empty()) {
-        OpenProjectPath(g_CommandLineFile);
+        const std::string path = g_CommandLineFile;
+        g_CommandLineFile.clear();
+        if (ReadChosenFile(path)) ShowOpenedProject(fromList);
         return;
     }
     if (IsBusy()) return;
     FlushNotesWindow();
-    if (g_ProjectDirty != 0) {
-        int answer = AskToSaveChanges();
-        if (answer == kAnswerCancel) return;
-        if (answer == kAnswerYes) SaveProjectFile();
-        // A save that failed or whose name dialog was cancelled keeps the project open.
-        if (answer == kAnswerYes && g_ProjectDirty != 0) return;
+    if (!SettleChangedProject(SaveWithRotation)) return;
+    const OpenFileState before;
+    MarkOpenFile(0);
+    std::string path = CurrentServices().OpenFileDialog("Open Project", kOpenFilter, g_ProjectDir);
+    if (!path.empty() && ReadChosenFile(FileKindFromExtension(path))) {
+        ShowOpenedProject(fromList);
+        return;
     }
-    SetFileInUseMarker(OpenFilePath(), 0);
-    std::string path = CurrentServices().OpenFileDialog("Open Project", kProjectFilter, g_ProjectDir);
-    if (!path.empty()) OpenProjectPath(path);
+    RestoreOpenFile(before);
+}
+
+// The chosen name with the project extension; "" when the user cancelled, or
+// declined to replace a project file that the forced extension would replace.
+std::string ChooseSaveAsPath()
+{
+    std::string chosen =
+        CurrentServices().SaveFileDialog("Save Project As", kSaveAsFilter, g_ProjectDir, g_ProjectName + ".prm");
+    if (chosen.empty()) return "";
+    chosen = FileKindFromExtension(chosen);
+    FileSpecRecord fileSpec = ValidateFileName(chosen);
+    if (fileSpec.Status.substr(0, 5) == "Error" || fileSpec.Name.empty()) {
+        ShowMessage("Invalid Filename", kOkOnly, "");
+        return "";
+    }
+    // The dialog asked about the name typed; alpha.txt writes alpha.prm, so that is the one to ask about.
+    const std::string target = fileSpec.Folder + fileSpec.Name + ".prm";
+    if (target != chosen && FileStampOf(target).exists &&
+        ShowMessage(target + " already exists.\r\nDo you want to replace it?", kYesNo, "Save As") != kAnswerYes)
+        return "";
+    return target;
+}
+
+// The deletion of chosen subprojects writes them to xtdel.prm beside the
+// project; the project keeps its own name and file.
+void SaveChosenSubprojects()
+{
+    const ProjectIdentity before = CurrentIdentity();
+    g_FileName = kDeletionFileName;
+    g_FileExt = "prm";
+    const std::string path = OpenFilePath();
+    std::string error = WriteProjectFile(path);
+    SetIdentity(before);
+    if (!error.empty()) {
+        ShowError(error);
+        return;
+    }
+    g_SavedFilePath = path;
+    g_ProjectDirty = 0;
+    g_SaveAsDone = -1;
+    MarkOpenFile(-1);
+    BackupProject(2);
+}
+
+void SaveUnderNewName()
+{
+    const std::string target = ChooseSaveAsPath();
+    if (target.empty()) return;
+    const OpenFileState before;
+    const std::string oldPath = OpenFilePath();
+    FileSpecRecord fileSpec = ValidateFileName(target);
+    SetIdentity({fileSpec.Folder, fileSpec.Name, fileSpec.Name, "prm", fileSpec.Status});
+    SetFileInUseMarker(oldPath, 0);
+    std::string error = WriteProjectFile(target);
+    if (!error.empty()) {
+        RestoreOpenFile(before);
+        ShowError(error);
+        return;
+    }
+    g_SavedFilePath = target;
+    g_OpenFileStamp = FileStampOf(target);
+    g_ProjectDirty = 0;
+    AddToHistory(fileSpec);
+    g_SaveAsDone = -1;
+    MarkOpenFile(-1);
+    BackupProject(2);
+    if (Form("F_MAIN1").enabled) Form("F_MAIN1").caption = ProjectWindowCaption();
+    if (Form("F_Timeline2").enabled) Form("F_Timeline2").caption = ProjectWindowCaption();
+    ShowSummaryCaption();
+}
+
+// g_SaveAllSubprojects is back to -1 however Save As ends, so that a failed
+// deletion never leaves every later Save As writing xtdel.prm.
+struct SaveAllSubprojectsReset {
+    ~SaveAllSubprojectsReset() { g_SaveAllSubprojects = -1; }
+};
+
+void StartNewProject(bool resetOrder)
+{
+    MarkOpenFile(0);
+    g_CurrentSubproject = g_SubprojectCount = 1;
+    g_Subprojects[1].Name = FixedText("Project 1", kSubprojectNameWidth);
+    RefreshWindowMenus();
+    if (resetOrder) g_ScheduleOrder[1][2] = 0;   // the schedule pass builds its visiting order afresh
+    NewProjectCommand();
+    g_OpenFileStamp.reset();
+    if (resetOrder) ResetProjectOrder();
+}
+
+// The exit of every main window: the save question, the mark cleared before
+// the file is written, the program ended. False when the user stays.
+bool LeaveProgram()
+{
+    FlushNotesWindow();
+    bool ask = g_ProjectDirty != 0 && !IsUntouchedDefaultProject();
+    int answer = ask ? AskToSaveChanges() : kAnswerNo;
+    if (answer == kAnswerCancel) return false;
+    const OpenFileState before;
+    MarkOpenFile(0);
+    if (answer == kAnswerYes && !SaveProjectBeforeExit()) {
+        RestoreOpenFile(before);
+        return false;
+    }
+    ExitProgram();
+    return true;
+}
+
+}  // namespace
+
+void RefreshWindowMenus() {}
+
+void OpenProjectFile() { OpenChosenProject(true); }
+
+void OpenProjectFromMainWindow() { OpenChosenProject(false); }
+
+void OpenRecentProject(int entry)
+{
+    if (IsBusy() || entry < 1 || entry > g_RecentFileCount) return;
+    FileSpecRecord file = g_RecentFiles[static_cast<size_t>(entry)];
+    if (file.Folder.empty()) file.Folder = g_ProgramFolder + "/";
+    if (!ProjectFileExists(file)) {
+        ShowMessage("File Cannot Be Found", kOkOnly, "Warning");
+        return;
+    }
+    FlushNotesWindow();
+    if (!SettleChangedProject(SaveProjectBeforeExit)) return;
+    const OpenFileState before;
+    MarkOpenFile(0);
+    if (ReadChosenFile(file.Folder + file.Name + ".prm")) ShowOpenedProject(true);
+    else RestoreOpenFile(before);
 }
 
 void SaveProjectFile()
 {
     if (IsBusy()) return;
-    if (g_ProjectName == "new_proj") {
+    if (g_ProjectName == kDefaultProjectName) {
         SaveProjectAs();
+        ShowSummaryCaption();
         return;
     }
-    StoreSubproject(g_CurrentSubproject);
-    std::string error = WriteProjectFile(g_ProjectDir + g_FileName + ".prm");
-    if (!error.empty()) {
-        ShowMessage(error, kOkOnly, "Error");
-        return;
-    }
+    g_FileExt = "prm";
+    if (!WriteOverOwnFile(OpenFilePath())) return;
     g_ProjectDirty = 0;
     BackupProject(2);
 }
 
 void SaveProjectAs()
 {
+    SaveAllSubprojectsReset reset;
     if (IsBusy()) return;
-    std::string path =
-        CurrentServices().SaveFileDialog("Save Project As", kSaveAsFilter, g_ProjectDir, g_ProjectName + ".prm");
-    if (path.empty()) return;
-    FileSpecRecord fileSpec = ValidateFileName(path);
-    if (fileSpec.Status.substr(0, 5) == "Error" || fileSpec.Name.empty()) {
-        ShowMessage("Invalid Filename", kOkOnly, "");
-        return;
-    }
-    ProjectIdentity before = CurrentIdentity();
-    SetIdentity({fileSpec.Folder, fileSpec.Name, fileSpec.Name, "prm"});
-    std::string error = WriteProjectFile(g_ProjectDir + g_FileName + ".prm");
-    if (!error.empty()) {
-        SetIdentity(before);
-        ShowMessage(error, kOkOnly, "Error");
-        return;
-    }
-    g_ProjectDirty = 0;
-    BackupProject(2);
-    ShowSummaryCaption();
+    g_SaveAsDone = 0;
+    if (g_SaveAllSubprojects == 0) SaveChosenSubprojects();
+    else SaveUnderNewName();
+}
+
+bool SaveProjectBeforeExit()
+{
+    if (!WriteOverOwnFile(g_ProjectDir + g_ProjectName + ".prm")) return false;
+    ShowMessage("Project Saved to File\r\n" + g_ProjectName, kOkOnly, "");
+    return true;
 }
 
 void NewProjectFromList()
 {
     if (IsBusy()) return;
     FlushNotesWindow();
-    if (g_ProjectDirty == 0) {
-        StartNewProject(false);
-        return;
+    const bool changed = g_ProjectDirty != 0;
+    if (changed) {
+        int answer = AskToSaveChanges();
+        if (answer == kAnswerCancel || (answer == kAnswerYes && !SaveProjectBeforeExit())) return;
     }
-    int answer = AskToSaveChanges();
-    if (answer == kAnswerCancel) return;
-    if (answer == kAnswerYes && !SaveProjectBeforeExit()) return;
-    g_ScheduleOrder[1][2] = 0;   // the schedule pass builds its visiting order afresh
-    StartNewProject(true);
+    StartNewProject(changed);
+    ShowProjectSummary();
 }
 
-bool SaveProjectBeforeExit()
+void NewProjectFromMainWindow()
 {
-    std::string error = WriteProjectFile(g_ProjectDir + g_ProjectName + ".prm");
-    if (!error.empty()) {
-        ShowMessage(error, kOkOnly, "Error");
-        return false;
+    const std::string view = g_CurrentView;
+    if (!IsBusy()) {
+        FlushNotesWindow();
+        int answer = g_ProjectDirty != 0 ? AskToSaveChanges() : kAnswerNo;
+        if (answer != kAnswerCancel && (answer != kAnswerYes || SaveProjectBeforeExit())) {
+            StartNewProject(false);
+            ShowProjectSummary();
+        }
     }
-    ShowMessage("Project Saved to File\r\n" + g_ProjectName, kOkOnly, "");
-    return true;
+    g_CurrentView = view;
 }
 
 void ExitFromSummary()
 {
     if (IsBusy()) return;
-    FlushNotesWindow();
-    // Every changed project is asked about, the default one too: its edits would be lost.
-    int answer = g_ProjectDirty != 0 ? AskToSaveChanges() : kAnswerNo;
-    if (answer == kAnswerCancel) return;
-    SetFileInUseMarker(OpenFilePath(), 0);
-    if (answer == kAnswerYes && !SaveProjectBeforeExit()) {
-        SetFileInUseMarker(OpenFilePath(), -1);
-        return;
-    }
-    ExitProgram();
+    LeaveProgram();
 }
 
 void ExitFromMainWindow()
 {
     if (IsBusy()) return;
     g_ExitCancelled = 0;
-    FlushNotesWindow();
-    int answer = g_ProjectDirty != 0 ? AskToSaveChanges() : kAnswerNo;
-    if (answer != kAnswerCancel) {
-        SetFileInUseMarker(OpenFilePath(), 0);
-        if (answer != kAnswerYes || SaveProjectBeforeExit()) {
-            if (g_ProjectName != "new_proj") BackupProject(3);
-            ExitProgram();
-            return;
-        }
-        SetFileInUseMarker(OpenFilePath(), -1);
-    }
+    if (LeaveProgram()) return;
     // Cancelled, or the project could not be written: the Timeline window stays.
     Form("F_Timeline2").visible = true;
     RedrawTimeline();
     g_ExitCancelled = -1;
 }
 
-void SetFileInUseMarker(const std::string&, int16_t) {}
-
-void OpenRecentProject(int) {}
-void OpenReportGenerator() {}
-void ShowHelpContents() {}
+void OpenReportGenerator() { ShowMessage("The report generator is not available in this version.", kOkOnly, "Notice"); }
+void ShowHelpContents() { ShowMessage("Help contents are not available in this version.", kOkOnly, "Help"); }
 
 }  // namespace tw

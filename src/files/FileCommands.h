@@ -1,56 +1,80 @@
 // File commands of the windows: Open, Save, Save As, New and Exit of the
-// project list, the recent-file history and the subproject menus, and the
-// commands of other windows that the project list starts. Owns
-// g_CommandLineFile, g_IndicateFileInUse, g_FileInUseMarked, g_ExitCancelled.
+// project list and the Timeline window, and the commands of other windows that
+// they start. Owns g_CommandLineFile, g_ExitCancelled, g_OpenFileStamp,
+// g_SavedFilePath, g_SaveAsDone. The recent-file list is in RecentFiles.h, the
+// in-use mark in store/FileInUseMarker.h.
 #pragma once
 
+#include "store/FileInUseMarker.h"
+#include "store/TextFiles.h"
+
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace tw {
 
 extern std::string g_CommandLineFile;   // command-line project path, quotes removed; "" once opened
-extern int16_t g_IndicateFileInUse;     // -1: the Indicate File In Use option
-extern int16_t g_FileInUseMarked;       // -1 while the open project file is marked in use
 extern int16_t g_ExitCancelled;         // -1 after the user cancelled the exit of a main window
+// The open project file as it stood on disk when it was opened or last saved;
+// empty when nothing is known (a project never opened from or saved to a file).
+extern std::optional<FileStampRecord> g_OpenFileStamp;
+extern std::string g_SavedFilePath;     // the file the last Save As wrote
+extern int16_t g_SaveAsDone;            // -1 once the last Save As wrote its file, else 0
 
-void LoadHistoryFile();
-void RefreshHistoryMenus();
+void ResetFileCommandState();
+// SetFileInUseMarker on the open project's file. This rewrite does not count
+// as a change on disk at the next Save; one made by someone else before it does.
+void MarkOpenFile(int16_t mark);
 void RefreshWindowMenus();
-// Opens g_CommandLineFile, or asks for a file after the save question, and
-// shows the project list on the opened project.
+
+// Open of the project list: g_CommandLineFile when set (no question, no
+// dialog), else the save question, the file dialog and the chosen file; then
+// the project list on the opened project. A .csv, .mpx or .qmx file goes to its
+// importer, any other to the project file reader. All or nothing: a refused
+// file leaves the open project, its name and its in-use mark as they were.
 void OpenProjectFile();
+// Open of the Timeline window: the same, and the windows stay where they are.
+void OpenProjectFromMainWindow();
+// Entry n (1 to 4) of the recent-file list, opened as Open opens a file; a
+// file no longer there is named "File Cannot Be Found" and nothing changes.
+void OpenRecentProject(int entry);
 // Saves the open project under its own name and rotates the backup archives;
-// a project never saved ("new_proj") goes through Save As.
+// a project never saved ("new_proj") goes through Save As. A read-only file is
+// refused, and a file changed on disk since it was opened or saved is replaced
+// only after the user agrees; a failed save keeps the project changed.
 void SaveProjectFile();
 // Asks for a file name and writes the whole project there; the project then
-// carries that name. Cancel or a refused name changes nothing.
+// carries that name. Cancel or a refused name changes nothing. While
+// g_SaveAllSubprojects is 0 (deleting chosen subprojects) it writes the
+// selected subprojects to xtdel.prm beside the project without asking, keeps
+// the project's name, and puts g_SaveAllSubprojects back to -1 however it ends.
 void SaveProjectAs();
 // After the save question (Cancel keeps everything), the default project with
 // one project "Project 1", shown in the project list.
 void NewProjectFromList();
-// File > Exit of the project list: the save question when the project changed,
-// else no question; ends the program unless Cancel or a failed save.
+// New of the Timeline window: the same, the current view kept.
+void NewProjectFromMainWindow();
+// File > Exit of the project list: the save question when the project changed
+// (not for the untouched default project); ends the program unless Cancel or a
+// failed save.
 void ExitFromSummary();
-// Exit of the main window and of the Timeline window: the save question only
-// when the project changed; ends the program unless the command busy guard is
-// held (nothing happens) or the user cancels (the Timeline window shows again,
-// g_ExitCancelled -1) or the project could not be saved (the same).
+// Exit of the main window and of the Timeline window: as ExitFromSummary, but
+// a cancel (or a failed save) shows the Timeline window again and sets
+// g_ExitCancelled -1; nothing happens while the command busy guard is held.
 void ExitFromMainWindow();
 // Yes to "Save Changes to ...": writes the project file and confirms. False,
-// after the writer's reason is shown, when the file could not be written.
+// after the reason is shown, when nothing was saved.
 bool SaveProjectBeforeExit();
-void SetFileInUseMarker(const std::string& fileName, int16_t mark);
 
-// Commands of windows not built yet; each does nothing until its window exists.
-void OpenRecentProject(int entry);
-void OpenReportGenerator();
 // The export commands (ExportCommands.cpp): a Save dialog, the writer, the outcome.
 void ExportSpreadsheetDialog();
 void ExportMpxDialog();
 void ExportMSProjectCsvDialog();
 void ExportOutlineIntegrationDialog();
-// The help contents command: nothing, as the program has always done.
+
+// The report generator and the help contents are not built yet: each says so.
+void OpenReportGenerator();
 void ShowHelpContents();
 
 }  // namespace tw

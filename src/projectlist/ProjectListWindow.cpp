@@ -63,8 +63,6 @@ constexpr HintEntry kHints[] = {
 
 bool IsListRow(int row) { return row >= 1 && row <= g_SubprojectCount; }
 
-std::string FilePath() { return g_ProjectDir + g_FileName + "." + g_FileExt; }
-
 void SelectProject(int16_t project)
 {
     g_CurrentSubproject = project;
@@ -129,16 +127,16 @@ bool CloseSummaryForm()
     FlushNotesWindow();
     if (g_ProjectDirty == 0) {
         if (ShowMessage("Close Project and Exit Program?", kYesNo, "Exit?") != kAnswerYes) return false;
-        SetFileInUseMarker(FilePath(), 0);
+        MarkOpenFile(0);
         ExitProgram();
         return true;
     }
     // Every changed project is asked about, the default one too: its edits would be lost.
     int answer = ShowMessage("Save Changes to " + g_ProjectName + " ?", kYesNoCancel, "Save?");
     if (answer == kAnswerCancel) return false;
-    SetFileInUseMarker(FilePath(), 0);
+    MarkOpenFile(0);
     if (answer == kAnswerYes && !SaveProjectBeforeExit()) {
-        SetFileInUseMarker(FilePath(), -1);
+        MarkOpenFile(-1);
         return false;
     }
     ExitProgram();

@@ -1,8 +1,8 @@
 #include "store/BackupArchives.h"
 
 #include "app/ProgramFolder.h"
+#include "store/FileSetCommit.h"
 #include "store/ProjectFileWriter.h"
-#include "store/TextFiles.h"
 #include "store/Workspace.h"
 
 #include <filesystem>
@@ -19,17 +19,23 @@ std::string BackupFolder() { return g_ProgramFolder + "/backup/"; }
 
 std::string ArchivePath(int n, const char* extension) { return BackupFolder() + kArchiveStem + std::to_string(n) + extension; }
 
-// From the oldest down, so that no archive is overwritten before it has moved;
-// an archive that is missing is skipped and the next one keeps what it held.
-void ShiftArchives()
+// The whole rotation is one commit: a kill part-way leaves every archive as it
+// was or every archive moved on, each .prm beside the .rsc of the same save.
+std::string RotationCommitFile() { return CommitFileFor(ArchivePath(1, ".prm")); }
+
+// Each archive takes the one before it, as a pair; an archive that is missing
+// is skipped and the next one keeps what it held. False when a copy failed.
+bool StageShiftedArchives(FileSetCommit& commit)
 {
     for (int n = kArchiveCount - 1; n >= 1; --n) {
         for (const char* extension : {".prm", ".rsc"}) {
             std::error_code ec;
-            if (std::filesystem::exists(ArchivePath(n, extension), ec))
-                CopyFileReplacing(ArchivePath(n, extension), ArchivePath(n + 1, extension));
+            if (std::filesystem::exists(ArchivePath(n, extension), ec) &&
+                !commit.AddCopy(ArchivePath(n, extension), ArchivePath(n + 1, extension)).empty())
+                return false;
         }
     }
+    return true;
 }
 
 // The archive borrows the open project's file name and folder for its companion's
@@ -51,12 +57,12 @@ private:
     std::string dir_, name_, ext_, status_;
 };
 
-void WriteNewestArchive()
+std::string StageNewestArchive(FileSetCommit& commit)
 {
     FileNameGuard guard;
     g_ProjectDir = BackupFolder();
     g_FileName = std::string(kArchiveStem) + "1";
-    WriteProjectFile(ArchivePath(1, ".prm"));   // a failed archive is passed over silently
+    return StageProjectFile(ArchivePath(1, ".prm"), commit);
 }
 
 }  // namespace
@@ -66,8 +72,16 @@ void BackupProject(int16_t mode)
     if (mode != 2) return;
     std::error_code ec;
     std::filesystem::create_directories(BackupFolder(), ec);
-    ShiftArchives();
-    WriteNewestArchive();
+    FinishPendingCommit(RotationCommitFile());
+    FileSetCommit commit(RotationCommitFile());
+    // A failed archive is passed over silently: the archives stay as they were.
+    if (StageShiftedArchives(commit) && StageNewestArchive(commit).empty()) commit.Commit();
+}
+
+void RecoverBackupFolder()
+{
+    FinishPendingCommit(RotationCommitFile());
+    RemoveStaleTemporaryFiles(BackupFolder(), kArchiveStem);
 }
 
 }  // namespace tw

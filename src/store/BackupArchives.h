@@ -2,7 +2,8 @@
 // under the program folder, each .prm with its .rsc): every save moves the older
 // archives one place on (archive 10, the oldest, is dropped) and writes the
 // project anew as archive 1. Shared by every project the program saves.
-// Entry point: BackupProject.
+// The rotation and the new archive are committed together (FileSetCommit).
+// Entry points: BackupProject, RecoverBackupFolder.
 #pragma once
 
 #include <cstdint>
@@ -13,5 +14,8 @@ namespace tw {
 // archives and writes archive 1), 3 at exit; only mode 2 touches a file. Nothing
 // is reported; the open project's file name is the same afterwards.
 void BackupProject(int16_t mode);
+// At start: finishes or drops a rotation that a killed program left part-way
+// and removes the temporary files it left in backup/.
+void RecoverBackupFolder();
 
 }  // namespace tw

@@ -16,6 +16,7 @@
 #include "platform/Services.h"
 #include "schedule/LevelledStarts.h"
 #include "schedule/Schedule.h"
+#include "store/FileSetCommit.h"
 #include "store/Paging.h"
 #include "store/ProjectFileFormat.h"
 #include "store/ProjectFileParser.h"
@@ -347,6 +348,15 @@ void FinishReading(const std::string& path, const ProjectFileContents& file, int
     if (file.alapSeen && g_ResourceLevelling) ShowMessage(JoinedLines(kAlapWarning), kOkOnly, "Warning");
 }
 
+// A save killed part-way is finished (or dropped) before the file is read, and
+// the temporary files such saves left beside it go.
+void FinishInterruptedSave(const std::string& path)
+{
+    FinishPendingCommit(CommitFileFor(path));
+    const std::string name = path.substr(FolderOf(path).size());
+    RemoveStaleTemporaryFiles(FolderOf(path), name.substr(0, name.rfind('.') + 1));
+}
+
 }  // namespace
 
 std::string ReadProjectFile(const std::string& path, int16_t firstSlot)
@@ -355,6 +365,7 @@ std::string ReadProjectFile(const std::string& path, int16_t firstSlot)
     if (firstSlot < 0 || firstSlot >= g_MaxProjects)
         return Refusal("The project file " + path + " cannot be added: the project already has " +
                        std::to_string(firstSlot) + " subprojects.");
+    FinishInterruptedSave(path);
     ProjectFileInput input;
     if (!input.OpenFile(path))
         return Refusal("The project file " + path + " cannot be opened: " + std::strerror(errno) + ".");

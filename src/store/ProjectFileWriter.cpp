@@ -3,8 +3,9 @@
 #include "app/Options.h"
 #include "app/Values.h"
 #include "costs/ResourceList.h"
-#include "files/FileCommands.h"
 #include "planning/PlanningView.h"
+#include "store/FileInUseMarker.h"
+#include "store/FileSetCommit.h"
 #include "store/Paging.h"
 #include "store/ProjectFileFormat.h"
 #include "store/TextFiles.h"
@@ -337,21 +338,33 @@ std::string ProjectFileFirstLine()
     return line;
 }
 
-std::string WriteProjectFile(const std::string& path)
+std::string StageProjectFile(const std::string& path, FileSetCommit& commit)
 {
     std::string reason;
     {
         EditedSubprojectGuard guard;
         ReplacementFile file(path);
         WriteProjectText(file);
-        reason = file.Commit();
+        reason = commit.Add(file);
     }
+    if (!reason.empty()) return reason;
+    ReplacementFile companion(g_ProjectDir + g_FileName + ".rsc");
+    companion.Text() = ResourceFileText();
+    return commit.Add(companion);
+}
+
+std::string WriteProjectFile(const std::string& path)
+{
+    // Renaming over a file needs only the folder's permission: a file the user
+    // made read-only is kept by refusing it here.
+    for (const std::string& file : {path, g_ProjectDir + g_FileName + ".rsc"})
+        if (IsReadOnlyFile(file))
+            return file + " is read-only, so the project was not saved.\r\nUse Save As to save it under another name.";
+    FileSetCommit commit(CommitFileFor(path));
+    std::string reason = StageProjectFile(path, commit);
+    if (reason.empty()) reason = commit.Commit();
     if (!reason.empty())
         return "The project could not be saved to " + path + ": " + reason + ".\r\nThe file there is unchanged.";
-    std::string companion = g_ProjectDir + g_FileName + ".rsc";
-    reason = WriteResourceFile(companion);
-    if (!reason.empty())
-        return "The project was saved, but its resource list could not be saved to " + companion + ": " + reason + ".";
     return "";
 }
 

@@ -11,14 +11,21 @@
 namespace tw {
 
 // Writes the subprojects whose g_ExportFlags entry is set (normally all) to path,
-// then the resource lists to g_ProjectDir + g_FileName + ".rsc". Each file is
-// written beside the old one and renamed over it, so a failure leaves the old
-// files intact. On every path g_CurrentSubproject and the edited subproject are
+// and the resource lists to g_ProjectDir + g_FileName + ".rsc". Both are
+// written beside the old ones and renamed over them as a pair, so a failure or
+// a kill leaves the old pair or the new one, never half of each. On every path g_CurrentSubproject and the edited subproject are
 // as before and every g_ExportFlags entry is -1 again.
+// A read-only file at either name is refused and kept.
 // Returns "" when both files were written, else the reason, for the caller to
 // show (title "Error"): nothing is shown here, and a failed save must not be
 // reported as saved.
 std::string WriteProjectFile(const std::string& path);
+
+class FileSetCommit;
+// The same two files, complete under their temporary names and taken into
+// commit, for a caller that replaces them together with other files: "" when
+// done, else the system's reason.
+std::string StageProjectFile(const std::string& path, FileSetCommit& commit);
 
 // Line 1 of a project file as the current options compose it: unit marker,
 // resource marker and, when marked, the in-use marker.

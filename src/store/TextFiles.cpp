@@ -15,16 +15,6 @@ namespace {
 
 std::string SystemReason() { return std::strerror(errno); }
 
-// The temporary name sits in the target's own folder so that the rename stays
-// within one file system and is atomic.
-std::string TemporaryNameFor(const std::string& path)
-{
-    size_t slash = path.rfind('/');
-    std::string folder = slash == std::string::npos ? "" : path.substr(0, slash + 1);
-    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-    return folder + "." + name + ".tmp";
-}
-
 bool WriteAll(int fd, std::string_view bytes)
 {
     size_t done = 0;
@@ -35,6 +25,48 @@ bool WriteAll(int fd, std::string_view bytes)
         done += static_cast<size_t>(n);
     }
     return true;
+}
+
+}  // namespace
+
+// The temporary name sits in the target's own folder so that the rename stays
+// within one file system and is atomic.
+std::string TemporaryNameFor(const std::string& path)
+{
+    size_t slash = path.rfind('/');
+    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    return FolderOf(path) + "." + name + ".tmp";
+}
+
+std::string FolderOf(const std::string& path)
+{
+    size_t slash = path.rfind('/');
+    return slash == std::string::npos ? "" : path.substr(0, slash + 1);
+}
+
+FileStampRecord FileStampOf(const std::string& path)
+{
+    struct stat st{};
+    if (::stat(path.c_str(), &st) != 0) return {};
+    return {true, static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec, static_cast<int64_t>(st.st_size)};
+}
+
+bool IsReadOnlyFile(const std::string& path)
+{
+    struct stat st{};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    // The permission bits count even for an administrator, whom access() lets write anything.
+    if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return true;
+    return ::access(path.c_str(), W_OK) != 0 && (errno == EACCES || errno == EROFS);
+}
+
+FileStepCheck g_BeforeFileStep = nullptr;
+
+bool MayTakeFileStep()
+{
+    if (g_BeforeFileStep == nullptr || g_BeforeFileStep()) return true;
+    errno = EIO;
+    return false;
 }
 
 // A rename is durable only once the folder holding the names is on disk too;
@@ -51,6 +83,8 @@ void SyncFolderOf(const std::string& path)
     }
     ::close(fd);
 }
+
+namespace {
 
 // A replaced file keeps the permissions the user gave the old one.
 void KeepPermissionsOf(const std::string& path, int fd)
@@ -184,7 +218,11 @@ std::vector<std::string_view> SplitTextLines(std::string_view text)
 
 DiskSync g_SyncToDisk = ::fsync;
 
-void ResetTextFiles() { g_SyncToDisk = ::fsync; }
+void ResetTextFiles()
+{
+    g_SyncToDisk = ::fsync;
+    g_BeforeFileStep = nullptr;
+}
 
 ReplacementFile::ReplacementFile(const std::string& path) : path_(path), temporary_(TemporaryNameFor(path))
 {
@@ -208,19 +246,26 @@ void ReplacementFile::Fail()
 
 void ReplacementFile::Write()
 {
-    if (reason_.empty() && !WriteAll(fd_, text_)) Fail();
+    if (reason_.empty() && !(MayTakeFileStep() && WriteAll(fd_, text_))) Fail();
     text_.clear();
+}
+
+std::string ReplacementFile::Stage()
+{
+    Write();
+    if (reason_.empty() && !(MayTakeFileStep() && g_SyncToDisk(fd_) == 0)) Fail();
+    int fd = fd_;
+    fd_ = -1;
+    if (fd >= 0 && ::close(fd) != 0) Fail();
+    if (!reason_.empty()) ::unlink(temporary_.c_str());
+    return reason_;
 }
 
 std::string ReplacementFile::Commit()
 {
-    Write();
-    if (reason_.empty() && g_SyncToDisk(fd_) != 0) Fail();
-    int fd = fd_;
-    fd_ = -1;
-    if (fd >= 0 && ::close(fd) != 0) Fail();
-    if (reason_.empty() && ::rename(temporary_.c_str(), path_.c_str()) != 0) Fail();
-    if (!reason_.empty()) {
+    if (!Stage().empty()) return reason_;
+    if (!(MayTakeFileStep() && ::rename(temporary_.c_str(), path_.c_str()) == 0)) {
+        Fail();
         ::unlink(temporary_.c_str());
         return reason_;
     }

@@ -6,6 +6,7 @@
 // a large file is read a piece at a time (FileLineReader).
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,7 +54,36 @@ std::string_view WithoutTrailingBlanks(std::string_view text);
 // Makes a file's data, or a folder's names, durable: as fsync, 0 or -1 with errno.
 using DiskSync = int (*)(int fd);
 extern DiskSync g_SyncToDisk;   // fsync; tests put one in its place that records what it syncs
+// Asked before each step that changes a file on disk (a write, a sync, a rename,
+// a removal): false makes the step fail as a full or broken disk would. Tests
+// put one in its place to stop a save at a chosen step; nullptr lets every step run.
+using FileStepCheck = bool (*)();
+extern FileStepCheck g_BeforeFileStep;
 void ResetTextFiles();
+
+// False when g_BeforeFileStep stops the step (errno is then EIO).
+bool MayTakeFileStep();
+
+// A file's modification time and size, to notice a change made by another program.
+struct FileStampRecord {
+    bool exists = false;
+    int64_t modified = 0;   // nanoseconds since 1970
+    int64_t size = 0;
+    bool operator==(const FileStampRecord&) const = default;
+};
+FileStampRecord FileStampOf(const std::string& path);
+
+// True when a file exists at path that the user has not allowed to be written
+// (no write permission for anyone, or none for this user): such a file is
+// never replaced.
+bool IsReadOnlyFile(const std::string& path);
+
+// The name under which a replacement of path is written: hidden, beside it.
+std::string TemporaryNameFor(const std::string& path);
+// The folder part of a path, with its trailing "/" ("" when it has none).
+std::string FolderOf(const std::string& path);
+// Makes the names in the folder of path durable (see SyncFolderOf in the .cpp).
+void SyncFolderOf(const std::string& path);
 
 // A file that replaces the one at path: its text is written beside it under a
 // temporary name, a part at a time, and renamed over it on Commit, so a failure
@@ -74,6 +104,12 @@ public:
     // one and makes the new name durable too: "" when done, else why not (the
     // old file, if any, is then untouched).
     std::string Commit();
+    // Writes the rest and makes it durable under the temporary name, for a
+    // FileSetCommit to rename together with other files: "" when done, else why
+    // not. The temporary file then belongs to the caller.
+    std::string Stage();
+    const std::string& Path() const { return path_; }
+    const std::string& TemporaryPath() const { return temporary_; }
 
 private:
     void Fail();

@@ -260,6 +260,7 @@ void InitializeGlobals()
     ResetRecordFiles();
     ResetPaging();
     ResetTextFiles();
+    ResetFileCommandState();
     ResetScheduleState();
     ResetTimelineState();
     ResetPreferencesState();

@@ -5,7 +5,7 @@
 namespace tw {
 
 // Shows the print dialog F_PrinterDialog with its printer list. Stand-in: the
-// dialog is not built yet, so nothing opens and the main window stays usable.
+// dialog is not built yet; a message says so and the main window stays usable.
 void OpenTimeSheetPrintDialog();
 
 }  // namespace tw

@@ -62,6 +62,19 @@ void SaveFromTimeline()
     SaveProjectFile();
 }
 
+void NewFromTimeline()
+{
+    g_CallerForm = "F_Main1";
+    NewProjectFromMainWindow();
+    RedrawTimeline();
+}
+
+void OpenFromTimeline()
+{
+    g_CallerForm = "F_Main1";
+    OpenProjectFromMainWindow();
+}
+
 void ExitFromTimeline()
 {
     SaveTimelineColumnWidths();
@@ -141,6 +154,9 @@ struct MenuCommand {
 };
 constexpr MenuCommand kCommands[] = {
     // control, command
+    {"m3_New", NewFromTimeline},
+    {"m3_Open", OpenFromTimeline},
+    {"PB1(1)", OpenFromTimeline},
     {"m3_Save", SaveFromTimeline},
     {"PB1(2)", SaveFromTimeline},
     {"m3_SaveAs", SaveProjectAs},

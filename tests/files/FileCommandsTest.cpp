@@ -1,12 +1,16 @@
 #include "files/FileCommands.h"
 
 #include "app/Startup.h"
+#include "files/RecentFiles.h"
+#include "store/Workspace.h"
 #include "app/Values.h"
 #include "platform/Forms.h"
 #include "store/Paging.h"
 #include "store/TaskDetails.h"
 
 #include "TestSupport.h"
+
+#include <sys/stat.h>
 
 namespace tw {
 namespace {
@@ -26,7 +30,44 @@ protected:
         PutTask(g_SubprojectFiles, 1, task);
         StoreSubproject(g_CurrentSubproject);
     }
+    // The project "house" in the test folder, saved once, then changed.
+    void SaveHouse()
+    {
+        g_ProjectDir = Path("");
+        g_FileName = g_ProjectName = "house";
+        g_OpenFileStamp.reset();   // named by hand: nothing known of a file there
+        RenameFirstTask("Pour the slab");
+        SaveProjectFile();
+        std::filesystem::remove_all(Path("backup"));
+        RenameFirstTask("Frame the walls");
+        g_ProjectDirty = -1;
+        services->messages.clear();
+    }
+    void Answer(std::initializer_list<int> answers, std::initializer_list<std::string> files = {})
+    {
+        services->answers = answers;
+        services->fileAnswers.clear();
+        for (const std::string& file : files) services->fileAnswers.push_back(file.empty() ? "" : Path(file));
+        services->messages.clear();
+    }
+    // Every message as "prompt | title", the folder of the test cut to "<folder>/".
+    std::vector<std::string> Shown() const
+    {
+        std::vector<std::string> shown;
+        for (const ShownMessage& m : services->messages) {
+            std::string prompt = m.prompt;
+            for (size_t at; (at = prompt.find(Path(""))) != std::string::npos;) prompt.replace(at, Path("").size(), "<folder>/");
+            shown.push_back(prompt + " | " + m.title);
+        }
+        return shown;
+    }
+    bool Marked(const std::string& name) const { return ReadBytes(Path(name)).find("--FILE_IN_USE") != std::string::npos; }
 };
+
+const std::string kChangedQuestion =
+    "<folder>/house.prm was changed on disk since it was opened. Replace it with this project? | Warning";
+const std::string kReadOnlyRefusal =
+    "<folder>/house.prm is read-only, so the project was not saved.\r\nUse Save As to save it under another name. | Error";
 
 TEST_F(FileCommandsTest, SavedProjectOpensFromTheCommandLine)
 {
@@ -129,6 +170,260 @@ TEST_F(FileCommandsTest, NotesTypedForOneProjectStayOutOfTheNextOne)
         services->messages.clear();
         g_ProjectDirty = 0;
     }
+}
+
+// Save over the project's own file: a file made read-only is refused with no
+// way round but Save As; one changed on disk by someone else is replaced only on Yes.
+TEST_F(FileCommandsTest, SaveKeepsAReadOnlyFileAndAsksBeforeReplacingAChangedOne)
+{
+    const struct {
+        const char* name;
+        bool readOnly, changedElsewhere;
+        std::initializer_list<int> answers;
+        std::vector<std::string> shown;
+        bool saved;
+    } cases[] = {
+        {"Unchanged", false, false, {}, {}, true},
+        {"ReadOnly", true, false, {}, {kReadOnlyRefusal}, false},
+        {"ReadOnlyAndChanged", true, true, {}, {kReadOnlyRefusal}, false},
+        {"ChangedKeptOnNo", false, true, {kAnswerNo}, {kChangedQuestion}, false},
+        {"ChangedReplacedOnYes", false, true, {kAnswerYes}, {kChangedQuestion}, true},
+    };
+    for (const auto& c : cases) {
+        SaveHouse();
+        if (c.changedElsewhere) WriteBytes(Path("house.prm"), "saved by another program");
+        if (c.readOnly) ::chmod(Path("house.prm").c_str(), 0444);
+        const std::string before = ReadBytes(Path("house.prm"));
+        Answer(c.answers);
+        SaveProjectFile();
+        EXPECT_EQ(c.shown, Shown()) << c.name;
+        EXPECT_EQ(c.saved, ReadBytes(Path("house.prm")).find("Frame the walls") != std::string::npos) << c.name;
+        if (!c.saved) {
+            EXPECT_EQ(before, ReadBytes(Path("house.prm"))) << c.name;
+            EXPECT_EQ(-1, g_ProjectDirty) << c.name << ": the project stays changed";
+            EXPECT_FALSE(std::filesystem::exists(Path("backup/tk_archive_1.prm"))) << c.name << ": no rotation";
+        }
+        ::chmod(Path("house.prm").c_str(), 0644);
+    }
+}
+
+// A save after the program's own marker rewrite asks nothing: only someone
+// else's change counts.
+TEST_F(FileCommandsTest, OwnInUseMarkIsNoChangeOnDisk)
+{
+    g_IndicateFileInUse = -1;
+    SaveHouse();
+    g_CommandLineFile = Path("house.prm");
+    OpenProjectFile();
+    ASSERT_TRUE(Marked("house.prm"));
+    RenameFirstTask("Roof");
+    Answer({});
+    SaveProjectFile();
+    EXPECT_EQ(std::vector<std::string>{}, Shown());
+    EXPECT_TRUE(Marked("house.prm")) << "Save keeps the mark";
+}
+
+// Exit, New and Open after Yes to the save question: a save that did not happen
+// leaves the project open and changed, as Cancel would.
+TEST_F(FileCommandsTest, RefusedSaveAtTheSaveQuestionActsAsCancel)
+{
+    const struct {
+        const char* name;
+        void (*command)();
+    } cases[] = {{"Exit", ExitFromSummary}, {"New", NewProjectFromList}, {"Open", OpenProjectFile}};
+    for (const auto& c : cases) {
+        SaveHouse();
+        ::chmod(Path("house.prm").c_str(), 0444);
+        Answer({kAnswerYes}, {"second.prm"});
+        c.command();
+        ::chmod(Path("house.prm").c_str(), 0644);
+        EXPECT_EQ((std::vector<std::string>{"Save Changes to house ? | Save?", kReadOnlyRefusal}), Shown()) << c.name;
+        EXPECT_EQ(-1, services->endedWithCode) << c.name;
+        EXPECT_EQ("house", g_ProjectName) << c.name;
+        EXPECT_EQ(-1, g_ProjectDirty) << c.name;
+        EXPECT_EQ("Frame the walls", TrimRight(GetTask(g_SubprojectFiles, 1).Name)) << c.name;
+    }
+}
+
+// Only the project New left as it was is closed without the save question.
+TEST_F(FileCommandsTest, UntouchedDefaultProjectExitsWithoutTheQuestion)
+{
+    const struct {
+        const char* name;
+        const char* projectName;
+        int16_t subprojects;
+        const char* taskName;
+        bool asked;
+    } cases[] = {
+        {"Untouched", "new_proj", 1, "First Task", false},
+        {"TwoSubprojects", "new_proj", 2, "First Task", true},
+        {"TaskRenamed", "new_proj", 1, "Pour the slab", true},
+        {"NamedProject", "house", 1, "First Task", true},
+    };
+    for (const auto& c : cases) {
+        InitializeWorkspace();
+        g_ProjectName = g_FileName = c.projectName;
+        g_SubprojectCount = c.subprojects;
+        RenameFirstTask(c.taskName);
+        g_ProjectDirty = -1;
+        Answer({kAnswerCancel});
+        ExitFromSummary();
+        EXPECT_EQ(c.asked, !services->messages.empty()) << c.name;
+        EXPECT_EQ(c.asked ? -1 : 0, services->endedWithCode) << c.name;
+        services->endedWithCode = -1;
+        if (!c.asked) {
+            LockProgramFolder();
+            ASSERT_TRUE(OpenSubprojectWorkFiles());
+        }
+    }
+}
+
+// Open by extension: a project file by any other extension, the foreign formats
+// to their importers; a refusal leaves the open project, its name and its mark.
+TEST_F(FileCommandsTest, OpenDispatchesByExtensionAndAFailureChangesNothing)
+{
+    const struct {
+        const char* name;
+        const char* chosen;
+        std::vector<std::string> shown;
+        const char* projectName;
+    } cases[] = {
+        {"ProjectFile", "second.prm", {}, "second"},
+        {"OtherExtensionOpensTheProjectFile", "second.txt", {}, "second"},
+        {"DoubleDotEnding", "second..pr", {}, "second"},
+        {"CsvMissing", "tasks.csv", {"error"}, "house"},
+        {"OutlineTextImported", "map.QMX", {}, "map"},
+        {"MpxMissing", "road.MPX", {"error"}, "house"},
+        {"OutlineTextMissing", "gone.qmx", {"error"}, "house"},
+        {"SecondDot", "plan.v2.prm", {"Invalid Filename | "}, "house"},
+        {"Cancelled", "", {}, "house"},
+    };
+    g_IndicateFileInUse = -1;
+    for (const auto& c : cases) {
+        WriteBytes(Path("second.prm"), ReadBytes(std::string(TW_TEST_DATA) + "/projectfile/two_subprojects.prm"));
+        WriteBytes(Path("map.qmx"), "Map\r\nSurvey\r\n\tStakes\r\n");
+        g_RecentFileCount = 0;
+        SaveHouse();
+        g_ProjectDirty = 0;
+        g_FileInUseMarked = -1;
+        SaveProjectFile();
+        ASSERT_TRUE(Marked("house.prm")) << c.name;
+        Answer({}, {c.chosen});
+        OpenProjectFile();
+        std::vector<std::string> shown = Shown();
+        if (c.shown == std::vector<std::string>{"error"}) {
+            ASSERT_EQ(1u, shown.size()) << c.name;
+            EXPECT_NE(std::string::npos, shown[0].find("| Error")) << c.name;
+        } else {
+            EXPECT_EQ(c.shown, shown) << c.name;
+        }
+        EXPECT_EQ(c.projectName, g_ProjectName) << c.name;
+        bool opened = g_ProjectName != "house";
+        EXPECT_EQ(!opened, Marked("house.prm")) << c.name << ": the mark goes only when another file opened";
+        if (g_ProjectName == "second") {
+            EXPECT_TRUE(Marked("second.prm")) << c.name;
+            EXPECT_EQ("second", g_RecentFiles[1].Name) << c.name;
+            g_FileInUseMarked = 0;
+            SetFileInUseMarker(Path("second.prm"), 0);
+        } else if (opened) {
+            EXPECT_EQ(0, g_FileInUseMarked) << c.name << ": an imported file is never marked";
+            EXPECT_EQ(0, g_RecentFileCount) << c.name << ": nor listed";
+            EXPECT_EQ("prm", g_FileExt) << c.name << ": its Save writes a project file";
+        } else {
+            EXPECT_EQ(Path(""), g_ProjectDir) << c.name;
+            EXPECT_EQ("prm", g_FileExt) << c.name;
+        }
+    }
+}
+
+// Save As: the name typed, after the forced extension, is what is asked about
+// and written; a refused or failed Save As changes nothing.
+TEST_F(FileCommandsTest, SaveAsWritesTheNameItAskedAbout)
+{
+    const struct {
+        const char* name;
+        const char* chosen;
+        std::initializer_list<int> answers;
+        std::vector<std::string> shown;
+        const char* projectName;
+    } cases[] = {
+        {"NewName", "beta.prm", {}, {}, "beta"},
+        {"DoubleDotEnding", "beta..pr", {}, {}, "beta"},
+        {"ForcedExtensionOverExistingKeptOnNo", "alpha.txt", {kAnswerNo},
+         {"<folder>/alpha.prm already exists.\r\nDo you want to replace it? | Save As"}, "house"},
+        {"ForcedExtensionOverExistingReplacedOnYes", "alpha.txt", {kAnswerYes},
+         {"<folder>/alpha.prm already exists.\r\nDo you want to replace it? | Save As"}, "alpha"},
+        {"SecondDot", "plan.v2.prm", {}, {"Invalid Filename | "}, "house"},
+        {"Cancelled", "", {}, {}, "house"},
+        {"FolderMissing", "gone/beta.prm", {}, {"error"}, "house"},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove(Path("beta.prm"));
+        WriteBytes(Path("alpha.prm"), "someone's file");
+        SaveHouse();
+        Answer(c.answers, {c.chosen});
+        SaveProjectAs();
+        std::vector<std::string> shown = Shown();
+        if (c.shown == std::vector<std::string>{"error"}) {
+            ASSERT_EQ(1u, shown.size()) << c.name;
+            EXPECT_NE(std::string::npos, shown[0].find("| Error")) << c.name;
+        } else {
+            EXPECT_EQ(c.shown, shown) << c.name;
+        }
+        EXPECT_EQ(c.projectName, g_ProjectName) << c.name;
+        bool saved = g_ProjectName != "house";
+        EXPECT_EQ(saved ? -1 : 0, g_SaveAsDone) << c.name;
+        EXPECT_EQ(saved ? 0 : -1, g_ProjectDirty) << c.name;
+        EXPECT_EQ(saved, ReadBytes(Path("alpha.prm")) != "someone's file" || ReadBytes(Path("beta.prm")).size() > 0)
+            << c.name;
+        if (saved) {
+            EXPECT_EQ(Path(""), g_ProjectDir) << c.name;
+            EXPECT_EQ(g_ProjectName, g_RecentFiles[1].Name) << c.name;
+        }
+    }
+}
+
+// The deletion of chosen subprojects writes xtdel.prm beside the project and
+// keeps its name; the mode ends with the command however it ends.
+TEST_F(FileCommandsTest, DeletionModeWritesBesideTheProjectAndNeverSticks)
+{
+    const struct {
+        const char* name;
+        const char* folder;
+        bool written;
+    } cases[] = {{"Written", "", true}, {"FolderGone", "gone/", false}};
+    for (const auto& c : cases) {
+        SaveHouse();
+        g_ProjectDir = Path(c.folder);
+        g_SaveAllSubprojects = 0;
+        Answer({});
+        SaveProjectAs();
+        EXPECT_EQ(c.written, std::filesystem::exists(Path(std::string(c.folder) + "xtdel.prm"))) << c.name;
+        EXPECT_EQ(c.written ? 0u : 1u, services->messages.size()) << c.name;
+        EXPECT_EQ("house", g_ProjectName) << c.name;
+        EXPECT_EQ("house", g_FileName) << c.name;
+        EXPECT_EQ(c.written ? -1 : 0, g_SaveAsDone) << c.name;
+        EXPECT_EQ(-1, g_SaveAllSubprojects) << c.name;
+        EXPECT_EQ(0, g_RecentFileCount) << c.name;
+        // The next Save As asks for a name again.
+        Answer({}, {""});
+        SaveProjectAs();
+        EXPECT_TRUE(services->fileAnswers.empty()) << c.name;
+        std::filesystem::remove(Path("xtdel.prm"));
+    }
+}
+
+// New, like Open and Exit, takes the mark off the file it leaves.
+TEST_F(FileCommandsTest, NewClearsTheMarkOfTheFileItLeaves)
+{
+    g_IndicateFileInUse = -1;
+    SaveHouse();
+    g_CommandLineFile = Path("house.prm");
+    OpenProjectFile();
+    ASSERT_TRUE(Marked("house.prm"));
+    NewProjectFromList();
+    EXPECT_FALSE(Marked("house.prm"));
+    EXPECT_EQ("new_proj", g_ProjectName);
 }
 
 }  // namespace

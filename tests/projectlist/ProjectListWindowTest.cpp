@@ -60,8 +60,7 @@ const ExitCase kExitCases[] = {
     {"FileExitUnchangedEndsWithoutAQuestion", ExitBy::FileExit, false, false, true, {}, {}, true, false},
     {"FileExitChangedYesSavesThenExits", ExitBy::FileExit, false, true, true, {kAnswerYes, kAnswerOk},
      {"Save Changes to house ? | Save?", "Project Saved to File\r\nhouse | "}, true, true},
-    {"FileExitChangedDefaultProjectIsAskedAbout", ExitBy::FileExit, true, true, true, {kAnswerNo},
-     {"Save Changes to new_proj ? | Save?"}, true, false},
+    {"FileExitUntouchedDefaultProjectEndsWithoutAQuestion", ExitBy::FileExit, true, true, true, {}, {}, true, false},
     {"FileExitFailedSaveStays", ExitBy::FileExit, false, true, false, {kAnswerYes},
      {"Save Changes to house ? | Save?", "error"}, false, false},
 };

@@ -143,6 +143,39 @@ TEST_F(TimeSheetLoadFilesTest, DayLoadSpansStartAtTheFirstHourColumn)
               Boxes(surface));
 }
 
+// A load file longer than the rows (written last by the Timeline window for
+// its own rows) paints nothing past the view's last row.
+TEST_F(TimeSheetLoadFilesTest, RowsPastTheLastStayBlank)
+{
+    g_TimelineStartDate = kMarch3;
+    Enter(kTimeSheetMonth, "resources");
+    ASSERT_EQ(2, g_TimeSheetRowCount);
+    RecordFile file;
+    ASSERT_TRUE(file.Open(Path(kDayLoadFileName), DayLoadRecord::kLength));
+    DayLoadRecord busy;
+    busy.Availability = 1;
+    for (int s = 32; s < 64; ++s) busy.Loads[static_cast<size_t>(s)] = 1;
+    for (long n = 1; n <= 5; ++n) file.Put(n, busy);
+    file.Close();
+    EXPECT_EQ(2u, Boxes(PaintedChart()).size());
+}
+
+// A step handled while the rows are being rebuilt meets the preset row count of
+// 100 with no rows built: the writer reads no row past the table and writes
+// blank records.
+TEST_F(TimeSheetLoadFilesTest, PresetRowCountBeforeTheRowsAreBuilt)
+{
+    g_TimelineMode = "resources";
+    g_CurrentView = kTimeSheetMonth;
+    g_TimelineRows.clear();
+    g_TimelineRowCount = 100;
+    RebuildTimelineLoadFiles();
+    RecordFile file;
+    ASSERT_TRUE(file.Open(Path(kDayLoadFileName), DayLoadRecord::kLength));
+    EXPECT_EQ(100, file.RecordCount());
+    EXPECT_EQ(-1, file.Get<DayLoadRecord>(100).Availability);
+}
+
 // A whole-day load over a day whose working time starts at midnight ends at
 // the day's right edge; a day without working time takes no width.
 TEST_F(TimeSheetLoadFilesTest, MonthPositionsOfADayWithoutWorkingTime)

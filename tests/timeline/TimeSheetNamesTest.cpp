@@ -161,6 +161,22 @@ TEST_F(TimeSheetNamesTest, YesBlanksTheLabel)
     EXPECT_EQ(0, row.Level);
 }
 
+// Dig (task 2) is Pour's predecessor: Cancel at the warning keeps everything.
+TEST_F(TimeSheetNamesTest, PredecessorWarningCancelKeepsTheTask)
+{
+    TaskLinksRecord links = GetLinks(g_SubprojectFiles, 3);
+    links.Slot[1] = 2;
+    PutLinks(g_SubprojectFiles, 3, links);
+    services->answers = {kAnswerCancel};
+    g_CurrentTask = 2;
+    DeleteTaskFromTimeSheet();
+    ASSERT_EQ(1u, services->messages.size());
+    EXPECT_EQ("Task is Predecessor to Other Tasks.\rContinue with Deletion?", services->messages[0].prompt);
+    EXPECT_EQ(kOkCancel, services->messages[0].buttons);
+    EXPECT_EQ("Warning", services->messages[0].title);
+    EXPECT_EQ(3, g_TaskCount);
+}
+
 TEST_F(TimeSheetNamesTest, ProjectListRowsAreNotRemovedHere)
 {
     g_CallerForm = "F_Summary";

@@ -1,6 +1,10 @@
 #include "platform/qt/QtServices.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QHostAddress>
 #include <QTcpServer>
 #include <gtest/gtest.h>
@@ -51,6 +55,40 @@ TEST(SaveDialogStart, ProposedNameLiesInTheStartFolder)
         {"NoName", "/data/", "", "/data/"},
     };
     for (const Case& c : cases) EXPECT_EQ(c.start, SaveDialogStartPath(c.folder, c.file)) << c.name;
+}
+
+// Qt takes a filter's patterns from the parentheses after its description; the
+// files a dialog lists on this filter are those QDir matches on these patterns.
+QStringList FilesListed(const QString& folder, const QString& qtFilter)
+{
+    QRegularExpression form(R"(^.*\(([^()]*)\)$)");
+    QRegularExpressionMatch match = form.match(qtFilter);
+    if (!match.hasMatch()) return {};
+    return QDir(folder).entryList(match.captured(1).split(' ', Qt::SkipEmptyParts), QDir::Files, QDir::Name);
+}
+
+TEST(FileDialogFilter, EachFilterListsTheFilesItNames)
+{
+    QTemporaryDir folder;
+    for (const char* name : {"plan.prm", "OLD.PRM", "tasks.csv", "notes.txt"}) {
+        QFile file(folder.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    struct Case {
+        const char* name;
+        const char* filter;
+        QStringList listed;   // by the first entry of the filter
+    };
+    const Case cases[] = {
+        {"DescriptionWithoutStar", "Project Files (.prm)|*.PRM", {"OLD.PRM", "plan.prm"}},
+        {"DescriptionWithPattern", "Project Files (*.prm)|*.prm|All Files (*.*)|*.*", {"OLD.PRM", "plan.prm"}},
+        {"DescriptionWithoutParentheses", "Spreadsheet|*.csv", {"tasks.csv"}},
+        {"SeveralPatterns", "Lists (*.csv;*.txt)|*.csv;*.txt", {"notes.txt", "tasks.csv"}},
+    };
+    for (const Case& c : cases) {
+        const QStringList entries = QString::fromStdString(QtFileFilter(c.filter)).split(";;");
+        EXPECT_EQ(c.listed, FilesListed(folder.path(), entries.first())) << c.name;
+    }
 }
 
 }  // namespace

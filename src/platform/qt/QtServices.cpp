@@ -70,15 +70,20 @@ int QtServices::MessageBox(const std::string& prompt, int buttons, const std::st
 
 std::string QtFileFilter(const std::string& filter)
 {
-    // Pairs of description|pattern; Qt wants "description (pattern);;...".
+    // Pairs of description|patterns. Qt takes the patterns from the parentheses
+    // of "description (patterns)", so the patterns always go there, whatever the
+    // description's own parentheses say: "Project Files (.prm)|*.PRM" must list
+    // plan.prm. Both cases of each pattern are given: the file system tells them apart.
     QStringList parts = QString::fromStdString(filter).split('|');
     QStringList out;
     for (int i = 0; i + 1 < parts.size(); i += 2) {
-        QString description = parts[i];
-        QString patterns = parts[i + 1];
-        patterns.replace(';', ' ');
-        if (!description.contains('(')) description += " (" + patterns + ")";
-        out << description;
+        QString description = parts[i].section('(', 0, 0).trimmed();
+        QStringList patterns;
+        for (const QString& pattern : parts[i + 1].split(';', Qt::SkipEmptyParts)) {
+            for (const QString& variant : {pattern.trimmed(), pattern.trimmed().toLower(), pattern.trimmed().toUpper()})
+                if (!variant.isEmpty() && !patterns.contains(variant)) patterns << variant;
+        }
+        out << description + " (" + patterns.join(' ') + ")";
     }
     return out.join(";;").toStdString();
 }

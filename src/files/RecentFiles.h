@@ -1,0 +1,29 @@
+// The four most recent project files, opened or saved under a new name: kept
+// in pelgor.hst in the program folder, shown as entries of the project list's
+// File menu. Owns g_RecentFiles, g_RecentFileCount. Entry points:
+// LoadHistoryFile, AddToHistory, RefreshHistoryMenus, ClearHistoryFile.
+#pragma once
+
+#include "app/FileNames.h"
+
+#include <array>
+#include <cstdint>
+
+namespace tw {
+
+constexpr int kMaxRecentFiles = 4;
+extern std::array<FileSpecRecord, kMaxRecentFiles + 1> g_RecentFiles;   // slots 1..4, 1 the most recent
+extern int16_t g_RecentFileCount;                                       // valid slots, 0..4
+
+void ResetRecentFiles();
+// Reads pelgor.hst (a missing or short file gives the entries it holds) and
+// shows the menu entries.
+void LoadHistoryFile();
+void SaveHistoryFile();
+// Puts the file at the top of the list, unless it is there already.
+void AddToHistory(const FileSpecRecord& entry);
+void ShowHistoryMenus();
+void RefreshHistoryMenus();
+void ClearHistoryFile();
+
+}  // namespace tw

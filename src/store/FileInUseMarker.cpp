@@ -1,0 +1,122 @@
+#include "store/FileInUseMarker.h"
+
+#include "app/FileNames.h"
+#include "store/ProjectFileFormat.h"
+#include "store/ProjectFileWriter.h"
+#include "store/TextFiles.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace tw {
+
+int16_t g_IndicateFileInUse = 0;
+int16_t g_FileInUseMarked = 0;
+
+namespace {
+
+// Line 1 as the options compose it, but with the unit marker the file already
+// carries: an unsaved change of the unit must not reach a file the user did
+// not save.
+std::string NewFirstLine(std::string_view oldLine)
+{
+    std::string line = ProjectFileFirstLine();
+    const std::string_view current = line.find(kHoursUnitMarker) != std::string::npos ? kHoursUnitMarker : kDaysUnitMarker;
+    std::string_view own = oldLine.find(kHoursUnitMarker) != std::string_view::npos  ? kHoursUnitMarker
+                           : oldLine.find(kDaysUnitMarker) != std::string_view::npos ? kDaysUnitMarker
+                                                                                      : current;
+    line.replace(line.find(current), current.size(), own);
+    return line;
+}
+
+bool WriteAllBytes(int fd, const char* data, size_t size)
+{
+    while (size > 0) {
+        if (!MayTakeFileStep()) return false;
+        ssize_t n = ::write(fd, data, size);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        data += n;
+        size -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
+// Line 1 of the file at `in` and the bytes read past its line end (CR LF, LF
+// or CR); false when it cannot be read.
+bool ReadFirstLine(int in, std::string& line, std::string& rest)
+{
+    std::vector<char> buffer(1 << 16);
+    std::string head;
+    size_t lineEnd = std::string::npos;
+    // The byte after a closing CR must be read too: it may be the LF of CR LF.
+    for (bool atEnd = false; !atEnd && (lineEnd == std::string::npos || lineEnd + 1 >= head.size());) {
+        ssize_t n = ::read(in, buffer.data(), buffer.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false;
+        atEnd = n == 0;
+        head.append(buffer.data(), static_cast<size_t>(n));
+        lineEnd = FindLineEnd(head, 0);
+        if (lineEnd == head.size()) lineEnd = std::string::npos;
+    }
+    size_t restFrom = lineEnd == std::string::npos              ? head.size()
+                      : head.compare(lineEnd, 2, "\r\n") == 0 ? lineEnd + 2
+                                                               : lineEnd + 1;
+    line = head.substr(0, std::min(lineEnd, head.size()));
+    rest = head.substr(restFrom);
+    return true;
+}
+
+// Writes the new beginning, then copies the rest of `in` byte for byte.
+bool CopyWithNewFirstLine(int in, int out, const std::string& beginning)
+{
+    if (!WriteAllBytes(out, beginning.data(), beginning.size())) return false;
+    std::vector<char> buffer(1 << 16);
+    for (;;) {
+        ssize_t n = ::read(in, buffer.data(), buffer.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false;
+        if (n == 0) return true;
+        if (!WriteAllBytes(out, buffer.data(), static_cast<size_t>(n))) return false;
+    }
+}
+
+// The rewritten file is built under a unique hidden name in the same folder and
+// renamed over the old one once it is complete and on disk. A line 1 that
+// stays the same leaves the file untouched.
+void RewriteFirstLine(const std::string& path)
+{
+    struct stat st{};
+    int in = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    std::string line, rest;
+    if (in < 0 || ::fstat(in, &st) != 0 || !ReadFirstLine(in, line, rest) || NewFirstLine(line) == line) {
+        if (in >= 0) ::close(in);
+        return;
+    }
+    std::string temporary = TemporaryNameFor(path);
+    temporary.insert(temporary.size() - 4, ".XXXXXX");
+    int out = ::mkstemps(temporary.data(), 4);
+    bool done = out >= 0 && ::fchmod(out, st.st_mode & 07777) == 0 &&
+                CopyWithNewFirstLine(in, out, NewFirstLine(line) + "\r\n" + rest) && MayTakeFileStep() &&
+                g_SyncToDisk(out) == 0;
+    ::close(in);
+    if (out < 0) return;
+    if (::close(out) != 0) done = false;
+    if (done && MayTakeFileStep() && ::rename(temporary.c_str(), path.c_str()) == 0) SyncFolderOf(path);
+    else ::unlink(temporary.c_str());
+}
+
+}  // namespace
+
+void SetFileInUseMarker(const std::string& path, int16_t mark)
+{
+    g_FileInUseMarked = mark;
+    if (!FileExists(path)) return;
+    if (g_IndicateFileInUse == 0) g_FileInUseMarked = 0;
+    if (!IsReadOnlyFile(path)) RewriteFirstLine(path);
+}
+
+}  // namespace tw

@@ -1,0 +1,22 @@
+// The in-use mark in line 1 of a project file, which warns a second program
+// (or a second user of a shared folder) before it opens a file being edited.
+// Owns g_IndicateFileInUse and g_FileInUseMarked. Entry point: SetFileInUseMarker.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace tw {
+
+extern int16_t g_IndicateFileInUse;   // -1: the Indicate File In Use option
+extern int16_t g_FileInUseMarked;     // -1 while the open project file is meant to carry the mark
+
+// Records the mark (-1 set, 0 cleared) and rewrites line 1 of the project file
+// at path with it; with the option off the mark is cleared and a mark left in
+// the file goes. Line 1 keeps the file's own unit marker and every later byte
+// stays as it is. The new file is written under a name of its own beside the
+// old one and renamed over it, so a failure leaves the old file whole; a
+// missing or read-only file is left alone. Nothing is shown.
+void SetFileInUseMarker(const std::string& path, int16_t mark);
+
+}  // namespace tw

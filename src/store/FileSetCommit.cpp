@@ -1,0 +1,171 @@
+#include "store/FileSetCommit.h"
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace tw {
+
+namespace {
+
+// One line per rename, "size<TAB>temporary<TAB>target", then a closing line.
+constexpr const char* kCommitEnd = "end";
+
+std::string SystemReason() { return std::strerror(errno); }
+
+bool FileSize(const std::string& path, uint64_t& size)
+{
+    struct stat st{};
+    if (::stat(path.c_str(), &st) != 0) return false;
+    size = static_cast<uint64_t>(st.st_size);
+    return true;
+}
+
+// Names within the commit file's own folder are kept bare, so that a folder
+// moved or renamed after a kill still recovers.
+std::string StoredName(const std::string& folder, const std::string& path)
+{
+    return path.compare(0, folder.size(), folder) == 0 && path.find('/', folder.size()) == std::string::npos
+               ? path.substr(folder.size())
+               : path;
+}
+
+std::string FullName(const std::string& folder, const std::string& stored)
+{
+    return stored.find('/') == std::string::npos ? folder + stored : stored;
+}
+
+struct CommitEntry {
+    uint64_t size = 0;
+    std::string temporary, target;
+};
+
+// The entries of a commit file; false when it is not a complete one.
+bool ReadCommitFile(const std::string& commitPath, std::vector<CommitEntry>& entries)
+{
+    std::string bytes;
+    if (!ReadWholeFile(commitPath, bytes)) return false;
+    std::vector<std::string_view> lines = SplitTextLines(bytes);
+    if (lines.empty() || lines.back() != kCommitEnd) return false;
+    const std::string folder = FolderOf(commitPath);
+    for (size_t i = 0; i + 1 < lines.size(); ++i) {
+        std::string line(lines[i]);
+        size_t first = line.find('\t'), second = line.find('\t', first + 1);
+        if (first == std::string::npos || second == std::string::npos) return false;
+        CommitEntry entry;
+        entry.size = std::strtoull(line.substr(0, first).c_str(), nullptr, 10);
+        entry.temporary = FullName(folder, line.substr(first + 1, second - first - 1));
+        entry.target = FullName(folder, line.substr(second + 1));
+        entries.push_back(entry);
+    }
+    return true;
+}
+
+// True when every temporary file still present is complete: then all of them
+// belong to the commit and may be renamed.
+bool StagedFilesAreComplete(const std::vector<CommitEntry>& entries)
+{
+    for (const CommitEntry& entry : entries) {
+        uint64_t size = 0;
+        if (FileSize(entry.temporary, size) && size != entry.size) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+FileSetCommit::~FileSetCommit()
+{
+    for (const Pending& file : pending_) ::unlink(file.temporary.c_str());
+}
+
+std::string FileSetCommit::Add(ReplacementFile& file)
+{
+    std::string reason = file.Stage();
+    if (!reason.empty()) return reason;
+    uint64_t size = 0;
+    if (!FileSize(file.TemporaryPath(), size)) return SystemReason();
+    pending_.push_back({file.TemporaryPath(), file.Path(), size});
+    return "";
+}
+
+std::string FileSetCommit::AddCopy(const std::string& from, const std::string& to)
+{
+    const std::string temporary = TemporaryNameFor(to);
+    ::unlink(temporary.c_str());
+    if (!MayTakeFileStep()) return SystemReason();
+    if (::link(from.c_str(), temporary.c_str()) != 0) {
+        // No second names on this file system: a copy of the bytes, made durable.
+        std::string bytes;
+        if (!ReadWholeFile(from, bytes)) return SystemReason();
+        ReplacementFile copy(to);
+        copy.Text() = std::move(bytes);
+        return Add(copy);
+    }
+    uint64_t size = 0;
+    if (!FileSize(temporary, size)) return SystemReason();
+    pending_.push_back({temporary, to, size});
+    return "";
+}
+
+std::string FileSetCommit::Commit()
+{
+    const std::string folder = FolderOf(commitPath_);
+    std::string text;
+    for (const Pending& file : pending_)
+        text += std::to_string(file.size) + "\t" + StoredName(folder, file.temporary) + "\t" +
+                StoredName(folder, file.target) + "\r\n";
+    text += kCommitEnd;
+    std::string reason = ReplaceFileContents(commitPath_, text);
+    if (!reason.empty()) return reason;
+    for (size_t i = 0; i < pending_.size(); ++i) {
+        if (!MayTakeFileStep() || ::rename(pending_[i].temporary.c_str(), pending_[i].target.c_str()) != 0) {
+            reason = SystemReason();
+            if (i == 0) ::unlink(commitPath_.c_str());
+            else pending_.clear();   // the commit file stays: the next open finishes the renames
+            return reason;
+        }
+        SyncFolderOf(pending_[i].target);
+    }
+    pending_.clear();
+    if (MayTakeFileStep()) ::unlink(commitPath_.c_str());
+    return "";
+}
+
+std::string CommitFileFor(const std::string& path)
+{
+    size_t slash = path.rfind('/');
+    return FolderOf(path) + "." + (slash == std::string::npos ? path : path.substr(slash + 1)) + ".commit";
+}
+
+void FinishPendingCommit(const std::string& commitPath)
+{
+    // A commit file cut off while it was written listed nothing yet.
+    ::unlink(TemporaryNameFor(commitPath).c_str());
+    std::error_code ec;
+    if (!std::filesystem::exists(commitPath, ec)) return;
+    std::vector<CommitEntry> entries;
+    bool complete = ReadCommitFile(commitPath, entries) && StagedFilesAreComplete(entries);
+    for (const CommitEntry& entry : entries) {
+        if (complete) ::rename(entry.temporary.c_str(), entry.target.c_str());
+        else ::unlink(entry.temporary.c_str());
+    }
+    if (!entries.empty()) SyncFolderOf(entries.front().target);
+    ::unlink(commitPath.c_str());
+}
+
+void RemoveStaleTemporaryFiles(const std::string& folder, const std::string& namePrefix)
+{
+    const std::string start = "." + namePrefix;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.empty() ? "." : folder, ec)) {
+        const std::string name = entry.path().filename().string();
+        bool temporary = name.size() > start.size() + 4 && name.compare(0, start.size(), start) == 0 &&
+                         name.compare(name.size() - 4, 4, ".tmp") == 0;
+        if (temporary && entry.is_regular_file(ec)) std::filesystem::remove(entry.path(), ec);
+    }
+}
+
+}  // namespace tw

@@ -1,0 +1,115 @@
+// The writers and the export commands: file contents that other programs and
+// our readers rely on, the dialog, the units check and the messages.
+#include "app/Options.h"
+#include "costs/ResourceList.h"
+#include "exchange/CsvExport.h"
+#include "exchange/ExchangeFixture.h"
+#include "exchange/MpxExport.h"
+#include "files/FileCommands.h"
+
+namespace tw::test {
+namespace {
+
+class ExportTest : public ExchangeTest {
+protected:
+    void SetUp() override
+    {
+        ExchangeTest::SetUp();
+        const double monday = DateSerial(2025, 3, 3);
+        g_ProjectName = "Yard";
+        g_ProjectDir = folder_.string() + "/";
+        PutScheduledTask(1, "Dig, \"deep\"", monday, 0, monday, 31, 1, 0);
+        PutScheduledTask(2, "Pour", monday + 1, 0, monday + 1, 0, 0, 0, {1});
+        // Display numbers that are not the record numbers.
+        TaskRecord first = GetTask(g_SubprojectFiles, 1), second = GetTask(g_SubprojectFiles, 2);
+        first.Number = 2;
+        second.Number = 1;
+        PutTask(g_SubprojectFiles, 1, first);
+        PutTask(g_SubprojectFiles, 2, second);
+        g_ResourceCount = 1;
+        g_Resources[1].Name = FixedText("Crane", kResourceNameWidth);
+        g_Resources[1].Quantity = 1;
+        g_ExpenditureCount = 1;
+        g_CommonExpenditures[1].Name = FixedText("Steel", kResourceNameWidth);
+        g_CommonExpenditures[1].Cost.Units = 90;
+        TaskResourceRecord assigned;
+        assigned.ExpenditureCount = 1;
+        assigned.Expenditures[1] = g_CommonExpenditures[1];
+        assigned.Expenditures[1].Quantity = 3;
+        PutTaskResources(g_SubprojectFiles, 2, assigned);
+    }
+};
+
+TEST_F(ExportTest, MpxLinesQuoteNamesAndNameTasksByTheirNumbers)
+{
+    const std::string text = MpxText();
+    for (const char* line : {
+             "MPX,Microsoft Project for Windows,4.0,ANSI\r\n",
+             "20,Standard,0,1,1,1,1,1,0\r\n25,1\r\n25,2,08:00 AM,12:00 PM,01:00 PM,05:00 PM\r\n",
+             "50,1,Crane,1,$ 0.00,,\r\n50,2,Steel,,,$ 90.00,\r\n",
+             "70,2,\"Dig, 'deep'\",1.00d,\"\",3/3/2025 08:00 AM,3/3/2025 05:00 PM,\r\n",
+             "70,1,Pour,0.00d,\"2\",3/4/2025 08:00 AM,3/4/2025 08:00 AM,\r\n75,2,3,40h,,,,,,,,,,2\r\n",
+         })
+        EXPECT_NE(text.find(line), std::string::npos) << line << "\nin\n" << text;
+}
+
+TEST_F(ExportTest, CsvFilesListTasksByNumberWithoutErrorTimes)
+{
+    // Task 2 starts at a slot its day does not have: its time is the day's first start, not "error".
+    TaskRecord pour = GetTask(g_SubprojectFiles, 2);
+    pour.StartSlot = 40;
+    PutTask(g_SubprojectFiles, 2, pour);
+    EXPECT_EQ(MsProjectCsvText(), "ID,Task_Name,Duration,Start_Date,Finish_Date,Predecessors,Resource_Names\r\n"
+                                  " 1,Pour, 0d,3/4/2025 08:00 AM,3/4/2025 08:00 AM,\"2\",,\r\n"
+                                  " 2,Dig- 'deep', 1d,3/3/2025 08:00 AM,3/3/2025 05:00 PM,\"\",,\r\n");
+    const std::string taskList = TasksCsvText({"", "1.2", "1.1"});
+    EXPECT_NE(taskList.find(" 1,Project 1,1.1,Pour,3/4/2025,08:00 AM,3/4/2025,08:00 AM, 0,$ 0,$ 270, 0,$ 0,\"2\"\r\n"),
+              std::string::npos)
+        << taskList;
+}
+
+struct CommandCase {
+    const char* name;
+    void (*command)();
+    bool inHours;
+    std::string typed;         // the Save dialog's answer
+    const char* written;       // file expected, "" for none
+    std::string message;       // the one message shown, "" for none
+};
+
+const CommandCase kCommands[] = {
+    // name, command, hours unit, typed path, file written, message
+    {"SpreadsheetAddsItsExtension", ExportSpreadsheetDialog, false, "report.txt", "report.csv",
+     "Schedule Exported To File\r\nreport.csv"},
+    {"OutlineText", ExportOutlineIntegrationDialog, true, "plan.qmx", "plan.qmx", "Schedule Exported To File\r\nplan.qmx"},
+    {"MpxInDays", ExportMpxDialog, false, "plan.mpx", "plan.mpx",
+     "Schedule Exported To File plan.mpx\r\nIn MS-Project Use File, Open, and Files of Type '.mpx'."},
+    {"MpxRefusedInHours", ExportMpxDialog, true, "plan.mpx", "", "Time Units Must Be Days.\r\nUse Calendar to Set Units To Days."},
+    {"MsCsvRefusedInHours", ExportMSProjectCsvDialog, true, "plan.csv", "", "Time Units Must Be Days.\r\nUse Calendar to Set Units To Days."},
+    {"CancelWritesNothing", ExportMSProjectCsvDialog, false, "", "", ""},
+};
+
+TEST_F(ExportTest, CommandsAskForAFileAndReport)
+{
+    for (const CommandCase& c : kCommands) {
+        SCOPED_TRACE(c.name);
+        g_DurationInHours = c.inHours ? -1 : 0;
+        services->messages.clear();
+        services->fileAnswers = {c.typed.empty() ? "" : Path(c.typed)};
+        c.command();
+        std::vector<std::string> prompts = TakePrompts();
+        EXPECT_EQ(prompts, c.message.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.message});
+        if (*c.written != '\0') EXPECT_FALSE(ReadBytes(Path(c.written)).empty());
+        EXPECT_FALSE(Form("F_Announce").visible);
+    }
+}
+
+TEST_F(ExportTest, AFolderThatCannotBeWrittenIsReported)
+{
+    services->fileAnswers = {Path("missing/plan.mpx")};
+    ExportMpxDialog();
+    EXPECT_EQ(TakePrompts(), std::vector<std::string>{"Problem Exporting To File\r\nplan.mpx\r\nFile may already be open."});
+}
+
+}  // namespace
+}  // namespace tw::test

@@ -1,0 +1,108 @@
+#include "store/FileInUseMarker.h"
+
+#include "app/Options.h"
+#include "store/TextFiles.h"
+
+#include "TestSupport.h"
+
+#include <sys/stat.h>
+
+namespace tw {
+namespace {
+
+class FileInUseMarkerTest : public test::ProgramFolderTest {
+protected:
+    std::string Plan() const { return Path("plan.prm"); }
+    std::vector<std::string> FolderNames() const
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder_)) names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+};
+
+constexpr const char* kDaysLine = "-- Project Environment Data ----V2D--MXR--RMU";
+constexpr const char* kHoursLine = "-- Project Environment Data ----V2H--MXR--RMU";
+
+// Line 1 becomes the composed line with the file's own unit marker; every byte
+// after line 1's line end stays as it was, whatever the line ends are.
+TEST_F(FileInUseMarkerTest, OnlyLineOneChanges)
+{
+    const std::string bigTail = "Revision =7.4\r\n" + std::string(200000, 'x') + "\r\nend";
+    struct Case {
+        const char* name;
+        int16_t option, mark;
+        bool hoursChosen;   // the unit in the calendar window, unsaved
+        std::string before, after;
+    } const cases[] = {
+        {"MarkSet", -1, -1, false, std::string(kDaysLine) + "\r\nRevision =7.4\r\n",
+         std::string(kDaysLine) + "--FILE_IN_USE\r\nRevision =7.4\r\n"},
+        {"MarkCleared", -1, 0, false, std::string(kDaysLine) + "--FILE_IN_USE\r\na\r\n", std::string(kDaysLine) + "\r\na\r\n"},
+        {"OptionOffRemovesALeftMark", 0, -1, false, std::string(kHoursLine) + "--FILE_IN_USE\r\na",
+         std::string(kHoursLine) + "\r\na"},
+        {"UnsavedUnitChangeStaysOut", -1, -1, true, std::string(kDaysLine) + "\r\na\r\n",
+         std::string(kDaysLine) + "--FILE_IN_USE\r\na\r\n"},
+        {"FileInHoursKeepsHours", -1, 0, false, std::string(kHoursLine) + "--FILE_IN_USE\r\na\r\n",
+         std::string(kHoursLine) + "\r\na\r\n"},
+        {"LoneLfAndCrKept", -1, -1, false, std::string(kDaysLine) + "\nb\rc\n\r\n",
+         std::string(kDaysLine) + "--FILE_IN_USE\r\nb\rc\n\r\n"},
+        {"LastLineWithoutEndKept", -1, -1, false, std::string(kDaysLine) + "\r\nlast",
+         std::string(kDaysLine) + "--FILE_IN_USE\r\nlast"},
+        {"OnlyLineOne", -1, -1, false, kDaysLine, std::string(kDaysLine) + "--FILE_IN_USE\r\n"},
+        {"LargeFile", -1, -1, false, std::string(kDaysLine) + "\r\n" + bigTail,
+         std::string(kDaysLine) + "--FILE_IN_USE\r\n" + bigTail},
+    };
+    for (const Case& c : cases) {
+        WriteBytes(Plan(), c.before);
+        g_IndicateFileInUse = c.option;
+        g_DurationInHours = c.hoursChosen;
+        SetFileInUseMarker(Plan(), c.mark);
+        EXPECT_TRUE(ReadBytes(Plan()) == c.after) << c.name;
+        EXPECT_EQ(c.option && c.mark ? -1 : 0, g_FileInUseMarked) << c.name;
+        EXPECT_EQ(std::vector<std::string>{"plan.prm"}, FolderNames()) << c.name << ": no temporary file stays";
+    }
+}
+
+int g_StepsTaken = 0;
+int g_FailingStep = 0;
+bool FailAtChosenStep() { return ++g_StepsTaken != g_FailingStep; }
+
+// A failure at any step of the rewrite (a full disk, a broken write) leaves the
+// file exactly as it was and nothing beside it.
+TEST_F(FileInUseMarkerTest, FailureAtAnyStepKeepsTheFileWhole)
+{
+    const std::string before = std::string(kDaysLine) + "\r\n" + std::string(300000, 'y') + "\r\n";
+    g_IndicateFileInUse = -1;
+    int failures = 0;
+    for (int step = 1; step < 50; ++step) {
+        WriteBytes(Plan(), before);
+        g_StepsTaken = 0;
+        g_FailingStep = step;
+        g_BeforeFileStep = FailAtChosenStep;
+        SetFileInUseMarker(Plan(), -1);
+        g_BeforeFileStep = nullptr;
+        if (g_StepsTaken < step) break;
+        ++failures;
+        EXPECT_TRUE(ReadBytes(Plan()) == before) << "failed at step " << step;
+        EXPECT_EQ(std::vector<std::string>{"plan.prm"}, FolderNames()) << "failed at step " << step;
+    }
+    EXPECT_GT(failures, 2) << "writes, sync and rename are each a step";
+}
+
+TEST_F(FileInUseMarkerTest, MissingOrReadOnlyFileIsLeftAlone)
+{
+    g_IndicateFileInUse = -1;
+    SetFileInUseMarker(Path("missing.prm"), -1);
+    SetFileInUseMarker("", -1);
+    EXPECT_EQ(-1, g_FileInUseMarked);
+    EXPECT_EQ(std::vector<std::string>{}, FolderNames());
+
+    WriteBytes(Plan(), std::string(kDaysLine) + "\r\na\r\n");
+    ::chmod(Plan().c_str(), 0444);
+    SetFileInUseMarker(Plan(), -1);
+    EXPECT_EQ(std::string(kDaysLine) + "\r\na\r\n", ReadBytes(Plan()));
+}
+
+}  // namespace
+}  // namespace tw
