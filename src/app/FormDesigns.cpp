@@ -5,6 +5,7 @@
 #include "calendar/TimePicker.h"
 #include "charts/ChartCanvasInput.h"
 #include "costs/CurrencyCharacterBox.h"
+#include "costs/EstimatePanel.h"
 #include "costs/ProjectResourcesDialog.h"
 #include "costs/TaskCostsDialog.h"
 #include "mainwindow/MainWindow.h"
@@ -35,6 +36,7 @@ void RegisterAllFormDesigns()
     RegisterProjectResourcesDialog();
     RegisterTaskCostsDialog();
     RegisterTimelineWindow();
+    RegisterEstimatePanel();
     RegisterLinkManagerWindow();
     RegisterPredecessorEditorWindow();
     RegisterLinkRepairWindow();

@@ -66,4 +66,29 @@ enum TaskCostsButton : int {
     kRemoveExpenditureButton = 4,
 };
 
+// ---- Cost panel of the Timeline window ----
+constexpr const char* kCostWindow = "F_Timeline2";
+constexpr const char* kCostPanel = "Picture7";
+constexpr const char* kChartArea = "Picture2";
+constexpr const char* kCostButtonStrip = "Picture9";
+constexpr const char* kExportListsButton = "Command8(0)";
+constexpr const char* kImportListButton = "Command8(1)";
+constexpr const char* kCostHelpButton = "Command7";
+constexpr const char* kCloseCostPanelButton = "Command6";
+constexpr const char* kCostChoiceEditor = "Combo1";      // floating drop-down over name and usage cells
+constexpr const char* kCostTextEditor = "Text2";         // floating text box over typed cells
+constexpr const char* kCostTabs = "SSTab1";
+constexpr const char* kCostTotalsStrip = "Picture11";
+constexpr const char* kCostTotalBox = "Label11";         // array 0..5: see CostTotal
+constexpr const char* kOutlineButtonStrip = "Picture5";  // its height is the panel's button height
+
+enum CostTab : int { kTaskResourcesTab = 0, kTaskExpendituresTab = 1, kAvailableResourcesTab = 2, kCommonExpendituresTab = 3 };
+// The grid of each tab, in tab order.
+constexpr const char* kCostGrids[] = {"MSFlexGrid2", "MSFlexGrid4", "MSFlexGrid3", "MSFlexGrid5"};
+
+enum CostTotal : int {
+    kResourceCostTotalBox = 0, kExpendituresTotalBox = 1, kTotalCostBox = 2, kPercentBox = 3, kEarnedValueBox = 4,
+    kTaskNameBox = 5,
+};
+
 }  // namespace tw

@@ -8,6 +8,8 @@
 #include "platform/Services.h"
 #include "store/Workspace.h"
 
+#include <algorithm>
+
 namespace tw {
 
 namespace {
@@ -124,6 +126,38 @@ void DeleteListEntry(EntryKind kind, int position)
     if (position < 1 || position > count) return;
     for (int i = position; i < count; ++i) list[i] = list[i + 1];
     --count;
+}
+
+namespace {
+
+bool ComesBefore(const ResourceRecord& a, const ResourceRecord& b)
+{
+    std::string x = LowerCase(EntryKey(a.Name)), y = LowerCase(EntryKey(b.Name));
+    if (x.empty() || y.empty()) return false;
+    size_t n = std::min(x.size(), y.size());
+    for (size_t i = 0; i < n; ++i)
+        if (x[i] != y[i]) return static_cast<unsigned char>(x[i]) < static_cast<unsigned char>(y[i]);
+    return x.size() < y.size();
+}
+
+}  // namespace
+
+bool SortListEntries(EntryKind kind)
+{
+    std::vector<ResourceRecord>& list = EntryList(kind);
+    int count = EntryCount(kind);
+    bool moved = false;
+    for (int i = 2; i <= count; ++i) {
+        for (int j = 1; j < i; ++j) {
+            if (!ComesBefore(list[i], list[j])) continue;
+            ResourceRecord x = list[i];
+            for (int m = i; m > j; --m) list[m] = list[m - 1];
+            list[j] = x;
+            moved = true;
+            break;
+        }
+    }
+    return moved;
 }
 
 }  // namespace tw

@@ -39,6 +39,11 @@ bool ChangeListEntry(EntryKind kind, int position, const TypedEntry& typed);
 // Removes entry `position`; later entries move up. The tasks keep their copies.
 void DeleteListEntry(EntryKind kind, int position);
 
+// Sorts the list by name (trimmed, lower case, by character code; a stable
+// insertion sort: equal names keep their order; an empty name moves nowhere).
+// True when an entry moved.
+bool SortListEntries(EntryKind kind);
+
 // The list and its count of one kind.
 std::vector<ResourceRecord>& EntryList(EntryKind kind);
 int16_t& EntryCount(EntryKind kind);

@@ -157,7 +157,31 @@ long RenameAssignedEntries(EntryKind kind, const std::string& oldName, const Res
             ResourceRecord updated = copy;
             updated.Name = entry.Name;
             updated.Cost = entry.Cost;
+            if (kind == EntryKind::Resource) updated.Quantity = entry.Quantity;
             changed |= PutIfChanged(fields, kind, k, copy, updated);
+        }
+        return changed;
+    });
+}
+
+long RemoveAssignedEntries(EntryKind kind, const std::string& name)
+{
+    const std::string key = LowerCase(EntryKey(name));
+    if (key.empty()) return 0;
+    return ForEachStoredTask([&](AssignmentFields& fields) {
+        bool changed = false;
+        for (int k = fields.Count(kind); k >= 1; --k) {
+            if (LowerCase(EntryKey(fields.Name(kind, k))) != key) continue;
+            int count = fields.Count(kind);
+            for (int i = k; i < count; ++i) {
+                fields.SetEntry(kind, i, fields.Entry(kind, i + 1));
+                if (kind != EntryKind::Resource) continue;
+                fields.SetLoad(i, fields.Load(i + 1));
+                fields.SetQuantity(i, fields.Quantity(i + 1));
+                fields.SetMode(i, fields.Mode(i + 1));
+            }
+            fields.SetCount(kind, count - 1);
+            changed = true;
         }
         return changed;
     });

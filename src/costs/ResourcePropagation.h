@@ -27,8 +27,13 @@ long RemapTaskResourcesAllSubprojects();
 // records rewritten.
 long PropagateResourceListChange();
 // A list entry changed from oldName: every task copy of that kind whose name
-// equals oldName ignoring case takes the entry's name and cost (its quantity
-// stays). Returns the records rewritten.
+// equals oldName ignoring case takes the entry's name and cost (a resource also
+// its availability; an expenditure keeps the task's quantity). Returns the
+// records rewritten.
 long RenameAssignedEntries(EntryKind kind, const std::string& oldName, const ResourceRecord& entry);
+// A list entry deleted: every task copy of that name (ignoring case) goes, the
+// later slots moving down (a resource with its load, quantity and mode).
+// Returns the records rewritten.
+long RemoveAssignedEntries(EntryKind kind, const std::string& name);
 
 }  // namespace tw

@@ -13,6 +13,7 @@
 #include "calendar/CalendarWindow.h"
 #include "calendar/TimePicker.h"
 #include "calendar/WorkingTime.h"
+#include "costs/EstimatePanel.h"
 #include "costs/ResourceList.h"
 #include "exchange/ImportStaging.h"
 #include "files/FileCommands.h"
@@ -263,6 +264,7 @@ void InitializeGlobals()
     ResetFileCommandState();
     ResetScheduleState();
     ResetTimelineState();
+    ResetEstimatePanelState();
     ResetPreferencesState();
     ResetCalendarWindowState();
     ResetTimePickerState();

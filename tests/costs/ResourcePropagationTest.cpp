@@ -45,12 +45,16 @@ TEST_F(ResourcePropagationTest, ListEditsReachEveryTaskOfEverySubproject)
                 ResourceRecord copy = Stored(s, t, c.kind, 1);
                 EXPECT_EQ(c.expectedName, EntryKey(copy.Name)) << s << "/" << t;
                 EXPECT_EQ(c.expectedUnits, copy.Cost.Units);
-                if (c.kind == Kind::Expenditure) EXPECT_EQ(7.0f, copy.Quantity);
+                if (c.kind == Kind::Expenditure) {
+                    EXPECT_EQ(7.0f, copy.Quantity);
+                }
                 EXPECT_EQ("Helper", EntryKey(Stored(s, t, Kind::Resource, 2).Name));
             }
         EXPECT_EQ(c.expectedName, EntryKey(Edited(1, c.kind, 1).Name)) << "the edited subproject is reloaded";
         EXPECT_EQ(c.rewritten > 0 ? -1 : 0, g_ProjectDirty);
-        if (c.rewritten == 0) EXPECT_EQ(before, g_RecordFileChanges);
+        if (c.rewritten == 0) {
+            EXPECT_EQ(before, g_RecordFileChanges);
+        }
     }
 }
 
