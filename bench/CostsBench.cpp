@@ -1,11 +1,17 @@
 // The resource layer on the largest project (100 subprojects of 200 tasks, each
 // task with three resources and two expenditures: 20,000 assignment records):
-// a list change carried to every task, and the Task Costs dialog opened on a
-// task. Targets: 100 ms and 16 ms.
+// a list change carried to every task, the Task Costs dialog opened on a task,
+// the cost panel refilled for a task clicked in the Timeline grid, and a rename
+// in the panel's resource list of an entry 1,000 tasks use. Targets: 100 ms,
+// 16 ms, 16 ms and 100 ms.
 #include "BenchSupport.h"
 
 #include "calendar/Calendar.h"
+#include "costs/CostControls.h"
+#include "costs/EstimateGrids.h"
+#include "costs/EstimatePanel.h"
 #include "costs/ResourceList.h"
+#include "costs/ResourceListEdits.h"
 #include "costs/ResourcePropagation.h"
 #include "costs/TaskCostsDialog.h"
 #include "app/FormDesigns.h"
@@ -41,13 +47,13 @@ void PrepareAssignedProject(const char* name)
     tw::InitializeCalendarTables();
     tw::test::BuildSampleProject(kProjects, kTasks, 5);
     tw::g_ResourceCount = 0;
-    for (const char* resource : {"Welder", "Helper", "Crane", "Painter"}) tw::g_Resources[++tw::g_ResourceCount] = Entry(resource, 20);
+    for (const char* resource : {"Welder", "Helper", "Crane", "Painter", "Rigger"}) tw::g_Resources[++tw::g_ResourceCount] = Entry(resource, 20);
     tw::g_ExpenditureCount = 0;
     for (const char* item : {"Bolts", "Paint"}) tw::g_CommonExpenditures[++tw::g_ExpenditureCount] = Entry(item, 2);
     for (int s = 1; s <= kProjects; ++s)
         for (int t = 1; t <= kTasks; ++t) {
             tw::TaskResourceRecord record;
-            for (const char* resource : {t % 2 ? "Welder" : "Painter", "Helper", "Crane"}) {
+            for (const char* resource : {t % 2 ? "Welder" : "Painter", "Helper", t % 20 ? "Rigger" : "Crane"}) {
                 int k = ++record.ResourceCount;
                 record.Resources[k] = Entry(resource, 20);
                 record.Quantity[k] = 2;
@@ -85,5 +91,54 @@ void BM_ShowTaskCostsDialog(benchmark::State& state)
     tw::CloseAllWorkFiles();
 }
 BENCHMARK(BM_ShowTaskCostsDialog)->Unit(benchmark::kMillisecond);
+
+void PrepareCostPanel(const char* name)
+{
+    PrepareAssignedProject(name);
+    tw::RegisterAllFormDesigns();
+    tw::FormState& window = tw::Form(tw::kCostWindow);
+    window["Picture2"].width = 6000;
+    window["Picture2"].height = 5000;
+    window["Picture5"].height = 300;
+    tw::OpenCostPanel(tw::kTaskResourcesTab);
+}
+
+void BM_RefreshEstimateGrids(benchmark::State& state)
+{
+    PrepareCostPanel("costpanel");
+    int16_t task = 1;
+    for (auto _ : state) {
+        tw::g_CurrentTask = task;
+        tw::RefreshEstimateGrids();
+        task = task % kTasks + 1;
+    }
+    tw::CloseAllWorkFiles();
+}
+BENCHMARK(BM_RefreshEstimateGrids)->Unit(benchmark::kMillisecond);
+
+// Crane (entry 1 of the sorted list) is held by every twentieth task: 1,000 tasks.
+void BM_CommitProjectResourceCell(benchmark::State& state)
+{
+    PrepareCostPanel("rename");
+    tw::FormState& window = tw::Form(tw::kCostWindow);
+    tw::SortListEntries(tw::EntryKind::Resource);
+    window[tw::kCostTabs].value = tw::kAvailableResourcesTab;
+    tw::ShowCostTab(tw::kAvailableResourcesTab);
+    bool upper = false;
+    for (auto _ : state) {
+        state.PauseTiming();
+        tw::MoveCostCellQuietly(tw::kAvailableResourcesTab, 1, 1);
+        tw::EditCostCell(tw::kAvailableResourcesTab);
+        tw::g_CostGridLastRow = 1;
+        tw::g_CostGridLastCol = 1;
+        window[tw::kCostTextEditor].text = upper ? "Crane" : "CRANE";
+        upper = !upper;
+        state.ResumeTiming();
+        tw::MoveGridCell(tw::kCostWindow, tw::kCostGrids[tw::kAvailableResourcesTab], 1, 2);
+    }
+    if (tw::EntryKey(tw::g_Resources[1].Name) != (upper ? "CRANE" : "Crane")) state.SkipWithError("no rename");
+    tw::CloseAllWorkFiles();
+}
+BENCHMARK(BM_CommitProjectResourceCell)->Unit(benchmark::kMillisecond);
 
 }  // namespace
