@@ -341,8 +341,8 @@ bool CommitListCell(int tab, int lastRow, int lastCol, int row, std::string& add
 }
 
 // After a commit that changed a list: the tasks are re-matched, the list sorted
-// and the new entry's row made current.
-void SettleList(int tab, const std::string& added)
+// and the new entry's row made current, in the column being entered.
+void SettleList(int tab, const std::string& added, int col)
 {
     RemapTaskResourcesAllSubprojects();
     EntryKind kind = KindOfTab(tab);
@@ -355,7 +355,7 @@ void SettleList(int tab, const std::string& added)
     }
     if (added.empty()) return;
     int position = FindListName(kind, added, 0);
-    if (position > 0) MoveCostCellQuietly(tab, position, 1);
+    if (position > 0) MoveCostCellQuietly(tab, position, col);
 }
 
 void EditListCell(int tab)
@@ -446,7 +446,7 @@ void CommitCostCell(int tab, int lastRow, int lastCol, int row, int col)
     std::string added;
     if (!CommitListCell(tab, lastRow, lastCol, row, added)) return;
     MoveCostCellQuietly(tab, row, col);
-    SettleList(tab, added);
+    SettleList(tab, added, col);
 }
 
 void OfferToDeleteCostRow(int tab, int row)
