@@ -414,6 +414,7 @@ void ListTaskResources(int16_t task)
     Box(kExpenditureCostEach).text.clear();
     Box(kResourceQtyBox).text.clear();
     Box(kResourceChoice).listIndex = -1;
+    if (g_ResourceCount > 0) Box(kResourceChoice).text.clear();
     ShowSummary(task);
 }
 

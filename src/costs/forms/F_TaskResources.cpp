@@ -3,6 +3,7 @@
 #include "costs/CostControls.h"
 #include "platform/Forms.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
@@ -34,6 +35,9 @@ QComboBox* Choice(QWidget* parent, bool typed)
 {
     auto* box = new QComboBox(parent);
     box->setEditable(typed);
+    // The rows are 35 fixed-pitch characters: the list opens wide enough to show them whole.
+    box->view()->setTextElideMode(Qt::ElideNone);
+    box->view()->setMinimumWidth(330);
     return box;
 }
 
