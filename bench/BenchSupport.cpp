@@ -1,4 +1,5 @@
 #include "BenchSupport.h"
+#include "app/Startup.h"
 
 #include "app/FormDesigns.h"
 #include "app/Options.h"

@@ -11,6 +11,7 @@
 // resident size of this process over that open and one save.
 #include "BenchSupport.h"
 
+#include "app/Startup.h"
 #include "store/ProjectFileReader.h"
 #include "store/ProjectFileSamples.h"
 #include "store/ProjectFileWriter.h"

@@ -6,6 +6,7 @@
 #include "app/FormDesigns.h"
 #include "app/Options.h"
 #include "app/ProgramFolder.h"
+#include "app/Startup.h"
 #include "platform/FakeServices.h"
 #include "platform/Forms.h"
 #include "store/Workspace.h"

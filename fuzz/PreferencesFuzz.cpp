@@ -8,6 +8,7 @@
 #include "app/Options.h"
 #include "app/Preferences.h"
 #include "app/ProgramFolder.h"
+#include "app/Startup.h"
 #include "platform/FakeServices.h"
 #include "platform/Forms.h"
 #include "store/Workspace.h"

@@ -8,7 +8,7 @@
 #include "app/BusyGuard.h"
 #include "app/FileNames.h"
 #include "app/HintBar.h"
-#include "app/OutlineLookups.h"
+#include "store/OutlineLookups.h"
 
 #include <cstdint>
 #include <string>

@@ -4,20 +4,20 @@
 #include "calendar/CalendarWindow.h"
 #include "calendar/TimePicker.h"
 #include "charts/ChartCanvasInput.h"
-#include "costs/CurrencyCharacterBox.h"
 #include "costs/EstimatePanel.h"
 #include "costs/ProjectResourcesDialog.h"
 #include "costs/TaskCostsDialog.h"
+#include "mainwindow/CurrencyCharacterBox.h"
 #include "mainwindow/MainWindow.h"
 #include "planning/GridGestures.h"
 #include "planning/RowTitles.h"
 #include "planning/TaskNotes.h"
 #include "platform/Forms.h"
 #include "projectlist/ProjectListDesign.h"
-#include "timeline/TimelineWindow.h"
 #include "schedule/LinkManager.h"
 #include "schedule/LinkRepair.h"
 #include "schedule/PredecessorEditor.h"
+#include "timeline/TimelineWindow.h"
 
 namespace tw {
 

@@ -5,7 +5,7 @@
 // kept current by the windows' own resize and move handlers, so that the
 // preferences writer never has to read a window.
 // Options kept by other modules: g_CurrencySymbol, g_CurrencyBefore (costs/Money.h),
-// g_IndicateFileInUse (files/FileCommands.h), g_MainTop, g_MainLeft (store/Workspace.h).
+// g_IndicateFileInUse (store/FileInUseMarker.h), g_MainTop, g_MainLeft (store/Workspace.h).
 #pragma once
 
 #include <array>

@@ -4,12 +4,12 @@
 #include "app/MainLayout.h"
 #include "app/Values.h"
 #include "charts/PertChart.h"
+#include "mainwindow/TaskDetails.h"
 #include "planning/PlanningGridState.h"
 #include "planning/PlanningView.h"
 #include "platform/Events.h"
 #include "platform/Forms.h"
 #include "platform/Services.h"
-#include "store/TaskDetails.h"
 #include "store/Workspace.h"
 
 #include <algorithm>

@@ -5,24 +5,54 @@
 #include "app/Options.h"
 #include "app/Preferences.h"
 #include "app/ProgramFolder.h"
+#include "app/ReportChannel.h"
+#include "app/ScrollPanels.h"
 #include "app/Translation.h"
 #include "app/Values.h"
 #include "calendar/Calendar.h"
+#include "calendar/CalendarWindow.h"
+#include "calendar/TimePicker.h"
+#include "calendar/WorkingTime.h"
+#include "charts/GanttChart.h"
+#include "charts/LinkRouting.h"
+#include "charts/PertChart.h"
+#include "costs/EstimatePanel.h"
 #include "costs/ResourceList.h"
+#include "exchange/ImportStaging.h"
+#include "files/DefaultProject.h"
 #include "files/FileCommands.h"
 #include "files/RecentFiles.h"
 #include "files/WindowHandOver.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/Splitters.h"
+#include "mainwindow/TaskDetails.h"
 #include "mainwindow/Views.h"
+#include "planning/DurationEntry.h"
+#include "planning/OutlineNumbering.h"
+#include "planning/PlanningGridState.h"
 #include "planning/PlanningView.h"
+#include "planning/RowRangeMove.h"
 #include "platform/Forms.h"
+#include "platform/Printer.h"
 #include "platform/Services.h"
 #include "projectlist/ProjectList.h"
+#include "projectlist/ProjectListWindow.h"
+#include "schedule/Schedule.h"
 #include "store/BackupArchives.h"
+#include "store/Paging.h"
+#include "store/ProjectFileReader.h"
+#include "store/ProjectFileWriter.h"
+#include "store/RecordFile.h"
+#include "store/TaskClipboard.h"
+#include "store/TaskOperations.h"
+#include "store/TaskSafetyCopy.h"
+#include "store/TextFiles.h"
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"
+#include "timeline/TimeSheetLayout.h"
 #include "timeline/TimeSheetView.h"
 #include "timeline/TimelineWindow.h"
+#include "timeline/TimelineWindowState.h"
 
 #include <cmath>
 #include <cstdio>
@@ -150,7 +180,6 @@ bool PrepareWorkspace()
     }
     InitializeCalendarTables();
     LoadPreferences();
-    LoadHistoryFile();
     RecoverBackupFolder();
     g_CommandLineFile = StripQuotes(g_CommandLineText);
     EnableStartupFileCommands();
@@ -169,7 +198,32 @@ bool PrepareWorkspace()
         StopProgram("The work files cannot be created in the program folder " + g_ProgramFolder + ".");
         return false;
     }
+    LoadHistoryFile();   // after the workspace's fresh globals, which empty the list
     return true;
+}
+
+// Places the toolbar strip and the task info bar; the first reference loads F_MAIN1 hidden.
+void PlaceMainWindowBands()
+{
+    g_LeftPanelLeft = 0;
+    g_LeftPanelWidth = 1935;
+    g_ToolbarTop = 0;
+    g_HeaderHeight = 1275;
+    g_RightPanelLeft = 1920;
+    g_RightPanelWidth = 7500;
+    g_RightPanelTop = 1275;
+    g_RightPanelTopOffset = 0;
+    FormState& main = Form("F_MAIN1");
+    main["StatusBar1"].height = 300;
+    ControlState& toolbar = main["Picture8"];
+    toolbar.left = g_LeftPanelLeft;
+    toolbar.top = g_ToolbarTop;
+    toolbar.width = g_LeftPanelWidth + g_RightPanelWidth;
+    ControlState& infoBar = main["Picture2"];
+    infoBar.left = g_LeftPanelLeft;
+    infoBar.width = g_LeftPanelWidth + g_RightPanelWidth;
+    infoBar.top = g_ToolbarTop + toolbar.height;
+    infoBar.height = g_HeaderHeight - toolbar.height;
 }
 
 }  // namespace
@@ -274,5 +328,76 @@ void StopProgram(const std::string& message)
     UnlockProgramFolder();
     CurrentServices().EndProgram(1);
 }
+
+void InitializeGlobals()
+{
+    SetProgramTexts();
+    LoadTranslationTables();
+    ResetCommonHelpers();
+    ResetImportState();
+    g_MaxRecentFiles = 4;
+    g_MaxTasks = 200;
+    g_ScheduleOrder.assign(3, std::array<int16_t, 1001>{});
+    PlaceMainWindowBands();
+    ResetCurrentState();
+    ResetTransientFlags();
+    g_FileInUseMarked = g_ExitCancelled = 0;
+    ResetMainLayoutState();
+    ResetScrollPanelState();
+    ResetTaskDetailsState();
+    ResetPertChartState();
+    ResetGanttChartState();
+    ResetPlanningGridState();
+    ResetPlanningLayoutState();
+    ResetLinkRoutingState();
+    ResetMainWindowState();
+    ResetViewState();
+    ResetTaskEntryState();
+    CreateCalendarAndResourceArrays();
+    ResetWorkingTimeState();
+    CreateProjectArrays();
+    ResetReportChannel();
+    ResetPrinter();
+    ResetTaskOperationState();
+    ResetSafetyCopyState();
+    ResetTaskClipboard();
+    ResetProjectFileReader();
+    ResetRecordFiles();
+    ResetPaging();
+    ResetTextFiles();
+    ResetFileCommandState();
+    ResetScheduleState();
+    ResetTimelineState();
+    ResetEstimatePanelState();
+    ResetPreferencesState();
+    ResetCalendarWindowState();
+    ResetTimePickerState();
+    ResetTimeSheetViewState();
+    ResetProjectListState();
+    ResetRowTitleState();
+    ResetOutlineNumberingState();
+    ResetRowRangeMoveState();
+    ResetSplitterState();
+    ResetTimeSheetLayoutState();
+}
+
+void InitializeWorkspace()
+{
+    InitializeGlobals();
+    UpdateViewControls(0);
+    SetMainWindowCaption();
+    LayoutWindows();
+    LayoutPlanningView(true);
+    LayoutPlanningHeader();
+    ClearTaskNameFields();
+    InitializeCalendarTables();
+    OpenProjectWorkFiles();
+    RefreshWindowMenus();
+    CreateDefaultProject();
+    PlacePredecessorDialog();
+    PlaceNotesWindow();
+    LoadResourceFile(g_ProjectDir + g_ProjectName + ".rsc", 0);
+}
+
 
 }  // namespace tw

@@ -1,7 +1,9 @@
 // Start-up and the orderly exit. Main runs the start-up sequence from the
 // program's entry to the project list window; ExitProgram is the one orderly
 // end: it closes and deletes the work files, saves the resource lists and the
-// preferences, and ends the process.
+// preferences, and ends the process. InitializeGlobals resets every module's
+// state (run twice per start and by every test); InitializeWorkspace is the
+// full reset to the default project.
 #pragma once
 
 #include <string>
@@ -16,6 +18,8 @@ std::string StripQuotes(const std::string& text);
 // (both 0..59), on a track of trackWidth twips; the loop ends once it is full.
 int SplashBarWidth(int start, int now, int trackWidth);
 
+void InitializeGlobals();
+void InitializeWorkspace();
 void Main();
 void SetMainWindowCaption();
 void ShowStartView();

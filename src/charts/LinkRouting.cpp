@@ -1,6 +1,6 @@
 #include "charts/LinkRouting.h"
 
-#include "app/OutlineLookups.h"
+#include "store/OutlineLookups.h"
 #include "charts/PertChart.h"
 #include "platform/Services.h"
 #include "store/WorkFiles.h"

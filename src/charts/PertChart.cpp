@@ -1,6 +1,5 @@
 #include "charts/PertChart.h"
 
-#include "app/OutlineLookups.h"
 #include "app/Options.h"
 #include "app/Values.h"
 #include "charts/LinkRouting.h"
@@ -11,6 +10,7 @@
 #include "planning/PlanningView.h"
 #include "platform/Services.h"
 #include "platform/Surface.h"
+#include "store/OutlineLookups.h"
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"
 

@@ -1,6 +1,5 @@
 #include "charts/PertTaskBox.h"
 
-#include "app/OutlineLookups.h"
 #include "app/Options.h"
 #include "app/Values.h"
 #include "calendar/TimeTexts.h"
@@ -9,6 +8,7 @@
 #include "planning/OutlineNumbering.h"
 #include "planning/PlanningLayout.h"
 #include "platform/Surface.h"
+#include "store/OutlineLookups.h"
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"
 

@@ -1,11 +1,11 @@
 #include "exchange/CsvExport.h"
 
-#include "app/OutlineLookups.h"
 #include "app/Values.h"
 #include "calendar/Calendar.h"
 #include "costs/Costs.h"
 #include "costs/Money.h"
 #include "exchange/MpxExport.h"
+#include "store/OutlineLookups.h"
 #include "store/Paging.h"
 #include "store/TextFiles.h"
 #include "store/WorkFiles.h"

@@ -1,7 +1,6 @@
 #include "exchange/ImportStaging.h"
 
 #include "app/CommonHelpers.h"
-#include "app/MainLayout.h"
 #include "app/Translation.h"
 #include "app/Values.h"
 #include "calendar/CalendarFile.h"
@@ -13,7 +12,6 @@
 #include "schedule/AutoReposition.h"
 #include "schedule/Schedule.h"
 #include "store/Paging.h"
-#include "store/TaskDetails.h"
 #include "store/TaskOperations.h"
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"
@@ -258,13 +256,11 @@ void PlaceAsOnlySubproject(const StagedSubproject& staged)
     RenumberTasks();
     StoreSubproject(g_CurrentSubproject);
     g_CurrentTask = 1;
-    UpdateViewControls(0);
     g_ScheduleOrder[1][2] = 0;   // the schedule pass learns its visiting order afresh
     if (staged.recalculate) RecalculateSchedule(g_CurrentTask);
     LoadSubproject(g_CurrentSubproject);
     g_SelectedCell = {0, 0};
     RenumberTasks();
-    ShowTaskDetails(g_CurrentTask);
     g_TimelineStartDate = g_ProjectStartDate;
 }
 

@@ -16,6 +16,7 @@ namespace tw {
 // Reads the whole file and, only when it was read without error, puts it in
 // place of the project (mode 0) or after its subprojects (other modes). The
 // outcome is left in g_MpxImportError: "" after success, else the text to show.
+// The command then shows the project (ShowReadProject, files/ProjectOpening).
 void ImportMpxFile(const std::string& path, int16_t mode);
 
 // The bytes of an MPX file as a staged subproject: "" when read, else the

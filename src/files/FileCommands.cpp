@@ -7,19 +7,20 @@
 #include "app/Startup.h"
 #include "app/Translation.h"
 #include "app/Values.h"
+#include "files/DefaultProject.h"
 #include "files/ProjectImport.h"
+#include "files/ProjectOpening.h"
 #include "files/RecentFiles.h"
 #include "files/WindowHandOver.h"
+#include "mainwindow/TaskDetails.h"
 #include "planning/PlanningGridState.h"
 #include "platform/Forms.h"
 #include "platform/Services.h"
 #include "projectlist/ProjectListDisplay.h"
 #include "store/BackupArchives.h"
-#include "store/DefaultProject.h"
 #include "store/Paging.h"
 #include "store/ProjectFileReader.h"
 #include "store/ProjectFileWriter.h"
-#include "store/TaskDetails.h"
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"
 #include "timeline/TimelineWindow.h"
@@ -174,7 +175,10 @@ bool ReadChosenFile(const std::string& chosen)
             AddToHistory(fileSpec);
         }
     }
-    if (error.empty() && g_FileOpenFailed == 0) return true;
+    if (error.empty() && g_FileOpenFailed == 0) {
+        ShowReadProject();
+        return true;
+    }
     SetIdentity(before);
     if (!error.empty()) ShowError(error);
     return false;

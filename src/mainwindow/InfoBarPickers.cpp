@@ -3,7 +3,7 @@
 #include "app/BusyGuard.h"
 #include "app/MainLayout.h"
 #include "app/Options.h"
-#include "app/OutlineLookups.h"
+#include "store/OutlineLookups.h"
 #include "app/Translation.h"
 #include "calendar/CalendarWindow.h"
 #include "calendar/DatePicker.h"

@@ -13,6 +13,7 @@
 #include "planning/RowRangeMove.h"
 #include "planning/RowTitles.h"
 #include "planning/TaskCells.h"
+#include "planning/TaskCommands.h"
 #include "platform/Events.h"
 #include "platform/Forms.h"
 #include "platform/Services.h"

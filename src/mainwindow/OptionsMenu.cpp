@@ -11,6 +11,7 @@
 #include "charts/PertChart.h"
 #include "costs/Costs.h"
 #include "files/FileCommands.h"
+#include "mainwindow/TaskDetails.h"
 #include "planning/InfoBarEdits.h"
 #include "planning/NumberingStyle.h"
 #include "planning/PlanningGrid.h"
@@ -20,7 +21,6 @@
 #include "schedule/AutoReposition.h"
 #include "schedule/Schedule.h"
 #include "store/Paging.h"
-#include "store/TaskDetails.h"
 #include "store/Workspace.h"
 
 #include <functional>

@@ -19,7 +19,7 @@
 #include "schedule/AsapAlapCommands.h"
 #include "projectlist/SummarySubproject.h"
 #include "schedule/LinkManager.h"
-#include "store/TaskDetails.h"
+#include "mainwindow/TaskDetails.h"
 #include "timeline/TimelineWindow.h"
 #include "store/TaskOperations.h"
 #include "store/WorkFiles.h"

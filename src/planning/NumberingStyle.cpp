@@ -3,9 +3,9 @@
 #include "app/Options.h"
 #include "app/Preferences.h"
 #include "app/Values.h"
+#include "mainwindow/TaskDetails.h"
 #include "planning/PlanningView.h"
 #include "platform/Forms.h"
-#include "store/TaskDetails.h"
 #include "store/Workspace.h"
 #include "timeline/TimelineWindowState.h"
 

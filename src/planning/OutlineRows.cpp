@@ -22,8 +22,6 @@ namespace tw {
 
 namespace {
 
-bool HasLabel(int16_t row) { return !Trim(GetRow(g_SubprojectFiles, row).Label).empty(); }
-
 int16_t RowNumberOf(const TaskRecord& task) { return static_cast<int16_t>(task.Row + 1); }
 int16_t ColumnNumberOf(const TaskRecord& task) { return static_cast<int16_t>(task.Col + 1); }
 
@@ -107,85 +105,6 @@ void RefreshAfter(GridCommand command, const GridCell& before)
 }
 
 }  // namespace
-
-int16_t LastTaskRow()
-{
-    int16_t last = 0;
-    for (int16_t t = 1; t <= g_TaskCount; ++t) last = std::max(last, RowNumberOf(GetTask(g_SubprojectFiles, t)));
-    return last;
-}
-
-int16_t LastLabelRow()
-{
-    for (int16_t row = g_RowsInUse; row >= 1; --row)
-        if (HasLabel(row)) return row;
-    return 0;
-}
-
-void UpdateRowsInUse() { g_RowsInUse = std::max(LastTaskRow(), LastLabelRow()); }
-
-int16_t LastTaskColumn()
-{
-    int16_t last = 1;
-    for (int16_t t = 1; t <= g_TaskCount; ++t) last = std::max(last, ColumnNumberOf(GetTask(g_SubprojectFiles, t)));
-    return last;
-}
-
-void UpdateColumnsInUse()
-{
-    int16_t last = 0;
-    for (int16_t t = 1; t <= g_TaskCount; ++t) last = std::max(last, ColumnNumberOf(GetTask(g_SubprojectFiles, t)));
-    g_ColsInUse = last;
-}
-
-bool RowHasData(int16_t row)
-{
-    if (HasLabel(row)) return true;
-    for (int16_t t = 1; t <= g_TaskCount; ++t)
-        if (t != g_CurrentTask && RowNumberOf(GetTask(g_SubprojectFiles, t)) == row) return true;
-    return false;
-}
-
-bool RowIsUsed(int16_t row) { return HasLabel(row) || RowHasTask(row); }
-
-bool RowHasTask(int16_t row)
-{
-    return AnyTask([row](const TaskRecord& task) { return RowNumberOf(task) == row; });
-}
-
-int16_t FirstTaskInRow(int16_t row)
-{
-    int16_t first = 0, firstCol = 0;
-    for (int16_t t = 1; t <= g_TaskCount; ++t) {
-        TaskRecord task = GetTask(g_SubprojectFiles, t);
-        if (RowNumberOf(task) != row || (first != 0 && task.Col >= firstCol)) continue;
-        first = t;
-        firstCol = task.Col;
-    }
-    return first;
-}
-
-bool RowTaskMatchesLabel(int16_t row)
-{
-    int16_t found = 0;
-    for (int16_t t = 1; t <= g_TaskCount; ++t) {
-        if (RowNumberOf(GetTask(g_SubprojectFiles, t)) != row) continue;
-        if (found != 0) return false;
-        found = t;
-    }
-    if (found == 0) return false;
-    std::string title = LowerCase(Trim(GetRow(g_SubprojectFiles, row).Label));
-    if (LowerCase(Trim(GetTask(g_SubprojectFiles, found).Name)) != title) return false;
-    g_RowLabelTask = found;
-    return true;
-}
-
-void ClearLabelRow(int16_t row)
-{
-    OutlineRowRecord blank;
-    blank.Label = FixedText("", kRowLabelWidth);
-    PutRow(g_SubprojectFiles, row, blank);
-}
 
 // The limit is one below the grid's rows: the last row stays free for the row
 // that an insert pushes down.

@@ -1,6 +1,6 @@
 #include "planning/PlanningGrid.h"
 
-#include "app/OutlineLookups.h"
+#include "store/OutlineLookups.h"
 #include "app/Options.h"
 #include "charts/LinkRouting.h"
 #include "charts/PertChart.h"

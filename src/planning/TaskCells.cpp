@@ -1,7 +1,7 @@
 #include "planning/TaskCells.h"
 
 #include "app/MainLayout.h"
-#include "app/OutlineLookups.h"
+#include "store/OutlineLookups.h"
 #include "app/Translation.h"
 #include "charts/LinkRouting.h"
 #include "charts/PertChart.h"
@@ -9,6 +9,7 @@
 #include "planning/PlanningGrid.h"
 #include "planning/PlanningGridState.h"
 #include "planning/RowTitles.h"
+#include "planning/TaskCommands.h"
 #include "platform/Forms.h"
 #include "platform/Services.h"
 #include "schedule/TaskLinks.h"

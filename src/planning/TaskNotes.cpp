@@ -2,11 +2,11 @@
 
 #include "app/Translation.h"
 #include "app/Values.h"
+#include "mainwindow/TaskDetails.h"
 #include "platform/Events.h"
 #include "platform/FormDesign.h"
 #include "platform/Forms.h"
 #include "platform/Services.h"
-#include "store/TaskDetails.h"
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"
 #include "timeline/TimelineWindowState.h"

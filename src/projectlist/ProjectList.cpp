@@ -7,17 +7,18 @@
 #include "app/Translation.h"
 #include "app/Values.h"
 #include "costs/ResourceList.h"
+#include "files/DefaultProject.h"
 #include "files/FileCommands.h"
+#include "files/ProjectOpening.h"
+#include "mainwindow/TaskDetails.h"
 #include "platform/Forms.h"
 #include "platform/Services.h"
 #include "projectlist/ProjectListDisplay.h"
 #include "projectlist/SummaryControls.h"
 #include "projectlist/SummarySubproject.h"
-#include "store/DefaultProject.h"
 #include "store/Paging.h"
 #include "store/ProjectFileReader.h"
 #include "store/ProjectFileWriter.h"
-#include "store/TaskDetails.h"
 #include "store/Workspace.h"
 #include "timeline/TimeSheetView.h"
 
@@ -180,6 +181,7 @@ bool ReplaceByTheOtherProjects(int16_t left)
     std::string path = ProgramPath(name + ".prm");
     std::string error = WriteProjectFile(path);
     if (error.empty()) error = ReadProjectFile(path, 0);
+    if (error.empty() && g_FileOpenFailed == 0) ShowReadProject();
     RestoreState(kept);
     std::remove(path.c_str());
     std::remove(ProgramPath(name + ".rsc").c_str());

@@ -9,6 +9,7 @@
 #include "app/WindowPlacement.h"
 #include "files/FileCommands.h"
 #include "files/WindowHandOver.h"
+#include "mainwindow/TaskDetails.h"
 #include "platform/Events.h"
 #include "platform/Forms.h"
 #include "platform/Services.h"
@@ -18,7 +19,7 @@
 #include "projectlist/ProjectPanel.h"
 #include "projectlist/SummaryControls.h"
 #include "store/Paging.h"
-#include "store/TaskDetails.h"
+#include "store/ProjectFileWriter.h"
 #include "store/TaskOperations.h"
 #include "store/Workspace.h"
 

@@ -2,6 +2,7 @@
 
 #include "app/BusyGuard.h"
 #include "app/Translation.h"
+#include "mainwindow/TaskDetails.h"
 #include "planning/PlanningView.h"
 #include "platform/Forms.h"
 #include "platform/Services.h"
@@ -9,7 +10,6 @@
 #include "schedule/Schedule.h"
 #include "schedule/TaskLinks.h"
 #include "store/Paging.h"
-#include "store/TaskDetails.h"
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"
 

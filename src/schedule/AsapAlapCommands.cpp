@@ -3,11 +3,11 @@
 #include "app/MainLayout.h"
 #include "app/Options.h"
 #include "app/Translation.h"
+#include "mainwindow/TaskDetails.h"
 #include "planning/DurationEntry.h"
 #include "platform/Services.h"
 #include "schedule/TaskLinks.h"
 #include "store/Paging.h"
-#include "store/TaskDetails.h"
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"
 

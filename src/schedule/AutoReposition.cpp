@@ -3,11 +3,11 @@
 #include "app/BusyGuard.h"
 #include "app/MainLayout.h"
 #include "app/Options.h"
+#include "mainwindow/TaskDetails.h"
 #include "planning/PlanningView.h"
 #include "platform/Forms.h"
 #include "platform/Services.h"
 #include "schedule/TaskLinks.h"
-#include "store/TaskDetails.h"
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"
 

@@ -1,6 +1,6 @@
 #include "schedule/LinkListRows.h"
 
-#include "app/OutlineLookups.h"
+#include "store/OutlineLookups.h"
 #include "app/Values.h"
 #include "planning/OutlineNumbering.h"
 #include "schedule/TaskLinks.h"

@@ -4,6 +4,7 @@
 #include "app/Translation.h"
 #include "app/Values.h"
 #include "calendar/TimeTexts.h"
+#include "mainwindow/TaskDetails.h"
 #include "planning/OutlineNumbering.h"
 #include "platform/Events.h"
 #include "platform/FormDesign.h"
@@ -12,7 +13,6 @@
 #include "schedule/LinkListRows.h"
 #include "schedule/LinkManagerEdits.h"
 #include "schedule/TaskLinks.h"
-#include "store/TaskDetails.h"
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"
 

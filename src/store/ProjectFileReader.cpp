@@ -1,7 +1,6 @@
 #include "store/ProjectFileReader.h"
 
 #include "app/CommonHelpers.h"
-#include "app/MainLayout.h"
 #include "app/Options.h"
 #include "app/ProgramFolder.h"
 #include "app/Translation.h"
@@ -10,17 +9,16 @@
 #include "calendar/WorkingTime.h"
 #include "costs/ResourceList.h"
 #include "costs/ResourcePropagation.h"
-#include "files/FileCommands.h"
-#include "planning/PlanningGridState.h"
 #include "platform/Forms.h"
 #include "platform/Services.h"
 #include "schedule/LevelledStarts.h"
 #include "schedule/Schedule.h"
+#include "store/FileInUseMarker.h"
 #include "store/FileSetCommit.h"
 #include "store/Paging.h"
+#include "store/PendingNotes.h"
 #include "store/ProjectFileFormat.h"
 #include "store/ProjectFileParser.h"
-#include "store/TaskDetails.h"
 #include "store/TaskOperations.h"
 #include "store/TextFiles.h"
 #include "store/WorkFiles.h"
@@ -315,7 +313,6 @@ bool RecalculateReadProject()
     SnapUnlinkedTasksToWorkdays();
     LoadFirstSubproject();
     g_CurrentTask = 1;
-    UpdateViewControls(0);
     g_ScheduleOrder[1][2] = 0;   // the schedule pass builds its visiting order afresh
     const bool scheduled = RecalculateSchedule(g_CurrentTask);
     int16_t first = 1;
@@ -330,8 +327,6 @@ void RefreshAfterReading()
 {
     RemapTaskResourcesAllSubprojects();
     PropagateResourceListChange();
-    ShowTaskDetails(g_CurrentTask);
-    RefreshWindowMenus();
     g_TimelineStartDate = g_ProjectStartDate;
     RebuildProjectOrderIndex();
 }

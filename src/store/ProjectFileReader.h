@@ -4,8 +4,8 @@
 // and only a sound file changes the open project, read a second time (from a
 // private copy of the same bytes) straight into the work files, so the project
 // is never held whole in memory. Afterwards everything that depends on the
-// project is rebuilt (work table, resource lists, schedule, task numbers,
-// details, menus, list order). Entry point: ReadProjectFile.
+// project is rebuilt (work table, resource lists, schedule, task numbers, list
+// order); the caller then shows it (files/ProjectOpening). Entry point: ReadProjectFile.
 #pragma once
 
 #include <cstdint>

@@ -1,11 +1,9 @@
 #include "store/TaskClipboard.h"
 
-#include "app/OutlineLookups.h"
 #include "app/Translation.h"
 #include "app/Values.h"
-#include "planning/PlanningView.h"
 #include "platform/Services.h"
-#include "store/TaskDetails.h"
+#include "store/OutlineLookups.h"
 #include "store/TaskOperations.h"
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"
@@ -77,9 +75,9 @@ void CopyTask()
     g_TaskOnClipboard = -1;
 }
 
-void PasteTask()
+bool PasteClipboardTask()
 {
-    if (!CanPasteHere()) return;
+    if (!CanPasteHere()) return false;
     PrepareOutlineRow();
     ++g_TaskCount;
     g_CurrentTask = g_TaskCount;
@@ -90,9 +88,7 @@ void PasteTask()
     PutTaskResources(g_SubprojectFiles, g_TaskCount, g_ClipboardTask.assignments);
     UpdateRowsInUse();
     RenumberTasks();
-    RefreshOutlineRows();
-    RedrawPlanningGrid(0);
-    ShowTaskDetails(g_CurrentTask);
+    return true;
 }
 
 }  // namespace tw

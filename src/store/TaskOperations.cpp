@@ -1,18 +1,15 @@
 #include "store/TaskOperations.h"
 
-#include "app/OutlineLookups.h"
 #include "app/Options.h"
 #include "app/Translation.h"
 #include "app/Values.h"
 #include "calendar/Calendar.h"
 #include "calendar/WorkingTime.h"
-#include "charts/LinkRouting.h"
-#include "planning/PlanningView.h"
 #include "platform/Services.h"
 #include "schedule/LevelledStarts.h"
 #include "schedule/Schedule.h"
+#include "store/OutlineLookups.h"
 #include "store/Paging.h"
-#include "store/TaskDetails.h"
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"
 
@@ -308,7 +305,7 @@ void ResetTaskOperationState()
     g_NotesTask = 0;
 }
 
-bool AddTask()
+bool InsertTaskAtSelectedCell()
 {
     if (g_SelectedCell.row < 0) return false;
     if (g_TaskCount >= g_MaxTasks) {
@@ -323,28 +320,6 @@ bool AddTask()
     PutNotes(g_SubprojectFiles, g_CurrentTask, TaskNotesRecord{});
     PutLinks(g_SubprojectFiles, g_TaskCount, TaskLinksRecord{});
     UpdateRowsInUse();
-    RefreshOutlineRows();
-    RenumberTasks();
-    ShowTaskDetails(g_CurrentTask);
-    StoreSubproject(g_CurrentSubproject);
-    return true;
-}
-
-bool AddTaskWithAutoLink(const std::string& name)
-{
-    if (!AddTask()) return false;
-    GridCell cell = g_SelectedCell;
-    int16_t left = FindTaskAtCell(cell.row, static_cast<int16_t>(cell.col - 1));
-    TaskRecord task = GetTask(g_SubprojectFiles, g_CurrentTask);
-    task.Name = FixedText(name, kTaskNameWidth);
-    PutTask(g_SubprojectFiles, g_CurrentTask, task);
-    if (g_AutoLinkCreation && left > 0) {
-        TaskLinksRecord links = GetLinks(g_SubprojectFiles, g_CurrentTask);
-        links.Slot[1] = left;
-        PutLinks(g_SubprojectFiles, g_CurrentTask, links);
-    }
-    SelectPlanningCell(static_cast<int16_t>(cell.col + 1 - g_FirstVisibleCol),
-                       static_cast<int16_t>(cell.row - g_FirstVisibleRow));
     return true;
 }
 
@@ -418,20 +393,6 @@ void ComputeLatestTaskEnd()
         double end = GetTask(g_SubprojectFiles, t).EndDate;
         if (end > g_ProjectLastDate) g_ProjectLastDate = end;
     }
-}
-
-bool ToggleCurrentTaskImportant()
-{
-    TaskRecord task = GetTask(g_SubprojectFiles, g_CurrentTask);
-    task.Important = task.Important == -1 ? 0 : -1;
-    PutTask(g_SubprojectFiles, g_CurrentTask, task);
-    StoreSubproject(g_CurrentSubproject);
-    int16_t token = 0;
-    RecalculateSchedule(token);
-    LoadSubproject(g_CurrentSubproject);
-    ShowTaskDetails(g_CurrentTask);
-    RouteTaskLinks();
-    return task.Important == -1;
 }
 
 }  // namespace tw

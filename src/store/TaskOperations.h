@@ -3,7 +3,8 @@
 // routine works record by record on the work files; a task is its record number.
 // Owns the options for new tasks (g_NewTasksAlap, g_AutoLinkCreation) and
 // g_ProjectLastDate; keeps the notes window's task (g_NotesTask) on its record.
-// Entry points: AddTask, AddTaskWithAutoLink, RenumberTasks, DeleteTaskRecords.
+// Entry points: InsertTaskAtSelectedCell, RenumberTasks, DeleteTaskRecords (the
+// commands that add a task and redraw live in planning/TaskCommands).
 #pragma once
 
 #include <cstdint>
@@ -20,16 +21,12 @@ extern int16_t g_AutoLinkCreation; // -1: a task added by Enter in the name box 
 // Resets the globals above; called by InitializeGlobals.
 void ResetTaskOperationState();
 
-// Adds a "New Task" of one day at the selected cell and makes it current. False
-// when nothing was added: no selected cell, or the subproject already holds
-// g_MaxTasks tasks (the user is told); callers then stop.
-bool AddTask();
+// Writes a "New Task" of one day at the selected cell and makes it current; the
+// caller numbers and shows it. False when nothing was added: no selected cell,
+// or the subproject already holds g_MaxTasks tasks (the user is told).
+bool InsertTaskAtSelectedCell();
 // Tells the user that the subproject holds g_MaxTasks tasks already.
 void ReportTaskLimit();
-// Enter in the task-name box on an empty cell: adds a task named `name`, links
-// it to the task on its left when g_AutoLinkCreation is on, selects the cell to
-// the right. False when AddTask added nothing.
-bool AddTaskWithAutoLink(const std::string& name);
 // Makes sure the selected cell's row exists and has a level before a gesture puts a task there.
 void PrepareOutlineRow();
 // Level of the nearest row at or above `row` (record number) with a positive level; 1 if none.
@@ -46,8 +43,5 @@ void DeleteTaskRecords(int16_t task);
 void RemoveTaskReferences(int16_t oldTask, int16_t newTask);
 // g_ProjectLastDate := the latest end date of the edited subproject (dates only).
 void ComputeLatestTaskEnd();
-// Flips the current task's Important flag, recalculates the whole project, shows
-// the task again and routes the links; true when the task is now Important.
-bool ToggleCurrentTaskImportant();
 
 }  // namespace tw

@@ -2,7 +2,6 @@
 
 #include "app/ProgramFolder.h"
 #include "app/Values.h"
-#include "files/FileCommands.h"
 #include "store/Workspace.h"
 
 #include <algorithm>
@@ -52,7 +51,6 @@ bool OpenProjectWorkFiles()
         g_Subprojects[s].TaskCount = s == 1 ? 1 : 0;
         g_Subprojects[s].RowCount = s == 1 ? 1 : 0;
     }
-    RefreshWindowMenus();
     return true;
 }
 

@@ -1,51 +1,14 @@
 #include "store/Workspace.h"
 
+#include "app/BusyGuard.h"
 #include "app/CommonHelpers.h"
-#include "app/MainLayout.h"
-#include "app/Preferences.h"
 #include "app/ProgramFolder.h"
-#include "app/ReportChannel.h"
-#include "app/Startup.h"
 #include "app/Translation.h"
-#include "app/ScrollPanels.h"
 #include "app/Values.h"
 #include "calendar/Calendar.h"
-#include "calendar/CalendarWindow.h"
-#include "calendar/TimePicker.h"
+#include "calendar/WorkTable.h"
 #include "calendar/WorkingTime.h"
-#include "costs/EstimatePanel.h"
 #include "costs/ResourceList.h"
-#include "exchange/ImportStaging.h"
-#include "files/FileCommands.h"
-#include "mainwindow/MainWindow.h"
-#include "mainwindow/Splitters.h"
-#include "mainwindow/Views.h"
-#include "charts/GanttChart.h"
-#include "charts/LinkRouting.h"
-#include "charts/PertChart.h"
-#include "planning/DurationEntry.h"
-#include "planning/OutlineNumbering.h"
-#include "planning/PlanningGridState.h"
-#include "planning/PlanningView.h"
-#include "planning/RowRangeMove.h"
-#include "platform/Forms.h"
-#include "platform/Printer.h"
-#include "projectlist/ProjectListWindow.h"
-#include "schedule/Schedule.h"
-#include "store/DefaultProject.h"
-#include "store/Paging.h"
-#include "store/ProjectFileReader.h"
-#include "store/RecordFile.h"
-#include "store/TaskClipboard.h"
-#include "store/TaskDetails.h"
-#include "store/TaskOperations.h"
-#include "store/TaskSafetyCopy.h"
-#include "store/TextFiles.h"
-#include "store/WorkFiles.h"
-#include "timeline/TimeSheetLayout.h"
-#include "timeline/TimeSheetView.h"
-#include "timeline/TimelineWindow.h"
-#include "timeline/TimelineWindowState.h"
 
 namespace tw {
 
@@ -60,7 +23,9 @@ int16_t g_MaxAssignedResourceNames = 100;
 std::string g_CurrentView = "entry";
 int16_t g_CurrentSubproject = 1, g_SubprojectCount = 1, g_TaskCount = 0, g_CurrentTask = -1, g_LastSubproject = 1;
 int16_t g_RowsInUse = 0, g_ColsInUse = 0;
+int16_t g_NotesTask = 0;
 GridCell g_SelectedCell;
+int16_t g_SelectedRow = 0;
 int16_t g_StartupComplete = 0, g_ProjectDirty = 0, g_TaskOnClipboard = 0, g_SuppressEvents = 0;
 std::string g_CallerForm, g_TaskResourcesCaller, g_ProjResourcesCaller, g_InputBoxCaller;
 std::string g_OutputTarget, g_PrintDestination;
@@ -94,6 +59,18 @@ std::vector<std::array<int16_t, 26>> g_PrintPageGrid;
 
 namespace {
 
+void SetStartDates()
+{
+    double today = Today();
+    g_TimelineStartDate = today;
+    int weekday = Weekday(today);
+    if (weekday == 7) g_TimelineStartDate = today + 2;
+    else if (weekday == 1) g_TimelineStartDate = today + 1;
+    g_DefaultStartDate = today;
+}
+
+}  // namespace
+
 void SetProgramTexts()
 {
     g_VersionText = Trim(StrInt(7)) + "." + Trim(StrInt(4));
@@ -110,40 +87,6 @@ void SetProgramTexts()
     g_HelpFilePath = ProgramPath("pelgorp.hlp");
 }
 
-// Places the toolbar strip and the task info bar; the first reference loads F_MAIN1 hidden.
-void PlaceMainWindowBands()
-{
-    g_LeftPanelLeft = 0;
-    g_LeftPanelWidth = 1935;
-    g_ToolbarTop = 0;
-    g_HeaderHeight = 1275;
-    g_RightPanelLeft = 1920;
-    g_RightPanelWidth = 7500;
-    g_RightPanelTop = 1275;
-    g_RightPanelTopOffset = 0;
-    FormState& main = Form("F_MAIN1");
-    main["StatusBar1"].height = 300;
-    ControlState& toolbar = main["Picture8"];
-    toolbar.left = g_LeftPanelLeft;
-    toolbar.top = g_ToolbarTop;
-    toolbar.width = g_LeftPanelWidth + g_RightPanelWidth;
-    ControlState& infoBar = main["Picture2"];
-    infoBar.left = g_LeftPanelLeft;
-    infoBar.width = g_LeftPanelWidth + g_RightPanelWidth;
-    infoBar.top = g_ToolbarTop + toolbar.height;
-    infoBar.height = g_HeaderHeight - toolbar.height;
-}
-
-void SetStartDates()
-{
-    double today = Today();
-    g_TimelineStartDate = today;
-    int weekday = Weekday(today);
-    if (weekday == 7) g_TimelineStartDate = today + 2;
-    else if (weekday == 1) g_TimelineStartDate = today + 1;
-    g_DefaultStartDate = today;
-}
-
 void ResetCurrentState()
 {
     g_CurrentView = "entry";
@@ -157,6 +100,7 @@ void ResetCurrentState()
     g_StartupComplete = 0;
     g_AssignedResourceNames.assign(g_MaxAssignedResourceNames + 1, "");
     g_SelectedCell = GridCell{};
+    g_SelectedRow = 0;
     g_CurrentTask = -1;
     g_OutputTarget = "file";
     g_PrintDestination = "printer";
@@ -173,7 +117,6 @@ void ResetTransientFlags()
 {
     g_PercentComplete = g_DurationEditPending = 0;
     g_RefillPercentList = -1;
-    g_FileInUseMarked = g_ExitCancelled = 0;
     g_MainMaximized = g_TimeSheetFromSummary = g_ReportGeneratorUsed = g_LevellingCancelled = 0;
     g_YearScaleSpan = 1;
     g_GanttPageRows = 12;
@@ -222,76 +165,6 @@ void CreateProjectArrays()
     for (int i = 1; i <= g_MaxProjects; ++i) g_ExportFlags[i] = -1;
     g_SaveAllSubprojects = -1;
     g_PrintPageGrid.assign(26, std::array<int16_t, 26>{});
-}
-
-}  // namespace
-
-void InitializeGlobals()
-{
-    SetProgramTexts();
-    LoadTranslationTables();
-    ResetCommonHelpers();
-    ResetImportState();
-    g_MaxRecentFiles = 4;
-    g_MaxTasks = 200;
-    g_ScheduleOrder.assign(3, std::array<int16_t, 1001>{});
-    PlaceMainWindowBands();
-    ResetCurrentState();
-    ResetTransientFlags();
-    ResetMainLayoutState();
-    ResetScrollPanelState();
-    ResetTaskDetailsState();
-    ResetPertChartState();
-    ResetGanttChartState();
-    ResetPlanningGridState();
-    ResetPlanningLayoutState();
-    ResetLinkRoutingState();
-    ResetMainWindowState();
-    ResetViewState();
-    ResetTaskEntryState();
-    CreateCalendarAndResourceArrays();
-    ResetWorkingTimeState();
-    CreateProjectArrays();
-    ResetReportChannel();
-    ResetPrinter();
-    ResetTaskOperationState();
-    ResetSafetyCopyState();
-    ResetTaskClipboard();
-    ResetProjectFileReader();
-    ResetRecordFiles();
-    ResetPaging();
-    ResetTextFiles();
-    ResetFileCommandState();
-    ResetScheduleState();
-    ResetTimelineState();
-    ResetEstimatePanelState();
-    ResetPreferencesState();
-    ResetCalendarWindowState();
-    ResetTimePickerState();
-    ResetTimeSheetViewState();
-    ResetProjectListState();
-    ResetRowTitleState();
-    ResetOutlineNumberingState();
-    ResetRowRangeMoveState();
-    ResetSplitterState();
-    ResetTimeSheetLayoutState();
-}
-
-void InitializeWorkspace()
-{
-    InitializeGlobals();
-    UpdateViewControls(0);
-    SetMainWindowCaption();
-    LayoutWindows();
-    LayoutPlanningView(true);
-    LayoutPlanningHeader();
-    ClearTaskNameFields();
-    InitializeCalendarTables();
-    OpenProjectWorkFiles();
-    CreateDefaultProject();
-    PlacePredecessorDialog();
-    PlaceNotesWindow();
-    LoadResourceFile(g_ProjectDir + g_ProjectName + ".rsc", 0);
 }
 
 }  // namespace tw

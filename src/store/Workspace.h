@@ -1,7 +1,6 @@
 // The program-wide state of the open project: its limits, program texts, current
-// selection and view, the subproject tables, and the two resets that set it all.
-// Entry points: InitializeGlobals (every default and array, run twice per start
-// and by every test), InitializeWorkspace (the full reset to the default project).
+// selection and view, and the subproject tables. The program reset that sets
+// them (InitializeGlobals, InitializeWorkspace) belongs to the start-up module.
 #pragma once
 
 #include "store/Records.h"
@@ -43,8 +42,10 @@ extern int16_t g_TaskCount;              // tasks of the edited subproject
 extern int16_t g_RowsInUse;              // outline rows of the edited subproject
 extern int16_t g_ColsInUse;              // grid columns in use in the edited subproject
 extern int16_t g_CurrentTask;            // record number in the edited subproject, -1 none
+extern int16_t g_NotesTask;              // task whose notes F_NOTES shows, 0 when none
 struct GridCell { int16_t row = -1, col = -1; };
 extern GridCell g_SelectedCell;          // -1,-1 none
+extern int16_t g_SelectedRow;            // outline row the row commands act on, 1-based; 0 none
 extern int16_t g_StartupComplete;        // -1 once start-up has reset the workspace
 extern int16_t g_ProjectDirty;           // -1 when the open project changed since the last save
 extern int16_t g_TaskOnClipboard;
@@ -100,7 +101,12 @@ extern std::vector<SubprojectRecord> g_Subprojects;               // 0..200
 extern std::vector<int16_t> g_ExportFlags;                        // 0..100: -1 write, 0 leave out
 extern std::vector<std::array<int16_t, 26>> g_PrintPageGrid;      // 0..25 by 0..25
 
-void InitializeGlobals();
-void InitializeWorkspace();
+// The parts of the program reset (InitializeGlobals, in the start-up module)
+// that set this module's state, in the order it runs them.
+void SetProgramTexts();
+void ResetCurrentState();
+void ResetTransientFlags();
+void CreateCalendarAndResourceArrays();
+void CreateProjectArrays();
 
 }  // namespace tw

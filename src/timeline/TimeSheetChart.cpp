@@ -1,11 +1,11 @@
 #include "timeline/TimeSheetChart.h"
 
-#include "app/ProgramFolder.h"
 #include "app/Options.h"
+#include "app/ProgramFolder.h"
+#include "mainwindow/TaskDetails.h"
 #include "platform/Forms.h"
 #include "platform/Services.h"
 #include "platform/Surface.h"
-#include "store/TaskDetails.h"
 #include "store/Workspace.h"
 #include "timeline/TimeSheetControls.h"
 #include "timeline/TimeSheetLayout.h"

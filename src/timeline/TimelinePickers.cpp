@@ -1,6 +1,6 @@
 #include "timeline/TimelinePickers.h"
 
-#include "app/OutlineLookups.h"
+#include "store/OutlineLookups.h"
 #include "app/Values.h"
 #include "calendar/CalendarWindow.h"
 #include "calendar/DatePicker.h"

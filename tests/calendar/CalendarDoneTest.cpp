@@ -4,7 +4,7 @@
 #include "app/Options.h"
 #include "calendar/WorkingTime.h"
 #include "store/Paging.h"
-#include "store/TaskDetails.h"
+#include "mainwindow/TaskDetails.h"
 #include "timeline/TimelineWindowState.h"
 
 #include <filesystem>

@@ -11,7 +11,7 @@
 
 #include "platform/Forms.h"
 #include "store/Paging.h"
-#include "store/TaskDetails.h"
+#include "mainwindow/TaskDetails.h"
 
 namespace tw::test {
 

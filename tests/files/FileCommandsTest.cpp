@@ -6,7 +6,7 @@
 #include "app/Values.h"
 #include "platform/Forms.h"
 #include "store/Paging.h"
-#include "store/TaskDetails.h"
+#include "mainwindow/TaskDetails.h"
 
 #include "TestSupport.h"
 

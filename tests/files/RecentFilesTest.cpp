@@ -87,6 +87,25 @@ TEST_F(RecentFilesTest, FileAndMenuShowTheEntries)
     EXPECT_FALSE(Form("F_Timeline2")["m3_History1"].visible) << "only the project list shows the list";
 }
 
+// The list read at start opens its entries: after New, Save As and Exit, the
+// next start reopens the project from the File menu.
+TEST_F(RecentFilesTest, NextStartReopensTheSavedProjectFromTheMenu)
+{
+    Main();
+    services->fileAnswers = {Path("site.prm")};
+    SaveProjectAs();
+    ASSERT_TRUE(std::filesystem::exists(Path("site.prm")));
+    CloseAllWorkFiles();
+    UnlockProgramFolder();
+    InitializeGlobals();
+    Main();
+    ASSERT_EQ("new_proj", g_ProjectName);
+    EXPECT_EQ("site", Form("F_Summary")["m2_history1"].caption);
+    OpenRecentProject(1);
+    EXPECT_EQ("site", g_ProjectName);
+    EXPECT_EQ(Path(""), g_ProjectDir);
+}
+
 // A listed file that is gone is named, and the open project stays as it was.
 TEST_F(RecentFilesTest, EntryWhoseFileIsGoneChangesNothing)
 {

@@ -3,6 +3,7 @@
 #include "PreferenceLines.h"
 #include "app/Options.h"
 #include "planning/PlanningEditFixture.h"
+#include "planning/TaskCommands.h"
 #include "platform/Events.h"
 #include "store/TaskOperations.h"
 #include "store/WorkFiles.h"

@@ -2,7 +2,7 @@
 
 #include "PlanningEditFixture.h"
 #include "charts/PertChart.h"
-#include "store/TaskDetails.h"
+#include "mainwindow/TaskDetails.h"
 
 namespace tw {
 namespace {

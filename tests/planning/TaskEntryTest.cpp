@@ -7,7 +7,7 @@
 #include "platform/Forms.h"
 #include "schedule/ScheduleTestSupport.h"
 #include "store/Paging.h"
-#include "store/TaskDetails.h"
+#include "mainwindow/TaskDetails.h"
 
 #include <vector>
 

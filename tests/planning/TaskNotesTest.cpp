@@ -2,7 +2,7 @@
 
 #include "PlanningEditFixture.h"
 #include "platform/Events.h"
-#include "store/TaskDetails.h"
+#include "mainwindow/TaskDetails.h"
 
 namespace tw {
 namespace {

@@ -5,7 +5,7 @@
 #include "schedule/Schedule.h"
 #include "schedule/TaskLinks.h"
 #include "store/Paging.h"
-#include "store/TaskDetails.h"
+#include "mainwindow/TaskDetails.h"
 
 namespace tw {
 namespace {

@@ -3,10 +3,10 @@
 #pragma once
 
 #include "ScheduleTestSupport.h"
+#include "mainwindow/TaskDetails.h"
 #include "platform/Events.h"
 #include "platform/Forms.h"
 #include "store/Paging.h"
-#include "store/TaskDetails.h"
 
 #include <string>
 #include <tuple>

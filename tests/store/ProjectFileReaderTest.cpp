@@ -6,7 +6,7 @@
 #include "files/FileCommands.h"
 #include "store/ProjectFileWriter.h"
 #include "store/RecordFile.h"
-#include "store/TaskDetails.h"
+#include "mainwindow/TaskDetails.h"
 
 #include "store/ProjectFileFixture.h"
 

@@ -1,5 +1,6 @@
 #include "store/TaskClipboard.h"
 
+#include "planning/TaskCommands.h"
 #include "store/Paging.h"
 
 #include "OpenProjectFixture.h"

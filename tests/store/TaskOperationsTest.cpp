@@ -1,7 +1,8 @@
+#include "planning/TaskCommands.h"
 #include "store/TaskOperations.h"
 
 #include "app/Options.h"
-#include "store/TaskDetails.h"
+#include "mainwindow/TaskDetails.h"
 
 #include "OpenProjectFixture.h"
 

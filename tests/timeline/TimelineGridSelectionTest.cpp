@@ -1,6 +1,6 @@
 #include "timeline/TimelineGridSelection.h"
 
-#include "store/TaskDetails.h"
+#include "mainwindow/TaskDetails.h"
 #include "store/WorkFiles.h"
 
 #include "TimelineEditingTestSupport.h"

@@ -9,7 +9,7 @@
 #include "platform/qt/QtServices.h"
 #include "projectlist/forms/F_Summary.h"
 #include "store/Paging.h"
-#include "store/TaskDetails.h"
+#include "mainwindow/TaskDetails.h"
 #include "ui/WidgetSurfaceServices.h"
 
 #include <QAction>

@@ -1,10 +1,10 @@
 #include "app/MainLayout.h"
 #include "app/ScrollPanels.h"
 #include "app/Values.h"
+#include "mainwindow/TaskDetails.h"
 #include "mainwindow/forms/F_MAIN1.h"
 #include "platform/Forms.h"
 #include "platform/Surface.h"
-#include "store/TaskDetails.h"
 
 #include "TestSupport.h"
 

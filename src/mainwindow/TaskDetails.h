@@ -1,11 +1,13 @@
 // The task-details panel: the selected task shown in the main window's info
 // bar (Picture2 and the percent box Combo2), the notes window F_NOTES and the
 // current row of the Timeline window's task grid; emptied when no task is selected.
-// Owns g_NotesTask and g_NotesShownText. Entry points: ShowTaskDetails,
-// ClearTaskDetails; BuildTaskDetails computes what they show.
+// Entry points: ShowTaskDetails, ClearTaskDetails (the text typed into the notes
+// window lives in store/PendingNotes); BuildTaskDetails computes what they show.
 #pragma once
 
+#include "store/PendingNotes.h"
 #include "store/Records.h"
+#include "store/Workspace.h"
 
 #include <cstdint>
 #include <functional>
@@ -13,8 +15,6 @@
 
 namespace tw {
 
-extern int16_t g_NotesTask;            // task whose notes F_NOTES shows, 0 when none
-extern std::string g_NotesShownText;   // the text last put into F_NOTES' Text1, to tell whether it was edited
 
 // Everything the panel shows for one task, computed from its records.
 struct TaskDetailsModel {
@@ -59,14 +59,6 @@ void ShowTaskDetails(int16_t& task);
 void ClearTaskDetails();
 // An open notes window shows no task: "(None Selected)", empty and disabled.
 void ClearNotesWindow();
-// Before the project changes: writes the text typed in the notes window into
-// its task, in the edited subproject and in the project store, so that a save
-// or a later load keeps it. The window goes on following that task.
-void FlushNotesWindow();
-// The project the notes window's task belonged to is gone or replaced: the
-// window follows no task until the next one is shown, and what it still holds
-// is never written into a task of the new project.
-void ForgetNotesTask();
 // The date that many working days later; whatever the calendar does to the date reaches the caller.
 double ShiftDateByCalendar(double& date, int16_t days);
 void ResetTaskDetailsState();

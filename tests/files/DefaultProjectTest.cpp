@@ -1,4 +1,4 @@
-#include "store/DefaultProject.h"
+#include "files/DefaultProject.h"
 
 #include "app/BusyGuard.h"
 #include "app/Options.h"
@@ -6,9 +6,9 @@
 #include "costs/ResourceList.h"
 #include "planning/PlanningView.h"
 #include "store/Paging.h"
-#include "store/TaskDetails.h"
+#include "mainwindow/TaskDetails.h"
 
-#include "OpenProjectFixture.h"
+#include "store/OpenProjectFixture.h"
 
 namespace tw {
 namespace {

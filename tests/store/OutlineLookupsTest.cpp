@@ -1,4 +1,4 @@
-#include "app/OutlineLookups.h"
+#include "store/OutlineLookups.h"
 
 #include "TestSupport.h"
 

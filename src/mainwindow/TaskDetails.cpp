@@ -1,4 +1,4 @@
-#include "store/TaskDetails.h"
+#include "mainwindow/TaskDetails.h"
 
 #include "app/Options.h"
 #include "app/Values.h"
@@ -14,8 +14,6 @@
 
 namespace tw {
 
-int16_t g_NotesTask = 0;
-std::string g_NotesShownText;
 
 namespace {
 
@@ -45,17 +43,6 @@ bool AnyPredecessor(const TaskLinksRecord& links)
     return false;
 }
 
-// The edit box hands lines back with LF alone; stored notes keep CR LF line ends.
-std::string StoredLineBreaks(const std::string& text)
-{
-    std::string out;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r')) out += '\r';
-        out += text[i];
-    }
-    return out;
-}
-
 std::string ShownDuration(const TaskRecord& record)
 {
     if (g_HoursMode == 0) return Digits(record.DurationDays);
@@ -83,17 +70,6 @@ bool IsSummaryTaskOfDetailedProject(int16_t task)
 }
 
 long PaletteColor(int index) { return Form("F_MAIN1")[ControlName("PicturePattern1", index)].backColor; }
-
-// The notes window's text when the user changed it since it was shown; false
-// for an unedited text, which is left as the record holds it.
-bool EditedNotesText(std::string& text)
-{
-    const FormState* notes = FindForm("F_NOTES");
-    if (!notes || !notes->visible || g_NotesTask < 1) return false;
-    auto box = notes->controls.find("Text1");
-    text = box == notes->controls.end() ? "" : box->second.text;
-    return text != g_NotesShownText;
-}
 
 // Writes the notes window's text back into the notes of the task it shows.
 void SavePendingNotes()
@@ -320,28 +296,8 @@ void ClearTaskDetails()
     ClearTimelineRow();
 }
 
-void FlushNotesWindow()
-{
-    std::string text;
-    if (!EditedNotesText(text)) return;
-    const TaskNotesRecord record{StoredLineBreaks(TrimRight(text))};
-    PutNotes(g_SubprojectFiles, g_NotesTask, record);
-    PutNotes(g_StoreFiles, StoreRecord(g_CurrentSubproject, g_NotesTask), record);
-    g_NotesShownText = text;
-}
-
-void ForgetNotesTask()
-{
-    g_NotesTask = 0;
-    g_NotesShownText.clear();
-}
-
 double ShiftDateByCalendar(double& date, int16_t days) { return AdvanceWorkingDays(date, days); }
 
-void ResetTaskDetailsState()
-{
-    g_NotesTask = 0;
-    g_NotesShownText.clear();
-}
+void ResetTaskDetailsState() { ForgetNotesTask(); }
 
 }  // namespace tw

@@ -1,4 +1,4 @@
-#include "store/TaskDetails.h"
+#include "mainwindow/TaskDetails.h"
 
 #include "app/Values.h"
 #include "calendar/TimeTexts.h"

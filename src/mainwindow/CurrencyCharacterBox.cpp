@@ -1,14 +1,14 @@
-#include "costs/CurrencyCharacterBox.h"
+#include "mainwindow/CurrencyCharacterBox.h"
 
 #include "app/MainLayout.h"
 #include "app/Options.h"
 #include "app/Preferences.h"
 #include "app/Values.h"
 #include "costs/Costs.h"
+#include "mainwindow/TaskDetails.h"
 #include "platform/Events.h"
 #include "platform/FormDesign.h"
 #include "platform/Forms.h"
-#include "store/TaskDetails.h"
 #include "store/Workspace.h"
 
 namespace tw {

@@ -1,0 +1,17 @@
+#include "files/ProjectOpening.h"
+
+#include "app/MainLayout.h"
+#include "files/FileCommands.h"
+#include "mainwindow/TaskDetails.h"
+#include "store/Workspace.h"
+
+namespace tw {
+
+void ShowReadProject()
+{
+    UpdateViewControls(0);
+    ShowTaskDetails(g_CurrentTask);
+    RefreshWindowMenus();
+}
+
+}  // namespace tw
