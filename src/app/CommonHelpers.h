@@ -23,7 +23,8 @@ extern std::vector<std::string> g_WrapLines;     // 0..10: lines 1..4 of the las
 // Trailing or leading blanks (code 32 only) removed.
 std::string TrimTrailingSpaces(const std::string& text);
 std::string TrimLeadingSpaces(const std::string& text);
-// Only the characters 32..126; the second also keeps CR and LF.
+// Every character of the Windows-1252 set (32..126 and the defined ones above
+// 127), no control character; the second also keeps CR and LF.
 std::string KeepPrintable(const std::string& text);
 std::string KeepPrintableAndBreaks(const std::string& text);
 // Fills g_WrapLines(1..4) from the first 4 x width characters of the text.
