@@ -19,6 +19,7 @@
 #include "planning/forms/F_NOTES.h"
 #include "platform/qt/QtServices.h"
 #include "projectlist/forms/F_Summary.h"
+#include "projectlist/forms/F_Sort.h"
 #include "timeline/forms/F_Timeline2.h"
 #include "schedule/forms/F_LinkManager.h"
 #include "schedule/forms/F_PREDS.h"
@@ -59,6 +60,7 @@ int main(int argc, char** argv)
     tw::F_IOBOX1 currencyBox;
     tw::F_TaskResources taskCosts;
     tw::F_ProjResources projectResources;
+    tw::F_Sort sortWindow;
     tw::g_CommandLineText = argc > 1 ? argv[1] : "";
     tw::Main();
     return app.exec();

@@ -23,6 +23,7 @@
 #include "platform/Surface.h"
 #include "projectlist/ProjectList.h"
 #include "projectlist/SummarySubproject.h"
+#include "schedule/PredecessorEditor.h"
 #include "schedule/Schedule.h"
 #include "store/Paging.h"
 #include "store/TaskOperations.h"
@@ -234,6 +235,12 @@ void PercentBoxFocused()
     box.selStart = static_cast<int>(Trim(box.text).size());
 }
 
+// The project list's own timeline shows projects, whose links are made elsewhere.
+void EditPredecessorsFromInfoBar()
+{
+    if (!ShowsProjectListTimeLine()) OpenPredecessorEditor();
+}
+
 using Handler = void (*)(ControlEvent&);
 struct InfoBarHandler {
     const char* control;
@@ -257,6 +264,7 @@ constexpr InfoBarHandler kInfoBarHandlers[] = {
     {"Combo2", EventKind::Click, [](ControlEvent&) { PickPercentComplete(); }},
     {"Combo2", EventKind::KeyUp, [](ControlEvent& e) { TypePercentComplete(e.keyCode); }},
     {"Label34", EventKind::Click, [](ControlEvent&) { ToggleImportant(); }},
+    {"Label12", EventKind::DblClick, [](ControlEvent&) { EditPredecessorsFromInfoBar(); }},
 };
 
 }  // namespace

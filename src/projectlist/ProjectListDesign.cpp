@@ -6,6 +6,7 @@
 #include "projectlist/ProjectListCommands.h"
 #include "projectlist/ProjectListWindow.h"
 #include "projectlist/ProjectPanel.h"
+#include "projectlist/ProjectSorter.h"
 #include "projectlist/SummaryControls.h"
 
 #include <string>
@@ -191,6 +192,7 @@ void RegisterProjectListWindow()
     RegisterWindowEvents();
     RegisterPanelEvents();
     RegisterCommandEvents();
+    RegisterSortWindow();
 }
 
 }  // namespace tw

@@ -17,6 +17,7 @@
 #include "projectlist/ProjectList.h"
 #include "projectlist/ProjectListDisplay.h"
 #include "projectlist/ProjectPanel.h"
+#include "projectlist/ProjectSorter.h"
 #include "projectlist/SummaryControls.h"
 #include "store/Paging.h"
 #include "store/ProjectFileWriter.h"
@@ -248,6 +249,7 @@ void ResetProjectListState()
 {
     g_FieldLabelsEditing = 0;
     g_LatestEndIsMilestone = 0;
+    ResetProjectSorterState();
 }
 
 }  // namespace tw
