@@ -20,6 +20,7 @@
 #include "platform/qt/QtServices.h"
 #include "projectlist/forms/F_Summary.h"
 #include "projectlist/forms/F_Sort.h"
+#include "projectlist/forms/F_TemplateMenu.h"
 #include "timeline/forms/F_Timeline2.h"
 #include "schedule/forms/F_LinkManager.h"
 #include "schedule/forms/F_PREDS.h"
@@ -61,6 +62,7 @@ int main(int argc, char** argv)
     tw::F_TaskResources taskCosts;
     tw::F_ProjResources projectResources;
     tw::F_Sort sortWindow;
+    tw::F_TemplateMenu templateWindow;
     tw::g_CommandLineText = argc > 1 ? argv[1] : "";
     tw::Main();
     return app.exec();

@@ -20,6 +20,7 @@
 #include "projectlist/ProjectList.h"
 #include "projectlist/ProjectSorter.h"
 #include "projectlist/ProjectSummaryFile.h"
+#include "projectlist/ProjectTemplates.h"
 #include "projectlist/SummaryControls.h"
 #include "store/Workspace.h"
 #include "timeline/TimelineShell.h"
@@ -249,7 +250,8 @@ void ListButtonClick(int index)
     case kDeleteButton: DeleteSubproject(); break;
     case kUpButton: MoveProjectUp(g_CurrentSubproject); break;
     case kDownButton: MoveProjectDown(g_CurrentSubproject); break;
-    default: break;   // the template window and the import are not built yet
+    case kTemplatesButton: Commit(); ShowTemplateMenu(); break;
+    case kImportButton: Commit(); ImportIntoProjectList(); break;
     }
     g_ProjectDirty = -1;
 }

@@ -7,6 +7,7 @@
 #include "projectlist/ProjectListWindow.h"
 #include "projectlist/ProjectPanel.h"
 #include "projectlist/ProjectSorter.h"
+#include "projectlist/ProjectTemplates.h"
 #include "projectlist/SummaryControls.h"
 
 #include <string>
@@ -193,6 +194,7 @@ void RegisterProjectListWindow()
     RegisterPanelEvents();
     RegisterCommandEvents();
     RegisterSortWindow();
+    RegisterTemplateWindow();
 }
 
 }  // namespace tw

@@ -18,6 +18,7 @@
 #include "projectlist/ProjectListDisplay.h"
 #include "projectlist/ProjectPanel.h"
 #include "projectlist/ProjectSorter.h"
+#include "projectlist/ProjectTemplates.h"
 #include "projectlist/SummaryControls.h"
 #include "store/Paging.h"
 #include "store/ProjectFileWriter.h"
@@ -250,6 +251,7 @@ void ResetProjectListState()
     g_FieldLabelsEditing = 0;
     g_LatestEndIsMilestone = 0;
     ResetProjectSorterState();
+    ResetProjectTemplateState();
 }
 
 }  // namespace tw
