@@ -67,6 +67,26 @@ void BM_RecalculateOutsideWorkTable(benchmark::State& state)
 }
 BENCHMARK(BM_RecalculateOutsideWorkTable)->Unit(benchmark::kMillisecond);
 
+// The same project with every task twelve days longer: its dates run years past
+// the work table built from the project start, and the ALAP tasks end out there.
+void BM_RecalculateFarBeyondWorkTable(benchmark::State& state)
+{
+    PrepareLargestSchedule("farbeyond");
+    for (int s = 1; s <= kSubprojects; ++s) {
+        for (int t = 1; t <= kTasks; ++t) {
+            TaskRecord task = GetTask(g_StoreFiles, StoreRecord(s, t));
+            task.DurationDays = static_cast<int16_t>(task.DurationDays + 12);
+            PutTask(g_StoreFiles, StoreRecord(s, t), task);
+        }
+    }
+    LoadSubproject(g_CurrentSubproject);
+    for (auto _ : state)
+        if (!RecalculateSchedule(g_CurrentTask)) state.SkipWithError("the schedule failed");
+    state.SetItemsProcessed(state.iterations() * kSubprojects * kTasks);
+    bench::Finish(state, {.spanDays = g_ProjectFinishDate - kProjectStart});
+}
+BENCHMARK(BM_RecalculateFarBeyondWorkTable)->Unit(benchmark::kMillisecond);
+
 // After a project file is read the visit order is built afresh.
 void BM_RecalculateWithNewVisitOrder(benchmark::State& state)
 {

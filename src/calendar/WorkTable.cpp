@@ -111,6 +111,24 @@ void BuildCumulativeWorkTableBackward(double endDate)
     BuildCumulativeWorkTable(base);
 }
 
+bool GrowCumulativeWorkTable(double endDate)
+{
+    const double base = g_WorkTableBaseDate;
+    const int64_t held = static_cast<int64_t>(g_CumulativeWork.size()) - 1;
+    if (!IsWholeDay(base) || !IsWholeDay(endDate) || held < 1 || endDate < base + held) return false;
+    // At least doubled, so that dates creeping past the end grow it seldom.
+    const int64_t wanted = std::max<int64_t>(static_cast<int64_t>(endDate - base) + 1, 2 * held);
+    const int64_t days = std::min<int64_t>(wanted, static_cast<int64_t>(kLastCalendarDay + 1 - base));
+    if (days <= held) return false;
+    const int64_t first = static_cast<int64_t>(base);
+    const int64_t before = g_WorkWeekSums.SlotsBefore(first);
+    if (g_WorkWeekSums.SlotsBefore(first + days) - before > std::numeric_limits<int32_t>::max()) return false;
+    g_CumulativeWork.resize(static_cast<size_t>(days) + 1);
+    for (int64_t i = held + 1; i <= days; ++i)
+        g_CumulativeWork[static_cast<size_t>(i)] = static_cast<int32_t>(g_WorkWeekSums.SlotsBefore(first + i) - before);
+    return true;
+}
+
 void ResetWorkTable() { g_WorkWeekSums = WeekSums{}; }
 
 }  // namespace tw

@@ -42,6 +42,10 @@ WeekSums SumWorkSlotsByWeeks();
 void BuildCumulativeWorkTable(double& baseDate);
 // Rebuilds the table for the days that end on endDate.
 void BuildCumulativeWorkTableBackward(double endDate);
+// Lengthens a table on whole days, from the week sums it was built with, so that
+// it also describes the days up to endDate (a whole day past its end); the base
+// stays. False, with the table unchanged, where it cannot.
+bool GrowCumulativeWorkTable(double endDate);
 // Empties the week sums, as InitializeGlobals empties the table.
 void ResetWorkTable();
 

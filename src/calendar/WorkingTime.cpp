@@ -93,6 +93,18 @@ bool PlaceByWeeks(double date, int16_t slot, int64_t offset, SlotPoint& point)
     return LocatePosition(sums, sums.SlotsBefore(static_cast<int64_t>(std::floor(day))) + slot + 1 + offset, point);
 }
 
+// A whole day past a table on whole days is placed in the table grown once to
+// reach it, or beyond kGrowthReach by the week count; both give what a table
+// rebuilt to end on it would, and an ALAP pass over a long project then does
+// not rebuild the table for every task. Other dates, and a table never built,
+// still rebuild it as they always did.
+constexpr double kGrowthReach = 16 * 1024;
+
+bool CountsPastTable(double date)
+{
+    return IsWholeDay(date) && IsWholeDay(g_WorkTableBaseDate) && g_WorkWeekSums.weekPrefix[7] > 0;
+}
+
 bool PlaceSlot(double date, int16_t slot, int64_t offset, SlotPoint& point)
 {
     return PlaceInTable(date, slot, offset, point) || PlaceByWeeks(date, slot, offset, point);
@@ -182,7 +194,10 @@ double SubtractWorkSlots(double date, int16_t endSlot, int16_t days, int16_t slo
         error = 0;
         return date;
     }
-    if (IsCalendarDate(date) && date + 1 > g_WorkTableBaseDate + TableDays()) BuildCumulativeWorkTableBackward(date);
+    if (IsCalendarDate(date) && date + 1 > g_WorkTableBaseDate + TableDays()) {
+        if (!CountsPastTable(date)) BuildCumulativeWorkTableBackward(date);
+        else if (date - g_WorkTableBaseDate < kGrowthReach) GrowCumulativeWorkTable(date);
+    }
     int64_t span = 0;
     SlotPoint start;
     if (IsCalendarDate(date) && SpanSlots(days, slots, span) && PlaceSlot(date, endSlot, -(span - 1), start)) {

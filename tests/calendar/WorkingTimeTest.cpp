@@ -148,9 +148,11 @@ TEST_F(WorkingTimeTest, TableMovesAsItAlwaysHas)
     Add(base - 100, 0, 1, 0);
     EXPECT_EQ(g_WorkTableBaseDate, base - 100) << "a start before the table rebuilds it from the start";
     Subtract(base + 5000, 0, 1, 0);
-    EXPECT_EQ(g_WorkTableBaseDate, base + 5000 - 1023) << "an end after the table rebuilds it backwards";
+    EXPECT_EQ(g_WorkTableBaseDate, base - 100) << "a far end is found without a rebuild";
     Add(base + 9000, 0, 1, 0);
-    EXPECT_EQ(g_WorkTableBaseDate, base + 5000 - 1023) << "a far start is found without a rebuild";
+    EXPECT_EQ(g_WorkTableBaseDate, base - 100) << "a far start is found without a rebuild";
+    Subtract(base + 5000.5, 0, 1, 0);
+    EXPECT_EQ(g_WorkTableBaseDate, base + 5000.5 - 1023) << "an end within a day rebuilds the table backwards";
 }
 
 // Where the table holds the answer, the week count gives the same one: the table
