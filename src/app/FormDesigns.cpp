@@ -1,10 +1,10 @@
 #include "app/FormDesigns.h"
 
-#include "app/InfoWindows.h"
 #include "calendar/CalendarWindow.h"
 #include "calendar/TimePicker.h"
 #include "charts/ChartCanvasInput.h"
 #include "mainwindow/CurrencyCharacterBox.h"
+#include "mainwindow/InfoWindows.h"
 #include "mainwindow/MainWindow.h"
 #include "planning/GridGestures.h"
 #include "planning/RowTitles.h"

@@ -1,7 +1,5 @@
 #include "projectlist/ProjectListCommands.h"
 
-#include "app/HintBar.h"
-#include "app/InfoWindows.h"
 #include "app/Options.h"
 #include "app/Preferences.h"
 #include "app/ProgramFolder.h"
@@ -10,6 +8,8 @@
 #include "calendar/CalendarWindow.h"
 #include "files/FileCommands.h"
 #include "files/WindowHandOver.h"
+#include "mainwindow/HintBar.h"
+#include "mainwindow/InfoWindows.h"
 #include "mainwindow/Views.h"
 #include "planning/InfoBarEdits.h"
 #include "platform/Events.h"

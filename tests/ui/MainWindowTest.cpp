@@ -1,6 +1,6 @@
-#include "app/MainLayout.h"
-#include "app/ScrollPanels.h"
 #include "app/Values.h"
+#include "mainwindow/MainLayout.h"
+#include "mainwindow/ScrollPanels.h"
 #include "mainwindow/TaskDetails.h"
 #include "mainwindow/forms/F_MAIN1.h"
 #include "platform/Forms.h"
