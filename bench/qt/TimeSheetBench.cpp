@@ -74,11 +74,13 @@ void BM_ShowTimeSheetView(benchmark::State& state)
 }
 BENCHMARK(BM_ShowTimeSheetView)->Unit(benchmark::kMillisecond);
 
+constexpr const char* kResourceModes[2] = {"resources", "resourcesbytask"};
+
 void BM_NavigateTimeSheet(benchmark::State& state)
 {
     QtChartServices services;
     InstallServices(&services);
-    OpenProjectListTimeLine("resourcesbytask");
+    OpenProjectListTimeLine(kResourceModes[state.range(0)]);
     ShowTimeSheetView();
     int16_t step = 2;
     for (auto _ : state) {
@@ -89,19 +91,19 @@ void BM_NavigateTimeSheet(benchmark::State& state)
     InstallFakeServices();
     CloseAllWorkFiles();
 }
-BENCHMARK(BM_NavigateTimeSheet)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NavigateTimeSheet)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 
 void BM_HandleTimeSheetNameEditKey(benchmark::State& state)
 {
     QtChartServices services;
     InstallServices(&services);
-    OpenProjectListTimeLine("resourcesbytask");
+    OpenProjectListTimeLine(kResourceModes[state.range(0)]);
     ShowTimeSheetView();
     for (auto _ : state) HandleTimeSheetNameEditKey('A');
     InstallFakeServices();
     CloseAllWorkFiles();
 }
-BENCHMARK(BM_HandleTimeSheetNameEditKey)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HandleTimeSheetNameEditKey)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 
 // One subproject's 200 tasks on 200 outline rows, the chart at size class 4 (30 rows shown).
 void BM_PaintTimeSheetChart(benchmark::State& state)

@@ -19,6 +19,7 @@
 #include "files/FileCommands.h"
 #include "files/RecentFiles.h"
 #include "files/WindowHandOver.h"
+#include "mainwindow/GanttView.h"
 #include "mainwindow/HintBar.h"
 #include "mainwindow/MainLayout.h"
 #include "mainwindow/MainWindow.h"
@@ -139,8 +140,8 @@ void SetStartupViewMenus()
 {
     FormState& main = Form("F_MAIN1");
     main["m1_Entry"].caption = "Planning View";
-    main["m1_Gantt_norm"].visible = main["m1_Gantt_norm"].enabled = false;
-    main["m1_GanttChartOptions"].visible = main["m1_GanttChartOptions"].enabled = false;
+    main["m1_Gantt_norm"].visible = main["m1_Gantt_norm"].enabled = true;
+    main["m1_GanttChartOptions"].visible = main["m1_GanttChartOptions"].enabled = true;
     main["m1_TimeSheet"].visible = main["m1_TimeSheet"].enabled = true;
     main["m1_TimeSheetOptions"].visible = main["m1_TimeSheetOptions"].enabled = true;
 }
@@ -295,6 +296,7 @@ void ShowStartView()
     g_DisplaySizeClass = sizeClass;
     if (g_CurrentView == "pert") EnterPertView();
     else if (g_CurrentView == "entry") EnterPlanningView(true);
+    else if (g_CurrentView == "gantt_n") EnterGanttView();
     else if (IsTimeSheetView(g_CurrentView)) SetupEmbeddedTimeLine();
 }
 

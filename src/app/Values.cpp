@@ -289,13 +289,22 @@ bool ParseDateText(std::string_view text, double& date)
 
 namespace {
 
+// A character of the Windows-1252 set that a text may hold: 32..126 and the
+// letters and signs above 127 that the set defines (accented letters, the euro
+// and pound signs); control characters and the five unassigned codes are not.
+bool IsWindows1252Character(unsigned char code)
+{
+    if (code < 32 || code == 127) return false;
+    return code != 129 && code != 141 && code != 143 && code != 144 && code != 157;
+}
+
 std::string KeepCharacters(const std::string& text, bool keepBreaks)
 {
     std::string out;
     out.reserve(text.size());
     for (char c : text) {
         auto code = static_cast<unsigned char>(c);
-        if ((code >= 32 && code <= 126) || (keepBreaks && (code == 13 || code == 10))) out += c;
+        if (IsWindows1252Character(code) || (keepBreaks && (code == 13 || code == 10))) out += c;
     }
     return out;
 }

@@ -54,7 +54,8 @@ bool ParseDateText(std::string_view text, double& date);
 // Trailing or leading blanks (code 32 only) removed.
 std::string TrimTrailingSpaces(const std::string& text);
 std::string TrimLeadingSpaces(const std::string& text);
-// Only the characters 32..126; the second also keeps CR and LF.
+// Every character of the Windows-1252 set (32..126 and the defined ones above
+// 127), no control character; the second also keeps CR and LF.
 std::string KeepPrintable(const std::string& text);
 std::string KeepPrintableAndBreaks(const std::string& text);
 int16_t MaxInteger(int16_t a, int16_t b);

@@ -290,10 +290,13 @@ void CalendarButtonClick(int16_t index)
     }
 }
 
+// Both windows the opener disabled come back enabled: the main window stays
+// hidden, but the Timeline window's buttons hand over to it.
 void ReturnToTimelineWindow()
 {
     EnterGridUpdate();
     Form("F_Timeline2").enabled = true;
+    Form("F_MAIN1").enabled = true;
     RedrawTimelineWindowInPlace();
     SetFocusTo("F_Timeline2", Form("F_Timeline2").activeControl);
     Form("F_MAIN1").visible = false;

@@ -151,6 +151,7 @@ void SelectProjectListStart(double date)
 {
     if (WorkSlotsInDay(date) == 0) return WarnNoWork();
     ShiftProjectStart(date);
+    g_ProjectDirty = -1;
     RecalculateOrRestore();
     EnableAndShow("F_Summary");
     int16_t mode = 1;
@@ -180,6 +181,7 @@ void SelectProjectListTimeLineStart(double date)
     if (!IsTaskSelected()) return;
     TaskRecord record = GetTask(g_SubprojectFiles, g_CurrentTask);
     if (WorkSlotsInDay(date) == 0) return WarnNoWork();
+    if (RefuseStartSlotBeyondDay(date, record.StartSlot)) return;
     record.StartDate = date;
     PutTask(g_SubprojectFiles, g_CurrentTask, record);
     StoreSubproject(g_CurrentSubproject);
@@ -193,8 +195,15 @@ void SelectTaskStart(double date)
     if (!IsTaskSelected()) return;
     Main()["Text6"].text = ShortDateText(date);
     if (WorkSlotsInDay(date) == 0) return WarnNoWork();
+    // The picked day keeps the task's start slot: refused, and the picker stays
+    // open, where the day has fewer working slots.
+    if (RefuseStartSlotBeyondDay(date, GetTask(g_SubprojectFiles, g_CurrentTask).StartSlot)) {
+        ShowTaskDetails(g_CurrentTask);
+        return;
+    }
     if (!TakeSafetyCopy()) return;
     TaskRecord record = GetTask(g_SubprojectFiles, g_CurrentTask);
+    if (record.StartDate != date) g_ProjectDirty = -1;
     record.StartDate = date;
     PutTask(g_SubprojectFiles, g_CurrentTask, record);
     RecalculateOrRestore();

@@ -182,7 +182,8 @@ void PutBack(const KeptTimes& kept)
 // holds, so that no task keeps a start at a time its day does not have.
 bool StartRefused(const KeptTimes& kept)
 {
-    if (LowerCase(Main()["Text3"].text).find("error") == std::string::npos) return false;
+    const bool shownAsError = LowerCase(Main()["Text3"].text).find("error") != std::string::npos;
+    if (!shownAsError && g_StartEntryError.empty()) return false;
     PutBack(kept);
     RestoreTasks();
     LoadSubproject(g_CurrentSubproject);

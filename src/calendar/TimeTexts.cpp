@@ -225,9 +225,23 @@ std::string DurationText(int16_t days, int16_t slots)
 
 std::string DaysDurationText(int16_t days, int16_t slots) { return DaysText(days, slots); }
 
+namespace {
+
+// A typed duration names a number, without a sign: "abc" is not 0 days, and
+// "-5" is not 5. The empty text stands for 0.
+bool IsReadableDuration(const std::string& typed)
+{
+    if (typed.empty()) return true;
+    if (typed.find_first_of("+-") != std::string::npos) return false;
+    return typed.find_first_of("0123456789") != std::string::npos;
+}
+
+}  // namespace
+
 std::string ParseDurationText(const std::string& text, int16_t& days, int16_t& slots, int16_t unitFlag)
 {
     const std::string typed = LowerCase(Trim(text));
+    if (!IsReadableDuration(typed)) return "error";
     char unit = unitFlag == -1 ? 'd' : 'h';
     const char other = unit == 'd' ? 'h' : 'd';
     if (typed.find(unit) == std::string::npos && typed.find(other) != std::string::npos) unit = other;

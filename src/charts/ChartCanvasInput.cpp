@@ -225,6 +225,7 @@ int16_t MoveTask(int16_t source)
     task.Row = static_cast<int16_t>(g_PertSelRow - 1);
     task.Col = static_cast<int16_t>(g_PertSelCol - 1);
     PutTask(g_SubprojectFiles, source, task);
+    g_ProjectDirty = -1;
     int16_t byPredecessors = 1;
     AutoRepositionTasks(byPredecessors);
     RouteAfterPlacing();
@@ -361,27 +362,12 @@ void PertKeyUp(int keyCode)
 
 // ---- Gantt rows ----
 
-void ApplyGanttSelectedRow()
-{
-    GanttRowEntry entry = DisplayRowEntry(g_GanttSelRow);
-    bool taskRow = entry.flag == -1;
-    Main(kTaskInfoBar).enabled = taskRow;
-    if (taskRow) {
-        g_CurrentTask = entry.number;
-        UpdateViewControls(-1);
-        ShowTaskDetails(g_CurrentTask);
-    } else {
-        UpdateViewControls(0);
-        ClearTaskDetails();
-    }
-}
-
 void GanttMouseDown(double y)
 {
     const ScaledRect& titles = g_CanvasLayout.rowNames;
     if (y < titles.top || y > titles.top + titles.height) return;
     g_GanttSelRow = static_cast<int16_t>(g_GanttFirstRow + std::floor((y - titles.top) / kGanttRowHeight));
-    ApplyGanttSelectedRow();
+    ApplyGanttSelection();
     PlaceGanttRowPointer();
     SetGanttScrollRanges();
     g_SelectedCell.row = static_cast<int16_t>(g_GanttSelRow - 1);
@@ -430,7 +416,7 @@ void GanttKeyUp(int keyCode)
         --g_GanttFirstPeriod;
         RedrawGantt();
     } else if (MoveGanttRows(keyCode)) {
-        ApplyGanttSelectedRow();
+        ApplyGanttSelection();
         PlaceGanttRowPointer();
     }
     SetGanttScrollRanges();
@@ -484,15 +470,13 @@ void ChartCanvasMouseMove(int button, double x, double y)
     EndBusy();
 }
 
-// Any release marks the project changed, also one ignored as busy.
+// A release marks the project changed only through the link, task or move it makes.
 void ChartCanvasMouseUp(int button, double, double)
 {
-    if (!IsBusy()) {
-        BeginBusy();
-        if (InPertView()) PertMouseUp(button);
-        EndBusy();
-    }
-    g_ProjectDirty = -1;
+    if (IsBusy()) return;
+    BeginBusy();
+    if (InPertView()) PertMouseUp(button);
+    EndBusy();
 }
 
 void ChartCanvasKeyUp(int keyCode)

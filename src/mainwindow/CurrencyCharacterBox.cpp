@@ -47,12 +47,11 @@ void EnableCaller()
     if (LowerCase(g_InputBoxCaller) == "f_summary") {
         Form("F_Summary").enabled = true;
         SetFocusTo("F_Summary", "");
-    } else if (IsVisible("F_MAIN1")) {
-        Form("F_MAIN1").enabled = true;
-        SetFocusTo("F_MAIN1", "");
     } else {
+        // Both windows were disabled by the opener; a hidden one is handed over to later.
+        Form("F_MAIN1").enabled = true;
         Form("F_Timeline2").enabled = true;
-        SetFocusTo("F_Timeline2", "");
+        SetFocusTo(IsVisible("F_MAIN1") ? "F_MAIN1" : "F_Timeline2", "");
     }
 }
 

@@ -1,12 +1,33 @@
-// The Gantt view of the main window ("gantt_n"): its scroll ranges. The chart
-// itself is drawn by charts/GanttChart.
-// Entry point: SetGanttScrollRanges.
+// The Gantt view of the main window ("gantt_n"): entering it, the "Gantt
+// TimeScale" command, the stand-in of its printing and the navigation window
+// F_Gantt, and the chart's scroll ranges. The chart itself and its selection
+// are charts/GanttChart's; the canvas's mouse and keys are charts/ChartCanvasInput's.
+// Entry points: EnterGanttView, ShowGanttView, SetGanttScrollRanges, the commands below and
+// RegisterGanttView.
 #pragma once
+
+#include <cstdint>
 
 namespace tw {
 
+// Switches the window's panels, buttons and menus to the Gantt view and lays the canvas out.
+void ShowGanttView();
+// Sizes the chart for the display size class, shows the view, starts at the
+// first period and row, builds the row map and draws.
+void EnterGanttView();
 // HScroll1: 1 .. the span in periods less the period columns (at least 1);
 // VScroll1: 1 .. the rows of the row map; both hold the chart's place.
 void SetGanttScrollRanges();
+// "Gantt TimeScale": days to weeks and back, from the first period and row.
+void ToggleGanttTimeScale();
+// The stand-in of the chart's printing.
+void PrintGanttChart();
+
+// F_Gantt: shows it over a disabled main window, from the first period and row.
+void OpenGanttNavigator();
+// Its buttons 0 "<", 1 ">", 2 "^", 3 "v", 4 "Close", 5 "Print", 6 "Timescale".
+void ClickGanttNavigator(int index);
+
+void RegisterGanttView();
 
 }  // namespace tw

@@ -80,9 +80,8 @@ void PressInStartBox(bool time)
 {
     const PickerBox& box = BoxOf(false, time);
     if (ShowsProjectListTimeLine()) return PickOnProjectRow(box);
-    CommitDurationEntry();
+    CommitDurationEntry();   // marks the project changed when a pending duration was stored
     Form("F_MAIN1").mousePointer = kPointerArrow;
-    g_ProjectDirty = -1;
     CurrentServices().Yield();
     // A start that follows from predecessors is not picked: the box's hint says so.
     if (IsPickerOn() && g_CurrentTask > 0 && !HasPredecessors(g_CurrentTask)) OpenPicker(box, box.mainKey);
@@ -91,7 +90,6 @@ void PressInStartBox(bool time)
 void PressInEndBox(bool time)
 {
     const PickerBox& box = BoxOf(true, time);
-    g_ProjectDirty = -1;
     if (ShowsProjectListTimeLine()) return PickOnProjectRow(box);
     if (IsPickerOn() && g_CurrentTask > 0) OpenPicker(box, box.mainKey);
 }
@@ -100,10 +98,7 @@ void PressInDurationBox()
 {
     if (IsBusy()) return;
     BeginBusy();
-    if (!ShowsResourceTimeLine() && !ShowsProjectListTimeLine()) {
-        CommitDurationEntry();
-        g_ProjectDirty = -1;
-    }
+    if (!ShowsResourceTimeLine() && !ShowsProjectListTimeLine()) CommitDurationEntry();
     EndBusy();
 }
 

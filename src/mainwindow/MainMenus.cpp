@@ -5,6 +5,7 @@
 #include "charts/PertPrintDialog.h"
 #include "files/ReportGeneratorOpener.h"
 #include "files/WindowHandOver.h"
+#include "mainwindow/GanttView.h"
 #include "mainwindow/InfoWindows.h"
 #include "mainwindow/MainLayout.h"
 #include "mainwindow/Views.h"
@@ -84,7 +85,7 @@ constexpr MainMenuItem kMainMenuItems[] = {
     {"m1_views_sep1", "m1_view", "", K::Separator, S, S, H},
     {"m1_Entry", "m1_view", "Planning View", K::Entry, S, S, H},
     {"m1_Pert", "m1_view", "Pert Chart", K::Entry, S, S, H},
-    {"m1_Gantt_norm", "m1_view", "Gantt", K::Entry, H, H, H},
+    {"m1_Gantt_norm", "m1_view", "Gantt", K::Entry, S, S, H},
     {"m1_ProjectSummary", "m1_view", "Project Summary", K::Entry, S, S, H},
     {"m1_Options", "", "Options", K::Menu, S, S, H},
     {"m1_overall", "m1_Options", "Overall", K::Submenu, S, S, H},
@@ -139,7 +140,7 @@ constexpr MainMenuItem kMainMenuItems[] = {
     {"m1_MarkPertCompletion", "m1_PertChart1", "Mark Completion", K::Entry, S, S, H},
     {"m1_PertLargeFonts", "m1_PertChart1", "Large Fonts", K::Entry, S, S, S},
     {"m1_ShowNetworkDiagram", "m1_PertChart1", "Show Network Diagram", K::Entry, H, H, S},
-    {"m1_GanttChartOptions", "m1_Options", "Gantt Chart", K::Submenu, H, H, H},
+    {"m1_GanttChartOptions", "m1_Options", "Gantt Chart", K::Submenu, S, S, H},
     {"m1_MarkGanttCompletion", "m1_GanttChartOptions", "Mark Completion", K::Entry, S, S, H},
     {"M1_TimeScale", "m1_GanttChartOptions", "Gantt TimeScale = Days", K::Entry, S, S, H},
     // The link repair utility has no other way in: its entry stays offered.
@@ -277,6 +278,7 @@ void ShowTimeLineContent(const char* mode)
 void PrintCurrentView()
 {
     if (g_CurrentView == "pert") FillPertPrinterList();
+    else if (g_CurrentView == "gantt_n" || g_CurrentView == "gantt_c") PrintGanttChart();
     else if (g_CurrentView == "entry" || IsTimeSheetView(g_CurrentView)) OpenTimeSheetPrintDialog();
 }
 

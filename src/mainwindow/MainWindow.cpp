@@ -3,6 +3,7 @@
 #include "app/BusyGuard.h"
 #include "app/Translation.h"
 #include "files/FileCommands.h"
+#include "mainwindow/GanttView.h"
 #include "mainwindow/HintBar.h"
 #include "mainwindow/InfoBarPickers.h"
 #include "mainwindow/MainLayout.h"
@@ -93,6 +94,7 @@ void LayOutCurrentView()
 {
     if (g_CurrentView == "pert") EnterPertView();
     else if (g_CurrentView == "entry") EnterPlanningView(true);
+    else if (g_CurrentView == "gantt_n") EnterGanttView();
     else if (IsTimeSheetView(g_CurrentView)) SetupEmbeddedTimeLine();
 }
 
@@ -198,6 +200,7 @@ void RegisterMainWindow()
     RegisterToolbar();
     RegisterTaskButtons();
     RegisterMainMenus();
+    RegisterGanttView();
     RegisterOptionsMenu();
     RegisterScrollPanels();
     RegisterSplitters();

@@ -192,6 +192,12 @@ void DesignPaletteAndBars(FormState& form)
         form[panel].backColor = kLightGrey;
     }
     form["Picture1"].backColor = form["Picture3"].backColor = kWhite;
+    ControlState& ganttPointer = form["Label21"];   // the Gantt chart's row pointer, on the canvas
+    ganttPointer.caption = "->";
+    ganttPointer.fontName = "MS Sans Serif";
+    ganttPointer.fontSize = 12;
+    ganttPointer.alignment = 1;
+    ganttPointer.visible = false;
 }
 
 // The Planning View's panels before their first layout; the header Label4 keeps

@@ -5,6 +5,7 @@
 #include "app/Options.h"
 #include "app/Preferences.h"
 #include "app/Translation.h"
+#include "charts/GanttChart.h"
 #include "charts/LinkRouting.h"
 #include "charts/PertChart.h"
 #include "costs/Costs.h"
@@ -38,7 +39,7 @@ constexpr const char* kLevellingRefusal =
     "and then select 'Set All Tasks to ASAP' and click Execute.\r\n"
     "Then return here.";
 
-enum class Redraw { None, PlanningView, PertChart };
+enum class Redraw { None, PlanningView, PertChart, GanttChart };
 
 // Options that flip one flag: whether the change is saved at once, and which view shows it.
 struct FlagOption {
@@ -57,6 +58,7 @@ const FlagOption kFlagOptions[] = {
     {"m1_MarkEntryCompletion", &g_MarkEntryCompletion, true, Redraw::PlanningView},
     {"m1_OutlinePrintHours", &g_OutlinePrintHours, true, Redraw::None},
     {"m1_MarkPertCompletion", &g_MarkPertCompletion, true, Redraw::PertChart},
+    {"m1_MarkGanttCompletion", &g_MarkGanttCompletion, true, Redraw::GanttChart},
     {"m1_PertLargeFonts", &g_PertLargeFonts, true, Redraw::PertChart},
     // The Info Box items reach the preferences file with the next save.
     {"m1_InfoDuration", &g_InfoBoxDuration, false, Redraw::None},
@@ -101,6 +103,7 @@ void RedrawView(Redraw redraw)
 {
     if (redraw == Redraw::PlanningView && g_CurrentView == "entry") RedrawPlanningGrid(0);
     if (redraw == Redraw::PertChart && g_CurrentView == "pert") RedrawPertChart(0);
+    if (redraw == Redraw::GanttChart && g_CurrentView == "gantt_n") RedrawGantt();
 }
 
 // The marks follow the options; the schedule is computed again for the new marking.

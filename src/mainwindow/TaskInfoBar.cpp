@@ -211,7 +211,6 @@ void MouseDownOnName()
     if (IsBusy()) return;
     BeginBusy();
     CommitDurationEntry();
-    g_ProjectDirty = -1;
     EndBusy();
 }
 
@@ -220,7 +219,6 @@ void LeaveStartDate()
 {
     if (g_CurrentTask <= 0) return;
     CommitStartDateEntry();
-    g_ProjectDirty = -1;
 }
 
 void ClickStartDate()

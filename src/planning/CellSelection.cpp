@@ -62,9 +62,9 @@ double CellTwips(int extent, int16_t cells) { return cells > 0 ? static_cast<dou
 
 }  // namespace
 
+// A selection changes no data: the project is not marked changed here.
 void SelectPlanningCell(int16_t column, int16_t row)
 {
-    g_ProjectDirty = -1;
     if (column > g_LinkRouteLastCol || column < 0) column = 0;
     if (row < 0 || row > g_LinkRouteLastRow) row = 0;
     GridCell old = g_SelectedCell;

@@ -29,6 +29,7 @@
 namespace tw {
 
 std::string g_EndEntryError;
+std::string g_StartEntryError;
 
 namespace {
 
@@ -45,6 +46,7 @@ constexpr const char* kEndBeforeStart = "Error - Cannot Set End before Start";
 constexpr const char* kStartOfDayHint = "(Hint - make sure not to set an End Hour to the Start of a workday)";
 constexpr const char* kSummaryStartTimePicker = "f_summarytimelinestarthours";
 
+constexpr int kDurationColumn = 2;              // of the Timeline window's task grid
 constexpr int16_t kEightAm = 32;                // clock slot of 8:00 AM
 constexpr int16_t kNoWorkingSlot = 100;         // ClockSlotToWorkSlot: the day has none there
 constexpr int kLatestCenturyYear = 2050, kEarliestCenturyYear = 1980;
@@ -61,6 +63,8 @@ bool IsFormVisible(const char* name)
 }
 
 bool IsTaskSelected() { return g_CurrentTask >= 1 && g_CurrentTask <= g_TaskCount; }
+
+bool IsWorkSlotOfDay(double date, int16_t slot) { return slot >= 0 && slot < WorkSlotsInDay(date); }
 
 // -1 while durations are read and shown in days.
 int16_t DaysFlag() { return g_DurationInHours == 0 ? -1 : 0; }
@@ -98,13 +102,20 @@ TypedDuration TakeTypedDuration(bool safetyCopyTaken)
 }
 
 // The Timeline window's grid column while a commit redraws it; -1 when the window is hidden.
+// The commit reads the edit box as a duration: over any other cell than the
+// duration's the box holds a name or a label, so it is given the task's own
+// duration, and the commit keeps it.
 int HoldTimelineGrid()
 {
     if (!IsFormVisible("F_Timeline2")) return -1;
     FormState& timeline = Form("F_Timeline2");
     GridState& grid = timeline["MSFlexGrid1"].grid;
     int column = grid.col;
-    grid.col = 2;
+    if (column != kDurationColumn && IsTaskSelected()) {
+        const TaskRecord task = GetTask(g_SubprojectFiles, g_CurrentTask);
+        timeline["Text1"].text = DurationText(task.DurationDays, task.DurationSlots);
+    }
+    grid.col = kDurationColumn;
     timeline["Text1"].visible = false;
     return column;
 }
@@ -287,10 +298,12 @@ void CommitDurationEntry(int16_t)
     CurrentServices().Yield();
     StoreSubproject(g_CurrentSubproject);
     const bool safetyCopyTaken = BackupTasks();
-    if (TakeTypedDuration(safetyCopyTaken) == TypedDuration::Refused) {
+    const TypedDuration typed = TakeTypedDuration(safetyCopyTaken);
+    if (typed == TypedDuration::Refused) {
         RedrawAfterDuration(heldColumn);
         return;
     }
+    if (typed == TypedDuration::Stored) g_ProjectDirty = -1;
     if (int16_t token = 0; safetyCopyTaken && !RecalculateSchedule(token)) RestoreTasks();
     g_CurrentTask = task;
     g_CurrentSubproject = subproject;
@@ -321,6 +334,7 @@ void CommitSummaryDurationEntry()
         box.text = DurationText(record.DurationDays, record.DurationSlots);
         return;
     }
+    if (record.DurationDays != days || record.DurationSlots != slots) g_ProjectDirty = -1;
     record.DurationDays = days;
     record.DurationSlots = slots;
     PutTask(g_StoreFiles, CurrentStoreRecord(), record);
@@ -334,6 +348,7 @@ void CommitSummaryDurationEntry()
 
 void CommitStartDateEntry()
 {
+    g_StartEntryError.clear();
     if (!PrepareDateEntry()) return;
     TaskRecord record = GetTask(g_SubprojectFiles, g_CurrentTask);
     double typed = 0;
@@ -359,12 +374,28 @@ void CommitStartDateEntry()
         RedrawAfterStart();
         return;
     }
+    // A time after the day's last working slot (or a day with fewer slots than
+    // the kept one) has no slot that day: nothing is stored.
+    if (!IsWorkSlotOfDay(start, slot)) {
+        g_StartEntryError = kStartOutsideHours;
+        UndoEntry();
+        RedrawAfterStart();
+        return;
+    }
+    if (record.StartDate != start || record.StartSlot != slot) g_ProjectDirty = -1;
     record.StartDate = start;
     record.StartSlot = slot;
     PutTask(g_SubprojectFiles, g_CurrentTask, record);
     PutTask(g_StoreFiles, CurrentStoreRecord(), record);
     RescheduleAfterStart(CurrentStoreRecord());
     RedrawAfterStart();
+}
+
+bool RefuseStartSlotBeyondDay(double date, int16_t slot)
+{
+    if (IsWorkSlotOfDay(date, slot)) return false;
+    ShowMessage(kStartOutsideHours, kOkOnly, "Error");
+    return true;
 }
 
 void CommitEndDateEntry()
@@ -388,6 +419,7 @@ void CommitEndDateEntry()
     if (endSlot == kNoWorkingSlot || !IsCalendarDate(end)) return RefuseEnd(EndOutsideHoursMessage(endClock));
     if (end < record.StartDate || (end == record.StartDate && endSlot < record.StartSlot))
         return RefuseEnd(kEndBeforeStart);
+    if (record.EndDate != end || record.EndSlot != endSlot) g_ProjectDirty = -1;
     record.EndDate = end;
     record.EndSlot = endSlot;
     PutTask(g_SubprojectFiles, g_CurrentTask, record);
@@ -400,7 +432,9 @@ void CommitTaskDescription()
 {
     if (!IsTaskSelected()) return;
     TaskRecord record = GetTask(g_SubprojectFiles, g_CurrentTask);
-    record.Name = FixedText(NameFromBox(Main()["Text4"].text), kTaskNameWidth);
+    const std::string name = FixedText(NameFromBox(Main()["Text4"].text), kTaskNameWidth);
+    if (record.Name != name) g_ProjectDirty = -1;
+    record.Name = name;
     PutTask(g_SubprojectFiles, g_CurrentTask, record);
     if (g_CurrentView == "pert") {
         RedrawPertChart(0);
@@ -412,6 +446,10 @@ void CommitTaskDescription()
     }
 }
 
-void ResetTaskEntryState() { g_EndEntryError.clear(); }
+void ResetTaskEntryState()
+{
+    g_EndEntryError.clear();
+    g_StartEntryError.clear();
+}
 
 }  // namespace tw

@@ -277,6 +277,7 @@ void RelocateTask(int16_t source, const Pointer& at)
     task.Col = at.gridCol();
     SelectDropCell(at);
     PutTask(g_SubprojectFiles, source, task);
+    g_ProjectDirty = -1;
     PrepareOutlineRow();
     RefreshOutlineRows();
     int16_t byPredecessors = 1;

@@ -189,6 +189,7 @@ void EditTaskStartDate(int keyCode)
     OnEnterWithinGuard(keyCode, [] {
         if (RefuseStartOfLinkedTask()) return;
         CommitStartDateEntry();
+        if (!g_StartEntryError.empty()) ShowMessage(g_StartEntryError, kOkOnly, "Error");
         g_ProjectDirty = -1;
         FocusBox("Text6", true);
     });
@@ -203,7 +204,7 @@ void EditTaskStartTime(int keyCode)
         const std::string startTime = WorkSlotToTimeText(kept.StartSlot, kept.StartDate, 0, zero);
         const std::string endTime = WorkSlotToTimeText(kept.EndSlot, kept.EndDate, -1, zero);
         CommitStartDateEntry();
-        if (Main()["Text3"].text == "error") {
+        if (Main()["Text3"].text == "error" || !g_StartEntryError.empty()) {
             Main()["Text3"].text = startTime;
             Main()["Text8"].text = endTime;
             ShowMessage(kStartOutsideHours, kOkOnly, "Error");

@@ -247,6 +247,7 @@ bool ApplyOutlineLevelChange(int16_t row, int16_t mode)
     if (!ChangedLevel(row, mode, level)) return false;
     record.Level = level;
     PutRow(g_SubprojectFiles, row, record);
+    g_ProjectDirty = -1;
     return true;
 }
 

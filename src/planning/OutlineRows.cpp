@@ -90,8 +90,10 @@ void RefreshPlanningView(const GridCell& before, GridCommand command)
     else FocusGridWhenEnabled();
 }
 
+// Runs only after a command moved rows or columns: the project has changed.
 void RefreshAfter(GridCommand command, const GridCell& before)
 {
+    g_ProjectDirty = -1;
     if (g_CurrentView == "entry") {
         RefreshPlanningView(before, command);
     } else if (g_CurrentView == "pert") {

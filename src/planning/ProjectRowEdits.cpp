@@ -81,12 +81,13 @@ void EditProjectStartDate(int16_t keyCode)
     if (keyCode != kKeyReturn) return;
     CopyIntoInfoBar(kStartDateFirst);
     CommitStartDateEntry();
+    if (!g_StartEntryError.empty()) ShowMessage(g_StartEntryError, kOkOnly, "Error");
     FinishPanelEdit("Text6");
 }
 
-// A start time the day cannot show leaves the task and the boxes as they were,
-// silently: in both work sets, as the commit's safety copy held them, since the
-// commit had already stored it in the project. The stored start is read rather
+// A start time the day has no working time for is refused with the info bar's
+// message and leaves the task and the boxes as they were: in both work sets, as
+// the commit's safety copy held them. The stored start is read rather
 // than the info bar's box, which the main window, hidden behind the list, does
 // not refresh.
 void EditProjectStartTime(int16_t keyCode)
@@ -98,7 +99,8 @@ void EditProjectStartTime(int16_t keyCode)
     const std::string startText = WorkSlotToTimeText(kept.StartSlot, kept.StartDate, 0, zero);
     const std::string endText = WorkSlotToTimeText(kept.EndSlot, kept.EndDate, -1, zero);
     CommitStartDateEntry();
-    if (StoredStartTimeText(zero) == "error") {
+    if (!g_StartEntryError.empty()) ShowMessage(g_StartEntryError, kOkOnly, "Error");
+    if (StoredStartTimeText(zero) == "error" || !g_StartEntryError.empty()) {
         InfoBar("Text3").text = startText;
         InfoBar("Text8").text = endText;
         RestoreTasks();

@@ -116,6 +116,7 @@ void MoveRows(const RecordFile& buffer, int16_t first, int16_t last, int16_t des
         PlaceBufferedRows(buffer, count, static_cast<int16_t>(destination - count));
     }
     MoveTasks(first, last, destination);
+    g_ProjectDirty = -1;
 }
 
 void RefreshMovedRows()

@@ -27,13 +27,14 @@ std::string RecordingSurface::PenWidth() const { return drawWidth > 1 ? " w" + s
 
 void RecordingSurface::DeviceLine(double x1, double y1, double x2, double y2, long color)
 {
-    calls.push_back("line " + Point(x1, y1) + "-" + Point(x2, y2) + " " + Hex(color) + PenWidth());
+    std::string style = drawStyle != 0 ? " s" + std::to_string(drawStyle) : "";
+    calls.push_back("line " + Point(x1, y1) + "-" + Point(x2, y2) + " " + Hex(color) + PenWidth() + style);
 }
 
 void RecordingSurface::DeviceRect(double x1, double y1, double x2, double y2, long outline, long fill, bool filled)
 {
-    calls.push_back("rect " + Point(x1, y1) + "-" + Point(x2, y2) + " " + Hex(outline) +
-                    (filled ? " fill " + Hex(fill) : "") + PenWidth());
+    std::string inside = filled ? " fill " + Hex(fill) : fillStyle == kCrossHatchFill ? " hatch " + Hex(fill) : "";
+    calls.push_back("rect " + Point(x1, y1) + "-" + Point(x2, y2) + " " + Hex(outline) + inside + PenWidth());
 }
 
 void RecordingSurface::DeviceEllipse(double cx, double cy, double rx, double, long color)

@@ -17,7 +17,9 @@ public:
 
     // One line per call, device pixels rounded to whole numbers, colours in hex:
     // "cls FFFFFF", "line 0,0-10,10 000000", "rect 0,0-10,10 000000 fill 00FF00"
-    // (lines and boxes drawn with a pen wider than one pixel end in " w2" and so on),
+    // (lines and boxes drawn with a pen wider than one pixel end in " w2" and so on, lines
+    // in a draw style other than solid in " s2" and so on, a cross-hatched box has
+    // " hatch 00FF00" in place of its fill),
     // "ellipse 5,5 r3 000000", "pixel 1,1 000000", "text 0,0 'Hello' Arial 8.25 b0 i0 000000".
     std::vector<std::string> calls;
 

@@ -23,6 +23,8 @@ long QBColor(int index);   // the 16 standard colours, 0..15
 
 enum class LineKind { Line, Box, FilledBox };
 
+constexpr int kCrossHatchFill = 7;   // fillStyle: boxes cross-hatched in the fill colour
+
 class Surface {
 public:
     Surface(int widthPixels, int heightPixels);
@@ -52,7 +54,7 @@ public:
     long foreColor = 0x000000;
     long backColor = 0xFFFFFF;
     long fillColor = 0x000000;
-    int fillStyle = 1;                   // 0 solid, 1 transparent
+    int fillStyle = 1;                   // 0 solid, 1 transparent, 7 diagonal cross hatch
     int drawWidth = 1;                   // pixels
     int drawStyle = 0;                   // 0 solid, 1 dash, 2 dot, 3 dash-dot, 4 dash-dot-dot, 5 transparent
 

@@ -68,9 +68,11 @@ void StoreShownSummaryTexts()
     g_UserFieldLabel4 = *labels[3];
 }
 
+// The stored title, not the hidden copy: that copy is only refreshed with the
+// list, so after a title typed since it would give the name back its old title.
 void StoreNameFromTitleCopy()
 {
-    std::string title = Trim(Form(kSummaryForm)[kTitleCopy].text);
+    std::string title = Trim(g_ProjectSummaries[g_CurrentSubproject].Title);
     if (!title.empty() && title != "Project Name 1")
         g_Subprojects[g_CurrentSubproject].Name = FixedText(title, kSubprojectNameWidth);
 }

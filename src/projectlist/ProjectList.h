@@ -32,8 +32,8 @@ void CommitSummaryEdits();
 // The same texts into the records and the program-wide label copies, without
 // storing the subproject.
 void StoreShownSummaryTexts();
-// The hidden title copy becomes the selected project's 20-character name,
-// unless it is empty or still "Project Name 1".
+// The selected project's stored title becomes its 20-character name, unless it
+// is empty or still "Project Name 1".
 void StoreNameFromTitleCopy();
 // Shows ":" in empty labels, stores the same texts as CommitSummaryEdits (not
 // the subproject) and writes the preferences when a label changed.

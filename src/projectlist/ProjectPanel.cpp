@@ -95,9 +95,10 @@ bool FirstTaskHasPredecessors()
 // The Date Picker option of the main window's menu.
 bool IsPickerOn() { return Form("F_MAIN1")["m1_DatePicker"].checked; }
 
-void MarkChangedOnTaskOne()
+// A click into a box changes nothing: the picker it may open marks the project
+// changed when it stores a date.
+void MakeTaskOneCurrent()
 {
-    g_ProjectDirty = -1;
     CurrentServices().Yield();
     g_CurrentTask = 1;
 }
@@ -127,7 +128,7 @@ void ClickStartDate()
         ShowNotice(1);
         return;
     }
-    MarkChangedOnTaskOne();
+    MakeTaskOneCurrent();
     if (!IsPickerOn()) return;
     g_PickedDate = GetTask(g_SubprojectFiles, 1).StartDate;
     OpenDatePicker("F_SummaryStartDate");
@@ -143,7 +144,7 @@ void ClickStartTime()
 void ClickEndDate()
 {
     if (!IsSingleTask()) return ShowNotice(5);
-    MarkChangedOnTaskOne();
+    MakeTaskOneCurrent();
     if (!IsPickerOn()) return;
     g_PickedDate = GetTask(g_SubprojectFiles, 1).EndDate;
     OpenDatePicker("F_SummaryEndDate");
@@ -152,7 +153,7 @@ void ClickEndDate()
 void ClickEndTime()
 {
     if (!IsSingleTask()) return ShowNotice(6);
-    MarkChangedOnTaskOne();
+    MakeTaskOneCurrent();
     if (IsPickerOn()) OpenTimePicker("F_Summaryendhours");
 }
 
@@ -190,6 +191,18 @@ void SetPercentFromBox()
     SetTaskPercentComplete(PercentFromText(Summary()[kPercentBox].text));
     g_ProjectDirty = -1;
     EndBusy();
+}
+
+// A typed start is refused with the notice a click on its box gives: a project
+// with a detailed schedule takes its start from its tasks (the typed start would
+// move task 1 alone), a first task with predecessors from them.
+bool RefuseTypedStart(const std::string& box)
+{
+    const bool timeBox = box == kStartTimeBox;
+    if (!IsSingleTask()) ShowNotice(3);
+    else if (FirstTaskHasPredecessors()) ShowNotice(timeBox ? 2 : 1);
+    else return false;
+    return true;
 }
 
 }  // namespace
@@ -293,6 +306,8 @@ void PercentCaptionKeyUp()
 void ScheduleBoxKeyDown(const std::string& box, int keyCode, int shift)
 {
     auto code = static_cast<int16_t>(keyCode);
+    const bool startBox = box == kStartDateBox || box == kStartTimeBox;
+    if (startBox && RefuseTypedStart(box)) code = 0;   // no key reaches the start commits
     if (box == kStartDateBox) EditProjectStartDate(code);
     else if (box == kStartTimeBox) EditProjectStartTime(code);
     else if (box == kDurationBox) EditProjectDuration(code);

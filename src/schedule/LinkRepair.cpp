@@ -174,7 +174,10 @@ bool ScheduleCompletesWithout(long record, bool tasksBackedUp)
 {
     const TaskLinksRecord kept = GetLinks(g_StoreFiles, record);
     PutLinks(g_StoreFiles, record, WithoutPredecessors(kept));
-    if (ScheduleCompletes(tasksBackedUp)) return true;
+    if (ScheduleCompletes(tasksBackedUp)) {
+        g_ProjectDirty = -1;
+        return true;
+    }
     PutLinks(g_StoreFiles, record, kept);
     return false;
 }
@@ -246,6 +249,7 @@ void DeleteAllLinks()
             const long record = StoreRecord(s, t);
             PutLinks(g_StoreFiles, record, WithoutPredecessors(GetLinks(g_StoreFiles, record)));
         }
+    g_ProjectDirty = -1;
     LoadSubproject(g_CurrentSubproject);
     const bool completes = ScheduleCompletes(BackupTasks());
     Finish(completes ? Lines(kClearedAndSucceeding) : Lines(kClearedAndFailing), kFinished);

@@ -357,6 +357,7 @@ private:
                 description.summary.Important = important;
                 BlankSummaryTexts(description.summary);
                 for (int rest = k; rest < file_.subprojectCount; ++rest) BlankSummaryTexts(file_.descriptions[rest].summary);
+                file_.descriptionsMissing = true;
                 return;
             }
         }

@@ -56,6 +56,7 @@ struct ProjectFileContents {
     std::vector<FileDescription> descriptions;    // 1..n
     double earliestDate = 0;        // today, lowered to every earlier task start
     bool alapSeen = false;          // a task was read with an ALAP code
+    bool descriptionsMissing = false;   // the file ends before its description blocks are complete
 };
 
 // Receives subproject k (1-based) of the file as soon as its block is read.

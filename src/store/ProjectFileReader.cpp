@@ -341,6 +341,10 @@ void FinishReading(const std::string& path, const ProjectFileContents& file, int
     // The file opens all the same: the link repair utility works on it.
     if (!scheduled) ReportLinkLoop();
     if (file.alapSeen && g_ResourceLevelling) ShowMessage(JoinedLines(kAlapWarning), kOkOnly, "Warning");
+    // A cut file opens, but a save would make the blank titles and comments permanent: say so.
+    if (file.descriptionsMissing)
+        ShowMessage("The project file " + path + " ends before its project descriptions.\r\n"
+                    "The titles, fields and comments of its projects are missing.", kOkOnly, "Warning");
 }
 
 // A save killed part-way is finished (or dropped) before the file is read, and

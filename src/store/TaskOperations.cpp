@@ -317,6 +317,7 @@ bool InsertTaskAtSelectedCell()
     g_CurrentTask = g_TaskCount;
     ClearTaskRecords(g_TaskCount);
     PutTask(g_SubprojectFiles, g_TaskCount, NewTaskAtSelectedCell());
+    g_ProjectDirty = -1;
     PutNotes(g_SubprojectFiles, g_CurrentTask, TaskNotesRecord{});
     PutLinks(g_SubprojectFiles, g_TaskCount, TaskLinksRecord{});
     UpdateRowsInUse();
@@ -365,6 +366,7 @@ void DeleteTaskRecords(int16_t task)
 {
     // A number past the last task would otherwise clear the last task's records.
     if (task < 1 || task > g_TaskCount) return;
+    g_ProjectDirty = -1;
     EditLocalLinks(DropReference(task, kStoreBlock));
     EditStoreLinks(DropReference(InterlockValue(task), InterlockValue(kStoreBlock)));
     // Every record of the moved-down range is overwritten whole, so clearing it first would change nothing.

@@ -283,7 +283,8 @@ void ShowPertFromTimeline()
 {
     SaveTimelineColumnWidths();
     Window().visible = false;
-    Form("F_MAIN1").visible = true;
+    FormState& main = Form("F_MAIN1");
+    main.visible = main.enabled = true;
     EnterPertView();
 }
 

@@ -21,6 +21,7 @@
 #include "store/Workspace.h"
 #include "timeline/TimelineRows.h"
 #include "timeline/TimelineWindow.h"
+#include "timeline/TimelineWindowState.h"
 
 #include <algorithm>
 #include <vector>
@@ -346,6 +347,9 @@ void DeleteTimelineTask()
     if (predecessor) ShowMessage(kLinksDeleted, kOkOnly, "");
     g_ProjectDirty = -1;
     RedrawTimeline();
+    // The task numbers moved up: the current task is the one the selected row
+    // now shows, or none below the last row; Links, Notes, "!" and % act on it.
+    ShowTimelineTaskInfo();
 }
 
 void DeleteTimelineTaskGroup()

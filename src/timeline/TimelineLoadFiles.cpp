@@ -24,6 +24,8 @@ namespace tw {
 uint64_t g_LoadFileWrites = 0;
 std::map<int16_t, std::vector<StoredTaskLoad>> g_StoredTaskLoads;
 std::vector<uint64_t> g_StoredTaskLoadsStamp;
+std::map<double, std::vector<float>> g_DayLoads;
+std::vector<uint64_t> g_DayLoadsStamp;
 
 namespace {
 
@@ -48,6 +50,12 @@ LoadFileRows TimelineWindowLoadRows()
     return IndexLoadFileRows(keys);
 }
 
+// Consecutive positions of a record, from first up to (not including) end.
+struct PositionRun {
+    int first;
+    int end;
+};
+
 // Loads of every row, accumulated in memory: row j holds `width` values from `offset`.
 struct LoadTable {
     int width = 0;
@@ -55,21 +63,46 @@ struct LoadTable {
     float* Row(int j) { return values.data() + static_cast<size_t>(j) * width; }
 };
 
-// Adds a task's assignments and sets its marks over the covered positions.
-void ApplyTask(LoadTable& table, const LoadFileRows& index, std::pair<int16_t, int16_t> task, bool critical,
-               const std::vector<ResourceAssignment>& assignments, const std::vector<int>& positions)
-{
-    for (const ResourceAssignment& assignment : assignments) {
-        auto row = index.resourceRow.find(assignment.name);
-        if (row == index.resourceRow.end()) continue;
-        float* loads = table.Row(row->second);
-        for (int p : positions) loads[p] += assignment.effectiveLoad;
+// Adds a task's assignments and sets its marks over the covered positions, given
+// as runs [first, end) so that each run is one tight loop.
+// The rows a task touches: the resource row of each assignment (0 for none)
+// and the rows that list the task.
+struct TaskRows {
+    std::vector<int> resourceRows;
+    const std::vector<int>* taskRows = nullptr;
+    bool Any() const
+    {
+        return taskRows || std::any_of(resourceRows.begin(), resourceRows.end(), [](int row) { return row > 0; });
     }
-    auto rows = index.taskRows.find(task);
-    if (rows == index.taskRows.end()) return;
-    for (int j : rows->second) {
+};
+
+TaskRows RowsOfTask(const LoadFileRows& index, int16_t subproject, const StoredTaskLoad& task)
+{
+    TaskRows rows;
+    for (const ResourceAssignment& assignment : task.assignments) {
+        auto row = index.resourceRow.find(assignment.name);
+        rows.resourceRows.push_back(row == index.resourceRow.end() ? 0 : row->second);
+    }
+    auto listed = index.taskRows.find({subproject, task.task});
+    if (listed != index.taskRows.end()) rows.taskRows = &listed->second;
+    return rows;
+}
+
+void ApplyTask(LoadTable& table, const TaskRows& rows, bool critical, const std::vector<ResourceAssignment>& assignments,
+               const std::vector<PositionRun>& runs)
+{
+    for (size_t k = 0; k < assignments.size(); ++k) {
+        if (rows.resourceRows[k] == 0) continue;
+        float* loads = table.Row(rows.resourceRows[k]);
+        float load = assignments[k].effectiveLoad;
+        for (const PositionRun& run : runs)
+            for (int p = run.first; p < run.end; ++p) loads[p] += load;
+    }
+    if (!rows.taskRows) return;
+    float mark = critical ? kCriticalMark : kTaskMark;
+    for (int j : *rows.taskRows) {
         float* loads = table.Row(j);
-        for (int p : positions) loads[p] = critical ? kCriticalMark : kTaskMark;
+        for (const PositionRun& run : runs) std::fill(loads + run.first, loads + run.end, mark);
     }
 }
 
@@ -92,48 +125,67 @@ void WriteLoadFile(const char* name, int length, int loadsCount, LoadTable& tabl
 
 // Working-slot index of every clock quarter hour of the days; -1 outside the shifts.
 // The working quarter hours of each day: their positions in the record and
-// their working-slot numbers, in clock order.
+// their working-slot numbers, in clock order, and the runs they make.
 struct WorkingQuarter {
     int position;
     int16_t slot;
 };
-using WorkingDays = std::vector<std::vector<WorkingQuarter>>;
+struct WorkingDay {
+    std::vector<WorkingQuarter> quarters;
+    std::vector<PositionRun> runs;
+};
+using WorkingDays = std::vector<WorkingDay>;
+
+void AddToRuns(std::vector<PositionRun>& runs, int position)
+{
+    if (!runs.empty() && runs.back().end == position) ++runs.back().end;
+    else runs.push_back({position, position + 1});
+}
 
 WorkingDays WorkingQuartersOf(double firstDay, int days)
 {
     WorkingDays working(static_cast<size_t>(days));
     for (int d = 0; d < days; ++d) {
+        WorkingDay& day = working[static_cast<size_t>(d)];
         int16_t k = 0;
-        for (int c = 0; c < kQuarterHours; ++c)
-            if (IsWorkingClockSlot(firstDay + d, static_cast<int16_t>(c))) working[static_cast<size_t>(d)].push_back({d * kQuarterHours + c, k++});
+        for (int c = 0; c < kQuarterHours; ++c) {
+            if (!IsWorkingClockSlot(firstDay + d, static_cast<int16_t>(c))) continue;
+            day.quarters.push_back({d * kQuarterHours + c, k++});
+            AddToRuns(day.runs, d * kQuarterHours + c);
+        }
     }
     return working;
 }
 
-std::vector<int> CoveredQuarterHours(const StoredTaskLoad& task, double firstDay, const WorkingDays& working)
+// A day inside the task takes its whole working runs; the first and last days
+// only the quarters from the start slot and up to the end slot.
+std::vector<PositionRun> CoveredQuarterHours(const StoredTaskLoad& task, double firstDay, const WorkingDays& working)
 {
-    std::vector<int> positions;
+    std::vector<PositionRun> runs;
     int days = static_cast<int>(working.size());
     int first = std::max(0, static_cast<int>(task.start - firstDay));
     int last = std::min(days - 1, static_cast<int>(task.end - firstDay));
     for (int d = first; d <= last; ++d) {
         double date = firstDay + d;
-        for (const WorkingQuarter& quarter : working[static_cast<size_t>(d)]) {
+        const WorkingDay& day = working[static_cast<size_t>(d)];
+        if (date != task.start && date != task.end) {
+            runs.insert(runs.end(), day.runs.begin(), day.runs.end());
+            continue;
+        }
+        for (const WorkingQuarter& quarter : day.quarters) {
             if ((date == task.start && quarter.slot < task.startSlot) || (date == task.end && quarter.slot > task.endSlot)) continue;
-            positions.push_back(quarter.position);
+            AddToRuns(runs, quarter.position);
         }
     }
-    return positions;
+    return runs;
 }
 
-std::vector<int> CoveredDays(const StoredTaskLoad& task, double firstDay, int days)
+std::vector<PositionRun> CoveredDays(const StoredTaskLoad& task, double firstDay, int days)
 {
-    double start = task.start, end = task.end;
-    int first = start < firstDay ? 1 : static_cast<int>(start - firstDay) + 1;
-    int last = end > firstDay + days - 1 ? days : static_cast<int>(end - firstDay) + 1;
-    std::vector<int> positions;
-    for (int k = first; k <= last; ++k) positions.push_back(k);
-    return positions;
+    int first = task.start < firstDay ? 1 : static_cast<int>(task.start - firstDay) + 1;
+    int last = task.end > firstDay + days - 1 ? days : static_cast<int>(task.end - firstDay) + 1;
+    if (last < first) return {};
+    return {{first, last + 1}};
 }
 
 // The assignments of stored task record n, read in two spans (loads, names)
@@ -177,25 +229,17 @@ const std::vector<StoredTaskLoad>& CachedTaskLoads(int16_t subproject)
 
 namespace {
 
-// Whether any row takes a load or a mark of the task: the covered positions are
-// worked out only then.
-bool HasRowsFor(const LoadFileRows& index, int16_t subproject, const StoredTaskLoad& task)
-{
-    if (index.taskRows.count({subproject, task.task})) return true;
-    return std::any_of(task.assignments.begin(), task.assignments.end(),
-                       [&](const ResourceAssignment& a) { return index.resourceRow.count(a.name) != 0; });
-}
-
 // Every task of a subproject that has resources and overlaps the days, from the
 // project store (which holds the edited subproject's latest edits). Marks go to
 // the rows that name the task by subproject and record number.
 void AccumulateTasks(LoadTable& table, const LoadFileRows& index, int16_t subproject, double firstDay, int days,
-                     const std::function<std::vector<int>(const StoredTaskLoad&)>& covered)
+                     const std::function<std::vector<PositionRun>(const StoredTaskLoad&)>& covered)
 {
     for (const StoredTaskLoad& task : CachedTaskLoads(subproject)) {
         if (task.start > firstDay + days - 1 || task.end < firstDay) continue;
-        if (!HasRowsFor(index, subproject, task)) continue;
-        ApplyTask(table, index, {subproject, task.task}, task.critical, task.assignments, covered(task));
+        TaskRows rows = RowsOfTask(index, subproject, task);
+        if (!rows.Any()) continue;   // no row takes it: its positions are not worked out
+        ApplyTask(table, rows, task.critical, task.assignments, covered(task));
     }
 }
 
@@ -216,7 +260,10 @@ std::vector<int16_t> SummedSubprojects()
 
 void WithStoredTaskLoads(const std::function<void()>& work)
 {
-    if (g_StoredTaskLoadsStamp != StoredTaskLoadsStamp()) g_StoredTaskLoads.clear();
+    if (g_StoredTaskLoadsStamp != StoredTaskLoadsStamp()) {
+        g_StoredTaskLoads.clear();
+        g_DayLoads.clear();
+    }
     int16_t subproject = g_CurrentSubproject;
     StoreSubproject(subproject);
     work();
@@ -225,6 +272,74 @@ void WithStoredTaskLoads(const std::function<void()>& work)
 }
 
 namespace {
+
+// What one day's loads depend on besides the stored tasks: the rows and the
+// subprojects summed.
+std::vector<uint64_t> DayLoadsStamp(const LoadFileRows& rows, const std::vector<int16_t>& subprojects)
+{
+    std::hash<std::string> hash;
+    std::vector<uint64_t> stamp(subprojects.begin(), subprojects.end());
+    stamp.push_back(static_cast<uint64_t>(rows.count));
+    for (const auto& [name, row] : rows.resourceRow) stamp.insert(stamp.end(), {hash(name), static_cast<uint64_t>(row)});
+    for (const auto& [task, listed] : rows.taskRows) {
+        stamp.insert(stamp.end(), {static_cast<uint64_t>(task.first), static_cast<uint64_t>(task.second)});
+        stamp.insert(stamp.end(), listed.begin(), listed.end());
+    }
+    return stamp;
+}
+
+// The loads of every row by day (96 quarter hours a row), worked out once while
+// rows, subprojects and stored tasks stay as they are: a step of one day works
+// out one new day. Each position sums the same loads in the same order as a
+// whole window would, so the file is the same.
+void FillMissingDays(const LoadFileRows& rows, const std::vector<int16_t>& subprojects, double first, int count)
+{
+    std::vector<LoadTable> days(static_cast<size_t>(count));
+    int low = count, high = -1;   // the missing days lie from low to high
+    for (int d = 0; d < count; ++d) {
+        if (g_DayLoads.count(first + d)) continue;
+        LoadTable& day = days[static_cast<size_t>(d)];
+        day.width = kQuarterHours;
+        day.values.assign(static_cast<size_t>(rows.count + 1) * kQuarterHours, 0.0f);
+        low = std::min(low, d);
+        high = d;
+    }
+    if (high < 0) return;
+    double from = first + low;
+    int span = high - low + 1;
+    WorkingDays working = WorkingQuartersOf(from, span);
+    for (int16_t subproject : subprojects) {
+        for (const StoredTaskLoad& task : CachedTaskLoads(subproject)) {
+            if (task.start > from + span - 1 || task.end < from) continue;
+            TaskRows taskRows = RowsOfTask(rows, subproject, task);
+            if (!taskRows.Any()) continue;
+            // The task's runs over the missing days, cut at midnight into each day's own positions.
+            std::vector<std::vector<PositionRun>> byDay(static_cast<size_t>(span));
+            for (PositionRun run : CoveredQuarterHours(task, from, working)) {
+                while (run.first < run.end) {
+                    int d = run.first / kQuarterHours;
+                    int end = std::min(run.end, (d + 1) * kQuarterHours);
+                    if (!days[static_cast<size_t>(low + d)].values.empty())
+                        byDay[static_cast<size_t>(d)].push_back({run.first - d * kQuarterHours, end - d * kQuarterHours});
+                    run.first = end;
+                }
+            }
+            for (int d = 0; d < span; ++d)
+                if (!byDay[static_cast<size_t>(d)].empty())
+                    ApplyTask(days[static_cast<size_t>(low + d)], taskRows, task.critical, task.assignments,
+                              byDay[static_cast<size_t>(d)]);
+        }
+    }
+    for (int d = low; d <= high; ++d)
+        if (!days[static_cast<size_t>(d)].values.empty()) g_DayLoads[first + d] = std::move(days[static_cast<size_t>(d)].values);
+}
+
+void CopyDayInto(LoadTable& table, int d, const std::vector<float>& day)
+{
+    int rows = static_cast<int>(day.size() / kQuarterHours);
+    for (int j = 1; j < rows; ++j)
+        std::copy_n(day.data() + static_cast<size_t>(j) * kQuarterHours, kQuarterHours, table.Row(j) + d * kQuarterHours);
+}
 
 }  // namespace
 
@@ -266,6 +381,8 @@ void ForgetStoredTaskLoads()
 {
     g_StoredTaskLoads.clear();
     g_StoredTaskLoadsStamp.clear();
+    g_DayLoads.clear();
+    g_DayLoadsStamp.clear();
 }
 
 void RebuildTimelineLoadFiles()
@@ -332,12 +449,15 @@ void WriteDayLoadFileFor(const LoadFileRows& rows, const std::vector<int16_t>& s
     int count = std::clamp<int>(days, 0, kMaxDayFileDays);
     LoadTable table{count * kQuarterHours, {}};
     table.values.assign(static_cast<size_t>(rows.count + 1) * table.width, 0.0f);
-    WorkingDays working = WorkingQuartersOf(first, count);
     WithStoredTaskLoads([&] {
-        for (int16_t subproject : subprojects)
-            AccumulateTasks(table, rows, subproject, first, count,
-                            [&](const StoredTaskLoad& task) { return CoveredQuarterHours(task, first, working); });
+        std::vector<uint64_t> stamp = DayLoadsStamp(rows, subprojects);
+        if (stamp != g_DayLoadsStamp) g_DayLoads.clear();
+        g_DayLoadsStamp = stamp;
+        FillMissingDays(rows, subprojects, first, count);
+        for (int d = 0; d < count; ++d) CopyDayInto(table, d, g_DayLoads[first + d]);
     });
+    // Only the days of the window are kept for the next write.
+    std::erase_if(g_DayLoads, [&](const auto& day) { return day.first < first || day.first >= first + count; });
     WriteLoadFile(kDayLoadFileName, DayLoadRecord::kLength, DayLoadRecord::kLoads, table, rows);
 }
 

@@ -65,6 +65,10 @@ struct StoredTaskLoad {
 // edited set are as the last write left them (the stamp: their generations).
 extern std::map<int16_t, std::vector<StoredTaskLoad>> g_StoredTaskLoads;
 extern std::vector<uint64_t> g_StoredTaskLoadsStamp;
+// The day file's loads by date (every row's 96 quarter hours), for the rows and
+// subprojects of the stamp; kept for the days of the last window written.
+extern std::map<double, std::vector<float>> g_DayLoads;
+extern std::vector<uint64_t> g_DayLoadsStamp;
 std::vector<uint64_t> StoredTaskLoadsStamp();
 void ForgetStoredTaskLoads();
 // Runs work with the edited subproject stored first and loaded again after;

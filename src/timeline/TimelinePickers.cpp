@@ -68,7 +68,6 @@ bool IsPickerOptionOn() { return Form("F_MAIN1")["m1_DatePicker"].checked; }
 void OpenPicker(const PickerOpener& opener)
 {
     if (opener.date) EnterGridUpdate();
-    g_ProjectDirty = -1;
     if (opener.start) CurrentServices().Yield();
     bool allowed = g_CurrentTask > 0 && g_CurrentTask <= g_TaskCount && IsPickerOptionOn() &&
                    !(opener.start && HasPredecessors(g_CurrentTask));

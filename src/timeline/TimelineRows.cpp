@@ -234,7 +234,7 @@ void SizeGridPanel(const GridState& grid, int shownWidth)
 
 void WriteTaskCells(GridState& grid)
 {
-    for (int j = 1; j <= g_TimelineRowCount; ++j) {
+    for (int j = 1; j <= HeldTimelineRows(); ++j) {
         const TimelineRowRecord& row = g_TimelineRows[j];
         const std::string texts[kTimelineMaxColumns] = {row.NumberText, Trim(row.Description), Trim(row.Duration),
                                                         Trim(row.StartDate), Trim(row.StartTime), Trim(row.EndDate),
@@ -265,7 +265,7 @@ void WriteResourceGrid(GridState& grid)
     grid.SetColWidth(0, g_ResourceColumnWidth);
     Form(kTimelineForm)["Picture5"].width = g_ResourceColumnWidth;
     grid.SetText(0, 0, "Resource");
-    for (int j = 1; j <= g_TimelineRowCount; ++j) grid.SetText(j, 0, Trim(g_TimelineRows[j].Description));
+    for (int j = 1; j <= HeldTimelineRows(); ++j) grid.SetText(j, 0, Trim(g_TimelineRows[j].Description));
 }
 
 void WriteResourcesByTaskGrid(GridState& grid)
@@ -274,7 +274,7 @@ void WriteResourcesByTaskGrid(GridState& grid)
     grid.SetColAlignment(0, kGridLeftCenter);
     SizeGridPanel(grid, ApplyColumnWidths(grid, g_ResourceByTaskColumnWidths.data(), 3, kModeResourcesByTask));
     for (int c = 0; c < 3; ++c) grid.SetText(0, c, kResourcesByTaskHeadings[c]);
-    for (int j = 1; j <= g_TimelineRowCount; ++j) {
+    for (int j = 1; j <= HeldTimelineRows(); ++j) {
         const TimelineRowRecord& row = g_TimelineRows[j];
         grid.SetText(j, 0, Trim(row.Description));
         grid.SetText(j, 1, row.NumberText);
@@ -305,6 +305,11 @@ void HideFileCommands()
 }
 
 }  // namespace
+
+int HeldTimelineRows()
+{
+    return std::clamp<int>(g_TimelineRowCount, 0, static_cast<int>(g_TimelineRows.size()) - 1);
+}
 
 TimelineMode CurrentTimelineMode()
 {

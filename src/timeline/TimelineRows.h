@@ -38,6 +38,11 @@ extern int16_t g_TimelineRowCount;                      // valid rows
 // Columns shown, per content mode and column; Hide Column clears an entry.
 extern std::array<std::array<bool, kTimelineMaxColumns>, 3> g_TimelineColumnVisible;
 
+// The rows 1..n that are both counted and held in g_TimelineRows: the count is
+// preset before a rebuild fills the table, and a click handled while the rebuild
+// yields may read the rows in between.
+int HeldTimelineRows();
+
 // The content mode of g_TimelineMode; any other word counts as "tasks".
 TimelineMode CurrentTimelineMode();
 void ShowEveryTimelineColumn();

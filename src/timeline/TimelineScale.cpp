@@ -30,6 +30,7 @@ int16_t g_TimelineQuarterWidth = 90;
 
 namespace {
 
+constexpr int16_t kPresetTimelineRows = 100;   // counted by the set-up before a rebuild counts them
 constexpr int kDefaultFirstHour = 7;    // hour column 7: 6:00 to 7:00
 constexpr int kDefaultLastHour = 18;    // hour column 18: 17:00 to 18:00
 constexpr int kDefaultHourColumns = 12;
@@ -360,7 +361,11 @@ void SetTimelineGeometry()
     SetScaleGeometry();
     FormState& window = Form(kTimelineForm);
     window[kTimelineGrid].grid.topRow = 1;
-    g_TimelineRowCount = 100;
+    g_TimelineRowCount = kPresetTimelineRows;
+    // The rows counted are held, blank until the rebuild fills them: a click
+    // handled while the rebuild yields reads them.
+    const size_t held = static_cast<size_t>(kPresetTimelineRows) + 1;
+    if (g_TimelineRows.size() < held) g_TimelineRows.resize(held);
     Form("F_MAIN1")["LabelTT3"].visible = false;
     g_Timeline2PanelWidth = 1;
     ShowEveryTimelineColumn();

@@ -3,6 +3,7 @@
 #include "app/Values.h"
 #include "files/FileCommands.h"
 #include "mainwindow/MainWindow.h"
+#include "platform/Events.h"
 #include "platform/Forms.h"
 
 #include "TestSupport.h"
@@ -56,6 +57,57 @@ TEST_F(StartupTest, StartCreatesWorkFilesShowsTheListAndExitDeletesThem)
     EXPECT_FALSE(std::filesystem::exists(Path("pback1.dat")));
     EXPECT_TRUE(std::filesystem::exists(Path("new_proj.rsc")));
     EXPECT_TRUE(std::filesystem::exists(Path("pelgor.prf")));
+}
+
+// Looking at the fresh default project changes nothing: the views redraw with a
+// selected cell, the canvases and boxes are clicked, and the project is still
+// unchanged, so New and Exit ask nothing.
+TEST_F(StartupTest, LookingAtTheDefaultProjectLeavesItUnchanged)
+{
+    struct Look {
+        const char* name;
+        const char* form;
+        const char* control;
+        EventKind kind;
+        double x = 0, y = 0;
+    } const looks[] = {
+        {"TheDetailScheduleOpens", "F_Summary", "Text5", EventKind::DblClick},
+        {"TimelineGridCellClicked", "F_Timeline2", "MSFlexGrid1", EventKind::Click},
+        {"PertChartShown", "F_Timeline2", "PB1(11)", EventKind::Click},
+        {"PertCanvasPressed", "F_MAIN1", "Picture3", EventKind::MouseDown, 2.5, 1.5},
+        {"PertCanvasReleased", "F_MAIN1", "Picture3", EventKind::MouseUp, 2.5, 1.5},
+        {"PlanningViewShown", "F_MAIN1", "PB1(8)", EventKind::Click},
+        {"PlanningCellPressed", "F_MAIN1", "Picture3", EventKind::MouseDown, 0.5, 0.5},
+        {"PlanningCellReleased", "F_MAIN1", "Picture3", EventKind::MouseUp, 0.5, 0.5},
+        {"EmptyCellPressed", "F_MAIN1", "Picture3", EventKind::MouseDown, 3.5, 2.5},
+        {"EmptyCellReleased", "F_MAIN1", "Picture3", EventKind::MouseUp, 3.5, 2.5},
+        {"NameBoxPressed", "F_MAIN1", "Text4", EventKind::MouseDown},
+        {"DurationBoxPressed", "F_MAIN1", "Text5", EventKind::MouseDown},
+        {"StartBoxPressed", "F_MAIN1", "Text6", EventKind::MouseDown},
+        {"EndBoxPressed", "F_MAIN1", "Text7", EventKind::MouseDown},
+        {"BackToTheList", "F_MAIN1", "PB1(0)", EventKind::Click},
+        {"ListStartBoxPressed", "F_Summary", "Text6", EventKind::MouseDown},
+        {"ListEndBoxPressed", "F_Summary", "Text8", EventKind::MouseDown},
+    };
+    g_CommandLineText = "";
+    Main();
+    ASSERT_EQ(-1, services->endedWithCode) << "start-up stopped";
+    Form("F_MAIN1")["m1_DatePicker"].checked = false;   // a box press opens no picker
+    EXPECT_EQ(0, g_ProjectDirty) << "after the start";
+    for (const Look& look : looks) {
+        ControlEvent event;
+        event.kind = look.kind;
+        event.button = 1;
+        event.x = look.x;
+        event.y = look.y;
+        FireEvent(look.form, look.control, event);
+        EXPECT_EQ(0, g_ProjectDirty) << look.name;
+    }
+    EXPECT_TRUE(services->messages.empty());
+    FireEvent("F_Summary", "m2_New", EventKind::Click);
+    FireEvent("F_Summary", "m2_Exit", EventKind::Click);
+    EXPECT_TRUE(services->messages.empty()) << services->messages[0].prompt;
+    EXPECT_EQ(0, services->endedWithCode);
 }
 
 TEST_F(StartupTest, CommandLineFileIsTakenWithoutQuotes)

@@ -116,11 +116,13 @@ TEST(TextHelpers, TrimsTouchOnlyBlanks)
     EXPECT_EQ("\ta\t", TrimTrailingSpaces("\ta\t "));
 }
 
-TEST(TextHelpers, KeepPrintableDropsControlAndHighCharacters)
+// Accented letters, the euro and pound signs and the typographic quotes stay;
+// control characters and the codes Windows-1252 leaves unassigned go.
+TEST(TextHelpers, KeepPrintableDropsOnlyControlAndUnassignedCharacters)
 {
-    const std::string text = "a\tb\xE9" "c\r\nd~\x7F";
-    EXPECT_EQ("abcd~", KeepPrintable(text));
-    EXPECT_EQ("abc\r\nd~", KeepPrintableAndBreaks(text));
+    const std::string text = "a\tb\xE9" "c\r\nd~\x7F\x80\x81\x8D\x8F\x90\x9D\xA3\x93\xFF";
+    EXPECT_EQ("ab\xE9" "cd~\x80\xA3\x93\xFF", KeepPrintable(text));
+    EXPECT_EQ("ab\xE9" "c\r\nd~\x80\xA3\x93\xFF", KeepPrintableAndBreaks(text));
 }
 
 TEST(NormalizeCenturyYear, MovesYearsOutside1980To2050ByACentury)

@@ -122,10 +122,12 @@ TEST_F(CalendarDoneTest, ButtonsGiveTheCallerBack)
         {"DoneFromTheMainWindow", "F_MAIN1", false, "tasks", "Command2(0)", true, true, true, true},
         {"DoneFromTheProjectList", "F_Summary", false, "tasks", "Command2(0)", true, true, false, true},
         {"CancelFromTheProjectList", "F_Summary", false, "tasks", "Command2(3)", true, true, false, true},
-        {"DoneFromTheTimelineShowingTasks", "F_Timeline2", true, "tasks", "Command2(0)", true, false, false, true},
-        {"DoneFromTheTimelineShowingResources", "F_Timeline2", true, "resources", "Command2(0)", true, false, false,
+        // The main window stays hidden behind the Timeline window, but enabled: the
+        // Timeline window's buttons show it.
+        {"DoneFromTheTimelineShowingTasks", "F_Timeline2", true, "tasks", "Command2(0)", true, true, false, true},
+        {"DoneFromTheTimelineShowingResources", "F_Timeline2", true, "resources", "Command2(0)", true, true, false,
          true},
-        {"CancelFromTheTimeline", "F_Timeline2", true, "resources", "Command2(3)", true, false, false, true},
+        {"CancelFromTheTimeline", "F_Timeline2", true, "resources", "Command2(3)", true, true, false, true},
     };
     for (const auto& c : cases) {
         FormState& timeline = Form("F_Timeline2");

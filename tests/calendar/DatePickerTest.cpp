@@ -178,6 +178,29 @@ TEST_F(DatePickerTest, StartWithoutWorkingTimeInReachIsRefused)
     }
 }
 
+// The picked day keeps the task's start slot: a day with fewer working slots
+// (Friday works mornings only, 16 slots) has no such slot, and the pick is refused.
+TEST_F(DatePickerTest, StartSlotThePickedDayLacksIsRefused)
+{
+    UseCalendar([] { AddCustomWorkDay(kFriday12, Shifts(32, 47)); });
+    for (const char* key : {"F_Main1startdate", "F_SummaryTimeLineStartDate"}) {
+        PutFirstTaskBack();
+        TaskRecord task = GetTask(g_StoreFiles, StoreRecord(1, 1));
+        task.StartSlot = 20;
+        PutTask(g_StoreFiles, StoreRecord(1, 1), task);
+        PutTask(g_SubprojectFiles, 1, task);
+        const std::string before = AllTaskRecords();
+        OpenPicker(key);
+        PickDate(kFriday12);
+        EXPECT_EQ(TakeMessages(), std::vector<std::string>{"Error: Invalid Entry. The selected time is\n\routside the "
+                                                           "specified working hours for this day."})
+            << key;
+        EXPECT_EQ(AllTaskRecords(), before) << key;
+        EXPECT_TRUE(PickerOpen()) << key;
+        Click("Command2(1)");
+    }
+}
+
 TEST_F(DatePickerTest, PickedEndSetsTheDurationAndMovesTheSuccessor)
 {
     OpenPicker("F_Main1enddate");

@@ -97,7 +97,7 @@ TEST_F(ChartCanvasInputTest, PressSelectsTheCellUnderThePointer)
         Mouse(EventKind::MouseUp, kLeftButton, c.x, c.y);
         EXPECT_FALSE(Main("Line1").visible) << c.name;
     }
-    EXPECT_EQ(-1, g_ProjectDirty);   // any release marks the project changed
+    EXPECT_EQ(0, g_ProjectDirty) << "presses and releases that change nothing leave the project unchanged";
 }
 
 TEST_F(ChartCanvasInputTest, KeysMoveTheCursorAndTheWindow)
@@ -160,6 +160,7 @@ struct GestureCase {
     int16_t row, col;
     const char* predecessor;
     const char* current;
+    bool changed;                         // the project is marked changed
 };
 
 class ChartCanvasGestureTest : public ChartCanvasInputTest, public ::testing::WithParamInterface<GestureCase> {};
@@ -175,6 +176,7 @@ TEST_P(ChartCanvasGestureTest, DragOutcome)
     EXPECT_EQ(c.col, GetTask(g_SubprojectFiles, task).Col);
     EXPECT_EQ(TaskNamed(c.predecessor), GetLinks(g_SubprojectFiles, task).Slot[1]);
     EXPECT_EQ(TaskNamed(c.current), g_CurrentTask);
+    EXPECT_EQ(c.changed ? -1 : 0, g_ProjectDirty);
     EXPECT_FALSE(Main("Line1").visible);
     EXPECT_FALSE(Main("Label1").visible);
     EXPECT_EQ(0, g_DragSourceTask);
@@ -183,13 +185,13 @@ TEST_P(ChartCanvasGestureTest, DragOutcome)
 INSTANTIATE_TEST_SUITE_P(
     Gestures, ChartCanvasGestureTest,
     ::testing::Values(
-        GestureCase{"LeftDragOntoATaskLinksThem", kLeftButton, 0, 0, 2, 2, 4, "D", 2, 2, "A", "D"},
+        GestureCase{"LeftDragOntoATaskLinksThem", kLeftButton, 0, 0, 2, 2, 4, "D", 2, 2, "A", "D", true},
         GestureCase{"LeftDragOntoAnEmptyCellAddsALinkedTask", kLeftButton, 1, 0, 3, 1, 5, "New Task", 1, 3, "B",
-                    "New Task"},
-        GestureCase{"RightDragMovesTheTask", kRightButton, 0, 1, 3, 3, 4, "C", 3, 3, "", "C"},
-        GestureCase{"RightDragOntoATaskChangesNothing", kRightButton, 0, 1, 2, 2, 4, "C", 1, 0, "", "D"},
-        GestureCase{"RightDragFromTheFirstTaskIsRefused", kRightButton, 0, 0, 3, 3, 4, "A", 0, 0, "", "A"},
-        GestureCase{"LeftReleaseOnTheSourceChangesNothing", kLeftButton, 1, 0, 1, 0, 4, "B", 0, 1, "", "B"}),
+                    "New Task", true},
+        GestureCase{"RightDragMovesTheTask", kRightButton, 0, 1, 3, 3, 4, "C", 3, 3, "", "C", true},
+        GestureCase{"RightDragOntoATaskChangesNothing", kRightButton, 0, 1, 2, 2, 4, "C", 1, 0, "", "D", false},
+        GestureCase{"RightDragFromTheFirstTaskIsRefused", kRightButton, 0, 0, 3, 3, 4, "A", 0, 0, "", "A", false},
+        GestureCase{"LeftReleaseOnTheSourceChangesNothing", kLeftButton, 1, 0, 1, 0, 4, "B", 0, 1, "", "B", false}),
     [](const ::testing::TestParamInfo<GestureCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ChartCanvasInputTest, DragShowsLineLabelAndHint)

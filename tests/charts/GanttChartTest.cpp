@@ -1,6 +1,10 @@
 #include "charts/GanttChart.h"
 
 #include "app/Options.h"
+#include "store/Paging.h"
+#include "store/TaskOperations.h"
+
+#include <limits>
 
 #include "../timeline/TimelineTestSupport.h"
 
@@ -44,12 +48,13 @@ TEST_F(GanttRowMapTest, OutlineRowsEachFollowedByTheirTasks)
         int16_t summaryInfo;
         int16_t fromSummary;
         const char* map;
+        int16_t mapEnd;   // one past the placed entries; only tasks kept still counts the rows
     } rows[] = {
         // tasks by record number: 1 B, 2 A, 3 C, 4 D
-        {"SummaryLinesShowRows", 2, -1, 0, "r1 t2 t1 r2 r3 t3 t4 "},
-        {"NumbersStyleHasNoRows", 1, -1, 0, "t2 t1 t3 t4 "},
-        {"SummaryInformationOffKeepsTasks", 3, 0, 0, "t2 t1 t3 t4 "},
-        {"ProjectListTimelineKeepsTasks", 3, -1, -1, "t2 t1 t3 t4 "},
+        {"SummaryLinesShowRows", 2, -1, 0, "r1 t2 t1 r2 r3 t3 t4 ", 8},
+        {"NumbersStyleHasNoRows", 1, -1, 0, "t2 t1 t3 t4 ", 5},
+        {"SummaryInformationOffKeepsTasks", 3, 0, 0, "t2 t1 t3 t4 ", 8},
+        {"ProjectListTimelineKeepsTasks", 3, -1, -1, "t2 t1 t3 t4 ", 8},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -58,6 +63,7 @@ TEST_F(GanttRowMapTest, OutlineRowsEachFollowedByTheirTasks)
         g_TimeSheetFromSummary = row.fromSummary;
         BuildGanttRowMap();
         EXPECT_EQ(row.map, MapText());
+        EXPECT_EQ(row.mapEnd, g_GanttRowMapEnd);
         EXPECT_EQ(0, g_DisplayRows[static_cast<size_t>(g_ReportRowCount) + 1].number);   // the rest stays blank
     }
 }
@@ -82,6 +88,53 @@ TEST_F(GanttRowMapTest, StaleOrderTableAddsNoTaskPastTheCount)
     g_TaskCount = 3;   // D deleted, the order table not yet renewed
     BuildGanttRowMap();
     for (int n = 1; n <= g_ReportRowCount; ++n) EXPECT_LE(DisplayRowEntry(n).number, 3);
+}
+
+// The span is the smallest whole number of steps from task 1's start that
+// reaches past the latest end; the walk must end whatever the step and the end.
+TEST_F(GanttRowMapTest, SpanCoversTheLatestEndInWholeSteps)
+{
+    struct Case {
+        const char* name;
+        int16_t step;
+        double lastDate;
+        int span;
+    } cases[] = {
+        {"LatestEndOnTheFirstDay", 20, kMarch3, 20},
+        {"LatestEndOneStepLater", 20, kMarch3 + 20, 40},
+        {"LatestEndWithinTheSecondStep", 20, kMarch3 + 39, 40},
+        {"StepBelowOneCountsAsOne", 0, kMarch3 + 4, 5},
+        {"EndBeforeTheStart", 20, kMarch3 - 1, 0},
+        {"EndNotANumber", 20, std::numeric_limits<double>::quiet_NaN(), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        g_GanttStepDays = c.step;
+        g_ProjectLastDate = c.lastDate;
+        ComputeGanttSpan();
+        EXPECT_EQ(c.span, g_GanttPeriodCount);
+    }
+    g_ProjectLastDate = std::numeric_limits<double>::infinity();   // a damaged end date
+    ComputeGanttSpan();
+    EXPECT_GT(g_GanttPeriodCount, 0);
+}
+
+// Display numbers are ranks in outline order, not record numbers.
+TEST_F(GanttRowMapTest, FindsAStoredTaskByItsDisplayNumber)
+{
+    int16_t subproject = 2;
+    StoreSubproject(subproject);
+    g_TaskCount = 4;
+    struct Case {
+        const char* name;
+        int16_t number;
+        int16_t record;
+    } cases[] = {{"FirstInOrderIsRecordTwo", 1, 2}, {"SecondIsRecordOne", 2, 1}, {"LastOnRowFive", 4, 4}, {"NoSuchNumber", 9, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.record, FindSubprojectTaskById(c.number, 2));
+    }
+    EXPECT_EQ(0, FindSubprojectTaskById(1, 3));   // another subproject holds nothing
 }
 
 }  // namespace

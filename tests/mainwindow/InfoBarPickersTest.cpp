@@ -58,24 +58,24 @@ TEST_F(InfoBarPickersTest, PickersStayShutWhereTheyMayNotOpen)
         const char* box;
         int16_t task;
         bool pickerOn;
-        int16_t dirty;
     };
     const Case cases[] = {
-        {"EndWithoutTask", "Text7", 0, true, -1},
-        {"StartWithoutTask", "Text6", 0, true, -1},
-        {"StartOfALinkedTask", "Text3", 2, true, -1},
-        {"PickersTurnedOff", "Text7", 1, false, -1},
+        {"EndWithoutTask", "Text7", 0, true},
+        {"StartWithoutTask", "Text6", 0, true},
+        {"StartOfALinkedTask", "Text3", 2, true},
+        {"PickersTurnedOff", "Text7", 1, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         g_ProjectDirty = 0;
         g_CurrentTask = c.task;
+        ShowTaskDetails(g_CurrentTask);
         Main("m1_DatePicker").checked = c.pickerOn;
         Press(c.box);
         EXPECT_FALSE(DatePickerOpen());
         EXPECT_FALSE(TimePickerOpen());
         EXPECT_TRUE(Form("F_MAIN1").enabled);
-        EXPECT_EQ(c.dirty, g_ProjectDirty);
+        EXPECT_EQ(0, g_ProjectDirty) << "a press changes no data";
         EXPECT_TRUE(TakeMessages().empty());
     }
 }

@@ -66,9 +66,10 @@ TEST_F(MainMenusTest, MenusShowTheEntriesOfTheView)
         EXPECT_EQ(c.planningEnabled, Main("m1_Entry").enabled);
         EXPECT_EQ(c.pertEnabled, Main("m1_Pert").enabled);
         for (const char* hidden : {"m1_New", "M1_Open", "M1_Save", "M1_SaveAs", "m1_ExportTop", "m1_Window",
-                                   "m1_Gantt_norm", "m1_GanttChartOptions", "m1_TimeSheetYear2", "m1_DatePicker"})
+                                   "m1_TimeSheetYear2", "m1_DatePicker"})
             EXPECT_FALSE(Main(hidden).visible) << hidden;
-        for (const char* shown : {"m1_Exit", "m1_ProjectSummary", "m1_ReportGenerator", "M1_About", "m1_faq"})
+        for (const char* shown : {"m1_Exit", "m1_ProjectSummary", "m1_ReportGenerator", "M1_About", "m1_faq",
+                                  "m1_Gantt_norm", "m1_GanttChartOptions"})
             EXPECT_TRUE(Main(shown).visible) << shown;
     }
     EXPECT_TRUE(Main("m1_DatePicker").checked);

@@ -46,7 +46,7 @@ TEST_F(CellSelectionTest, TaskCellBecomesCurrentAndFillsTheInfoBar)
     EXPECT_EQ(2, g_SelectedCell.col);
     EXPECT_EQ(2, g_SelectedRow);
     EXPECT_EQ(2, g_CurrentTask);
-    EXPECT_EQ(-1, g_ProjectDirty);
+    EXPECT_EQ(0, g_ProjectDirty) << "a selection changes no data";
     EXPECT_EQ("Pour", Main("Text4").text);
     EXPECT_EQ("-T", Main("Command3(0)").caption);
     EXPECT_TRUE(Main("Command3(1)").enabled);

@@ -88,6 +88,18 @@ TEST_F(RowTitlesTest, TitleOfAnEmptyRowCreatesItsTaskAndNamesIt)
     EXPECT_EQ("Docs 3", Name(5));
 }
 
+// Titles are Windows-1252 text: accented letters, the euro sign and typographic
+// quotes are kept in the title and in the name of the task that mirrors it.
+TEST_F(RowTitlesTest, TitlesKeepEveryWindows1252Character)
+{
+    for (const char* title : {"\xDC" "bergabe", "T\xE2" "che", " Gr\xF6\xDF" "e", "\x93" "Caf\xE9\x94 \x80" "5"}) {
+        SCOPED_TRACE(title);
+        Type(3, title);
+        EXPECT_EQ(Trim(title), Trim(Label(4)));
+        EXPECT_EQ(Trim(title), Trim(Name(5)));
+    }
+}
+
 TEST_F(RowTitlesTest, OnlyTheOneTaskNamedLikeItsTitleFollowsIt)
 {
     struct Case {

@@ -90,7 +90,10 @@ TEST_F(TaskEntryTest, DurationEntriesAreCheckedStoredAndRescheduled)
         {"FiveHundredAndAFraction", 0, "500.9", 500, 29, ""},
         {"TooManyDays", 0, "501", 1, 0, kLimitMessage},
         {"EmptyIsAMilestone", 0, "", 0, 0, ""},
-        {"NoDigitsIsAMilestone", 0, "soon", 0, 0, ""},
+        {"NoNumberIsRefused", 0, "abc", 1, 0, "Invalid Duration."},
+        {"NoNumberWithTheHoursLetterIsRefused", 0, "hush", 1, 0, "Invalid Duration."},
+        {"NegativeIsRefused", 0, "-5", 1, 0, "Invalid Duration."},
+        {"PlusSignIsRefused", 0, "+5", 1, 0, "Invalid Duration."},
         {"SecondPointEndsTheNumber", 0, "1.2.3", 1, 6, ""},
         {"NumberTooLargeToRead", 0, "99999999", 1, 0, "Invalid Duration."},
         {"HoursLetterSwitchesTheUnit", 0, "8 h", 0, 32, ""},
@@ -114,6 +117,7 @@ TEST_F(TaskEntryTest, DurationEntriesAreCheckedStoredAndRescheduled)
             EXPECT_EQ("Error", Messages()[0].title);
             EXPECT_EQ(kOkOnly, Messages()[0].buttons);
             EXPECT_EQ(DurationText(1, 0), Box("Text5").text);   // the stored duration again
+            EXPECT_EQ(c.inHours, g_DurationInHours) << "a refused text switches no unit";
         } else {
             EXPECT_TRUE(Messages().empty());
             EXPECT_EQ(DurationText(c.days, c.slots), Box("Text5").text);
@@ -159,6 +163,8 @@ TEST_F(TaskEntryTest, ProjectRowsTakeADurationOnlyWithoutADetailedSchedule)
         // The project rows' refusal keeps its own spelling.
         {"501", 3, "Individual Task Duation must be\r\nless than 500 days or 4000 hours."},
         {"99999999", 3, "Invalid Duration."},
+        {"abc", 3, "Invalid Duration."},
+        {"-5", 3, "Invalid Duration."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -356,6 +362,37 @@ TEST_F(TaskEntryTest, StartTimeWithoutWorkingTimeIsTakenBackEverywhere)
               Messages().back().prompt);
     EXPECT_EQ(before, AllTaskRecords());
     EXPECT_EQ("08:00 AM", Box("Text3").text);
+}
+
+// A start kept at a time the typed day does not reach (Wednesday works mornings
+// only, 16 slots): the date box and the time box refuse it alike.
+TEST_F(TaskEntryTest, StartSlotTheTypedDayLacksIsRefused)
+{
+    test::AddCustomWorkDay(kMonday + 2, test::Shifts(32, 47));
+    test::RebuildWorkTable();
+    struct Case {
+        const char* name;
+        void (*edit)(int);
+        const char* time;
+    } const cases[] = {
+        {"DateBoxWithALaterTime", EditTaskStartDate, "03:00 PM"},
+        {"DateBoxWithTheDaysEnd", EditTaskStartDate, "12:00 PM"},
+        {"TimeBox", EditTaskStartTime, "03:00 PM"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetNotesTask();
+        const std::string before = AllTaskRecords();
+        Box("Text6").text = ShortDateText(kMonday + 2);
+        Box("Text3").text = c.time;
+        c.edit(kKeyReturn);
+        ASSERT_EQ(1u, Messages().size());
+        EXPECT_EQ("Invalid Entry. The selected time is\n\routside the specified working hours for this day.",
+                  Messages()[0].prompt);
+        EXPECT_EQ("Error", Messages()[0].title);
+        EXPECT_EQ(before, AllTaskRecords());
+        EXPECT_EQ(ShortDateText(kMonday), Box("Text6").text);
+    }
 }
 
 TEST_F(TaskEntryTest, EndEntriesGiveTheDuration)

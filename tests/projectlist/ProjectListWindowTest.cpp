@@ -157,6 +157,22 @@ TEST_F(ProjectListWindowTest, ClickingARowStoresTheShownProjectAndSelectsTheOthe
     EXPECT_FALSE(grid.Cell(2, 0).bold);
 }
 
+// The hidden title copy is refreshed only with the list: a title typed since then
+// must not be undone by the click that selects another project.
+TEST_F(ProjectListWindowTest, TypedTitleStaysTheNameAfterAnotherRowIsClicked)
+{
+    MakeProjects(2);
+    SetOrder({1, 2});
+    Select(1);
+    Type(kTitleBox, "Kitchen");
+    KeyUp(kTitleBox, 'N');
+    Form(kSummaryForm)[kProjectGrid].grid.row = 2;
+    Fire(kProjectGrid, EventKind::MouseUp);
+    ASSERT_EQ(2, g_CurrentSubproject);
+    EXPECT_EQ(FixedText("Kitchen", kSubprojectNameWidth), g_Subprojects[1].Name);
+    EXPECT_EQ(FixedText("Kitchen", kSummaryTitleWidth), g_ProjectSummaries[1].Title);
+}
+
 TEST_F(ProjectListWindowTest, TitleBoxFollowsItsRowWhenTheListScrolls)
 {
     MakeProjects(20);

@@ -36,35 +36,32 @@ struct ClickCase {
     bool predecessors;
     bool pickerOn;
     const char* noticeStart;   // "" none
-    bool marksChanged;
     const char* pickerCaller;  // g_CallerForm afterwards, "" unchanged
 };
 
 const ClickCase kClickCases[] = {
-    // name, box, detailed, predecessors, picker on, notice, marks changed, caller
+    // name, box, detailed, predecessors, picker on, notice, caller
     {"StartDateWithPredecessors", "Text6", false, true, true,
      "This Project has one or more predecessors.\n\r\n\rThe Start Date cannot be manually entered here.\n\r"
-     "This project has predecessors in other projects.",
-     false, ""},
-    {"StartDateOpensThePicker", "Text6", false, false, true, "", true, "F_SummaryStartDate"},
-    {"StartDateOfADetailedScheduleToo", "Text6", true, false, true, "", true, "F_SummaryStartDate"},
-    {"StartDatePickerOffOnlyMarks", "Text6", false, false, false, "", true, ""},
+     "This project has predecessors in other projects.", ""},
+    {"StartDateOpensThePicker", "Text6", false, false, true, "", "F_SummaryStartDate"},
+    {"StartDateOfADetailedScheduleToo", "Text6", true, false, true, "", "F_SummaryStartDate"},
+    {"StartDatePickerOffDoesNothing", "Text6", false, false, false, "", ""},
     {"StartTimeOfADetailedSchedule", "Text9", true, false, true,
-     "This Project has a detailed schedule.\n\r\n\rPlease make all edits", false, ""},
+     "This Project has a detailed schedule.\n\r\n\rPlease make all edits", ""},
     {"StartTimeWithPredecessors", "Text9", false, true, true,
-     "This Project has one or more predecessors.\n\r\n\rThe Start Date cannot be manually entered here.\n\r\n\r",
-     false, ""},
-    {"StartTimeOpensTheTimePicker", "Text9", false, false, true, "", false, "f_summarystarthours"},
-    {"DurationOfASingleTaskDoesNothing", "Text7", false, false, true, "", false, ""},
+     "This Project has one or more predecessors.\n\r\n\rThe Start Date cannot be manually entered here.\n\r\n\r", ""},
+    {"StartTimeOpensTheTimePicker", "Text9", false, false, true, "", "f_summarystarthours"},
+    {"DurationOfASingleTaskDoesNothing", "Text7", false, false, true, "", ""},
     {"DurationOfADetailedSchedule", "Text7", true, false, true,
-     "This project has a detailed schedule.\n\r\n\rUse the detail schedule", false, ""},
-    {"EndDateOpensThePicker", "Text8", false, false, true, "", true, "F_SummaryEndDate"},
+     "This project has a detailed schedule.\n\r\n\rUse the detail schedule", ""},
+    {"EndDateOpensThePicker", "Text8", false, false, true, "", "F_SummaryEndDate"},
     {"EndDateOfADetailedSchedule", "Text8", true, false, true,
-     "This Project has a detailed schedule.\n\rThe End Date shown here", false, ""},
-    {"EndTimeOpensTheTimePicker", "Text10", false, false, true, "", true, "F_Summaryendhours"},
-    {"EndTimePickerOffOnlyMarks", "Text10", false, false, false, "", true, ""},
+     "This Project has a detailed schedule.\n\rThe End Date shown here", ""},
+    {"EndTimeOpensTheTimePicker", "Text10", false, false, true, "", "F_Summaryendhours"},
+    {"EndTimePickerOffDoesNothing", "Text10", false, false, false, "", ""},
     {"EndTimeOfADetailedSchedule", "Text10", true, false, true,
-     "This Project has a detailed schedule.\n\rThe End Time shown here", false, ""},
+     "This Project has a detailed schedule.\n\rThe End Time shown here", ""},
 };
 
 TEST_F(ProjectPanelTest, ClicksOnTheScheduleBoxes)
@@ -86,7 +83,7 @@ TEST_F(ProjectPanelTest, ClicksOnTheScheduleBoxes)
         } else {
             EXPECT_TRUE(services->messages.empty()) << c.name;
         }
-        EXPECT_EQ(c.marksChanged ? -1 : 0, g_ProjectDirty) << c.name;
+        EXPECT_EQ(0, g_ProjectDirty) << c.name << ": a click changes no data";
         EXPECT_EQ(*c.pickerCaller ? c.pickerCaller : "F_Summary", g_CallerForm) << c.name;
         bool pickerOpened = *c.pickerCaller != 0;
         EXPECT_EQ(!pickerOpened, Form(kSummaryForm).enabled) << c.name << ": the list waits while a picker is open";
@@ -199,22 +196,51 @@ TEST_F(ProjectPanelTest, CommentsTypedAtTheEndOfTheShownTextAreKept)
     EXPECT_EQ("Stored and added", TrimRight(g_ProjectSummaries[1].Comments));
 }
 
-// The start boxes take a start for task 1 whatever the schedule (ProjectRowEditsTest).
-TEST_F(ProjectPanelTest, TypedEndAndDurationOfADetailedScheduleAreRefused)
+// A project with a detailed schedule takes its dates from its tasks: a typed
+// date, time or duration would move task 1 alone, and is refused.
+TEST_F(ProjectPanelTest, TypedScheduleOfADetailedScheduleIsRefused)
 {
     Select(2);
     TaskRecord before = GetTask(g_SubprojectFiles, 1);
-    for (const char* box : {kEndTimeBox, kEndDateBox, kDurationBox}) {
+    const std::pair<const char*, const char*> typed[] = {
+        {kEndTimeBox, "1/1/2031"}, {kEndDateBox, "1/1/2031"},  {kDurationBox, "1/1/2031"},
+        {kStartDateBox, "1/1/2031"}, {kStartTimeBox, "10:00 AM"},
+    };
+    for (auto [box, text] : typed) {
         services->messages.clear();
-        Type(box, "1/1/2031");
+        Type(box, text);
         KeyDown(box, kKeyReturn);
         ASSERT_EQ(1u, services->messages.size()) << box;
         EXPECT_EQ(0u, services->messages[0].prompt.find("This Project has a detailed schedule.")) << box;
+        EXPECT_EQ("Notice", services->messages[0].title) << box;
     }
     TaskRecord after = GetTask(g_SubprojectFiles, 1);
     EXPECT_EQ(before.StartDate, after.StartDate);
+    EXPECT_EQ(before.StartSlot, after.StartSlot);
     EXPECT_EQ(before.EndDate, after.EndDate);
     EXPECT_EQ(before.EndSlot, after.EndSlot);
+}
+
+// A first task with predecessors takes its start from them: typed starts get the notices of a click.
+TEST_F(ProjectPanelTest, TypedStartOfATaskWithPredecessorsIsRefused)
+{
+    GivePredecessor(1);
+    TaskRecord before = GetTask(g_SubprojectFiles, 1);
+    const std::pair<const char*, const char*> typed[] = {
+        {kStartDateBox, "This Project has one or more predecessors.\n\r\n\rThe Start Date cannot be manually "
+                        "entered here.\n\rThis project has predecessors in other projects."},
+        {kStartTimeBox, "This Project has one or more predecessors.\n\r\n\rThe Start Date cannot be manually "
+                        "entered here.\n\r\n\r"},
+    };
+    for (auto [box, notice] : typed) {
+        services->messages.clear();
+        Type(box, box == std::string(kStartDateBox) ? "1/1/2031" : "10:00 AM");
+        KeyDown(box, kKeyReturn);
+        ASSERT_EQ(1u, services->messages.size()) << box;
+        EXPECT_EQ(0u, services->messages[0].prompt.find(notice)) << box;
+    }
+    EXPECT_EQ(before.StartDate, GetTask(g_SubprojectFiles, 1).StartDate);
+    EXPECT_EQ(before.StartSlot, GetTask(g_SubprojectFiles, 1).StartSlot);
 }
 
 }  // namespace

@@ -421,9 +421,22 @@ TEST_F(ProjectFileReaderTest, ListPositionsFromTheFileSettledIntoTheRowsOfTheLis
     EXPECT_EQ(FixedText("Project 2 title", kSummaryTitleWidth), g_ProjectSummaries[2].Title);
 }
 
-TEST_F(ProjectFileReaderTest, MissingDescriptionBlocksOpenBlank)
+// A cut file opens with what it holds, and the user is told that the descriptions are missing.
+TEST_F(ProjectFileReaderTest, MissingDescriptionBlocksOpenBlankWithAWarning)
 {
+    const std::string warning = "The project file " + Path("edited.prm") +
+                                " ends before its project descriptions.\r\n"
+                                "The titles, fields and comments of its projects are missing.";
+    auto expectOneWarning = [&](const char* cutAt) {
+        ASSERT_EQ(1u, services->messages.size()) << cutAt;
+        EXPECT_EQ(warning, services->messages[0].prompt) << cutAt;
+        EXPECT_EQ("Warning", services->messages[0].title) << cutAt;
+        EXPECT_EQ(0, services->messages[0].buttons) << cutAt;
+        services->messages.clear();
+    };
     auto lines = Lines(WriteSample(2, 1, 0));
+    ASSERT_EQ("", ReadLines(lines));
+    EXPECT_TRUE(services->messages.empty()) << "a whole file opens without a warning";
     g_ProjectSummaries[1].Title = FixedText("left over", kSummaryTitleWidth);
     // Ends inside the second block's comments: the first block is kept, the second is blank.
     auto cut = lines;
@@ -436,9 +449,11 @@ TEST_F(ProjectFileReaderTest, MissingDescriptionBlocksOpenBlank)
     EXPECT_EQ(FixedText("", kSummaryFieldWidth), g_ProjectSummaries[2].FieldLabel1);
     EXPECT_EQ(-1, g_ProjectSummaries[2].Important) << "the flag read before the end stays";
     EXPECT_EQ(2, g_ListPosition[2]);
+    expectOneWarning("inside the second block");
     // Ends right after the last subproject block.
     lines.resize(static_cast<size_t>(LineStarting(lines, "-- Project Description --")));
     ASSERT_EQ("", ReadLines(lines));
+    expectOneWarning("before the first block");
     for (int s : {1, 2}) {
         EXPECT_EQ(FixedText("", kSummaryTitleWidth), g_ProjectSummaries[s].Title) << s;
         EXPECT_EQ(0, g_ProjectSummaries[s].Important) << s;

@@ -3,6 +3,9 @@
 #include "app/Values.h"
 #include "planning/DurationEntry.h"
 #include "projectlist/ProjectListCommands.h"
+#include "schedule/LinkManagerEdits.h"
+#include "store/ProjectFileReader.h"
+#include "store/ProjectFileWriter.h"
 #include "store/WorkFiles.h"
 #include "timeline/TimelineContent.h"
 #include "timeline/TimelineShell.h"
@@ -98,6 +101,84 @@ TEST_F(TimelineGridEditingTest, TypedNameKeepsOnlyPrintableCharacters)
     ClickCell(2, 1);
     Enter("  Survey\r\nnorth\t", 'H');
     EXPECT_EQ("Surveynorth", Name(1));
+}
+
+// Names, labels and notes are Windows-1252 text: every character of that set is
+// kept where it is typed or shown, and a save and a reopen keep it too.
+TEST_F(TimelineGridEditingTest, Windows1252TextKeepsEveryCharacterThroughSaveAndReopen)
+{
+    struct Row {
+        const char* name;
+        std::string text;
+    } const rows[] = {
+        {"Umlaut", "\xDC" "bergabe"},
+        {"Circumflex", "T\xE2" "che"},
+        {"SharpSAfterABlank", "Gr\xF6\xDF" "e"},
+        {"EuroPoundAndQuotes", "\x93" "Caf\xE9\x94 \x80" "5 \xA3" "3"},
+        {"LastLetterOfTheSet", "na\xEFve \xFF"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Open();
+        ClickCell(2, 1);
+        Enter(row.text, 'E');
+        EXPECT_EQ(row.text, Name(1)) << "task name";
+        ClickCell(4, 1);
+        Enter(row.text, 'E');
+        EXPECT_EQ(row.text, Trim(GetRow(g_SubprojectFiles, 2).Label)) << "outline label";
+        PutNotes(g_SubprojectFiles, 2, TaskNotesRecord{FixedText(row.text + "\r\n" + row.text, 1000)});
+        Form("F_NOTES").visible = true;
+        ClickCell(3, 1);
+        EXPECT_EQ(row.text + "\r\n" + row.text, Form("F_NOTES")["Text1"].text) << "notes shown";
+        Form("F_NOTES").visible = false;
+
+        g_ProjectDir = Path("");
+        g_ProjectName = g_FileName = "accents";
+        StoreSubproject(g_CurrentSubproject);
+        g_Subprojects[1].TaskCount = g_TaskCount;
+        g_Subprojects[1].RowCount = g_RowsInUse;
+        ASSERT_EQ("", WriteProjectFile(Path("accents.prm")));
+        ASSERT_EQ("", ReadProjectFile(Path("accents.prm"), 0));
+        EXPECT_EQ(row.text, Trim(GetTask(g_StoreFiles, StoreRecord(1, 1)).Name)) << "reopened name";
+        EXPECT_EQ(row.text, Trim(GetRow(g_StoreFiles, StoreRecord(1, 2)).Label)) << "reopened label";
+        EXPECT_EQ(row.text + "\r\n" + row.text, TrimRight(GetNotes(g_StoreFiles, StoreRecord(1, 2)).Text))
+            << "reopened notes";
+    }
+}
+
+// The Link Manager's refresh commits the duration of the current task while
+// another cell than its duration may be current: the task keeps its duration
+// unless the duration cell holds a new one.
+TEST_F(TimelineGridEditingTest, LinkEditCommitsTheDurationTheHeldCellHolds)
+{
+    struct Row {
+        const char* name;
+        int col;
+        const char* typed;   // nullptr: the box keeps what the click put there
+        int16_t days;
+    } const rows[] = {
+        {"DescriptionCell", 1, nullptr, 3},
+        {"DescriptionCellWithANameTyped", 1, "Brick walls 2", 3},
+        {"ItemNumberCell", 0, nullptr, 3},
+        {"DurationCell", 2, nullptr, 3},
+        {"DurationCellWithANewDuration", 2, "4", 4},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TaskRecord brickwork = Task(3);
+        brickwork.DurationDays = 3;
+        PutTask(g_SubprojectFiles, 3, brickwork);
+        Open();
+        ClickCell(5, row.col);
+        ASSERT_EQ(3, g_CurrentTask);
+        if (row.typed) EditBox().text = row.typed;
+        Link(3, 4, 2);   // Make Predecessor: Rafters
+        RefreshAfterLinkChange();
+        EXPECT_EQ(row.days, Task(3).DurationDays);
+        EXPECT_EQ(row.days, GetTask(g_StoreFiles, StoreRecord(1, 3)).DurationDays);
+        EXPECT_TRUE(services->messages.empty());
+        Link(3, 0, 2);
+    }
 }
 
 TEST_F(TimelineGridEditingTest, OutlineLabelIsStoredAsTyped)

@@ -229,6 +229,39 @@ TEST_F(TimelineInsertDeleteTest, DeleteTakesTheRowsTaskEvenWhenTaskOneIsCurrent)
     EXPECT_EQ("Tiles", Name(4));
 }
 
+// After a delete the selected row shows another task, an outline item or
+// nothing: the current task follows the row, so that Links, Notes, "!" and %
+// act on what the grid shows selected.
+TEST_F(TimelineInsertDeleteTest, AfterADeleteTheCurrentTaskIsTheSelectedRowsTask)
+{
+    struct Row {
+        const char* name;
+        int row;
+        int16_t currentBefore;
+        int16_t currentAfter;
+        const char* nameAfter;   // of the current task; "" for none
+    } const rows[] = {
+        {"NextTaskMovesUpIntoTheRow", 7, 1, 4, "Tiles"},
+        {"OutlineItemMovesUpIntoTheRow", 3, 2, 0, ""},
+        {"LastRowLeavesNoTask", 8, 5, 0, ""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Restart();
+        Open();
+        Select(row.row);
+        g_CurrentTask = row.currentBefore;
+        services->answers = {kAnswerOk};
+        DeleteTimelineTask();
+        ASSERT_EQ(4, g_TaskCount);
+        EXPECT_EQ(row.currentAfter, g_CurrentTask);
+        if (row.currentAfter > 0) {
+            EXPECT_EQ(row.nameAfter, Name(g_CurrentTask));
+            EXPECT_EQ(row.nameAfter, Grid().Text(Grid().row, 1));
+        }
+    }
+}
+
 //   Survey (ends Tue) ---+
 //   Clear site (Wed) -----> Brickwork (Thu)      Clear site deleted: Brickwork starts Wed
 TEST_F(TimelineInsertDeleteTest, DeletingAPredecessorUnlinksAndReschedules)

@@ -193,5 +193,40 @@ TEST_F(TimelineLoadFilesTest, NoRowsLeaveAnEmptyFile)
     EXPECT_EQ(0u, std::filesystem::file_size(Path(kYearLoadFileName)));
 }
 
+// The window's set-up presets a hundred rows before the rows are rebuilt; a
+// click handled while the rebuild yields writes the load files from a table
+// that still holds two: those two are written, the others name no resource.
+TEST_F(TimelineLoadFilesTest, RowCountAboveTheRowTableReadsOnlyTheHeldRows)
+{
+    struct Row {
+        const char* name;
+        const char* mode;
+        const char* view;
+    } const rows[] = {
+        {"ResourcesByDay", "resources", kTimeSheetMonth},
+        {"ResourcesByYear", "resources", kTimeSheetYear},
+    };
+    AddResource("Crane", 1);
+    AddResource("Mason", 2);
+    Renumber();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Rebuild(row.mode, row.view, kMarch3);
+        ASSERT_EQ(3u, g_TimelineRows.size());
+        SetTimelineGeometry();
+        ASSERT_EQ(100, g_TimelineRowCount);
+        EXPECT_GT(g_TimelineRows.size(), 100u) << "the rows counted are held";
+        g_TimelineRows.resize(3);   // as a table filled by an older rebuild
+        RebuildTimelineLoadFiles();
+        if (std::string(row.view) == kTimeSheetMonth) {
+            EXPECT_EQ(100u * DayLoadRecord::kLength, std::filesystem::file_size(Path(kDayLoadFileName)));
+            EXPECT_FLOAT_EQ(2, ReadRecord<DayLoadRecord>(kDayLoadFileName, 2).Availability);
+            EXPECT_FLOAT_EQ(-1, ReadRecord<DayLoadRecord>(kDayLoadFileName, 3).Availability);
+        } else {
+            EXPECT_EQ(100u * YearLoadRecord::kLength, std::filesystem::file_size(Path(kYearLoadFileName)));
+        }
+    }
+}
+
 }  // namespace
 }  // namespace tw

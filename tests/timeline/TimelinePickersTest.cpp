@@ -84,7 +84,7 @@ TEST_F(TimelinePickersTest, WithThePickerOptionOffNothingOpensButTheGridGoesOn)
     ClickCell(2, 3);
     EXPECT_FALSE(DatePickerOpen());
     EXPECT_TRUE(Window().enabled);
-    EXPECT_EQ(-1, g_ProjectDirty);
+    EXPECT_EQ(0, g_ProjectDirty) << "a click changes no data";
     EXPECT_EQ(0, g_Timeline2GridUpdating);
     ClickCell(5, 1);
     EXPECT_EQ(3, g_CurrentTask);

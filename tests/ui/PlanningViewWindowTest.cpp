@@ -227,6 +227,14 @@ TEST_F(PlanningViewWindowTest, KeysInTheInfoBarCommitTheirBoxes)
     QTest::keyClicks(percent->lineEdit(), "55");
     QTest::keyClick(percent->lineEdit(), Qt::Key_Return);
     EXPECT_EQ(55, GetPercentComplete(g_SubprojectFiles, 1));
+    // The box's list ("75", "50", "25") completes nothing: the number typed is stored.
+    for (const char* typed : {"7", "5", "2"}) {
+        window.Mirror();
+        percent->lineEdit()->selectAll();
+        QTest::keyClicks(percent->lineEdit(), typed);
+        QTest::keyClick(percent->lineEdit(), Qt::Key_Return);
+        EXPECT_EQ(std::stoi(typed), GetPercentComplete(g_SubprojectFiles, 1)) << typed;
+    }
 
     g_ProjectDir = Path("");
     g_FileName = "typed";

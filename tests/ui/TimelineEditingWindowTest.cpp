@@ -16,6 +16,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QImage>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -141,6 +142,26 @@ TEST_F(TimelineEditingWindowTest, NameAndDurationTypedInTheGridMoveTheChart)
     EXPECT_DOUBLE_EQ(kMarch3 + 4, Task(2).StartDate);
     EXPECT_EQ(3, Grid().row);
     EXPECT_NE(before, Chart());
+}
+
+// The percent box stores the number typed: the box's list ("75", "50", "25")
+// must not complete "7" to "75", "5" to "50" or "2" to "25".
+TEST_F(TimelineEditingWindowTest, PercentTypedIsTheNumberTyped)
+{
+    ClickGrid(2, 1);
+    Settle();
+    auto* percent = Find<QComboBox>("Combo2");
+    ASSERT_TRUE(percent->isEnabled());
+    ASSERT_NE(nullptr, percent->lineEdit());
+    for (const char* typed : {"7", "5", "2"}) {
+        SCOPED_TRACE(typed);
+        percent->setFocus();
+        percent->lineEdit()->selectAll();
+        QTest::keyClicks(percent->lineEdit(), typed);
+        QTest::keyClick(percent->lineEdit(), Qt::Key_Return);
+        Settle();
+        EXPECT_EQ(std::stoi(typed), GetPercentComplete(g_SubprojectFiles, 1));
+    }
 }
 
 TEST_F(TimelineEditingWindowTest, DraggingOnTheChartLinksBarsAndMakesANewTask)

@@ -158,6 +158,7 @@ F_MAIN1::F_MAIN1(QWidget* parent) : FormWindow("F_MAIN1", parent)
 void F_MAIN1::AddViewPanels()
 {
     auto* canvas = AddControl(kChartCanvas, new PictureBox(kChartCanvas, Client()));
+    AddControl(kGanttRowPointer, new QLabel(canvas));
     canvas->setFocusPolicy(Qt::ClickFocus);   // its keys move the chart's cursor
     canvas->setMouseTracking(true);           // the hint bar follows the pointer without a button down
     AddControl(kChartDragLine, new LineControl(canvas));

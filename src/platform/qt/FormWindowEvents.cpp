@@ -210,6 +210,10 @@ void FormWindow::ConnectEditPart(const std::string& name, QComboBox* combo)
 {
     QLineEdit* edit = combo->lineEdit();
     if (!edit || names_.count(edit)) return;
+    // What is typed is what the box holds: Qt would complete "7" to a list item
+    // "75" and add every entered text to the list.
+    combo->setCompleter(nullptr);
+    combo->setInsertPolicy(QComboBox::NoInsert);
     ConnectLineEdit(name, edit);
     names_[edit] = name;
     edit->installEventFilter(this);

@@ -81,6 +81,7 @@ void QtSurface::DeviceRect(double x1, double y1, double x2, double y2, long outl
     QPainter& p = Painter();
     QRectF rect(QPointF(std::min(x1, x2), std::min(y1, y2)), QPointF(std::max(x1, x2), std::max(y1, y2)));
     if (filled) p.fillRect(rect, ToQColor(fill));
+    else if (fillStyle == kCrossHatchFill) p.fillRect(rect, QBrush(ToQColor(fill), Qt::DiagCrossPattern));
     p.setPen(Pen(outline));
     p.setBrush(Qt::NoBrush);
     p.drawRect(rect);

@@ -1,0 +1,131 @@
+#include "files/WindowHandOver.h"
+
+#include "../calendar/PourAndCureTestSupport.h"
+
+#include "platform/Events.h"
+#include "platform/Forms.h"
+#include "store/Workspace.h"
+
+#include <string>
+#include <vector>
+
+namespace tw {
+namespace {
+
+// The windows that hand the project over to each other, and the dialogs that
+// keep their opener disabled while they are shown.
+constexpr const char* kTopWindows[] = {"F_Summary", "F_MAIN1", "F_Timeline2"};
+constexpr const char* kDialogs[] = {"F_Calendar", "F_LinkManager", "F_PREDS", "F_IOBOX1"};
+
+enum class Start { ProjectList, PlanningView, TimelineWindow };
+
+struct Step {
+    const char* form;
+    const char* control;
+    EventKind kind = EventKind::Click;
+};
+
+struct Route {
+    const char* name;
+    Start start;
+    std::vector<Step> steps;
+};
+
+class WindowHandOverTest : public test::PourAndCureTest {
+protected:
+    void SetUp() override
+    {
+        PourAndCureTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(OpenPourAndCure());
+        g_CurrentView = "entry";
+    }
+
+    static void StartAt(Start start)
+    {
+        for (const char* window : kTopWindows) Form(window).visible = false;
+        for (const char* window : kDialogs) Form(window).visible = false;
+        Form("F_Summary").enabled = true;
+        ShowProjectSummary();
+        int16_t showMain = start == Start::PlanningView ? -1 : 0;
+        if (start != Start::ProjectList) OpenPlanningView(showMain);
+        g_CurrentTask = 1;
+    }
+
+    static bool DialogShown()
+    {
+        for (const char* window : kDialogs)
+            if (const FormState* form = FindForm(window); form && form->visible) return true;
+        return false;
+    }
+
+    // With no dialog open, the user sees at least one window, and every window
+    // shown takes the mouse and the keys.
+    static void ExpectShownWindowsUsable(const std::string& where)
+    {
+        if (DialogShown()) return;
+        int shown = 0;
+        for (const char* window : kTopWindows) {
+            const FormState* form = FindForm(window);
+            if (!form || !form->visible) continue;
+            ++shown;
+            EXPECT_TRUE(form->enabled) << where << ": " << window << " is shown but disabled";
+        }
+        EXPECT_GE(shown, 1) << where << ": no window is shown";
+    }
+};
+
+// Each route goes through a dialog or a view and then hands over to another window.
+TEST_F(WindowHandOverTest, EveryShownWindowIsEnabledAfterEveryHandOver)
+{
+    const Step calendarFromTimeline{"F_Timeline2", "m3_SetCalendar"};
+    const Step calendarButtonFromTimeline{"F_Timeline2", "PB1(9)"};
+    const Step calendarDone{"F_Calendar", "Command2(0)"};
+    const Step calendarCancel{"F_Calendar", "Command2(3)"};
+    const Step linksFromTimeline{"F_Timeline2", "PB1(4)"};
+    const Step linksDone{"F_LinkManager", "Command2"};
+    const Step pertButton{"F_Timeline2", "PB1(11)"};
+    const Step pertMenu{"F_Timeline2", "m3_PertChart"};
+    const Step planningButton{"F_Timeline2", "PB1(8)"};
+    const Step planningMenu{"F_Timeline2", "m3_Planning"};
+    const Step timelineToList{"F_Timeline2", "m3_ReturnToSummary"};
+    const Step currencyFromTimeline{"F_Timeline2", "m3_CurrencySymbolCharacter"};
+    const Step currencyOk{"F_IOBOX1", "Command1"};
+    const Step mainCalendar{"F_MAIN1", "PB1(9)"};
+    const Step mainToTimeline{"F_MAIN1", "PB1(10)"};
+    const Step mainToPert{"F_MAIN1", "PB1(11)"};
+    const Step mainToList{"F_MAIN1", "PB1(0)"};
+    const Step listCalendar{"F_Summary", "m2_Calendar"};
+    const Step listToDetail{"F_Summary", "Text5", EventKind::DblClick};
+    const Route routes[] = {
+        {"TimelineCalendarDoneThenPertButton", Start::TimelineWindow, {calendarFromTimeline, calendarDone, pertButton}},
+        {"TimelineCalendarDoneThenPertMenu", Start::TimelineWindow, {calendarButtonFromTimeline, calendarDone, pertMenu}},
+        {"TimelineCalendarCancelThenPert", Start::TimelineWindow, {calendarFromTimeline, calendarCancel, pertButton}},
+        {"TimelineCalendarDoneThenPlanning", Start::TimelineWindow, {calendarFromTimeline, calendarDone, planningButton}},
+        {"TimelineCalendarCancelThenPlanningMenu", Start::TimelineWindow,
+         {calendarFromTimeline, calendarCancel, planningMenu}},
+        {"TimelineCalendarDoneThenList", Start::TimelineWindow, {calendarFromTimeline, calendarDone, timelineToList}},
+        {"TimelineLinksDoneThenPert", Start::TimelineWindow, {linksFromTimeline, linksDone, pertButton}},
+        {"TimelineLinksDoneThenPlanning", Start::TimelineWindow, {linksFromTimeline, linksDone, planningButton}},
+        {"TimelineCurrencyCharacterThenPert", Start::TimelineWindow, {currencyFromTimeline, currencyOk, pertButton}},
+        {"PlanningCalendarDoneThenTimelineThenPert", Start::PlanningView,
+         {mainCalendar, calendarDone, mainToTimeline, calendarFromTimeline, calendarDone, pertButton}},
+        {"PlanningToPertToList", Start::PlanningView, {mainToPert, mainToList}},
+        {"ListCalendarDoneThenDetailThenPert", Start::ProjectList,
+         {listCalendar, calendarDone, listToDetail, calendarFromTimeline, calendarDone, pertButton}},
+        {"ListCalendarCancelThenDetailThenList", Start::ProjectList,
+         {listCalendar, calendarCancel, listToDetail, timelineToList}},
+    };
+    for (const Route& route : routes) {
+        StartAt(route.start);
+        ExpectShownWindowsUsable(std::string(route.name) + " at the start");
+        for (size_t i = 0; i < route.steps.size(); ++i) {
+            const Step& step = route.steps[i];
+            FireEvent(step.form, step.control, step.kind);
+            ExpectShownWindowsUsable(std::string(route.name) + " after " + step.form + "." + step.control);
+        }
+        EXPECT_FALSE(DialogShown()) << route.name;
+    }
+}
+
+}  // namespace
+}  // namespace tw

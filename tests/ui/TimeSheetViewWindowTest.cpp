@@ -1,0 +1,65 @@
+#include "mainwindow/forms/F_MAIN1.h"
+
+#include "mainwindow/MainLayout.h"
+#include "timeline/TimeSheetControls.h"
+
+#include "../timeline/TimeSheetTestSupport.h"
+#include "WidgetSurfaceServices.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPushButton>
+
+namespace tw {
+namespace {
+
+// The main window's TimeLine view as the program lays it out, painted on the
+// window's own picture boxes.
+class TimeSheetViewWindowTest : public test::TimeSheetTest {
+protected:
+    void SetUp() override
+    {
+        TimeSheetTest::SetUp();
+        InstallServices(&services_);
+        AddTask({"Site survey", 0, 0, test::kMarch3, 0, test::kMarch3 + 1, 31, 2});
+        AddTask({"Foundations and drainage", 1, 0, test::kMarch3 + 2, 0, test::kMarch3 + 8, 31, 5});
+        Renumber();
+        Form(kMainForm).visible = true;
+        LayoutWindows();
+    }
+    void TearDown() override
+    {
+        InstallFakeServices();
+        TimeSheetTest::TearDown();
+    }
+
+    test::WidgetSurfaceServices services_;
+};
+
+// On every scale the navigation buttons keep their captions whole and take the
+// clicks over the caption strip they overlap.
+TEST_F(TimeSheetViewWindowTest, ButtonsFitAndLieOverTheCaption)
+{
+    F_MAIN1 window;
+    for (const char* key : {kTimeSheetDay, kTimeSheetWeek, kTimeSheetMonth, kTimeSheetQuarter, kTimeSheetYear}) {
+        SCOPED_TRACE(key);
+        Enter(key);
+        window.Mirror();
+        QApplication::processEvents();
+        QWidget* panel = window.findChild<QWidget*>(kTimeSheetPanel);
+        ASSERT_NE(nullptr, panel);
+        for (int i : {0, 1, 2, 3, kZoomInButton, kZoomOutButton}) {
+            auto* button = window.findChild<QPushButton*>(QString::fromStdString(ControlName(kTimeSheetButton, i)));
+            ASSERT_NE(nullptr, button);
+            EXPECT_LE(QFontMetrics(button->font()).horizontalAdvance(button->text()) + 4, button->width()) << i;
+            EXPECT_EQ(button, panel->childAt(button->geometry().center())) << i;
+        }
+        auto* caption = window.findChild<QLabel*>(kTimeSheetCaption);
+        ASSERT_NE(nullptr, caption);
+        EXPECT_LE(QFontMetrics(caption->font()).horizontalAdvance(caption->text()), caption->width());
+    }
+}
+
+}  // namespace
+}  // namespace tw
