@@ -17,6 +17,9 @@
 #include "planning/forms/F_NOTES.h"
 #include "platform/qt/QtServices.h"
 #include "projectlist/forms/F_Summary.h"
+#include "projectlist/forms/F_Sort.h"
+#include "projectlist/forms/F_TemplateMenu.h"
+#include "timeline/forms/F_Timeline2.h"
 #include "schedule/forms/F_LinkManager.h"
 #include "schedule/forms/F_PREDS.h"
 #include "schedule/forms/F_Repair.h"
@@ -55,6 +58,8 @@ int main(int argc, char** argv)
     tw::F_Repair repair;
     tw::F_NOTES notes;
     tw::F_IOBOX1 currencyBox;
+    tw::F_Sort sortWindow;
+    tw::F_TemplateMenu templateWindow;
     tw::g_CommandLineText = argc > 1 ? argv[1] : "";
     tw::Main();
     return app.exec();

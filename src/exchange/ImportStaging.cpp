@@ -75,9 +75,36 @@ bool AskToReplaceLists(const StagedSubproject& staged)
     return ShowMessage(kListsQuestion, kYesNo, "Please Choose") == kAnswerYes;
 }
 
+bool SameShiftSlots(const ShiftSetRecord& a, const ShiftSetRecord& b)
+{
+    for (size_t k = 0; k < 3; ++k) {
+        const bool usedA = a.ShiftEndSlot[k] >= a.ShiftStartSlot[k] && !a.ShiftStartText[k].empty();
+        const bool usedB = b.ShiftEndSlot[k] >= b.ShiftStartSlot[k] && !b.ShiftStartText[k].empty();
+        if (usedA != usedB) return false;
+        if (usedA && (a.ShiftStartSlot[k] != b.ShiftStartSlot[k] || a.ShiftEndSlot[k] != b.ShiftEndSlot[k])) return false;
+    }
+    return true;
+}
+
+// The week the file brings is the one the program already works.
+bool IsCurrentCalendar(const StagedCalendar& calendar)
+{
+    for (size_t k = 0; k < 3; ++k)
+        if (calendar.standardStarts[k] != g_StandardDayEdit[k].ShiftTimeSlot ||
+            calendar.standardEnds[k] != g_StandardDayEdit[k + 3].ShiftTimeSlot)
+            return false;
+    for (size_t day = 1; day <= 7; ++day) {
+        const WeekdayRecord& now = g_WeekdayCalendar[day];
+        const WeekdayRecord& read = calendar.weekdays[day];
+        if (now.NonWorkingFlag != read.NonWorkingFlag || now.PartDayFlag != read.PartDayFlag) return false;
+        if (now.PartDayFlag == -1 && !SameShiftSlots(now.Shifts, read.Shifts)) return false;
+    }
+    return true;
+}
+
 bool AskToUseCalendar(const StagedSubproject& staged)
 {
-    if (!staged.calendar) return false;
+    if (!staged.calendar || IsCurrentCalendar(*staged.calendar)) return false;
     return ShowMessage("The imported file includes a calendar.\r\nUse it to replace existing calendar?", kYesNo,
                        "Note") == kAnswerYes;
 }

@@ -12,6 +12,7 @@
 #include "mainwindow/SummaryTimeLine.h"
 #include "mainwindow/TaskButtons.h"
 #include "mainwindow/TaskDetails.h"
+#include "mainwindow/Toolbar.h"
 #include "planning/DurationEntry.h"
 #include "planning/InfoBarEdits.h"
 #include "planning/PlanningView.h"
@@ -22,6 +23,7 @@
 #include "platform/Surface.h"
 #include "projectlist/ProjectList.h"
 #include "projectlist/SummarySubproject.h"
+#include "schedule/PredecessorEditor.h"
 #include "schedule/Schedule.h"
 #include "store/Paging.h"
 #include "store/TaskOperations.h"
@@ -42,7 +44,6 @@ constexpr const char* kImportantHint =
     "Click/Toggle To Select A Task as 'Important'. Use Options+Overall+CriticalPath to Display on Chart Also.";
 constexpr const char* kPercentHint = "Set Percent Complete for Task = 0-100";
 constexpr int16_t kPercentTooltipItem = 0;
-constexpr int kTooltipPadding = 200;   // twips beside the hint's text
 
 // The bar's hover hints: whether the pointer there takes the toolbar's tooltip
 // away (and lets the next toolbar item arm it again), and the hint, if any.
@@ -186,15 +187,8 @@ void RedrawAfterToggle()
 void ShowPercentTooltip()
 {
     ArmTooltipTimer(kPercentTooltipItem);
-    FormState& main = Main();
-    ControlState& tip = main["Text1"];
-    const int toolbarWidth = main["Picture8"].width;
-    tip.top = main["Label15"].top;
-    tip.text = kPercentHint;
-    tip.width = static_cast<int>(CurrentServices().ControlSurface("F_MAIN1", "Picture8").TextWidth(kPercentHint)) +
-                kTooltipPadding;
-    tip.left = main["Command3(0)"].left;
-    if (tip.left + tip.width > toolbarWidth) tip.left = toolbarWidth - tip.width;
+    Main()["Text1"].text = kPercentHint;
+    PlaceTooltipBox("Command3(0)", kPercentHint);
 }
 
 void HintImportantLabel()
@@ -233,6 +227,12 @@ void PercentBoxFocused()
     box.selStart = static_cast<int>(Trim(box.text).size());
 }
 
+// The project list's own timeline shows projects, whose links are made elsewhere.
+void EditPredecessorsFromInfoBar()
+{
+    if (!ShowsProjectListTimeLine()) OpenPredecessorEditor();
+}
+
 using Handler = void (*)(ControlEvent&);
 struct InfoBarHandler {
     const char* control;
@@ -256,6 +256,7 @@ constexpr InfoBarHandler kInfoBarHandlers[] = {
     {"Combo2", EventKind::Click, [](ControlEvent&) { PickPercentComplete(); }},
     {"Combo2", EventKind::KeyUp, [](ControlEvent& e) { TypePercentComplete(e.keyCode); }},
     {"Label34", EventKind::Click, [](ControlEvent&) { ToggleImportant(); }},
+    {"Label12", EventKind::DblClick, [](ControlEvent&) { EditPredecessorsFromInfoBar(); }},
 };
 
 }  // namespace

@@ -16,8 +16,12 @@
 #include "platform/Forms.h"
 #include "platform/Services.h"
 #include "projectlist/ProjectList.h"
+#include "projectlist/ProjectSorter.h"
+#include "projectlist/ProjectSummaryFile.h"
+#include "projectlist/ProjectTemplates.h"
 #include "projectlist/SummaryControls.h"
 #include "store/Workspace.h"
+#include "timeline/TimelineShell.h"
 #include "timeline/TimelineWindow.h"
 
 #include <iterator>
@@ -72,6 +76,17 @@ void OpenSelectedProjectCosts(int tab)
     g_TaskResourcesCaller = "F_Main1";
     OpenTaskResources();
     Form("F_Timeline2")["SSTab1"].value = tab;
+}
+
+// The selected project in the Timeline window, whose Help menu then offers the help file only.
+void OpenDetailScheduleFromSummary()
+{
+    Commit();
+    NameCaller();
+    g_OpenedFromSummary = "True";
+    int16_t showMainWindow = 0;
+    OpenPlanningView(showMainWindow);
+    ApplyHelpFileMenus();
 }
 
 void OpenTimeSheetView(const char* mode)
@@ -166,7 +181,7 @@ constexpr ToolbarCommand kToolbarCommands[] = {
     {"cost", [] { OpenSelectedProjectCosts(kCostTab); }},
     {"resources", [] { OpenSelectedProjectCosts(kResourceListTab); }},
     {"calendar", [] { Commit(); OpenCalendarFromSummary(); }},
-    {"outline", [] { Commit(); NameCaller(); g_OpenedFromSummary = "True"; int16_t show = 0; OpenPlanningView(show); }},
+    {"outline", OpenDetailScheduleFromSummary},
     {"timeline", OpenTimeSheetWithCaption},
     {"help", [] { ShowHelpNote("HELP", true); }},
 };
@@ -197,7 +212,10 @@ constexpr MenuCommand kMenuCommands[] = {
     {"m2_ResourceLevelingEnabled", ToggleResourceLeveling},
     {"m2_ShowHintBar", ToggleHintBar},
     {"m2_IndicateFileInUse", ToggleIndicateFileInUse},
+    {"m1_SetOrder", [] { Commit(); OpenSortWindow(); }},
     {"m2_reportgenerator", [] { NameCaller(); OpenChildWindow("F_ReportGenerator", OpenReportGenerator); }},
+    {"m2_SummaryToFile", ps_FileCurrentSummary},
+    {"m2_PrintSummary", ps_PrintCurrentSummary},
     {"m2_Contents", [] { ShowHelpNote("HELP", true); }},
     {"m2_VideoTutorials", ShowVideoTutorials},
     {"m2_QuickStart", [] { ShowHelpNote("QUICK_START", false); }},
@@ -223,7 +241,8 @@ void ListButtonClick(int index)
     case kDeleteButton: DeleteSubproject(); break;
     case kUpButton: MoveProjectUp(g_CurrentSubproject); break;
     case kDownButton: MoveProjectDown(g_CurrentSubproject); break;
-    default: break;   // the template window and the import are not built yet
+    case kTemplatesButton: Commit(); ShowTemplateMenu(); break;
+    case kImportButton: Commit(); ImportIntoProjectList(); break;
     }
     g_ProjectDirty = -1;
 }

@@ -6,6 +6,8 @@
 #include "projectlist/ProjectListCommands.h"
 #include "projectlist/ProjectListWindow.h"
 #include "projectlist/ProjectPanel.h"
+#include "projectlist/ProjectSorter.h"
+#include "projectlist/ProjectTemplates.h"
 #include "projectlist/SummaryControls.h"
 
 #include <string>
@@ -191,6 +193,8 @@ void RegisterProjectListWindow()
     RegisterWindowEvents();
     RegisterPanelEvents();
     RegisterCommandEvents();
+    RegisterSortWindow();
+    RegisterTemplateWindow();
 }
 
 }  // namespace tw

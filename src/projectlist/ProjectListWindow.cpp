@@ -17,6 +17,8 @@
 #include "projectlist/ProjectList.h"
 #include "projectlist/ProjectListDisplay.h"
 #include "projectlist/ProjectPanel.h"
+#include "projectlist/ProjectSorter.h"
+#include "projectlist/ProjectTemplates.h"
 #include "projectlist/SummaryControls.h"
 #include "store/Paging.h"
 #include "store/ProjectFileWriter.h"
@@ -248,6 +250,8 @@ void ResetProjectListState()
 {
     g_FieldLabelsEditing = 0;
     g_LatestEndIsMilestone = 0;
+    ResetProjectSorterState();
+    ResetProjectTemplateState();
 }
 
 }  // namespace tw

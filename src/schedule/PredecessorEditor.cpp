@@ -133,6 +133,15 @@ void FillPredecessorCandidates(int16_t task)
     SortListByKeys(Control("Combo1"), keys);
 }
 
+void OpenPredecessorEditor()
+{
+    if (g_CurrentTask <= 0) {
+        ShowMessage("No Item Selected", kOkOnly, "Error");
+        return;
+    }
+    RefillLists();
+}
+
 void AddPredecessorInEditor()
 {
     StoreSubproject(g_CurrentSubproject);

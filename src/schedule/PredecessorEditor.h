@@ -3,7 +3,7 @@
 // other tasks of the edited subproject as candidates, Add and Delete of local
 // predecessors, and Done, which recalculates, redraws and closes. Links reach
 // the work files at once; the schedule follows only on Done.
-// Entry points: FillPredecessorEditorList, FillPredecessorCandidates (which
+// Entry points: OpenPredecessorEditor, FillPredecessorEditorList, FillPredecessorCandidates (which
 // shows the dialog), the button routines, RegisterPredecessorEditorWindow.
 //
 // List1: five rows, row r for slot r + 1, item data the slot's link code.
@@ -20,6 +20,9 @@ void FillPredecessorEditorList(int16_t task);
 // Shows the dialog and fills Combo1 with every task of the edited subproject
 // but the task itself and its local predecessors (List1 must be filled first).
 void FillPredecessorCandidates(int16_t task);
+// Opens the editor on the current task (the info bar's predecessor box, the
+// Timeline grid's pop-up menu); without a current task it says so.
+void OpenPredecessorEditor();
 // Add: the chosen candidate into the lowest free slot, unless it is the sixth
 // predecessor ("Warning") or closes a loop ("Error"); nothing chosen: "No Item Selected".
 void AddPredecessorInEditor();

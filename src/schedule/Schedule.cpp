@@ -25,7 +25,7 @@ void ReportLinkLoop()
     ShowMessage("The predecessor links of this project form a loop, so its schedule cannot be computed.\r\n"
                 "Task \"" + Trim(GetTask(g_StoreFiles, record).Name) + "\" of subproject \"" +
                     Trim(g_Subprojects[static_cast<size_t>(subproject)].Name) + "\" lies on the loop.\r\n"
-                    "The link repair utility can mend the links.",
+                    "The link repair utility can mend the links: in the Planning View, choose Options > Toolbox.",
                 kOkOnly, "Warning");
 }
 

@@ -18,6 +18,7 @@
 #include "platform/Forms.h"
 #include "platform/Services.h"
 #include "schedule/LinkManager.h"
+#include "schedule/PredecessorEditor.h"
 #include "schedule/Schedule.h"
 #include "store/Paging.h"
 #include "store/Workspace.h"
@@ -207,6 +208,7 @@ constexpr MenuCommand kCommands[] = {
     {"m3_About", OpenAboutBox},
     {"PB1(4)", OpenLinkManager},
     {"m3_PopLinks", OpenLinkManager},
+    {"m3_PopPredecessors", OpenPredecessorEditor},
     {"PB1(6)", [] { ShowCostPanelTab(0); }},
     {"PB1(7)", [] { ShowCostPanelTab(2); }},
     {"m3_PopResources", OpenTaskResources},

@@ -17,6 +17,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tw {
@@ -205,7 +206,7 @@ std::vector<ResourceAssignment> ReadStoredAssignments(long n)
     for (int k = 0; k < assigned; ++k) {
         assignments[static_cast<size_t>(k)].effectiveLoad = ReadSingle(loads.data() + 4 * k);
         const uint8_t* name = names.data() + ResourceRecord::kLength * k + ResourceRecord::kNameOffset;
-        assignments[static_cast<size_t>(k)].name = Trim(ReadText(name, kResourceNameWidth));
+        assignments[static_cast<size_t>(k)].name = Trim(std::string_view(reinterpret_cast<const char*>(name), kResourceNameWidth));
     }
     return assignments;
 }

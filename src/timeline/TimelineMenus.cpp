@@ -104,6 +104,7 @@ constexpr TimelineMenuItem kItems[] = {
     {"m3_PopEndDate", "m2a_PopUp", "End Date", K::Entry, S, S, H},
     {"m3_PopEndTime", "m2a_PopUp", "End Time", K::Entry, S, S, H},
     {"m3_PopLinks", "m2a_PopUp", "Links", K::Entry, S, S, H},
+    {"m3_PopPredecessors", "m2a_PopUp", "Predecessors\x85", K::Entry, S, S, H},
     {"m3_PopNotes", "m2a_PopUp", "Notes", K::Entry, S, S, H},
     {"m3_PopDefineResources", "m2a_PopUp", "Define Resources", K::Entry, S, S, H},
     {"m3_PopResources", "m2a_PopUp", "Assign Resources", K::Entry, S, S, H},

@@ -61,7 +61,7 @@ TEST_F(StartupTest, StartCreatesWorkFilesShowsTheListAndExitDeletesThem)
 
 // Looking at the fresh default project changes nothing: the views redraw with a
 // selected cell, the canvases and boxes are clicked, and the project is still
-// unchanged, so New and Exit ask nothing.
+// unchanged, so Open, New and Exit ask nothing.
 TEST_F(StartupTest, LookingAtTheDefaultProjectLeavesItUnchanged)
 {
     struct Look {
@@ -104,6 +104,8 @@ TEST_F(StartupTest, LookingAtTheDefaultProjectLeavesItUnchanged)
         EXPECT_EQ(0, g_ProjectDirty) << look.name;
     }
     EXPECT_TRUE(services->messages.empty());
+    FireEvent("F_Summary", "m2_Open", EventKind::Click);   // the file dialog is cancelled
+    EXPECT_EQ(0, g_ProjectDirty) << "Open";
     FireEvent("F_Summary", "m2_New", EventKind::Click);
     FireEvent("F_Summary", "m2_Exit", EventKind::Click);
     EXPECT_TRUE(services->messages.empty()) << services->messages[0].prompt;

@@ -143,6 +143,14 @@ TEST_F(ImportStagingTest, ACalendarTheUserDeclinesChangesNothing)
     EXPECT_EQ(g_WeekdayCalendar[7].PartDayFlag, week[7].PartDayFlag);
 }
 
+TEST_F(ImportStagingTest, TheProgramsOwnWeekIsNotAskedAbout)
+{
+    ASSERT_EQ(ImportMpx("MPX,x\r\n20,Standard,0,1,1,1,1,1,0\r\n25,2,08:00 AM,12:00 PM,01:00 PM,05:00 PM\r\n" +
+                        kHead.substr(20) + "70,1,A,1d,,3/3/2025\r\n"),
+              "");
+    EXPECT_TRUE(services->messages.empty());
+}
+
 TEST_F(ImportStagingTest, ACalendarWithoutWorkingDaysIsKeptOut)
 {
     ASSERT_EQ(ImportMpx("MPX,x\r\n20,Standard,0,0,0,0,0,0,0\r\n" + kHead.substr(20) + "70,1,A,1d,,3/3/2025\r\n"), "");

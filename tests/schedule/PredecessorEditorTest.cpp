@@ -170,6 +170,39 @@ TEST_F(PredecessorEditorTest, DoneRecalculatesAndClosesInEveryView)
     }
 }
 
+// Subproject 1: task 1, task 2 (current) after 1.
+TEST_F(PredecessorEditorTest, OpensFromTheInfoBarAndTheTimelineGridMenu)
+{
+    struct Case {
+        const char* name;
+        const char* form;
+        const char* control;
+        EventKind kind;
+    };
+    const Case cases[] = {
+        {"InfoBarPredecessorBox", "F_MAIN1", "Label12", EventKind::DblClick},
+        {"TimelineGridPopUp", "F_Timeline2", "m3_PopPredecessors", EventKind::Click},
+    };
+    AddTask(1, test::Task(1));
+    AddTask(1, test::Task(1).After({1}));
+    ASSERT_TRUE(Recalculate());
+    g_CurrentSubproject = 1;
+    LoadSubproject(g_CurrentSubproject);
+    for (const Case& c : cases) {
+        Form("F_PREDS").visible = false;
+        g_CurrentTask = 2;
+        FireEvent(c.form, c.control, c.kind);
+        EXPECT_TRUE(Form("F_PREDS").visible) << c.name;
+        EXPECT_EQ((std::vector<long>{1, 0, 0, 0, 0}), Data("List1")) << c.name;
+    }
+    Form("F_PREDS").visible = false;
+    g_CurrentTask = 0;
+    FireEvent("F_MAIN1", "Label12", EventKind::DblClick);
+    EXPECT_FALSE(Form("F_PREDS").visible);
+    ASSERT_EQ(1u, Messages().size());
+    EXPECT_EQ("No Item Selected", Messages()[0].prompt);
+}
+
 TEST_F(PredecessorEditorTest, DoneWhileBusyKeepsTheDialogOpen)
 {
     AddTask(1, test::Task(1));

@@ -265,7 +265,7 @@ TEST_F(ProjectFileReaderTest, LinksFormingALoopOpenWithAWarningNamingATaskOnIt)
     ASSERT_EQ(1u, services->messages.size());
     EXPECT_EQ("The predecessor links of this project form a loop, so its schedule cannot be computed.\r\n"
               "Task \"Task 1.4\" of subproject \"plan\" lies on the loop.\r\n"
-              "The link repair utility can mend the links.",
+              "The link repair utility can mend the links: in the Planning View, choose Options > Toolbox.",
               services->messages[0].prompt);
     EXPECT_EQ("Warning", services->messages[0].title);
     EXPECT_EQ(0, services->messages[0].buttons);

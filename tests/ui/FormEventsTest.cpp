@@ -315,6 +315,19 @@ TEST_F(FormEventsTest, KeyDownHandlerKeepsTheKeysActionButNotItsCharacter)
     EXPECT_EQ((std::vector<std::string>{"press 0 97", "press 0 98", "press 0 8"}), seen);
 }
 
+// Alt+V with no menu keyed V typed a "v" into the box.
+TEST_F(FormEventsTest, AltChordTypesNothingIntoABox)
+{
+    EventsWindow window;
+    window.Mirror();
+    Record("Text1", EventKind::KeyPress, "press");
+    window.edit->setFocus();
+    QTest::keyClicks(window.edit, "ab");
+    QTest::keyClick(window.edit, Qt::Key_V, Qt::AltModifier);
+    EXPECT_EQ("ab", window.edit->text().toStdString());
+    EXPECT_EQ((std::vector<std::string>{"press 0 97", "press 0 98"}), seen);
+}
+
 TEST_F(FormEventsTest, KeyReleaseWithoutItsPressInThisWindowRaisesNoKeyUp)
 {
     // The Return that closes a file dialog is released over the window below it.

@@ -124,7 +124,7 @@ TEST_F(MainWindowCommandsTest, ToolbarButtonsAndMenusSwitchTheViews)
     QStringList bar;
     for (QAction* menu : window.menuBar()->actions())
         if (menu->isVisible()) bar << menu->text();
-    EXPECT_EQ((QStringList{"File", "Edit", "View", "Options", "Reports", "Help"}), bar);
+    EXPECT_EQ((QStringList{"&File", "&Edit", "&View", "&Options", "&Reports", "&Help"}), bar);
 
     Find<QPushButton>(window, "PB1(11)")->click();
     EXPECT_EQ("pert", g_CurrentView);

@@ -266,7 +266,8 @@ void PrepareControl(QObject* control)
 
 void MirrorAction(const ControlState& state, QAction* action)
 {
-    if (!state.caption.empty()) action->setText(ToQString(state.caption));
+    // The text itself, with its access key, is set by AssignAccessKeys.
+    if (!state.caption.empty()) action->setProperty("twCaption", ToQString(state.caption));
     action->setEnabled(state.enabled);
     action->setVisible(state.visible);
     if (state.checked) action->setCheckable(true);

@@ -1,6 +1,7 @@
 #include "platform/qt/FormWindow.h"
 
 #include "platform/Forms.h"
+#include "platform/qt/AccessKeys.h"
 #include "platform/qt/Fonts.h"
 #include "platform/qt/QtServices.h"
 #include "platform/qt/QtSurface.h"
@@ -184,6 +185,7 @@ void FormWindow::Mirror()
         if (name == "StatusBar1") MirrorHintBar(state);
     }
     MirrorTabOrder(*form);
+    AssignAccessKeys(this);
     MirrorControlBox(form->controlBox);
     setEnabled(form->enabled);
     if (form->backColor >= 0) {

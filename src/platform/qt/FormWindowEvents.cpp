@@ -362,6 +362,16 @@ void FormWindow::ForwardMouse(const std::string& name, QWidget* widget, QMouseEv
     ForwardEvent(formName_, name, event);
 }
 
+namespace {
+
+bool IsAltChord(const QKeyEvent* key)
+{
+    const Qt::KeyboardModifiers held = key->modifiers();
+    return (held & Qt::AltModifier) && !(held & Qt::ControlModifier) && KeyCharOf(key) != 0;
+}
+
+}  // namespace
+
 // KeyDown, then KeyPress for a key that types a character. A KeyDown handler
 // that zeroes the key keeps its action from the control, though a character it
 // types is still typed; a KeyPress handler that zeroes the character swallows
@@ -378,6 +388,8 @@ bool FormWindow::ForwardKey(const std::string& name, QObject* control, QKeyEvent
     event.shift = ShiftMaskOf(key->modifiers());
     ForwardEvent(formName_, name, event);
     if (key->type() == QEvent::KeyRelease) return false;
+    // An Alt chord that no access key took is a command, never a character to type.
+    if (IsAltChord(key)) return true;
     bool keptFromControl = event.keyCode == 0;
     int typed = KeyCharOf(key);
     if (typed == 0) return keptFromControl;

@@ -44,7 +44,8 @@ QtServices::QtServices() { clock_.start(); }
 int QtServices::MessageBox(const std::string& prompt, int buttons, const std::string& title)
 {
     QMessageBox box(QApplication::activeWindow());
-    box.setWindowTitle(ToQString(title));
+    // A message without a title of its own carries the program's name, not the executable's.
+    box.setWindowTitle(title.empty() ? QStringLiteral("TallowickPlus") : ToQString(title));
     box.setText(ToQString(prompt));
     switch (buttons & 0x70) {
     case kCritical: box.setIcon(QMessageBox::Critical); break;

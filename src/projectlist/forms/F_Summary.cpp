@@ -82,6 +82,8 @@ constexpr MenuItem kMenuItems[] = {
     {"", "m2_IndicateFileInUse", "Indicate File In Use"},
     {"m2_reports", "", "&Reports"},
     {"", "m2_reportgenerator", "Report Generator"},
+    {"", "m2_SummaryToFile", "Project Summary To File"},
+    {"", "m2_PrintSummary", "Print Project Summary"},
     {"m2_OrderTop", "", "&Sort"},
     {"", "m1_SetOrder", "Set Order of Projects In List"},
     {"m2_Help", "", "&Help"},

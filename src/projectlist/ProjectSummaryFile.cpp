@@ -1,0 +1,110 @@
+#include "projectlist/ProjectSummaryFile.h"
+
+#include "app/CommonHelpers.h"
+#include "app/ProgramFolder.h"
+#include "app/Translation.h"
+#include "app/Values.h"
+#include "platform/Forms.h"
+#include "platform/Printer.h"
+#include "platform/Services.h"
+#include "projectlist/SummaryControls.h"
+#include "store/TextFiles.h"
+#include "store/Workspace.h"
+
+namespace tw {
+
+namespace {
+
+constexpr size_t kCommentLineWidth = 70;
+constexpr size_t kCommentIndent = 5;
+constexpr size_t kCommentWidth = 58;      // comment characters on one line
+constexpr size_t kWrapFromCount = 40;     // a blank from this character on ends a line
+constexpr size_t kDateWidth = 10;
+
+// One segment as lines of at most 58 characters; an empty segment is one blank line.
+void AddCommentLines(std::vector<std::string>& lines, const std::string& segment)
+{
+    size_t from = 0;
+    do {
+        std::string line(kCommentLineWidth, ' ');
+        std::string piece = segment.substr(from, kCommentWidth);
+        line.replace(kCommentIndent, piece.size(), piece);
+        lines.push_back(line);
+        from += kCommentWidth;
+    } while (from < segment.size());
+}
+
+void AddWrappedComments(std::vector<std::string>& lines, const std::string& comments)
+{
+    std::string segment;
+    size_t count = 0;
+    for (size_t i = 0; i < comments.size(); ++i) {
+        char c = comments[i];
+        if (c == '\n') {
+            AddCommentLines(lines, segment);
+            segment.clear();
+            count = 0;
+            continue;
+        }
+        ++count;
+        if (c != '\r') segment += c;
+        if (c == ' ' && (count >= kWrapFromCount || i + 1 == comments.size())) {
+            AddCommentLines(lines, segment);
+            segment.clear();
+            count = 0;
+        }
+    }
+    if (count != 0) AddCommentLines(lines, segment);
+}
+
+std::string DateColumn(double date)
+{
+    std::string text = ShortDateText(date).substr(0, kDateWidth);
+    return text + std::string(kDateWidth - text.size(), ' ');
+}
+
+std::vector<std::string> CurrentSummaryLines()
+{
+    FormState& form = Form(kSummaryForm);
+    return SummaryTextLines(Trim(form[kTitleCopy].text), TrimTrailingSpaces(form[kCommentsBox].text),
+                            g_ProjectStartDate, g_LatestTaskEnd);
+}
+
+}  // namespace
+
+std::vector<std::string> SummaryTextLines(const std::string& title, const std::string& comments, double start,
+                                          double end)
+{
+    std::vector<std::string> lines = {"", "", "     Project = " + title, "", ""};
+    AddWrappedComments(lines, comments);
+    lines.insert(lines.end(), {"", ""});
+    lines.push_back("     Start Date = " + DateColumn(start) + std::string(6, ' ') + "End Date =" + DateColumn(end) +
+                    std::string(6, ' '));
+    return lines;
+}
+
+void ps_FileCurrentSummary()
+{
+    std::string text;
+    for (const std::string& line : CurrentSummaryLines()) text += line + "\r\n";
+    std::string reason = ReplaceFileContents(g_ProgramFolder + "/" + kSummaryTextFileName, text);
+    if (!reason.empty()) {
+        ShowMessage("The project summary could not be saved to SUMMARY.TXT:\r\n" + reason, kOkOnly, "Error");
+        return;
+    }
+    ShowMessage("Project Summary Saved to file\n\rSUMMARY.TXT", kOkOnly, "Sent to File");
+}
+
+void ps_PrintCurrentSummary()
+{
+    Printer& printer = CurrentPrinter();
+    int orientation = printer.Orientation();
+    printer.SetOrientation(kPortrait);
+    bool printed = true;
+    for (const std::string& line : CurrentSummaryLines()) printed = printer.PrintLine(line) && printed;
+    printed = printer.EndDoc() && printed;
+    printer.SetOrientation(orientation);
+    if (!printed) ShowMessage("The project summary could not be printed.", kOkOnly, "Error");
+}
+
+}  // namespace tw

@@ -1,0 +1,432 @@
+#include "projectlist/ProjectTemplates.h"
+
+#include "app/BusyGuard.h"
+#include "app/FileNames.h"
+#include "app/Translation.h"
+#include "app/Values.h"
+#include "calendar/Calendar.h"
+#include "calendar/CalendarWindow.h"
+#include "calendar/WorkingTime.h"
+#include "exchange/CsvImport.h"
+#include "exchange/ImportStaging.h"
+#include "exchange/MpxImport.h"
+#include "exchange/OutlineText.h"
+#include "files/FileCommands.h"
+#include "platform/Events.h"
+#include "platform/FormDesign.h"
+#include "platform/Forms.h"
+#include "platform/Services.h"
+#include "projectlist/ProjectDates.h"
+#include "projectlist/ProjectListDisplay.h"
+#include "projectlist/SummaryControls.h"
+#include "schedule/Schedule.h"
+#include "store/Paging.h"
+#include "store/ProjectFileReader.h"
+#include "store/ProjectFileWriter.h"
+#include "store/Workspace.h"
+
+#include <array>
+#include <fstream>
+
+namespace tw {
+
+double g_PreviousProjectStart = 0;
+std::array<std::string, 2> g_TemplatePickerTexts;
+
+namespace {
+
+constexpr DesignedControl kDesign[] = {
+    // name, left, top, width, height, caption
+    {kImportModeOption, 600, 480, 3375, 375, "Import a Project Template"},
+    {kImportFileButton, 1200, 1200, 1575, 495, "Import File"},
+    {"Label1(0)", 1200, 2160, 1575, 375, "Start Date :"},
+    {kStartPicker, 1200, 2520, 1695, 375, ""},
+    {"Label1(1)", 3720, 2160, 1575, 375, "End Date:"},
+    {kEndPicker, 3720, 2520, 1695, 375, ""},
+    {kImportDoneButton, 1200, 3240, 1815, 495, "Done With Import"},
+    {kExportModeOption, 480, 4320, 4695, 375, "Export Selected Project as a Project Template"},
+    {kExportButton, 1080, 4920, 2175, 495, "Export Current Project"},
+};
+constexpr int kFormWidth = 8325, kFormHeight = 6210;
+constexpr const char* kImportFilter = "Project Files (*.prm)|*.prm|Comma-Delimited Spreadsheet Files (*.csv)|*.csv|"
+                                      "Microsoft Project MPX (*.mpx)|*.mpx|Outline Text (*.qmx)|*.qmx";
+constexpr const char* kExportFilter = "Project Files (*.prm)|*.prm";
+
+void DesignTemplateWindow(FormState& form)
+{
+    form.caption = "Create or Import Template Projects";
+    form.width = kFormWidth;
+    form.height = kFormHeight;
+    PlaceDesignedControls(form, kDesign);
+}
+
+FormState& Window() { return Form(kTemplateForm); }
+
+// The open project's name and place, put back after an export or import.
+struct OpenFileIdentity {
+    std::string dir = g_ProjectDir, file = g_FileName, ext = g_FileExt, name = g_ProjectName;
+    void Restore() const
+    {
+        g_ProjectDir = dir;
+        g_FileName = file;
+        g_FileExt = ext;
+        g_ProjectName = name;
+    }
+};
+
+// The picker shows the date; the text the program set is no choice of the user.
+int PickerIndex(const std::string& picker) { return picker == kStartPicker ? 0 : 1; }
+
+void ShowPickerDate(const char* picker, double date)
+{
+    g_TemplatePickerTexts[PickerIndex(picker)] = Window()[picker].text = ShortDateText(date);
+}
+
+void SetModeStates(bool importMode)
+{
+    FormState& form = Window();
+    form[kImportModeOption].checked = importMode;
+    form[kExportModeOption].checked = !importMode;
+    form[kImportFileButton].enabled = importMode;
+    form[kImportDoneButton].enabled = importMode;
+    form[kExportButton].enabled = !importMode;
+    form[kStartPicker].enabled = form[kEndPicker].enabled = false;
+}
+
+void ShowTodayInPickers()
+{
+    ShowPickerDate(kStartPicker, DateOnly(Today()));
+    ShowPickerDate(kEndPicker, DateOnly(Today()));
+}
+
+void LeaveTemplateWindow()
+{
+    UnloadForm(kTemplateForm);
+    Form(kSummaryForm).enabled = true;
+}
+
+// ---- export --------------------------------------------------------------------
+
+// The file the export writes: "" when the user cancelled or the name cannot be
+// used (the open project's own file would lose its other projects).
+std::string ChooseExportPath(const std::string& name)
+{
+    std::string chosen = CurrentServices().SaveFileDialog("Export Project", kExportFilter, g_ProjectDir, name + ".prm");
+    if (chosen.empty()) return "";
+    FileSpecRecord spec = ValidateFileName(FileKindFromExtension(chosen));
+    if (spec.Status.substr(0, 5) == "Error" || spec.Name.empty()) return "";
+    std::string target = spec.Folder + spec.Name + ".prm";
+    if (target == g_ProjectDir + g_FileName + ".prm") return "";
+    if (target != chosen && FileExists(target) &&
+        ShowMessage(target + " already exists.\r\nDo you want to replace it?", kYesNo, "Save As") != kAnswerYes)
+        return "";
+    return target;
+}
+
+std::string WriteSelectedProject(const std::string& target)
+{
+    OpenFileIdentity before;
+    FileSpecRecord spec = ValidateFileName(target);
+    for (int s = 1; s <= g_MaxProjects; ++s) g_ExportFlags[s] = 0;
+    g_ExportFlags[g_CurrentSubproject] = -1;
+    g_ProjectDir = spec.Folder;   // the resource companion goes beside the file
+    g_FileName = spec.Name;
+    std::string error = WriteProjectFile(target);
+    for (int s = 1; s <= g_MaxProjects; ++s) g_ExportFlags[s] = -1;
+    before.Restore();
+    return error;
+}
+
+// ---- import --------------------------------------------------------------------
+
+enum class ImportKind { ProjectFile, Csv, OutlineText, Mpx };
+
+ImportKind KindOf(const std::string& extension)
+{
+    std::string lowered = LowerCase(extension);
+    if (lowered == "csv") return ImportKind::Csv;
+    if (lowered == "qmx") return ImportKind::OutlineText;
+    if (lowered == "mpx") return ImportKind::Mpx;
+    return ImportKind::ProjectFile;
+}
+
+void RefuseImport(const std::string& line)
+{
+    ShowMessage("This File Cannot Be Imported.\r\n" + line + "\r\n", kOkOnly, "Warning");
+}
+
+// The project count a project file declares on its third line; -1 when it has none.
+int DeclaredProjectCount(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::string line;
+    for (int n = 0; n < 3; ++n)
+        if (!std::getline(file, line)) return -1;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    return line.size() > 10 ? static_cast<int>(Val(line.substr(10, 100))) : 0;
+}
+
+// True when the file's projects fit in the list; otherwise the user is told.
+bool RoomForImport(ImportKind kind, const std::string& projectFilePath)
+{
+    if (kind != ImportKind::ProjectFile) {
+        if (g_SubprojectCount < g_MaxProjects) return true;
+        RefuseImport("The program already has the maximum number of projects");
+        return false;
+    }
+    int count = DeclaredProjectCount(projectFilePath);
+    if (count < 0) {
+        RefuseImport("It is not a project file.");
+        return false;
+    }
+    if (g_SubprojectCount + count <= g_MaxProjects) return true;
+    RefuseImport("It Has Too Many SubProjects.");
+    return false;
+}
+
+void ShowImportError(const std::string& error)
+{
+    if (error.empty()) return;
+    g_FileOpenFailed = -1;
+    ShowMessage(error, kOkOnly, "Error");
+}
+
+void ShowImportProgress(bool shown)
+{
+    FormState& box = Form("F_Announce");
+    box.caption = shown ? TranslateText("Importing Project") : "";
+    box["Label1"].caption = shown ? TranslateText("Importing Project ") + g_ProjectName : "";
+    box["Label1"].visible = shown;
+    box.visible = shown;
+    Form("F_MAIN1").enabled = !shown;
+    if (shown) CurrentServices().Yield();
+}
+
+void ReadImportedFile(ImportKind kind, const FileSpecRecord& spec)
+{
+    const std::string base = spec.Folder + spec.Name;
+    int16_t first = g_SubprojectCount;
+    switch (kind) {
+    case ImportKind::ProjectFile:
+        ShowImportError(ReadProjectFile(base + ".prm", first));
+        if (g_FileOpenFailed == 0) g_ProjectDirty = -1;
+        break;
+    case ImportKind::OutlineText:
+        ImportOutlineText(base + ".qmx", first);
+        ShowImportError(g_SheetImportError);
+        break;
+    case ImportKind::Mpx:
+        ImportMpxFile(base + ".mpx", first);
+        ShowImportError(g_MpxImportError);
+        if (g_MpxImportError.empty())
+            g_ProjectSummaries[g_SubprojectCount].Title =
+                FixedText("MPX File, Proj# " + std::to_string(g_SubprojectCount), kSummaryTitleWidth);
+        break;
+    case ImportKind::Csv:
+        ImportCsvTasks(base + ".csv", first);
+        ShowImportError(g_CsvImportError);
+        if (g_CsvImportError.empty()) g_ProjectSummaries[g_SubprojectCount].Title = FixedText(Trim(spec.Name), kSummaryTitleWidth);
+        break;
+    }
+}
+
+// Reads the chosen file; false when nothing could be imported.
+bool ImportChosenFile(const std::string& chosen)
+{
+    FileSpecRecord spec = ValidateFileName(FileKindFromExtension(chosen));
+    if (spec.Status.substr(0, 5) == "Error" || spec.Name.empty()) {
+        ShowMessage("Invalid Filename", kOkOnly, "");
+        return false;
+    }
+    ImportKind kind = KindOf(spec.Extension);
+    if (!RoomForImport(kind, spec.Folder + spec.Name + ".prm")) return false;
+    g_ProjectDir = spec.Folder;   // a project file's resource companion lies beside it
+    g_FileName = spec.Name;
+    g_FileExt = "prm";
+    g_ProjectName = spec.Name;
+    ShowImportProgress(true);
+    ReadImportedFile(kind, spec);
+    ShowImportProgress(false);
+    return true;
+}
+
+void SelectLastProject()
+{
+    g_CurrentSubproject = g_SubprojectCount;
+    LoadSubproject(g_CurrentSubproject);
+    RefreshProjectList(kRefreshAll);
+    ShowPickerDate(kStartPicker, EarliestTaskStart());
+    ShowPickerDate(kEndPicker, LatestTaskEnd());
+}
+
+// ---- moves ---------------------------------------------------------------------
+
+void MoveLastProjectTo(double newStart)
+{
+    g_OldProjectStart = g_PreviousProjectStart;
+    g_CalendarDate = newStart;
+    ShiftProjectStart(newStart);
+    StoreSubproject(g_CurrentSubproject);
+    int16_t task = g_CurrentTask;
+    RecalculateSchedule(task);
+    LoadSubproject(g_CurrentSubproject);
+    g_ProjectDirty = -1;
+}
+
+void ShowMovedDates(double start, double end)
+{
+    FormState& list = Form(kSummaryForm);
+    list[kStartDateBox].text = ShortDateText(start);
+    list[kEndDateBox].text = ShortDateText(end);
+}
+
+// A picker's text after the user left it: a new valid date moves the project,
+// anything else shows the last date again.
+void PickerCommitted(const char* picker)
+{
+    double date = 0;
+    const std::string shown = g_TemplatePickerTexts[PickerIndex(picker)];
+    std::string typed = Window()[picker].text;
+    if (typed == shown) return;
+    if (!ParseDateText(typed, date)) {
+        Window()[picker].text = shown;
+        return;
+    }
+    date = DateOnly(date);
+    if (PickerIndex(picker) == 0) MoveTemplateStart(date);
+    else MoveTemplateEnd(date);
+}
+
+void RegisterPicker(const char* picker)
+{
+    // Return or leaving the box commits what was typed there.
+    auto commit = [picker](ControlEvent& e) {
+        if (e.kind == EventKind::KeyDown && e.keyCode != kKeyReturn) return;
+        PickerCommitted(picker);
+    };
+    SetEventHandler(kTemplateForm, picker, EventKind::KeyDown, commit);
+    SetEventHandler(kTemplateForm, picker, EventKind::LostFocus, commit);
+}
+
+}  // namespace
+
+void ShowTemplateMenu()
+{
+    FormState& form = Window();
+    Services& services = CurrentServices();
+    form.left = (services.ScreenWidthTwips() - form.width) / 2;
+    form.top = (services.ScreenHeightTwips() - form.height) / 2;
+    SetModeStates(true);
+    ShowTodayInPickers();
+    TranslateForm(kTemplateForm);
+    form.visible = true;
+    Form(kSummaryForm).enabled = false;
+}
+
+void ExportSubproject()
+{
+    if (g_SubprojectCount <= 1) {
+        ShowMessage("This is already a  Single SubProject.", kOkOnly, "Warning");
+        return;
+    }
+    std::string name = Trim(g_Subprojects[g_CurrentSubproject].Name);
+    if (ShowMessage("Export Project [" + name + "] ?", kYesNo, "OK To Export?") == kAnswerNo) return;
+    StoreSubproject(g_CurrentSubproject);
+    std::string target = ChooseExportPath(name);
+    std::string error = target.empty() ? "" : WriteSelectedProject(target);
+    if (!error.empty()) ShowMessage(error, kOkOnly, "Error");
+    if (target.empty() || !error.empty()) ShowMessage("The File Was Not Exported", kOkOnly, "Note:");
+    else ShowMessage("The File Was Successfully Exported as " + target, kOkOnly, "Note:");
+}
+
+void ImportIntoProjectList()
+{
+    if (IsBusy()) return;
+    OpenFileIdentity before;
+    StoreSubproject(g_CurrentSubproject);
+    if (g_ProjectDirty == -1) {
+        int answer = ShowMessage("Save Changes to " + g_ProjectName + " ?", kYesNoCancel, "Save?");
+        if (answer == kAnswerCancel || (answer == kAnswerYes && !SaveProjectBeforeExit())) return;
+    }
+    std::string chosen = CurrentServices().OpenFileDialog("Import", kImportFilter, g_ProjectDir);
+    if (chosen.empty()) return;
+    bool imported = ImportChosenFile(chosen);
+    std::string importedName = g_ProjectName;
+    before.Restore();
+    if (!imported) return;
+    ProjectSummaryRecord& last = g_ProjectSummaries[g_SubprojectCount];
+    if (Trim(last.Title).empty()) last.Title = FixedText(importedName, kSummaryTitleWidth);
+    SelectLastProject();
+}
+
+void MoveTemplateStart(double date)
+{
+    g_PreviousProjectStart = EarliestTaskStart();
+    if (WorkSlotsInDay(date) == 0) {
+        ShowMessage("Selected Date is not a scheduled work day\n\rPlease select another date.", kOkOnly, "Warning");
+        ShowPickerDate(kStartPicker, g_PreviousProjectStart);
+        return;
+    }
+    MoveLastProjectTo(date);
+    double end = LatestTaskEnd();
+    ShowPickerDate(kStartPicker, date);
+    ShowPickerDate(kEndPicker, end);
+    ShowMovedDates(date, end);
+}
+
+void MoveTemplateEnd(double date)
+{
+    g_PreviousProjectStart = EarliestTaskStart();
+    double oldEnd = LatestTaskEnd();
+    if (WorkSlotsInDay(date) == 0) {
+        ShowMessage("Selected End Date " + ShortDateText(date) +
+                        " is a non-working day.\n\r\n\rThe End Date will be moved to the next available working day\n\r",
+                    kOkOnly, "Note");
+        NextWorkingDay(date);
+    }
+    double start = AddWorkingDays(g_PreviousProjectStart, WorkingDaysBetweenEnds(date, oldEnd));
+    if (WorkSlotsInDay(start) == 0) start = PrevWorkingDay(start);
+    MoveLastProjectTo(start);
+    ShowPickerDate(kStartPicker, EarliestTaskStart());
+    ShowPickerDate(kEndPicker, LatestTaskEnd());
+    ShowMovedDates(g_CalendarDate, date);
+}
+
+int16_t WorkingDaysBetweenEnds(double newEnd, double oldEnd)
+{
+    if (WorkSlotsInDay(oldEnd) == 0) oldEnd = PrevWorkingDay(oldEnd);
+    return CountWorkingDays(newEnd, oldEnd);
+}
+
+void RegisterTemplateWindow()
+{
+    RegisterFormDesign(kTemplateForm, DesignTemplateWindow);
+    SetEventHandler(kTemplateForm, "Option1", EventKind::Click, [](ControlEvent& e) {
+        SetModeStates(e.index == 0);
+        if (e.index == 1) ShowTodayInPickers();
+    });
+    SetEventHandler(kTemplateForm, kImportFileButton, EventKind::Click, [](ControlEvent&) {
+        ImportIntoProjectList();
+        Window()[kStartPicker].enabled = Window()[kEndPicker].enabled = true;
+    });
+    SetEventHandler(kTemplateForm, kImportDoneButton, EventKind::Click, [](ControlEvent&) {
+        LeaveTemplateWindow();
+        RefreshProjectList(kRefreshAll);
+    });
+    SetEventHandler(kTemplateForm, kExportButton, EventKind::Click, [](ControlEvent&) {
+        ExportSubproject();
+        LeaveTemplateWindow();
+    });
+    // Closed by its frame: the project list window takes the input again.
+    SetEventHandler(kTemplateForm, "", EventKind::Unload, [](ControlEvent&) { Form(kSummaryForm).enabled = true; });
+    RegisterPicker(kStartPicker);
+    RegisterPicker(kEndPicker);
+}
+
+void ResetProjectTemplateState()
+{
+    g_PreviousProjectStart = 0;
+    g_TemplatePickerTexts = {};
+}
+
+}  // namespace tw

@@ -1,0 +1,147 @@
+#include "projectlist/ProjectTemplates.h"
+
+#include "app/Values.h"
+#include "calendar/Calendar.h"
+#include "calendar/WorkingTime.h"
+#include "projectlist/ProjectDates.h"
+
+#include "projectlist/ProjectListFixture.h"
+
+#include <fstream>
+
+namespace tw {
+namespace {
+
+using test::ProjectListTest;
+
+// March 2026 (Monday 2 .. Tuesday 31), Saturdays and Sundays off:
+//   Mo Tu We Th Fr Sa Su
+//    2  3  4  5  6  7  8
+//    9 10 11 12 13 14 15
+//   16 17 18 19 20 21 22
+double March(int day) { return DateSerial(2026, 3, day); }
+
+class ProjectTemplatesTest : public ProjectListTest {
+protected:
+    static void Click(const std::string& control)
+    {
+        ControlEvent e;
+        FireEvent(kTemplateForm, control, e);
+    }
+    // The selected project starts on the day given, with one day of work.
+    static void StartSelectedOn(double day)
+    {
+        PutSchedule(1, day, 0, day, g_StdDaySlots, 1, 0);
+        StoreSubproject(g_CurrentSubproject);
+    }
+    const std::string& LastPrompt() { return services->messages.back().prompt; }
+};
+
+TEST_F(ProjectTemplatesTest, EndMovesCountWorkingDaysAndEndOnAWorkingDay)
+{
+    struct {
+        const char* name;
+        double newEnd, oldEnd;
+        int16_t days;
+    } rows[] = {
+        {"SameDay", March(4), March(4), 0},
+        {"TwoWeeksLaterSkipsTwoWeekends", March(18), March(4), 10},
+        {"OldEndOnSaturdayCountsFromFriday", March(9), March(7), 1},
+        {"OldEndOnSundayCountsFromFriday", March(13), March(8), 5},
+        {"BackOverAWeekend", March(6), March(9), -1},
+    };
+    for (const auto& row : rows) EXPECT_EQ(row.days, WorkingDaysBetweenEnds(row.newEnd, row.oldEnd)) << row.name;
+}
+
+TEST_F(ProjectTemplatesTest, StartMoveKeepsTheWorkingDayLengthAndRefusesADayWithoutWork)
+{
+    MakeProjects(2);
+    Select(2);
+    StartSelectedOn(March(2));
+    ShowTemplateMenu();
+    MoveTemplateStart(March(14));   // a Saturday
+    EXPECT_EQ("Warning", services->messages.back().title);
+    EXPECT_DOUBLE_EQ(March(2), EarliestTaskStart()) << "nothing moved";
+    MoveTemplateStart(March(18));
+    EXPECT_DOUBLE_EQ(March(18), EarliestTaskStart());
+    EXPECT_EQ(-1, g_ProjectDirty);
+    EXPECT_EQ(ShortDateText(March(18)), Form(kSummaryForm)[kStartDateBox].text);
+    MoveTemplateEnd(March(21));   // a Saturday: the end goes to Monday 23
+    EXPECT_EQ("Note", services->messages.back().title);
+    EXPECT_DOUBLE_EQ(March(23), EarliestTaskStart()) << "one working day later";
+}
+
+TEST_F(ProjectTemplatesTest, AnExportedProjectComesBackAsTheLastProject)
+{
+    MakeProjects(3);
+    Select(2);
+    g_ProjectDirty = 0;
+    std::string file = Path("Site.prm");
+    services->answers = {kAnswerYes};
+    services->fileAnswers = {file};
+    ExportSubproject();
+    EXPECT_EQ("The File Was Successfully Exported as " + file, LastPrompt());
+    EXPECT_EQ(0, g_ProjectDirty) << "the open project keeps its mark";
+    std::ifstream written(file);
+    std::string line;
+    for (int n = 0; n < 3; ++n) std::getline(written, line);
+    EXPECT_EQ(1, static_cast<int>(Val(line.substr(10))));
+    services->fileAnswers = {file};
+    ImportIntoProjectList();
+    ASSERT_EQ(4, g_SubprojectCount);
+    EXPECT_EQ(4, g_CurrentSubproject);
+    EXPECT_EQ("P2", Trim(g_ProjectSummaries[4].Title));
+    EXPECT_EQ(-1, g_ProjectDirty);
+}
+
+TEST_F(ProjectTemplatesTest, ImportIsRefusedWhenTheListWouldPassOneHundredProjects)
+{
+    std::string file = Path("one.prm");
+    std::ofstream(file) << "x\r\ny\r\n#Windows = 1\r\n";
+    for (int count : {99, 100}) {
+        MakeProjects(count);
+        g_ProjectDirty = 0;
+        services->messages.clear();
+        services->fileAnswers = {file};
+        ImportIntoProjectList();
+        bool refused = !services->messages.empty() &&
+                       services->messages[0].prompt == "This File Cannot Be Imported.\r\nIt Has Too Many SubProjects.\r\n";
+        EXPECT_EQ(count == 100, refused) << count;
+    }
+}
+
+TEST_F(ProjectTemplatesTest, CancelAtTheSaveQuestionChangesNothing)
+{
+    MakeProjects(2);
+    Select(1);
+    g_ProjectDirty = -1;
+    std::string name = g_ProjectName;
+    services->answers = {kAnswerCancel};
+    services->fileAnswers = {Path("never.prm")};
+    ImportIntoProjectList();
+    EXPECT_EQ(2, g_SubprojectCount);
+    EXPECT_EQ(1, g_CurrentSubproject);
+    EXPECT_EQ("P2", Trim(g_ProjectSummaries[2].Title));
+    EXPECT_EQ(name, g_ProjectName);
+    EXPECT_EQ(1u, services->fileAnswers.size()) << "no file was asked for";
+}
+
+TEST_F(ProjectTemplatesTest, TheListWindowTakesInputAgainHoweverTheTemplateWindowCloses)
+{
+    MakeProjects(2);
+    for (const char* way : {"frame", kImportDoneButton}) {
+        ShowTemplateMenu();
+        EXPECT_FALSE(Form(kSummaryForm).enabled);
+        ControlEvent e;
+        if (std::string(way) == "frame") {
+            e.kind = EventKind::Unload;
+            FireEvent(kTemplateForm, "", e);
+        } else {
+            Click(way);
+        }
+        EXPECT_TRUE(Form(kSummaryForm).enabled) << way;
+    }
+}
+
+}  // namespace
+}  // namespace tw
