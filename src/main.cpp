@@ -7,6 +7,8 @@
 #include "calendar/forms/F_Calendar.h"
 #include "calendar/forms/F_Hours.h"
 #include "costs/forms/F_IOBOX1.h"
+#include "costs/forms/F_ProjResources.h"
+#include "costs/forms/F_TaskResources.h"
 #include "mainwindow/forms/F_ASAP.h"
 #include "mainwindow/forms/F_About.h"
 #include "mainwindow/forms/F_Announce.h"
@@ -16,10 +18,9 @@
 #include "mainwindow/forms/F_Tutorial.h"
 #include "planning/forms/F_NOTES.h"
 #include "platform/qt/QtServices.h"
-#include "projectlist/forms/F_Summary.h"
 #include "projectlist/forms/F_Sort.h"
+#include "projectlist/forms/F_Summary.h"
 #include "projectlist/forms/F_TemplateMenu.h"
-#include "timeline/forms/F_Timeline2.h"
 #include "schedule/forms/F_LinkManager.h"
 #include "schedule/forms/F_PREDS.h"
 #include "schedule/forms/F_Repair.h"
@@ -58,6 +59,8 @@ int main(int argc, char** argv)
     tw::F_Repair repair;
     tw::F_NOTES notes;
     tw::F_IOBOX1 currencyBox;
+    tw::F_TaskResources taskCosts;
+    tw::F_ProjResources projectResources;
     tw::F_Sort sortWindow;
     tw::F_TemplateMenu templateWindow;
     tw::g_CommandLineText = argc > 1 ? argv[1] : "";
