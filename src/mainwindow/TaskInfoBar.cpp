@@ -13,6 +13,7 @@
 #include "mainwindow/SummaryTimeLine.h"
 #include "mainwindow/TaskButtons.h"
 #include "mainwindow/TaskDetails.h"
+#include "mainwindow/Toolbar.h"
 #include "planning/DurationEntry.h"
 #include "planning/InfoBarEdits.h"
 #include "planning/PlanningView.h"
@@ -44,7 +45,6 @@ constexpr const char* kImportantHint =
     "Click/Toggle To Select A Task as 'Important'. Use Options+Overall+CriticalPath to Display on Chart Also.";
 constexpr const char* kPercentHint = "Set Percent Complete for Task = 0-100";
 constexpr int16_t kPercentTooltipItem = 0;
-constexpr int kTooltipPadding = 200;   // twips beside the hint's text
 
 // The bar's hover hints: whether the pointer there takes the toolbar's tooltip
 // away (and lets the next toolbar item arm it again), and the hint, if any.
@@ -188,15 +188,8 @@ void RedrawAfterToggle()
 void ShowPercentTooltip()
 {
     ArmTooltipTimer(kPercentTooltipItem);
-    FormState& main = Main();
-    ControlState& tip = main["Text1"];
-    const int toolbarWidth = main["Picture8"].width;
-    tip.top = main["Label15"].top;
-    tip.text = kPercentHint;
-    tip.width = static_cast<int>(CurrentServices().ControlSurface("F_MAIN1", "Picture8").TextWidth(kPercentHint)) +
-                kTooltipPadding;
-    tip.left = main["Command3(0)"].left;
-    if (tip.left + tip.width > toolbarWidth) tip.left = toolbarWidth - tip.width;
+    Main()["Text1"].text = kPercentHint;
+    PlaceTooltipBox("Command3(0)", kPercentHint);
 }
 
 void HintImportantLabel()

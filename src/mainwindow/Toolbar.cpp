@@ -35,6 +35,8 @@
 
 #include <string>
 
+#include <algorithm>
+
 namespace tw {
 
 namespace {
@@ -164,25 +166,18 @@ void RunPertRowColumnCommand(int index)
     if (IsEnabled("Picture1")) SetFocusTo("F_MAIN1", "Picture1");
 }
 
-// With the hint bar off the hint shows in the tooltip box, at the button's left
-// edge, or flush with the strip's right edge where it would reach past it.
+// With the hint bar off the hint shows in the tooltip box.
 void ShowButtonTooltip(int16_t item, const char* control, const char* hint)
 {
     ArmTooltipTimer(item);
     ShowHintBar(" ", "");
-    FormState& main = Main();
-    ControlState& tip = main["Text1"];
-    tip.top = main["Label15"].top;
+    ControlState& tip = Main()["Text1"];
     tip.text = hint;
     if (tip.text.empty()) {
         tip.visible = false;
         return;
     }
-    const int stripWidth = main["Picture8"].width;
-    tip.width = static_cast<int>(CurrentServices().ControlSurface("F_MAIN1", "Picture8").TextWidth(hint)) +
-                kTooltipPadding;
-    tip.left = main[control].left;
-    if (tip.width + tip.left > stripWidth) tip.left = stripWidth - tip.width;
+    PlaceTooltipBox(control, hint);
 }
 
 using Handler = void (*)(ControlEvent&);
@@ -278,6 +273,19 @@ void ClickOutlineLevelButton(int index)
     BeginBusy();
     ChangeOutlineLevel(static_cast<int16_t>(index));
     EndBusy();
+}
+
+void PlaceTooltipBox(const char* anchor, const char* hint)
+{
+    FormState& main = Main();
+    ControlState& tip = main["Text1"];
+    tip.top = main["Label15"].top;
+    tip.width = static_cast<int>(CurrentServices().ControlSurface("F_MAIN1", "Picture8").TextWidth(hint)) +
+                kTooltipPadding;
+    // The strip keeps its designed width when the window is narrower: the window's edge bounds the box too.
+    int rightEdge = main["Picture8"].width;
+    if (main.width > 0) rightEdge = std::min(rightEdge, main.width);
+    tip.left = std::max(0, std::min(main[anchor].left, rightEdge - tip.width));
 }
 
 void HintToolbarButton(const char* control)

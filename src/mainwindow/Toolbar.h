@@ -24,6 +24,9 @@ void InsertTaskAfterSelected();
 // The pointer over a task, row or column button: its hint in the hint bar, or
 // with the hint bar off in the tooltip box beside the button.
 void HintToolbarButton(const char* control);
+// Sizes the tooltip box to a hint and puts it under the toolbar at an item's
+// left edge, flush with the window's right edge where it would reach past it.
+void PlaceTooltipBox(const char* anchor, const char* hint);
 // The pointer over Command12 (0 promote, 1 demote): its hint in the hint bar.
 void HintOutlineLevelButton(int index);
 // The pointer over the strip's background: tooltip and hint go away.

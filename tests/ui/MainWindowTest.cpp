@@ -1,10 +1,13 @@
 #include "app/MainLayout.h"
+#include "app/Options.h"
 #include "app/ScrollPanels.h"
 #include "app/Values.h"
 #include "mainwindow/TaskDetails.h"
+#include "mainwindow/Toolbar.h"
 #include "mainwindow/forms/F_MAIN1.h"
 #include "platform/Forms.h"
 #include "platform/Surface.h"
+#include "platform/qt/ElidedLabel.h"
 
 #include "TestSupport.h"
 
@@ -127,6 +130,39 @@ TEST_F(MainWindowTest, LaysOutEverySizeClassWithTheSelectedTaskShown)
     ASSERT_NE(nullptr, infoBar);
     EXPECT_EQ(495 / kTwipsPerPixel, infoBar->y());
     EXPECT_EQ(780 / kTwipsPerPixel, infoBar->height());
+}
+
+// A long predecessor list stays on one line of the box, cut with "…"; the
+// hint of the rightmost button stays inside a window narrower than its strip.
+TEST_F(MainWindowTest, PredecessorBoxKeepsOneLineAndHintBoxStaysInsideTheWindow)
+{
+    F_MAIN1 window;
+    FormState& main = Form("F_MAIN1");
+    main.visible = true;
+    SelectLinkedTask();
+    g_DisplaySizeClass = 1;
+    LayoutWindows();
+    main["Label12"].caption = "11.1.2.1, 11.1.2.2, 11.1.2.3, 11.1.2.4, 11.1.2.5";
+    main.width = 8100;
+    g_ShowHintBar = 0;
+    HintToolbarButton("Command6(3)");
+    window.Mirror();
+
+    auto* predecessors = dynamic_cast<ElidedLabel*>(window.findChild<QLabel*>("Label12"));
+    ASSERT_NE(nullptr, predecessors);
+    const QString shown = predecessors->ShownText();
+    EXPECT_TRUE(shown.startsWith("11.1.2.1, ")) << shown.toStdString();
+    EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
+    EXPECT_LE(predecessors->fontMetrics().horizontalAdvance(shown), predecessors->contentsRect().width());
+    EXPECT_GE(predecessors->contentsRect().height(), predecessors->fontMetrics().height());
+
+    auto* hint = window.findChild<QLineEdit*>("Text1");
+    ASSERT_NE(nullptr, hint);
+    EXPECT_EQ("Remove Column", hint->text());
+    const QRect box(hint->mapTo(&window, QPoint(0, 0)), hint->size());
+    EXPECT_GE(box.left(), 0);
+    EXPECT_LE(box.right(), main.width / kTwipsPerPixel);
+    ASSERT_TRUE(window.grab().save(QString::fromStdString(Path("F_MAIN1_hint.png"))));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "platform/Forms.h"
 #include "platform/Services.h"
 #include "platform/Surface.h"
+#include "platform/qt/ElidedLabel.h"
 #include "platform/qt/LineControl.h"
 #include "platform/qt/PictureBox.h"
 
@@ -29,7 +30,7 @@ namespace {
 
 constexpr int kRowHeaderElements = 51;   // Label11(0..50), Text2(0..50)
 
-enum FieldKind { kLabel, kBorderedLabel, kTextBox, kButton };
+enum FieldKind { kLabel, kBorderedLabel, kOneLineLabel, kTextBox, kButton };   // one line: cut with "…"
 
 struct FieldWidget {
     const char* name;
@@ -59,7 +60,7 @@ constexpr FieldWidget kInfoBarWidgets[] = {
     {"Text4", kTextBox, Qt::AlignLeft, false},
     {"Label34", kBorderedLabel, Qt::AlignCenter, true},
     {"Command4(1)", kButton, Qt::AlignCenter, false},
-    {"Label12", kBorderedLabel, Qt::AlignLeft | Qt::AlignVCenter, false},
+    {"Label12", kOneLineLabel, Qt::AlignLeft | Qt::AlignVCenter, false},
     {"Command4(2)", kButton, Qt::AlignCenter, false},
     {"Label16", kBorderedLabel, Qt::AlignRight | Qt::AlignVCenter, false},
     {"Label2", kLabel, Qt::AlignLeft | Qt::AlignVCenter, false},
@@ -97,9 +98,9 @@ QWidget* MakeField(const FieldWidget& field, QWidget* parent)
     } else if (field.kind == kButton) {
         widget = new QPushButton(parent);
     } else {
-        auto* label = new QLabel(parent);
+        auto* label = field.kind == kOneLineLabel ? new ElidedLabel(parent) : new QLabel(parent);
         label->setAlignment(field.alignment);
-        if (field.kind == kBorderedLabel) label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        if (field.kind != kLabel) label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         widget = label;
     }
     if (field.bold) {
