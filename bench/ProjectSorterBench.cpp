@@ -36,7 +36,7 @@ void BM_SortProjectList(benchmark::State& state)
     form[tw::kSortKeyList].listIndex = static_cast<int>(state.range(0));
     form[tw::kAscendingOption].checked = true;
     for (auto _ : state) tw::SortProjectList();
-    tw::CloseAllWorkFiles();
+    tw::bench::Finish(state);
 }
 BENCHMARK(BM_SortProjectList)
     ->Arg(tw::kSortByStart)
@@ -48,7 +48,7 @@ void BM_PrepareProjectSort(benchmark::State& state)
 {
     PrepareSortedList("sortkeys");
     for (auto _ : state) tw::PrepareProjectSort();
-    tw::CloseAllWorkFiles();
+    tw::bench::Finish(state);
 }
 BENCHMARK(BM_PrepareProjectSort)->Unit(benchmark::kMillisecond);
 
