@@ -79,7 +79,7 @@ void ShowError(const std::string& text) { ShowMessage(text, kOkOnly, "Error"); }
 // "Save Changes to <name> ?": the answer code.
 int AskToSaveChanges() { return ShowMessage("Save Changes to " + g_ProjectName + " ?", kYesNoCancel, "Save?"); }
 
-// New left it as it was: the default name, one subproject, its one task unnamed.
+// As New left it: the default name, one subproject, its one task as New named it.
 bool IsUntouchedDefaultProject()
 {
     return g_ProjectName == kDefaultProjectName && g_SubprojectCount < 2 && g_TaskCount == 1 &&
@@ -164,18 +164,19 @@ bool ReadChosenFile(const std::string& chosen)
     std::string error;
     if (ProjectImporter import = ImporterFor(kind)) {
         error = import(g_ProjectDir + g_FileName + "." + kind);
+        g_FileOpenFailed = error.empty() ? 0 : -1;
         if (error.empty()) g_OpenFileStamp = FileStampOf(OpenFilePath());
     } else {
         // The extension typed plays no part: plan.txt opens plan.prm.
         error = ReadProjectFile(OpenFilePath(), 0);
-        if (error.empty() && g_FileOpenFailed == 0) {
+        if (g_FileOpenFailed == 0) {
             g_ProjectDirty = 0;
             g_OpenFileStamp = FileStampOf(OpenFilePath());
             fileSpec.Extension = "prm";
             AddToHistory(fileSpec);
         }
     }
-    if (error.empty() && g_FileOpenFailed == 0) {
+    if (g_FileOpenFailed == 0) {
         ShowReadProject();
         return true;
     }

@@ -353,7 +353,7 @@ void FinishInterruptedSave(const std::string& path)
 {
     FinishPendingCommit(CommitFileFor(path));
     const std::string name = path.substr(FolderOf(path).size());
-    RemoveStaleTemporaryFiles(FolderOf(path), name.substr(0, name.rfind('.') + 1));
+    RemoveStaleTemporaryFiles(FolderOf(path), name.substr(0, name.rfind('.')) + ".");
 }
 
 }  // namespace

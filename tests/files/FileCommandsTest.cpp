@@ -292,7 +292,8 @@ TEST_F(FileCommandsTest, OpenDispatchesByExtensionAndAFailureChangesNothing)
         {"OtherExtensionOpensTheProjectFile", "second.txt", {}, "second"},
         {"DoubleDotEnding", "second..pr", {}, "second"},
         {"CsvMissing", "tasks.csv", {"error"}, "house"},
-        {"OutlineTextImported", "map.QMX", {}, "map"},
+        {"DamagedProjectFile", "broken.prm", {"error"}, "house"},
+        {"OutlineTextImportedAfterARefusedFile", "map.QMX", {}, "map"},
         {"MpxMissing", "road.MPX", {"error"}, "house"},
         {"OutlineTextMissing", "gone.qmx", {"error"}, "house"},
         {"SecondDot", "plan.v2.prm", {"Invalid Filename | "}, "house"},
@@ -302,6 +303,7 @@ TEST_F(FileCommandsTest, OpenDispatchesByExtensionAndAFailureChangesNothing)
     for (const auto& c : cases) {
         WriteBytes(Path("second.prm"), ReadBytes(std::string(TW_TEST_DATA) + "/projectfile/two_subprojects.prm"));
         WriteBytes(Path("map.qmx"), "Map\r\nSurvey\r\n\tStakes\r\n");
+        WriteBytes(Path("broken.prm"), "-- Project Environment Data --\r\nRevision = x\r\n");
         g_RecentFileCount = 0;
         SaveHouse();
         g_ProjectDirty = 0;
