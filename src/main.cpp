@@ -13,6 +13,8 @@
 #include "calendar/forms/F_Calendar.h"
 #include "calendar/forms/F_Hours.h"
 #include "costs/forms/F_IOBOX1.h"
+#include "costs/forms/F_ProjResources.h"
+#include "costs/forms/F_TaskResources.h"
 #include "mainwindow/forms/F_MAIN1.h"
 #include "planning/forms/F_NOTES.h"
 #include "platform/qt/QtServices.h"
@@ -57,6 +59,8 @@ int main(int argc, char** argv)
     tw::F_Repair repair;
     tw::F_NOTES notes;
     tw::F_IOBOX1 currencyBox;
+    tw::F_TaskResources taskCosts;
+    tw::F_ProjResources projectResources;
     tw::F_Sort sortWindow;
     tw::F_TemplateMenu templateWindow;
     tw::g_CommandLineText = argc > 1 ? argv[1] : "";

@@ -26,24 +26,27 @@ void ShowEuroNotice()
     ShowMessage(prompt, kOkOnly, "Notice");
 }
 
-// F_IOBOX1 takes the one or two characters and finishes the choice itself.
-void OpenCurrencyCharacterBox()
-{
-    g_InputBoxCaller = "F_Main1";
-    Form("F_MAIN1").enabled = false;
-    Form("F_Timeline2").enabled = false;
-    FormState& box = Form("F_IOBOX1");
-    box["Text1"].text = "";
-    box.visible = true;
-}
-
 }  // namespace
+
+void OpenCurrencyCharacterBox(const std::string& callerKey, const std::vector<std::string>& callers)
+{
+    g_InputBoxCaller = callerKey;
+    FormState& box = Form("F_IOBOX1");
+    box["Text1"].text.clear();
+    // A chosen character in use is offered again, with its place.
+    if (Form("F_MAIN1")["m1_CurrencySymbolCharacter"].checked) {
+        box["Text1"].text = g_CurrencySymbol;
+        box["Check1(0)"].checked = g_CurrencyBefore == -1;
+        box["Check2"].checked = g_CurrencyBefore != -1;
+    }
+    ShowChildWindow("F_IOBOX1", callers);
+}
 
 void SetCurrencySymbol(const std::string& choice)
 {
     std::string key = LowerCase(choice);
     if (key == "select") {
-        OpenCurrencyCharacterBox();
+        OpenCurrencyCharacterBox("F_Main1", {"F_MAIN1", "F_Timeline2"});
         return;
     }
     if (key == "euro") g_CurrencySymbol = kEuroSign;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace tw {
 
@@ -12,5 +13,8 @@ namespace tw {
 // means dollars. Sets g_CurrencySymbol, mirrors the check marks of the three
 // windows and saves the preferences.
 void SetCurrencySymbol(const std::string& choice);
+// Shows the currency character box F_IOBOX1 for the window named by callerKey
+// (g_InputBoxCaller), holding the caller windows disabled until it closes.
+void OpenCurrencyCharacterBox(const std::string& callerKey, const std::vector<std::string>& callers);
 
 }  // namespace tw

@@ -4,6 +4,9 @@
 #include "calendar/CalendarWindow.h"
 #include "calendar/TimePicker.h"
 #include "charts/ChartCanvasInput.h"
+#include "costs/EstimatePanel.h"
+#include "costs/ProjectResourcesDialog.h"
+#include "costs/TaskCostsDialog.h"
 #include "mainwindow/CurrencyCharacterBox.h"
 #include "mainwindow/MainWindow.h"
 #include "planning/GridGestures.h"
@@ -30,7 +33,10 @@ void RegisterAllFormDesigns()
     RegisterInfoWindowDesigns();
     RegisterTaskNotesWindow();
     RegisterCurrencyCharacterBox();
+    RegisterProjectResourcesDialog();
+    RegisterTaskCostsDialog();
     RegisterTimelineWindow();
+    RegisterEstimatePanel();
     RegisterLinkManagerWindow();
     RegisterPredecessorEditorWindow();
     RegisterLinkRepairWindow();

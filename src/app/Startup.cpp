@@ -16,6 +16,7 @@
 #include "charts/GanttChart.h"
 #include "charts/LinkRouting.h"
 #include "charts/PertChart.h"
+#include "costs/EstimatePanel.h"
 #include "costs/ResourceList.h"
 #include "exchange/ImportStaging.h"
 #include "files/DefaultProject.h"
@@ -369,6 +370,7 @@ void InitializeGlobals()
     ResetFileCommandState();
     ResetScheduleState();
     ResetTimelineState();
+    ResetEstimatePanelState();
     ResetPreferencesState();
     ResetCalendarWindowState();
     ResetTimePickerState();

@@ -130,13 +130,20 @@ void ComputeAllResourceLoads()
 double TaskResourceCost(int16_t task)
 {
     if (task < 1) return 0;
-    ComputeResourceLoad(task);
     Assignments record(task);
     int slots = record.ResourceSlots();
     if (slots == 0) return 0;
-    double hours = DurationOf(task).hours;
+    TaskDuration duration = DurationOf(task);
+    bool recompute = IsCurrentTaskValid();
     double cost = 0;
-    for (int k = 1; k <= slots; ++k) cost += record.ResourceRate(k) * SingleDecimal(record.Load(k)) * hours;
+    for (int k = 1; k <= slots; ++k) {
+        // The load as ComputeResourceLoad would store it, but in double precision
+        // (a single-precision 3.333333 loses cents at large rates), and unwritten.
+        double load = 0;
+        if (!recompute || !LoadByMode(record.Mode(k), SingleDecimal(record.Quantity(k)), duration, load))
+            load = SingleDecimal(record.Load(k));
+        cost += record.ResourceRate(k) * load * duration.hours;
+    }
     return cost;
 }
 

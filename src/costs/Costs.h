@@ -31,7 +31,8 @@ enum UsageMode : int32_t {
 void ComputeResourceLoad(int16_t task);
 // ComputeResourceLoad for tasks 1..g_TaskCount.
 void ComputeAllResourceLoads();
-// Sum of rate x load x duration in hours, the loads recomputed first.
+// Sum of rate x load x duration in hours, each load computed afresh from its
+// quantity and mode (while a task is current) in double precision; writes nothing.
 double TaskResourceCost(int16_t task);
 // Sum of cost each x quantity; the duration plays no part.
 double TaskExpenditureCost(int16_t task);

@@ -2,6 +2,7 @@
 
 #include "app/Values.h"
 
+#include <algorithm>
 #include <charconv>
 #include <climits>
 #include <cmath>
@@ -93,6 +94,19 @@ MoneyRecord CleanNumericText(std::string& text)
     if (cleaned.size() - point - 1 == 1) text = cleaned += "0";
     money.Units = DigitsValue(cleaned.substr(0, point));
     money.Cents = static_cast<int16_t>(DigitsValue(cleaned.substr(point + 1, 2)));
+    return money;
+}
+
+MoneyRecord MoneyFromParts(double units, double cents)
+{
+    if (!std::isfinite(units)) units = 0;
+    if (!std::isfinite(cents)) cents = 0;
+    double total = RoundBankers(units) * 100 + RoundBankers(cents);
+    total = std::clamp(total, static_cast<double>(INT32_MIN) * 100, static_cast<double>(INT32_MAX) * 100 + 99);
+    MoneyRecord money;
+    double whole = std::floor(total / 100);
+    money.Units = static_cast<int32_t>(whole);
+    money.Cents = static_cast<int16_t>(total - whole * 100);
     return money;
 }
 

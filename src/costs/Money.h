@@ -32,6 +32,9 @@ std::string FormatRightAligned(const std::string& text, int16_t width);
 // digit after the point gets a "0" appended ("12.5" becomes "12.50"); further
 // digits are dropped, not rounded; two or more points give 0.00.
 MoneyRecord CleanNumericText(std::string& text);
+// Units and cents as a list file holds them: cents outside 0..99 carry into the
+// units ("12" and "150" give 13.50), and the amount is kept within 32-bit units.
+MoneyRecord MoneyFromParts(double units, double cents);
 // A typed availability: 0 for a text that is not a number; otherwise 1 for 0 or
 // less and at most 1000.
 float ParseQuantity(const std::string& text);

@@ -2,9 +2,9 @@
 
 #include "app/Translation.h"
 #include "app/Values.h"
+#include "costs/Money.h"
 #include "store/TextFiles.h"
 
-#include <cfloat>
 
 namespace tw {
 
@@ -75,18 +75,12 @@ void AppendSection(std::string& out, const ListSection& section)
 
 // ---- reading ----
 
-float SingleWithin(double value)
+// An availability as the dialogs accept it: 0 or above 0 up to 1000; a
+// negative one counts as 1, as a typed one does.
+float AvailabilityWithin(double value)
 {
-    if (value > FLT_MAX) return FLT_MAX;
-    if (value < -FLT_MAX) return -FLT_MAX;
-    return static_cast<float>(value);
-}
-
-int32_t LongWithin(double value)
-{
-    int32_t out = 0;
-    if (ToInt32(value, out)) return out;
-    return value < 0 ? INT32_MIN : INT32_MAX;
+    if (!(value >= 0)) return 1.0f;
+    return value > 1000 ? 1000.0f : static_cast<float>(value);
 }
 
 ResourceRecord EntryFromLines(std::string_view nameLine, std::string_view units, std::string_view cents, bool hasAvailability)
@@ -94,9 +88,8 @@ ResourceRecord EntryFromLines(std::string_view nameLine, std::string_view units,
     ResourceRecord entry;
     entry.Name = Trim(nameLine.substr(0, kNameWidth));
     // Old files hold three characters of availability; longer ones are read whole.
-    entry.Quantity = hasAvailability && nameLine.size() > kNameWidth ? SingleWithin(Val(nameLine.substr(kNameWidth))) : 1.0f;
-    entry.Cost.Units = LongWithin(Val(units));
-    entry.Cost.Cents = CIntClamped(Val(cents));
+    entry.Quantity = hasAvailability && nameLine.size() > kNameWidth ? AvailabilityWithin(Val(nameLine.substr(kNameWidth))) : 1.0f;
+    entry.Cost = MoneyFromParts(Val(units), Val(cents));
     return entry;
 }
 

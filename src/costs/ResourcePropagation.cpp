@@ -1,8 +1,190 @@
 #include "costs/ResourcePropagation.h"
 
+#include "app/Values.h"
+#include "costs/ResourceList.h"
+#include "store/Paging.h"
+#include "store/WorkFiles.h"
+#include "store/Workspace.h"
+
+#include <functional>
+
 namespace tw {
 
-void RemapTaskResourcesAllSubprojects() {}
-void PropagateExpenditureChange() {}
+namespace {
+
+// Calls visit(fields) for every valid task of every subproject in the store,
+// between storing the edited subproject and loading it again; visit returns
+// whether it changed the record.
+long ForEachStoredTask(const std::function<bool(AssignmentFields&)>& visit)
+{
+    int16_t subproject = g_CurrentSubproject;
+    int16_t task = g_CurrentTask;
+    int16_t taskCount = g_TaskCount;
+    StoreSubproject(g_CurrentSubproject);
+    long rewritten = 0;
+    for (int s = 1; s <= g_SubprojectCount; ++s) {
+        int tasks = StoredTaskCount(s);
+        for (int t = 1; t <= tasks; ++t) {
+            AssignmentFields fields(g_StoreFiles.resources, StoreRecord(s, t));
+            if (visit(fields)) ++rewritten;
+        }
+    }
+    g_CurrentSubproject = subproject;
+    LoadSubproject(g_CurrentSubproject);
+    g_TaskCount = taskCount;
+    g_CurrentTask = task;
+    return rewritten;
+}
+
+std::vector<ResourceRecord>& ListOf(EntryKind kind)
+{
+    return kind == EntryKind::Resource ? g_Resources : g_CommonExpenditures;
+}
+int16_t& CountOf(EntryKind kind) { return kind == EntryKind::Resource ? g_ResourceCount : g_ExpenditureCount; }
+int MaxOf(EntryKind kind) { return kind == EntryKind::Resource ? g_MaxResources : g_MaxExpenditures; }
+
+// The first list entry 1..count whose key is exactly this one; 0 for none.
+int FindExactly(EntryKind kind, const std::string& key)
+{
+    const std::vector<ResourceRecord>& list = ListOf(kind);
+    int count = CountOf(kind);
+    for (int i = 1; i <= count && i < static_cast<int>(list.size()); ++i)
+        if (EntryKey(list[i].Name) == key) return i;
+    return 0;
+}
+
+bool SameEntry(const ResourceRecord& a, const ResourceRecord& b)
+{
+    return a.Quantity == b.Quantity && FixedText(a.Name, kResourceNameWidth) == FixedText(b.Name, kResourceNameWidth) &&
+           a.Cost.Units == b.Cost.Units && a.Cost.Cents == b.Cost.Cents && a.ImportId == b.ImportId;
+}
+
+// Writes the entry only when it differs from what the slot holds.
+bool PutIfChanged(AssignmentFields& fields, EntryKind kind, int k, const ResourceRecord& before,
+                  const ResourceRecord& after)
+{
+    if (SameEntry(before, after)) return false;
+    fields.SetEntry(kind, k, after);
+    return true;
+}
+
+void AppendToList(EntryKind kind, const ResourceRecord& entry)
+{
+    std::vector<ResourceRecord>& list = ListOf(kind);
+    int16_t& count = CountOf(kind);
+    if (list.size() < static_cast<size_t>(MaxOf(kind)) + 2) list.resize(static_cast<size_t>(MaxOf(kind)) + 2);
+    list[++count] = entry;
+    list[count].Name = FixedText(EntryKey(entry.Name), kResourceNameWidth);
+    if (kind == EntryKind::Expenditure) list[count].Quantity = 1;
+}
+
+// One kind of one task: copies refreshed from the list; unknown names appended
+// while the list has room (a full list still refreshes the copies it knows).
+bool RemapEntries(AssignmentFields& fields, EntryKind kind)
+{
+    bool changed = false;
+    int slots = fields.Count(kind);
+    for (int k = 1; k <= slots; ++k) {
+        ResourceRecord copy = fields.Entry(kind, k);
+        std::string key = EntryKey(copy.Name);
+        if (key.empty()) continue;
+        int found = FindExactly(kind, key);
+        if (found == 0) {
+            if (CountOf(kind) < MaxOf(kind)) AppendToList(kind, copy);
+            continue;
+        }
+        ResourceRecord updated = ListOf(kind)[found];
+        if (kind == EntryKind::Expenditure) {
+            updated.Quantity = copy.Quantity;
+            updated.ImportId = copy.ImportId;
+        }
+        changed |= PutIfChanged(fields, kind, k, copy, updated);
+    }
+    return changed;
+}
+
+bool PropagateToResources(AssignmentFields& fields)
+{
+    bool changed = false;
+    int slots = fields.Count(EntryKind::Resource);
+    for (int k = 1; k <= slots; ++k) {
+        std::string key = EntryKey(fields.Name(EntryKind::Resource, k));
+        ResourceRecord copy = fields.Entry(EntryKind::Resource, k);
+        ResourceRecord updated = copy;
+        int found = FindExactly(EntryKind::Resource, key);
+        if (found == 0) {
+            updated.Quantity = 1;
+        } else {
+            updated.Quantity = g_Resources[found].Quantity;
+            updated.Cost = g_Resources[found].Cost;
+        }
+        changed |= PutIfChanged(fields, EntryKind::Resource, k, copy, updated);
+    }
+    return changed;
+}
+
+}  // namespace
+
+std::string EntryKey(const std::string& name)
+{
+    std::string key = name;
+    for (char& c : key)
+        if (c == '\0') c = ' ';
+    return Trim(key);
+}
+
+long RemapTaskResourcesAllSubprojects()
+{
+    return ForEachStoredTask([](AssignmentFields& fields) {
+        bool resources = RemapEntries(fields, EntryKind::Resource);
+        bool expenditures = RemapEntries(fields, EntryKind::Expenditure);
+        return resources || expenditures;
+    });
+}
+
+long PropagateResourceListChange() { return ForEachStoredTask(PropagateToResources); }
+
+long RenameAssignedEntries(EntryKind kind, const std::string& oldName, const ResourceRecord& entry)
+{
+    const std::string oldKey = LowerCase(EntryKey(oldName));
+    if (oldKey.empty()) return 0;
+    return ForEachStoredTask([&](AssignmentFields& fields) {
+        bool changed = false;
+        int slots = fields.Count(kind);
+        for (int k = 1; k <= slots; ++k) {
+            if (LowerCase(EntryKey(fields.Name(kind, k))) != oldKey) continue;
+            ResourceRecord copy = fields.Entry(kind, k);
+            ResourceRecord updated = copy;
+            updated.Name = entry.Name;
+            updated.Cost = entry.Cost;
+            if (kind == EntryKind::Resource) updated.Quantity = entry.Quantity;
+            changed |= PutIfChanged(fields, kind, k, copy, updated);
+        }
+        return changed;
+    });
+}
+
+long RemoveAssignedEntries(EntryKind kind, const std::string& name)
+{
+    const std::string key = LowerCase(EntryKey(name));
+    if (key.empty()) return 0;
+    return ForEachStoredTask([&](AssignmentFields& fields) {
+        bool changed = false;
+        for (int k = fields.Count(kind); k >= 1; --k) {
+            if (LowerCase(EntryKey(fields.Name(kind, k))) != key) continue;
+            int count = fields.Count(kind);
+            for (int i = k; i < count; ++i) {
+                fields.SetEntry(kind, i, fields.Entry(kind, i + 1));
+                if (kind != EntryKind::Resource) continue;
+                fields.SetLoad(i, fields.Load(i + 1));
+                fields.SetQuantity(i, fields.Quantity(i + 1));
+                fields.SetMode(i, fields.Mode(i + 1));
+            }
+            fields.SetCount(kind, count - 1);
+            changed = true;
+        }
+        return changed;
+    });
+}
 
 }  // namespace tw

@@ -1,12 +1,39 @@
-// Bringing every task's copies of list entries back in step with the resource
-// and common expenditure lists, after a project file was read or a list changed.
+// Keeping every task's copies of list entries in step with the resource list
+// and the common expenditure list, across all subprojects. Each pass stores the
+// edited subproject first, works on the project store (rwork2.dat) and loads
+// the edited subproject again, so the caller finds the current subproject and
+// task as they were. A pass writes only the records whose copies it changes.
+// Entry points: RemapTaskResourcesAllSubprojects, PropagateResourceListChange,
+// RenameAssignedEntries.
 #pragma once
+
+#include "costs/AssignmentFields.h"
+
+#include <string>
 
 namespace tw {
 
-// Refreshes the task copies from the lists and adds task entries the lists lack.
-void RemapTaskResourcesAllSubprojects();
-// Sets each assigned resource's quantity and cost from the list entry of its name.
-void PropagateExpenditureChange();
+// A list entry's name as a key: without surrounding blanks (and the zeros of a
+// slot never written).
+std::string EntryKey(const std::string& name);
+
+// After a list file was read: every task copy found in its list (exact name)
+// takes the list entry (a resource the whole entry, an expenditure its name
+// and cost; its quantity is the task's own); a copy the list lacks is appended
+// to the list while the list has room. Returns the records rewritten.
+long RemapTaskResourcesAllSubprojects();
+// Every assigned resource takes the availability and cost of the first list
+// entry of its exact name; one the list lacks gets availability 1. Returns the
+// records rewritten.
+long PropagateResourceListChange();
+// A list entry changed from oldName: every task copy of that kind whose name
+// equals oldName ignoring case takes the entry's name and cost (a resource also
+// its availability; an expenditure keeps the task's quantity). Returns the
+// records rewritten.
+long RenameAssignedEntries(EntryKind kind, const std::string& oldName, const ResourceRecord& entry);
+// A list entry deleted: every task copy of that name (ignoring case) goes, the
+// later slots moving down (a resource with its load, quantity and mode).
+// Returns the records rewritten.
+long RemoveAssignedEntries(EntryKind kind, const std::string& name);
 
 }  // namespace tw

@@ -81,13 +81,13 @@ void ApplyCurrencyCharacter()
     const std::string symbol = Trim(box["Text1"].text);
     if (symbol.size() > kLongestSymbol) box["Text1"].text.clear();
     else if (IsAcceptableCurrencyText(symbol)) TakeSymbol(symbol);
-    box.visible = false;
+    HideChildWindow(kBoxForm);
     EnableCaller();
 }
 
 void CloseCurrencyCharacterBox()
 {
-    Form(kBoxForm).visible = false;
+    HideChildWindow(kBoxForm);
     EnableCaller();
 }
 

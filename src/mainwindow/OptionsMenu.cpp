@@ -132,19 +132,7 @@ void ChooseCurrency(const std::string& choice)
     RefreshTaskInfoBar();
 }
 
-void OpenCurrencyCharacterChoice()
-{
-    Form("F_MAIN1").enabled = false;
-    g_InputBoxCaller = "F_Main1";
-    FormState& box = Form("F_IOBOX1");
-    box["Text1"].text.clear();
-    if (Form("F_MAIN1")["m1_CurrencySymbolCharacter"].checked) {
-        box["Text1"].text = g_CurrencySymbol;
-        box["Check1(0)"].checked = g_CurrencyBefore == -1;
-        box["Check2"].checked = g_CurrencyBefore != -1;
-    }
-    box.visible = true;
-}
+void OpenCurrencyCharacterChoice() { OpenCurrencyCharacterBox("F_Main1", {"F_MAIN1"}); }
 
 // Choosing the place it already has changes nothing but still refreshes and saves.
 void PlaceCurrencySymbol(bool before)

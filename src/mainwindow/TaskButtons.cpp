@@ -7,15 +7,20 @@
 #include "app/Translation.h"
 #include "app/Values.h"
 #include "calendar/CalendarWindow.h"
+#include "costs/CostControls.h"
 #include "costs/TaskCostsDialog.h"
 #include "mainwindow/SummaryTimeLine.h"
 #include "planning/DurationEntry.h"
+#include "planning/OutlineNumbering.h"
 #include "planning/TaskNotes.h"
 #include "platform/Events.h"
 #include "platform/Forms.h"
 #include "platform/Services.h"
 #include "schedule/AsapAlapCommands.h"
+#include "projectlist/SummarySubproject.h"
 #include "schedule/LinkManager.h"
+#include "mainwindow/TaskDetails.h"
+#include "timeline/TimelineWindow.h"
 #include "store/TaskOperations.h"
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"
@@ -80,6 +85,21 @@ bool RefuseCostsOfDetailedProject()
     return true;
 }
 
+// After the Task Costs dialog: a summary task's costs go back to its project,
+// and the task panel and the views show the new figures.
+void ShowTaskCostsChanges()
+{
+    if (g_CurrentSubproject > g_SubprojectCount && ContainsNoCase(g_CurrentView, "timesheet")) {
+        int16_t task = g_CurrentTask;
+        ApplySummaryTaskToProject(task);
+        RecalculateProjectSummaries();
+    }
+    ShowTaskDetails(g_CurrentTask);
+    RefreshCurrentView();
+    const FormState* timeline = FindForm("F_Timeline2");
+    if (IsTimeSheetView(g_CurrentView) && timeline && timeline->visible) RedrawTimeline();
+}
+
 }  // namespace
 
 void G_CALENDAR_BUTTON() { OpenCalendarWindow("F_MAIN1"); }
@@ -89,8 +109,14 @@ void G_LINKS_BUTTON() { OpenLinkManager(); }
 void G_COSTS_BUTTON()
 {
     if (RefuseCostsOfDetailedProject()) return;
+    OpenTaskCostsDialog();
+}
+
+void OpenTaskCostsDialog()
+{
     if (g_CurrentTask < 1) return;
-    ShowTaskCostsDialog();
+    CurrentServices().SetHook(kTaskCostsClosedHook, ShowTaskCostsChanges);
+    ShowTaskCostsDialog(TaskIdText(g_CurrentTask));
 }
 
 void G_RESOURCES_BUTTON() {}

@@ -28,6 +28,9 @@ void G_NOTES_BUTTON();
 void G_LINKS_BUTTON();
 // The task-costs dialog of the selected task, with the main window disabled.
 void G_COSTS_BUTTON();
+// The one opener of the Task Costs dialog on g_CurrentTask (nothing below 1);
+// when the dialog closes, the task panel and the views show the changes.
+void OpenTaskCostsDialog();
 // Kept for the icons and buttons that call them; they do nothing.
 void G_RESOURCES_BUTTON();
 void G_ENTRY_BUTTON();

@@ -1,5 +1,7 @@
 #include "platform/Forms.h"
 
+#include <algorithm>
+
 #include "platform/Services.h"
 
 namespace tw {
@@ -29,8 +31,39 @@ const FormState* FindForm(const std::string& name)
     return it == g_Forms.end() ? nullptr : &it->second;
 }
 
+namespace {
+
+void ReleaseHeldWindows(FormState& child)
+{
+    std::vector<std::string> held;
+    held.swap(child.heldWindows);
+    for (const std::string& caller : held) Form(caller).enabled = true;
+}
+
+}  // namespace
+
+void ShowChildWindow(const std::string& child, const std::vector<std::string>& callers)
+{
+    FormState& window = Form(child);
+    for (const std::string& caller : callers) {
+        Form(caller).enabled = false;
+        if (std::find(window.heldWindows.begin(), window.heldWindows.end(), caller) == window.heldWindows.end())
+            window.heldWindows.push_back(caller);
+    }
+    window.visible = true;
+}
+
+void HideChildWindow(const std::string& child)
+{
+    FormState& window = Form(child);
+    window.visible = false;
+    ReleaseHeldWindows(window);
+}
+
 void UnloadForm(const std::string& name)
 {
+    auto it = g_Forms.find(name);
+    if (it != g_Forms.end()) ReleaseHeldWindows(it->second);
     g_Forms.erase(name);
     CurrentServices().FormChanged(name);
 }

@@ -71,6 +71,7 @@ struct FormState {
     bool controlBox = true;          // false: the window offers no Close, and ignores a close request
     std::string activeControl;       // the control with the focus
     int focusRequests = 0;           // counts SetFocusTo calls, so the window moves the focus once each
+    std::vector<std::string> heldWindows;   // child windows: the callers kept disabled while it shows
     std::map<std::string, ControlState> controls;
 
     ControlState& operator[](const std::string& control) { return controls[control]; }
@@ -99,6 +100,13 @@ using FormDesign = void (*)(FormState&);
 void RegisterFormDesign(const std::string& name, FormDesign design);
 // Registered designs by window name; filled once by RegisterAllFormDesigns (app/FormDesigns).
 extern std::map<std::string, FormDesign> g_FormDesigns;
+
+// A child window shown over its callers: each caller is disabled until the
+// child hides through HideChildWindow or is unloaded (closed by its frame), so
+// no way of closing the child leaves a caller unusable.
+void ShowChildWindow(const std::string& child, const std::vector<std::string>& callers);
+// Hides the child and enables the windows it held.
+void HideChildWindow(const std::string& child);
 
 // Gives a control the focus (the window moves it when it mirrors the model).
 // Like every change made by logic, it raises no GotFocus: logic that relies on

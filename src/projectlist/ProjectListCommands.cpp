@@ -1,5 +1,6 @@
 #include "projectlist/ProjectListCommands.h"
 
+#include "app/CurrencySymbol.h"
 #include "app/HintBar.h"
 #include "app/InfoWindows.h"
 #include "app/Options.h"
@@ -10,6 +11,7 @@
 #include "calendar/CalendarWindow.h"
 #include "files/FileCommands.h"
 #include "files/WindowHandOver.h"
+#include "mainwindow/OptionsMenu.h"
 #include "mainwindow/Views.h"
 #include "planning/InfoBarEdits.h"
 #include "platform/Events.h"
@@ -211,6 +213,13 @@ constexpr MenuCommand kMenuCommands[] = {
     {"m2_TimelineResourcesByTask", [] { OpenTimeSheetView("resourcesbytask"); }},
     {"m2_ResourceLevelingEnabled", ToggleResourceLeveling},
     {"m2_ShowHintBar", ToggleHintBar},
+    {"m2_DollarSign", [] { ChooseCurrency("dollars"); }},
+    {"m2_Euro", [] { ChooseCurrency("euro"); }},
+    {"m2_Pounds", [] { ChooseCurrency("pounds"); }},
+    {"m2_NoCurrency", [] { ChooseCurrency("none"); }},
+    {"m2_CurrencySymbolCharacter", [] { OpenCurrencyCharacterBox("F_Summary", {kSummaryForm}); }},
+    {"m2_CurrencySymbolBefore", [] { PlaceCurrencySymbol(true); }},
+    {"m2_CurrencySymbolAfterValue", [] { PlaceCurrencySymbol(false); }},
     {"m2_IndicateFileInUse", ToggleIndicateFileInUse},
     {"m1_SetOrder", [] { Commit(); OpenSortWindow(); }},
     {"m2_reportgenerator", [] { NameCaller(); OpenChildWindow("F_ReportGenerator", OpenReportGenerator); }},

@@ -326,7 +326,7 @@ bool RecalculateReadProject()
 void RefreshAfterReading()
 {
     RemapTaskResourcesAllSubprojects();
-    PropagateExpenditureChange();
+    PropagateResourceListChange();
     g_TimelineStartDate = g_ProjectStartDate;
     RebuildProjectOrderIndex();
 }

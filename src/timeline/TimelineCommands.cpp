@@ -8,6 +8,7 @@
 #include "app/Preferences.h"
 #include "app/Translation.h"
 #include "app/Values.h"
+#include "costs/EstimatePanel.h"
 #include "costs/Costs.h"
 #include "files/FileCommands.h"
 #include "mainwindow/TaskDetails.h"
@@ -88,12 +89,7 @@ void ShowContent(void (*show)())
     show();
 }
 
-// The cost panel's openers; the panel itself is not built yet.
-void ShowCostPanelTab(int tab)
-{
-    OpenTaskResources();
-    Window()["SSTab1"].value = tab;
-}
+void ShowCostPanelTab(int tab) { OpenCostPanel(tab); }
 
 void TimelineViewButton()
 {

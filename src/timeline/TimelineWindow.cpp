@@ -4,6 +4,7 @@
 #include "app/Preferences.h"
 #include "app/Translation.h"
 #include "app/Values.h"
+#include "costs/CostControls.h"
 #include "costs/EstimatePanel.h"
 #include "platform/Forms.h"
 #include "platform/Grid.h"
@@ -315,9 +316,8 @@ double EarliestTimelineTaskStart()
 
 // The edit box is never given another window procedure here: nothing to restore.
 void UnhookTimelineEditBox() {}
-// The cost panel is not built yet: its openers show nothing.
-void OpenTaskResources() {}
-void OpenProjectResources() {}
+void OpenTaskResources() { OpenCostPanel(kTaskResourcesTab); }
+void OpenProjectResources() { OpenCostPanel(kAvailableResourcesTab); }
 
 void DisableCloseButton(const std::string& formName) { Form(formName).controlBox = false; }
 

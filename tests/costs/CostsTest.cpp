@@ -80,8 +80,29 @@ TEST_F(CostsTest, LoadAndResourceCostByUsageMode)
         PutTaskResources(g_SubprojectFiles, 1, TaskResourceRecord{});
         PutResource(c.mode, c.quantity, c.rate, c.storedLoad);
         double cost = TaskResourceCost(1);
+        ComputeResourceLoad(1);
         EXPECT_FLOAT_EQ(c.load, Load(1)) << c.name;
         EXPECT_DOUBLE_EQ(c.cost, cost) << c.name;
+    }
+}
+
+// 10 days at 1,000.00 an hour on a 3-day task is 80 hours: 80,000.00, not the
+// 79,999.99 of a single-precision load of 3.333333.
+TEST_F(CostsTest, DaysAndHoursCostTheirQuantityToTheCentAndACostQueryWritesNothing)
+{
+    const struct {
+        int32_t mode;
+        float quantity;
+        double cost;
+    } cases[] = {{kUsageDays, 10, 80000}, {kUsageHours, 70, 70000}, {kUsageHoursPerDay, 3, 9000}};
+    for (const auto& c : cases) {
+        PutTaskOfDuration(3, 0);
+        PutTaskResources(g_SubprojectFiles, 1, TaskResourceRecord{});
+        PutResource(c.mode, c.quantity, 1000, 0);
+        uint64_t before = g_RecordFileChanges;
+        EXPECT_NEAR(c.cost, TaskResourceCost(1), 0.001) << c.mode;
+        EXPECT_EQ(before, g_RecordFileChanges);
+        EXPECT_EQ(0.0f, Load(1)) << "the stored load is the store's business";
     }
 }
 

@@ -1,10 +1,12 @@
 #include "timeline/forms/F_Timeline2.h"
 
+#include "costs/CostControls.h"
 #include "platform/Forms.h"
 #include "platform/Services.h"
 #include "platform/qt/FlexGrid.h"
 #include "platform/qt/LineControl.h"
 #include "platform/qt/PictureBox.h"
+#include "platform/qt/TabControl.h"
 #include "timeline/TimelineMenus.h"
 
 #include <QComboBox>
@@ -62,8 +64,39 @@ F_Timeline2::F_Timeline2(QWidget* parent) : FormWindow("F_Timeline2", parent)
     edit->hide();
     AddControl("Picture1", new QWidget(Client()))->setCursor(Qt::SizeHorCursor);
     AddChartPanel(AddControl("Picture2", new QWidget(Client())));
-    AddControl("Picture7", new QWidget(Client()))->hide();
+    AddCostPanel(AddControl("Picture7", new QWidget(Client())));
     statusBar();
+}
+
+// The cost panel over the chart area: button strip, four grids on tabs, the
+// two floating editors and the totals strip.
+void F_Timeline2::AddCostPanel(QWidget* panel)
+{
+    panel->hide();
+    panel->setAutoFillBackground(true);
+    auto* strip = AddControl(kCostButtonStrip, new QWidget(panel));
+    for (const char* button : {kExportListsButton, kImportListButton}) AddControl(button, new QPushButton(strip));
+    for (const char* button : {kCostHelpButton, kCloseCostPanelButton}) {
+        auto* bold = AddControl(button, new QPushButton(strip));
+        QFont font = bold->font();
+        font.setBold(true);
+        bold->setFont(font);
+    }
+    auto* tabs = AddControl(kCostTabs, new TabControl(panel));
+    for (int tab = 0; tab < 4; ++tab) AddControl(kCostGrids[tab], new FlexGrid(tabs->Page(tab)));
+    auto* totals = AddControl(kCostTotalsStrip, new QWidget(panel));
+    for (const char* caption : {"Label10", "Label6", "Label7", "Label8", "Label9", "Label5"})
+        AddControl(caption, new QLabel(totals))->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    for (int n = 0; n <= kTaskNameBox; ++n) {
+        auto* box = AddControl(ControlName(kCostTotalBox, n), new QLabel(totals));
+        box->setFrameStyle(QFrame::Box | QFrame::Plain);
+        box->setAutoFillBackground(true);
+        box->setStyleSheet("background: white;");
+        box->setMargin(2);
+        box->setAlignment((n == kTaskNameBox ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
+    }
+    AddControl(kCostChoiceEditor, new QComboBox(panel))->setEditable(true);
+    AddControl(kCostTextEditor, new QLineEdit(panel))->setAlignment(Qt::AlignCenter);
 }
 
 // The menu tree as the logic designs it; the pop-up menus are shown at the

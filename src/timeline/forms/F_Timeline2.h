@@ -23,6 +23,7 @@ private:
     void AddToolStrip(QWidget* strip);
     void AddOutlineButtons(QWidget* strip);
     void AddChartPanel(QWidget* panel);
+    void AddCostPanel(QWidget* panel);
 
     std::vector<std::string> popUpHooks_;   // the pop-up menus logic shows through a hook each
 };

@@ -1,0 +1,144 @@
+// The resource layer on the largest project (100 subprojects of 200 tasks, each
+// task with three resources and two expenditures: 20,000 assignment records):
+// a list change carried to every task, the Task Costs dialog opened on a task,
+// the cost panel refilled for a task clicked in the Timeline grid, and a rename
+// in the panel's resource list of an entry 1,000 tasks use. Targets: 100 ms,
+// 16 ms, 16 ms and 100 ms.
+#include "BenchSupport.h"
+
+#include "calendar/Calendar.h"
+#include "costs/CostControls.h"
+#include "costs/EstimateGrids.h"
+#include "costs/EstimatePanel.h"
+#include "costs/ResourceList.h"
+#include "costs/ResourceListEdits.h"
+#include "costs/ResourcePropagation.h"
+#include "costs/TaskCostsDialog.h"
+#include "app/FormDesigns.h"
+#include "app/Values.h"
+#include "platform/Forms.h"
+#include "store/Paging.h"
+#include "store/ProjectFileSamples.h"
+#include "store/WorkFiles.h"
+#include "store/Workspace.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int kProjects = 100;
+constexpr int kTasks = 200;
+
+tw::ResourceRecord Entry(const char* name, int32_t units)
+{
+    tw::ResourceRecord entry;
+    entry.Name = tw::FixedText(name, tw::kResourceNameWidth);
+    entry.Quantity = 1;
+    entry.Cost.Units = units;
+    return entry;
+}
+
+// Every odd task holds the welder; every task two other resources and two expenditures.
+void PrepareAssignedProject(const char* name)
+{
+    tw::bench::PrepareProgramFolder(name);
+    tw::OpenSubprojectWorkFiles();
+    tw::OpenProjectWorkFiles();
+    tw::InitializeCalendarTables();
+    tw::test::BuildSampleProject(kProjects, kTasks, 5);
+    tw::g_ResourceCount = 0;
+    for (const char* resource : {"Welder", "Helper", "Crane", "Painter", "Rigger"}) tw::g_Resources[++tw::g_ResourceCount] = Entry(resource, 20);
+    tw::g_ExpenditureCount = 0;
+    for (const char* item : {"Bolts", "Paint"}) tw::g_CommonExpenditures[++tw::g_ExpenditureCount] = Entry(item, 2);
+    for (int s = 1; s <= kProjects; ++s)
+        for (int t = 1; t <= kTasks; ++t) {
+            tw::TaskResourceRecord record;
+            for (const char* resource : {t % 2 ? "Welder" : "Painter", "Helper", t % 20 ? "Rigger" : "Crane"}) {
+                int k = ++record.ResourceCount;
+                record.Resources[k] = Entry(resource, 20);
+                record.Quantity[k] = 2;
+                record.UsageMode[k] = 1;
+            }
+            for (const char* item : {"Bolts", "Paint"}) record.Expenditures[++record.ExpenditureCount] = Entry(item, 2);
+            tw::PutTaskResources(tw::g_StoreFiles, tw::StoreRecord(s, t), record);
+        }
+    tw::g_CurrentSubproject = 1;
+    tw::LoadSubproject(tw::g_CurrentSubproject);
+    tw::g_CurrentTask = 1;
+}
+
+// The welder's rate changes each time: half the records hold it and are rewritten.
+void BM_PropagateResourceListChange(benchmark::State& state)
+{
+    PrepareAssignedProject("propagate");
+    for (auto _ : state) {
+        tw::g_Resources[1].Cost.Units += 1;
+        benchmark::DoNotOptimize(tw::PropagateResourceListChange());
+    }
+    tw::CloseAllWorkFiles();
+}
+BENCHMARK(BM_PropagateResourceListChange)->Unit(benchmark::kMillisecond);
+
+void BM_ShowTaskCostsDialog(benchmark::State& state)
+{
+    PrepareAssignedProject("taskcosts");
+    tw::RegisterAllFormDesigns();
+    tw::g_CurrentTask = kTasks / 2;
+    for (auto _ : state) {
+        tw::ShowTaskCostsDialog("100");
+        tw::HideChildWindow("F_TaskResources");
+    }
+    tw::CloseAllWorkFiles();
+}
+BENCHMARK(BM_ShowTaskCostsDialog)->Unit(benchmark::kMillisecond);
+
+void PrepareCostPanel(const char* name)
+{
+    PrepareAssignedProject(name);
+    tw::RegisterAllFormDesigns();
+    tw::FormState& window = tw::Form(tw::kCostWindow);
+    window["Picture2"].width = 6000;
+    window["Picture2"].height = 5000;
+    window["Picture5"].height = 300;
+    tw::OpenCostPanel(tw::kTaskResourcesTab);
+}
+
+void BM_RefreshEstimateGrids(benchmark::State& state)
+{
+    PrepareCostPanel("costpanel");
+    int16_t task = 1;
+    for (auto _ : state) {
+        tw::g_CurrentTask = task;
+        tw::RefreshEstimateGrids();
+        task = task % kTasks + 1;
+    }
+    tw::CloseAllWorkFiles();
+}
+BENCHMARK(BM_RefreshEstimateGrids)->Unit(benchmark::kMillisecond);
+
+// Crane (entry 1 of the sorted list) is held by every twentieth task: 1,000 tasks.
+void BM_CommitProjectResourceCell(benchmark::State& state)
+{
+    PrepareCostPanel("rename");
+    tw::FormState& window = tw::Form(tw::kCostWindow);
+    tw::SortListEntries(tw::EntryKind::Resource);
+    window[tw::kCostTabs].value = tw::kAvailableResourcesTab;
+    tw::ShowCostTab(tw::kAvailableResourcesTab);
+    bool upper = false;
+    for (auto _ : state) {
+        state.PauseTiming();
+        tw::MoveCostCellQuietly(tw::kAvailableResourcesTab, 1, 1);
+        tw::EditCostCell(tw::kAvailableResourcesTab);
+        tw::g_CostGridLastRow = 1;
+        tw::g_CostGridLastCol = 1;
+        window[tw::kCostTextEditor].text = upper ? "Crane" : "CRANE";
+        upper = !upper;
+        state.ResumeTiming();
+        tw::MoveGridCell(tw::kCostWindow, tw::kCostGrids[tw::kAvailableResourcesTab], 1, 2);
+    }
+    if (tw::EntryKey(tw::g_Resources[1].Name) != (upper ? "CRANE" : "Crane")) state.SkipWithError("no rename");
+    tw::CloseAllWorkFiles();
+}
+BENCHMARK(BM_CommitProjectResourceCell)->Unit(benchmark::kMillisecond);
+
+}  // namespace

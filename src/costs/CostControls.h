@@ -1,0 +1,94 @@
+// The cost windows and the names of their controls, named once here for what
+// they do; the windows and their logic use these constants.
+#pragma once
+
+namespace tw {
+
+// ---- Project Resources dialog ----
+constexpr const char* kProjResourcesForm = "F_ProjResources";
+constexpr const char* kHelpPanel = "Picture4";
+constexpr const char* kHelpText = "Label8";
+constexpr const char* kHideHelpButton = "Command2";
+constexpr const char* kButtonBar = "Picture3";
+constexpr const char* kListButtons = "Command1";          // array: see ListButton
+constexpr const char* kResourcesPage = "Picture1";
+constexpr const char* kExpendituresPage = "Picture2";
+constexpr const char* kResourceNameBox = "Text1";
+constexpr const char* kResourceCostBox = "Text2";
+constexpr const char* kResourceMaxBox = "Text3";
+constexpr const char* kResourceList = "List1";
+constexpr const char* kExpenditureNameBox = "Text4";
+constexpr const char* kExpenditureCostBox = "Text5";
+constexpr const char* kExpenditureList = "List2";
+constexpr const char* kProjResourcesDoneMenu = "m_ProjectResources_Done";
+constexpr const char* kWhatsThisMenu = "m_ProjectResources_WhatsThis";
+
+enum ProjResourcesButton : int {
+    kAddEntryButton = 0,
+    kDeleteEntryButton = 1,
+    kListsDoneButton = 3,
+    kSaveListsButton = 4,
+    kImportListsButton = 5,
+    kClearResourcesButton = 6,
+    kResourcesPageButton = 7,
+    kExpendituresPageButton = 8,
+};
+
+// ---- Task Costs dialog ----
+constexpr const char* kTaskResourcesForm = "F_TaskResources";
+constexpr const char* kTaskResourcesPanel = "Picture1";
+constexpr const char* kTaskExpendituresPanel = "Picture2";
+constexpr const char* kTaskSummaryPanel = "Picture3";
+constexpr const char* kResourceQtyBox = "Text1";
+constexpr const char* kResourceChoice = "Combo1";
+constexpr const char* kAssignedResources = "List1";
+constexpr const char* kExpenditureQtyBox = "Text2";
+constexpr const char* kExpenditureChoice = "Combo2";
+constexpr const char* kExpenditureCostEach = "Text4";
+constexpr const char* kAssignedExpenditures = "List2";
+constexpr const char* kTaskButtons = "Command1";           // array: see TaskCostsButton
+constexpr const char* kTaskDoneButton = "Command2(1)";
+constexpr const char* kHeadcountTotal = "Label13";
+constexpr const char* kResourceCostTotal = "Label14";
+constexpr const char* kExpenditureCostTotal = "Label15";
+constexpr const char* kTaskCostTotal = "Label16";
+constexpr const char* kPercentCompleteBox = "Text5";
+constexpr const char* kEarnedValue = "Label20";
+
+// Run when the Task Costs dialog closes: its opener shows the task's changes.
+constexpr const char* kTaskCostsClosedHook = "F_TaskResources.Closed";
+
+enum TaskCostsButton : int {
+    kAddResourceButton = 0,
+    kRemoveResourceButton = 1,
+    kDefineListsButton = 2,
+    kAddExpenditureButton = 3,
+    kRemoveExpenditureButton = 4,
+};
+
+// ---- Cost panel of the Timeline window ----
+constexpr const char* kCostWindow = "F_Timeline2";
+constexpr const char* kCostPanel = "Picture7";
+constexpr const char* kChartArea = "Picture2";
+constexpr const char* kCostButtonStrip = "Picture9";
+constexpr const char* kExportListsButton = "Command8(0)";
+constexpr const char* kImportListButton = "Command8(1)";
+constexpr const char* kCostHelpButton = "Command7";
+constexpr const char* kCloseCostPanelButton = "Command6";
+constexpr const char* kCostChoiceEditor = "Combo1";      // floating drop-down over name and usage cells
+constexpr const char* kCostTextEditor = "Text2";         // floating text box over typed cells
+constexpr const char* kCostTabs = "SSTab1";
+constexpr const char* kCostTotalsStrip = "Picture11";
+constexpr const char* kCostTotalBox = "Label11";         // array 0..5: see CostTotal
+constexpr const char* kOutlineButtonStrip = "Picture5";  // its height is the panel's button height
+
+enum CostTab : int { kTaskResourcesTab = 0, kTaskExpendituresTab = 1, kAvailableResourcesTab = 2, kCommonExpendituresTab = 3 };
+// The grid of each tab, in tab order.
+constexpr const char* kCostGrids[] = {"MSFlexGrid2", "MSFlexGrid4", "MSFlexGrid3", "MSFlexGrid5"};
+
+enum CostTotal : int {
+    kResourceCostTotalBox = 0, kExpendituresTotalBox = 1, kTotalCostBox = 2, kPercentBox = 3, kEarnedValueBox = 4,
+    kTaskNameBox = 5,
+};
+
+}  // namespace tw
