@@ -13,6 +13,9 @@
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"
 
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <unistd.h>
@@ -59,12 +62,21 @@ TaskRecord BenchTask(int s, int t)
     return task;
 }
 
+// A benchmark that stops early on an error does not reach Finish: its folder
+// goes when the program ends.
+void RemoveProgramFolderAtExit()
+{
+    static bool registered = false;
+    if (!registered) registered = std::atexit(RemoveProgramFolder) == 0;
+}
+
 }  // namespace
 
 void PrepareProgramFolder(const std::string& name)
 {
     CloseAllWorkFiles();
     RemoveProgramFolder();
+    RemoveProgramFolderAtExit();
     auto folder = FolderFor(name);
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
@@ -82,6 +94,20 @@ void RemoveProgramFolder()
     std::error_code ignored;
     std::filesystem::remove_all(g_ProgramFolder, ignored);
     g_ProgramFolder.clear();
+}
+
+void Finish(benchmark::State& state, const Counters& counters)
+{
+    state.counters["first_open_ms"] = counters.firstOpenMs;
+    state.counters["peak_rss_mb"] = counters.peakRssMb;
+    state.counters["file_mb"] = counters.fileMb;
+    state.counters["span_days"] = counters.spanDays;
+    state.counters["rows"] = counters.rows;
+    state.counters["pixels_across"] = counters.pixelsAcross;
+    state.counters["task"] = counters.task;
+    state.counters["record_changes"] = benchmark::Counter(counters.recordChanges, benchmark::Counter::kAvgIterations);
+    CloseAllWorkFiles();
+    RemoveProgramFolder();
 }
 
 void ResetPeakResident()

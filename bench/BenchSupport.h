@@ -4,6 +4,10 @@
 
 #include <string>
 
+namespace benchmark {
+class State;
+}
+
 namespace tw::bench {
 
 // Creates a temporary program folder (removing the one made before by this
@@ -11,6 +15,22 @@ namespace tw::bench {
 void PrepareProgramFolder(const std::string& name);
 // Removes the current program folder; the work files must be closed.
 void RemoveProgramFolder();
+
+// What a benchmark measures besides its time. Every benchmark reports every one
+// of them (0 where it measures none), because the CSV output of a binary stops at
+// the first run that names a counter its first run did not.
+struct Counters {
+    double firstOpenMs = 0;     // an open in a program folder that never held the project
+    double peakRssMb = 0;       // the highest resident size over the measured work
+    double fileMb = 0;          // the size of the file the benchmark reads or writes
+    double spanDays = 0;        // how far the scheduled dates reach
+    double rows = 0;            // rows the window or file holds
+    double pixelsAcross = 0;    // the width painted
+    double task = 0;            // the current task
+    double recordChanges = 0;   // record files changed, in all iterations (reported per iteration)
+};
+// Reports the counters, closes the work files and removes the program folder.
+void Finish(benchmark::State& state, const Counters& counters = {});
 
 // Starts measuring the peak resident size afresh from the current size.
 void ResetPeakResident();

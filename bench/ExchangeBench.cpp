@@ -66,7 +66,7 @@ void RunWriter(benchmark::State& state, const char* name)
     PrepareExchangeProject(name);
     FileSpecRecord file = Target("out");
     for (auto _ : state) benchmark::DoNotOptimize(Writer(file));
-    CloseAllWorkFiles();
+    bench::Finish(state);
 }
 
 // Each import replaces the project by the same subproject, from lists emptied first.
@@ -84,7 +84,7 @@ void RunReader(benchmark::State& state, const char* name, const char* extension)
         state.ResumeTiming();
         Reader(path, 0);
     }
-    CloseAllWorkFiles();
+    bench::Finish(state);
 }
 
 bool WriteOutline(FileSpecRecord& file) { return ExportOutlineText(file); }

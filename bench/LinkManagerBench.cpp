@@ -58,7 +58,7 @@ void BM_ShowLinkManager(benchmark::State& state)
     PrepareEditedTask("showlinkmanager");
     for (auto _ : state) ShowLinkManager();
     if (Form("F_LinkManager")["List2"].items.size() != 5) state.SkipWithError("the successors are not listed");
-    CloseAllWorkFiles();
+    bench::Finish(state);
 }
 BENCHMARK(BM_ShowLinkManager)->Unit(benchmark::kMillisecond);
 
@@ -76,7 +76,7 @@ void BM_AddPredecessorFromLinkManager(benchmark::State& state)
         RemoveNewPredecessor();
         state.ResumeTiming();
     }
-    CloseAllWorkFiles();
+    bench::Finish(state);
 }
 BENCHMARK(BM_AddPredecessorFromLinkManager)->Unit(benchmark::kMillisecond);
 

@@ -22,7 +22,7 @@ void BM_RouteTaskLinks(benchmark::State& state)
     g_PertExtraRows = 31;
     for (auto _ : state) RouteTaskLinks();
     state.SetItemsProcessed(state.iterations() * g_TaskCount);
-    CloseAllWorkFiles();
+    bench::Finish(state);
 }
 BENCHMARK(BM_RouteTaskLinks)->Unit(benchmark::kMillisecond);
 

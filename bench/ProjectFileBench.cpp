@@ -9,6 +9,8 @@
 // Counters: first_open_ms is the open of a program in a fresh program folder
 // that has never held the project; peak_rss_mb is the highest
 // resident size of this process over that open and one save.
+// BM_ReadProjectFileFreshFolder times only opens into program folders with no
+// work files.
 #include "BenchSupport.h"
 
 #include "app/Startup.h"
@@ -18,6 +20,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <unistd.h>
@@ -45,7 +48,8 @@ struct CrewMember {
 // name | quantity | usage mode | cost units
 constexpr CrewMember kCrew[3] = {{"Carpenter", 2.5f, 5, 25}, {"Crane", 1, 1, 1200}, {"Electrician", 50, 2, 40}};
 
-// One to three of the crew on every task, with the loads the load computation gives.
+// One to three of the crew on every task, with the loads the load computation
+// gives, and the concrete poured as an expenditure.
 TaskResourceRecord PlannerAssignments(int t)
 {
     TaskResourceRecord r;
@@ -59,6 +63,8 @@ TaskResourceRecord PlannerAssignments(int t)
         r.EffectiveLoad[i] = crew.quantity / divisor;
         r.Resources[i] = test::SampleEntry(4, crew.name, crew.units, 50);
     }
+    r.ExpenditureCount = 1;
+    r.Expenditures[1] = test::SampleEntry(static_cast<float>(1 + t % 5), "Concrete", 80, 5);
     return r;
 }
 
@@ -144,16 +150,37 @@ void BM_ReadProjectFile(benchmark::State& state)
     bench::ResetPeakResident();
     auto start = std::chrono::steady_clock::now();
     if (!ReadProjectFile(path, 0).empty()) return state.SkipWithError("the first open failed");
-    state.counters["first_open_ms"] = MillisecondsSince(start);
+    bench::Counters counters{.firstOpenMs = MillisecondsSince(start)};
     if (!WriteProjectFile(path).empty()) return state.SkipWithError("the save failed");
-    state.counters["peak_rss_mb"] = bench::PeakResidentMegabytes();
-    state.counters["file_mb"] = static_cast<double>(std::filesystem::file_size(path)) / (1 << 20);
+    counters.peakRssMb = bench::PeakResidentMegabytes();
+    counters.fileMb = static_cast<double>(std::filesystem::file_size(path)) / (1 << 20);
     for (auto _ : state)
         if (!ReadProjectFile(path, 0).empty()) state.SkipWithError("the open failed");
     state.SetItemsProcessed(state.iterations() * kSubprojects * kTasks);
+    bench::Finish(state, counters);
     RemoveLargestProjectFile();
 }
 BENCHMARK(BM_ReadProjectFile)->Unit(benchmark::kMillisecond);
+
+// Every open goes into a program started afresh in a new, empty program folder.
+void BM_ReadProjectFileFreshFolder(benchmark::State& state)
+{
+    if (!WriteLargestProjectFile()) return state.SkipWithError("the project file could not be written");
+    std::string path = LargestProjectPath();
+    double peak = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        StartProgram("fresh");
+        bench::ResetPeakResident();
+        state.ResumeTiming();
+        if (!ReadProjectFile(path, 0).empty()) state.SkipWithError("the open failed");
+        peak = std::max(peak, bench::PeakResidentMegabytes());
+    }
+    state.SetItemsProcessed(state.iterations() * kSubprojects * kTasks);
+    bench::Finish(state, {.peakRssMb = peak});
+    RemoveLargestProjectFile();
+}
+BENCHMARK(BM_ReadProjectFileFreshFolder)->Unit(benchmark::kMillisecond);
 
 void BM_WriteProjectFile(benchmark::State& state)
 {
@@ -164,8 +191,8 @@ void BM_WriteProjectFile(benchmark::State& state)
     bench::ResetPeakResident();
     for (auto _ : state)
         if (!WriteProjectFile(path).empty()) state.SkipWithError("the save failed");
-    state.counters["peak_rss_mb"] = bench::PeakResidentMegabytes();
     state.SetItemsProcessed(state.iterations() * kSubprojects * kTasks);
+    bench::Finish(state, {.peakRssMb = bench::PeakResidentMegabytes()});
     RemoveLargestProjectFile();
 }
 BENCHMARK(BM_WriteProjectFile)->Unit(benchmark::kMillisecond);

@@ -37,7 +37,7 @@ void BM_RefreshProjectList(benchmark::State& state)
     PrepareLargestList("refresh");
     int16_t mode = tw::kRefreshAll;
     for (auto _ : state) tw::RefreshProjectList(mode);
-    tw::CloseAllWorkFiles();
+    tw::bench::Finish(state);
 }
 BENCHMARK(BM_RefreshProjectList)->Unit(benchmark::kMillisecond);
 
@@ -51,7 +51,7 @@ void BM_RecalculateProjectSummaries(benchmark::State& state)
         state.ResumeTiming();
         tw::RecalculateProjectSummaries();
     }
-    tw::CloseAllWorkFiles();
+    tw::bench::Finish(state);
 }
 BENCHMARK(BM_RecalculateProjectSummaries)->Unit(benchmark::kMillisecond);
 
@@ -64,7 +64,7 @@ void BM_TitleBoxKey(benchmark::State& state)
     key.kind = tw::EventKind::KeyUp;
     key.keyCode = 'K';
     for (auto _ : state) tw::FireEvent(tw::kSummaryForm, tw::kTitleBox, key);
-    tw::CloseAllWorkFiles();
+    tw::bench::Finish(state);
 }
 BENCHMARK(BM_TitleBoxKey)->Unit(benchmark::kMillisecond);
 
@@ -77,7 +77,7 @@ void BM_FieldValueKey(benchmark::State& state)
     key.kind = tw::EventKind::KeyUp;
     key.keyCode = 'K';
     for (auto _ : state) tw::FireEvent(tw::kSummaryForm, "Text3(1)", key);
-    tw::CloseAllWorkFiles();
+    tw::bench::Finish(state);
 }
 BENCHMARK(BM_FieldValueKey)->Unit(benchmark::kMillisecond);
 

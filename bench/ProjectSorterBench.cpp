@@ -37,7 +37,7 @@ void BM_SortProjectList(benchmark::State& state)
     form[tw::kSortKeyList].listIndex = static_cast<int>(state.range(0));
     form[tw::kAscendingOption].checked = true;
     for (auto _ : state) tw::SortProjectList();
-    tw::CloseAllWorkFiles();
+    tw::bench::Finish(state);
 }
 BENCHMARK(BM_SortProjectList)
     ->Arg(tw::kSortByStart)
@@ -49,7 +49,7 @@ void BM_PrepareProjectSort(benchmark::State& state)
 {
     PrepareSortedList("sortkeys");
     for (auto _ : state) tw::PrepareProjectSort();
-    tw::CloseAllWorkFiles();
+    tw::bench::Finish(state);
 }
 BENCHMARK(BM_PrepareProjectSort)->Unit(benchmark::kMillisecond);
 

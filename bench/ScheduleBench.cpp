@@ -29,8 +29,7 @@ void BM_RecalculateLargestProject(benchmark::State& state)
         if (!RecalculateSchedule(g_CurrentTask)) state.SkipWithError("the schedule failed");
     state.SetItemsProcessed(state.iterations() * kSubprojects * kTasks);
     // How far the dates reach: beyond 1024 days they lie outside the calendar's work table.
-    state.counters["span_days"] = g_ProjectFinishDate - kProjectStart;
-    CloseAllWorkFiles();
+    bench::Finish(state, {.spanDays = g_ProjectFinishDate - kProjectStart});
 }
 BENCHMARK(BM_RecalculateLargestProject)->Unit(benchmark::kMillisecond);
 
@@ -50,7 +49,7 @@ void BM_EditRoadLargestProject(benchmark::State& state)
         LoadSubproject(g_CurrentSubproject);
     }
     state.SetItemsProcessed(state.iterations() * kSubprojects * kTasks);
-    CloseAllWorkFiles();
+    bench::Finish(state);
 }
 BENCHMARK(BM_EditRoadLargestProject)->Unit(benchmark::kMillisecond);
 
@@ -64,7 +63,7 @@ void BM_RecalculateOutsideWorkTable(benchmark::State& state)
     for (auto _ : state)
         if (!RecalculateSchedule(g_CurrentTask)) state.SkipWithError("the schedule failed");
     state.SetItemsProcessed(state.iterations() * kSubprojects * kTasks);
-    CloseAllWorkFiles();
+    bench::Finish(state);
 }
 BENCHMARK(BM_RecalculateOutsideWorkTable)->Unit(benchmark::kMillisecond);
 
@@ -77,7 +76,7 @@ void BM_RecalculateWithNewVisitOrder(benchmark::State& state)
         if (!RecalculateSchedule(g_CurrentTask)) state.SkipWithError("the schedule failed");
     }
     state.SetItemsProcessed(state.iterations() * kSubprojects * kTasks);
-    CloseAllWorkFiles();
+    bench::Finish(state);
 }
 BENCHMARK(BM_RecalculateWithNewVisitOrder)->Unit(benchmark::kMillisecond);
 

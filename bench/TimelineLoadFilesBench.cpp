@@ -22,8 +22,7 @@ void BM_RebuildTimelineLoadFiles(benchmark::State& state)
     g_TimelineStartDate = bench::kTimelineProjectStart;
     FillTimelineGridRows(0);
     for (auto _ : state) RebuildTimelineLoadFiles();
-    state.counters["rows"] = g_TimelineRowCount;
-    CloseAllWorkFiles();
+    bench::Finish(state, {.rows = static_cast<double>(g_TimelineRowCount)});
 }
 BENCHMARK(BM_RebuildTimelineLoadFiles)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
@@ -40,7 +39,7 @@ void BM_RebuildTimelineYearLoadFileOfAllProjects(benchmark::State& state)
     FillTimelineGridRows(0);
     for (auto _ : state) RebuildTimelineLoadFiles();
     state.SetItemsProcessed(state.iterations() * 100 * bench::kTimelineTasks);
-    CloseAllWorkFiles();
+    bench::Finish(state);
 }
 BENCHMARK(BM_RebuildTimelineYearLoadFileOfAllProjects)->Unit(benchmark::kMillisecond);
 

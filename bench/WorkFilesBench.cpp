@@ -27,7 +27,7 @@ void BM_WriteFullStore(benchmark::State& state)
         }
     }
     state.SetItemsProcessed(state.iterations() * kRecords * 3);
-    tw::CloseAllWorkFiles();
+    tw::bench::Finish(state);
 }
 BENCHMARK(BM_WriteFullStore)->Unit(benchmark::kMillisecond);
 
@@ -53,7 +53,7 @@ void BM_ReadFullStore(benchmark::State& state)
     }
     benchmark::DoNotOptimize(sum);
     state.SetItemsProcessed(state.iterations() * kRecords * 3);
-    tw::CloseAllWorkFiles();
+    tw::bench::Finish(state);
 }
 BENCHMARK(BM_ReadFullStore)->Unit(benchmark::kMillisecond);
 
@@ -68,7 +68,7 @@ void BM_ReadPercentCompleteField(benchmark::State& state)
         for (long n = 1; n <= kRecords; ++n) sum += tw::GetPercentComplete(tw::g_StoreFiles, n);
     benchmark::DoNotOptimize(sum);
     state.SetItemsProcessed(state.iterations() * kRecords);
-    tw::CloseAllWorkFiles();
+    tw::bench::Finish(state);
 }
 BENCHMARK(BM_ReadPercentCompleteField)->Unit(benchmark::kMicrosecond);
 

@@ -54,6 +54,7 @@ void AddOverSpan(benchmark::State& state, const std::string& name, int firstOffs
     }
     benchmark::DoNotOptimize(sum);
     state.SetItemsProcessed(state.iterations() * kTasks);
+    bench::Finish(state);
 }
 
 void BM_AddWorkSlotsWithinTable(benchmark::State& state) { AddOverSpan(state, "near", 0, 900); }
@@ -68,6 +69,7 @@ void BM_BuildCumulativeWorkTable(benchmark::State& state)
     double base = g_WorkTableBaseDate;
     for (auto _ : state) BuildCumulativeWorkTable(base);
     benchmark::DoNotOptimize(g_CumulativeWork.data());
+    bench::Finish(state);
 }
 BENCHMARK(BM_BuildCumulativeWorkTable)->Unit(benchmark::kMicrosecond);
 

@@ -1,6 +1,7 @@
 // The Timeline window's task grid at its full size: 400 rows of 7 columns filled
 // in the model and mirrored into the Qt grid, painting included. It should take
 // under 5 ms.
+#include "BenchSupport.h"
 #include "platform/Forms.h"
 #include "platform/Grid.h"
 #include "platform/qt/FlexGrid.h"
@@ -71,6 +72,7 @@ void BM_FillAndMirrorGrid(benchmark::State& state)
         window.grid->viewport()->render(&image);
     }
     ResetForms();
+    bench::Finish(state);
 }
 BENCHMARK(BM_FillAndMirrorGrid)->Unit(benchmark::kMillisecond);
 

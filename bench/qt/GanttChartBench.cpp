@@ -29,7 +29,7 @@ void BM_RedrawGantt(benchmark::State& state)
     g_GanttFirstPeriod = 3;
     for (auto _ : state) RedrawGantt();
     state.SetItemsProcessed(state.iterations() * g_GanttPageRows);
-    CloseAllWorkFiles();
+    bench::Finish(state);
     InstallFakeServices();
 }
 BENCHMARK(BM_RedrawGantt)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

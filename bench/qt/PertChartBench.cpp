@@ -37,7 +37,7 @@ void BM_RedrawPertChart(benchmark::State& state)
     g_PertSelCol = g_PertSelRow = 3;
     for (auto _ : state) RedrawPertChart(0);
     state.SetItemsProcessed(state.iterations() * g_PertExtraCols * g_PertExtraRows);
-    CloseAllWorkFiles();
+    bench::Finish(state);
     InstallFakeServices();
 }
 BENCHMARK(BM_RedrawPertChart)->Unit(benchmark::kMillisecond);
@@ -56,7 +56,7 @@ void BM_ChartCanvasMouseMove(benchmark::State& state)
     }
     if (!Form("F_MAIN1")["Label1"].visible) state.SkipWithError("no drag label");
     state.SetItemsProcessed(state.iterations());
-    CloseAllWorkFiles();
+    bench::Finish(state);
     InstallFakeServices();
 }
 BENCHMARK(BM_ChartCanvasMouseMove)->Unit(benchmark::kMicrosecond);

@@ -51,7 +51,7 @@ void BM_RedrawPlanningGrid(benchmark::State& state)
     g_SelectedCell = {3, 2};
     for (auto _ : state) RedrawPlanningGrid(0);
     state.SetItemsProcessed(state.iterations() * g_GridCols * g_GridRows);
-    CloseAllWorkFiles();
+    bench::Finish(state);
     InstallFakeServices();
 }
 BENCHMARK(BM_RedrawPlanningGrid)->Unit(benchmark::kMillisecond);
@@ -75,7 +75,7 @@ void BM_CommitDurationEntry(benchmark::State& state)
     if (GetTask(g_StoreFiles, StoreRecord(1, 1)).DurationDays != (longer ? 2 : 1))
         state.SkipWithError("the duration was not stored");
     state.SetItemsProcessed(state.iterations() * bench::kSubprojects * bench::kTasks);
-    CloseAllWorkFiles();
+    bench::Finish(state);
     InstallFakeServices();
 }
 BENCHMARK(BM_CommitDurationEntry)->Unit(benchmark::kMillisecond);

@@ -68,9 +68,9 @@ void BM_ShowTimeSheetView(benchmark::State& state)
         ForgetStoredTaskLoads();
         ShowTimeSheetView();
     }
-    state.counters["rows"] = g_TimeSheetRowCount;
+    const double rows = g_TimeSheetRowCount;
     InstallFakeServices();
-    CloseAllWorkFiles();
+    bench::Finish(state, {.rows = rows});
 }
 BENCHMARK(BM_ShowTimeSheetView)->Unit(benchmark::kMillisecond);
 
@@ -89,7 +89,7 @@ void BM_NavigateTimeSheet(benchmark::State& state)
         step = step == 2 ? 3 : 2;   // back one day, forward one day
     }
     InstallFakeServices();
-    CloseAllWorkFiles();
+    bench::Finish(state);
 }
 BENCHMARK(BM_NavigateTimeSheet)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 
@@ -101,7 +101,7 @@ void BM_HandleTimeSheetNameEditKey(benchmark::State& state)
     ShowTimeSheetView();
     for (auto _ : state) HandleTimeSheetNameEditKey('A');
     InstallFakeServices();
-    CloseAllWorkFiles();
+    bench::Finish(state);
 }
 BENCHMARK(BM_HandleTimeSheetNameEditKey)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 
@@ -126,10 +126,10 @@ void BM_PaintTimeSheetChart(benchmark::State& state)
         PaintTimeSheetChart(g_TimelineStartDate);
     }
     state.SetLabel(g_CurrentView);
-    state.counters["pixelsAcross"] = Form("F_MAIN1")["PictureGrid1"].width / kTwipsPerPixel;
-    state.counters["task"] = g_CurrentTask;
+    const bench::Counters counters{.pixelsAcross = static_cast<double>(Form("F_MAIN1")["PictureGrid1"].width / kTwipsPerPixel),
+                                   .task = static_cast<double>(g_CurrentTask)};
     InstallFakeServices();
-    CloseAllWorkFiles();
+    bench::Finish(state, counters);
 }
 BENCHMARK(BM_PaintTimeSheetChart)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 

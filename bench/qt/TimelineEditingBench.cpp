@@ -62,10 +62,10 @@ void SelectCell(int row, int col)
     MoveGridCell(kTimelineForm, kTimelineGrid, row, col);
 }
 
-void Close()
+void Close(benchmark::State& state, const bench::Counters& counters = {})
 {
     InstallFakeServices();
-    CloseAllWorkFiles();
+    bench::Finish(state, counters);
 }
 
 void BM_CommitTimelineDuration(benchmark::State& state)
@@ -85,9 +85,8 @@ void BM_CommitTimelineDuration(benchmark::State& state)
         HandleTimelineGridKey(kKeyReturn, 0);
         changes += g_RecordFileChanges - before;
     }
-    state.counters["record_changes"] = benchmark::Counter(static_cast<double>(changes), benchmark::Counter::kAvgIterations);
     state.SetLabel(unchanged ? "unchanged" : "changed");
-    Close();
+    Close(state, {.recordChanges = static_cast<double>(changes)});
 }
 BENCHMARK(BM_CommitTimelineDuration)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
@@ -108,7 +107,7 @@ void BM_AddLinkByDrag(benchmark::State& state)
         AddLinkByDrag(source, target);
     }
     if (!services.messages.empty()) state.SkipWithError(services.messages.front().prompt.c_str());
-    Close();
+    Close(state);
 }
 BENCHMARK(BM_AddLinkByDrag)->Unit(benchmark::kMillisecond);
 
@@ -124,7 +123,7 @@ void BM_TypeTaskNameCharacter(benchmark::State& state)
         box.selStart = static_cast<int>(box.text.size());
         HandleTimelineGridKey('N', 0);
     }
-    Close();
+    Close(state);
 }
 BENCHMARK(BM_TypeTaskNameCharacter)->Unit(benchmark::kMicrosecond);
 

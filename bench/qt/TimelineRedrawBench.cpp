@@ -29,7 +29,7 @@ void BM_RedrawTimeline(benchmark::State& state)
     for (auto _ : state) RedrawTimeline();
     state.SetLabel(g_TimelineMode);
     InstallFakeServices();
-    CloseAllWorkFiles();
+    bench::Finish(state);
 }
 BENCHMARK(BM_RedrawTimeline)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
