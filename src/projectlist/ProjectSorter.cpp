@@ -196,7 +196,8 @@ void OpenSortWindow()
     form[kDescendingOption].checked = false;
     PrepareProjectSort();
     TranslateForm(kSortForm);
-    form.visible = true;
+    // Referenced again after the event loop ran, so that the window mirrors the change.
+    Form(kSortForm).visible = true;
     Form(kSummaryForm).enabled = false;
 }
 
@@ -212,9 +213,10 @@ void PrepareProjectSort()
     StoreSubproject(current);
     g_ProjectSortKeys.assign(static_cast<size_t>(g_SubprojectCount) + 1, ProjectScheduleKeys{});
     for (int16_t s = 1; s <= g_SubprojectCount; ++s) g_ProjectSortKeys[s] = ScheduleKeysOf(s);
-    box.caption.clear();
-    box["Label1"].caption.clear();
-    box.visible = false;
+    FormState& shown = Form("F_Announce");   // again: the event loop ran since
+    shown.caption.clear();
+    shown["Label1"].caption.clear();
+    shown.visible = false;
 }
 
 void SortProjectList()

@@ -1,11 +1,11 @@
 #include "app/Options.h"
-#include "app/ScrollPanels.h"
 #include "app/Startup.h"
 #include "app/Values.h"
 #include "calendar/Calendar.h"
 #include "charts/PertChart.h"
 #include "files/WindowHandOver.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/ScrollPanels.h"
 #include "mainwindow/Views.h"
 #include "mainwindow/forms/F_MAIN1.h"
 #include "planning/PlanningView.h"
@@ -109,10 +109,10 @@ protected:
         EXPECT_NE(nullptr, widget) << name;
         return widget;
     }
-    static void Save(QWidget& window, const std::string& file)
+    void Save(QWidget& window, const std::string& file)
     {
         QPixmap picture = window.grab();
-        ASSERT_TRUE(picture.save(QString::fromStdString((std::filesystem::current_path() / file).string())));
+        ASSERT_TRUE(picture.save(QString::fromStdString(Path(file))));
     }
     WindowServices services_;
 };
