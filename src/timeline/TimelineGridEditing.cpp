@@ -55,13 +55,16 @@ std::string CleanName(const std::string& text) { return Trim(KeepPrintable(text)
 
 // The rows from the top row that the grid shows wholly; the current row is
 // scrolled into them so that the edit box that follows it stays in sight.
+// The row ends wholly above the grid's lower edge and its scroll bar, so the
+// edit box lies over a row the grid shows.
 void KeepRowInView(int row)
 {
-    GridState& grid = TaskGrid();
+    ControlState& control = Form(kTimelineForm)[kTimelineGrid];
+    GridState& grid = control.grid;
     CountTimelineVisibleRows();
-    int shown = std::max<int>(g_Timeline2GridRowsShown, 1);
     if (row < grid.topRow) grid.topRow = std::max(row, grid.fixedRows);
-    else if (row >= grid.topRow + shown) grid.topRow = row - shown + 1;
+    const int clientHeight = GridClient(control).height;
+    while (grid.topRow < row && grid.RowPos(row) + grid.RowHeight(row) > clientHeight) ++grid.topRow;
 }
 
 void MoveToRow(int row, int formerTop)

@@ -80,6 +80,8 @@ TEST_F(PlanningGridTest, TaskBoxColourMilestoneAndCompletion)
         {"NotStarted", Task(1), "normal", -1, 0, {"rect " + box + " " + kLightBlue + " fill " + kLightBlue}},
         {"UnderWay", Task(1), "normal", -1, 40,
          {"rect " + box + " " + kLightBlue + " fill " + kLightBlue, Call("line", "125,125", "175,175", kLightGreen)}},
+        {"AlmostDone", Task(1), "normal", -1, 99,
+         {"rect " + box + " " + kLightBlue + " fill " + kLightBlue, Call("line", "125,125", "175,175", kLightGreen)}},
         {"Done", Task(1), "normal", -1, 100,
          {"rect " + box + " " + kLightBlue + " fill " + kLightBlue, Call("line", "125,125", "175,175", kLightGreen),
           Call("line", "125,175", "175,125", kLightGreen)}},

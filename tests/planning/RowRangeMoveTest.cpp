@@ -133,6 +133,9 @@ TEST_F(RowRangeMoveTest, RefusalsChangeNothing)
         {"InsideTheBlock", 2, 4,
          "The destination cannot lie within the range to be moved.\r\n"
          "The range consists of the selected row plus any subservient rows."},
+        {"OntoItsOwnFirstRow", 2, 2,
+         "The destination cannot lie within the range to be moved.\r\n"
+         "The range consists of the selected row plus any subservient rows."},
         {"BeyondTheRowsInUse", 2, 9, "Destination row must lie within existing range."},
     };
     const std::vector<std::string> before = Rows();

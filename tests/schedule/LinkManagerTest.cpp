@@ -99,6 +99,23 @@ TEST_F(LinkManagerTest, OneSubprojectShowsNoBracketsAndStoresTheSortedSlots)
 }
 
 // Monday works 4 PM to midnight; Tuesday is a standard day (8 to 12, 1 to 5).
+// Records 1 and 3, numbered 30 and 10, follow record 2: the successors list
+// runs by task Number.
+TEST_F(LinkManagerTest, SuccessorsAreListedByTaskNumberNotByRecord)
+{
+    for (int16_t number : {30, 20, 10}) {
+        const int16_t t = AddTask(1, test::Task(1));
+        TaskRecord task = GetTask(g_StoreFiles, StoreRecord(1, t));
+        task.Number = number;
+        PutTask(g_StoreFiles, StoreRecord(1, t), task);
+    }
+    SetLinks(1, 1, {2});
+    SetLinks(1, 3, {2});
+    Edit(1, 2);
+    ShowLinkManager();
+    EXPECT_EQ((std::vector<long>{StoreRecord(1, 3), StoreRecord(1, 1)}), Data("List2"));
+}
+
 TEST_F(LinkManagerTest, HeaderShowsStartAndEndOfTheTask)
 {
     test::MakePartDay(2, test::Shifts(64, 95));

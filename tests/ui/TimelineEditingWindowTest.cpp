@@ -144,6 +144,29 @@ TEST_F(TimelineEditingWindowTest, NameAndDurationTypedInTheGridMoveTheChart)
     EXPECT_NE(before, Chart());
 }
 
+// After each Page Down the edit box lies over the current row, inside the
+// grid's cells, with the caret at the start of the name it shows.
+TEST_F(TimelineEditingWindowTest, EditBoxStaysOverTheCurrentRowShownByTheGrid)
+{
+    auto* grid = Find<FlexGrid>(kTimelineGrid);
+    auto* edit = Find<QLineEdit>("Text1");
+    ClickGrid(2, 1);
+    ASSERT_TRUE(edit->isVisible());
+    EXPECT_EQ(0, edit->cursorPosition());
+    for (int press = 1; press <= 3; ++press) {
+        SCOPED_TRACE(press);
+        QTest::keyClick(edit->isVisible() ? static_cast<QWidget*>(edit) : grid, Qt::Key_PageDown);
+        Settle();
+        const GridState& model = Grid();
+        EXPECT_GE(model.row, model.topRow);
+        if (!edit->isVisible()) continue;
+        const QRect cells(grid->viewport()->mapTo(window_.get(), QPoint(0, 0)), grid->viewport()->size());
+        const QRect box(edit->mapTo(window_.get(), QPoint(0, 0)), edit->size());
+        EXPECT_TRUE(cells.contains(box)) << "box " << box.top() << ".." << box.bottom() << ", cells " << cells.top()
+                                         << ".." << cells.bottom();
+    }
+}
+
 // The percent box stores the number typed: the box's list ("75", "50", "25")
 // must not complete "7" to "75", "5" to "50" or "2" to "25".
 TEST_F(TimelineEditingWindowTest, PercentTypedIsTheNumberTyped)

@@ -72,7 +72,8 @@ void MirrorSelection(const ControlState& state, QWidget* widget, MirrorMemory& m
         int length = static_cast<int>(edit->text().size());
         int start = std::clamp(state.selStart, 0, length);
         int selected = std::clamp(state.selLength, 0, length - start);
-        if (selected > 0) edit->setSelection(start, selected);
+        // The caret at the selection's start keeps the start of a long text in view.
+        if (selected > 0) edit->setSelection(start + selected, -selected);
         else edit->setCursorPosition(start);
     } else if (auto* plain = qobject_cast<QPlainTextEdit*>(widget)) {
         int length = static_cast<int>(state.text.size());
