@@ -5,7 +5,6 @@
 // Planning View. Opening and adding together should take under 50 ms.
 #include "BenchSupport.h"
 
-#include "app/CommonHelpers.h"
 #include "platform/Events.h"
 #include "platform/FakeServices.h"
 #include "platform/Forms.h"

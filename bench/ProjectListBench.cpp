@@ -3,7 +3,7 @@
 // in the title box. Targets: 16 ms, 50 ms and 2 ms.
 #include "BenchSupport.h"
 
-#include "app/CommonHelpers.h"
+#include "store/Workspace.h"
 #include "calendar/Calendar.h"
 #include "platform/Events.h"
 #include "platform/Forms.h"

@@ -4,7 +4,6 @@
 // reading of the keys is measured apart.
 #include "BenchSupport.h"
 
-#include "app/CommonHelpers.h"
 #include "calendar/Calendar.h"
 #include "platform/Forms.h"
 #include "projectlist/ProjectListDisplay.h"

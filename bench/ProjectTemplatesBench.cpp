@@ -3,7 +3,6 @@
 // pass places the rest. Target: under 50 ms per move.
 #include "BenchSupport.h"
 
-#include "app/CommonHelpers.h"
 #include "app/Values.h"
 #include "calendar/Calendar.h"
 #include "projectlist/ProjectDates.h"

@@ -1,6 +1,5 @@
 #include "app/FormDesigns.h"
 
-#include "app/InfoWindows.h"
 #include "calendar/CalendarWindow.h"
 #include "calendar/TimePicker.h"
 #include "charts/ChartCanvasInput.h"
@@ -8,6 +7,7 @@
 #include "costs/ProjectResourcesDialog.h"
 #include "costs/TaskCostsDialog.h"
 #include "mainwindow/CurrencyCharacterBox.h"
+#include "mainwindow/InfoWindows.h"
 #include "mainwindow/MainWindow.h"
 #include "planning/GridGestures.h"
 #include "planning/RowTitles.h"

@@ -19,6 +19,7 @@ int16_t g_ShowHintBar = -1;
 int16_t g_ShowAsapAlap = 0;
 int16_t g_ShowFullTaskName = -1;
 int16_t g_ShowProjResourcesHelp = -1;
+int16_t g_AutoBackupEnabled = -1;
 std::string g_StartView = "entry";
 
 int16_t g_GanttScaleDays = -1;

@@ -41,6 +41,9 @@ extern int16_t g_ShowAsapAlap;             // -1: "Select ASAP/ALAP", the ASAP/A
 extern int16_t g_ShowFullTaskName;         // -1: reports wrap long task names ("Show Full Task Name")
 extern int16_t g_ShowProjResourcesHelp;    // -1: the project resources window shows its help text
 extern std::string g_StartView;            // view key carried over to the next save ("entry")
+// -1 while the automatic backup runs; a preference, so InitializeGlobals leaves it
+// (on in the preference defaults, off once a preferences file has been read).
+extern int16_t g_AutoBackupEnabled;
 
 // ---- charts ----
 extern int16_t g_GanttScaleDays;           // -1: the Gantt chart by days, 0 by weeks

@@ -1,6 +1,5 @@
 #include "app/Preferences.h"
 
-#include "app/CommonHelpers.h"
 #include "app/CurrencySymbol.h"
 #include "app/Options.h"
 #include "app/ProgramFolder.h"

@@ -1,12 +1,9 @@
 #include "app/Startup.h"
 
-#include "app/CommonHelpers.h"
-#include "app/MainLayout.h"
+#include "app/BusyGuard.h"
 #include "app/Options.h"
 #include "app/Preferences.h"
 #include "app/ProgramFolder.h"
-#include "app/ReportChannel.h"
-#include "app/ScrollPanels.h"
 #include "app/Translation.h"
 #include "app/Values.h"
 #include "calendar/Calendar.h"
@@ -24,7 +21,10 @@
 #include "files/RecentFiles.h"
 #include "files/WindowHandOver.h"
 #include "mainwindow/GanttView.h"
+#include "mainwindow/HintBar.h"
+#include "mainwindow/MainLayout.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/ScrollPanels.h"
 #include "mainwindow/Splitters.h"
 #include "mainwindow/TaskDetails.h"
 #include "mainwindow/Views.h"
@@ -38,8 +38,10 @@
 #include "platform/Services.h"
 #include "projectlist/ProjectList.h"
 #include "projectlist/ProjectListWindow.h"
+#include "reports/ReportChannel.h"
 #include "schedule/Schedule.h"
 #include "store/BackupArchives.h"
+#include "store/OutlineLookups.h"
 #include "store/Paging.h"
 #include "store/ProjectFileReader.h"
 #include "store/ProjectFileWriter.h"
@@ -335,7 +337,8 @@ void InitializeGlobals()
 {
     SetProgramTexts();
     LoadTranslationTables();
-    ResetCommonHelpers();
+    ResetBusyGuard();
+    ResetCellTaskMap();
     ResetImportState();
     g_MaxRecentFiles = 4;
     g_MaxTasks = 200;

@@ -287,4 +287,44 @@ bool ParseDateText(std::string_view text, double& date)
     return true;
 }
 
+namespace {
+
+// A character of the Windows-1252 set that a text may hold: 32..126 and the
+// letters and signs above 127 that the set defines (accented letters, the euro
+// and pound signs); control characters and the five unassigned codes are not.
+bool IsWindows1252Character(unsigned char code)
+{
+    if (code < 32 || code == 127) return false;
+    return code != 129 && code != 141 && code != 143 && code != 144 && code != 157;
+}
+
+std::string KeepCharacters(const std::string& text, bool keepBreaks)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        auto code = static_cast<unsigned char>(c);
+        if (IsWindows1252Character(code) || (keepBreaks && (code == 13 || code == 10))) out += c;
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string TrimTrailingSpaces(const std::string& text) { return TrimRight(text); }
+std::string TrimLeadingSpaces(const std::string& text) { return TrimLeft(text); }
+std::string KeepPrintable(const std::string& text) { return KeepCharacters(text, false); }
+std::string KeepPrintableAndBreaks(const std::string& text) { return KeepCharacters(text, true); }
+
+int16_t MaxInteger(int16_t a, int16_t b) { return a > b ? a : b; }
+
+double NormalizeCenturyYear(double date)
+{
+    int year, month, day;
+    DateParts(date, year, month, day);
+    if (year < 1980) year += 100;
+    else if (year > 2050) year -= 100;
+    return DateSerial(year, month, day);
+}
+
 }  // namespace tw

@@ -51,4 +51,15 @@ std::string ShortDateText(double date);
 // in the years 100 to 9999. false when the text is neither.
 bool ParseDateText(std::string_view text, double& date);
 
+// Trailing or leading blanks (code 32 only) removed.
+std::string TrimTrailingSpaces(const std::string& text);
+std::string TrimLeadingSpaces(const std::string& text);
+// Every character of the Windows-1252 set (32..126 and the defined ones above
+// 127), no control character; the second also keeps CR and LF.
+std::string KeepPrintable(const std::string& text);
+std::string KeepPrintableAndBreaks(const std::string& text);
+int16_t MaxInteger(int16_t a, int16_t b);
+// A year before 1980 moves one century later, after 2050 one century earlier; the time is dropped.
+double NormalizeCenturyYear(double date);
+
 }  // namespace tw

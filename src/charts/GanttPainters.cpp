@@ -1,10 +1,10 @@
 #include "charts/GanttPainters.h"
 
-#include "app/MainLayout.h"
 #include "app/Options.h"
 #include "app/Values.h"
 #include "calendar/Calendar.h"
 #include "calendar/TimeTexts.h"
+#include "mainwindow/MainLayout.h"
 #include "planning/OutlineNumbering.h"
 #include "platform/Surface.h"
 #include "store/WorkFiles.h"

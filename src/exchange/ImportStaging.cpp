@@ -1,6 +1,5 @@
 #include "exchange/ImportStaging.h"
 
-#include "app/CommonHelpers.h"
 #include "app/Translation.h"
 #include "app/Values.h"
 #include "calendar/CalendarFile.h"

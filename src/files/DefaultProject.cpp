@@ -1,7 +1,6 @@
 #include "files/DefaultProject.h"
 
 #include "app/BusyGuard.h"
-#include "app/MainLayout.h"
 #include "app/Options.h"
 #include "app/Preferences.h"
 #include "app/ProgramFolder.h"
@@ -10,6 +9,7 @@
 #include "calendar/Calendar.h"
 #include "calendar/WorkingTime.h"
 #include "costs/ResourceList.h"
+#include "mainwindow/MainLayout.h"
 #include "mainwindow/TaskDetails.h"
 #include "mainwindow/Views.h"
 #include "planning/PlanningView.h"

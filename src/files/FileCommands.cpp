@@ -1,7 +1,6 @@
 #include "files/FileCommands.h"
 
 #include "app/BusyGuard.h"
-#include "app/CommonHelpers.h"
 #include "app/FileNames.h"
 #include "app/ProgramFolder.h"
 #include "app/Startup.h"

@@ -1,7 +1,7 @@
 #include "files/ProjectOpening.h"
 
-#include "app/MainLayout.h"
 #include "files/FileCommands.h"
+#include "mainwindow/MainLayout.h"
 #include "mainwindow/TaskDetails.h"
 #include "store/Workspace.h"
 

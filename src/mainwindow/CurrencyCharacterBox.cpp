@@ -1,10 +1,10 @@
 #include "mainwindow/CurrencyCharacterBox.h"
 
-#include "app/MainLayout.h"
 #include "app/Options.h"
 #include "app/Preferences.h"
 #include "app/Values.h"
 #include "costs/Costs.h"
+#include "mainwindow/MainLayout.h"
 #include "mainwindow/TaskDetails.h"
 #include "platform/Events.h"
 #include "platform/FormDesign.h"

@@ -2,8 +2,6 @@
 
 #include "app/BusyGuard.h"
 #include "app/CurrencySymbol.h"
-#include "app/HintBar.h"
-#include "app/MainLayout.h"
 #include "app/Options.h"
 #include "app/Preferences.h"
 #include "app/Translation.h"
@@ -12,6 +10,8 @@
 #include "charts/PertChart.h"
 #include "costs/Costs.h"
 #include "files/FileCommands.h"
+#include "mainwindow/HintBar.h"
+#include "mainwindow/MainLayout.h"
 #include "mainwindow/TaskDetails.h"
 #include "planning/InfoBarEdits.h"
 #include "planning/NumberingStyle.h"

@@ -1,8 +1,8 @@
 #include "mainwindow/Splitters.h"
 
 #include "app/BusyGuard.h"
-#include "app/MainLayout.h"
 #include "app/Values.h"
+#include "mainwindow/MainLayout.h"
 #include "planning/PlanningView.h"
 #include "platform/Events.h"
 #include "platform/Forms.h"

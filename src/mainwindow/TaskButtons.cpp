@@ -1,7 +1,6 @@
 #include "mainwindow/TaskButtons.h"
 
 #include "app/BusyGuard.h"
-#include "app/MainLayout.h"
 #include "app/Options.h"
 #include "app/Preferences.h"
 #include "app/Translation.h"
@@ -9,6 +8,7 @@
 #include "calendar/CalendarWindow.h"
 #include "costs/CostControls.h"
 #include "costs/TaskCostsDialog.h"
+#include "mainwindow/MainLayout.h"
 #include "mainwindow/SummaryTimeLine.h"
 #include "planning/DurationEntry.h"
 #include "planning/OutlineNumbering.h"

@@ -1,7 +1,6 @@
 #include "planning/DurationEntry.h"
 
 #include "app/BusyGuard.h"
-#include "app/MainLayout.h"
 #include "app/Options.h"
 #include "app/Translation.h"
 #include "app/Values.h"
@@ -9,6 +8,7 @@
 #include "calendar/TimeTexts.h"
 #include "calendar/WorkingTime.h"
 #include "charts/PertChart.h"
+#include "mainwindow/MainLayout.h"
 #include "mainwindow/SummaryTimeLine.h"
 #include "mainwindow/TaskDetails.h"
 #include "planning/InfoBarEdits.h"

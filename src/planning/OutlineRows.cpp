@@ -1,10 +1,10 @@
 #include "planning/OutlineRows.h"
 
-#include "app/MainLayout.h"
 #include "app/Translation.h"
 #include "app/Values.h"
 #include "charts/LinkRouting.h"
 #include "charts/PertChart.h"
+#include "mainwindow/MainLayout.h"
 #include "planning/CellSelection.h"
 #include "planning/PlanningGrid.h"
 #include "planning/PlanningGridState.h"

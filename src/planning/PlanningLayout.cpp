@@ -1,9 +1,9 @@
 #include "planning/PlanningLayout.h"
 
-#include "app/ScrollPanels.h"
 #include "app/Values.h"
 #include "charts/PertChart.h"
 #include "mainwindow/ControlStates.h"
+#include "mainwindow/ScrollPanels.h"
 #include "planning/CellSelection.h"
 #include "planning/PlanningView.h"
 #include "platform/Forms.h"

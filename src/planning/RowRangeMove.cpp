@@ -1,9 +1,9 @@
 #include "planning/RowRangeMove.h"
 
-#include "app/MainLayout.h"
 #include "app/ProgramFolder.h"
 #include "app/Translation.h"
 #include "app/Values.h"
+#include "mainwindow/MainLayout.h"
 #include "planning/PlanningGrid.h"
 #include "planning/RowTitles.h"
 #include "platform/Services.h"

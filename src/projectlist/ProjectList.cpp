@@ -1,6 +1,5 @@
 #include "projectlist/ProjectList.h"
 
-#include "app/CommonHelpers.h"
 #include "app/Options.h"
 #include "app/Preferences.h"
 #include "app/ProgramFolder.h"

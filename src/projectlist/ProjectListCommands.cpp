@@ -1,8 +1,6 @@
 #include "projectlist/ProjectListCommands.h"
 
 #include "app/CurrencySymbol.h"
-#include "app/HintBar.h"
-#include "app/InfoWindows.h"
 #include "app/Options.h"
 #include "app/Preferences.h"
 #include "app/ProgramFolder.h"
@@ -11,6 +9,8 @@
 #include "calendar/CalendarWindow.h"
 #include "files/FileCommands.h"
 #include "files/WindowHandOver.h"
+#include "mainwindow/HintBar.h"
+#include "mainwindow/InfoWindows.h"
 #include "mainwindow/OptionsMenu.h"
 #include "mainwindow/Views.h"
 #include "planning/InfoBarEdits.h"

@@ -1,10 +1,10 @@
 #include "projectlist/ProjectListDisplay.h"
 
-#include "app/HintBar.h"
 #include "app/Options.h"
 #include "app/Values.h"
 #include "calendar/TimeTexts.h"
 #include "calendar/WorkingTime.h"
+#include "mainwindow/HintBar.h"
 #include "planning/InfoBarEdits.h"
 #include "platform/Forms.h"
 #include "platform/Services.h"

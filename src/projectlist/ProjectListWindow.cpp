@@ -1,7 +1,6 @@
 #include "projectlist/ProjectListWindow.h"
 
 #include "app/BusyGuard.h"
-#include "app/HintBar.h"
 #include "app/Options.h"
 #include "app/Startup.h"
 #include "app/Translation.h"
@@ -9,6 +8,7 @@
 #include "app/WindowPlacement.h"
 #include "files/FileCommands.h"
 #include "files/WindowHandOver.h"
+#include "mainwindow/HintBar.h"
 #include "mainwindow/TaskDetails.h"
 #include "platform/Events.h"
 #include "platform/Forms.h"

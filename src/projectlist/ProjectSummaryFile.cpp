@@ -1,6 +1,5 @@
 #include "projectlist/ProjectSummaryFile.h"
 
-#include "app/CommonHelpers.h"
 #include "app/ProgramFolder.h"
 #include "app/Translation.h"
 #include "app/Values.h"

@@ -1,8 +1,8 @@
 #include "schedule/AsapAlapCommands.h"
 
-#include "app/MainLayout.h"
 #include "app/Options.h"
 #include "app/Translation.h"
+#include "mainwindow/MainLayout.h"
 #include "mainwindow/TaskDetails.h"
 #include "planning/DurationEntry.h"
 #include "platform/Services.h"

@@ -1,8 +1,8 @@
 #include "schedule/AutoReposition.h"
 
 #include "app/BusyGuard.h"
-#include "app/MainLayout.h"
 #include "app/Options.h"
+#include "mainwindow/MainLayout.h"
 #include "mainwindow/TaskDetails.h"
 #include "planning/PlanningView.h"
 #include "platform/Forms.h"

@@ -1,9 +1,9 @@
 #include "schedule/LinkRefresh.h"
 
 #include "app/BusyGuard.h"
-#include "app/MainLayout.h"
 #include "charts/LinkRouting.h"
 #include "charts/PertChart.h"
+#include "mainwindow/MainLayout.h"
 #include "mainwindow/TaskDetails.h"
 #include "planning/DurationEntry.h"
 #include "planning/PlanningView.h"

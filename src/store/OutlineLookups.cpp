@@ -54,6 +54,8 @@ bool AnyTask(const std::function<bool(const TaskRecord&)>& test)
 
 }  // namespace
 
+void ResetCellTaskMap() { g_CellTaskMap.clear(); }
+
 void BuildCellTaskMap(int16_t maxRow, int16_t maxCol)
 {
     g_CellTaskMap.assign(maxRow < 0 ? 0 : maxRow + 1, std::vector<int16_t>(maxCol < 0 ? 0 : maxCol + 1, 0));

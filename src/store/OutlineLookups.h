@@ -18,6 +18,8 @@ extern std::vector<std::vector<int16_t>> g_CellTaskMap;   // [row][col] task rec
 // Rebuilds the map for rows 0..maxRow and columns 0..maxCol; where two tasks
 // share a cell the later record wins.
 void BuildCellTaskMap(int16_t maxRow, int16_t maxCol);
+// Empties the map; called by InitializeGlobals.
+void ResetCellTaskMap();
 // The map's task at a cell; 0 outside the map or before it was built.
 int16_t TaskAtCell(int16_t row, int16_t col);
 // The first task record at a cell, read from the task file; 0 when none.

@@ -1,6 +1,5 @@
 #include "store/ProjectFileParser.h"
 
-#include "app/CommonHelpers.h"
 #include "app/Values.h"
 #include "costs/ResourceList.h"
 #include "store/ProjectFileFormat.h"

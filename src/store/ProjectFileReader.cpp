@@ -1,6 +1,6 @@
 #include "store/ProjectFileReader.h"
 
-#include "app/CommonHelpers.h"
+#include "app/FileNames.h"
 #include "app/Options.h"
 #include "app/ProgramFolder.h"
 #include "app/Translation.h"

@@ -397,4 +397,12 @@ void ComputeLatestTaskEnd()
     }
 }
 
+void SetTaskPercentComplete(int16_t percent)
+{
+    percent = std::clamp<int16_t>(percent, 0, 100);
+    // A current task left over from a larger subproject names no record of this one.
+    if (g_CurrentTask < 1 || g_CurrentTask > g_TaskCount) return;
+    PutPercentComplete(g_SubprojectFiles, g_CurrentTask, percent);
+}
+
 }  // namespace tw

@@ -41,6 +41,8 @@ void ClearTaskRecords(int16_t task);
 void DeleteTaskRecords(int16_t task);
 // Every predecessor reference to oldTask, in both sets, is made to point to newTask.
 void RemoveTaskReferences(int16_t oldTask, int16_t newTask);
+// The current task's percent complete, clamped to 0..100; nothing without a current task.
+void SetTaskPercentComplete(int16_t percent);
 // g_ProjectLastDate := the latest end date of the edited subproject (dates only).
 void ComputeLatestTaskEnd();
 

@@ -1,7 +1,7 @@
 #include "store/Workspace.h"
 
 #include "app/BusyGuard.h"
-#include "app/CommonHelpers.h"
+#include "app/FileNames.h"
 #include "app/ProgramFolder.h"
 #include "app/Translation.h"
 #include "app/Values.h"
@@ -165,6 +165,23 @@ void CreateProjectArrays()
     for (int i = 1; i <= g_MaxProjects; ++i) g_ExportFlags[i] = -1;
     g_SaveAllSubprojects = -1;
     g_PrintPageGrid.assign(26, std::array<int16_t, 26>{});
+}
+
+void ResetProjectOrder()
+{
+    for (int i = 1; i <= g_MaxProjects; ++i) {
+        if (static_cast<size_t>(i) >= g_ListPosition.size() || static_cast<size_t>(i) >= g_ListOrder.size()) return;
+        g_ListPosition[i] = static_cast<int16_t>(i);
+        g_ListOrder[i] = static_cast<int16_t>(i);
+    }
+}
+
+void RebuildProjectOrderIndex()
+{
+    for (int i = 1; i <= g_MaxProjects && static_cast<size_t>(i) < g_ListPosition.size(); ++i) {
+        int16_t row = g_ListPosition[i];
+        if (row >= 0 && static_cast<size_t>(row) < g_ListOrder.size()) g_ListOrder[row] = static_cast<int16_t>(i);
+    }
 }
 
 }  // namespace tw

@@ -101,6 +101,11 @@ extern std::vector<SubprojectRecord> g_Subprojects;               // 0..200
 extern std::vector<int16_t> g_ExportFlags;                        // 0..100: -1 write, 0 leave out
 extern std::vector<std::array<int16_t, 26>> g_PrintPageGrid;      // 0..25 by 0..25
 
+// g_ListPosition(i) = g_ListOrder(i) = i for every project slot.
+void ResetProjectOrder();
+// g_ListOrder made the inverse of g_ListPosition again.
+void RebuildProjectOrderIndex();
+
 // The parts of the program reset (InitializeGlobals, in the start-up module)
 // that set this module's state, in the order it runs them.
 void SetProgramTexts();

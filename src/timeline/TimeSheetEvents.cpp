@@ -1,15 +1,15 @@
 // The TimeLine view's controls on F_MAIN1 wired to their handlers: the
 // navigation buttons, the row scroll bar, the caption strip, the chart and the
 // name box. Each handler forwards to one routine of the view's modules.
+#include "app/Options.h"
+#include "mainwindow/HintBar.h"
 #include "platform/Events.h"
 #include "store/Workspace.h"
-#include "app/Options.h"
 #include "timeline/TimeSheetControls.h"
 #include "timeline/TimeSheetMouse.h"
 #include "timeline/TimeSheetNames.h"
 #include "timeline/TimeSheetNavigation.h"
 #include "timeline/TimeSheetView.h"
-#include "app/HintBar.h"
 
 namespace tw {
 

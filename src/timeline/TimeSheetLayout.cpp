@@ -1,8 +1,8 @@
 #include "timeline/TimeSheetLayout.h"
 
-#include "app/MainLayout.h"
 #include "app/Options.h"
 #include "app/Values.h"
+#include "mainwindow/MainLayout.h"
 #include "mainwindow/Views.h"
 #include "platform/Forms.h"
 #include "platform/Services.h"

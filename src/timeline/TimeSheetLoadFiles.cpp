@@ -2,10 +2,10 @@
 // window's two files (TimelineLoadFiles.h), written for the view's own rows
 // and scope. A write is skipped when rows, dates, window and project are as
 // they were at the view's last write and no other chart wrote since.
-#include "app/MainLayout.h"
 #include "app/Options.h"
-#include "costs/ResourceList.h"
 #include "app/Values.h"
+#include "costs/ResourceList.h"
+#include "mainwindow/MainLayout.h"
 #include "platform/Forms.h"
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"

@@ -1,10 +1,10 @@
 #include "timeline/TimeSheetMouse.h"
 
 #include "app/BusyGuard.h"
-#include "app/HintBar.h"
 #include "app/Options.h"
 #include "calendar/Calendar.h"
 #include "charts/GanttChart.h"
+#include "mainwindow/HintBar.h"
 #include "mainwindow/TaskDetails.h"
 #include "planning/PlanningGridState.h"
 #include "platform/Forms.h"

@@ -1,11 +1,11 @@
 #include "timeline/TimeSheetNames.h"
 
 #include "app/BusyGuard.h"
-#include "app/HintBar.h"
 #include "app/Options.h"
 #include "app/Translation.h"
 #include "app/Values.h"
 #include "charts/GanttChart.h"
+#include "mainwindow/HintBar.h"
 #include "mainwindow/TaskDetails.h"
 #include "planning/PlanningGridState.h"
 #include "planning/TaskCells.h"

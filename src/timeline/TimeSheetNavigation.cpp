@@ -1,10 +1,10 @@
 #include "timeline/TimeSheetNavigation.h"
 
 #include "app/BusyGuard.h"
-#include "app/MainLayout.h"
 #include "app/Options.h"
 #include "app/Preferences.h"
 #include "app/Values.h"
+#include "mainwindow/MainLayout.h"
 #include "mainwindow/Views.h"
 #include "platform/Forms.h"
 #include "store/Workspace.h"

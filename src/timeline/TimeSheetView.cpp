@@ -1,9 +1,9 @@
 #include "timeline/TimeSheetView.h"
 
 #include "app/BusyGuard.h"
-#include "app/HintBar.h"
 #include "app/Options.h"
 #include "charts/GanttChart.h"
+#include "mainwindow/HintBar.h"
 #include "mainwindow/TaskDetails.h"
 #include "platform/Forms.h"
 #include "platform/Services.h"

@@ -2,8 +2,6 @@
 
 #include "app/BusyGuard.h"
 #include "app/CurrencySymbol.h"
-#include "app/InfoWindows.h"
-#include "app/MainLayout.h"
 #include "app/Options.h"
 #include "app/Preferences.h"
 #include "app/Translation.h"
@@ -11,6 +9,8 @@
 #include "costs/EstimatePanel.h"
 #include "costs/Costs.h"
 #include "files/FileCommands.h"
+#include "mainwindow/InfoWindows.h"
+#include "mainwindow/MainLayout.h"
 #include "mainwindow/TaskDetails.h"
 #include "mainwindow/Views.h"
 #include "planning/InfoBarEdits.h"

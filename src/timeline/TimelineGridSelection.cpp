@@ -1,7 +1,6 @@
 #include "timeline/TimelineGridSelection.h"
 
 #include "app/BusyGuard.h"
-#include "app/CommonHelpers.h"
 #include "app/Options.h"
 #include "app/Values.h"
 #include "charts/GanttChart.h"

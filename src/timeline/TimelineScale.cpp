@@ -1,10 +1,10 @@
 #include "timeline/TimelineScale.h"
 
-#include "app/MainLayout.h"
 #include "app/Options.h"
 #include "app/Preferences.h"
 #include "app/Values.h"
 #include "calendar/Calendar.h"
+#include "mainwindow/MainLayout.h"
 #include "platform/Forms.h"
 #include "platform/Services.h"
 #include "platform/Surface.h"

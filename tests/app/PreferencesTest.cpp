@@ -1,6 +1,5 @@
 #include "app/Preferences.h"
 
-#include "app/CommonHelpers.h"
 #include "app/Options.h"
 #include "app/Startup.h"
 #include "app/Values.h"

@@ -107,5 +107,42 @@ TEST(Values, ParseDateText)
     EXPECT_EQ("12/31/2026", ShortDateText(DateSerial(2026, 12, 31)));
 }
 
+TEST(TextHelpers, TrimsTouchOnlyBlanks)
+{
+    EXPECT_EQ("  a b", TrimTrailingSpaces("  a b  "));
+    EXPECT_EQ("a b  ", TrimLeadingSpaces("  a b  "));
+    EXPECT_EQ("", TrimTrailingSpaces("   "));
+    EXPECT_EQ("", TrimLeadingSpaces("   "));
+    EXPECT_EQ("\ta\t", TrimTrailingSpaces("\ta\t "));
+}
+
+// Accented letters, the euro and pound signs and the typographic quotes stay;
+// control characters and the codes Windows-1252 leaves unassigned go.
+TEST(TextHelpers, KeepPrintableDropsOnlyControlAndUnassignedCharacters)
+{
+    const std::string text = "a\tb\xE9" "c\r\nd~\x7F\x80\x81\x8D\x8F\x90\x9D\xA3\x93\xFF";
+    EXPECT_EQ("ab\xE9" "cd~\x80\xA3\x93\xFF", KeepPrintable(text));
+    EXPECT_EQ("ab\xE9" "c\r\nd~\x80\xA3\x93\xFF", KeepPrintableAndBreaks(text));
+}
+
+TEST(NormalizeCenturyYear, MovesYearsOutside1980To2050ByACentury)
+{
+    struct Row { const char* name; double date; double expected; };
+    const Row rows[] = {
+        {"1905 forward", DateSerial(1905, 3, 1), DateSerial(2005, 3, 1)},
+        {"2099 back", DateSerial(2099, 12, 31), DateSerial(1999, 12, 31)},
+        {"1980 stays", DateSerial(1980, 1, 1), DateSerial(1980, 1, 1)},
+        {"2050 stays", DateSerial(2050, 12, 31), DateSerial(2050, 12, 31)},
+        {"time of day dropped", DateSerial(1979, 6, 15) + 10.5 / 24, DateSerial(2079, 6, 15)},
+    };
+    for (const Row& row : rows) EXPECT_EQ(row.expected, NormalizeCenturyYear(row.date)) << row.name;
+}
+
+TEST(MaxInteger, TakesTheLarger)
+{
+    EXPECT_EQ(3, MaxInteger(3, -4));
+    EXPECT_EQ(-2, MaxInteger(-5, -2));
+}
+
 }  // namespace
 }  // namespace tw

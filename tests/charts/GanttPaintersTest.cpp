@@ -1,6 +1,6 @@
 #include "charts/GanttPainters.h"
 
-#include "app/MainLayout.h"
+#include "mainwindow/MainLayout.h"
 #include "app/Options.h"
 #include "calendar/Calendar.h"
 #include "charts/GanttChart.h"

@@ -1,6 +1,6 @@
 #include "mainwindow/GanttView.h"
 
-#include "app/MainLayout.h"
+#include "mainwindow/MainLayout.h"
 #include "app/Options.h"
 #include "charts/GanttChart.h"
 #include "charts/GanttPainters.h"

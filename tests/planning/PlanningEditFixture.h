@@ -4,7 +4,7 @@
 // between two edits.
 #pragma once
 
-#include "app/MainLayout.h"
+#include "mainwindow/MainLayout.h"
 #include "planning/PlanningView.h"
 #include "platform/Forms.h"
 #include "schedule/ScheduleTestSupport.h"

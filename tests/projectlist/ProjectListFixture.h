@@ -2,7 +2,7 @@
 // that build a list of projects, order it and read it back by display row.
 #pragma once
 
-#include "app/CommonHelpers.h"
+#include "app/BusyGuard.h"
 #include "app/Startup.h"
 #include "app/Values.h"
 #include "platform/Events.h"

@@ -2,7 +2,7 @@
 
 #include "ScheduleTestSupport.h"
 #include "app/BusyGuard.h"
-#include "app/MainLayout.h"
+#include "mainwindow/MainLayout.h"
 #include "platform/Events.h"
 #include "platform/Forms.h"
 #include "store/Paging.h"

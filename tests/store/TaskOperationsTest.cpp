@@ -1,8 +1,8 @@
-#include "planning/TaskCommands.h"
 #include "store/TaskOperations.h"
 
 #include "app/Options.h"
 #include "mainwindow/TaskDetails.h"
+#include "planning/TaskCommands.h"
 
 #include "OpenProjectFixture.h"
 
@@ -399,6 +399,28 @@ TEST_F(TaskOperationsTest, LatestEndComparesDatesOnly)
     g_TaskCount = 3;
     ComputeLatestTaskEnd();
     EXPECT_EQ(kMonday + 3, g_ProjectLastDate);
+}
+
+class PercentCompleteTest : public test::ProgramFolderTest {};
+
+TEST_F(PercentCompleteTest, PercentCompleteIsClampedAndNeedsACurrentTask)
+{
+    ASSERT_TRUE(OpenSubprojectWorkFiles());
+    g_TaskCount = 2;
+    g_CurrentTask = 2;
+    SetTaskPercentComplete(150);
+    EXPECT_EQ(100, GetPercentComplete(g_SubprojectFiles, 2));
+    SetTaskPercentComplete(-5);
+    EXPECT_EQ(0, GetPercentComplete(g_SubprojectFiles, 2));
+    SetTaskPercentComplete(40);
+    EXPECT_EQ(40, GetPercentComplete(g_SubprojectFiles, 2));
+
+    long records = g_SubprojectFiles.resources.RecordCount();
+    g_CurrentTask = 7;   // left over from a larger subproject
+    SetTaskPercentComplete(50);
+    g_CurrentTask = -1;
+    SetTaskPercentComplete(50);
+    EXPECT_EQ(records, g_SubprojectFiles.resources.RecordCount()) << "no stray record";
 }
 
 }  // namespace

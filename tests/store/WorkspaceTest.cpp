@@ -87,5 +87,18 @@ TEST_F(WorkspaceTest, HelpModeAndTranslationFlagsFollowTheFiles)
     EXPECT_EQ(-1, g_TranslateForms);
 }
 
+TEST_F(WorkspaceTest, ProjectOrderIndexIsTheInverseOfThePositions)
+{
+    ResetProjectOrder();
+    g_ListPosition[1] = 3;
+    g_ListPosition[2] = 1;
+    g_ListPosition[3] = 2;
+    RebuildProjectOrderIndex();
+    EXPECT_EQ(2, g_ListOrder[1]);
+    EXPECT_EQ(3, g_ListOrder[2]);
+    EXPECT_EQ(1, g_ListOrder[3]);
+    EXPECT_EQ(100, g_ListOrder[100]);
+}
+
 }  // namespace
 }  // namespace tw

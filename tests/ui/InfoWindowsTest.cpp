@@ -1,7 +1,7 @@
-#include "app/InfoWindows.h"
-#include "app/forms/F_About.h"
-#include "app/forms/F_Announce.h"
-#include "app/forms/F_Recover.h"
+#include "mainwindow/InfoWindows.h"
+#include "mainwindow/forms/F_About.h"
+#include "mainwindow/forms/F_Announce.h"
+#include "mainwindow/forms/F_Recover.h"
 
 #include "TestSupport.h"
 

@@ -1,5 +1,5 @@
-#include "app/ReportChannel.h"
 #include "platform/qt/QtPrinter.h"
+#include "reports/ReportChannel.h"
 
 #include "TestSupport.h"
 

@@ -2,15 +2,15 @@
 // the program uses: a single-line text no wider than its control, a multi-line
 // one (line breaks, or a word-wrapping label tall enough for two lines) no
 // taller. A new window class joins by a row in kWindows.
-#include "app/forms/F_ASAP.h"
-#include "app/forms/F_About.h"
-#include "app/forms/F_Announce.h"
-#include "app/forms/F_EstimateHelp.h"
-#include "app/forms/F_Recover.h"
-#include "app/forms/F_Tutorial.h"
 #include "app/forms/F_Welcome.h"
 #include "calendar/forms/F_Calendar.h"
+#include "mainwindow/forms/F_ASAP.h"
+#include "mainwindow/forms/F_About.h"
+#include "mainwindow/forms/F_Announce.h"
+#include "mainwindow/forms/F_EstimateHelp.h"
 #include "mainwindow/forms/F_MAIN1.h"
+#include "mainwindow/forms/F_Recover.h"
+#include "mainwindow/forms/F_Tutorial.h"
 #include "platform/qt/FormWindow.h"
 #include "projectlist/forms/F_Summary.h"
 #include "schedule/forms/F_LinkManager.h"

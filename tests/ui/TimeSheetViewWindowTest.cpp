@@ -1,6 +1,6 @@
 #include "mainwindow/forms/F_MAIN1.h"
 
-#include "app/MainLayout.h"
+#include "mainwindow/MainLayout.h"
 #include "timeline/TimeSheetControls.h"
 
 #include "../timeline/TimeSheetTestSupport.h"

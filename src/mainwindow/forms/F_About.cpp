@@ -1,6 +1,6 @@
-#include "app/forms/F_About.h"
+#include "mainwindow/forms/F_About.h"
 
-#include "app/InfoWindows.h"
+#include "mainwindow/InfoWindows.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>

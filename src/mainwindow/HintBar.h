@@ -1,7 +1,7 @@
 // The hint bar: a one-line, translated help text in the status bar (StatusBar1,
 // its first panel held as the control's caption) of the project list F_Summary
 // or the main window F_MAIN1, and the automatic-backup check that runs after
-// every hint. Owns g_AutoBackupEnabled; g_LastAutoBackup is a workspace global.
+// every hint. g_AutoBackupEnabled is an option (app/Options.h), g_LastAutoBackup a workspace global.
 // Entry points: ShowHintBar, RunAutoBackupTimer.
 #pragma once
 
@@ -9,10 +9,6 @@
 #include <string>
 
 namespace tw {
-
-// -1 while the automatic backup runs; a preference, so InitializeGlobals leaves it
-// (on in the preference defaults, off once a preferences file has been read).
-extern int16_t g_AutoBackupEnabled;
 
 // Mode "show" shows both status bars and writes the text into the visible
 // windows' bars, "hide" hides both, any other mode writes the text into the

@@ -1,4 +1,4 @@
-#include "app/ReportChannel.h"
+#include "reports/ReportChannel.h"
 
 #include "TestSupport.h"
 #include "platform/RecordingPrinter.h"
@@ -142,6 +142,36 @@ TEST_F(ReportChannelTest, EachWindowFillsItsOwnTextBox)
     }
     for (const Row& row : rows)
         EXPECT_EQ(std::string(row.form) + "\r\n", FindForm(row.form)->controls.at("Text1").text) << row.form;
+}
+
+TEST(WrapText, BreaksAfterBlanksIntoAtMostFourLines)
+{
+    struct Row { const char* name; bool fullName; std::string text; int width; std::vector<std::string> lines; };
+    const Row rows[] = {
+        {"wraps after blanks", true, "AB CDEFGH IJ", 4, {"AB ", "CDEF", "GH ", "IJ"}},
+        {"unchecked cuts line 1", false, "AB CDEFGH IJ", 4, {"AB C", "", "", ""}},
+        {"unchecked short text whole", false, "AB", 4, {"AB", "", "", ""}},
+        {"empty text", true, "", 4, {"", "", "", ""}},
+        {"text ends in line 2", true, "ABCD EF", 5, {"ABCD ", "EF", "", ""}},
+        {"line 4 never cut at a blank, rest dropped", true, "AAA BBB CCC DD EEEE", 4, {"AAA ", "BBB ", "CCC ", "DD E"}},
+        {"only the first 80 of 100 used", true, std::string(100, 'x'), 20,
+         {std::string(20, 'x'), std::string(20, 'x'), std::string(20, 'x'), std::string(20, 'x')}},
+    };
+    for (const Row& row : rows) {
+        g_ShowFullTaskName = row.fullName ? -1 : 0;
+        WrapText(row.text, static_cast<int16_t>(row.width));
+        ASSERT_EQ(11u, g_WrapLines.size()) << row.name;
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(row.lines[i], g_WrapLines[i + 1]) << row.name << " line " << i + 1;
+        for (int i = 5; i <= 10; ++i) EXPECT_EQ("", g_WrapLines[i]) << row.name;
+    }
+    g_ShowFullTaskName = -1;
+}
+
+TEST(MapPrinterFontName, FirstPreferredFontAsThePrinterSpellsIt)
+{
+    EXPECT_EQ("HELVETICA", MapPrinterFontName({"Courier", "HELVETICA", "Arial"}, "Courier"));
+    EXPECT_EQ("Courier", MapPrinterFontName({"Courier", "Arial Black"}, "Courier"));
+    EXPECT_EQ("Courier", MapPrinterFontName({}, "Courier"));
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "app/HintBar.h"
+#include "mainwindow/HintBar.h"
 
 #include "app/BusyGuard.h"
 #include "app/Values.h"

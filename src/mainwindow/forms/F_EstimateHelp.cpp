@@ -1,6 +1,6 @@
-#include "app/forms/F_EstimateHelp.h"
+#include "mainwindow/forms/F_EstimateHelp.h"
 
-#include "app/InfoWindows.h"
+#include "mainwindow/InfoWindows.h"
 #include "platform/Surface.h"
 
 #include <QLabel>

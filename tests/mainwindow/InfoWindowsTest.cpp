@@ -1,4 +1,4 @@
-#include "app/InfoWindows.h"
+#include "mainwindow/InfoWindows.h"
 
 #include "TestSupport.h"
 

@@ -1,6 +1,6 @@
-#include "app/forms/F_Recover.h"
+#include "mainwindow/forms/F_Recover.h"
 
-#include "app/InfoWindows.h"
+#include "mainwindow/InfoWindows.h"
 #include "platform/qt/QtServices.h"
 
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "app/MainLayout.h"
+#include "mainwindow/MainLayout.h"
 
 #include "app/Values.h"
 #include "charts/PertChart.h"

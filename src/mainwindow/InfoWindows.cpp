@@ -1,4 +1,4 @@
-#include "app/InfoWindows.h"
+#include "mainwindow/InfoWindows.h"
 
 #include "app/ProgramFolder.h"
 #include "app/Translation.h"

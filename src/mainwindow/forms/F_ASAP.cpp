@@ -1,6 +1,6 @@
-#include "app/forms/F_ASAP.h"
+#include "mainwindow/forms/F_ASAP.h"
 
-#include "app/InfoWindows.h"
+#include "mainwindow/InfoWindows.h"
 #include "platform/Forms.h"
 #include "platform/qt/QtSurface.h"
 

@@ -1,9 +1,14 @@
-#include "app/ReportChannel.h"
+#include "reports/ReportChannel.h"
 
+#include "app/Options.h"
 #include "app/Values.h"
 #include "platform/Forms.h"
 #include "platform/Printer.h"
 #include "store/Workspace.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
 
 namespace tw {
 
@@ -12,7 +17,32 @@ float g_SavedPrinterFontSize = 0;
 int16_t g_ReportLineCount = 0;
 std::FILE* g_ReportFile = nullptr;
 
+std::vector<std::string> g_WrapLines(11);
+
 namespace {
+
+constexpr int kWrapLineCount = 4;
+
+// The printer fonts preferred for the charts, in lower case.
+constexpr std::array<std::string_view, 4> kPreferredPrinterFonts = {"arial", "helvetica", "times new roman",
+                                                                     "century schoolbook"};
+
+// Lines 1..4 of at most width characters. A full line 1..3 with text after it
+// ends after its last blank, which stays on the line; without a blank it is cut
+// at width. Line 4 is never cut at a blank, and what follows it is dropped.
+void WrapAtBlanks(const std::string& text, size_t width)
+{
+    size_t start = 0;
+    for (int line = 1; line <= kWrapLineCount && start < text.size(); ++line) {
+        size_t length = std::min(width, text.size() - start);
+        if (line < kWrapLineCount && start + length < text.size()) {
+            size_t blank = std::string_view(text).substr(start, length).rfind(' ');
+            if (blank != std::string_view::npos) length = blank + 1;
+        }
+        g_WrapLines[line] = text.substr(start, length);
+        start += length;
+    }
+}
 
 // Exactly these eight characters, case-sensitive: "chr$(12)" is ordinary text.
 constexpr const char* kPageBreakMarker = "CHR$(12)";
@@ -120,12 +150,31 @@ bool OpenProjectDataOutput(const std::string& path) { return OpenReportOutput("F
 void WriteProjectDataLine(const std::string& text) { WriteReportLine("F_Reports1", text); }
 bool CloseProjectDataOutput() { return CloseReportOutput(); }
 
+void WrapText(const std::string& text, int16_t width)
+{
+    g_WrapLines.assign(11, "");
+    if (width <= 0) return;
+    std::string used = text.substr(0, static_cast<size_t>(kWrapLineCount) * width);
+    if (g_ShowFullTaskName == 0) g_WrapLines[1] = used.substr(0, width);
+    else WrapAtBlanks(used, width);
+}
+
+std::string MapPrinterFontName(const std::vector<std::string>& printerFonts, const std::string& currentFont)
+{
+    for (const std::string& font : printerFonts)
+        if (std::find(kPreferredPrinterFonts.begin(), kPreferredPrinterFonts.end(), LowerCase(font)) !=
+            kPreferredPrinterFonts.end())
+            return font;
+    return currentFont;
+}
+
 void ResetReportChannel()
 {
     CloseReportFile();
     g_SavedPrinterFontName.clear();
     g_SavedPrinterFontSize = 0;
     g_ReportLineCount = 0;
+    g_WrapLines.assign(11, "");
 }
 
 }  // namespace tw

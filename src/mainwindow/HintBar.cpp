@@ -1,6 +1,7 @@
-#include "app/HintBar.h"
+#include "mainwindow/HintBar.h"
 
 #include "app/BusyGuard.h"
+#include "app/Options.h"
 #include "app/Translation.h"
 #include "app/Values.h"
 #include "platform/Forms.h"
@@ -10,8 +11,6 @@
 #include <cmath>
 
 namespace tw {
-
-int16_t g_AutoBackupEnabled = -1;
 
 namespace {
 

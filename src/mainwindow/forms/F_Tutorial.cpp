@@ -1,6 +1,6 @@
-#include "app/forms/F_Tutorial.h"
+#include "mainwindow/forms/F_Tutorial.h"
 
-#include "app/InfoWindows.h"
+#include "mainwindow/InfoWindows.h"
 #include "platform/Forms.h"
 #include "platform/Services.h"
 #include "platform/Surface.h"

@@ -1,6 +1,6 @@
-#include "app/ScrollPanels.h"
+#include "mainwindow/ScrollPanels.h"
 
-#include "app/MainLayout.h"
+#include "mainwindow/MainLayout.h"
 #include "app/Values.h"
 #include "charts/PertChart.h"
 #include "planning/PlanningGridState.h"

@@ -1,15 +1,15 @@
-#include "app/ScrollPanels.h"
+#include "mainwindow/ScrollPanels.h"
 
-#include "app/CommonHelpers.h"
-#include "app/MainLayout.h"
 #include "app/Values.h"
 #include "charts/PertChart.h"
+#include "mainwindow/MainLayout.h"
 #include "mainwindow/TaskDetails.h"
 #include "planning/PlanningGridState.h"
 #include "planning/PlanningView.h"
 #include "platform/Events.h"
 #include "platform/Forms.h"
 #include "platform/Services.h"
+#include "store/OutlineLookups.h"
 #include "store/Workspace.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
-#include "app/forms/F_Announce.h"
+#include "mainwindow/forms/F_Announce.h"
 
-#include "app/InfoWindows.h"
+#include "mainwindow/InfoWindows.h"
 
 #include <QLabel>
 #include <QPushButton>

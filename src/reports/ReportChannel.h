@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace tw {
 
@@ -42,6 +43,14 @@ void WriteProjectDataLine(const std::string& text);
 bool CloseProjectDataOutput();
 
 // Closes the text file and resets the channel's globals (InitializeGlobals).
+extern std::vector<std::string> g_WrapLines;     // 0..10: lines 1..4 of the last WrapText
+// Fills g_WrapLines(1..4) from the first 4 x width characters of the text: the
+// report generator's "Show Full Task Name" (g_ShowFullTaskName, -1 as designed)
+// wraps at blanks, else the text is cut to one line.
+void WrapText(const std::string& text, int16_t width);
+// The first of the preferred fonts the printer has, as it spells it, else its current font.
+std::string MapPrinterFontName(const std::vector<std::string>& printerFonts, const std::string& currentFont);
+
 void ResetReportChannel();
 
 }  // namespace tw
