@@ -134,6 +134,7 @@ TEST_F(ToolbarTest, RowButtonsInsertAtTheRowOfTheView)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        TearDown();   // each case starts afresh in a folder of its own; the last one is removed after the test
         SetUp();
         g_CurrentView = c.view;
         g_SelectedRow = c.selectedRow;
@@ -142,7 +143,6 @@ TEST_F(ToolbarTest, RowButtonsInsertAtTheRowOfTheView)
         Click("Command6(0)");
         EXPECT_EQ("Check", Label(c.titledRowAfter));
         EXPECT_EQ(c.titledRowAfter != 2 ? -1 : 0, g_ProjectDirty);
-        TearDown();
     }
 }
 

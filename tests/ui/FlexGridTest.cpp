@@ -6,6 +6,7 @@
 #include "platform/qt/FormWindow.h"
 #include "platform/qt/QtSurface.h"
 
+#include <filesystem>
 #include <QImage>
 #include <QScrollBar>
 #include <QTest>
@@ -93,7 +94,7 @@ TEST_F(FlexGridTest, FilledGridPaintsEveryCellWhereTheModelPlacesIt)
     GridWindow window;
     window.Mirror();
     QImage image = window.grid->viewport()->grab().toImage();
-    image.save("FilledGrid.png");   // beside the test run, for a look
+    image.save(QString::fromStdString((std::filesystem::path(::testing::TempDir()) / "FilledGrid.png").string()));   // for a look
     GridClientArea area = GridClient(Form("F_TestGrid")["MSFlexGrid1"]);
     EXPECT_EQ(QSize(area.width / kTwipsPerPixel, area.height / kTwipsPerPixel), window.grid->viewport()->size());
     const GridState& grid = Grid();

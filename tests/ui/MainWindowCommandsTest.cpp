@@ -109,10 +109,10 @@ protected:
         EXPECT_NE(nullptr, widget) << name;
         return widget;
     }
-    static void Save(QWidget& window, const std::string& file)
+    void Save(QWidget& window, const std::string& file)
     {
         QPixmap picture = window.grab();
-        ASSERT_TRUE(picture.save(QString::fromStdString((std::filesystem::current_path() / file).string())));
+        ASSERT_TRUE(picture.save(QString::fromStdString(Path(file))));
     }
     WindowServices services_;
 };

@@ -46,7 +46,7 @@ public:
 void Save(F_MAIN1& window, const std::string& file)
 {
     QPixmap picture = window.grab();
-    ASSERT_TRUE(picture.save(QString::fromStdString((std::filesystem::current_path() / file).string())));
+    ASSERT_TRUE(picture.save(QString::fromStdString(file)));
 }
 
 // Three outline rows:
@@ -135,7 +135,7 @@ TEST_F(PlanningViewWindowTest, EveryPanelInItsPlaceSmallAndMaximised)
     EXPECT_EQ(QColor(0, 0, 255), drawn.pixelColor(int(cellWidth / 2), int(cellHeight / 2)));
     EXPECT_EQ(QColor(255, 0, 0), drawn.pixelColor(int(3.5 * cellWidth), int(1.5 * cellHeight)));   // critical 3
     EXPECT_EQ("Survey", Form("F_MAIN1")["Text4"].text);
-    Save(window, "F_MAIN1_planning_class1.png");
+    Save(window, Path("F_MAIN1_planning_class1.png"));
 
     // Maximised on a screen of 1024 x 768 pixels, as a window manager would size it.
     services_.screenHeight = 768 * kTwipsPerPixel;
@@ -148,7 +148,7 @@ TEST_F(PlanningViewWindowTest, EveryPanelInItsPlaceSmallAndMaximised)
     EXPECT_EQ(3, g_DisplaySizeClass);
     for (const char* panel : {"Picture3", "Picture4", "Label4", "Label5", "Picture21", "Picture14", "Picture16"})
         ExpectPlaced(window, panel);
-    Save(window, "F_MAIN1_planning_maximised.png");
+    Save(window, Path("F_MAIN1_planning_maximised.png"));
 }
 
 // The program started on a project file, as from the command line; the main
@@ -195,7 +195,7 @@ TEST_F(PlanningViewStartTest, ProjectFileOpensIntoThePlanningView)
     EXPECT_EQ(QColor(0, 0, 0), centre(1.1, 0.5)) << "the link enters box 2 from the left";
     EXPECT_EQ(QColor(255, 255, 255), centre(2.5, 0.5));
     EXPECT_EQ("Task 1.1", Form("F_MAIN1")["Text4"].text);
-    Save(window, "F_MAIN1_opened_project.png");
+    Save(window, Path("F_MAIN1_opened_project.png"));
 }
 
 // Keys typed into the real boxes of the info bar reach the edit road: a duration
@@ -297,7 +297,7 @@ TEST_F(PlanningViewWindowTest, GesturesOnTheRealGridAndTitleBoxes)
     QTest::keyClick(grid, Qt::Key_S);
     window.Mirror();
     EXPECT_EQ("Surveys", Form("F_MAIN1")["Text4"].text);
-    Save(window, "F_MAIN1_planning_edited.png");
+    Save(window, Path("F_MAIN1_planning_edited.png"));
 }
 
 }  // namespace
