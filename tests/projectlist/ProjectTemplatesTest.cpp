@@ -1,5 +1,6 @@
 #include "projectlist/ProjectTemplates.h"
 
+#include "app/BusyGuard.h"
 #include "app/Values.h"
 #include "calendar/Calendar.h"
 #include "calendar/WorkingTime.h"
@@ -110,20 +111,26 @@ TEST_F(ProjectTemplatesTest, ImportIsRefusedWhenTheListWouldPassOneHundredProjec
     }
 }
 
-TEST_F(ProjectTemplatesTest, CancelAtTheSaveQuestionChangesNothing)
+TEST_F(ProjectTemplatesTest, CancelAtTheSaveQuestionOrABusyProgramChangesNothing)
 {
-    MakeProjects(2);
-    Select(1);
-    g_ProjectDirty = -1;
-    std::string name = g_ProjectName;
-    services->answers = {kAnswerCancel};
-    services->fileAnswers = {Path("never.prm")};
-    ImportIntoProjectList();
-    EXPECT_EQ(2, g_SubprojectCount);
-    EXPECT_EQ(1, g_CurrentSubproject);
-    EXPECT_EQ("P2", Trim(g_ProjectSummaries[2].Title));
-    EXPECT_EQ(name, g_ProjectName);
-    EXPECT_EQ(1u, services->fileAnswers.size()) << "no file was asked for";
+    for (bool busy : {false, true}) {
+        MakeProjects(2);
+        Select(1);
+        g_ProjectDirty = -1;
+        std::string name = g_ProjectName;
+        services->messages.clear();
+        services->answers = {kAnswerCancel};
+        services->fileAnswers = {Path("never.prm")};
+        if (busy) BeginBusy();
+        ImportIntoProjectList();
+        if (busy) EndBusy();
+        EXPECT_EQ(2, g_SubprojectCount) << busy;
+        EXPECT_EQ(1, g_CurrentSubproject) << busy;
+        EXPECT_EQ("P2", Trim(g_ProjectSummaries[2].Title)) << busy;
+        EXPECT_EQ(name, g_ProjectName) << busy;
+        EXPECT_EQ(1u, services->fileAnswers.size()) << busy << ": no file was asked for";
+        EXPECT_EQ(busy ? 0u : 1u, services->messages.size()) << busy << ": the save question only when idle";
+    }
 }
 
 TEST_F(ProjectTemplatesTest, TheListWindowTakesInputAgainHoweverTheTemplateWindowCloses)

@@ -319,5 +319,21 @@ TEST_F(ControlMirrorTest, WindowWithoutCloseIgnoresTheCloseRequestUntilTheProgra
     EXPECT_EQ(nullptr, FindForm("F_TestMirror"));
 }
 
+// Fixed-size dialogs are designed with a title and nothing else; losing Close
+// must not give them minimise and maximise.
+TEST_F(ControlMirrorTest, DialogWithoutCloseGainsNoMinimiseOrMaximise)
+{
+    MirrorWindow window;
+    window.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    Model().controlBox = false;
+    window.Mirror();
+    EXPECT_FALSE(window.windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(window.windowFlags() & Qt::WindowMinMaxButtonsHint);
+    Model().controlBox = true;
+    window.Mirror();
+    EXPECT_TRUE(window.windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(window.windowFlags() & Qt::WindowMinMaxButtonsHint);
+}
+
 }  // namespace
 }  // namespace tw

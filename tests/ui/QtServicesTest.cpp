@@ -67,6 +67,23 @@ QStringList FilesListed(const QString& folder, const QString& qtFilter)
     return QDir(folder).entryList(match.captured(1).split(' ', Qt::SkipEmptyParts), QDir::Files, QDir::Name);
 }
 
+TEST(MessageText, EachStoredLineBreakIsOneBreak)
+{
+    struct Case {
+        const char* name;
+        const char* prompt;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"CarriageReturnLineFeed", "Invalid Start Time\r\nUse hh:mm", "Invalid Start Time\nUse hh:mm"},
+        {"LineFeedCarriageReturn", "Next Shift Cannot Start Before\n\rEarlier Shift Ends",
+         "Next Shift Cannot Start Before\nEarlier Shift Ends"},
+        {"LoneCarriageReturns", "Cannot Add Predecessor\r This Would Create A", "Cannot Add Predecessor\n This Would Create A"},
+        {"BlankLineKept", "First\r\n\r\nSecond", "First\n\nSecond"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(QString(c.shown), MessageText(c.prompt)) << c.name;
+}
+
 TEST(FileDialogFilter, EachFilterListsTheFilesItNames)
 {
     QTemporaryDir folder;

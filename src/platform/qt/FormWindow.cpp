@@ -136,14 +136,19 @@ void FormWindow::MirrorTabOrder(const FormState& form)
         QWidget::setTabOrder(qobject_cast<QWidget*>(Control(order[i - 1])), qobject_cast<QWidget*>(Control(order[i])));
 }
 
-// A window without Close shows no close box (its minimise and maximise stay).
+// A window without Close shows no close box. A window with the desktop's usual
+// decorations keeps its minimise and maximise; a fixed-size dialog, designed
+// with its own few decorations, gains none.
 void FormWindow::MirrorControlBox(bool controlBox)
 {
     if (controlBox == controlBoxShown_) return;
     controlBoxShown_ = controlBox;
     bool shown = isVisible();
     Qt::WindowFlags flags = windowFlags();
-    if (controlBox) flags = (flags | Qt::WindowCloseButtonHint) & ~Qt::CustomizeWindowHint;
+    const bool designed = property("twDesignedDecorations").toBool() || (flags & Qt::CustomizeWindowHint);
+    setProperty("twDesignedDecorations", designed);
+    if (designed) flags = controlBox ? flags | Qt::WindowCloseButtonHint : flags & ~Qt::WindowCloseButtonHint;
+    else if (controlBox) flags = (flags | Qt::WindowCloseButtonHint) & ~Qt::CustomizeWindowHint;
     else flags = (flags | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint) & ~Qt::WindowCloseButtonHint;
     setWindowFlags(flags);
     if (shown) show();   // new flags hide a shown window

@@ -46,7 +46,7 @@ int QtServices::MessageBox(const std::string& prompt, int buttons, const std::st
     QMessageBox box(QApplication::activeWindow());
     // A message without a title of its own carries the program's name, not the executable's.
     box.setWindowTitle(title.empty() ? QStringLiteral("TallowickPlus") : ToQString(title));
-    box.setText(ToQString(prompt));
+    box.setText(MessageText(prompt));
     switch (buttons & 0x70) {
     case kCritical: box.setIcon(QMessageBox::Critical); break;
     case kQuestion: box.setIcon(QMessageBox::Question); break;
@@ -67,6 +67,12 @@ int QtServices::MessageBox(const std::string& prompt, int buttons, const std::st
     case QMessageBox::Cancel: return kAnswerCancel;
     default: return kAnswerOk;
     }
+}
+
+QString MessageText(const std::string& prompt)
+{
+    QString text = ToQString(prompt);
+    return text.replace("\r\n", "\n").replace("\n\r", "\n").replace('\r', '\n');
 }
 
 std::string QtFileFilter(const std::string& filter)

@@ -68,6 +68,9 @@ bool ConnectsWithin(const QString& host, quint16 port, int milliseconds, const H
 
 // Old file-dialog filter "Projects (*.prm)|*.prm|All Files|*.*" in Qt's form.
 std::string QtFileFilter(const std::string& filter);
+// A message's prompt as the box shows it: stored texts break lines with CR LF,
+// LF CR or a lone CR, and each is one line break, never a blank line.
+QString MessageText(const std::string& prompt);
 
 // Where a save dialog starts: the proposed name in the start folder; without a
 // folder, the name alone, which the dialog takes in the working folder.
