@@ -99,7 +99,9 @@ TEST_F(ExportTest, CommandsAskForAFileAndReport)
         c.command();
         std::vector<std::string> prompts = TakePrompts();
         EXPECT_EQ(prompts, c.message.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.message});
-        if (*c.written != '\0') EXPECT_FALSE(ReadBytes(Path(c.written)).empty());
+        if (*c.written != '\0') {
+            EXPECT_FALSE(ReadBytes(Path(c.written)).empty());
+        }
         EXPECT_FALSE(Form("F_Announce").visible);
     }
 }

@@ -145,7 +145,9 @@ TEST(ImportFieldsTest, ParseMpxDurationConvertsThroughTheStandardDay)
         formats.decimal = c.decimal;
         int32_t slots = -1;
         ASSERT_EQ(ParseMpxDuration(c.text, formats, slots), c.read) << c.name;
-        if (c.read) EXPECT_EQ(slots, c.slots) << c.name;
+        if (c.read) {
+            EXPECT_EQ(slots, c.slots) << c.name;
+        }
     }
 }
 
