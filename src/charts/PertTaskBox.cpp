@@ -54,30 +54,7 @@ void AssignPertCellGeometry()
     g_CellGeom03 = 0.15;
     g_CellGeom04 = 0.75;
     g_CellGeom05 = 0.15;
-    g_CellGeom06 = g_CellGeom03 + g_CellGeom04 / 2;
-    g_CellGeom07 = 0;
-    g_CellGeom08 = g_CellGeom01;
-    g_CellGeom09 = g_CellGeom06;
-    g_CellGeom10 = g_CellGeom01 + g_CellGeom02;
-    g_CellGeom11 = 0.05;
-    g_CellGeom12 = g_CellGeom01 + g_CellGeom02 + g_CellGeom11;
-    g_CellGeom13 = 0.1;
-    g_CellGeom14 = 0.1;
-    g_CellGeom15 = g_CellGeom09;
-    g_CellGeom16 = g_CellGeom15 - g_CellGeom14 / 2;
-    g_CellGeom17 = g_CellGeom12 + g_CellGeom13 / 2;
-    g_CellGeom18 = g_CellGeom17;
-    g_CellGeom19 = g_CellGeom16 + g_CellGeom14;
-    g_CellGeom20 = 1 - g_CellGeom19;
-    g_CellGeom21 = g_CellGeom12 + g_CellGeom13;
-    g_CellGeom22 = g_CellGeom15;
-    g_CellGeom23 = 0.1;
-    g_CellGeom24 = 0;
-    g_CellGeom25 = g_CellGeom17;
-    g_CellGeom26 = g_CellGeom16;
-    g_CellGeom27 = 0.005;
-    g_CellGeom28 = 0.15;
-    g_CellGeom29 = 0.005;
+    DeriveCellGeometry();
 }
 
 // One lane piece: drawn when its field is above 0 (the through line when

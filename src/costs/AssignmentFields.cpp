@@ -82,4 +82,18 @@ void AssignmentFields::SetSingle(int offset, float value)
     file_.WriteField(record_, offset, 4, bytes);
 }
 
+void AssignmentFields::RemoveEntry(EntryKind kind, int k)
+{
+    const int count = Count(kind);
+    if (k < 1 || k > count) return;
+    for (int i = k; i < count; ++i) {
+        SetEntry(kind, i, Entry(kind, i + 1));
+        if (kind != EntryKind::Resource) continue;
+        SetLoad(i, Load(i + 1));
+        SetQuantity(i, Quantity(i + 1));
+        SetMode(i, Mode(i + 1));
+    }
+    SetCount(kind, count - 1);
+}
+
 }  // namespace tw

@@ -32,6 +32,9 @@ public:
     void SetLoad(int k, float load) { SetSingle(TaskResourceRecord::kLoadOffset + 4 * k, load); }
     void SetQuantity(int k, float quantity) { SetSingle(TaskResourceRecord::kQuantityOffset + 4 * k, quantity); }
     void SetMode(int k, int32_t mode);
+    // Removes entry k of a kind: later entries move down one place (a resource
+    // with its load, quantity and mode). An entry beyond the count is left alone.
+    void RemoveEntry(EntryKind kind, int k);
 
 private:
     static int EntryOffset(EntryKind kind, int k);

@@ -97,20 +97,6 @@ bool AsksToDelete(const std::string& what, const std::string& name)
 
 // ---- task grids ----
 
-void RemoveSlot(AssignmentFields& record, EntryKind kind, int k)
-{
-    int count = record.Count(kind);
-    if (count < k || count == 0) return;
-    for (int i = k; i < count; ++i) {
-        record.SetEntry(kind, i, record.Entry(kind, i + 1));
-        if (kind != EntryKind::Resource) continue;
-        record.SetLoad(i, record.Load(i + 1));
-        record.SetQuantity(i, record.Quantity(i + 1));
-        record.SetMode(i, record.Mode(i + 1));
-    }
-    record.SetCount(kind, count - 1);
-}
-
 void ClearGrid(int tab)
 {
     g_SuppressCostGridEvents = -1;
@@ -169,7 +155,7 @@ void EditTaskCell(int tab)
 void DeleteTaskRowAndRefill(int tab, int row)
 {
     AssignmentFields record = Assignments(g_CurrentTask);
-    RemoveSlot(record, KindOfTab(tab), row);
+    record.RemoveEntry(KindOfTab(tab), row);
     if (tab == kTaskResourcesTab) FillTaskResourceGrid(g_CurrentTask);
     else FillTaskExpenditureGrid(g_CurrentTask);
 }

@@ -186,21 +186,6 @@ ResourceRecord TypedExpenditure()
     return entry;
 }
 
-// Removes slot k of a kind: later slots move down one place (a resource with
-// its load, quantity and mode).
-void RemoveSlot(AssignmentFields& record, EntryKind kind, int k)
-{
-    int count = record.Count(kind);
-    for (int i = k; i < count; ++i) {
-        record.SetEntry(kind, i, record.Entry(kind, i + 1));
-        if (kind != EntryKind::Resource) continue;
-        record.SetLoad(i, record.Load(i + 1));
-        record.SetQuantity(i, record.Quantity(i + 1));
-        record.SetMode(i, record.Mode(i + 1));
-    }
-    record.SetCount(kind, count - 1);
-}
-
 void ChooseResourceEntry()
 {
     if (ChosenResource() == 0) return;
@@ -446,7 +431,7 @@ void RemoveTaskResource()
     if (!IsTaskValid(g_CurrentTask)) return;
     AssignmentFields record = AssignmentsOf(g_CurrentTask);
     if (row >= record.Count(EntryKind::Resource)) return;
-    RemoveSlot(record, EntryKind::Resource, row + 1);
+    record.RemoveEntry(EntryKind::Resource, row + 1);
     ListTaskResources(g_CurrentTask);
 }
 
@@ -498,7 +483,7 @@ void DeleteTaskExpenditure(int16_t task)
     if (!IsTaskValid(task)) return;
     AssignmentFields record = AssignmentsOf(task);
     if (row >= record.Count(EntryKind::Expenditure)) return;
-    RemoveSlot(record, EntryKind::Expenditure, row + 1);
+    record.RemoveEntry(EntryKind::Expenditure, row + 1);
     ListTaskResources(g_CurrentTask);
 }
 

@@ -238,6 +238,11 @@ void InitPlanningGridGeometry()
     g_CellGeom03 = 0.25;
     g_CellGeom04 = 0.5;
     g_CellGeom05 = 0.15;
+    DeriveCellGeometry();
+}
+
+void DeriveCellGeometry()
+{
     g_CellGeom06 = g_CellGeom04 * 0.5 + g_CellGeom03;
     g_CellGeom07 = 0;
     g_CellGeom08 = g_CellGeom01;

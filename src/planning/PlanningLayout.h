@@ -57,6 +57,10 @@ PlanningLayout ComputePlanningLayout(int16_t sizeClass, bool resetSplitter, cons
 // clears nor draws the grid.
 void LayoutPlanningView(bool resetSplitter);
 void InitPlanningGridGeometry();
+// The cell geometry that follows from its first five fractions (box left, box
+// width, box top, box height, text margin), the same for every view that draws
+// task boxes.
+void DeriveCellGeometry();
 // The grid's drawing surface, in its cell scale.
 Surface& PlanningGridSurface();
 void ResetPlanningLayoutState();
