@@ -322,6 +322,8 @@ bool LeaveProgram()
 
 }  // namespace
 
+// The subproject entries of the Window menus come with the subproject commands;
+// until then those menus stay hidden, and there is nothing in them to refresh.
 void RefreshWindowMenus() {}
 
 void OpenProjectFile() { OpenChosenProject(true); }

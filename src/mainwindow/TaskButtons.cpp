@@ -119,10 +119,6 @@ void OpenTaskCostsDialog()
     ShowTaskCostsDialog(TaskIdText(g_CurrentTask));
 }
 
-void G_RESOURCES_BUTTON() {}
-void G_ENTRY_BUTTON() {}
-void G_PERT_BUTTON() {}
-void G_GANTT_BUTTON() {}
 
 void ChooseAsapAlapEntry()
 {

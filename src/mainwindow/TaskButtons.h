@@ -1,6 +1,6 @@
 // The main window's task commands that its buttons, toolbar icons and menu
-// entries share (its public methods G_CALENDAR_BUTTON ... G_GANTT_BUTTON), the
-// info bar's buttons Command4 "Notes", "Links", "Cost", and the ASAP/ALAP bar
+// entries share (G_CALENDAR_BUTTON, G_NOTES_BUTTON, G_LINKS_BUTTON and
+// G_COSTS_BUTTON), the info bar's buttons Command4 "Notes", "Links", "Cost", and the ASAP/ALAP bar
 // Picture18: the list Combo1, whose entries 0 and 1 decide whether new tasks are
 // ASAP or ALAP (g_NewTasksAlap) and whose entries 2 to 4 are commands that
 // "Execute" (Command11(0)) runs, its help "?" and its close box "X".
@@ -32,10 +32,6 @@ void G_COSTS_BUTTON();
 // when the dialog closes, the task panel and the views show the changes.
 void OpenTaskCostsDialog();
 // Kept for the icons and buttons that call them; they do nothing.
-void G_RESOURCES_BUTTON();
-void G_ENTRY_BUTTON();
-void G_PERT_BUTTON();
-void G_GANTT_BUTTON();
 
 // Click or Change of Combo1: takes the choice for new tasks; "New Tasks are
 // ALAP" is refused (and the list set back) while resource levelling is on.
