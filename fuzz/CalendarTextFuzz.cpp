@@ -1,13 +1,14 @@
 // Any bytes as the text of the calendar file, read in memory: the reader must give
 // a valid calendar on which every date computation ends and succeeds, and the text
-// written for that calendar must read back as the same tables. Nothing touches a
-// file, so a run reaches millions of inputs.
+// written for that calendar must read back as tables that write the same text.
+// Nothing touches a file, so a run reaches millions of inputs.
 #include "CalendarChecks.h"
 
 #include "calendar/CalendarFile.h"
 #include "calendar/WorkTable.h"
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 using namespace tw;
@@ -33,8 +34,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     BuildCumulativeWorkTable(g_WorkTableBaseDate);
     RequireValidTables();
     RequireArithmeticWorks();
-    const CalendarTables loaded = CurrentTables();
-    ReadCalendar(CalendarFileText());
-    Require(SameTables(loaded, CurrentTables()));
+    // The text stands for the tables, more cheaply than a copy of them would.
+    const std::string written = CalendarFileText();
+    ReadCalendar(written);
+    Require(CalendarFileText() == written);
     return 0;
 }

@@ -275,21 +275,19 @@ public:
     // False once the 90 lines are complete: the rest need not be read.
     bool Feed(std::string_view piece)
     {
-        constexpr size_t kKeep = kKeyWidth + kLabelLineLength;
-        for (char c : piece) {
-            const bool lineFeedOfPair = afterReturn_ && c == '\n';
-            afterReturn_ = false;
-            if (lineFeedOfPair) continue;
-            if (c == '\r' || c == '\n') {
-                lines_.push_back(line_);
-                line_.clear();
-                open_ = false;
-                afterReturn_ = c == '\r';
-                if (static_cast<int>(lines_.size()) == kLineCount) return false;
-                continue;
-            }
-            open_ = true;
-            if (line_.size() < kKeep) line_ += c;
+        size_t at = 0;
+        SkipLineFeedOfPair(piece, at);
+        while (at < piece.size()) {
+            const size_t end = std::min(piece.find_first_of("\r\n", at), piece.size());
+            Keep(piece.substr(at, end - at));
+            if (end == piece.size()) return true;
+            lines_.push_back(line_);
+            line_.clear();
+            open_ = false;
+            afterReturn_ = piece[end] == '\r';
+            at = end + 1;
+            SkipLineFeedOfPair(piece, at);
+            if (static_cast<int>(lines_.size()) == kLineCount) return false;
         }
         return true;
     }
@@ -307,6 +305,22 @@ public:
     }
 
 private:
+    // A CR just read takes the LF that follows it, in this piece or the next.
+    void SkipLineFeedOfPair(std::string_view piece, size_t& at)
+    {
+        if (!afterReturn_ || at >= piece.size()) return;
+        afterReturn_ = false;
+        if (piece[at] == '\n') ++at;
+    }
+    // The bytes of a line up to the line end, of which only what can be used is kept.
+    void Keep(std::string_view bytes)
+    {
+        constexpr size_t kKeep = kKeyWidth + kLabelLineLength;
+        if (bytes.empty()) return;
+        open_ = true;
+        if (line_.size() < kKeep) line_.append(bytes.substr(0, kKeep - line_.size()));
+    }
+
     std::vector<std::string> lines_;
     std::string line_;
     bool open_ = false;          // line_ has bytes not yet ended by a line end
