@@ -56,6 +56,28 @@ std::vector<std::pair<double, int64_t>> ListedCorrections()
     return corrections;
 }
 
+// Entries from..to of the table of a whole base day `first`: entry i holds the
+// working slots of the days first .. first + i - 1, the week sums' SlotsBefore
+// taken day after day, so the listed days are walked once instead of searched
+// for every entry.
+void FillFromWeekSums(int64_t first, int64_t from, int64_t to)
+{
+    const WeekSums& sums = g_WorkWeekSums;
+    int64_t day = first + from - 1;   // the day that entry `from` adds
+    int64_t total = sums.SlotsBefore(day) - sums.SlotsBefore(first);
+    size_t listed = static_cast<size_t>(
+        std::lower_bound(sums.listedDates.begin(), sums.listedDates.end(), static_cast<double>(day)) -
+        sums.listedDates.begin());
+    int64_t weekday = day - 1 - 7 * FloorDivide(day - 1, 7);   // 0 = Sunday, as in SlotsBefore
+    for (int64_t i = from; i <= to; ++i, ++day) {
+        total += sums.weekPrefix[weekday + 1] - sums.weekPrefix[weekday];
+        for (; listed < sums.listedDates.size() && sums.listedDates[listed] < static_cast<double>(day + 1); ++listed)
+            total += sums.correctionsBefore[listed + 1] - sums.correctionsBefore[listed];
+        g_CumulativeWork[static_cast<size_t>(i)] = static_cast<int32_t>(total);
+        weekday = weekday == 6 ? 0 : weekday + 1;
+    }
+}
+
 // The table from the week sums; both then describe the same days. A base that is
 // not a whole day, or a table that runs past the last calendar day, is counted day
 // by day as it always was.
@@ -63,9 +85,7 @@ void FillTable(double base, int days)
 {
     const int64_t first = static_cast<int64_t>(base);
     if (IsWholeDay(base) && base + days <= kLastCalendarDay + 1) {
-        const int64_t before = g_WorkWeekSums.SlotsBefore(first);
-        for (int i = 1; i <= days; ++i)
-            g_CumulativeWork[i] = static_cast<int32_t>(g_WorkWeekSums.SlotsBefore(first + i) - before);
+        FillFromWeekSums(first, 1, days);
         return;
     }
     for (int i = 1; i <= days; ++i) g_CumulativeWork[i] = g_CumulativeWork[i - 1] + WorkSlotsInDay(base + i - 1);
@@ -124,8 +144,7 @@ bool GrowCumulativeWorkTable(double endDate)
     const int64_t before = g_WorkWeekSums.SlotsBefore(first);
     if (g_WorkWeekSums.SlotsBefore(first + days) - before > std::numeric_limits<int32_t>::max()) return false;
     g_CumulativeWork.resize(static_cast<size_t>(days) + 1);
-    for (int64_t i = held + 1; i <= days; ++i)
-        g_CumulativeWork[static_cast<size_t>(i)] = static_cast<int32_t>(g_WorkWeekSums.SlotsBefore(first + i) - before);
+    FillFromWeekSums(first, held + 1, days);
     return true;
 }
 
