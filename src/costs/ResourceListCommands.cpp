@@ -19,9 +19,9 @@ constexpr const char* kListFilter = "Resource Files (*.rsc)|*.rsc";
 std::string ListFilePath(const std::string& chosen)
 {
     if (chosen.empty()) return "";
-    FileSpecRecord spec = ValidateFileName(chosen);
-    if (spec.Status.compare(0, 5, "Error") == 0) return "";
-    return spec.Folder + spec.Name + ".rsc";
+    FileSpecRecord fileParts = ValidateFileName(chosen);
+    if (fileParts.Status.compare(0, 5, "Error") == 0) return "";
+    return fileParts.Folder + fileParts.Name + ".rsc";
 }
 
 std::string ChooseListToRead()

@@ -113,9 +113,9 @@ std::string ChooseExportPath(const std::string& name)
 {
     std::string chosen = CurrentServices().SaveFileDialog("Export Project", kExportFilter, g_ProjectDir, name + ".prm");
     if (chosen.empty()) return "";
-    FileSpecRecord spec = ValidateFileName(FileKindFromExtension(chosen));
-    if (spec.Status.substr(0, 5) == "Error" || spec.Name.empty()) return "";
-    std::string target = spec.Folder + spec.Name + ".prm";
+    FileSpecRecord fileParts = ValidateFileName(FileKindFromExtension(chosen));
+    if (fileParts.Status.substr(0, 5) == "Error" || fileParts.Name.empty()) return "";
+    std::string target = fileParts.Folder + fileParts.Name + ".prm";
     if (target == g_ProjectDir + g_FileName + ".prm") return "";
     if (target != chosen && FileExists(target) &&
         ShowMessage(target + " already exists.\r\nDo you want to replace it?", kYesNo, "Save As") != kAnswerYes)
@@ -126,11 +126,11 @@ std::string ChooseExportPath(const std::string& name)
 std::string WriteSelectedProject(const std::string& target)
 {
     OpenFileIdentity before;
-    FileSpecRecord spec = ValidateFileName(target);
+    FileSpecRecord fileParts = ValidateFileName(target);
     for (int s = 1; s <= g_MaxProjects; ++s) g_ExportFlags[s] = 0;
     g_ExportFlags[g_CurrentSubproject] = -1;
-    g_ProjectDir = spec.Folder;   // the resource companion goes beside the file
-    g_FileName = spec.Name;
+    g_ProjectDir = fileParts.Folder;   // the resource companion goes beside the file
+    g_FileName = fileParts.Name;
     std::string error = WriteProjectFile(target);
     for (int s = 1; s <= g_MaxProjects; ++s) g_ExportFlags[s] = -1;
     before.Restore();
@@ -202,9 +202,9 @@ void ShowImportProgress(bool shown)
     if (shown) CurrentServices().Yield();
 }
 
-void ReadImportedFile(ImportKind kind, const FileSpecRecord& spec)
+void ReadImportedFile(ImportKind kind, const FileSpecRecord& fileParts)
 {
-    const std::string base = spec.Folder + spec.Name;
+    const std::string base = fileParts.Folder + fileParts.Name;
     int16_t first = g_SubprojectCount;
     switch (kind) {
     case ImportKind::ProjectFile:
@@ -225,7 +225,7 @@ void ReadImportedFile(ImportKind kind, const FileSpecRecord& spec)
     case ImportKind::Csv:
         ImportCsvTasks(base + ".csv", first);
         ShowImportError(g_CsvImportError);
-        if (g_CsvImportError.empty()) g_ProjectSummaries[g_SubprojectCount].Title = FixedText(Trim(spec.Name), kSummaryTitleWidth);
+        if (g_CsvImportError.empty()) g_ProjectSummaries[g_SubprojectCount].Title = FixedText(Trim(fileParts.Name), kSummaryTitleWidth);
         break;
     }
 }
@@ -233,19 +233,19 @@ void ReadImportedFile(ImportKind kind, const FileSpecRecord& spec)
 // Reads the chosen file; false when nothing could be imported.
 bool ImportChosenFile(const std::string& chosen)
 {
-    FileSpecRecord spec = ValidateFileName(FileKindFromExtension(chosen));
-    if (spec.Status.substr(0, 5) == "Error" || spec.Name.empty()) {
+    FileSpecRecord fileParts = ValidateFileName(FileKindFromExtension(chosen));
+    if (fileParts.Status.substr(0, 5) == "Error" || fileParts.Name.empty()) {
         ShowMessage("Invalid Filename", kOkOnly, "");
         return false;
     }
-    ImportKind kind = KindOf(spec.Extension);
-    if (!RoomForImport(kind, spec.Folder + spec.Name + ".prm")) return false;
-    g_ProjectDir = spec.Folder;   // a project file's resource companion lies beside it
-    g_FileName = spec.Name;
+    ImportKind kind = KindOf(fileParts.Extension);
+    if (!RoomForImport(kind, fileParts.Folder + fileParts.Name + ".prm")) return false;
+    g_ProjectDir = fileParts.Folder;   // a project file's resource companion lies beside it
+    g_FileName = fileParts.Name;
     g_FileExt = "prm";
-    g_ProjectName = spec.Name;
+    g_ProjectName = fileParts.Name;
     ShowImportProgress(true);
-    ReadImportedFile(kind, spec);
+    ReadImportedFile(kind, fileParts);
     ShowImportProgress(false);
     return true;
 }
