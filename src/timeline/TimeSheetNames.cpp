@@ -31,7 +31,6 @@ namespace tw {
 namespace {
 
 constexpr size_t kTitleWidth = 75;
-constexpr int kRowScrollLimit = 1000;
 
 int SelectedRowNumber() { return g_TimelineFirstRow + g_TimelineSelRow - 2; }
 
@@ -42,39 +41,6 @@ void Redraw()
     DrawTimeSheetHeaderDates();
     ShowTimeSheetSelection();
     PaintTimeSheetChart(g_TimelineStartDate);
-}
-
-// Moves the selection for a storing key; false when it would pass the first
-// row or the scrolling limit (nothing moves then and nothing is redrawn).
-bool MoveSelection(int16_t keyCode)
-{
-    int visible = static_cast<int>(g_TimelineVisibleRows);
-    switch (keyCode) {
-    case 13:
-    case 40:
-        if (g_TimelineSelRow <= visible) ++g_TimelineSelRow;
-        else if (g_TimelineFirstRow > kRowScrollLimit) return false;
-        else ++g_TimelineFirstRow;
-        return true;
-    case 38:
-        if (g_TimelineSelRow - 1 > 1) --g_TimelineSelRow;
-        else if (g_TimelineFirstRow <= 1) return false;
-        else --g_TimelineFirstRow;
-        return true;
-    case 33:
-        if (g_TimelineFirstRow > visible) {
-            g_TimelineFirstRow = static_cast<int16_t>(std::max(1, g_TimelineFirstRow - visible));
-        } else {
-            g_TimelineFirstRow = 1;
-            g_TimelineSelRow = 2;
-        }
-        return true;
-    case 34:
-        if (g_TimelineFirstRow > kRowScrollLimit) return false;
-        g_TimelineFirstRow = static_cast<int16_t>(g_TimelineFirstRow + visible);
-        return true;
-    }
-    return true;
 }
 
 bool IsStoringKey(int16_t keyCode) { return keyCode == 13 || keyCode == 40 || keyCode == 38 || keyCode == 33 || keyCode == 34; }
@@ -150,7 +116,7 @@ void HandleTimeSheetNameEditKey(int16_t keyCode)
     bool tasks = g_TimelineMode == "tasks";
     if (IsStoringKey(keyCode)) {
         if (tasks) ApplyTimeSheetNameEdit(SelectedRowNumber() - 1);
-        if (!MoveSelection(keyCode)) return EndBusy();
+        if (!MoveTimeSheetRows(keyCode == 13 ? int16_t(40) : keyCode)) return EndBusy();   // Enter stores and moves down
     } else if (tasks) {
         g_ProjectDirty = -1;   // typing: the name is stored by the next storing key
         EndBusy();

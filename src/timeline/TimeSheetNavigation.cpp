@@ -77,36 +77,6 @@ void SetZoomButtons(bool zoomIn)
     main[ControlName(kTimeSheetButton, kZoomOutButton)].enabled = true;
 }
 
-// Up, Down, Page Up and Page Down; false when the key is refused.
-bool MoveRows(int16_t keyCode)
-{
-    int visible = static_cast<int>(g_TimelineVisibleRows);
-    switch (keyCode) {
-    case 38:
-        if (g_TimelineSelRow > 2) --g_TimelineSelRow;
-        else if (g_TimelineFirstRow > 1) --g_TimelineFirstRow;
-        else return false;
-        return true;
-    case 40:
-        if (g_TimelineSelRow <= visible) ++g_TimelineSelRow;
-        else if (g_TimelineFirstRow <= kRowScrollLimit) ++g_TimelineFirstRow;
-        else return false;
-        return true;
-    case 33:
-        if (g_TimelineFirstRow > visible) {
-            g_TimelineFirstRow = static_cast<int16_t>(std::max(1, g_TimelineFirstRow - visible));
-        } else {
-            g_TimelineFirstRow = 1;
-            g_TimelineSelRow = 2;
-        }
-        return true;
-    case 34:
-        if (g_TimelineFirstRow > kRowScrollLimit) return false;
-        g_TimelineFirstRow = static_cast<int16_t>(g_TimelineFirstRow + visible);
-        return true;
-    default: return true;
-    }
-}
 
 }  // namespace
 
@@ -140,7 +110,7 @@ void HandleTimeSheetKey(int16_t keyCode)
         }
         taken = false;
     } else {
-        taken = MoveRows(keyCode);
+        taken = MoveTimeSheetRows(keyCode);
     }
     if (taken) {
         EnsureTimeSheetRows(TimeSheetRowScope());
@@ -182,5 +152,35 @@ void SetTimeSheetScaleQuarter()
 }
 
 void SetTimeSheetScaleYear() { ChooseScale(g_YearScaleSpan == 2 ? kScaleByTwoYears : kScaleByYear, kTimeSheetYear); }
+
+bool MoveTimeSheetRows(int16_t keyCode)
+{
+    int visible = static_cast<int>(g_TimelineVisibleRows);
+    switch (keyCode) {
+    case 38:
+        if (g_TimelineSelRow > 2) --g_TimelineSelRow;
+        else if (g_TimelineFirstRow > 1) --g_TimelineFirstRow;
+        else return false;
+        return true;
+    case 40:
+        if (g_TimelineSelRow <= visible) ++g_TimelineSelRow;
+        else if (g_TimelineFirstRow <= kRowScrollLimit) ++g_TimelineFirstRow;
+        else return false;
+        return true;
+    case 33:
+        if (g_TimelineFirstRow > visible) {
+            g_TimelineFirstRow = static_cast<int16_t>(std::max(1, g_TimelineFirstRow - visible));
+        } else {
+            g_TimelineFirstRow = 1;
+            g_TimelineSelRow = 2;
+        }
+        return true;
+    case 34:
+        if (g_TimelineFirstRow > kRowScrollLimit) return false;
+        g_TimelineFirstRow = static_cast<int16_t>(g_TimelineFirstRow + visible);
+        return true;
+    default: return true;
+    }
+}
 
 }  // namespace tw

@@ -14,6 +14,9 @@ void NavigateTimeSheet(int16_t& code);
 // A key released on the chart (or forwarded by the main window): Left and
 // Right step through time, Up, Down, Page Up and Page Down through the rows.
 void HandleTimeSheetKey(int16_t keyCode);
+// Moves the selected row or the first shown row for Up (38), Down (40), Page Up
+// (33) and Page Down (34); false when the key is refused (nothing moves then).
+bool MoveTimeSheetRows(int16_t keyCode);
 void SetTimeSheetScaleDay();
 void SetTimeSheetScaleWeek();
 void SetTimeSheetScaleMonth();

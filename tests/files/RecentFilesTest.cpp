@@ -22,7 +22,7 @@ protected:
         for (int slot = 1; slot <= g_RecentFileCount; ++slot) names.push_back(g_RecentFiles[slot].Name);
         return names;
     }
-    FileSpecRecord Spec(const std::string& name) const { return {Path(""), name, "prm", "OK   "}; }
+    FileSpecRecord HistoryEntry(const std::string& name) const { return {Path(""), name, "prm", "OK   "}; }
 };
 
 // The count of line 1 is believed only as far as the file bears it out.
@@ -59,13 +59,13 @@ TEST_F(RecentFilesTest, CountIsClampedToTheEntriesThere)
 TEST_F(RecentFilesTest, NewestFirstWithoutRepeatingTheTop)
 {
     LoadHistoryFile();
-    for (const char* name : {"a", "b", "c", "d"}) AddToHistory(Spec(name));
+    for (const char* name : {"a", "b", "c", "d"}) AddToHistory(HistoryEntry(name));
     EXPECT_EQ((std::vector<std::string>{"d", "c", "b", "a"}), Names());
-    AddToHistory(Spec("d"));
+    AddToHistory(HistoryEntry("d"));
     EXPECT_EQ((std::vector<std::string>{"d", "c", "b", "a"}), Names()) << "the top entry again changes nothing";
-    AddToHistory(Spec("b"));
+    AddToHistory(HistoryEntry("b"));
     EXPECT_EQ((std::vector<std::string>{"b", "d", "c", "b"}), Names()) << "from slot 3 to the top, the old entry stays";
-    AddToHistory(Spec("e"));
+    AddToHistory(HistoryEntry("e"));
     EXPECT_EQ((std::vector<std::string>{"e", "b", "d", "c"}), Names()) << "the oldest goes";
     LoadHistoryFile();
     EXPECT_EQ((std::vector<std::string>{"e", "b", "d", "c"}), Names()) << "the file holds the list";
@@ -75,7 +75,7 @@ TEST_F(RecentFilesTest, FileAndMenuShowTheEntries)
 {
     LoadHistoryFile();
     AddToHistory({"/plans/", "alpha", "prm", "OK   "});
-    AddToHistory(Spec("beta"));
+    AddToHistory(HistoryEntry("beta"));
     EXPECT_EQ("Number  y= 2\r\nPath_N   =" + Path("") + "\r\nFile_N   =beta\r\nExt      =prm\r\nStatus   =OK   \r\n" +
                   Entry("/plans/", "alpha"),
               ReadBytes(HistoryFile()));
@@ -110,7 +110,7 @@ TEST_F(RecentFilesTest, NextStartReopensTheSavedProjectFromTheMenu)
 TEST_F(RecentFilesTest, EntryWhoseFileIsGoneChangesNothing)
 {
     Main();
-    AddToHistory(Spec("gone"));
+    AddToHistory(HistoryEntry("gone"));
     g_ProjectDirty = -1;
     services->messages.clear();
     OpenRecentProject(1);
