@@ -13,6 +13,7 @@ constexpr const char* kGanttHeaderPane = "Picture6";  // hidden in the canvas: t
 constexpr const char* kGanttBarPane = "Picture7";     // hidden in the canvas: the Gantt bar area's place
 constexpr const char* kGanttRowPointer = "Label21";   // on the canvas: "->" left of the Gantt chart's selected row
 constexpr const char* kGanttTitleColumns = "HScroll3";   // width of the Gantt row titles in period columns
+constexpr const char* kPlanningGrid = "Picture3";   // the Planning View grid
 constexpr const char* kPeriodRangeBar = "HScroll1";   // range of the chart's columns or periods
 constexpr const char* kRowRangeBar = "VScroll1";      // range of the chart's rows
 constexpr const char* kGanttViewEntry = "m1_Gantt_norm";
