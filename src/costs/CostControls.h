@@ -88,7 +88,7 @@ constexpr const char* kCostGrids[] = {"MSFlexGrid2", "MSFlexGrid4", "MSFlexGrid3
 
 enum CostTotal : int {
     kResourceCostTotalBox = 0, kExpendituresTotalBox = 1, kTotalCostBox = 2, kPercentBox = 3, kEarnedValueBox = 4,
-    kTaskNameBox = 5,
+    kCostTaskNameBox = 5,
 };
 
 }  // namespace tw

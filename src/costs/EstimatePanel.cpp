@@ -272,13 +272,13 @@ void ShowTaskCostTotals()
     FormState& window = Window();
     auto box = [&window](int n) -> ControlState& { return window[ControlName(kCostTotalBox, n)]; };
     if (g_CurrentTask < 1 || g_CurrentTask > g_TaskCount) {
-        for (int n = 0; n <= kTaskNameBox; ++n) box(n).caption.clear();
+        for (int n = 0; n <= kCostTaskNameBox; ++n) box(n).caption.clear();
         return;
     }
     const double resources = TaskResourceCost(g_CurrentTask);
     const double expenditures = TaskExpenditureCost(g_CurrentTask);
     const int16_t percent = GetPercentComplete(g_SubprojectFiles, g_CurrentTask);
-    box(kTaskNameBox).caption = Trim(GetTask(g_SubprojectFiles, g_CurrentTask).Name);
+    box(kCostTaskNameBox).caption = Trim(GetTask(g_SubprojectFiles, g_CurrentTask).Name);
     box(kResourceCostTotalBox).caption = FormatCurrencyAmount(resources, -1);
     box(kExpendituresTotalBox).caption = FormatCurrencyAmount(expenditures, -1);
     box(kTotalCostBox).caption = FormatCurrencyAmount(resources + expenditures, -1);
