@@ -7,6 +7,7 @@
 #include "costs/ProjectResourcesDialog.h"
 #include "costs/TaskCostsDialog.h"
 #include "files/SubprojectMenus.h"
+#include "files/SubprojectNaming.h"
 #include "mainwindow/CurrencyCharacterBox.h"
 #include "mainwindow/InfoWindows.h"
 #include "mainwindow/MainWindow.h"
@@ -42,6 +43,7 @@ void RegisterAllFormDesigns()
     RegisterPredecessorEditorWindow();
     RegisterLinkRepairWindow();
     RegisterSubprojectMenus();
+    RegisterSubprojectNaming();
 }
 
 }  // namespace tw

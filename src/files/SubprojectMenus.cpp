@@ -40,7 +40,7 @@ struct SubprojectMenu {
 constexpr SubprojectMenu kSubprojectMenus[] = {
     // form, entry prefix
     {"F_MAIN1", "m1_Window"},
-    {"F_Timeline2", "m3_Window"},
+    {kTimelineForm, "m3_Window"},
 };
 
 std::string EntryName(const SubprojectMenu& menu, int k) { return menu.entryPrefix + std::to_string(k); }
@@ -128,7 +128,7 @@ void RebuildTimeLines()
         RebuildTimeSheetLoadFiles();
         SetupEmbeddedTimeLine();
     }
-    if (IsShown("F_Timeline2")) RebuildTimelineView();
+    if (IsShown(kTimelineForm)) RebuildTimelineView();
 }
 
 // The Planning View keeps its scroll position and selects its top-left visible cell.
@@ -158,12 +158,12 @@ void ShowSwitchedTaskDetails(int16_t k)
     int16_t task = 1;
     if (k != 1 || IsEnabled(kMainForm)) ShowTaskDetails(task);
     if (IsEnabled(kMainForm)) Form(kMainForm).caption = SubprojectCaption(k);
-    if (!IsEnabled("F_Timeline2")) return;
+    if (!IsEnabled(kTimelineForm)) return;
     if (k == 1) {
         task = g_DisplaySummaryInfo != 0 ? 0 : 1;
         ShowTaskDetails(task);
     }
-    Form("F_Timeline2").caption = SubprojectCaption(k);
+    Form(kTimelineForm).caption = SubprojectCaption(k);
 }
 
 void SwitchToSubproject(int16_t k)
