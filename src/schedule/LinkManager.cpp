@@ -27,7 +27,6 @@ int16_t g_LinkProjectRow = 0;
 
 namespace {
 
-constexpr const char* kLinkManagerForm = kLinkManagerForm;
 constexpr const char* kDialogFont = "MS Sans Serif";
 
 struct FontedControl : DesignedControl {

@@ -15,7 +15,6 @@ namespace tw {
 
 namespace {
 
-constexpr const char* kLinkManagerForm = kLinkManagerForm;
 // Lines broken by a lone CR, the second starting with a blank: kept as the program shows it.
 constexpr const char* kCircularLink = "Cannot Add Predecessor\r This Would Create A\rCircular Dependency Loop";
 

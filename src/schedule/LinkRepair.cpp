@@ -25,7 +25,6 @@ int16_t g_RepairPassRunning = 0;
 
 namespace {
 
-constexpr const char* kRepairForm = kRepairForm;
 constexpr long kCyan = 0xFFFF00;   // red 0, green 255, blue 255
 constexpr double kBarScaleWidth = 100;
 constexpr double kBarScaleHeight = 10;
