@@ -248,14 +248,14 @@ void ShowDatePicker(int16_t editorFlag)
     FormState& form = Form(kCalendarForm);
     form.height = layout.formHeight;
     form.width = layout.formWidth;
-    form[kMonthPanel].height = layout.panelHeight;
-    form[kMonthPanel].width = layout.panelWidth;
+    form[kMonthArea].height = layout.panelHeight;
+    form[kMonthArea].width = layout.panelWidth;
     form[kMonthGridBox].height = layout.gridHeight;
     form[kMonthGridBox].width = layout.gridWidth;
     form[kMonthTitle].width = layout.titleWidth;
-    form[kPickerCancelButton].left = layout.cancelLeft;
-    form[kSelectDateButton].left = layout.selectLeft;
-    form[kPickerCancelButton].visible = form[kSelectDateButton].visible = layout.picker;
+    form[kPickerCancel].left = layout.cancelLeft;
+    form[kSelectDate].left = layout.selectLeft;
+    form[kPickerCancel].visible = form[kSelectDate].visible = layout.picker;
     form["Line1"].visible = !layout.picker;
     for (const char* label : kEditorLabelsUnderPicker) form[label].visible = !layout.picker;
     form.caption = layout.caption;
@@ -263,7 +263,7 @@ void ShowDatePicker(int16_t editorFlag)
     next.left = form[kMonthTitle].left + form[kMonthTitle].width;
     form[kFarForwardButton].left = next.left + next.width;
     if (layout.picker) {
-        form[kSelectDateButton].caption = TranslateText(DatePickerCaption(g_CallerForm));
+        form[kSelectDate].caption = TranslateText(DatePickerCaption(g_CallerForm));
         g_CalendarDate = DateOnly(g_PickedDate);
         g_CalendarDaySelected = -1;
         PlaceDatePicker();

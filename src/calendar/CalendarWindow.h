@@ -21,7 +21,7 @@ namespace tw {
 
 // The controls of F_Calendar, each named once with its role.
 constexpr const char* kCalendarForm = "F_Calendar";
-constexpr const char* kMonthPanel = "Picture1";          // the month, its title and step buttons
+constexpr const char* kMonthArea = "Picture1";           // the month, its title and step buttons
 constexpr const char* kMonthStepButton = "Command1";     // array: 0 "<<", 1 "<", 2 ">", 3 ">>"
 constexpr const char* kMonthForwardButton = "Command1(2)";
 constexpr const char* kFarForwardButton = "Command1(3)";
@@ -57,10 +57,10 @@ constexpr const char* kUnitOption = "Option1";           // array: 0 days, 1 hou
 constexpr const char* kDaysOption = "Option1(0)";
 constexpr const char* kHoursOption = "Option1(1)";
 constexpr const char* kCalendarCommand = "Command2";     // array: see the four below
-constexpr const char* kCalendarDoneButton = "Command2(0)";
-constexpr const char* kPickerCancelButton = "Command2(1)";
-constexpr const char* kSelectDateButton = "Command2(2)";
-constexpr const char* kCalendarCancelButton = "Command2(3)";
+constexpr const char* kCalendarDone = "Command2(0)";
+constexpr const char* kPickerCancel = "Command2(1)";
+constexpr const char* kSelectDate = "Command2(2)";
+constexpr const char* kCalendarCancel = "Command2(3)";
 // The main window's duration box and its unit label, which the unit option rewrites.
 constexpr const char* kMainDurationBox = "Text5";
 constexpr const char* kMainUnitLabel = "Label24";

@@ -19,7 +19,7 @@ constexpr int kLineThickness = 30;
 // have no caption; their texts are set before the window is first shown.
 constexpr DesignedControl kMonthPanel[] = {
     // name, left, top, width, height, caption
-    {kMonthPanel, 120, 120, 4000, 3000, ""},
+    {kMonthArea, 120, 120, 4000, 3000, ""},
     {"Command1(0)", 100, 100, 300, kBoxHeight, "<<"},
     {"Command1(1)", 400, 100, 300, kBoxHeight, "<"},
     {kMonthTitle, 700, 100, 2595, kBoxHeight, "Month/Year"},
@@ -66,10 +66,10 @@ constexpr DesignedControl kShiftPart[] = {
     {kUnitsCaption, 5400, 3660, 1530, kLabelHeight, "Default Time Units"},
     {kDaysOption, 5580, 3930, 1100, kLabelHeight, "Days"},
     {kHoursOption, 5580, 4200, 1100, kLabelHeight, "Hours"},
-    {kCalendarDoneButton, 5580, 5220, 1200, kButtonHeight, "Done"},
-    {kCalendarCancelButton, 5580, 5610, 1200, kButtonHeight, "Cancel"},
-    {kPickerCancelButton, 2940, 2880, 1000, kButtonHeight, "Cancel"},
-    {kSelectDateButton, 180, 2880, 2200, kButtonHeight, "Select Date"},
+    {kCalendarDone, 5580, 5220, 1200, kButtonHeight, "Done"},
+    {kCalendarCancel, 5580, 5610, 1200, kButtonHeight, "Cancel"},
+    {kPickerCancel, 2940, 2880, 1000, kButtonHeight, "Cancel"},
+    {kSelectDate, 180, 2880, 2200, kButtonHeight, "Select Date"},
 };
 
 // The shift boxes Text4(0..11): four columns of three, shift 1 at the top.
@@ -117,7 +117,7 @@ void DesignCalendarWindow(FormState& form)
     PlaceShiftBoxes(form);
     SetLine(form["Line1"], 120, 3240, 6780);
     SetLine(form["Line2"], 120, 1080, 2430);
-    form[kMonthPanel].backColor = kMagenta;
+    form[kMonthArea].backColor = kMagenta;
     form[kMonthTitle].alignment = 2;
     form[kMonthTitle].foreColor = QBColor(kWhite);
     form[kMonthTitle].fontBold = 1;
@@ -126,7 +126,7 @@ void DesignCalendarWindow(FormState& form)
     form[kNonWorkingDayButton].backColor = QBColor(kLightCyan);
     for (const char* result : {kCalculatorResultDate, kCalculatorResultTime}) form[result].backColor = QBColor(kWhite);
     for (int m = 0; m < 3; ++m) form[ControlName(kDayTypeMarker, m)].visible = false;
-    form[kPickerCancelButton].visible = form[kSelectDateButton].visible = false;
+    form[kPickerCancel].visible = form[kSelectDate].visible = false;
     form[kWorkdaysHeading].fontBold = 1;
     form[kWorkdaysHeading].fontSize = 12;
     form[kDaysOption].checked = true;
