@@ -3,6 +3,7 @@
 #include "files/SubprojectNamingControls.h"
 #include "platform/Events.h"
 #include "store/Paging.h"
+#include "timeline/TimelineWindow.h"
 
 #include "schedule/ScheduleTestSupport.h"
 
@@ -116,6 +117,24 @@ TEST_F(SubprojectNamingTest, DoneAndEnterNameTheAddedSubprojectAlike)
             EXPECT_FALSE(Form(kAddNameForm).visible);
         }
     }
+}
+
+TEST_F(SubprojectNamingTest, TimelineWindowWaitsForTheNameAndThenShowsTheNewSubproject)
+{
+    Open(2);
+    OpenTimelineWindow();
+    ASSERT_TRUE(Form("F_Timeline2").visible);
+
+    Click("F_Timeline2", "m3_Addproject");
+    EXPECT_FALSE(Form("F_Timeline2").enabled);
+    EXPECT_FALSE(Form("F_MAIN1").visible);
+    Type(kAddNameForm, kAddNameBox, "Landscaping");
+    Click(kAddNameForm, kAddNameDone);
+
+    EXPECT_TRUE(Form("F_Timeline2").enabled);
+    EXPECT_TRUE(Form("F_Timeline2").visible);
+    EXPECT_EQ("plant\\" + FixedText("Landscaping", kSubprojectNameWidth), Form("F_Timeline2").caption);
+    EXPECT_EQ(FixedText("Landscaping", kSubprojectNameWidth), Form("F_Timeline2")["m3_Window3"].caption);
 }
 
 TEST_F(SubprojectNamingTest, OtherKeysInTheNameBoxDoNothing)
