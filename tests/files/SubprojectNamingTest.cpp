@@ -55,6 +55,23 @@ TEST_F(SubprojectNamingTest, AddedSubprojectComesAfterTheLastAndWaitsForItsName)
     EXPECT_NE(0, g_ProjectDirty) << "Exit must offer to save the added subproject";
 }
 
+TEST_F(SubprojectNamingTest, AddedSubprojectTakesTheLastRowOfAReorderedProjectList)
+{
+    Open(3);
+    // The list shows 3, 1, 2; slot 4 still holds the row of a subproject deleted before.
+    g_ListPosition[1] = 2;
+    g_ListPosition[2] = 3;
+    g_ListPosition[3] = 1;
+    g_ListPosition[4] = 2;
+    RebuildProjectOrderIndex();
+
+    NewSubprojectWindow();
+
+    EXPECT_EQ(4, g_ListPosition[4]);
+    EXPECT_EQ((std::vector<int16_t>{3, 1, 2, 4}),
+              (std::vector<int16_t>{g_ListOrder[1], g_ListOrder[2], g_ListOrder[3], g_ListOrder[4]}));
+}
+
 TEST_F(SubprojectNamingTest, HundredthSubprojectIsTheLast)
 {
     Open(99);
