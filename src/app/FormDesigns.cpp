@@ -6,6 +6,7 @@
 #include "costs/EstimatePanel.h"
 #include "costs/ProjectResourcesDialog.h"
 #include "costs/TaskCostsDialog.h"
+#include "files/SubprojectExport.h"
 #include "mainwindow/CurrencyCharacterBox.h"
 #include "mainwindow/InfoWindows.h"
 #include "mainwindow/MainWindow.h"
@@ -40,6 +41,7 @@ void RegisterAllFormDesigns()
     RegisterLinkManagerWindow();
     RegisterPredecessorEditorWindow();
     RegisterLinkRepairWindow();
+    RegisterExportWindow();
 }
 
 }  // namespace tw
