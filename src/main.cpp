@@ -19,6 +19,7 @@
 #include "mainwindow/forms/F_Tutorial.h"
 #include "planning/forms/F_NOTES.h"
 #include "platform/qt/QtServices.h"
+#include "platform/qt/ToolIcons.h"
 #include "projectlist/forms/F_Sort.h"
 #include "projectlist/forms/F_Summary.h"
 #include "projectlist/forms/F_TemplateMenu.h"
@@ -36,6 +37,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");   // number texts in files never follow the desktop locale
     QApplication::setQuitOnLastWindowClosed(false);
+    tw::SetUpIconTheme();
     tw::InstallServices(&tw::QtServices::Instance());
     std::string reason;
     if (!tw::ChooseProgramFolder(QCoreApplication::applicationFilePath().toStdString(), reason)) {

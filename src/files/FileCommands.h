@@ -29,7 +29,6 @@ void MarkOpenFile(int16_t mark);
 // Takes the in-use mark out of a file that is not the open project's own; the
 // mark recorded for the open file stays.
 void ClearMarkOfOtherFile(const std::string& path);
-void RefreshWindowMenus();
 
 // Open of the project list: g_CommandLineFile when set (no question, no
 // dialog), else the save question, the file dialog and the chosen file; then

@@ -224,8 +224,7 @@ void ImportProjectFile()
     bool imported = false;
     {
         const OpenIdentity identity;
-        FlushNotesWindow();
-        ForgetNotesTask();
+        StoreOpenNote();
         StoreSubproject(g_CurrentSubproject);
         if (!SettleChangesBeforeImport()) return;
         const std::string path = ChooseImportedFile();

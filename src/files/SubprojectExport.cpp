@@ -4,6 +4,7 @@
 #include "app/Values.h"
 #include "files/ExportControls.h"
 #include "files/FileCommands.h"
+#include "files/ProjectFileAppend.h"
 #include "files/ProjectOpening.h"
 #include "mainwindow/ScrollPanels.h"
 #include "mainwindow/Views.h"
@@ -83,8 +84,7 @@ void OpenChoiceWindow(bool exporting)
         Warn(exporting ? "Nothing to Export. \r\nNumber of SubProjects = 1" : "Can't Delete Single SubProject.");
         return;
     }
-    FlushNotesWindow();
-    ForgetNotesTask();
+    StoreOpenNote();
     FormState& form = Form(kExportForm);
     Services& services = CurrentServices();
     form.left = (services.ScreenWidthTwips() - form.width) / 2;
@@ -295,6 +295,9 @@ void RegisterExportWindow()
                     [](ControlEvent& e) { ChoiceWindowButtonClick(e.index); });
     // Closed by its frame: the held windows are released, the save mode reset.
     SetEventHandler(kExportForm, "", EventKind::Unload, [](ControlEvent&) { ResetSaveMode(); });
+    SetEventHandler(kMainForm, "m1_ExportSubProjects", EventKind::Click, [](ControlEvent&) { ExportSubprojectsDialog(); });
+    SetEventHandler(kMainForm, "m1_DeleteSubproject", EventKind::Click, [](ControlEvent&) { DeleteSubprojectsDialog(); });
+    SetEventHandler(kMainForm, "m1_ImportProject", EventKind::Click, [](ControlEvent&) { ImportProjectFile(); });
 }
 
 }  // namespace tw

@@ -117,7 +117,7 @@ TEST_F(SubprojectExportTest, ExportWindowTicksTheCurrentSubprojectAndShowsOnlyTh
     g_Subprojects[2].Name = FixedText("  Roof", kSubprojectNameWidth);
     MakeCurrent(2);
     Form("F_MAIN1").visible = true;
-    ExportSubprojectsDialog();
+    FireEvent("F_Timeline2", "m3_ExportProject", EventKind::Click);
     const FormState& form = Form(kExportForm);
     EXPECT_TRUE(form.visible);
     EXPECT_FALSE(Form("F_MAIN1").enabled);
@@ -140,7 +140,8 @@ TEST_F(SubprojectExportTest, ExportWindowTicksTheCurrentSubprojectAndShowsOnlyTh
 TEST_F(SubprojectExportTest, DeletionWindowTicksNothing)
 {
     BuildHouse(2);
-    DeleteSubprojectsDialog();
+    FireEvent("F_MAIN1", "m1_DeleteSubproject", EventKind::Click);
+    EXPECT_TRUE(Form(kExportForm).visible);
     EXPECT_EQ("Select One or More Subproject(s) to Delete", Form(kExportForm)[kChoiceLabel].caption);
     EXPECT_FALSE(Form(kExportForm)["Check1(0)"].checked);
     EXPECT_EQ(0, g_SaveAllSubprojects);
