@@ -7,6 +7,8 @@
 #include "costs/ProjectResourcesDialog.h"
 #include "costs/TaskCostsDialog.h"
 #include "files/SubprojectExport.h"
+#include "files/SubprojectMenus.h"
+#include "files/SubprojectNaming.h"
 #include "mainwindow/CurrencyCharacterBox.h"
 #include "mainwindow/InfoWindows.h"
 #include "mainwindow/MainWindow.h"
@@ -42,6 +44,8 @@ void RegisterAllFormDesigns()
     RegisterPredecessorEditorWindow();
     RegisterLinkRepairWindow();
     RegisterExportWindow();
+    RegisterSubprojectMenus();
+    RegisterSubprojectNaming();
 }
 
 }  // namespace tw
