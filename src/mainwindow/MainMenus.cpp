@@ -7,6 +7,7 @@
 #include "files/WindowHandOver.h"
 #include "mainwindow/GanttView.h"
 #include "mainwindow/InfoWindows.h"
+#include "mainwindow/MainControls.h"
 #include "mainwindow/MainLayout.h"
 #include "mainwindow/Views.h"
 #include "planning/OutlineRows.h"
@@ -85,7 +86,7 @@ constexpr MainMenuItem kMainMenuItems[] = {
     {"m1_views_sep1", "m1_view", "", K::Separator, S, S, H},
     {"m1_Entry", "m1_view", "Planning View", K::Entry, S, S, H},
     {"m1_Pert", "m1_view", "Pert Chart", K::Entry, S, S, H},
-    {"m1_Gantt_norm", "m1_view", "Gantt", K::Entry, S, S, H},
+    {kGanttViewEntry, "m1_view", "Gantt", K::Entry, S, S, H},
     {"m1_ProjectSummary", "m1_view", "Project Summary", K::Entry, S, S, H},
     {"m1_Options", "", "Options", K::Menu, S, S, H},
     {"m1_overall", "m1_Options", "Overall", K::Submenu, S, S, H},
@@ -140,9 +141,9 @@ constexpr MainMenuItem kMainMenuItems[] = {
     {"m1_MarkPertCompletion", "m1_PertChart1", "Mark Completion", K::Entry, S, S, H},
     {"m1_PertLargeFonts", "m1_PertChart1", "Large Fonts", K::Entry, S, S, S},
     {"m1_ShowNetworkDiagram", "m1_PertChart1", "Show Network Diagram", K::Entry, H, H, S},
-    {"m1_GanttChartOptions", "m1_Options", "Gantt Chart", K::Submenu, S, S, H},
-    {"m1_MarkGanttCompletion", "m1_GanttChartOptions", "Mark Completion", K::Entry, S, S, H},
-    {"M1_TimeScale", "m1_GanttChartOptions", "Gantt TimeScale = Days", K::Entry, S, S, H},
+    {kGanttOptionsMenu, "m1_Options", "Gantt Chart", K::Submenu, S, S, H},
+    {"m1_MarkGanttCompletion", kGanttOptionsMenu, "Mark Completion", K::Entry, S, S, H},
+    {kGanttScaleEntry, kGanttOptionsMenu, "Gantt TimeScale = Days", K::Entry, S, S, H},
     // The link repair utility has no other way in: its entry stays offered.
     {"m1_spToolbox", "m1_Options", "", K::Separator, S, S, H},
     {"m1_toolbox", "m1_Options", "Toolbox", K::Entry, S, S, H},
@@ -325,7 +326,7 @@ void RegisterMainMenus()
 {
     for (const MenuCommand& entry : kMenuCommands) {
         Command command = entry.command;
-        SetEventHandler("F_MAIN1", entry.entry, EventKind::Click, [command](ControlEvent&) { command(); });
+        SetEventHandler(kMainForm, entry.entry, EventKind::Click, [command](ControlEvent&) { command(); });
     }
 }
 

@@ -25,6 +25,7 @@
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"
 #include "timeline/TimeSheetView.h"
+#include "timeline/TimelineControls.h"
 #include "timeline/TimelineWindowState.h"
 
 namespace tw {
@@ -73,7 +74,7 @@ int16_t DaysFlag() { return g_DurationInHours == 0 ? -1 : 0; }
 long CurrentStoreRecord() { return StoreRecord(g_CurrentSubproject, g_CurrentTask); }
 
 // The Timeline window's edit box while that window is visible, else the info bar's.
-ControlState& DurationBox() { return IsFormVisible("F_Timeline2") ? Form("F_Timeline2")["Text1"] : Main()[kTaskDurationBox]; }
+ControlState& DurationBox() { return IsFormVisible(kTimelineForm) ? Form(kTimelineForm)[kTimelineEditBox] : Main()[kTaskDurationBox]; }
 
 bool ExceedsDurationLimits(int16_t days, int16_t slots) { return days > kMaxDurationDays || slots > kMaxDurationSlots; }
 
@@ -108,37 +109,37 @@ TypedDuration TakeTypedDuration(bool safetyCopyTaken)
 // duration, and the commit keeps it.
 int HoldTimelineGrid()
 {
-    if (!IsFormVisible("F_Timeline2")) return -1;
-    FormState& timeline = Form("F_Timeline2");
-    GridState& grid = timeline["MSFlexGrid1"].grid;
+    if (!IsFormVisible(kTimelineForm)) return -1;
+    FormState& timeline = Form(kTimelineForm);
+    GridState& grid = timeline[kTimelineGrid].grid;
     int column = grid.col;
     if (column != kDurationColumn && IsTaskSelected()) {
         const TaskRecord task = GetTask(g_SubprojectFiles, g_CurrentTask);
-        timeline["Text1"].text = DurationText(task.DurationDays, task.DurationSlots);
+        timeline[kTimelineEditBox].text = DurationText(task.DurationDays, task.DurationSlots);
     }
     grid.col = kDurationColumn;
-    timeline["Text1"].visible = false;
+    timeline[kTimelineEditBox].visible = false;
     return column;
 }
 
 void RedrawTimelineWindow(int heldColumn)
 {
     EnterGridUpdate();
-    FormState& timeline = Form("F_Timeline2");
-    GridState& grid = timeline["MSFlexGrid1"].grid;
+    FormState& timeline = Form(kTimelineForm);
+    GridState& grid = timeline[kTimelineGrid].grid;
     grid.col = heldColumn;
     const int column = grid.col, row = grid.row;
-    const int panelWidth = timeline["Picture5"].width;
-    const bool editShown = timeline["Text1"].visible;
+    const int panelWidth = timeline[kGridButtonStrip].width;
+    const bool editShown = timeline[kTimelineEditBox].visible;
     RebuildTimelineLoadFiles();
     g_TimelineRefreshEnabled = 0;
     RedrawTimeline();
     g_TimelineRefreshEnabled = -1;
     grid.col = column;
     grid.row = row;
-    timeline["Picture5"].width = panelWidth;
+    timeline[kGridButtonStrip].width = panelWidth;
     RefreshTimelineWindow();
-    timeline["Text1"].visible = editShown;
+    timeline[kTimelineEditBox].visible = editShown;
     LeaveGridUpdate();
 }
 
@@ -146,7 +147,7 @@ void RedrawAfterDuration(int heldColumn)
 {
     if (g_CurrentView == "pert") {
         RedrawPertChart(0);
-    } else if (IsFormVisible("F_Timeline2")) {
+    } else if (IsFormVisible(kTimelineForm)) {
         RedrawTimelineWindow(heldColumn);
     } else if (IsTimeSheetView(g_CurrentView)) {
         RebuildTimeSheetLoadFiles();

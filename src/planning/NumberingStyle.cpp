@@ -8,6 +8,7 @@
 #include "planning/PlanningView.h"
 #include "platform/Forms.h"
 #include "store/Workspace.h"
+#include "timeline/TimelineControls.h"
 #include "timeline/TimelineWindowState.h"
 
 namespace tw {
@@ -24,9 +25,9 @@ void ShowOutlineButtons(bool indented)
 {
     FormState& main = Form(kMainForm);
     main[kPromoteButton].enabled = main[kDemoteButton].enabled = indented;
-    FormState& timeline = Form("F_Timeline2");
-    timeline["Command4(0)"].visible = timeline["Command4(1)"].visible = indented;
-    timeline["Command4(2)"].visible = timeline["Command4(3)"].visible = false;
+    FormState& timeline = Form(kTimelineForm);
+    timeline[ControlName(kTimelineOutlineButton, 0)].visible = timeline[ControlName(kTimelineOutlineButton, 1)].visible = indented;
+    timeline[ControlName(kTimelineOutlineButton, 2)].visible = timeline[ControlName(kTimelineOutlineButton, 3)].visible = false;
 }
 
 }  // namespace
@@ -41,7 +42,7 @@ void ShowNumberingStyleChecks(int16_t style)
     ShowOutlineButtons(style == 3);
     g_DisplaySummaryInfo = style == 1 ? 0 : -1;
     Form(kMainForm)["m1_TimelineDisplaySummaryInformation"].checked = g_DisplaySummaryInfo != 0;
-    Form("F_Timeline2")["m3_DisplaySummaryInformation"].checked = g_DisplaySummaryInfo != 0;
+    Form(kTimelineForm)["m3_DisplaySummaryInformation"].checked = g_DisplaySummaryInfo != 0;
 }
 
 void SetTaskNumberingStyle(int16_t style)
