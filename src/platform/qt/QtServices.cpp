@@ -2,6 +2,7 @@
 
 #include "platform/Forms.h"
 #include "platform/qt/FormWindow.h"
+#include "platform/qt/PaintHold.h"
 #include "platform/qt/PictureBox.h"
 #include "platform/qt/QtPrinter.h"
 #include "platform/qt/Text.h"
@@ -40,6 +41,8 @@ QtServices& QtServices::Instance()
 }
 
 QtServices::QtServices() { clock_.start(); }
+
+QtServices::~QtServices() = default;
 
 int QtServices::MessageBox(const std::string& prompt, int buttons, const std::string& title)
 {
@@ -119,9 +122,11 @@ std::string QtServices::SaveFileDialog(const std::string& title, const std::stri
     return FromQString(path);
 }
 
+// Paints wait while the windows were shown up to date less than an interval ago (platform/qt/PaintHold.h).
 void QtServices::Yield()
 {
-    QCoreApplication::processEvents();
+    if (!paintHold_) paintHold_ = std::make_unique<PaintHold>();
+    paintHold_->ProcessEvents();
     MirrorPending();
 }
 
