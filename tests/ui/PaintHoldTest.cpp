@@ -35,6 +35,7 @@ class YieldPaintingTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        QtServices::Instance();   // installed at start-up, before the event loop first runs
         window.resize(120, 80);
         window.show();
         RunEventLoopOnce();   // the first picture

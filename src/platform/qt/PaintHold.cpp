@@ -7,26 +7,28 @@
 
 namespace tw {
 
+PaintHold::PaintHold() { Watch(); }
+
+// Until the event loop first waits, nothing counts as shown.
 void PaintHold::Watch()
 {
     if (watching_) return;
     auto* dispatcher = QAbstractEventDispatcher::instance();
     if (!dispatcher) return;
     watching_ = true;
-    connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, [this] { sinceShown_.restart(); });
+    connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, [this] { sinceShown_.start(); });
     QCoreApplication::instance()->installEventFilter(this);
-    sinceShown_.start();
 }
 
 void PaintHold::ProcessEvents()
 {
     Watch();
-    const bool paint = !watching_ || sinceShown_.elapsed() >= kIntervalMilliseconds;
+    const bool paint = !sinceShown_.isValid() || sinceShown_.elapsed() >= kIntervalMilliseconds;
     const bool outer = holding_;
     holding_ = !paint;
     QCoreApplication::processEvents();
     holding_ = outer;
-    if (paint) sinceShown_.restart();
+    if (paint) sinceShown_.start();
     if (!holding_) Release();
 }
 

@@ -20,6 +20,9 @@ class PaintHold : public QObject {
 public:
     static constexpr int kIntervalMilliseconds = 100;
 
+    // Watches the event loop from now on, once the application exists.
+    PaintHold();
+
     // Runs the events waiting now, paints held back or not as above.
     void ProcessEvents();
 

@@ -40,7 +40,11 @@ QtServices& QtServices::Instance()
     return instance;
 }
 
-QtServices::QtServices() { clock_.start(); }
+QtServices::QtServices()
+{
+    clock_.start();
+    if (QCoreApplication::instance()) paintHold_ = std::make_unique<PaintHold>();
+}
 
 QtServices::~QtServices() = default;
 

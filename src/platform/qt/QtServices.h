@@ -59,7 +59,7 @@ private:
     std::map<std::string, std::unique_ptr<QtSurface>> windowlessSurfaces_;
     bool mirrorScheduled_ = false;
     QElapsedTimer clock_;
-    std::unique_ptr<PaintHold> paintHold_;   // made at the first Yield, when the event loop exists
+    std::unique_ptr<PaintHold> paintHold_;   // made with the application's event loop
 };
 
 // Starts a lookup of `host` that calls `answer` once, unless `context` is gone by then.
