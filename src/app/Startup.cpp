@@ -18,6 +18,7 @@
 #include "exchange/ImportStaging.h"
 #include "files/DefaultProject.h"
 #include "files/FileCommands.h"
+#include "files/Interlocks.h"
 #include "files/RecentFiles.h"
 #include "files/WindowHandOver.h"
 #include "mainwindow/GanttView.h"
@@ -371,6 +372,7 @@ void InitializeGlobals()
     ResetPaging();
     ResetTextFiles();
     ResetFileCommandState();
+    ResetInterlockState();
     ResetScheduleState();
     ResetTimelineState();
     ResetEstimatePanelState();

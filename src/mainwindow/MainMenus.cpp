@@ -3,7 +3,9 @@
 #include "app/Options.h"
 #include "app/Translation.h"
 #include "charts/PertPrintDialog.h"
+#include "files/Interlocks.h"
 #include "files/ReportGeneratorOpener.h"
+#include "files/SubprojectMerge.h"
 #include "files/WindowHandOver.h"
 #include "mainwindow/GanttView.h"
 #include "mainwindow/InfoWindows.h"
@@ -149,6 +151,9 @@ constexpr MainMenuItem kMainMenuItems[] = {
     {"m1_reports", "", "Reports", K::Menu, S, S, H},
     {"m1_ReportGenerator", "m1_reports", "Report Generator", K::Entry, S, S, H},
     {"m1_Window", "", "MultiProjects", K::Menu, H, H, H},
+    {"m1_MergeSubprojects", "m1_Window", "Merge All SubProjects", K::Entry, S, S, H},
+    {"m1_Select_Interlock", "m1_Window", "Select Interlock Source", K::Entry, S, S, H},
+    {"m1_Connect_Interlock", "m1_Window", "Select Interlock Destination", K::Entry, S, S, H},
     {"m1_help", "", "Help", K::Menu, S, S, H},
     {"m1_Contents", "m1_help", "Tallowick Help", K::Entry, S, S, H},
     {"m1_VideoTutorials", "m1_help", "Video Tutorials", K::Entry, S, S, H},
@@ -228,6 +233,9 @@ constexpr MenuCommand kMenuCommands[] = {
     {"m1_ProjectSummary", ShowProjectSummary},
     {"M1_PrintPrinter", PrintCurrentView},
     {"m1_ReportGenerator", OpenReportGeneratorFromMainWindow},
+    {"m1_MergeSubprojects", MergeSubprojectsCommand},
+    {"m1_Select_Interlock", SelectInterlockSource},
+    {"m1_Connect_Interlock", SetInterlockDestination},
     {"m1_Contents", ShowHelpContentsEntry},
     {"m1_VideoTutorials", ShowVideoTutorials},
     {"m1_QuickStart", [] { ShowHelpEntry("QUICK_START"); }},

@@ -9,6 +9,8 @@
 #include "costs/EstimatePanel.h"
 #include "costs/Costs.h"
 #include "files/FileCommands.h"
+#include "files/Interlocks.h"
+#include "files/SubprojectMerge.h"
 #include "mainwindow/InfoWindows.h"
 #include "mainwindow/MainLayout.h"
 #include "mainwindow/TaskDetails.h"
@@ -195,6 +197,9 @@ constexpr MenuCommand kCommands[] = {
     {"m3_ShowTaskNotes", [] { ToggleTimelineChartOption(g_TimelineShowTaskNotes); }},
     {"m3_MarkCompletion", [] { ToggleTimelineChartOption(g_TimeSheetMarkCompletion); }},
     {"m3_ReportGenerator", OpenReportGenerator},
+    {"m3_MergeAllProjects", MergeSubprojectsCommand},
+    {"m3_SelectInterprojectLinkSource", SelectInterlockSource},
+    {"m3_SelectInterprojectLinkDestination", SetInterlockDestination},
     {"m3_TallowickHelp", [] { ShowHelpDocument("Help"); }},
     {"m3_QuickStartInstructions", [] { ShowHelpDocument("QUICK_START"); }},
     {"m3_FrequentlyAskedQuestions", [] { ShowHelpDocument("FAQ"); }},
