@@ -19,6 +19,7 @@
 #include "files/DefaultProject.h"
 #include "files/FileCommands.h"
 #include "files/Interlocks.h"
+#include "files/SubprojectMenus.h"
 #include "files/RecentFiles.h"
 #include "files/WindowHandOver.h"
 #include "mainwindow/GanttView.h"

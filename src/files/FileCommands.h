@@ -33,7 +33,6 @@ void MarkOpenFile(int16_t mark);
 // loses its in-use mark, and the next Save runs Save As. The folder stays, for
 // the Save As dialog to start in.
 void MakeProjectUntitled(const std::string& name);
-void RefreshWindowMenus();
 
 // Open of the project list: g_CommandLineFile when set (no question, no
 // dialog), else the save question, the file dialog and the chosen file; then

@@ -3,6 +3,7 @@
 #include "app/Translation.h"
 #include "files/FileCommands.h"
 #include "files/Interlocks.h"
+#include "files/SubprojectMenus.h"
 #include "mainwindow/ScrollPanels.h"
 #include "mainwindow/TaskDetails.h"
 #include "mainwindow/Views.h"
@@ -89,8 +90,7 @@ void RedrawMergedProject()
 
 void MergeSubprojectsCommand()
 {
-    FlushNotesWindow();
-    ForgetNotesTask();
+    StoreOpenNote();
     MergeAllSubprojects();
 }
 

@@ -2,6 +2,7 @@
 
 #include "files/FileCommands.h"
 #include "files/Interlocks.h"
+#include "files/SubprojectMenus.h"
 #include "platform/FakeServices.h"
 #include "platform/Services.h"
 #include "schedule/ScheduleTestSupport.h"
@@ -120,6 +121,8 @@ TEST_F(SubprojectMergeTest, InterlockedSubprojectsBecomeOneWithLocalLinks)
         for (int t = 1; t <= g_Subprojects[s].TaskCount; ++t) starts.push_back(StartOf(s, t));
     const int16_t oldRow = GetTask(g_StoreFiles, StoreRecord(2, 2)).Row;
     SelectInterlockSource();
+    RefreshWindowMenus();
+    ASSERT_TRUE(Form("F_MAIN1")["m1_Window2"].visible);
 
     MergeAllSubprojects();
 
@@ -148,6 +151,8 @@ TEST_F(SubprojectMergeTest, InterlockedSubprojectsBecomeOneWithLocalLinks)
     EXPECT_EQ(-1, g_ProjectDirty);
     EXPECT_EQ(0, g_InterlockSourceTask);
     EXPECT_EQ("merged01", Form("F_MAIN1").caption);
+    EXPECT_FALSE(Form("F_MAIN1")["m1_Window2"].visible);
+    EXPECT_FALSE(Form("F_Timeline2")["m3_Window2"].visible);
 }
 
 struct LimitCase {
