@@ -33,6 +33,9 @@ void MarkOpenFile(int16_t mark);
 // loses its in-use mark, and the next Save runs Save As. The folder stays, for
 // the Save As dialog to start in.
 void MakeProjectUntitled(const std::string& name);
+// Takes the in-use mark out of a file that is not the open project's own; the
+// mark recorded for the open file stays.
+void ClearMarkOfOtherFile(const std::string& path);
 
 // Open of the project list: g_CommandLineFile when set (no question, no
 // dialog), else the save question, the file dialog and the chosen file; then
@@ -72,6 +75,13 @@ void ExitFromMainWindow();
 // Yes to "Save Changes to ...": writes the project file and confirms. False,
 // after the reason is shown, when nothing was saved.
 bool SaveProjectBeforeExit();
+// The save question that Open asks before the open project is replaced, when
+// it changed: true to go on (No, or Yes and saved), false for Cancel or a save
+// that failed.
+bool SettleChangesBeforeReplacing();
+// The main and Timeline windows' caption: the project, and the edited
+// subproject's stored name when there are several.
+std::string ProjectWindowCaption();
 
 // The export commands (ExportCommands.cpp): a Save dialog, the writer, the outcome.
 void ExportSpreadsheetDialog();

@@ -39,7 +39,7 @@ struct SubprojectMenu {
 };
 constexpr SubprojectMenu kSubprojectMenus[] = {
     // form, entry prefix
-    {"F_MAIN1", "m1_Window"},
+    {kMainForm, "m1_Window"},
     {kTimelineForm, "m3_Window"},
 };
 
@@ -66,7 +66,6 @@ void NameAndMarkEntries(const SubprojectMenu& menu)
         entry.checked = k == g_CurrentSubproject;
     }
 }
-
 
 // The main and Timeline windows' caption on subproject k: its stored name, trailing blanks and all.
 std::string SubprojectCaption(int16_t k)

@@ -140,6 +140,9 @@ void NewSubprojectWindow()
     StoreOpenNote();
     StoreSubproject(g_CurrentSubproject);
     g_CurrentSubproject = ++g_SubprojectCount;
+    // The project list shows it on its last row, whatever order the list is in.
+    g_ListPosition[static_cast<size_t>(g_CurrentSubproject)] = g_SubprojectCount;
+    RebuildProjectOrderIndex();
     InitNewSubproject();
     ShowTaskDetails(g_CurrentTask);
     ShowChildWindow(kAddNameForm, ShownProjectWindows());

@@ -2,7 +2,6 @@
 
 #include "app/Options.h"
 #include "app/Values.h"
-#include "files/FileCommands.h"
 #include "files/SubprojectMenus.h"
 #include "mainwindow/HintBar.h"
 #include "mainwindow/ScrollPanels.h"

@@ -9,6 +9,7 @@
 #include "planning/OutlineNumbering.h"
 #include "platform/Forms.h"
 #include "platform/Services.h"
+#include "schedule/LinkControls.h"
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"
 #include "timeline/TimelineWindowState.h"
@@ -148,9 +149,9 @@ void FillDateFields(const TaskDetailsModel& details)
 
 void ClearPredecessorEditorEntry()
 {
-    const FormState* preds = FindForm("F_PREDS");
-    if (!preds || !preds->Has("List1")) return;
-    std::vector<std::string>& items = Form("F_PREDS")["List1"].items;
+    const FormState* preds = FindForm(kPredecessorForm);
+    if (!preds || !preds->Has(kPredecessorEntries)) return;
+    std::vector<std::string>& items = Form(kPredecessorForm)[kPredecessorEntries].items;
     if (!items.empty()) items[0].clear();
 }
 

@@ -11,6 +11,8 @@
 #include "costs/Costs.h"
 #include "files/FileCommands.h"
 #include "files/Interlocks.h"
+#include "files/ProjectFileAppend.h"
+#include "files/SubprojectExport.h"
 #include "files/SubprojectMerge.h"
 #include "mainwindow/InfoWindows.h"
 #include "mainwindow/MainLayout.h"
@@ -198,6 +200,9 @@ constexpr MenuCommand kCommands[] = {
     {"m3_ShowTaskDuration", [] { ToggleTimelineChartOption(g_TimelineShowTaskDuration); }},
     {"m3_ShowTaskNotes", [] { ToggleTimelineChartOption(g_TimelineShowTaskNotes); }},
     {"m3_MarkCompletion", [] { ToggleTimelineChartOption(g_TimeSheetMarkCompletion); }},
+    {"m3_DeleteProject", DeleteSubprojectsDialog},
+    {"m3_ImportProject", ImportProjectFile},
+    {"m3_ExportProject", ExportSubprojectsDialog},
     {"m3_ReportGenerator", OpenReportGenerator},
     {"m3_MergeAllProjects", MergeSubprojectsCommand},
     {"m3_SelectInterprojectLinkSource", SelectInterlockSource},

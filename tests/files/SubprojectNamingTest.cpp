@@ -3,6 +3,7 @@
 #include "files/SubprojectNamingControls.h"
 #include "platform/Events.h"
 #include "store/Paging.h"
+#include "timeline/TimelineWindow.h"
 
 #include "schedule/ScheduleTestSupport.h"
 
@@ -52,6 +53,23 @@ TEST_F(SubprojectNamingTest, AddedSubprojectComesAfterTheLastAndWaitsForItsName)
     EXPECT_EQ("", Form(kAddNameForm)[kAddNameBox].text);
     EXPECT_FALSE(Form("F_MAIN1").enabled);
     EXPECT_NE(0, g_ProjectDirty) << "Exit must offer to save the added subproject";
+}
+
+TEST_F(SubprojectNamingTest, AddedSubprojectTakesTheLastRowOfAReorderedProjectList)
+{
+    Open(3);
+    // The list shows 3, 1, 2; slot 4 still holds the row of a subproject deleted before.
+    g_ListPosition[1] = 2;
+    g_ListPosition[2] = 3;
+    g_ListPosition[3] = 1;
+    g_ListPosition[4] = 2;
+    RebuildProjectOrderIndex();
+
+    NewSubprojectWindow();
+
+    EXPECT_EQ(4, g_ListPosition[4]);
+    EXPECT_EQ((std::vector<int16_t>{3, 1, 2, 4}),
+              (std::vector<int16_t>{g_ListOrder[1], g_ListOrder[2], g_ListOrder[3], g_ListOrder[4]}));
 }
 
 TEST_F(SubprojectNamingTest, HundredthSubprojectIsTheLast)
@@ -116,6 +134,24 @@ TEST_F(SubprojectNamingTest, DoneAndEnterNameTheAddedSubprojectAlike)
             EXPECT_FALSE(Form(kAddNameForm).visible);
         }
     }
+}
+
+TEST_F(SubprojectNamingTest, TimelineWindowWaitsForTheNameAndThenShowsTheNewSubproject)
+{
+    Open(2);
+    OpenTimelineWindow();
+    ASSERT_TRUE(Form("F_Timeline2").visible);
+
+    Click("F_Timeline2", "m3_Addproject");
+    EXPECT_FALSE(Form("F_Timeline2").enabled);
+    EXPECT_FALSE(Form("F_MAIN1").visible);
+    Type(kAddNameForm, kAddNameBox, "Landscaping");
+    Click(kAddNameForm, kAddNameDone);
+
+    EXPECT_TRUE(Form("F_Timeline2").enabled);
+    EXPECT_TRUE(Form("F_Timeline2").visible);
+    EXPECT_EQ("plant\\" + FixedText("Landscaping", kSubprojectNameWidth), Form("F_Timeline2").caption);
+    EXPECT_EQ(FixedText("Landscaping", kSubprojectNameWidth), Form("F_Timeline2")["m3_Window3"].caption);
 }
 
 TEST_F(SubprojectNamingTest, OtherKeysInTheNameBoxDoNothing)
