@@ -5,6 +5,16 @@
 
 namespace tw {
 
+// ---- Welcome window F_Welcome, shown while the program starts ----
+constexpr const char* kWelcomeForm = "F_Welcome";
+constexpr const char* kWelcomeProduct = "Label1";
+constexpr const char* kWelcomeSubtitle = "Label2";
+constexpr const char* kWelcomePlatform = "Label4";
+constexpr const char* kWelcomeTagline = "Label5";
+constexpr const char* kWelcomeSpareLabel = "Label7";   // kept hidden
+constexpr const char* kSplashTrack = "Picture2";       // the track the start-up bar grows along
+constexpr const char* kSplashBar = "Picture3";
+
 // ---- Progress box F_Announce: what a long command is doing ----
 constexpr const char* kAnnounceForm = "F_Announce";
 constexpr const char* kAnnounceText = "Label1";
