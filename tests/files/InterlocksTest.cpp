@@ -147,7 +147,9 @@ TEST_P(InterlockRefusalTest, RefusesWithItsMessageAndChangesNoLink)
     SetInterlockDestination();
     EXPECT_EQ(std::vector<std::string>{GetParam().shown}, Prompts());
     EXPECT_EQ((std::vector<int16_t>{2, 0, 0, 0, 0}), StoredSlots(1, 3));
-    if (g_CurrentSubproject == 1) EXPECT_EQ((std::vector<int16_t>{2, 0, 0, 0, 0}), EditedSlots(3));
+    if (g_CurrentSubproject == 1) {
+        EXPECT_EQ((std::vector<int16_t>{2, 0, 0, 0, 0}), EditedSlots(3));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, InterlockRefusalTest, ::testing::ValuesIn(kRefusals),

@@ -221,7 +221,9 @@ TEST_F(FlexGridTest, MirrorRepaintsOnlyTheCellsThatChanged)
         QRegion expected;
         for (auto [row, col] : c.cells) expected += CellPixels(Grid(), row, col);
         if (c.repainted == kWhole) expected = viewport->rect();
-        if (c.repainted != kWherePicturesDiffer) EXPECT_EQ(expected, recorder.painted) << c.name;
+        if (c.repainted != kWherePicturesDiffer) {
+            EXPECT_EQ(expected, recorder.painted) << c.name;
+        }
         QImage shown = ShownOnScreen(&window, viewport);
         ASSERT_FALSE(shown.isNull()) << c.name;
         EXPECT_EQ(viewport->grab().toImage().convertToFormat(shown.format()), shown) << c.name;
