@@ -68,16 +68,20 @@ TEST_F(TimelineShellTest, SplitterFollowsTheMouseWithinItsLimits)
     EXPECT_EQ(500, window[kTimelineChart].width);
     EXPECT_EQ(500 - 375, window["Command1(1)"].left);
 
-    window["Picture1"].left = 1100;
+    // The left limit: the Item # column (as wide as its numbers need) and 300
+    // twips; a move that starts right of it may pass it.
+    const int leftLimit = Grid().ColWidth(0) + 300;
+    const int passed = leftLimit - 100;
+    window["Picture1"].left = leftLimit + 100;
     Splitter(EventKind::MouseMove, -170);
-    EXPECT_EQ(900, window["Picture1"].left);
+    EXPECT_EQ(passed, window["Picture1"].left);
     Splitter(EventKind::MouseMove, -500);
-    EXPECT_EQ(900, window["Picture1"].left);
+    EXPECT_EQ(passed, window["Picture1"].left);
     Splitter(EventKind::MouseUp, 0);
     EXPECT_EQ(0, g_TimelineSplitterDragging);
     Splitter(EventKind::MouseMove, 500);
-    EXPECT_EQ(900, window["Picture1"].left);
-    EXPECT_EQ(900, g_Timeline2PanelWidth);
+    EXPECT_EQ(passed, window["Picture1"].left);
+    EXPECT_EQ(passed, g_Timeline2PanelWidth);
 }
 
 TEST_F(TimelineShellTest, PointerShowsTheSizingArrowOverTheSplitterOnly)

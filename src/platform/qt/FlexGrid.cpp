@@ -19,7 +19,6 @@ namespace tw {
 
 namespace {
 
-constexpr long kEmptyAreaColor = 0x808080;   // beyond the last row and column
 constexpr long kHeadingLineColor = 0x808080;
 
 // A scroll bar of the model's thickness, so that the cells get the room GridClient gives them.
@@ -135,8 +134,8 @@ void FlexGrid::UpdateScrollBars()
 void FlexGrid::paintEvent(QPaintEvent*)
 {
     QPainter painter(viewport());
-    painter.fillRect(viewport()->rect(), ToQColor(kEmptyAreaColor));
     const ControlState* control = ModelControl();
+    painter.fillRect(viewport()->rect(), ToQColor(control ? control->grid.backColorBkg : GridState{}.backColorBkg));
     if (!control) return;
     const GridState& grid = control->grid;
     int clientWidth = viewport()->width() * kTwipsPerPixel;
