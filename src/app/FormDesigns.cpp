@@ -6,6 +6,8 @@
 #include "costs/EstimatePanel.h"
 #include "costs/ProjectResourcesDialog.h"
 #include "costs/TaskCostsDialog.h"
+#include "files/SubprojectMenus.h"
+#include "files/SubprojectNaming.h"
 #include "mainwindow/CurrencyCharacterBox.h"
 #include "mainwindow/InfoWindows.h"
 #include "mainwindow/MainWindow.h"
@@ -40,6 +42,8 @@ void RegisterAllFormDesigns()
     RegisterLinkManagerWindow();
     RegisterPredecessorEditorWindow();
     RegisterLinkRepairWindow();
+    RegisterSubprojectMenus();
+    RegisterSubprojectNaming();
 }
 
 }  // namespace tw

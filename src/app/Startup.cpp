@@ -18,6 +18,7 @@
 #include "exchange/ImportStaging.h"
 #include "files/DefaultProject.h"
 #include "files/FileCommands.h"
+#include "files/SubprojectMenus.h"
 #include "files/RecentFiles.h"
 #include "files/WindowHandOver.h"
 #include "mainwindow/GanttView.h"

@@ -1,4 +1,5 @@
 #include "files/FileCommands.h"
+#include "files/SubprojectMenus.h"
 
 #include "app/BusyGuard.h"
 #include "app/FileNames.h"
@@ -321,10 +322,6 @@ bool LeaveProgram()
 }
 
 }  // namespace
-
-// The subproject entries of the Window menus come with the subproject commands;
-// until then those menus stay hidden, and there is nothing in them to refresh.
-void RefreshWindowMenus() {}
 
 void OpenProjectFile() { OpenChosenProject(true); }
 

@@ -26,7 +26,6 @@ void ResetFileCommandState();
 // SetFileInUseMarker on the open project's file. This rewrite does not count
 // as a change on disk at the next Save; one made by someone else before it does.
 void MarkOpenFile(int16_t mark);
-void RefreshWindowMenus();
 
 // Open of the project list: g_CommandLineFile when set (no question, no
 // dialog), else the save question, the file dialog and the chosen file; then

@@ -4,6 +4,7 @@
 #include "app/Preferences.h"
 #include "app/Values.h"
 #include "costs/Costs.h"
+#include "mainwindow/MainControls.h"
 #include "mainwindow/MainLayout.h"
 #include "mainwindow/TaskDetails.h"
 #include "platform/Events.h"
@@ -49,9 +50,9 @@ void EnableCaller()
         SetFocusTo("F_Summary", "");
     } else {
         // Both windows were disabled by the opener; a hidden one is handed over to later.
-        Form("F_MAIN1").enabled = true;
+        Form(kMainForm).enabled = true;
         Form("F_Timeline2").enabled = true;
-        SetFocusTo(IsVisible("F_MAIN1") ? "F_MAIN1" : "F_Timeline2", "");
+        SetFocusTo(IsVisible(kMainForm) ? kMainForm : "F_Timeline2", "");
     }
 }
 

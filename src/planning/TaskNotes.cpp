@@ -2,6 +2,7 @@
 
 #include "app/Translation.h"
 #include "app/Values.h"
+#include "mainwindow/MainControls.h"
 #include "mainwindow/TaskDetails.h"
 #include "platform/Events.h"
 #include "platform/FormDesign.h"
@@ -73,15 +74,15 @@ void SaveShownNote()
     PutNotes(g_SubprojectFiles, g_NotesTask, TaskNotesRecord{StoredNoteText(text)});
     g_NotesShownText = text;
     const std::string preview = PreviewOf(text);
-    Form("F_MAIN1")["Label13"].caption = preview;
+    Form(kMainForm)[kNotesPreviewLabel].caption = preview;
     SetNotesButtonState(-1, preview.empty() ? kPictureNoNotes : kPictureNotes);
     CurrentServices().Yield();
 }
 
 void FocusVisibleWindows()
 {
-    const FormState& main = Form("F_MAIN1");
-    if (main.enabled && main.visible) SetFocusTo("F_MAIN1", "");
+    const FormState& main = Form(kMainForm);
+    if (main.enabled && main.visible) SetFocusTo(kMainForm, "");
     const FormState* timeline = FindForm("F_Timeline2");
     if (timeline && timeline->enabled && timeline->visible) SetFocusTo("F_Timeline2", "");
 }
@@ -109,7 +110,7 @@ void OpenTaskNotes()
 
 void CloseTaskNotes(int index)
 {
-    FormState& main = Form("F_MAIN1");
+    FormState& main = Form(kMainForm);
     if (main.visible) {
         main.visible = false;
         CurrentServices().Yield();
@@ -129,7 +130,7 @@ void CloseTaskNotes(int index)
 void UnloadTaskNotes()
 {
     SaveShownNote();
-    Form("F_MAIN1").enabled = true;
+    Form(kMainForm).enabled = true;
     Form(kNotesForm).visible = false;
     CurrentServices().Yield();
     FocusVisibleWindows();

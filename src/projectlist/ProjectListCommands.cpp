@@ -8,6 +8,7 @@
 #include "app/Values.h"
 #include "calendar/CalendarWindow.h"
 #include "files/FileCommands.h"
+#include "files/SubprojectMenus.h"
 #include "files/WindowHandOver.h"
 #include "mainwindow/HintBar.h"
 #include "mainwindow/InfoWindows.h"

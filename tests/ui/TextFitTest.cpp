@@ -4,6 +4,8 @@
 // taller. A new window class joins by a row in kWindows.
 #include "app/forms/F_Welcome.h"
 #include "calendar/forms/F_Calendar.h"
+#include "files/forms/F_Name1.h"
+#include "files/forms/F_WinName1.h"
 #include "mainwindow/forms/F_ASAP.h"
 #include "mainwindow/forms/F_About.h"
 #include "mainwindow/forms/F_Announce.h"
@@ -50,7 +52,7 @@ const WindowCase kWindows[] = {
     Case<F_About>("F_About"),     Case<F_Announce>("F_Announce"), Case<F_EstimateHelp>("F_EstimateHelp"),
     Case<F_Recover>("F_Recover"), Case<F_Tutorial>("F_Tutorial"), Case<F_Welcome>("F_Welcome"),
     Case<F_Calendar>("F_Calendar"),   Case<F_LinkManager>("F_LinkManager"), Case<F_PREDS>("F_PREDS"),
-    Case<F_Repair>("F_Repair"),
+    Case<F_Repair>("F_Repair"),   Case<F_Name1>("F_Name1"),   Case<F_WinName1>("F_WinName1"),
 };
 
 // The text as shown: a button's single "&" marks its access key and takes no room.

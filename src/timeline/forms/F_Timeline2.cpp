@@ -85,13 +85,13 @@ void F_Timeline2::AddCostPanel(QWidget* panel)
     auto* totals = AddControl(kCostTotalsStrip, new QWidget(panel));
     for (const char* caption : {"Label10", "Label6", "Label7", "Label8", "Label9", "Label5"})
         AddControl(caption, new QLabel(totals))->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    for (int n = 0; n <= kTaskNameBox; ++n) {
+    for (int n = 0; n <= kCostTaskNameBox; ++n) {
         auto* box = AddControl(ControlName(kCostTotalBox, n), new QLabel(totals));
         box->setFrameStyle(QFrame::Box | QFrame::Plain);
         box->setAutoFillBackground(true);
         box->setStyleSheet("background: white;");
         box->setMargin(2);
-        box->setAlignment((n == kTaskNameBox ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
+        box->setAlignment((n == kCostTaskNameBox ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
     }
     AddControl(kCostChoiceEditor, new QComboBox(panel))->setEditable(true);
     AddControl(kCostTextEditor, new QLineEdit(panel))->setAlignment(Qt::AlignCenter);
