@@ -9,6 +9,7 @@
 #include "costs/forms/F_IOBOX1.h"
 #include "costs/forms/F_ProjResources.h"
 #include "costs/forms/F_TaskResources.h"
+#include "files/forms/F_Export.h"
 #include "files/forms/F_Name1.h"
 #include "files/forms/F_WinName1.h"
 #include "mainwindow/forms/F_ASAP.h"
@@ -67,6 +68,7 @@ int main(int argc, char** argv)
     tw::F_ProjResources projectResources;
     tw::F_Sort sortWindow;
     tw::F_TemplateMenu templateWindow;
+    tw::F_Export subprojectChoice;
     tw::F_Name1 addNameWindow;
     tw::F_WinName1 renameWindow;
     tw::g_CommandLineText = argc > 1 ? argv[1] : "";

@@ -6,6 +6,7 @@
 #include "costs/EstimatePanel.h"
 #include "costs/ProjectResourcesDialog.h"
 #include "costs/TaskCostsDialog.h"
+#include "files/SubprojectExport.h"
 #include "files/SubprojectMenus.h"
 #include "files/SubprojectNaming.h"
 #include "mainwindow/CurrencyCharacterBox.h"
@@ -42,6 +43,7 @@ void RegisterAllFormDesigns()
     RegisterLinkManagerWindow();
     RegisterPredecessorEditorWindow();
     RegisterLinkRepairWindow();
+    RegisterExportWindow();
     RegisterSubprojectMenus();
     RegisterSubprojectNaming();
 }

@@ -121,7 +121,7 @@ enum CostTab : int { kTaskResourcesTab = 0, kTaskExpendituresTab = 1, kAvailable
 constexpr const char* kCostGrids[] = {"MSFlexGrid2", "MSFlexGrid4", "MSFlexGrid3", "MSFlexGrid5"};
 
 enum CostTotal : int {
-    kResourceCostTotalBox = 0, kExpendituresTotalBox = 1, kTotalCostBox = 2, kPercentBox = 3, kEarnedValueBox = 4,
+    kResourceCostTotalBox = 0, kExpendituresTotalBox = 1, kTotalCostBox = 2, kPercentTotalBox = 3, kEarnedValueBox = 4,
     kCostTaskNameBox = 5,
 };
 // The total boxes' own names, by CostTotal.

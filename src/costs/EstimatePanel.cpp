@@ -154,7 +154,7 @@ constexpr DesignedControl kPanelControls[] = {
     {kCostTotalBoxNames[kResourceCostTotalBox], 1860, 420, 1455, 285, ""},
     {kCostTotalBoxNames[kExpendituresTotalBox], 1860, 720, 1455, 285, ""},
     {kCostTotalBoxNames[kTotalCostBox], 1860, 1020, 1455, 285, ""},
-    {kCostTotalBoxNames[kPercentBox], 4980, 420, 1455, 285, ""},
+    {kCostTotalBoxNames[kPercentTotalBox], 4980, 420, 1455, 285, ""},
     {kCostTotalBoxNames[kEarnedValueBox], 4980, 720, 1455, 285, ""},
 };
 
@@ -282,7 +282,7 @@ void ShowTaskCostTotals()
     box(kResourceCostTotalBox).caption = FormatCurrencyAmount(resources, -1);
     box(kExpendituresTotalBox).caption = FormatCurrencyAmount(expenditures, -1);
     box(kTotalCostBox).caption = FormatCurrencyAmount(resources + expenditures, -1);
-    box(kPercentBox).caption = std::to_string(percent);
+    box(kPercentTotalBox).caption = std::to_string(percent);
     box(kEarnedValueBox).caption = FormatCurrencyAmount((resources + expenditures) * percent / 100, 0);
 }
 

@@ -50,7 +50,7 @@ struct GanttStateRow {
 // outline and task-cell commands act on grid cells, which the chart has none of.
 constexpr GanttStateRow kGanttStates[] = {
     // control, state in the Gantt view
-    {kPertCorner, kHidden},
+    {kBarCorner, kHidden},
     {kAddRemoveTaskButton, kOff},
     {kInsertTaskButton, kOff},
     {kInsertRowButton, kOff},

@@ -96,9 +96,10 @@ constexpr const char* kCellInfoBox = "Label19";          // floating box of the 
 constexpr const char* kDragLine = "Line2";               // from a dragged task to the pointer
 constexpr const char* kUnderTitlesBar = "HScroll2";      // hidden bar below the titles
 constexpr const char* kUnderTitlesCaption = "Label33";   // blank caption in the same place
-constexpr const char* kCornerFiller = "Command7";        // array 0..2: blank buttons where the bars meet
-constexpr const char* kPertCorner = "Command7(0)";       // the PERT chart's corner
-constexpr const char* kGridCorner = "Command7(2)";       // the Planning View's corner
+constexpr const char* kCornerFiller = "Command7";        // array 0..2: blank, disabled filler buttons
+constexpr const char* kBarCorner = "Command7(0)";        // where the two range bars meet
+constexpr const char* kUnderTitlesFiller = "Command7(1)";   // below the row titles, kept hidden
+constexpr const char* kHeaderEndFiller = "Command7(2)";  // at the right end of the grid header
 
 // ---- Scroll panels laid over the range bars ----
 constexpr const char* kRowRangeBar = "VScroll1";         // range of the chart's rows

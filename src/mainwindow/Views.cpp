@@ -89,9 +89,9 @@ constexpr ViewStateRow kViewStates[] = {
     {kPeriodRangeBar, kKeep, kKeep, kHidden},
     {kRowRangeBar, kKeep, kKeep, kHidden},
     {kUnderTitlesBar, kKeep, kHidden, kHidden},
-    {kPertCorner, kKeep, kShown, kHidden},
-    {"Command7(1)", kKeep, kHidden, kHidden},
-    {kGridCorner, kShown, kHidden, kHidden},
+    {kBarCorner, kKeep, kShown, kHidden},
+    {kUnderTitlesFiller, kKeep, kHidden, kHidden},
+    {kHeaderEndFiller, kShown, kHidden, kHidden},
     {kAddRemoveTaskButton, kShownOn, kOn, kOff},
     {kInsertTaskButton, kShownOn, kOn, kOff},
     {kInsertRowButton, kShownOn, kOn, kOff},
@@ -199,7 +199,7 @@ void PlacePertCanvas()
     vertical.visible = horizontal.visible = true;
     InitVerticalScrollPanel();
     InitHorizontalScrollPanel();
-    ControlState& corner = main[kPertCorner];
+    ControlState& corner = main[kBarCorner];
     corner.top = horizontal.top;
     corner.left = vertical.left;
     corner.width = vertical.width;

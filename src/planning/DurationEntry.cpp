@@ -157,6 +157,17 @@ void RedrawAfterDuration(int heldColumn)
     }
 }
 
+// The info bar after a commit: the Timeline window that RedrawAfterDuration
+// lays out and paints again right after is not refreshed here first.
+void ShowDetailsBeforeRedraw()
+{
+    const bool redrawnAfter = g_CurrentView != "pert" && IsFormVisible("F_Timeline2");
+    const int16_t refresh = g_TimelineRefreshEnabled;
+    if (redrawnAfter) g_TimelineRefreshEnabled = 0;
+    ShowTaskDetails(g_CurrentTask);
+    g_TimelineRefreshEnabled = refresh;
+}
+
 void RedrawAfterStart()
 {
     if (g_CurrentView == "pert") {
@@ -316,7 +327,7 @@ void CommitDurationEntry(int16_t)
     g_CurrentTask = task;
     g_CurrentSubproject = subproject;
     LoadSubproject(g_CurrentSubproject);
-    ShowTaskDetails(g_CurrentTask);
+    ShowDetailsBeforeRedraw();
     RedrawAfterDuration(heldColumn);
 }
 

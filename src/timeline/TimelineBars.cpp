@@ -491,7 +491,7 @@ std::string BuildTimelineBarLabel(TaskRecord& task, int16_t& taskNumber)
     if (g_TimelineShowTaskDuration != 0) {
         separate();
         const FormState* main = FindForm(kMainForm);
-        std::string unit = main && main->Has("Label24") ? Trim(main->controls.at("Label24").caption) : "";
+        std::string unit = main && main->Has(kTaskDurationUnit) ? Trim(main->controls.at(kTaskDurationUnit).caption) : "";
         text += DurationText(task.DurationDays, task.DurationSlots) + " " + unit;
     }
     if (g_TimelineShowTaskNotes != 0) {

@@ -10,6 +10,8 @@
 #include "costs/EstimatePanel.h"
 #include "costs/Costs.h"
 #include "files/FileCommands.h"
+#include "files/ProjectFileAppend.h"
+#include "files/SubprojectExport.h"
 #include "mainwindow/InfoWindows.h"
 #include "mainwindow/MainLayout.h"
 #include "mainwindow/TaskDetails.h"
@@ -196,6 +198,9 @@ constexpr MenuCommand kCommands[] = {
     {"m3_ShowTaskDuration", [] { ToggleTimelineChartOption(g_TimelineShowTaskDuration); }},
     {"m3_ShowTaskNotes", [] { ToggleTimelineChartOption(g_TimelineShowTaskNotes); }},
     {"m3_MarkCompletion", [] { ToggleTimelineChartOption(g_TimeSheetMarkCompletion); }},
+    {"m3_DeleteProject", DeleteSubprojectsDialog},
+    {"m3_ImportProject", ImportProjectFile},
+    {"m3_ExportProject", ExportSubprojectsDialog},
     {"m3_ReportGenerator", OpenReportGenerator},
     {"m3_TallowickHelp", [] { ShowHelpDocument("Help"); }},
     {"m3_QuickStartInstructions", [] { ShowHelpDocument("QUICK_START"); }},

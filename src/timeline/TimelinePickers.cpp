@@ -1,15 +1,15 @@
 #include "timeline/TimelinePickers.h"
 
-#include "mainwindow/MainControls.h"
-#include "store/OutlineLookups.h"
 #include "app/Values.h"
 #include "calendar/CalendarWindow.h"
 #include "calendar/DatePicker.h"
 #include "calendar/TimePicker.h"
 #include "charts/GanttChart.h"
+#include "mainwindow/MainControls.h"
 #include "platform/Events.h"
 #include "platform/Forms.h"
 #include "platform/Services.h"
+#include "store/OutlineLookups.h"
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"
 #include "timeline/TimelineControls.h"
@@ -40,7 +40,7 @@ struct TaskBox {
     int16_t column;
     const char* box;
 };
-constexpr TaskBox kTaskBoxes[] = {{3, "Text6"}, {4, "Text3"}, {5, "Text7"}, {6, "Text8"}, {2, "Text5"}};
+constexpr TaskBox kTaskBoxes[] = {{3, kTaskStartDateBox}, {4, kTaskStartTimeBox}, {5, kTaskEndDateBox}, {6, kTaskEndTimeBox}, {2, kTaskDurationBox}};
 
 // The date and time items of the edit box's pop-up m2a_PopUp and their columns.
 struct PopUpItem {

@@ -406,7 +406,7 @@ std::string TimelineDurationHeading()
 {
     const FormState* main = FindForm(kMainForm);
     std::string unit;
-    if (main && main->Has("Label24")) unit = main->controls.at("Label24").caption;
+    if (main && main->Has(kTaskDurationUnit)) unit = main->controls.at(kTaskDurationUnit).caption;
     std::string letter = unit.empty() ? "" : LowerCase(unit.substr(0, 1));
     return TranslateText("Duration") + " (" + letter + ")";
 }
