@@ -36,10 +36,8 @@ namespace {
 
 constexpr int kMinimumChartWidth = 500;
 constexpr int kTotalsHeight = 1500;
-constexpr int kNoCell = -1;
 constexpr int kCostGridRows = 101;
 constexpr int kCostGridCols[] = {5, 4, 4, 3};
-constexpr int kLeftAligned = 0, kRightAligned = 1, kCentred = 2;
 
 // Headers and fixed widths of each tab's grid; the column `rest` takes what is left.
 struct GridColumns {

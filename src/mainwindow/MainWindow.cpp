@@ -2,6 +2,7 @@
 
 #include "app/BusyGuard.h"
 #include "app/Translation.h"
+#include "calendar/CalendarWindow.h"
 #include "files/FileCommands.h"
 #include "mainwindow/GanttView.h"
 #include "mainwindow/HintBar.h"
@@ -121,7 +122,7 @@ void LoadMainWindow()
     FormState& main = Form(kMainForm);
     SetTabOrder(main);
     for (const char* box : {kTaskStartTimeBox, kTaskEndTimeBox}) main[box].visible = main[box].enabled = true;
-    Form("F_Calendar")["Label24"].visible = true;
+    Form(kCalendarForm)[kThisDayFromCaption].visible = true;
     FillAsapAlapList(main);
     main.visible = false;
     CurrentServices().Yield();

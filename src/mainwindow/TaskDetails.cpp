@@ -7,6 +7,7 @@
 #include "costs/Costs.h"
 #include "mainwindow/MainControls.h"
 #include "planning/OutlineNumbering.h"
+#include "planning/TaskNotes.h"
 #include "platform/Forms.h"
 #include "platform/Services.h"
 #include "schedule/LinkControls.h"
@@ -89,11 +90,11 @@ void ShowNotesWindow(int16_t task, const TaskDetailsModel& details)
         g_NotesTask = 0;
         return;
     }
-    FormState& notes = Form("F_NOTES");
+    FormState& notes = Form(kNotesForm);
     notes.enabled = true;
     notes.caption = details.notesCaption;
-    notes["Text1"].text = details.notesText;
-    notes["Text1"].selStart = static_cast<int>(details.notesText.size());
+    notes[kNotesBox].text = details.notesText;
+    notes[kNotesBox].selStart = static_cast<int>(details.notesText.size());
     g_NotesTask = task;
     g_NotesShownText = details.notesText;
 }
@@ -192,10 +193,10 @@ void ClearTimelineRow()
 void ClearNotesWindow()
 {
     if (!IsFormVisible("F_NOTES")) return;
-    FormState& notes = Form("F_NOTES");
+    FormState& notes = Form(kNotesForm);
     notes.caption = "Task: (None Selected)";
-    notes["Text1"].text.clear();
-    notes["Text1"].selStart = 0;
+    notes[kNotesBox].text.clear();
+    notes[kNotesBox].selStart = 0;
     notes.enabled = false;
     g_NotesShownText.clear();
 }

@@ -18,16 +18,14 @@ namespace tw {
 
 namespace {
 
-constexpr const char* kNotesForm = "F_NOTES";
-constexpr const char* kNotesBox = "Text1";
 constexpr size_t kPreviewChars = 40;
 constexpr int16_t kPictureNoNotes = 1, kPictureNotes = 2;
 
 constexpr DesignedControl kNotesControls[] = {
     // name, left, top, width, height, caption
-    {"Command1(1)", 2940, 180, 1695, 315, "Save/Close"},
-    {"Command1(0)", 1740, 180, 915, 315, "Cancel"},
-    {"Text1", 120, 720, 4515, 2355, ""},
+    {kNotesSaveButton, 2940, 180, 1695, 315, "Save/Close"},
+    {kNotesCancelButton, 1740, 180, 915, 315, "Cancel"},
+    {kNotesBox, 120, 720, 4515, 2355, ""},
 };
 
 void DesignNotesWindow(FormState& form)
@@ -141,7 +139,7 @@ void UnloadTaskNotes()
 void RegisterTaskNotesWindow()
 {
     RegisterFormDesign(kNotesForm, DesignNotesWindow);
-    SetEventHandler(kNotesForm, "Command1", EventKind::Click, [](ControlEvent& e) { CloseTaskNotes(e.index); });
+    SetEventHandler(kNotesForm, kNotesWindowButton, EventKind::Click, [](ControlEvent& e) { CloseTaskNotes(e.index); });
     SetEventHandler(kNotesForm, "", EventKind::Unload, [](ControlEvent&) { UnloadTaskNotes(); });
 }
 
