@@ -7,12 +7,11 @@
 // mirrored and every region they marked painted, as one turn of the event loop
 // does): under 33 ms, two frames.
 #include "BenchSupport.h"
+#include "qt/WindowBenchSupport.h"
 
 #include "app/Options.h"
 #include "platform/Events.h"
-#include "platform/FakeServices.h"
 #include "platform/Forms.h"
-#include "platform/qt/QtServices.h"
 #include "store/TaskOperations.h"
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"
@@ -21,11 +20,6 @@
 #include "timeline/TimelineWindow.h"
 #include "timeline/forms/F_Timeline2.h"
 
-#include <QApplication>
-#include <QEvent>
-#include <QEventLoop>
-#include <QKeyEvent>
-#include <QTimer>
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -34,30 +28,12 @@
 namespace {
 
 using namespace tw;
+using bench::FinishEventLoopTurn;
+using bench::PaintCounter;
+using bench::PressKey;
 
 constexpr int kWidthPixels = 1600, kHeightPixels = 1000;
 constexpr int16_t kEditedTask = 20;
-
-// Scripted messages and dialogs; the windows, their picture boxes and the
-// event loop are the program's own.
-struct WindowServices : FakeServices {
-    void Yield() override { QtServices::Instance().Yield(); }
-    void FormChanged(const std::string& formName) override { QtServices::Instance().FormChanged(formName); }
-    Surface& ControlSurface(const std::string& formName, const std::string& control) override
-    {
-        return QtServices::Instance().ControlSurface(formName, control);
-    }
-};
-
-// Counts what the window paints, so that a run that paints nothing is seen.
-struct PaintCounter : QObject {
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint) ++paints;
-        return false;
-    }
-    long paints = 0;
-};
 
 int RowOfTask(int16_t task)
 {
@@ -66,31 +42,11 @@ int RowOfTask(int16_t task)
     return 1;
 }
 
-// The rest of one turn of the event loop: the changed windows mirrored, the
-// regions they marked painted, and the loop waiting for the user again.
-void FinishEventLoopTurn()
-{
-    QtServices::Instance().MirrorPending();
-    QEventLoop loop;
-    QTimer::singleShot(0, &loop, &QEventLoop::quit);
-    loop.exec();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
-}
-
-// The user presses and releases a key in a widget.
-void PressKey(QWidget* widget, int key)
-{
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-    QApplication::sendEvent(widget, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
-    QApplication::sendEvent(widget, &release);
-}
-
 void BM_CommitTimelineDurationRepaint(benchmark::State& state)
 {
     bench::PrepareLargestSchedule("tlrepaint");
     RenumberTasks();   // the grid lists the tasks in outline order
-    WindowServices services;
+    bench::WindowServices services;
     InstallServices(&services);
     Form("F_MAIN1")["Label24"].caption = "Days";
     g_TimelineScaleChoice = kScaleByMonth;
