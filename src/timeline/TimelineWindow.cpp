@@ -322,7 +322,6 @@ void UnhookTimelineEditBox() {}
 void OpenTaskResources() { OpenCostPanel(kTaskResourcesTab); }
 void OpenProjectResources() { OpenCostPanel(kAvailableResourcesTab); }
 
-void DisableCloseButton(const std::string& formName) { Form(formName).controlBox = false; }
 
 void ResetTimelineState()
 {

@@ -42,7 +42,7 @@ TEST_F(TimelineShellTest, LoadsSmallerWithThePercentListAndNoTabStops)
     EXPECT_FALSE(window["Combo2"].enabled);
     EXPECT_FALSE(window["Text1"].tabStop);
     EXPECT_FALSE(window[kTimelineGrid].tabStop);
-    EXPECT_FALSE(window.controlBox);
+    EXPECT_TRUE(window.controlBox);   // it ends the program as File Exit does
     EXPECT_EQ(window["PB1(3)"].left + 375 + 60, window["Line1"].x1);
     EXPECT_EQ(3, window["SSTab1"].value);
     EXPECT_EQ("Import", window["Command8(1)"].caption);

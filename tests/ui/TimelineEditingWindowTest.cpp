@@ -243,6 +243,48 @@ TEST_F(TimelineEditingWindowTest, HiddenColumnLeavesNoEmptyBand)
         EXPECT_NE(QColor(0x80, 0x80, 0x80), cells.pixelColor(x, y)) << "x " << x;
 }
 
+// The close box is File Exit: a changed project is asked about, and Cancel
+// keeps the window open with the program.
+TEST_F(TimelineEditingWindowTest, CloseBoxAsksToSaveAndCancelKeepsTheWindow)
+{
+    window_->show();
+    g_ProjectDirty = -1;
+    services->messages.clear();
+    services->answers = {kAnswerCancel};
+    window_->close();
+    Settle();
+    ASSERT_EQ(1u, services->messages.size());
+    EXPECT_EQ("Save Changes to " + g_ProjectName + " ?", services->messages[0].prompt);
+    EXPECT_EQ("Save?", services->messages[0].title);
+    EXPECT_EQ(-1, services->endedWithCode);
+    EXPECT_TRUE(window_->isVisible());
+}
+
+// Shown maximised while its model still holds the normal size, the window is
+// laid out for the size it shows: the chart reaches its right edge, and the
+// edit box lies on its grid cell.
+TEST_F(TimelineEditingWindowTest, ShownMaximisedIsLaidOutForTheSizeItShows)
+{
+    Window().visible = false;
+    Settle();
+    Window().windowState = 2;
+    Window().visible = true;
+    Settle();
+    ASSERT_TRUE(window_->isMaximized());
+    EXPECT_EQ(window_->width() * kTwipsPerPixel, Window().width);
+    EXPECT_EQ(window_->height() * kTwipsPerPixel, Window().height);
+    auto* chart = Find<QWidget>("Picture2");
+    EXPECT_GE(chart->x() + chart->width(), window_->width() - 200 / kTwipsPerPixel - 1);
+
+    ClickGrid(3, 1);
+    auto* grid = Find<FlexGrid>(kTimelineGrid);
+    auto* edit = Find<QLineEdit>("Text1");
+    ASSERT_TRUE(edit->isVisible());
+    const QPoint cell = grid->viewport()->mapTo(window_.get(), QPoint(Grid().ColPos(1) / kTwipsPerPixel,
+                                                                       Grid().RowPos(3) / kTwipsPerPixel));
+    EXPECT_EQ(cell, edit->mapTo(window_.get(), QPoint(0, 0)));
+}
+
 // The percent box stores the number typed: the box's list ("75", "50", "25")
 // must not complete "7" to "75", "5" to "50" or "2" to "25".
 TEST_F(TimelineEditingWindowTest, PercentTypedIsTheNumberTyped)
