@@ -1,4 +1,5 @@
 #include "files/FileCommands.h"
+#include "files/SubprojectMenus.h"
 
 #include "app/BusyGuard.h"
 #include "app/FileNames.h"
@@ -7,6 +8,7 @@
 #include "app/Translation.h"
 #include "app/Values.h"
 #include "files/DefaultProject.h"
+#include "files/Interlocks.h"
 #include "files/ProjectImport.h"
 #include "files/ProjectOpening.h"
 #include "files/RecentFiles.h"
@@ -31,12 +33,14 @@ int16_t g_ExitCancelled = 0;
 std::optional<FileStampRecord> g_OpenFileStamp;
 std::string g_SavedFilePath;
 int16_t g_SaveAsDone = 0;
+int16_t g_UntitledProject = 0;
 
 void ResetFileCommandState()
 {
     g_OpenFileStamp.reset();
     g_SavedFilePath.clear();
     g_SaveAsDone = 0;
+    g_UntitledProject = 0;
     ResetRecentFiles();
 }
 
@@ -122,12 +126,40 @@ bool WriteOverOwnFile(const std::string& path)
 
 }  // namespace
 
+std::string ProjectWindowCaption()
+{
+    std::string caption = g_ProjectName;
+    if (g_SubprojectCount > 1)
+        caption += "\\" + FixedText(g_Subprojects[static_cast<size_t>(g_CurrentSubproject)].Name, kSubprojectNameWidth);
+    return caption;
+}
+
 void MarkOpenFile(int16_t mark)
 {
+    if (g_UntitledProject != 0) {
+        g_FileInUseMarked = 0;
+        return;
+    }
     const std::string path = OpenFilePath();
     bool known = g_OpenFileStamp && FileStampOf(path) == *g_OpenFileStamp;
     SetFileInUseMarker(path, mark);
     if (known) g_OpenFileStamp = FileStampOf(path);
+}
+
+void MakeProjectUntitled(const std::string& name)
+{
+    MarkOpenFile(0);
+    g_FileName = g_ProjectName = name;
+    g_FileExt = "prm";
+    g_OpenFileStamp.reset();
+    g_UntitledProject = -1;
+}
+
+void ClearMarkOfOtherFile(const std::string& path)
+{
+    const int16_t mark = g_FileInUseMarked;
+    SetFileInUseMarker(path, 0);
+    g_FileInUseMarked = mark;
 }
 
 namespace {
@@ -136,16 +168,6 @@ void RestoreOpenFile(const OpenFileState& state)
 {
     SetIdentity(state.identity);
     MarkOpenFile(state.mark);
-}
-
-// The name the main and Timeline windows carry: the project, and the edited
-// subproject when there are several.
-std::string ProjectWindowCaption()
-{
-    std::string caption = g_ProjectName;
-    if (g_SubprojectCount > 1)
-        caption += "\\" + FixedText(g_Subprojects[static_cast<size_t>(g_CurrentSubproject)].Name, kSubprojectNameWidth);
-    return caption;
 }
 
 // Reads or imports the chosen file in place of the open project. False, with
@@ -176,6 +198,8 @@ bool ReadChosenFile(const std::string& chosen)
         }
     }
     if (g_FileOpenFailed == 0) {
+        g_UntitledProject = 0;
+        ClearInterlockSource();
         ShowReadProject();
         return true;
     }
@@ -265,7 +289,7 @@ void SaveUnderNewName()
     const std::string oldPath = OpenFilePath();
     FileSpecRecord fileSpec = ValidateFileName(target);
     SetIdentity({fileSpec.Folder, fileSpec.Name, fileSpec.Name, "prm", fileSpec.Status});
-    SetFileInUseMarker(oldPath, 0);
+    if (g_UntitledProject == 0) SetFileInUseMarker(oldPath, 0);   // an untitled name names no file of this project
     std::string error = WriteProjectFile(target);
     if (!error.empty()) {
         RestoreOpenFile(before);
@@ -273,6 +297,7 @@ void SaveUnderNewName()
         return;
     }
     g_SavedFilePath = target;
+    g_UntitledProject = 0;
     g_OpenFileStamp = FileStampOf(target);
     g_ProjectDirty = 0;
     AddToHistory(fileSpec);
@@ -293,6 +318,8 @@ struct SaveAllSubprojectsReset {
 void StartNewProject(bool resetOrder)
 {
     MarkOpenFile(0);
+    g_UntitledProject = 0;
+    ClearInterlockSource();
     g_CurrentSubproject = g_SubprojectCount = 1;
     g_Subprojects[1].Name = FixedText("Project 1", kSubprojectNameWidth);
     RefreshWindowMenus();
@@ -300,6 +327,17 @@ void StartNewProject(bool resetOrder)
     NewProjectCommand();
     g_OpenFileStamp.reset();
     if (resetOrder) ResetProjectOrder();
+}
+
+// Yes to the save question of a project without a file: it is written only
+// under a name the user chooses, and without the in-use mark, as the project is being left.
+bool SaveUntitledBeforeLeaving()
+{
+    SaveProjectAs();
+    if (g_SaveAsDone == 0) return false;
+    MarkOpenFile(0);
+    ShowMessage("Project Saved to File\r\n" + g_ProjectName, kOkOnly, "");
+    return true;
 }
 
 // The exit of every main window: the save question, the mark cleared before
@@ -321,10 +359,6 @@ bool LeaveProgram()
 }
 
 }  // namespace
-
-// The subproject entries of the Window menus come with the subproject commands;
-// until then those menus stay hidden, and there is nothing in them to refresh.
-void RefreshWindowMenus() {}
 
 void OpenProjectFile() { OpenChosenProject(true); }
 
@@ -350,7 +384,7 @@ void OpenRecentProject(int entry)
 void SaveProjectFile()
 {
     if (IsBusy()) return;
-    if (g_ProjectName == kDefaultProjectName) {
+    if (g_ProjectName == kDefaultProjectName || g_UntitledProject != 0) {
         SaveProjectAs();
         ShowSummaryCaption();
         return;
@@ -370,8 +404,11 @@ void SaveProjectAs()
     else SaveUnderNewName();
 }
 
+bool SettleChangesBeforeReplacing() { return SettleChangedProject(SaveWithRotation); }
+
 bool SaveProjectBeforeExit()
 {
+    if (g_UntitledProject != 0) return SaveUntitledBeforeLeaving();
     if (!WriteOverOwnFile(g_ProjectDir + g_ProjectName + ".prm")) return false;
     ShowMessage("Project Saved to File\r\n" + g_ProjectName, kOkOnly, "");
     return true;

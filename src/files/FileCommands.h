@@ -1,7 +1,7 @@
 // File commands of the windows: Open, Save, Save As, New and Exit of the
 // project list and the Timeline window, and the commands of other windows that
 // they start. Owns g_CommandLineFile, g_ExitCancelled, g_OpenFileStamp,
-// g_SavedFilePath, g_SaveAsDone. The recent-file list is in RecentFiles.h, the
+// g_SavedFilePath, g_SaveAsDone, g_UntitledProject. The recent-file list is in RecentFiles.h, the
 // in-use mark in store/FileInUseMarker.h.
 #pragma once
 
@@ -21,12 +21,21 @@ extern int16_t g_ExitCancelled;         // -1 after the user cancelled the exit 
 extern std::optional<FileStampRecord> g_OpenFileStamp;
 extern std::string g_SavedFilePath;     // the file the last Save As wrote
 extern int16_t g_SaveAsDone;            // -1 once the last Save As wrote its file, else 0
+// -1 while the open project has no file of its own yet (a merge makes one):
+// its name names no file, Save asks for one, and no file carries its mark.
+extern int16_t g_UntitledProject;
 
 void ResetFileCommandState();
 // SetFileInUseMarker on the open project's file. This rewrite does not count
 // as a change on disk at the next Save; one made by someone else before it does.
 void MarkOpenFile(int16_t mark);
-void RefreshWindowMenus();
+// The open project leaves its file and is called `name` without one: the file
+// loses its in-use mark, and the next Save runs Save As. The folder stays, for
+// the Save As dialog to start in.
+void MakeProjectUntitled(const std::string& name);
+// Takes the in-use mark out of a file that is not the open project's own; the
+// mark recorded for the open file stays.
+void ClearMarkOfOtherFile(const std::string& path);
 
 // Open of the project list: g_CommandLineFile when set (no question, no
 // dialog), else the save question, the file dialog and the chosen file; then
@@ -66,6 +75,13 @@ void ExitFromMainWindow();
 // Yes to "Save Changes to ...": writes the project file and confirms. False,
 // after the reason is shown, when nothing was saved.
 bool SaveProjectBeforeExit();
+// The save question that Open asks before the open project is replaced, when
+// it changed: true to go on (No, or Yes and saved), false for Cancel or a save
+// that failed.
+bool SettleChangesBeforeReplacing();
+// The main and Timeline windows' caption: the project, and the edited
+// subproject's stored name when there are several.
+std::string ProjectWindowCaption();
 
 // The export commands (ExportCommands.cpp): a Save dialog, the writer, the outcome.
 void ExportSpreadsheetDialog();

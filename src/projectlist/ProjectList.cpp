@@ -8,7 +8,9 @@
 #include "costs/ResourceList.h"
 #include "files/DefaultProject.h"
 #include "files/FileCommands.h"
+#include "files/Interlocks.h"
 #include "files/ProjectOpening.h"
+#include "mainwindow/MainControls.h"
 #include "mainwindow/TaskDetails.h"
 #include "platform/Forms.h"
 #include "platform/Services.h"
@@ -227,6 +229,7 @@ void DeleteSubproject()
     std::string prompt = "Delete Project [" + Trim(g_Subprojects[deleted].Name) + "] ?";
     if (ShowMessage(prompt, kYesNo, "OK To Delete?") == kAnswerNo) return;
     if (!ReplaceByTheOtherProjects(deleted)) return;
+    ClearInterlockSource();   // the subprojects after the deleted one have moved up a number
     g_ProjectDirty = 0;   // the DEL command marks the project changed right after
     g_CurrentSubproject = std::max<int16_t>(1, static_cast<int16_t>(g_CurrentSubproject - 1));
     CloseGapsInPositions();
@@ -268,13 +271,13 @@ void RenameProjectFromTimeLineView()
     g_CurrentSubproject = g_ListOrder[t];
     LoadSubproject(g_CurrentSubproject);
     g_CurrentTask = 1;
-    g_ProjectSummaries[g_CurrentSubproject].Title = FixedText(Trim(Form("F_MAIN1")["Text4"].text), kSummaryTitleWidth);
+    g_ProjectSummaries[g_CurrentSubproject].Title = FixedText(Trim(Form(kMainForm)[kTaskNameBox].text), kSummaryTitleWidth);
     RecalculateProjectSummaries();
     g_CurrentTask = t;
     BuildTimeSheetRows(0);
     int label = g_TimelineFirstRow + g_TimelineSelRow - 2;
     if (label >= 0 && label < static_cast<int>(g_TimeSheetRowLabels.size()))
-        Form("F_MAIN1")["TextT1"].text = g_TimeSheetRowLabels[label];
+        Form(kMainForm)["TextT1"].text = g_TimeSheetRowLabels[label];
 }
 
 }  // namespace tw
