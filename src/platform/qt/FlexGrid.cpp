@@ -20,7 +20,6 @@ namespace tw {
 
 namespace {
 
-constexpr long kEmptyAreaColor = 0x808080;   // beyond the last row and column
 constexpr long kHeadingLineColor = 0x808080;
 
 // A scroll bar of the model's thickness, so that the cells get the room GridClient gives them.
@@ -186,8 +185,8 @@ FlexGrid::ShownCell FlexGrid::ShownCellAt(const GridState& grid, int r, int c, c
 void FlexGrid::paintEvent(QPaintEvent* event)
 {
     QPainter painter(viewport());
-    painter.fillRect(viewport()->rect(), ToQColor(kEmptyAreaColor));
     const ControlState* control = ModelControl();
+    painter.fillRect(viewport()->rect(), ToQColor(control ? control->grid.backColorBkg : GridState{}.backColorBkg));
     if (!control) return;
     const QRect exposed = event->rect();
     for (const ShownCell& cell : ShownCells(control->grid))
@@ -212,8 +211,9 @@ void FlexGrid::PaintCell(QPainter& painter, const ShownCell& cell)
     painter.drawText(rect.adjusted(2, 0, -2, 0), cell.alignment | Qt::TextSingleLine, ToQString(cell.text));
 }
 
-// Only the cells whose picture changed are painted again; a grid that scrolled,
-// was resized or reshaped is painted whole.
+// Only the cells whose picture changed are painted again (after a scroll, those
+// whose content differs from the cell shown there before); a grid whose cells
+// moved, or whose viewport changed size, is painted whole.
 void FlexGrid::UpdateChangedCells()
 {
     const ControlState* control = ModelControl();
