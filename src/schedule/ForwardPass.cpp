@@ -88,14 +88,22 @@ void RemoveCode(TaskLinksRecord& links, int m)
     links.Slot[kLastPredecessorSlot] = 0;
 }
 
+bool HasInvalidCode(const ScheduleNetwork& network, const NetworkTask& task, int slotLimit)
+{
+    for (int m = kFirstPredecessorSlot; m <= slotLimit; ++m)
+        if (task.links.Slot[m] != 0 && network.LinkedIndex(task.subproject, task.links.Slot[m]) < 0) return true;
+    return false;
+}
+
 // Removes the invalid codes of one task; the task is logged once, under the
 // subproject its first invalid code pointed into.
-void RemoveInvalidCodes(NetworkTask& task, int slotLimit, std::vector<std::string>& rows)
+void RemoveInvalidCodes(const ScheduleNetwork& network, NetworkTask& task, int slotLimit,
+                        std::vector<std::string>& rows)
 {
     bool logged = false;
     for (int m = kFirstPredecessorSlot; m <= slotLimit;) {
         const int16_t code = task.links.Slot[m];
-        if (code == 0 || LinkedRecord(task.subproject, code) != 0) {
+        if (code == 0 || network.LinkedIndex(task.subproject, code) >= 0) {
             ++m;
             continue;
         }
@@ -110,16 +118,23 @@ void RemoveInvalidCodes(NetworkTask& task, int slotLimit, std::vector<std::strin
 }
 
 // Which tasks had any predecessor code before the removals: a task whose every
-// code was invalid still starts at the project start in this pass.
+// code was invalid still starts at the project start in this pass. The tasks
+// are looked at in the order of the network; only those with an invalid code
+// are then taken in visit order, which is the order of the log.
 std::vector<char> RemoveInvalidPredecessors(ScheduleNetwork& network, const std::vector<int32_t>& visit, int slotLimit)
 {
-    std::vector<char> hadPredecessors(network.tasks.size(), 0);
-    std::vector<std::string> rows;
-    for (int32_t i : visit) {
-        NetworkTask& task = network.tasks[static_cast<size_t>(i)];
-        hadPredecessors[static_cast<size_t>(i)] = HasPositiveCode(task.links, slotLimit);
-        RemoveInvalidCodes(task, slotLimit, rows);
+    std::vector<char> hadPredecessors(network.tasks.size(), 0), hasInvalid(network.tasks.size(), 0);
+    bool anyInvalid = false;
+    for (size_t i = 0; i < network.tasks.size(); ++i) {
+        hadPredecessors[i] = HasPositiveCode(network.tasks[i].links, slotLimit);
+        hasInvalid[i] = HasInvalidCode(network, network.tasks[i], slotLimit);
+        anyInvalid = anyInvalid || hasInvalid[i];
     }
+    if (!anyInvalid) return hadPredecessors;
+    std::vector<std::string> rows;
+    for (int32_t i : visit)
+        if (hasInvalid[static_cast<size_t>(i)])
+            RemoveInvalidCodes(network, network.tasks[static_cast<size_t>(i)], slotLimit, rows);
     if (!rows.empty()) WritePredecessorLog(rows);
     return hadPredecessors;
 }
@@ -145,7 +160,7 @@ bool PlaceInOrder(ScheduleNetwork& network, const std::vector<int32_t>& order, c
     for (int32_t i : order) {
         NetworkTask& task = network.tasks[static_cast<size_t>(i)];
         const StartCandidate start = StartOf(network, i, hadPredecessors[static_cast<size_t>(i)] != 0);
-        if (!PlaceForward(task.fields, start, GetPercentComplete(g_StoreFiles, task.record), referenceDay))
+        if (!PlaceForward(task.fields, start, task.percent, referenceDay))
             placed = false;
     }
     return placed;

@@ -5,6 +5,10 @@
 // lists are rebuilt by LinkScheduleNetwork, never patched.
 // Entry points: ReadScheduleNetwork, LinkScheduleNetwork, TopologicalOrder,
 // WriteScheduleChanges, ReadScheduleFields.
+//
+// The percent complete is the one field the passes read from the large
+// assignment record: read afresh it costs a page of that file per task, so it is
+// kept, stamped with the file's generation, while the file is unchanged.
 #pragma once
 
 #include "store/Records.h"
@@ -39,9 +43,19 @@ ScheduleFields ReadScheduleFields(const WorkFileSet& set, long record);
 // from `before`; the other fields are never written.
 void WriteScheduleFields(WorkFileSet& set, long record, const ScheduleFields& fields, const ScheduleFields& before);
 
+// Percent complete of store records 1..byRecord.size() - 1 as the assignment
+// file held them at `generation` (0: nothing kept).
+struct PercentCompleteCache {
+    uint64_t generation = 0;
+    std::vector<int16_t> byRecord;
+};
+extern PercentCompleteCache g_PercentCompleteCache;
+void ForgetPercentComplete();
+
 struct NetworkTask {
     long record = 0;              // project-store record
     int16_t subproject = 0;
+    int16_t percent = 0;          // percent complete (read with the scheduling fields)
     TaskLinksRecord links;        // as the pass leaves them
     TaskLinksRecord storedLinks;  // as read
     ScheduleFields fields;        // as the pass leaves them
@@ -58,9 +72,13 @@ struct ScheduleNetwork {
 
     int Size() const { return static_cast<int>(tasks.size()); }
     int IndexOf(long record) const;
+    // The task a link code of a task of ownerSubproject names, -1 when the code
+    // is empty or invalid: the index of LinkedRecord(ownerSubproject, code).
+    int LinkedIndex(int ownerSubproject, int16_t code) const;
 };
 
-// Every existing task with its link record; with fields, also its scheduling fields.
+// Every existing task with its link record; with fields, also its scheduling
+// fields and percent complete.
 enum class NetworkFields { LinksOnly, WithTaskFields };
 ScheduleNetwork ReadScheduleNetwork(NetworkFields what);
 // Builds both lists from the valid codes of slots 1..slotLimit.
