@@ -90,17 +90,26 @@ void AddTasksOfSubproject(ScheduleNetwork& network, int subproject, const std::v
         const long record = first + t;
         network.indexOfRecord[static_cast<size_t>(record)] = network.Size();
         NetworkTask& task = network.tasks.emplace_back();
+        StoredTask& stored = network.stored.emplace_back();
         task.record = record;
         task.subproject = static_cast<int16_t>(subproject);
         task.links = TaskLinksRecord::Decode(records.links.data() + static_cast<size_t>(t) * TaskLinksRecord::kLength);
-        task.storedLinks = task.links;
+        stored.links = task.links;
         if (percents) {
             task.fields =
                 DecodeScheduleFields(records.tasks.data() + static_cast<size_t>(t) * TaskRecord::kLength + kFieldsOffset);
-            task.stored = task.fields;
+            stored.fields = task.fields;
             task.percent = (*percents)[static_cast<size_t>(record)];
         }
     }
+}
+
+// Slot by slot: a library comparison of eight numbers costs a call.
+bool SameSlots(const TaskLinksRecord& a, const TaskLinksRecord& b)
+{
+    bool same = true;
+    for (size_t m = 0; m < a.Slot.size(); ++m) same = same && a.Slot[m] == b.Slot[m];
+    return same;
 }
 
 // Compressed lists: begin[i] .. begin[i + 1] index the entries of task i.
@@ -166,6 +175,7 @@ ScheduleNetwork ReadScheduleNetwork(NetworkFields what)
     size_t total = 0;
     for (int s = 1; s <= g_SubprojectCount; ++s) total += static_cast<size_t>(SubprojectTaskCount(s));
     network.tasks.reserve(total);
+    network.stored.reserve(total);
     const std::vector<int16_t>* percents =
         what == NetworkFields::WithTaskFields ? &PercentCompleteUpTo(lastRecord) : nullptr;
     SubprojectRecords records;
@@ -178,6 +188,7 @@ void LinkScheduleNetwork(ScheduleNetwork& network, int slotLimit)
     const int n = network.Size();
     network.predecessorBegin.assign(static_cast<size_t>(n) + 1, 0);
     network.predecessors.clear();
+    network.predecessors.reserve(static_cast<size_t>(n) * static_cast<size_t>(slotLimit));
     for (int i = 0; i < n; ++i) {
         const NetworkTask& task = network.tasks[static_cast<size_t>(i)];
         for (int m = kFirstPredecessorSlot; m <= slotLimit; ++m) {
@@ -209,14 +220,16 @@ std::vector<int32_t> TopologicalOrder(const ScheduleNetwork& network, const std:
 
 void WriteScheduleChanges(ScheduleNetwork& network)
 {
-    for (NetworkTask& task : network.tasks) {
-        if (task.links.Slot != task.storedLinks.Slot) {
+    for (size_t i = 0; i < network.tasks.size(); ++i) {
+        const NetworkTask& task = network.tasks[i];
+        StoredTask& stored = network.stored[i];
+        if (!SameSlots(task.links, stored.links)) {
             PutLinks(g_StoreFiles, task.record, task.links);
-            task.storedLinks = task.links;
+            stored.links = task.links;
         }
-        if (!(task.fields == task.stored)) {
-            WriteScheduleFields(g_StoreFiles, task.record, task.fields, task.stored);
-            task.stored = task.fields;
+        if (!(task.fields == stored.fields)) {
+            WriteScheduleFields(g_StoreFiles, task.record, task.fields, stored.fields);
+            stored.fields = task.fields;
         }
     }
 }

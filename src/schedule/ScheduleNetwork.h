@@ -19,13 +19,14 @@
 
 namespace tw {
 
-// The scheduling fields of a TaskRecord (bytes 81..122 of its layout).
+// The scheduling fields of a TaskRecord (bytes 81..122 of its layout); the
+// dates come first, so that the struct holds no padding.
 struct ScheduleFields {
     double startDate = 0;
-    int16_t startSlot = 0;
     double endDate = 0;
-    int16_t endSlot = 0;
     double progressDate = 0;
+    int16_t startSlot = 0;
+    int16_t endSlot = 0;
     int16_t progressSlot = 0;
     int16_t durationDays = 0;
     int16_t durationSlots = 0;
@@ -52,18 +53,26 @@ struct PercentCompleteCache {
 extern PercentCompleteCache g_PercentCompleteCache;
 void ForgetPercentComplete();
 
+// What the passes work on, as they leave it.
 struct NetworkTask {
     long record = 0;              // project-store record
     int16_t subproject = 0;
     int16_t percent = 0;          // percent complete (read with the scheduling fields)
-    TaskLinksRecord links;        // as the pass leaves them
-    TaskLinksRecord storedLinks;  // as read
-    ScheduleFields fields;        // as the pass leaves them
-    ScheduleFields stored;        // as read
+    TaskLinksRecord links;
+    ScheduleFields fields;
 };
 
+// The same as the store holds it: as read, or as last written.
+struct StoredTask {
+    TaskLinksRecord links;
+    ScheduleFields fields;
+};
+
+// The stored copies are kept apart from the tasks: only reading and writing look
+// at them, and the tasks every pass walks stay small enough to be walked fast.
 struct ScheduleNetwork {
     std::vector<NetworkTask> tasks;            // subproject ascending, then task number
+    std::vector<StoredTask> stored;            // per task
     std::vector<int32_t> indexOfRecord;        // store record -> index in tasks, -1 for none
     std::vector<int32_t> predecessorBegin;     // predecessors of i: predecessors[begin[i] .. begin[i + 1])
     std::vector<int32_t> predecessors;         // task indices, in slot order, one per valid link
