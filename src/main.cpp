@@ -9,6 +9,9 @@
 #include "costs/forms/F_IOBOX1.h"
 #include "costs/forms/F_ProjResources.h"
 #include "costs/forms/F_TaskResources.h"
+#include "files/forms/F_Export.h"
+#include "files/forms/F_Name1.h"
+#include "files/forms/F_WinName1.h"
 #include "mainwindow/forms/F_ASAP.h"
 #include "mainwindow/forms/F_About.h"
 #include "mainwindow/forms/F_Announce.h"
@@ -18,6 +21,7 @@
 #include "mainwindow/forms/F_Tutorial.h"
 #include "planning/forms/F_NOTES.h"
 #include "platform/qt/QtServices.h"
+#include "platform/qt/ToolIcons.h"
 #include "projectlist/forms/F_Sort.h"
 #include "projectlist/forms/F_Summary.h"
 #include "projectlist/forms/F_TemplateMenu.h"
@@ -35,6 +39,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");   // number texts in files never follow the desktop locale
     QApplication::setQuitOnLastWindowClosed(false);
+    tw::SetUpIconTheme();
     tw::InstallServices(&tw::QtServices::Instance());
     std::string reason;
     if (!tw::ChooseProgramFolder(QCoreApplication::applicationFilePath().toStdString(), reason)) {
@@ -63,6 +68,9 @@ int main(int argc, char** argv)
     tw::F_ProjResources projectResources;
     tw::F_Sort sortWindow;
     tw::F_TemplateMenu templateWindow;
+    tw::F_Export subprojectChoice;
+    tw::F_Name1 addNameWindow;
+    tw::F_WinName1 renameWindow;
     tw::g_CommandLineText = argc > 1 ? argv[1] : "";
     tw::Main();
     return app.exec();

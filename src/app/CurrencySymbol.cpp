@@ -31,15 +31,15 @@ void ShowEuroNotice()
 void OpenCurrencyCharacterBox(const std::string& callerKey, const std::vector<std::string>& callers)
 {
     g_InputBoxCaller = callerKey;
-    FormState& box = Form("F_IOBOX1");
-    box["Text1"].text.clear();
+    FormState& box = Form(kCurrencyBoxForm);
+    box[kCurrencyCharacterBox].text.clear();
     // A chosen character in use is offered again, with its place.
     if (Form("F_MAIN1")["m1_CurrencySymbolCharacter"].checked) {
-        box["Text1"].text = g_CurrencySymbol;
-        box["Check1(0)"].checked = g_CurrencyBefore == -1;
-        box["Check2"].checked = g_CurrencyBefore != -1;
+        box[kCurrencyCharacterBox].text = g_CurrencySymbol;
+        box[kCurrencyBeforeCheck].checked = g_CurrencyBefore == -1;
+        box[kCurrencyAfterCheck].checked = g_CurrencyBefore != -1;
     }
-    ShowChildWindow("F_IOBOX1", callers);
+    ShowChildWindow(kCurrencyBoxForm, callers);
 }
 
 void SetCurrencySymbol(const std::string& choice)

@@ -7,6 +7,14 @@
 
 namespace tw {
 
+// The currency character box F_IOBOX1 and its controls.
+constexpr const char* kCurrencyBoxForm = "F_IOBOX1";
+constexpr const char* kCurrencyPrompt = "Label1";
+constexpr const char* kCurrencyCharacterBox = "Text1";   // the symbol, one or two characters
+constexpr const char* kCurrencyBeforeCheck = "Check1(0)";
+constexpr const char* kCurrencyAfterCheck = "Check2";
+constexpr const char* kCurrencyDoneButton = "Command1";
+
 // choice, in any case of letters: "dollars", "euro" (with a notice that the euro
 // sign may not display everywhere), "pounds", "none", or "select" (opens the
 // currency character box F_IOBOX1, which finishes the choice); anything else

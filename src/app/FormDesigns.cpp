@@ -6,6 +6,9 @@
 #include "costs/EstimatePanel.h"
 #include "costs/ProjectResourcesDialog.h"
 #include "costs/TaskCostsDialog.h"
+#include "files/SubprojectExport.h"
+#include "files/SubprojectMenus.h"
+#include "files/SubprojectNaming.h"
 #include "mainwindow/CurrencyCharacterBox.h"
 #include "mainwindow/InfoWindows.h"
 #include "mainwindow/MainWindow.h"
@@ -40,6 +43,9 @@ void RegisterAllFormDesigns()
     RegisterLinkManagerWindow();
     RegisterPredecessorEditorWindow();
     RegisterLinkRepairWindow();
+    RegisterExportWindow();
+    RegisterSubprojectMenus();
+    RegisterSubprojectNaming();
 }
 
 }  // namespace tw

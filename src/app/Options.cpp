@@ -2,8 +2,10 @@
 
 #include "app/Translation.h"
 #include "app/Values.h"
+#include "calendar/CalendarWindow.h"
 #include "costs/Costs.h"
 #include "files/FileCommands.h"
+#include "mainwindow/MainControls.h"
 #include "platform/Forms.h"
 #include "store/Workspace.h"
 
@@ -231,12 +233,12 @@ int CurrencyChoice(const std::string& symbol)
 
 void ShowDurationUnit()
 {
-    FormState& calendar = Form("F_Calendar");
-    calendar["Option1(0)"].checked = g_DurationInHours == 0;
-    calendar["Option1(1)"].checked = g_DurationInHours != 0;
+    FormState& calendar = Form(kCalendarForm);
+    calendar[kDaysOption].checked = g_DurationInHours == 0;
+    calendar[kHoursOption].checked = g_DurationInHours != 0;
     std::string unit = g_DurationInHours == 0 ? "Days" : "Hours";
-    calendar["Label4"].caption = unit;
-    Form("F_MAIN1")["Label24"].caption = unit;
+    calendar[kCalculatorUnit].caption = unit;
+    Form(kMainForm)[kTaskDurationUnit].caption = unit;
 }
 
 // F_MAIN1's scale menus in the order of TimelineScaleChoice, from kScaleByDay.
@@ -245,10 +247,10 @@ constexpr const char* kScaleMenus[] = {"m1_TimeSheetDay", "m1_TimeSheetWeek", "m
 
 void ShowMainWindowOptionStates()
 {
-    FormState& main = Form("F_MAIN1");
+    FormState& main = Form(kMainForm);
     main["M1_TimeScale"].caption =
         g_GanttScaleDays != 0 ? TranslateText("Gantt TimeScale = Days") : "Gantt TimeScale = Weeks";
-    ControlState& asapBar = main["Picture18"];
+    ControlState& asapBar = main[kAsapAlapBar];
     asapBar.enabled = asapBar.visible = g_ShowAsapAlap != 0;
     ShowTimelineScaleChecks();
 }
@@ -265,7 +267,7 @@ void SetOptionDefaults()
 
 void ShowTimelineScaleChecks()
 {
-    FormState& main = Form("F_MAIN1");
+    FormState& main = Form(kMainForm);
     for (int i = 0; i < 6; ++i) main[kScaleMenus[i]].checked = g_TimelineScaleChoice == kScaleByDay + i;
 }
 

@@ -1,6 +1,7 @@
 #include "app/Startup.h"
 
 #include "app/BusyGuard.h"
+#include "app/InfoWindowControls.h"
 #include "app/Options.h"
 #include "app/Preferences.h"
 #include "app/ProgramFolder.h"
@@ -18,10 +19,12 @@
 #include "exchange/ImportStaging.h"
 #include "files/DefaultProject.h"
 #include "files/FileCommands.h"
+#include "files/SubprojectMenus.h"
 #include "files/RecentFiles.h"
 #include "files/WindowHandOver.h"
 #include "mainwindow/GanttView.h"
 #include "mainwindow/HintBar.h"
+#include "mainwindow/MainControls.h"
 #include "mainwindow/MainLayout.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/ScrollPanels.h"
@@ -90,26 +93,26 @@ void RunIgnoringFailure(Step step)
 
 void LoadWelcomeForm()
 {
-    FormState& welcome = Form("F_Welcome");
+    FormState& welcome = Form(kWelcomeForm);
     welcome.caption = g_ProgramTitle;
-    welcome["Label1"].caption = g_ProductName;
-    welcome["Label2"].caption = g_ProgramSubtitle;
-    welcome["Label4"].caption = g_PlatformText;
-    welcome["Label5"].caption = TranslateText("Plan, link and schedule your projects.");
+    welcome[kWelcomeProduct].caption = g_ProductName;
+    welcome[kWelcomeSubtitle].caption = g_ProgramSubtitle;
+    welcome[kWelcomePlatform].caption = g_PlatformText;
+    welcome[kWelcomeTagline].caption = TranslateText("Plan, link and schedule your projects.");
     welcome.width = 8325;
     welcome.height = 5850;
     welcome.left = static_cast<int>((CurrentServices().ScreenWidthTwips() - welcome.width) * 0.5);
     welcome.top = static_cast<int>((CurrentServices().ScreenHeightTwips() - welcome.height) * 0.5);
-    welcome["Label7"].visible = false;
-    ControlState& track = welcome["Picture2"];
+    welcome[kWelcomeSpareLabel].visible = false;
+    ControlState& track = welcome[kSplashTrack];
     track.left = 540;
     track.top = 2880;
     track.width = kSplashTrackWidth;
     track.height = 435;
-    welcome["Picture3"].height = 375;
-    welcome["Picture3"].backColor = 0xFFFF00;   // cyan
+    welcome[kSplashBar].height = 375;
+    welcome[kSplashBar].backColor = 0xFFFF00;   // cyan
     CurrentServices().Yield();
-    TranslateForm("F_Welcome");
+    TranslateForm(kWelcomeForm);
 }
 
 // About four seconds of the clock, the bar growing by quarters; waits for events
@@ -122,7 +125,7 @@ void RunSplashLoop()
         int now = ClockSecond();
         if (now < start) now += 60;
         elapsed = now - start;
-        Form("F_Welcome")["Picture3"].width = SplashBarWidth(start, now % 60, kSplashTrackWidth);
+        Form(kWelcomeForm)[kSplashBar].width = SplashBarWidth(start, now % 60, kSplashTrackWidth);
         CurrentServices().WaitEvents(50);
     } while (elapsed < kSplashSeconds);
 }
@@ -130,7 +133,7 @@ void RunSplashLoop()
 void EnableStartupFileCommands()
 {
     FormState& main = Form("F_MAIN1");
-    for (const char* name : {"M1_Open", "m1_New", "M1_Save", "m1_Export", "M1_SaveAs", "Picture10(0)", "Picture10(1)"})
+    for (const char* name : {"M1_Open", "m1_New", "M1_Save", "m1_Export", "M1_SaveAs", kOpenIcon, kSaveIcon})
         main[name].enabled = true;
     FormState& timeline = Form("F_Timeline2");
     for (const char* name : {"PB1(1)", "PB1(2)", "m3_Open", "m3_Save", "m3_SaveAs"}) timeline[name].enabled = true;
@@ -189,8 +192,8 @@ bool PrepareWorkspace()
     Form("F_MAIN1").visible = false;
     CurrentServices().Yield();
     LoadWelcomeForm();
-    Form("F_Welcome").visible = true;
-    Form("F_Welcome")["Picture3"].width = 0;
+    Form(kWelcomeForm).visible = true;
+    Form(kWelcomeForm)[kSplashBar].width = 0;
     CurrentServices().Yield();
     RunSplashLoop();
     Form("F_MAIN1").enabled = true;
@@ -218,11 +221,11 @@ void PlaceMainWindowBands()
     g_RightPanelTopOffset = 0;
     FormState& main = Form("F_MAIN1");
     main["StatusBar1"].height = 300;
-    ControlState& toolbar = main["Picture8"];
+    ControlState& toolbar = main[kToolbarStrip];
     toolbar.left = g_LeftPanelLeft;
     toolbar.top = g_ToolbarTop;
     toolbar.width = g_LeftPanelWidth + g_RightPanelWidth;
-    ControlState& infoBar = main["Picture2"];
+    ControlState& infoBar = main[kTaskInfoBar];
     infoBar.left = g_LeftPanelLeft;
     infoBar.width = g_LeftPanelWidth + g_RightPanelWidth;
     infoBar.top = g_ToolbarTop + toolbar.height;
@@ -253,7 +256,7 @@ void Main()
     g_StartupComplete = -1;
     g_MainWindowReady = true;
     RunIgnoringFailure(SetStartupViewMenus);
-    RunIgnoringFailure([] { Form("F_Welcome").visible = false; });
+    RunIgnoringFailure([] { Form(kWelcomeForm).visible = false; });
     RunIgnoringFailure(ShowProjectSummary);
     RunIgnoringFailure(OpenCommandLineFile);
     RunIgnoringFailure(ShowStartView);
@@ -274,7 +277,7 @@ void SetMainWindowCaption()
         main.left = static_cast<int>((CurrentServices().ScreenWidthTwips() - main.width) * 0.5);
         main.top = static_cast<int>((CurrentServices().ScreenHeightTwips() - main.height) * 0.5);
     }
-    main["Picture9"].left = g_LeftPanelWidth + g_LeftPanelLeft;
+    main[kToolbarLeftEdge].left = g_LeftPanelWidth + g_LeftPanelLeft;
     g_RightPanelLeft = g_LeftPanelWidth + g_LeftPanelLeft;
     CurrentServices().Yield();
 }

@@ -4,6 +4,7 @@
 #include "platform/Forms.h"
 #include "platform/Services.h"
 #include "store/Workspace.h"
+#include "timeline/TimelineControls.h"
 
 namespace tw {
 
@@ -47,12 +48,12 @@ void RestoreTimelineWindowPlacement()
     FormState& timeline = Form("F_Timeline2");
     FormState& main = Form("F_MAIN1");
     if (ApplySavedPlacement(timeline, main)) {
-        if (g_TimelineDividerWidth > kUnsavedSize) timeline["Picture5"].width = g_TimelineDividerWidth;
+        if (g_TimelineDividerWidth > kUnsavedSize) timeline[kGridButtonStrip].width = g_TimelineDividerWidth;
         return;
     }
     // A window saved off the screen or minimised (negative position) lands here too.
     CentreOnScreen(timeline, kDefaultWidth, kDefaultHeight);
-    timeline["Picture5"].width = kDefaultDividerWidth;
+    timeline[kGridButtonStrip].width = kDefaultDividerWidth;
     CentreOnScreen(main, kDefaultWidth, kDefaultHeight);
 }
 

@@ -15,12 +15,14 @@
 #include "calendar/WorkingTime.h"
 #include "charts/GanttChart.h"
 #include "charts/PertChart.h"
+#include "mainwindow/MainControls.h"
 #include "planning/DurationEntry.h"
 #include "platform/Events.h"
 #include "platform/Forms.h"
 #include "platform/Services.h"
 #include "projectlist/ProjectListDisplay.h"
 #include "store/Workspace.h"
+#include "timeline/TimelineControls.h"
 #include "timeline/TimelineWindowState.h"
 
 #include <algorithm>
@@ -60,8 +62,8 @@ struct OpenerControl {
 };
 constexpr OpenerControl kOpenerControls[] = {
     // window, control
-    {"F_MAIN1", "m1_Calendar"},     {"F_MAIN1", "PB1(9)"},    {"F_MAIN1", "Picture10(13)"},
-    {"F_Summary", "m2_Calendar"},   {"F_Timeline2", "m3_SetCalendar"}, {"F_Timeline2", "PB1(9)"},
+    {"F_MAIN1", "m1_Calendar"},     {kMainForm, kCalendarButton},    {kMainForm, kCalendarIcon},
+    {"F_Summary", "m2_Calendar"},   {"F_Timeline2", "m3_SetCalendar"}, {kTimelineForm, kTimelineCalendarButton},
 };
 
 // The layouts of the two modes, in twips. The picker's window is too small for
@@ -80,7 +82,9 @@ constexpr CalendarLayout kEditorLayout = {6495, 6930, 3000, 4000, 2500, 3800, 25
 constexpr CalendarLayout kPickerLayout = {4000, 4000, 2700, 3500, 2200, 3300, 2115, 2460, 180, true,
                                           "Date-Picker Calendar"};
 // Editor labels that would show through the bottom of the picker's window.
-constexpr const char* kEditorLabelsUnderPicker[] = {"Label12", "Label25", "Label26", "Label21", "Label22", "Label24"};
+constexpr const char* kEditorLabelsUnderPicker[] = {kWorkdaysHeading,     kStandardScheduleCaption,
+                                                   kThisDayScheduleCaption, kStandardFromCaption,
+                                                   kStandardToCaption,   kThisDayFromCaption};
 
 constexpr int kDoneButton = 0;
 constexpr int kPickerCancelButton = 1;
@@ -104,12 +108,12 @@ void CentreCalendarWindow()
 void SetUpCalendarWindow()
 {
     FormState& form = Form(kCalendarForm);
-    for (int i = 0; i < 12; ++i) form[ControlName("Text4", kShiftBoxTabOrder[i])].tabIndex = i;
+    for (int i = 0; i < 12; ++i) form[ControlName(kShiftBox, kShiftBoxTabOrder[i])].tabIndex = i;
     form.height = kEditorLayout.formHeight;
-    form["Label2(1)"].visible = true;
-    form["Label6(1)"].enabled = true;
+    form[kCustomDayButton].visible = true;
+    form[kCustomDayMarker].enabled = true;
     for (const char* name : {kCalculatorStartTime, kCalculatorResultTime}) form[name].enabled = form[name].visible = true;
-    form["Label24"].visible = true;
+    form[kThisDayFromCaption].visible = true;
     CentreCalendarWindow();
     g_StandardDay = g_StandardDayEdit = StandardDayTable{};
     ResetStandardDay();
@@ -244,22 +248,22 @@ void ShowDatePicker(int16_t editorFlag)
     FormState& form = Form(kCalendarForm);
     form.height = layout.formHeight;
     form.width = layout.formWidth;
-    form["Picture1"].height = layout.panelHeight;
-    form["Picture1"].width = layout.panelWidth;
+    form[kMonthArea].height = layout.panelHeight;
+    form[kMonthArea].width = layout.panelWidth;
     form[kMonthGridBox].height = layout.gridHeight;
     form[kMonthGridBox].width = layout.gridWidth;
     form[kMonthTitle].width = layout.titleWidth;
-    form["Command2(1)"].left = layout.cancelLeft;
-    form["Command2(2)"].left = layout.selectLeft;
-    form["Command2(1)"].visible = form["Command2(2)"].visible = layout.picker;
+    form[kPickerCancel].left = layout.cancelLeft;
+    form[kSelectDate].left = layout.selectLeft;
+    form[kPickerCancel].visible = form[kSelectDate].visible = layout.picker;
     form["Line1"].visible = !layout.picker;
     for (const char* label : kEditorLabelsUnderPicker) form[label].visible = !layout.picker;
     form.caption = layout.caption;
-    ControlState& next = form["Command1(2)"];
+    ControlState& next = form[kMonthForwardButton];
     next.left = form[kMonthTitle].left + form[kMonthTitle].width;
-    form["Command1(3)"].left = next.left + next.width;
+    form[kFarForwardButton].left = next.left + next.width;
     if (layout.picker) {
-        form["Command2(2)"].caption = TranslateText(DatePickerCaption(g_CallerForm));
+        form[kSelectDate].caption = TranslateText(DatePickerCaption(g_CallerForm));
         g_CalendarDate = DateOnly(g_PickedDate);
         g_CalendarDaySelected = -1;
         PlaceDatePicker();
@@ -285,7 +289,7 @@ void CalendarButtonClick(int16_t index)
     g_CalendarWindowTop = ClampToInt16(form.top);
     LeaveGridUpdate();   // closes the guard a Timeline command left open
     if (g_TimelinePickerCol > 0) {
-        SetGridCol("F_Timeline2", "MSFlexGrid1", g_TimelinePickerCol);
+        SetGridCol(kTimelineForm, kTimelineGrid, g_TimelinePickerCol);
         g_TimelinePickerCol = 0;
     }
 }
@@ -306,18 +310,18 @@ void ReturnToTimelineWindow()
 void RegisterCalendarWindow()
 {
     RegisterFormDesign(kCalendarForm, DesignCalendarWindow);
-    RegisterHandler("Command1", EventKind::Click, [](ControlEvent& e) { StepCalendarMonth(e.index); });
+    RegisterHandler(kMonthStepButton, EventKind::Click, [](ControlEvent& e) { StepCalendarMonth(e.index); });
     RegisterHandler(kMonthGridBox, EventKind::MouseDown, [](ControlEvent& e) { SelectCalendarCell(e.x, e.y); });
-    RegisterHandler("Label2", EventKind::Click, [](ControlEvent& e) { MakeSelectedDayType(e.index); });
-    RegisterHandler("Text4", EventKind::KeyDown, [](ControlEvent& e) { ShiftBoxKeyDown(e.index, e.keyCode); });
-    RegisterHandler("Text4", EventKind::MouseDown, [](ControlEvent& e) { ShiftBoxMouseDown(e.index); });
-    RegisterHandler("Command3", EventKind::Click, [](ControlEvent& e) { ShiftButtonClick(e.index); });
+    RegisterHandler(kDayTypeButton, EventKind::Click, [](ControlEvent& e) { MakeSelectedDayType(e.index); });
+    RegisterHandler(kShiftBox, EventKind::KeyDown, [](ControlEvent& e) { ShiftBoxKeyDown(e.index, e.keyCode); });
+    RegisterHandler(kShiftBox, EventKind::MouseDown, [](ControlEvent& e) { ShiftBoxMouseDown(e.index); });
+    RegisterHandler(kShiftButton, EventKind::Click, [](ControlEvent& e) { ShiftButtonClick(e.index); });
     // The click of an option button comes after its check mark is in the model,
     // also when the chosen option is pressed again.
-    RegisterHandler("Option1", EventKind::Click, [](ControlEvent&) { ChooseDurationUnit(); });
+    RegisterHandler(kUnitOption, EventKind::Click, [](ControlEvent&) { ChooseDurationUnit(); });
     for (const char* box : {kCalculatorStartDate, kCalculatorDuration, kCalculatorStartTime})
         RegisterHandler(box, EventKind::KeyUp, [](ControlEvent& e) { CalculatorKeyUp(e.keyCode); });
-    RegisterHandler("Command2", EventKind::Click, [](ControlEvent& e) { CalendarButtonClick(e.index); });
+    RegisterHandler(kCalendarCommand, EventKind::Click, [](ControlEvent& e) { CalendarButtonClick(e.index); });
     RegisterOpeners();
 }
 

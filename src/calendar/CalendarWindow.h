@@ -19,16 +19,48 @@
 
 namespace tw {
 
-// Control names of F_Calendar whose role the name does not tell.
+// The controls of F_Calendar, each named once with its role.
 constexpr const char* kCalendarForm = "F_Calendar";
+constexpr const char* kMonthArea = "Picture1";           // the month, its title and step buttons
+constexpr const char* kMonthStepButton = "Command1";     // array: 0 "<<", 1 "<", 2 ">", 3 ">>"
+constexpr const char* kMonthForwardButton = "Command1(2)";
+constexpr const char* kFarForwardButton = "Command1(3)";
 constexpr const char* kMonthTitle = "Label1";
 constexpr const char* kMonthGridBox = "Picture2";
+constexpr const char* kCalculatorFrame = "Frame2";       // "WorkDay Calculator"
 constexpr const char* kCalculatorStartDate = "Text1";
 constexpr const char* kCalculatorStartTime = "Text5";
+constexpr const char* kCalculatorPlus = "Label3";
 constexpr const char* kCalculatorDuration = "Text2";
 constexpr const char* kCalculatorUnit = "Label4";
+constexpr const char* kCalculatorEquals = "Label5";
 constexpr const char* kCalculatorResultDate = "Label7";
 constexpr const char* kCalculatorResultTime = "Label8";
+constexpr const char* kMakeFrame = "Frame1";             // "Make": the day-type buttons
+constexpr const char* kDayTypeMarker = "Label6";         // array by day type: "-->" at the selected day's type
+constexpr const char* kCustomDayMarker = "Label6(1)";
+constexpr const char* kDayTypeButton = "Label2";         // array: 0 standard, 1 custom, 2 non-working day
+constexpr const char* kStandardDayButton = "Label2(0)";
+constexpr const char* kCustomDayButton = "Label2(1)";
+constexpr const char* kNonWorkingDayButton = "Label2(2)";
+constexpr const char* kWorkdaysHeading = "Label12";
+constexpr const char* kStandardScheduleCaption = "Label25";
+constexpr const char* kThisDayScheduleCaption = "Label26";
+constexpr const char* kStandardFromCaption = "Label21";
+constexpr const char* kStandardToCaption = "Label22";
+constexpr const char* kThisDayFromCaption = "Label24";
+constexpr const char* kThisDayToCaption = "Label23";
+constexpr const char* kShiftBox = "Text4";               // array 0..11: shift start and end times
+constexpr const char* kShiftButton = "Command3";         // array: 0 reset, 1 set to default, 2 clear, 3 and 4 24-hour day
+constexpr const char* kUnitsCaption = "Label27";         // "Default Time Units"
+constexpr const char* kUnitOption = "Option1";           // array: 0 days, 1 hours
+constexpr const char* kDaysOption = "Option1(0)";
+constexpr const char* kHoursOption = "Option1(1)";
+constexpr const char* kCalendarCommand = "Command2";     // array: see the four below
+constexpr const char* kCalendarDone = "Command2(0)";
+constexpr const char* kPickerCancel = "Command2(1)";
+constexpr const char* kSelectDate = "Command2(2)";
+constexpr const char* kCalendarCancel = "Command2(3)";
 // The main window's duration box and its unit label, which the unit option rewrites.
 constexpr const char* kMainDurationBox = "Text5";
 constexpr const char* kMainUnitLabel = "Label24";

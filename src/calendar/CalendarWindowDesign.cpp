@@ -1,5 +1,6 @@
 #include "calendar/CalendarWindowDesign.h"
 
+#include "calendar/CalendarWindow.h"
 #include "platform/FormDesign.h"
 #include "platform/Forms.h"
 #include "platform/Surface.h"
@@ -18,57 +19,57 @@ constexpr int kLineThickness = 30;
 // have no caption; their texts are set before the window is first shown.
 constexpr DesignedControl kMonthPanel[] = {
     // name, left, top, width, height, caption
-    {"Picture1", 120, 120, 4000, 3000, ""},
+    {kMonthArea, 120, 120, 4000, 3000, ""},
     {"Command1(0)", 100, 100, 300, kBoxHeight, "<<"},
     {"Command1(1)", 400, 100, 300, kBoxHeight, "<"},
-    {"Label1", 700, 100, 2595, kBoxHeight, "Month/Year"},
-    {"Command1(2)", 3295, 100, 300, kBoxHeight, ">"},
-    {"Command1(3)", 3595, 100, 300, kBoxHeight, ">>"},
-    {"Picture2", 100, 420, 3800, 2500, ""},
+    {kMonthTitle, 700, 100, 2595, kBoxHeight, "Month/Year"},
+    {kMonthForwardButton, 3295, 100, 300, kBoxHeight, ">"},
+    {kFarForwardButton, 3595, 100, 300, kBoxHeight, ">>"},
+    {kMonthGridBox, 100, 420, 3800, 2500, ""},
 };
 
 constexpr DesignedControl kCalculator[] = {
-    {"Frame2", 4260, 60, 2550, 1740, "WorkDay Calculator"},
-    {"Text1", 180, 300, 1110, 315, nullptr},
-    {"Text5", 1350, 300, 1080, 315, nullptr},
-    {"Label3", 40, 720, 120, kLabelHeight, "+"},
-    {"Text2", 180, 690, 1110, 315, nullptr},
-    {"Label4", 1350, 720, 900, kLabelHeight, "Days"},
-    {"Label5", 40, 1230, 120, kLabelHeight, "="},
-    {"Label7", 180, 1200, 1110, 315, ""},
-    {"Label8", 1350, 1200, 1080, 315, ""},
+    {kCalculatorFrame, 4260, 60, 2550, 1740, "WorkDay Calculator"},
+    {kCalculatorStartDate, 180, 300, 1110, 315, nullptr},
+    {kCalculatorStartTime, 1350, 300, 1080, 315, nullptr},
+    {kCalculatorPlus, 40, 720, 120, kLabelHeight, "+"},
+    {kCalculatorDuration, 180, 690, 1110, 315, nullptr},
+    {kCalculatorUnit, 1350, 720, 900, kLabelHeight, "Days"},
+    {kCalculatorEquals, 40, 1230, 120, kLabelHeight, "="},
+    {kCalculatorResultDate, 180, 1200, 1110, 315, ""},
+    {kCalculatorResultTime, 1350, 1200, 1080, 315, ""},
 };
 
 constexpr DesignedControl kDayTypes[] = {
-    {"Frame1", 4260, 1860, 2550, 1260, "Make"},
+    {kMakeFrame, 4260, 1860, 2550, 1260, "Make"},
     {"Label6(0)", 120, 300, 400, kLabelHeight, "-->"},
-    {"Label6(1)", 120, 630, 400, kLabelHeight, "-->"},
+    {kCustomDayMarker, 120, 630, 400, kLabelHeight, "-->"},
     {"Label6(2)", 120, 960, 400, kLabelHeight, "-->"},
-    {"Label2(0)", 600, 270, 1800, 285, "Standard Work Day"},
-    {"Label2(1)", 600, 600, 1800, 285, "Custom Work Day"},
-    {"Label2(2)", 600, 930, 1800, 285, "Non-Working Day"},
+    {kStandardDayButton, 600, 270, 1800, 285, "Standard Work Day"},
+    {kCustomDayButton, 600, 600, 1800, 285, "Custom Work Day"},
+    {kNonWorkingDayButton, 600, 930, 1800, 285, "Non-Working Day"},
 };
 
 constexpr DesignedControl kShiftPart[] = {
-    {"Label12", 120, 3300, 2000, 330, "Workdays"},
-    {"Label25", 240, 3660, 2500, kLabelHeight, "Standard Workday Schedule"},
-    {"Label26", 3000, 3660, 2500, kLabelHeight, "This Workday's Schedule"},
-    {"Label21", 240, 3930, 1140, kLabelHeight, "From"},
-    {"Label22", 1440, 3930, 1140, kLabelHeight, "To"},
-    {"Label24", 3000, 3930, 1140, kLabelHeight, "From"},
-    {"Label23", 4200, 3930, 1140, kLabelHeight, "To"},
+    {kWorkdaysHeading, 120, 3300, 2000, 330, "Workdays"},
+    {kStandardScheduleCaption, 240, 3660, 2500, kLabelHeight, "Standard Workday Schedule"},
+    {kThisDayScheduleCaption, 3000, 3660, 2500, kLabelHeight, "This Workday's Schedule"},
+    {kStandardFromCaption, 240, 3930, 1140, kLabelHeight, "From"},
+    {kStandardToCaption, 1440, 3930, 1140, kLabelHeight, "To"},
+    {kThisDayFromCaption, 3000, 3930, 1140, kLabelHeight, "From"},
+    {kThisDayToCaption, 4200, 3930, 1140, kLabelHeight, "To"},
     {"Command3(0)", 240, 5220, 2340, kButtonHeight, "Reset (to 8-12,1-5)"},
     {"Command3(3)", 240, 5610, 2340, kButtonHeight, "Set 24 Hour Workday"},
     {"Command3(1)", 3000, 5220, 1260, kButtonHeight, "Set to Default"},
     {"Command3(2)", 4320, 5220, 1020, kButtonHeight, "Clear"},
     {"Command3(4)", 3000, 5610, 2340, kButtonHeight, "Set 24 Hour Workday"},
-    {"Label27", 5400, 3660, 1530, kLabelHeight, "Default Time Units"},
-    {"Option1(0)", 5580, 3930, 1100, kLabelHeight, "Days"},
-    {"Option1(1)", 5580, 4200, 1100, kLabelHeight, "Hours"},
-    {"Command2(0)", 5580, 5220, 1200, kButtonHeight, "Done"},
-    {"Command2(3)", 5580, 5610, 1200, kButtonHeight, "Cancel"},
-    {"Command2(1)", 2940, 2880, 1000, kButtonHeight, "Cancel"},
-    {"Command2(2)", 180, 2880, 2200, kButtonHeight, "Select Date"},
+    {kUnitsCaption, 5400, 3660, 1530, kLabelHeight, "Default Time Units"},
+    {kDaysOption, 5580, 3930, 1100, kLabelHeight, "Days"},
+    {kHoursOption, 5580, 4200, 1100, kLabelHeight, "Hours"},
+    {kCalendarDone, 5580, 5220, 1200, kButtonHeight, "Done"},
+    {kCalendarCancel, 5580, 5610, 1200, kButtonHeight, "Cancel"},
+    {kPickerCancel, 2940, 2880, 1000, kButtonHeight, "Cancel"},
+    {kSelectDate, 180, 2880, 2200, kButtonHeight, "Select Date"},
 };
 
 // The shift boxes Text4(0..11): four columns of three, shift 1 at the top.
@@ -82,7 +83,7 @@ constexpr int kLightYellow = 14, kLightCyan = 11, kWhite = 15;
 void PlaceShiftBoxes(FormState& form)
 {
     for (int i = 0; i < 12; ++i) {
-        ControlState& box = form[ControlName("Text4", i)];
+        ControlState& box = form[ControlName(kShiftBox, i)];
         box.left = kShiftBoxColumns[i / 3];
         box.top = kShiftBoxTops[i % 3];
         box.width = kShiftBoxWidth;
@@ -116,20 +117,20 @@ void DesignCalendarWindow(FormState& form)
     PlaceShiftBoxes(form);
     SetLine(form["Line1"], 120, 3240, 6780);
     SetLine(form["Line2"], 120, 1080, 2430);
-    form["Picture1"].backColor = kMagenta;
-    form["Label1"].alignment = 2;
-    form["Label1"].foreColor = QBColor(kWhite);
-    form["Label1"].fontBold = 1;
-    form["Label2(0)"].backColor = QBColor(kWhite);
-    form["Label2(1)"].backColor = QBColor(kLightYellow);
-    form["Label2(2)"].backColor = QBColor(kLightCyan);
-    for (const char* result : {"Label7", "Label8"}) form[result].backColor = QBColor(kWhite);
-    for (int m = 0; m < 3; ++m) form[ControlName("Label6", m)].visible = false;
-    form["Command2(1)"].visible = form["Command2(2)"].visible = false;
-    form["Label12"].fontBold = 1;
-    form["Label12"].fontSize = 12;
-    form["Option1(0)"].checked = true;
-    form["Option1(1)"].checked = false;
+    form[kMonthArea].backColor = kMagenta;
+    form[kMonthTitle].alignment = 2;
+    form[kMonthTitle].foreColor = QBColor(kWhite);
+    form[kMonthTitle].fontBold = 1;
+    form[kStandardDayButton].backColor = QBColor(kWhite);
+    form[kCustomDayButton].backColor = QBColor(kLightYellow);
+    form[kNonWorkingDayButton].backColor = QBColor(kLightCyan);
+    for (const char* result : {kCalculatorResultDate, kCalculatorResultTime}) form[result].backColor = QBColor(kWhite);
+    for (int m = 0; m < 3; ++m) form[ControlName(kDayTypeMarker, m)].visible = false;
+    form[kPickerCancel].visible = form[kSelectDate].visible = false;
+    form[kWorkdaysHeading].fontBold = 1;
+    form[kWorkdaysHeading].fontSize = 12;
+    form[kDaysOption].checked = true;
+    form[kHoursOption].checked = false;
 }
 
 }  // namespace tw

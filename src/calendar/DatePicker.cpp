@@ -5,12 +5,14 @@
 #include "calendar/Calendar.h"
 #include "calendar/CalendarWindow.h"
 #include "calendar/WorkingTime.h"
+#include "mainwindow/MainControls.h"
 #include "mainwindow/TaskDetails.h"
 #include "planning/DurationEntry.h"
 #include "planning/InfoBarEdits.h"
 #include "platform/Forms.h"
 #include "platform/Services.h"
 #include "projectlist/ProjectListDisplay.h"
+#include "projectlist/SummaryControls.h"
 #include "projectlist/SummarySubproject.h"
 #include "schedule/ForwardPass.h"
 #include "schedule/Schedule.h"
@@ -19,6 +21,7 @@
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"
 #include "timeline/TimeSheetView.h"
+#include "timeline/TimelineControls.h"
 #include "timeline/TimelineWindowState.h"
 
 #include <iterator>
@@ -34,8 +37,8 @@ constexpr const char* kStartCaption = "Select As Start Date";
 constexpr const char* kEndCaption = "Select As End Date";
 constexpr int kPickerGap = 300;   // twips between the main window's info bar and the picker
 
-FormState& Main() { return Form("F_MAIN1"); }
-FormState& ProjectList() { return Form("F_Summary"); }
+FormState& Main() { return Form(kMainForm); }
+FormState& ProjectList() { return Form(kSummaryForm); }
 
 bool IsTaskSelected() { return g_CurrentTask >= 1 && g_CurrentTask <= g_TaskCount; }
 
@@ -106,10 +109,10 @@ bool CommitPickedEnd()
 void CopyProjectListBoxes(double date)
 {
     FormState& list = ProjectList();
-    Main()["Text6"].text = list["Text6"].text;
-    Main()["Text3"].text = list["Text9"].text;
-    Main()["Text7"].text = ShortDateText(date);
-    Main()["Text8"].text = list["Text10"].text;
+    Main()[kTaskStartDateBox].text = list[kStartDateBox].text;
+    Main()[kTaskStartTimeBox].text = list[kStartTimeBox].text;
+    Main()[kTaskEndDateBox].text = ShortDateText(date);
+    Main()[kTaskEndTimeBox].text = list[kEndTimeBox].text;
 }
 
 // The main window shows the project list's TimeLine view again after a project bar changed.
@@ -122,7 +125,7 @@ void ReturnToProjectListTimeLine(const char* focusBox)
     HideCalendar();
     RebuildTimeSheetLoadFiles();
     RefreshTimeSheet();
-    FocusAfterText("F_MAIN1", focusBox);
+    FocusAfterText(kMainForm, focusBox);
     g_ProjectDirty = -1;
     g_DurationEditPending = 0;
     g_CallerForm = "F_Summary";
@@ -137,14 +140,14 @@ void SelectProjectListEnd(double date)
     HideCalendar();
     int16_t mode = 1;
     RefreshProjectList(mode);
-    FocusAfterText("F_Summary", "Text8");
+    FocusAfterText(kSummaryForm, kEndDateBox);
 }
 
 void SelectProjectListTimeLineEnd(double date)
 {
     CopyProjectListBoxes(date);
     if (!CommitPickedEnd()) return;
-    ReturnToProjectListTimeLine("Text7");
+    ReturnToProjectListTimeLine(kTaskEndDateBox);
 }
 
 void SelectProjectListStart(double date)
@@ -156,13 +159,13 @@ void SelectProjectListStart(double date)
     EnableAndShow("F_Summary");
     int16_t mode = 1;
     RefreshProjectList(mode);
-    FocusAfterText("F_Summary", "Text6");
+    FocusAfterText(kSummaryForm, kStartDateBox);
     HideCalendar();
 }
 
 void SelectTaskEnd(double date)
 {
-    Main()["Text7"].text = ShortDateText(date);
+    Main()[kTaskEndDateBox].text = ShortDateText(date);
     if (!CommitPickedEnd()) return;
     RescheduleAfterPickedEnd();
     if (IsTimelineTaskViewShown()) {
@@ -171,7 +174,7 @@ void SelectTaskEnd(double date)
     } else {
         EnableAndShow("F_MAIN1");
         HideCalendar();
-        FocusAfterText("F_MAIN1", "Text7");
+        FocusAfterText(kMainForm, kTaskEndDateBox);
     }
 }
 
@@ -187,13 +190,13 @@ void SelectProjectListTimeLineStart(double date)
     StoreSubproject(g_CurrentSubproject);
     ScheduleTaskForward(StoreRecord(g_CurrentSubproject, g_CurrentTask), -1);
     LoadSubproject(g_CurrentSubproject);
-    ReturnToProjectListTimeLine("Text6");
+    ReturnToProjectListTimeLine(kTaskStartDateBox);
 }
 
 void SelectTaskStart(double date)
 {
     if (!IsTaskSelected()) return;
-    Main()["Text6"].text = ShortDateText(date);
+    Main()[kTaskStartDateBox].text = ShortDateText(date);
     if (WorkSlotsInDay(date) == 0) return WarnNoWork();
     // The picked day keeps the task's start slot: refused, and the picker stays
     // open, where the day has fewer working slots.
@@ -209,14 +212,14 @@ void SelectTaskStart(double date)
     RecalculateOrRestore();
     if (IsTimelineTaskViewShown()) {
         ReturnToTimelineWindow();
-        if (g_TimelinePickerCol > 0) SetGridCol("F_Timeline2", "MSFlexGrid1", g_TimelinePickerCol);
+        if (g_TimelinePickerCol > 0) SetGridCol(kTimelineForm, kTimelineGrid, g_TimelinePickerCol);
     } else {
         EnableAndShow("F_MAIN1");
-        FocusAfterText("F_MAIN1", "Text6");
-        Form("F_Timeline2").visible = false;
+        FocusAfterText(kMainForm, kTaskStartDateBox);
+        Form(kTimelineForm).visible = false;
     }
     ShowTaskDetails(g_CurrentTask);
-    Form("F_Timeline2")["Text1"].visible = false;
+    Form(kTimelineForm)[kTimelineEditBox].visible = false;
     HideCalendar();
 }
 
@@ -230,7 +233,7 @@ void CancelToProjectListTimeLine()
 
 void CancelToTaskWindow()
 {
-    const FormState* timeline = FindForm("F_Timeline2");
+    const FormState* timeline = FindForm(kTimelineForm);
     if (timeline && timeline->visible) {
         ReturnToTimelineWindow();
     } else {
@@ -284,8 +287,8 @@ void PlaceDatePicker()
         return;
     }
     FormState& main = Main();
-    picker.top = main.top + main["Picture2"].height + main["Picture8"].height + kPickerGap;
-    picker.left = main.left + main["Text6"].left;
+    picker.top = main.top + main[kTaskInfoBar].height + main[kToolbarStrip].height + kPickerGap;
+    picker.left = main.left + main[kTaskStartDateBox].left;
 }
 
 void SelectPickedDate()

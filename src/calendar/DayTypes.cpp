@@ -96,7 +96,7 @@ void ShowNonWorkingOnCustomNote()
     ShowMessage(text, kOkOnly, "Note");
 }
 
-std::string MarkerName(DayKind kind) { return ControlName("Label6", static_cast<int>(kind)); }
+std::string MarkerName(DayKind kind) { return ControlName(kDayTypeMarker, static_cast<int>(kind)); }
 
 bool IsHeadingSelected() { return g_CalendarSelRow == 1; }
 
@@ -149,8 +149,8 @@ void CopyAcceptedShiftsInto(ShiftSetRecord& shifts)
 void SetShiftControlsEnabled(bool enabled)
 {
     FormState& form = Form(kCalendarForm);
-    for (int i = 0; i < kShiftBoxCount; ++i) form[ControlName("Text4", i)].enabled = enabled;
-    for (int k = 0; k < kShiftButtonsEnabledWithBoxes; ++k) form[ControlName("Command3", k)].enabled = enabled;
+    for (int i = 0; i < kShiftBoxCount; ++i) form[ControlName(kShiftBox, i)].enabled = enabled;
+    for (int k = 0; k < kShiftButtonsEnabledWithBoxes; ++k) form[ControlName(kShiftButton, k)].enabled = enabled;
 }
 
 // ---- the three actions ---------------------------------------------------------------
@@ -266,7 +266,7 @@ void HideDayTypeMarkers()
 void ShowShiftBoxes()
 {
     FormState& form = Form(kCalendarForm);
-    for (int i = 0; i < kShiftBoxCount; ++i) form[ControlName("Text4", i)].text = g_StandardDay[i].ShiftTimeText;
+    for (int i = 0; i < kShiftBoxCount; ++i) form[ControlName(kShiftBox, i)].text = g_StandardDay[i].ShiftTimeText;
 }
 
 void ShowStandardDayShifts()
@@ -307,7 +307,7 @@ void DisableShiftBoxes()
 {
     SetShiftControlsEnabled(false);
     FormState& form = Form(kCalendarForm);
-    for (int i = 0; i < kShiftBoxCount; ++i) form[ControlName("Text4", i)].text.clear();
+    for (int i = 0; i < kShiftBoxCount; ++i) form[ControlName(kShiftBox, i)].text.clear();
 }
 
 void MakeSelectedDayType(int16_t kind)

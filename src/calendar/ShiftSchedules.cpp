@@ -58,7 +58,7 @@ BoxTexts TextsForPass()
     FormState& form = Form(kCalendarForm);
     BoxTexts texts;
     for (int i = 0; i < kShiftBoxCount; ++i) {
-        const ControlState& box = form[ControlName("Text4", i)];
+        const ControlState& box = form[ControlName(kShiftBox, i)];
         texts[i] = box.enabled ? box.text : g_StandardDayEdit[i].ShiftTimeText;
     }
     return texts;
@@ -232,7 +232,7 @@ void ShiftButtonClick(int16_t index)
 
 void ChooseDurationUnit()
 {
-    const bool days = Form(kCalendarForm)["Option1(0)"].checked;
+    const bool days = Form(kCalendarForm)[kDaysOption].checked;
     const std::string shown = Form("F_MAIN1")[kMainUnitLabel].caption;
     if ((days && shown == "Hours") || (!days && shown == "Days")) RewriteMainDuration(days);
     g_DurationInHours = days ? 0 : -1;

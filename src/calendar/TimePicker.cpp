@@ -6,6 +6,7 @@
 #include "calendar/DatePicker.h"
 #include "charts/GanttChart.h"
 #include "charts/PertChart.h"
+#include "mainwindow/MainControls.h"
 #include "planning/DurationEntry.h"
 #include "platform/Events.h"
 #include "platform/FormDesign.h"
@@ -13,11 +14,13 @@
 #include "platform/Grid.h"
 #include "platform/Services.h"
 #include "projectlist/ProjectListDisplay.h"
+#include "projectlist/SummaryControls.h"
 #include "projectlist/SummarySubproject.h"
 #include "store/Paging.h"
 #include "store/TaskSafetyCopy.h"
 #include "store/Workspace.h"
 #include "timeline/TimeSheetView.h"
+#include "timeline/TimelineControls.h"
 #include "timeline/TimelineWindowState.h"
 
 #include <algorithm>
@@ -31,12 +34,8 @@ int16_t g_TimePickerSetUp = 0;
 
 namespace {
 
-constexpr const char* kHourList = "Combo1";
-constexpr const char* kMinuteList = "Combo2";
-constexpr const char* kHalfList = "Combo3";
-constexpr const char* kSetButton = "Command1(0)";
-constexpr const char* kStartCaption = "Select As Start Time";
-constexpr const char* kEndCaption = "Select As End Time";
+constexpr const char* kSetStartCaption = "Select As Start Time";
+constexpr const char* kSetEndCaption = "Select As End Time";
 constexpr const char* kInvalidTimeWarning =
     "Invalid Time Selection.\r\nFormat may be incorrect, or\r\nTime may not be part of\r\nthis workday's schedule.";
 constexpr const char* kMinuteItems[] = {":00", ":15", ":30", ":45"};
@@ -49,19 +48,19 @@ constexpr int kTimelineStartTimeCol = 4, kTimelineEndTimeCol = 6;
 // The window as its form places it.
 constexpr DesignedControl kDesign[] = {
     // name, left, top, width, height, caption
-    {"Hours", 120, 120, 900, 255, "Hour"},
-    {"Label1", 1140, 120, 900, 255, "Minute"},
-    {"Label2", 2160, 120, 900, 255, "AM/PM"},
+    {kHourCaption, 120, 120, 900, 255, "Hour"},
+    {kMinuteCaption, 1140, 120, 900, 255, "Minute"},
+    {kHalfCaption, 2160, 120, 900, 255, "AM/PM"},
     {kHourList, 120, 390, 900, 315, ""},
     {kMinuteList, 1140, 390, 900, 315, ""},
     {kHalfList, 2160, 390, 900, 315, ""},
-    {kSetButton, 120, 870, 1920, 375, "Set As Start Time"},
-    {"Command1(1)", 2160, 870, 900, 375, "Cancel"},
+    {kSetTimeButton, 120, 870, 1920, 375, "Set As Start Time"},
+    {kTimePickerCancelButton, 2160, 870, 900, 375, "Cancel"},
 };
 constexpr int kFormWidth = 3180, kFormHeight = 1380;
 
 FormState& Picker() { return Form(kTimePickerForm); }
-FormState& Main() { return Form("F_MAIN1"); }
+FormState& Main() { return Form(kMainForm); }
 
 void DesignTimePicker(FormState& form)
 {
@@ -114,13 +113,13 @@ void PlaceTimePicker()
         return;
     }
     FormState& main = Main();
-    picker.top = main.top + main["Picture2"].height + main["Picture8"].height + kPickerGap;
-    picker.left = main.left + main["Text3"].left;
+    picker.top = main.top + main[kTaskInfoBar].height + main[kToolbarStrip].height + kPickerGap;
+    picker.left = main.left + main[kTaskStartTimeBox].left;
 }
 
 bool IsTimelineVisible()
 {
-    const FormState* timeline = FindForm("F_Timeline2");
+    const FormState* timeline = FindForm(kTimelineForm);
     return timeline && timeline->visible;
 }
 
@@ -128,27 +127,27 @@ bool IsTimelineVisible()
 std::string TimelineCellText(int col)
 {
     EnterGridUpdate();
-    const int kept = Form("F_Timeline2")["MSFlexGrid1"].grid.col;
-    SetGridCol("F_Timeline2", "MSFlexGrid1", col);
-    const GridState& grid = Form("F_Timeline2")["MSFlexGrid1"].grid;
+    const int kept = Form(kTimelineForm)[kTimelineGrid].grid.col;
+    SetGridCol(kTimelineForm, kTimelineGrid, col);
+    const GridState& grid = Form(kTimelineForm)[kTimelineGrid].grid;
     const std::string text = grid.Text(grid.row, grid.col);
-    SetGridCol("F_Timeline2", "MSFlexGrid1", kept);
+    SetGridCol(kTimelineForm, kTimelineGrid, kept);
     LeaveGridUpdate();
     return text;
 }
 
 std::string TaskStartSource()
 {
-    return IsTimelineVisible() ? TimelineCellText(kTimelineStartTimeCol) : Main()["Text3"].text;
+    return IsTimelineVisible() ? TimelineCellText(kTimelineStartTimeCol) : Main()[kTaskStartTimeBox].text;
 }
 std::string TaskEndSource()
 {
-    return IsTimelineVisible() ? TimelineCellText(kTimelineEndTimeCol) : Main()["Text8"].text;
+    return IsTimelineVisible() ? TimelineCellText(kTimelineEndTimeCol) : Main()[kTaskEndTimeBox].text;
 }
-std::string ListStartSource() { return Form("F_Summary")["Text9"].text; }
-std::string ListEndSource() { return Form("F_Summary")["Text10"].text; }
-std::string MainStartSource() { return Main()["Text3"].text; }
-std::string MainEndSource() { return Main()["Text8"].text; }
+std::string ListStartSource() { return Form(kSummaryForm)[kStartTimeBox].text; }
+std::string ListEndSource() { return Form(kSummaryForm)[kEndTimeBox].text; }
+std::string MainStartSource() { return Main()[kTaskStartTimeBox].text; }
+std::string MainEndSource() { return Main()[kTaskEndTimeBox].text; }
 
 void HidePicker() { Picker().visible = false; }
 
@@ -170,11 +169,11 @@ void FocusAtEnd(const char* window, const char* box)
 struct KeptTimes {
     std::string start, end;
 };
-KeptTimes KeepTimes() { return {Main()["Text3"].text, Main()["Text8"].text}; }
+KeptTimes KeepTimes() { return {Main()[kTaskStartTimeBox].text, Main()[kTaskEndTimeBox].text}; }
 void PutBack(const KeptTimes& kept)
 {
-    Main()["Text3"].text = kept.start;
-    Main()["Text8"].text = kept.end;
+    Main()[kTaskStartTimeBox].text = kept.start;
+    Main()[kTaskEndTimeBox].text = kept.end;
 }
 
 // A start the commit could not place shows "error" in the start time box: the
@@ -182,7 +181,7 @@ void PutBack(const KeptTimes& kept)
 // holds, so that no task keeps a start at a time its day does not have.
 bool StartRefused(const KeptTimes& kept)
 {
-    const bool shownAsError = LowerCase(Main()["Text3"].text).find("error") != std::string::npos;
+    const bool shownAsError = LowerCase(Main()[kTaskStartTimeBox].text).find("error") != std::string::npos;
     if (!shownAsError && g_StartEntryError.empty()) return false;
     PutBack(kept);
     RestoreTasks();
@@ -209,7 +208,7 @@ void ReturnToTaskWindow()
 {
     RedrawChartView();
     if (IsTimelineTaskViewShown()) ReturnToTimelineWindow();
-    else EnableAndShow("F_MAIN1");
+    else EnableAndShow(kMainForm);
     HidePicker();
 }
 
@@ -218,65 +217,65 @@ void ReturnToProjectListTimeLine(const char* focusBox)
     int16_t task = g_CurrentTask;
     ApplySummaryTaskToProject(task);
     RecalculateProjectSummaries();
-    EnableAndShow("F_MAIN1");
+    EnableAndShow(kMainForm);
     HidePicker();
     RebuildTimeSheetLoadFiles();
     RefreshTimeSheet();
-    FocusAtEnd("F_MAIN1", focusBox);
+    FocusAtEnd(kMainForm, focusBox);
     g_ProjectDirty = -1;
     g_DurationEditPending = 0;
-    g_CallerForm = "F_Summary";
+    g_CallerForm = kSummaryForm;
 }
 
 void SetProjectListStart(const std::string& time)
 {
     const KeptTimes kept = KeepTimes();
-    FormState& list = Form("F_Summary");
-    Main()["Text6"].text = list["Text6"].text;
-    Main()["Text3"].text = time;
-    Main()["Text7"].text = list["Text8"].text;
-    Main()["Text8"].text = list["Text10"].text;
+    FormState& list = Form(kSummaryForm);
+    Main()[kTaskStartDateBox].text = list[kStartDateBox].text;
+    Main()[kTaskStartTimeBox].text = time;
+    Main()[kTaskEndDateBox].text = list[kEndDateBox].text;
+    Main()[kTaskEndTimeBox].text = list[kEndTimeBox].text;
     CommitStartDateEntry();
     if (StartRefused(kept)) return;
     RedrawChartView();
     int16_t mode = 1;
     RefreshProjectList(mode);
-    EnableAndShow("F_Summary");
+    EnableAndShow(kSummaryForm);
     HidePicker();
-    g_CallerForm = "F_Summary";
+    g_CallerForm = kSummaryForm;
 }
 
 void SetProjectBarStart(const std::string& time)
 {
     const KeptTimes kept = KeepTimes();
-    Main()["Text3"].text = time;
+    Main()[kTaskStartTimeBox].text = time;
     CommitStartDateEntry();
     if (StartRefused(kept)) return;
-    ReturnToProjectListTimeLine("Text3");
+    ReturnToProjectListTimeLine(kTaskStartTimeBox);
 }
 
 void SetProjectListEnd(const std::string& time)
 {
     const KeptTimes kept = KeepTimes();
-    FormState& list = Form("F_Summary");
-    Main()["Text6"].text = list["Text6"].text;
-    Main()["Text3"].text = list["Text9"].text;
-    Main()["Text7"].text = list["Text8"].text;
-    Main()["Text8"].text = time;
+    FormState& list = Form(kSummaryForm);
+    Main()[kTaskStartDateBox].text = list[kStartDateBox].text;
+    Main()[kTaskStartTimeBox].text = list[kStartTimeBox].text;
+    Main()[kTaskEndDateBox].text = list[kEndDateBox].text;
+    Main()[kTaskEndTimeBox].text = time;
     CommitEndDateEntry();
     if (EndRefused(kept)) return;
     RescheduleAfterPickedEnd();
-    Form("F_Summary").enabled = true;
+    Form(kSummaryForm).enabled = true;
     HidePicker();
     int16_t mode = 1;
     RefreshProjectList(mode);
-    FocusAtEnd("F_Summary", "Text10");
+    FocusAtEnd(kSummaryForm, kEndTimeBox);
 }
 
 void SetTaskEnd(const std::string& time)
 {
     const KeptTimes kept = KeepTimes();
-    Main()["Text8"].text = time;
+    Main()[kTaskEndTimeBox].text = time;
     CommitEndDateEntry();
     if (EndRefused(kept)) return;
     RescheduleAfterPickedEnd();
@@ -286,16 +285,16 @@ void SetTaskEnd(const std::string& time)
 void SetProjectBarEnd(const std::string& time)
 {
     const KeptTimes kept = KeepTimes();
-    Main()["Text8"].text = time;
+    Main()[kTaskEndTimeBox].text = time;
     CommitEndDateEntry();
     if (EndRefused(kept)) return;
-    ReturnToProjectListTimeLine("Text8");
+    ReturnToProjectListTimeLine(kTaskEndTimeBox);
 }
 
 void SetTaskStart(const std::string& time)
 {
     const KeptTimes kept = KeepTimes();
-    Main()["Text3"].text = time;
+    Main()[kTaskStartTimeBox].text = time;
     CommitStartDateEntry();
     if (StartRefused(kept)) return;
     ReturnToTaskWindow();
@@ -303,15 +302,15 @@ void SetTaskStart(const std::string& time)
 
 void CancelToProjectList(const char* box)
 {
-    EnableAndShow("F_Summary");
-    FocusAtEnd("F_Summary", box);
+    EnableAndShow(kSummaryForm);
+    FocusAtEnd(kSummaryForm, box);
 }
 
 void CancelToProjectListTimeLine(const char* box)
 {
-    EnableAndShow("F_MAIN1");
-    FocusAtEnd("F_MAIN1", box);
-    g_CallerForm = "F_Summary";
+    EnableAndShow(kMainForm);
+    FocusAtEnd(kMainForm, box);
+    g_CallerForm = kSummaryForm;
 }
 
 void CancelToTaskWindow(const char* box)
@@ -319,8 +318,8 @@ void CancelToTaskWindow(const char* box)
     if (IsTimelineTaskViewShown()) {
         ReturnToTimelineWindow();
     } else {
-        EnableAndShow("F_MAIN1");
-        FocusAtEnd("F_MAIN1", box);
+        EnableAndShow(kMainForm);
+        FocusAtEnd(kMainForm, box);
     }
 }
 
@@ -335,13 +334,13 @@ struct TimePickerTarget {
 };
 constexpr TimePickerTarget kTargets[] = {
     // key, set button caption, source, set, Cancel, its focus
-    {"f_summarystarthours", kStartCaption, ListStartSource, SetProjectListStart, CancelToProjectList, "Text9"},
-    {"f_summarytimelinestarthours", kStartCaption, MainStartSource, SetProjectBarStart, CancelToProjectListTimeLine,
-     "Text3"},
-    {"f_summaryendhours", kEndCaption, ListEndSource, SetProjectListEnd, CancelToProjectList, "Text10"},
-    {"f_summarytimelineendhours", kEndCaption, MainEndSource, SetProjectBarEnd, CancelToProjectListTimeLine, "Text8"},
-    {"f_main1endhours", kEndCaption, TaskEndSource, SetTaskEnd, CancelToTaskWindow, "Text8"},
-    {"", kStartCaption, TaskStartSource, SetTaskStart, CancelToTaskWindow, "Text3"},
+    {"f_summarystarthours", kSetStartCaption, ListStartSource, SetProjectListStart, CancelToProjectList, kStartTimeBox},
+    {"f_summarytimelinestarthours", kSetStartCaption, MainStartSource, SetProjectBarStart, CancelToProjectListTimeLine,
+     kTaskStartTimeBox},
+    {"f_summaryendhours", kSetEndCaption, ListEndSource, SetProjectListEnd, CancelToProjectList, kEndTimeBox},
+    {"f_summarytimelineendhours", kSetEndCaption, MainEndSource, SetProjectBarEnd, CancelToProjectListTimeLine, kTaskEndTimeBox},
+    {"f_main1endhours", kSetEndCaption, TaskEndSource, SetTaskEnd, CancelToTaskWindow, kTaskEndTimeBox},
+    {"", kSetStartCaption, TaskStartSource, SetTaskStart, CancelToTaskWindow, kTaskStartTimeBox},
 };
 
 const TimePickerTarget& TargetOf(const std::string& callerKey)
@@ -362,7 +361,7 @@ void RememberPlaceAndTimelineColumn()
 {
     g_TimePickerLeft = ClampToInt16(Picker().left);
     g_TimePickerTop = ClampToInt16(Picker().top);
-    if (g_TimelinePickerCol > 0) SetGridCol("F_Timeline2", "MSFlexGrid1", g_TimelinePickerCol);
+    if (g_TimelinePickerCol > 0) SetGridCol(kTimelineForm, kTimelineGrid, g_TimelinePickerCol);
     g_TimelinePickerCol = 0;
 }
 
@@ -392,7 +391,7 @@ void ShowTimePicker()
 {
     PlaceTimePicker();
     const TimePickerTarget& target = TargetOf(g_CallerForm);
-    Picker()[kSetButton].caption = TranslateText(target.caption);
+    Picker()[kSetTimeButton].caption = TranslateText(target.caption);
     const TimeChoice choice = TimeChoiceOf(target.source());
     ChooseItem(kHourList, choice.hour);
     ChooseItem(kMinuteList, choice.minutes);
@@ -414,7 +413,7 @@ void TimePickerButtonClick(int16_t index)
 void RegisterTimePickerWindow()
 {
     RegisterFormDesign(kTimePickerForm, DesignTimePicker);
-    SetEventHandler(kTimePickerForm, "Command1", EventKind::Click,
+    SetEventHandler(kTimePickerForm, kTimePickerButton, EventKind::Click,
                     [](ControlEvent& e) { TimePickerButtonClick(static_cast<int16_t>(e.index)); });
 }
 

@@ -19,6 +19,16 @@
 namespace tw {
 
 constexpr const char* kTimePickerForm = "F_Hours";
+// Its controls, each named once with its role.
+constexpr const char* kHourCaption = "Hours";
+constexpr const char* kMinuteCaption = "Label1";
+constexpr const char* kHalfCaption = "Label2";            // "AM/PM"
+constexpr const char* kHourList = "Combo1";
+constexpr const char* kMinuteList = "Combo2";
+constexpr const char* kHalfList = "Combo3";               // AM or PM
+constexpr const char* kTimePickerButton = "Command1";     // array: 0 set the time, 1 Cancel
+constexpr const char* kSetTimeButton = "Command1(0)";
+constexpr const char* kTimePickerCancelButton = "Command1(1)";
 
 extern int16_t g_TimePickerLeft;    // twips: where F_Hours stood when it last closed; 0 until then
 extern int16_t g_TimePickerTop;

@@ -1,5 +1,6 @@
 #include "costs/EstimateGridHelp.h"
 
+#include "app/InfoWindowControls.h"
 #include "costs/CostControls.h"
 #include "platform/Forms.h"
 
@@ -41,7 +42,7 @@ void EstimateGridHelp()
 {
     const FormState* window = FindForm(kCostWindow);
     int tab = window && window->Has(kCostTabs) ? window->controls.at(kCostTabs).value : -1;
-    Form("F_EstimateHelp")["Label1"].caption = CostTabHelpText(tab);
+    Form(kEstimateHelpForm)[kEstimateHelpText].caption = CostTabHelpText(tab);
 }
 
 }  // namespace tw

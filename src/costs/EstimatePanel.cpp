@@ -36,10 +36,8 @@ namespace {
 
 constexpr int kMinimumChartWidth = 500;
 constexpr int kTotalsHeight = 1500;
-constexpr int kNoCell = -1;
 constexpr int kCostGridRows = 101;
 constexpr int kCostGridCols[] = {5, 4, 4, 3};
-constexpr int kLeftAligned = 0, kRightAligned = 1, kCentred = 2;
 
 // Headers and fixed widths of each tab's grid; the column `rest` takes what is left.
 struct GridColumns {
@@ -138,24 +136,24 @@ void KeepEditorOverCell(FormState& window, int tab)
 
 constexpr DesignedControl kPanelControls[] = {
     // name, left, top, width, height, caption (children relative to their container)
-    {"Command8(0)", 2340, 0, 1095, 255, nullptr},
-    {"Command8(1)", 3480, 0, 1035, 255, nullptr},
-    {"Command7", 4620, 0, 315, 195, "?"},
-    {"Command6", 5280, 0, 255, 255, "X"},
-    {"Combo1", 0, 360, 1995, 315, ""},
-    {"Text2", 1980, 360, 1515, 315, ""},
-    {"Label10", 240, 60, 960, 285, "For Task "},
-    {"Label6", 240, 420, 1560, 285, "Resource Cost ="},
-    {"Label7", 120, 720, 1680, 285, "Expenditures Cost ="},
-    {"Label8", 720, 1020, 1080, 285, "Total Cost ="},
-    {"Label9", 3420, 420, 1500, 285, "Percent Complete ="},
-    {"Label5", 3660, 720, 1260, 285, "Earned Value ="},
-    {"Label11(5)", 1260, 60, 5115, 285, ""},
-    {"Label11(0)", 1860, 420, 1455, 285, ""},
-    {"Label11(1)", 1860, 720, 1455, 285, ""},
-    {"Label11(2)", 1860, 1020, 1455, 285, ""},
-    {"Label11(3)", 4980, 420, 1455, 285, ""},
-    {"Label11(4)", 4980, 720, 1455, 285, ""},
+    {kExportListsButton, 2340, 0, 1095, 255, nullptr},
+    {kImportListButton, 3480, 0, 1035, 255, nullptr},
+    {kCostHelpButton, 4620, 0, 315, 195, "?"},
+    {kCloseCostPanelButton, 5280, 0, 255, 255, "X"},
+    {kCostChoiceEditor, 0, 360, 1995, 315, ""},
+    {kCostTextEditor, 1980, 360, 1515, 315, ""},
+    {kForTaskCaption, 240, 60, 960, 285, "For Task "},
+    {kResourceCostTotalCaption, 240, 420, 1560, 285, "Resource Cost ="},
+    {kExpendituresTotalCaption, 120, 720, 1680, 285, "Expenditures Cost ="},
+    {kTotalCostCaption, 720, 1020, 1080, 285, "Total Cost ="},
+    {kPercentTotalCaption, 3420, 420, 1500, 285, "Percent Complete ="},
+    {kEarnedValueTotalCaption, 3660, 720, 1260, 285, "Earned Value ="},
+    {kCostTotalBoxNames[kCostTaskNameBox], 1260, 60, 5115, 285, ""},
+    {kCostTotalBoxNames[kResourceCostTotalBox], 1860, 420, 1455, 285, ""},
+    {kCostTotalBoxNames[kExpendituresTotalBox], 1860, 720, 1455, 285, ""},
+    {kCostTotalBoxNames[kTotalCostBox], 1860, 1020, 1455, 285, ""},
+    {kCostTotalBoxNames[kPercentTotalBox], 4980, 420, 1455, 285, ""},
+    {kCostTotalBoxNames[kEarnedValueBox], 4980, 720, 1455, 285, ""},
 };
 
 // The panel's controls as designed, once: the grids' shapes tell whether it was.
@@ -272,17 +270,17 @@ void ShowTaskCostTotals()
     FormState& window = Window();
     auto box = [&window](int n) -> ControlState& { return window[ControlName(kCostTotalBox, n)]; };
     if (g_CurrentTask < 1 || g_CurrentTask > g_TaskCount) {
-        for (int n = 0; n <= kTaskNameBox; ++n) box(n).caption.clear();
+        for (int n = 0; n <= kCostTaskNameBox; ++n) box(n).caption.clear();
         return;
     }
     const double resources = TaskResourceCost(g_CurrentTask);
     const double expenditures = TaskExpenditureCost(g_CurrentTask);
     const int16_t percent = GetPercentComplete(g_SubprojectFiles, g_CurrentTask);
-    box(kTaskNameBox).caption = Trim(GetTask(g_SubprojectFiles, g_CurrentTask).Name);
+    box(kCostTaskNameBox).caption = Trim(GetTask(g_SubprojectFiles, g_CurrentTask).Name);
     box(kResourceCostTotalBox).caption = FormatCurrencyAmount(resources, -1);
     box(kExpendituresTotalBox).caption = FormatCurrencyAmount(expenditures, -1);
     box(kTotalCostBox).caption = FormatCurrencyAmount(resources + expenditures, -1);
-    box(kPercentBox).caption = std::to_string(percent);
+    box(kPercentTotalBox).caption = std::to_string(percent);
     box(kEarnedValueBox).caption = FormatCurrencyAmount((resources + expenditures) * percent / 100, 0);
 }
 

@@ -30,33 +30,33 @@ constexpr int kRightAligned = 1;
 
 constexpr DesignedControl kDialogControls[] = {
     // name, left, top, width, height, caption (children relative to their picture box)
-    {"Picture4", 300, 120, 7185, 555, ""},
-    {"Label8", 60, 60, 6315, 435, ""},
-    {"Command2", 6360, 60, 735, 345, "Hide"},
-    {"Picture3", 300, 750, 7215, 555, ""},
-    {"Command1(0)", 60, 60, 735, 375, "Add"},
-    {"Command1(1)", 840, 60, 735, 375, "Delete"},
-    {"Label9", 1680, 120, 615, 255, "Edit:"},
-    {"Command1(7)", 2340, 60, 1095, 375, "Resources"},
-    {"Command1(8)", 3540, 60, 1095, 375, "Expenditures"},
-    {"Command1(5)", 5040, 60, 915, 375, "Import"},
-    {"Command1(3)", 6180, 60, 795, 375, "Done"},
-    {"Picture1", 300, 1350, 7215, 3495, ""},
-    {"Label1", 120, 120, 3735, 255, "Resource Name or Description"},
-    {"Label2", 4680, 120, 1095, 255, "Cost/Hour"},
-    {"Label3", 6240, 120, 735, 255, "Max"},
-    {"Text1", 120, 420, 4095, 315, ""},
-    {"Text2", 4320, 420, 1455, 315, ""},
-    {"Text3", 5880, 420, 1155, 315, ""},
-    {"List1", 120, 780, 6915, 2400, ""},
-    {"Picture2", 300, 1350, 7215, 3495, ""},
-    {"Label4", 120, 120, 2535, 255, "Expenditure"},
-    {"Label5", 6180, 120, 735, 255, "Cost"},
-    {"Text4", 120, 420, 4995, 315, ""},
-    {"Text5", 5220, 420, 1815, 315, ""},
-    {"List2", 120, 840, 6915, 2400, ""},
-    {"Command1(4)", 2040, 6060, 675, 375, "Save"},
-    {"Command1(6)", 3480, 6060, 675, 375, "Clear"},
+    {kHelpPanel, 300, 120, 7185, 555, ""},
+    {kHelpText, 60, 60, 6315, 435, ""},
+    {kHideHelpButton, 6360, 60, 735, 345, "Hide"},
+    {kButtonBar, 300, 750, 7215, 555, ""},
+    {kListButtonNames[kAddEntryButton], 60, 60, 735, 375, "Add"},
+    {kListButtonNames[kDeleteEntryButton], 840, 60, 735, 375, "Delete"},
+    {kPageButtonsCaption, 1680, 120, 615, 255, "Edit:"},
+    {kListButtonNames[kResourcesPageButton], 2340, 60, 1095, 375, "Resources"},
+    {kListButtonNames[kExpendituresPageButton], 3540, 60, 1095, 375, "Expenditures"},
+    {kListButtonNames[kImportListsButton], 5040, 60, 915, 375, "Import"},
+    {kListButtonNames[kListsDoneButton], 6180, 60, 795, 375, "Done"},
+    {kResourcesPage, 300, 1350, 7215, 3495, ""},
+    {kResourceNameCaption, 120, 120, 3735, 255, "Resource Name or Description"},
+    {kResourceCostCaption, 4680, 120, 1095, 255, "Cost/Hour"},
+    {kResourceMaxCaption, 6240, 120, 735, 255, "Max"},
+    {kResourceNameBox, 120, 420, 4095, 315, ""},
+    {kResourceCostBox, 4320, 420, 1455, 315, ""},
+    {kResourceMaxBox, 5880, 420, 1155, 315, ""},
+    {kResourceList, 120, 780, 6915, 2400, ""},
+    {kExpendituresPage, 300, 1350, 7215, 3495, ""},
+    {kExpenditureNameCaption, 120, 120, 2535, 255, "Expenditure"},
+    {kExpenditureCostCaption, 6180, 120, 735, 255, "Cost"},
+    {kExpenditureNameBox, 120, 420, 4995, 315, ""},
+    {kExpenditureCostBox, 5220, 420, 1815, 315, ""},
+    {kExpenditureList, 120, 840, 6915, 2400, ""},
+    {kListButtonNames[kSaveListsButton], 2040, 6060, 675, 375, "Save"},
+    {kListButtonNames[kClearResourcesButton], 3480, 6060, 675, 375, "Clear"},
 };
 
 struct ToolTip {
@@ -64,15 +64,15 @@ struct ToolTip {
     const char* text;
 };
 constexpr ToolTip kToolTips[] = {
-    {"Command1(0)", "Click To Add Resource or Expenditure"},
-    {"Command1(1)", "Click To Delete Selected Resource or Expenditure"},
-    {"Command1(7)", "Select Edit Resources"},
-    {"Command1(8)", "Select Edit Expenditures"},
-    {"Command1(5)", "Add Resource+Expenditures List From A Different Project"},
-    {"Command1(3)", "Close This Window"},
+    {kListButtonNames[kAddEntryButton], "Click To Add Resource or Expenditure"},
+    {kListButtonNames[kDeleteEntryButton], "Click To Delete Selected Resource or Expenditure"},
+    {kListButtonNames[kResourcesPageButton], "Select Edit Resources"},
+    {kListButtonNames[kExpendituresPageButton], "Select Edit Expenditures"},
+    {kListButtonNames[kImportListsButton], "Add Resource+Expenditures List From A Different Project"},
+    {kListButtonNames[kListsDoneButton], "Close This Window"},
 };
 
-constexpr const char* kFixedPitchControls[] = {"Text1", "Text2", "List1", "Text4", "Text5", "List2"};
+constexpr const char* kFixedPitchControls[] = {kResourceNameBox, kResourceCostBox, kResourceList, kExpenditureNameBox, kExpenditureCostBox, kExpenditureList};
 
 constexpr const char* kHelpLines =
     "This form creates a list of resources and expenditures available across the whole project.\r\n"

@@ -34,49 +34,49 @@ constexpr long kWhite = 0xFFFFFF;
 
 constexpr DesignedControl kDialogControls[] = {
     // name, left, top, width, height, caption (children relative to their picture box)
-    {"Picture1", 120, 60, 5955, 2595, ""},
-    {"Label17", 120, 60, 2295, 255, "Headcount Resources ;"},
-    {"Command1(0)", 2520, 60, 915, 255, "Add"},
-    {"Command1(1)", 3480, 60, 915, 255, "Delete"},
-    {"Command1(2)", 4560, 60, 915, 255, "Define"},
-    {"Label2", 60, 360, 615, 255, "Qty"},
-    {"Label1", 780, 360, 1935, 255, "Description"},
-    {"Label4", 4200, 360, 1095, 255, "Cost/Hour"},
-    {"Text1", 60, 600, 615, 315, ""},
-    {"Combo1", 780, 600, 4695, 315, ""},
-    {"List1", 60, 1020, 5415, 1425, ""},
-    {"Picture2", 120, 2700, 5955, 2115, ""},
-    {"Label18", 60, 60, 2415, 255, "Expenditures ;"},
-    {"Command1(3)", 2580, 60, 915, 255, "Add"},
-    {"Command1(4)", 3540, 60, 915, 255, "Delete"},
-    {"Label5", 60, 360, 675, 255, "Qty"},
-    {"Label7", 840, 360, 1935, 255, "Description"},
-    {"Label6", 4140, 360, 1395, 255, "Cost Each"},
-    {"Text2", 60, 600, 675, 315, ""},
-    {"Combo2", 840, 600, 3255, 315, ""},
-    {"Text4", 4140, 600, 1395, 315, ""},
-    {"List2", 60, 960, 5475, 1035, ""},
-    {"Text3", 60, 2220, 615, 315, ""},
-    {"Picture3", 6180, 60, 2715, 2835, ""},
-    {"Label3", 180, 60, 1335, 255, "Summary ;"},
-    {"Label9", 60, 390, 1275, 255, "Headcount # :"},
-    {"Label10", 60, 750, 1275, 255, "Headcount :"},
-    {"Label11", 60, 1110, 1275, 255, "Expenditure :"},
-    {"Label12", 60, 1470, 1275, 255, "Total Task :"},
-    {"Label8", 60, 2010, 1275, 255, "% Complete :"},
-    {"Label19", 60, 2430, 1275, 255, "Earned Value :"},
-    {"Label13", 1380, 360, 1275, 315, ""},
-    {"Label14", 1380, 720, 1275, 315, ""},
-    {"Label15", 1380, 1080, 1275, 315, ""},
-    {"Label16", 1380, 1440, 1275, 315, ""},
-    {"Text5", 1380, 1980, 1275, 315, ""},
-    {"Label20", 1380, 2400, 1275, 315, ""},
-    {"Command2(1)", 6960, 4080, 1155, 375, "Done"},
-    {"Command2(0)", 6960, 4500, 1155, 375, "Cancel"},
+    {kTaskResourcesPanel, 120, 60, 5955, 2595, ""},
+    {kResourcesHeading, 120, 60, 2295, 255, "Headcount Resources ;"},
+    {kTaskButtonNames[kAddResourceButton], 2520, 60, 915, 255, "Add"},
+    {kTaskButtonNames[kRemoveResourceButton], 3480, 60, 915, 255, "Delete"},
+    {kTaskButtonNames[kDefineListsButton], 4560, 60, 915, 255, "Define"},
+    {kResourceQtyCaption, 60, 360, 615, 255, "Qty"},
+    {kResourceDescriptionCaption, 780, 360, 1935, 255, "Description"},
+    {kResourceRateCaption, 4200, 360, 1095, 255, "Cost/Hour"},
+    {kResourceQtyBox, 60, 600, 615, 315, ""},
+    {kResourceChoice, 780, 600, 4695, 315, ""},
+    {kAssignedResources, 60, 1020, 5415, 1425, ""},
+    {kTaskExpendituresPanel, 120, 2700, 5955, 2115, ""},
+    {kExpendituresHeading, 60, 60, 2415, 255, "Expenditures ;"},
+    {kTaskButtonNames[kAddExpenditureButton], 2580, 60, 915, 255, "Add"},
+    {kTaskButtonNames[kRemoveExpenditureButton], 3540, 60, 915, 255, "Delete"},
+    {kExpenditureQtyCaption, 60, 360, 675, 255, "Qty"},
+    {kExpenditureDescriptionCaption, 840, 360, 1935, 255, "Description"},
+    {kCostEachCaption, 4140, 360, 1395, 255, "Cost Each"},
+    {kExpenditureQtyBox, 60, 600, 675, 315, ""},
+    {kExpenditureChoice, 840, 600, 3255, 315, ""},
+    {kExpenditureCostEach, 4140, 600, 1395, 315, ""},
+    {kAssignedExpenditures, 60, 960, 5475, 1035, ""},
+    {kExpenditureSpareBox, 60, 2220, 615, 315, ""},
+    {kTaskSummaryPanel, 6180, 60, 2715, 2835, ""},
+    {kSummaryHeading, 180, 60, 1335, 255, "Summary ;"},
+    {kHeadcountCountCaption, 60, 390, 1275, 255, "Headcount # :"},
+    {kHeadcountCostCaption, 60, 750, 1275, 255, "Headcount :"},
+    {kExpenditureTotalCaption, 60, 1110, 1275, 255, "Expenditure :"},
+    {kTaskTotalCaption, 60, 1470, 1275, 255, "Total Task :"},
+    {kPercentCompleteCaption, 60, 2010, 1275, 255, "% Complete :"},
+    {kEarnedValueCaption, 60, 2430, 1275, 255, "Earned Value :"},
+    {kHeadcountTotal, 1380, 360, 1275, 315, ""},
+    {kResourceCostTotal, 1380, 720, 1275, 315, ""},
+    {kExpenditureCostTotal, 1380, 1080, 1275, 315, ""},
+    {kTaskCostTotal, 1380, 1440, 1275, 315, ""},
+    {kPercentCompleteBox, 1380, 1980, 1275, 315, ""},
+    {kEarnedValue, 1380, 2400, 1275, 315, ""},
+    {kTaskDoneButton, 6960, 4080, 1155, 375, "Done"},
+    {kTaskCancelButton, 6960, 4500, 1155, 375, "Cancel"},
 };
 
-constexpr const char* kFixedPitchControls[] = {"Text1", "Combo1", "List1", "Text2", "Combo2", "Text4", "List2"};
-constexpr const char* kSummaryBoxes[] = {"Label13", "Label14", "Label15", "Label16", "Label20"};
+constexpr const char* kFixedPitchControls[] = {kResourceQtyBox, kResourceChoice, kAssignedResources, kExpenditureQtyBox, kExpenditureChoice, kExpenditureCostEach, kAssignedExpenditures};
+constexpr const char* kSummaryBoxes[] = {kHeadcountTotal, kResourceCostTotal, kExpenditureCostTotal, kTaskCostTotal, kEarnedValue};
 constexpr const char* kNoResourceListText = "Click 'Define' to Create Resource List";
 
 FormState& Dialog() { return Form(kTaskResourcesForm); }
@@ -301,8 +301,8 @@ void DesignTaskCostsDialog(FormState& form)
     form[kResourceChoice].toolTip = "Select a resource from drop-down list.";
     form[kExpenditureChoice].toolTip = "Selecxt an Expenditure from drop-down list, or type one here.";
     form[kPercentCompleteBox].toolTip = "Enter a % Complete (from 1-100, no % sign) for this task";
-    form["Text3"].visible = false;
-    form["Command2(0)"].visible = false;
+    form[kExpenditureSpareBox].visible = false;
+    form[kTaskCancelButton].visible = false;
     for (auto& [name, control] : form.controls) control.tabStop = false;
 }
 
@@ -542,7 +542,7 @@ void RegisterTaskCostsDialog()
         SetEventHandler(form, box, EventKind::KeyUp, [](ControlEvent& e) {
             if (e.keyCode == kKeyReturn) EnterResource();
         });
-    for (const char* box : {kExpenditureChoice, kExpenditureQtyBox, "Text3", kExpenditureCostEach})
+    for (const char* box : {kExpenditureChoice, kExpenditureQtyBox, kExpenditureSpareBox, kExpenditureCostEach})
         SetEventHandler(form, box, EventKind::KeyUp, [](ControlEvent& e) {
             if (e.keyCode == kKeyReturn) EnterExpenditure();
         });

@@ -9,6 +9,7 @@
 #include "calendar/Calendar.h"
 #include "calendar/WorkingTime.h"
 #include "costs/ResourceList.h"
+#include "mainwindow/MainControls.h"
 #include "mainwindow/MainLayout.h"
 #include "mainwindow/TaskDetails.h"
 #include "mainwindow/Views.h"
@@ -115,7 +116,7 @@ void NameUnsavedProject()
 
 void SelectFirstCell()
 {
-    RunIgnoringFailure([] { CurrentServices().RunHook("FocusPlanningGrid"); });
+    if (Form(kMainForm)[kPlanningGrid].enabled) SetFocusTo(kMainForm, kPlanningGrid);
     RunIgnoringFailure([] {
         g_SelectedCell = GridCell{-1, -1};
         RedrawPlanningGrid(0);
@@ -166,7 +167,7 @@ void ShowNewSubprojectInTimeline()
 {
     const FormState* timeline = FindForm("F_Timeline2");
     if (!timeline || !timeline->visible) return;
-    Form("F_MAIN1").visible = false;
+    Form(kMainForm).visible = false;
     RebuildTimelineView();
     ShowTimelineTasks();
 }

@@ -1,4 +1,5 @@
 #include "files/FileCommands.h"
+#include "files/SubprojectMenus.h"
 
 #include "app/BusyGuard.h"
 #include "app/FileNames.h"
@@ -122,6 +123,14 @@ bool WriteOverOwnFile(const std::string& path)
 
 }  // namespace
 
+std::string ProjectWindowCaption()
+{
+    std::string caption = g_ProjectName;
+    if (g_SubprojectCount > 1)
+        caption += "\\" + FixedText(g_Subprojects[static_cast<size_t>(g_CurrentSubproject)].Name, kSubprojectNameWidth);
+    return caption;
+}
+
 void MarkOpenFile(int16_t mark)
 {
     const std::string path = OpenFilePath();
@@ -130,22 +139,19 @@ void MarkOpenFile(int16_t mark)
     if (known) g_OpenFileStamp = FileStampOf(path);
 }
 
+void ClearMarkOfOtherFile(const std::string& path)
+{
+    const int16_t mark = g_FileInUseMarked;
+    SetFileInUseMarker(path, 0);
+    g_FileInUseMarked = mark;
+}
+
 namespace {
 
 void RestoreOpenFile(const OpenFileState& state)
 {
     SetIdentity(state.identity);
     MarkOpenFile(state.mark);
-}
-
-// The name the main and Timeline windows carry: the project, and the edited
-// subproject when there are several.
-std::string ProjectWindowCaption()
-{
-    std::string caption = g_ProjectName;
-    if (g_SubprojectCount > 1)
-        caption += "\\" + FixedText(g_Subprojects[static_cast<size_t>(g_CurrentSubproject)].Name, kSubprojectNameWidth);
-    return caption;
 }
 
 // Reads or imports the chosen file in place of the open project. False, with
@@ -322,10 +328,6 @@ bool LeaveProgram()
 
 }  // namespace
 
-// The subproject entries of the Window menus come with the subproject commands;
-// until then those menus stay hidden, and there is nothing in them to refresh.
-void RefreshWindowMenus() {}
-
 void OpenProjectFile() { OpenChosenProject(true); }
 
 void OpenProjectFromMainWindow() { OpenChosenProject(false); }
@@ -369,6 +371,8 @@ void SaveProjectAs()
     if (g_SaveAllSubprojects == 0) SaveChosenSubprojects();
     else SaveUnderNewName();
 }
+
+bool SettleChangesBeforeReplacing() { return SettleChangedProject(SaveWithRotation); }
 
 bool SaveProjectBeforeExit()
 {

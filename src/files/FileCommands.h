@@ -26,7 +26,9 @@ void ResetFileCommandState();
 // SetFileInUseMarker on the open project's file. This rewrite does not count
 // as a change on disk at the next Save; one made by someone else before it does.
 void MarkOpenFile(int16_t mark);
-void RefreshWindowMenus();
+// Takes the in-use mark out of a file that is not the open project's own; the
+// mark recorded for the open file stays.
+void ClearMarkOfOtherFile(const std::string& path);
 
 // Open of the project list: g_CommandLineFile when set (no question, no
 // dialog), else the save question, the file dialog and the chosen file; then
@@ -66,6 +68,13 @@ void ExitFromMainWindow();
 // Yes to "Save Changes to ...": writes the project file and confirms. False,
 // after the reason is shown, when nothing was saved.
 bool SaveProjectBeforeExit();
+// The save question that Open asks before the open project is replaced, when
+// it changed: true to go on (No, or Yes and saved), false for Cancel or a save
+// that failed.
+bool SettleChangesBeforeReplacing();
+// The main and Timeline windows' caption: the project, and the edited
+// subproject's stored name when there are several.
+std::string ProjectWindowCaption();
 
 // The export commands (ExportCommands.cpp): a Save dialog, the writer, the outcome.
 void ExportSpreadsheetDialog();

@@ -1,6 +1,6 @@
 #include "files/ProjectOpening.h"
 
-#include "files/FileCommands.h"
+#include "files/SubprojectMenus.h"
 #include "mainwindow/MainLayout.h"
 #include "mainwindow/TaskDetails.h"
 #include "store/Workspace.h"

@@ -2,7 +2,7 @@
 
 #include "app/Options.h"
 #include "app/Values.h"
-#include "files/FileCommands.h"
+#include "files/SubprojectMenus.h"
 #include "mainwindow/HintBar.h"
 #include "mainwindow/ScrollPanels.h"
 #include "mainwindow/Views.h"

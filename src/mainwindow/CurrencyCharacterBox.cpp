@@ -1,9 +1,11 @@
 #include "mainwindow/CurrencyCharacterBox.h"
 
+#include "app/CurrencySymbol.h"
 #include "app/Options.h"
 #include "app/Preferences.h"
 #include "app/Values.h"
 #include "costs/Costs.h"
+#include "mainwindow/MainControls.h"
 #include "mainwindow/MainLayout.h"
 #include "mainwindow/TaskDetails.h"
 #include "platform/Events.h"
@@ -15,17 +17,16 @@ namespace tw {
 
 namespace {
 
-constexpr const char* kBoxForm = "F_IOBOX1";
 constexpr char kEuroSign = '\x80';
 constexpr size_t kLongestSymbol = 2;
 
 constexpr DesignedControl kBoxControls[] = {
     // name, left, top, width, height, caption
-    {"Label1", 120, 120, 3135, 255, "Currency Symbol (1 or 2 letters):"},
-    {"Text1", 120, 420, 975, 315, ""},
-    {"Check1(0)", 1320, 420, 1935, 255, "Before Currency"},
-    {"Check2", 1320, 720, 1935, 255, "After Currency"},
-    {"Command1", 1320, 1080, 1215, 375, "Done"},
+    {kCurrencyPrompt, 120, 120, 3135, 255, "Currency Symbol (1 or 2 letters):"},
+    {kCurrencyCharacterBox, 120, 420, 975, 315, ""},
+    {kCurrencyBeforeCheck, 1320, 420, 1935, 255, "Before Currency"},
+    {kCurrencyAfterCheck, 1320, 720, 1935, 255, "After Currency"},
+    {kCurrencyDoneButton, 1320, 1080, 1215, 375, "Done"},
 };
 
 void DesignCurrencyCharacterBox(FormState& form)
@@ -49,17 +50,17 @@ void EnableCaller()
         SetFocusTo("F_Summary", "");
     } else {
         // Both windows were disabled by the opener; a hidden one is handed over to later.
-        Form("F_MAIN1").enabled = true;
+        Form(kMainForm).enabled = true;
         Form("F_Timeline2").enabled = true;
-        SetFocusTo(IsVisible("F_MAIN1") ? "F_MAIN1" : "F_Timeline2", "");
+        SetFocusTo(IsVisible(kMainForm) ? kMainForm : "F_Timeline2", "");
     }
 }
 
 void TakeSymbol(const std::string& symbol)
 {
-    FormState& box = Form(kBoxForm);
+    FormState& box = Form(kCurrencyBoxForm);
     g_CurrencySymbol = symbol;
-    g_CurrencyBefore = box["Check1(0)"].checked ? -1 : 0;
+    g_CurrencyBefore = box[kCurrencyBeforeCheck].checked ? -1 : 0;
     ShowCurrencyChecks();
     SavePreferences();
     if (!(IsTimeSheetView(g_CurrentView) && g_TimelineMode != "tasks")) ShowTaskDetails(g_CurrentTask);
@@ -77,25 +78,25 @@ bool IsAcceptableCurrencyText(const std::string& text)
 
 void ApplyCurrencyCharacter()
 {
-    FormState& box = Form(kBoxForm);
-    const std::string symbol = Trim(box["Text1"].text);
-    if (symbol.size() > kLongestSymbol) box["Text1"].text.clear();
+    FormState& box = Form(kCurrencyBoxForm);
+    const std::string symbol = Trim(box[kCurrencyCharacterBox].text);
+    if (symbol.size() > kLongestSymbol) box[kCurrencyCharacterBox].text.clear();
     else if (IsAcceptableCurrencyText(symbol)) TakeSymbol(symbol);
-    HideChildWindow(kBoxForm);
+    HideChildWindow(kCurrencyBoxForm);
     EnableCaller();
 }
 
 void CloseCurrencyCharacterBox()
 {
-    HideChildWindow(kBoxForm);
+    HideChildWindow(kCurrencyBoxForm);
     EnableCaller();
 }
 
 void RegisterCurrencyCharacterBox()
 {
-    RegisterFormDesign(kBoxForm, DesignCurrencyCharacterBox);
-    SetEventHandler(kBoxForm, "Command1", EventKind::Click, [](ControlEvent&) { ApplyCurrencyCharacter(); });
-    SetEventHandler(kBoxForm, "", EventKind::QueryUnload, [](ControlEvent& e) {
+    RegisterFormDesign(kCurrencyBoxForm, DesignCurrencyCharacterBox);
+    SetEventHandler(kCurrencyBoxForm, kCurrencyDoneButton, EventKind::Click, [](ControlEvent&) { ApplyCurrencyCharacter(); });
+    SetEventHandler(kCurrencyBoxForm, "", EventKind::QueryUnload, [](ControlEvent& e) {
         e.cancel = true;   // the box is kept for its next use, only hidden
         CloseCurrencyCharacterBox();
     });

@@ -50,13 +50,13 @@ struct GanttStateRow {
 // outline and task-cell commands act on grid cells, which the chart has none of.
 constexpr GanttStateRow kGanttStates[] = {
     // control, state in the Gantt view
-    {"Command7(0)", kHidden},
-    {"Command3(0)", kOff},
-    {"Command3(1)", kOff},
-    {"Command6(0)", kOff},
-    {"Command6(1)", kOff},
-    {"Command6(2)", kOff},
-    {"Command6(3)", kOff},
+    {kBarCorner, kHidden},
+    {kAddRemoveTaskButton, kOff},
+    {kInsertTaskButton, kOff},
+    {kInsertRowButton, kOff},
+    {kRemoveRowButton, kOff},
+    {kInsertColumnButton, kOff},
+    {kRemoveColumnButton, kOff},
     {"M1_AddTask", kOff},
     {"M1_DeleteTask", kOff},
     {"mAddColumn", kOff},
@@ -66,8 +66,8 @@ constexpr GanttStateRow kGanttStates[] = {
     {"m1_Entry", kOn},
     {"m1_Pert", kOn},
     {kGanttViewEntry, kOff},
-    {"PB1(8)", kOn},
-    {"PB1(11)", kOn},
+    {kPlanningViewButton, kOn},
+    {kPertButton, kOn},
     {kGanttRowPointer, kShown},
     {kGanttOptionsMenu, kShownOn},
 };

@@ -4,6 +4,7 @@
 #include "app/Options.h"
 #include "app/Translation.h"
 #include "app/Values.h"
+#include "mainwindow/MainControls.h"
 #include "platform/Forms.h"
 #include "store/BackupArchives.h"
 #include "store/Workspace.h"
@@ -48,7 +49,7 @@ void WriteHintPanel(const std::string& formName, const std::string& text)
 
 void ShowBothStatusBars(const std::string& text)
 {
-    for (const char* formName : {"F_Summary", "F_MAIN1"}) {
+    for (const char* formName : {"F_Summary", kMainForm}) {
         SetStatusBarVisible(formName, true);
         if (IsFormVisible(formName)) WriteHintPanel(formName, text);
     }
@@ -56,8 +57,8 @@ void ShowBothStatusBars(const std::string& text)
 
 bool IsHintBarChecked()
 {
-    const FormState* main = FindForm("F_MAIN1");
-    if (!main) return Form("F_MAIN1")["m1_ShowHintBar"].checked;
+    const FormState* main = FindForm(kMainForm);
+    if (!main) return Form(kMainForm)["m1_ShowHintBar"].checked;
     return main->Has("m1_ShowHintBar") && main->controls.at("m1_ShowHintBar").checked;
 }
 
@@ -86,9 +87,9 @@ void ShowHintBar(const std::string& text, const std::string& mode)
         ShowBothStatusBars(translated);
     } else if (kind == "hide") {
         SetStatusBarVisible("F_Summary", false);
-        SetStatusBarVisible("F_MAIN1", false);
+        SetStatusBarVisible(kMainForm, false);
     } else if (IsHintBarChecked()) {
-        WriteHintPanel(IsFormVisible("F_Summary") ? "F_Summary" : "F_MAIN1", translated);
+        WriteHintPanel(IsFormVisible("F_Summary") ? "F_Summary" : kMainForm, translated);
     }
     RunAutoBackupTimer();
 }

@@ -6,6 +6,7 @@
 #include "calendar/CalendarWindow.h"
 #include "calendar/DatePicker.h"
 #include "calendar/TimePicker.h"
+#include "mainwindow/MainControls.h"
 #include "mainwindow/MainLayout.h"
 #include "mainwindow/SummaryTimeLine.h"
 #include "planning/DurationEntry.h"
@@ -43,11 +44,11 @@ const PickerBox& BoxOf(bool end, bool time)
     return kPickerBoxes[0];
 }
 
-bool IsPickerOn() { return Form("F_MAIN1")["m1_DatePicker"].checked; }
+bool IsPickerOn() { return Form(kMainForm)["m1_DatePicker"].checked; }
 
 void OpenPicker(const PickerBox& box, const char* callerKey)
 {
-    Form("F_MAIN1").enabled = false;
+    Form(kMainForm).enabled = false;
     g_CallerForm = callerKey;
     if (box.time) {
         ShowTimePicker();
@@ -81,7 +82,7 @@ void PressInStartBox(bool time)
     const PickerBox& box = BoxOf(false, time);
     if (ShowsProjectListTimeLine()) return PickOnProjectRow(box);
     CommitDurationEntry();   // marks the project changed when a pending duration was stored
-    Form("F_MAIN1").mousePointer = kPointerArrow;
+    Form(kMainForm).mousePointer = kPointerArrow;
     CurrentServices().Yield();
     // A start that follows from predecessors is not picked: the box's hint says so.
     if (IsPickerOn() && g_CurrentTask > 0 && !HasPredecessors(g_CurrentTask)) OpenPicker(box, box.mainKey);
@@ -105,13 +106,13 @@ void PressInDurationBox()
 void RegisterInfoBarPickers()
 {
     auto on = [](const char* box, void (*press)()) {
-        SetEventHandler("F_MAIN1", box, EventKind::MouseDown, [press](ControlEvent&) { press(); });
+        SetEventHandler(kMainForm, box, EventKind::MouseDown, [press](ControlEvent&) { press(); });
     };
-    on("Text6", [] { PressInStartBox(false); });
-    on("Text3", [] { PressInStartBox(true); });
-    on("Text7", [] { PressInEndBox(false); });
-    on("Text8", [] { PressInEndBox(true); });
-    on("Text5", PressInDurationBox);
+    on(kTaskStartDateBox, [] { PressInStartBox(false); });
+    on(kTaskStartTimeBox, [] { PressInStartBox(true); });
+    on(kTaskEndDateBox, [] { PressInEndBox(false); });
+    on(kTaskEndTimeBox, [] { PressInEndBox(true); });
+    on(kTaskDurationBox, PressInDurationBox);
 }
 
 }  // namespace tw

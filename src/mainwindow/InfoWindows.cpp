@@ -1,5 +1,6 @@
 #include "mainwindow/InfoWindows.h"
 
+#include "app/InfoWindowControls.h"
 #include "app/ProgramFolder.h"
 #include "app/Translation.h"
 #include "app/Values.h"
@@ -128,11 +129,11 @@ void DesignAnnounce(FormState& form)
     form.width = kAnnounceWidth;
     form.height = kAnnounceHeight;
     CentreOnScreen(form);
-    ControlState& label = form["Label1"];
+    ControlState& label = form[kAnnounceText];
     label.visible = false;
     Place(label, (form.width - kAnnounceLabelWidth) / 2, (form.height - kAnnounceLabelHeight) / 2, kAnnounceLabelWidth,
           kAnnounceLabelHeight);
-    ControlState& cancel = form["Command1"];
+    ControlState& cancel = form[kAnnounceCancelButton];
     cancel.caption = "Cancel";
     cancel.visible = false;
     Place(cancel, (form.width - 1215) / 2, label.top + kAnnounceLabelHeight + 60, 1215, 375);
@@ -142,23 +143,23 @@ void DesignAbout(FormState& form)
 {
     form.width = 7185;
     form.height = 4590;
-    Place(form["Label1"], 240, 240, 6705, 390);
-    SetFont(form["Label1"], 12, true);
-    Place(form["Label2"], 240, 720, 6705, 330);
-    SetFont(form["Label2"], 9.75, true);
-    form["Label2"].caption = "Version ";
-    Place(form["Picture1"], 240, 1155, 3855, 75);
-    form["Picture1"].backColor = QBColor(8);
-    Place(form["Text1"], 240, 1350, 6705, 1830);
-    Place(form["Command1"], 5640, 3390, 1215, 420);
-    form["Command1"].caption = "OK";
+    Place(form[kAboutTitle], 240, 240, 6705, 390);
+    SetFont(form[kAboutTitle], 12, true);
+    Place(form[kAboutVersion], 240, 720, 6705, 330);
+    SetFont(form[kAboutVersion], 9.75, true);
+    form[kAboutVersion].caption = "Version ";
+    Place(form[kAboutRule], 240, 1155, 3855, 75);
+    form[kAboutRule].backColor = QBColor(8);
+    Place(form[kAboutContacts], 240, 1350, 6705, 1830);
+    Place(form[kAboutOkButton], 5640, 3390, 1215, 420);
+    form[kAboutOkButton].caption = "OK";
     CentreOnScreen(form);
-    form["Text1"].text = JoinLines(kContactLines);
-    form["Label1"].caption = g_ProgramTitle;
-    form["Label2"].caption += g_VersionText + g_VersionSuffix + " " + g_PlatformText;
-    form.caption = form["Label1"].caption + " " + g_VersionText + g_VersionSuffix;
+    form[kAboutContacts].text = JoinLines(kContactLines);
+    form[kAboutTitle].caption = g_ProgramTitle;
+    form[kAboutVersion].caption += g_VersionText + g_VersionSuffix + " " + g_PlatformText;
+    form.caption = form[kAboutTitle].caption + " " + g_VersionText + g_VersionSuffix;
     CurrentServices().Yield();
-    TranslateForm("F_About");
+    TranslateForm(kAboutForm);
 }
 
 void DesignAsapHelp(FormState& form)
@@ -167,7 +168,7 @@ void DesignAsapHelp(FormState& form)
     form.width = 5670;
     form.height = 2895;
     form.backColor = kLightYellow;
-    ControlState& label = form["Label1"];
+    ControlState& label = form[kAsapHelpText];
     Place(label, 120, 120, 5415, 2655);
     label.backColor = kLightYellow;
     CentreOnScreen(form);
@@ -179,10 +180,10 @@ void DesignRecover(FormState& form)
     form.caption = "File Recovery";
     form.width = 7350;
     form.height = 4155;
-    Place(form["Label1"], 240, 120, 6855, 3135);
-    SetFont(form["Label1"], 9.75, false);
-    Place(form["Command1"], 5880, 3360, 1215, 420);
-    form["Command1"].caption = "Done";
+    Place(form[kRecoverText], 240, 120, 6855, 3135);
+    SetFont(form[kRecoverText], 9.75, false);
+    Place(form[kRecoverDoneButton], 5880, 3360, 1215, 420);
+    form[kRecoverDoneButton].caption = "Done";
     CentreOnScreen(form);
     const std::string lines[] = {
         "Every time you save a file, backup copies are also made to aid in recovering",
@@ -200,9 +201,9 @@ void DesignRecover(FormState& form)
         "Exit this window and use File+Open to examine the above files.",
         "You can then use SaveAs to rename them as needed.",
     };
-    form["Label1"].caption = JoinLines(lines);
+    form[kRecoverText].caption = JoinLines(lines);
     CurrentServices().Yield();
-    TranslateForm("F_Recover");
+    TranslateForm(kRecoverForm);
 }
 
 // Not centred: it opens where the platform places new windows.
@@ -211,8 +212,8 @@ void DesignEstimateHelp(FormState& form)
     form.caption = "Resource Help";
     form.width = 9150;
     form.height = 6015;
-    Place(form["Label1"], 0, 0, form.width, form.height);
-    SetFont(form["Label1"], 12, false);
+    Place(form[kEstimateHelpText], 0, 0, form.width, form.height);
+    SetFont(form[kEstimateHelpText], 12, false);
     EstimateGridHelp();
 }
 
@@ -261,11 +262,11 @@ std::string ReturnFromRecover()
 
 void RegisterInfoWindowDesigns()
 {
-    RegisterFormDesign("F_Announce", DesignAnnounce);
-    RegisterFormDesign("F_About", DesignAbout);
-    RegisterFormDesign("F_ASAP", DesignAsapHelp);
-    RegisterFormDesign("F_Recover", DesignRecover);
-    RegisterFormDesign("F_EstimateHelp", DesignEstimateHelp);
+    RegisterFormDesign(kAnnounceForm, DesignAnnounce);
+    RegisterFormDesign(kAboutForm, DesignAbout);
+    RegisterFormDesign(kAsapHelpForm, DesignAsapHelp);
+    RegisterFormDesign(kRecoverForm, DesignRecover);
+    RegisterFormDesign(kEstimateHelpForm, DesignEstimateHelp);
     RegisterFormDesign("F_Tutorial", DesignTutorial);
 }
 
@@ -273,46 +274,46 @@ void AnnounceCancelClick() { g_LevellingCancelled = -1; }
 
 void ShowAbout()
 {
-    Form("F_About").visible = true;
+    Form(kAboutForm).visible = true;
     if (const char* caller = CallerWindow()) Form(caller).enabled = false;
 }
 
 void AboutOkClick()
 {
-    Form("F_About").visible = false;
+    Form(kAboutForm).visible = false;
     if (const char* caller = CallerWindow()) {
         FormState& form = Form(caller);
         form.enabled = true;
         form.visible = true;
     }
-    UnloadForm("F_About");   // the next About command loads it afresh
+    UnloadForm(kAboutForm);   // the next About command loads it afresh
 }
 
-void CloseAsapHelp() { UnloadForm("F_ASAP"); }
+void CloseAsapHelp() { UnloadForm(kAsapHelpForm); }
 
-void CloseEstimateHelp() { UnloadForm("F_EstimateHelp"); }
+void CloseEstimateHelp() { UnloadForm(kEstimateHelpForm); }
 
 void CloseTutorial() { UnloadForm("F_Tutorial"); }
 
 std::string RecoverDoneClick()
 {
-    Form("F_Recover").visible = false;
+    Form(kRecoverForm).visible = false;
     return ReturnFromRecover();
 }
 
 std::string RecoverCloseClick()
 {
-    UnloadForm("F_Recover");
+    UnloadForm(kRecoverForm);
     return ReturnFromRecover();
 }
 
 void EstimateHelpResized(int widthTwips, int heightTwips)
 {
-    if (!FindForm("F_EstimateHelp")) return;   // a closed window has nothing to fit
-    FormState& form = Form("F_EstimateHelp");
+    if (!FindForm(kEstimateHelpForm)) return;   // a closed window has nothing to fit
+    FormState& form = Form(kEstimateHelpForm);
     form.width = widthTwips;
     form.height = heightTwips;
-    Place(form["Label1"], 0, 0, widthTwips, heightTwips);
+    Place(form[kEstimateHelpText], 0, 0, widthTwips, heightTwips);
 }
 
 void ShowVideoTutorials()

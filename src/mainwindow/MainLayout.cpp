@@ -3,6 +3,7 @@
 #include "app/Values.h"
 #include "charts/GanttChart.h"
 #include "charts/PertChart.h"
+#include "mainwindow/MainControls.h"
 #include "planning/PlanningView.h"
 #include "platform/Forms.h"
 #include "platform/Services.h"
@@ -93,15 +94,15 @@ void PlaceGanttWindow()
 
 void ApplyCanvasLayout(const CanvasLayout& canvas)
 {
-    FormState& main = Form("F_MAIN1");
-    ControlState& picture = main["Picture1"];
+    FormState& main = Form(kMainForm);
+    ControlState& picture = main[kChartCanvas];
     picture.left = canvas.left;
     picture.top = canvas.top;
     picture.width = canvas.width;
     picture.height = canvas.height;
-    PlaceInCanvas(main["Picture5"], canvas.rowNames, canvas);
-    PlaceInCanvas(main["Picture6"], canvas.dateHeader, canvas);
-    PlaceInCanvas(main["Picture7"], canvas.bars, canvas);
+    PlaceInCanvas(main[kGanttRowTitles], canvas.rowNames, canvas);
+    PlaceInCanvas(main[kGanttHeaderPane], canvas.dateHeader, canvas);
+    PlaceInCanvas(main[kGanttBarPane], canvas.bars, canvas);
 }
 
 // An unloaded element of a control array: hidden, with nothing in it.
@@ -127,12 +128,12 @@ void PlaceInRowHeader(ControlState& control, double left, double top, double wid
 
 void ApplyRowHeaderLayout(FormState& main, const RowHeaderLayout& layout)
 {
-    const ControlState column = main["Picture4"];
-    ControlState first = main[ControlName("Label11", 0)];
-    ControlState firstTitle = main[ControlName("Text2", 0)];
+    const ControlState column = main[kRowTitlesPane];
+    ControlState first = main[ControlName(kRowNumberLabel, 0)];
+    ControlState firstTitle = main[ControlName(kRowTitleBox, 0)];
     for (int i = 0; i < layout.rows; ++i) {
-        ControlState& label = main[ControlName("Label11", i)];
-        ControlState& title = main[ControlName("Text2", i)];
+        ControlState& label = main[ControlName(kRowNumberLabel, i)];
+        ControlState& title = main[ControlName(kRowTitleBox, i)];
         if (i > 0) {   // a newly loaded element starts as a copy of element 0
             label = first;
             title = firstTitle;
@@ -146,30 +147,30 @@ void ApplyRowHeaderLayout(FormState& main, const RowHeaderLayout& layout)
 
 void EnableSelectedTaskControls()
 {
-    FormState& main = Form("F_MAIN1");
+    FormState& main = Form(kMainForm);
     bool gantt = g_CurrentView == "gantt_n";
-    main["Command4(0)"].enabled = true;
-    main["Command4(1)"].enabled = !gantt;
-    main["Command4(2)"].enabled = true;
-    main["Picture10(5)"].enabled = main["Picture10(5)"].visible = !gantt;
+    main[kNotesButton].enabled = true;
+    main[kLinksButton].enabled = !gantt;
+    main[kCostButton].enabled = true;
+    main[kTaskLinksPicture].enabled = main[kTaskLinksPicture].visible = !gantt;
     SetNotesButtonState(-1, 0);
-    main["Picture10(9)"].enabled = main["Picture10(9)"].visible = true;
+    main[kAssignResourcesPicture].enabled = main[kAssignResourcesPicture].visible = true;
     if (LowerCase(g_CallerForm) == "f_summary") {
-        main["Picture10(5)"].visible = false;   // its enabled state stays
+        main[kTaskLinksPicture].visible = false;   // its enabled state stays
         SetNotesButtonState(0, 0);
     }
 }
 
 void DisableTaskControls()
 {
-    FormState& main = Form("F_MAIN1");
-    main["Command3(1)"].enabled = false;
-    main["Command3(0)"].enabled = false;
-    main["Command3(0)"].caption = "+-T";
-    for (int i = 0; i <= 2; ++i) main[ControlName("Command4", i)].enabled = false;
-    main["Picture10(5)"].enabled = main["Picture10(5)"].visible = false;
+    FormState& main = Form(kMainForm);
+    main[kInsertTaskButton].enabled = false;
+    main[kAddRemoveTaskButton].enabled = false;
+    main[kAddRemoveTaskButton].caption = "+-T";
+    for (int i = 0; i <= 2; ++i) main[ControlName(kTaskButton, i)].enabled = false;
+    main[kTaskLinksPicture].enabled = main[kTaskLinksPicture].visible = false;
     SetNotesButtonState(0, 0);
-    main["Picture10(9)"].enabled = main["Picture10(9)"].visible = false;
+    main[kAssignResourcesPicture].enabled = main[kAssignResourcesPicture].visible = false;
 }
 
 void RedrawCurrentView()
@@ -225,20 +226,20 @@ RowHeaderLayout ComputeRowHeaderLayout(int columnWidthTwips, int rows)
 void LayoutWindows()
 {
     PlaceGanttWindow();
-    FormState& main = Form("F_MAIN1");
-    const ControlState& picture = main["Picture1"];
-    g_CanvasLayout = ComputeCanvasLayout(g_DisplaySizeClass, picture.width, picture.height, main["HScroll3"].value);
+    FormState& main = Form(kMainForm);
+    const ControlState& picture = main[kChartCanvas];
+    g_CanvasLayout = ComputeCanvasLayout(g_DisplaySizeClass, picture.width, picture.height, main[kGanttTitleColumns].value);
     ApplyCanvasLayout(g_CanvasLayout);
 }
 
 void LayoutPlanningHeader()
 {
-    FormState& main = Form("F_MAIN1");
+    FormState& main = Form(kMainForm);
     for (int i = 1; i < kRowHeaderElements; ++i) {
-        UnloadElement(main, ControlName("Label11", i));
-        UnloadElement(main, ControlName("Text2", i));
+        UnloadElement(main, ControlName(kRowNumberLabel, i));
+        UnloadElement(main, ControlName(kRowTitleBox, i));
     }
-    ApplyRowHeaderLayout(main, ComputeRowHeaderLayout(main["Picture4"].width, g_GridRows));
+    ApplyRowHeaderLayout(main, ComputeRowHeaderLayout(main[kRowTitlesPane].width, g_GridRows));
 }
 
 void UpdateViewControls(int16_t enable)
@@ -254,11 +255,11 @@ void UpdateViewControls(int16_t enable)
 
 void UpdateTaskExpandButton()
 {
-    FormState& main = Form("F_MAIN1");
-    main["Command3(0)"].enabled = true;
+    FormState& main = Form(kMainForm);
+    main[kAddRemoveTaskButton].enabled = true;
     bool found = FindTaskAtCell(static_cast<int16_t>(g_PertSelRow - 1), static_cast<int16_t>(g_PertSelCol - 1)) > 0;
-    main["Command3(0)"].caption = found ? "-T" : "+T";
-    main["Command3(1)"].enabled = found;
+    main[kAddRemoveTaskButton].caption = found ? "-T" : "+T";
+    main[kInsertTaskButton].enabled = found;
 }
 
 void RefreshCurrentView()
@@ -278,9 +279,9 @@ std::string MainFontName(int16_t) { return kMainWindowFont; }
 
 void ClearTaskNameFields()
 {
-    FormState& main = Form("F_MAIN1");
-    main["Label9"].caption.clear();
-    main["Text4"].text.clear();
+    FormState& main = Form(kMainForm);
+    main[kTaskNumberLabel].caption.clear();
+    main[kTaskNameBox].text.clear();
 }
 
 // The dialog is a window of its own: these are screen positions, its right edge

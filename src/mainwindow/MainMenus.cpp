@@ -7,6 +7,7 @@
 #include "files/WindowHandOver.h"
 #include "mainwindow/GanttView.h"
 #include "mainwindow/InfoWindows.h"
+#include "mainwindow/MainControls.h"
 #include "mainwindow/MainLayout.h"
 #include "mainwindow/Views.h"
 #include "planning/OutlineRows.h"
@@ -85,7 +86,7 @@ constexpr MainMenuItem kMainMenuItems[] = {
     {"m1_views_sep1", "m1_view", "", K::Separator, S, S, H},
     {"m1_Entry", "m1_view", "Planning View", K::Entry, S, S, H},
     {"m1_Pert", "m1_view", "Pert Chart", K::Entry, S, S, H},
-    {"m1_Gantt_norm", "m1_view", "Gantt", K::Entry, S, S, H},
+    {kGanttViewEntry, "m1_view", "Gantt", K::Entry, S, S, H},
     {"m1_ProjectSummary", "m1_view", "Project Summary", K::Entry, S, S, H},
     {"m1_Options", "", "Options", K::Menu, S, S, H},
     {"m1_overall", "m1_Options", "Overall", K::Submenu, S, S, H},
@@ -140,15 +141,28 @@ constexpr MainMenuItem kMainMenuItems[] = {
     {"m1_MarkPertCompletion", "m1_PertChart1", "Mark Completion", K::Entry, S, S, H},
     {"m1_PertLargeFonts", "m1_PertChart1", "Large Fonts", K::Entry, S, S, S},
     {"m1_ShowNetworkDiagram", "m1_PertChart1", "Show Network Diagram", K::Entry, H, H, S},
-    {"m1_GanttChartOptions", "m1_Options", "Gantt Chart", K::Submenu, S, S, H},
-    {"m1_MarkGanttCompletion", "m1_GanttChartOptions", "Mark Completion", K::Entry, S, S, H},
-    {"M1_TimeScale", "m1_GanttChartOptions", "Gantt TimeScale = Days", K::Entry, S, S, H},
+    {kGanttOptionsMenu, "m1_Options", "Gantt Chart", K::Submenu, S, S, H},
+    {"m1_MarkGanttCompletion", kGanttOptionsMenu, "Mark Completion", K::Entry, S, S, H},
+    {kGanttScaleEntry, kGanttOptionsMenu, "Gantt TimeScale = Days", K::Entry, S, S, H},
     // The link repair utility has no other way in: its entry stays offered.
     {"m1_spToolbox", "m1_Options", "", K::Separator, S, S, H},
     {"m1_toolbox", "m1_Options", "Toolbox", K::Entry, S, S, H},
     {"m1_reports", "", "Reports", K::Menu, S, S, H},
     {"m1_ReportGenerator", "m1_reports", "Report Generator", K::Entry, S, S, H},
     {"m1_Window", "", "MultiProjects", K::Menu, H, H, H},
+    {"m1_add_window", "m1_Window", "Add SubProject", K::Entry, S, S, H},
+    {"m1_DeleteSubproject", "m1_Window", "Delete SubProject", K::Entry, S, S, H},
+    {"m1_Name_Windows", "m1_Window", "Name SubProjects", K::Entry, S, S, H},
+    {"m1_ImportProject", "m1_Window", "Import Project", K::Entry, S, S, H},
+    {"m1_ExportSubProjects", "m1_Window", "Export Subproject(s)", K::Entry, S, S, H},
+    {"m1_MergeSubprojects", "m1_Window", "Merge All SubProjects", K::Entry, S, S, H},
+    {"m1_Window1", "m1_Window", "Project 1", K::Entry, S, S, H},
+    {"m1_Window2", "m1_Window", "Project 2", K::Entry, S, S, H},
+    {"m1_Window3", "m1_Window", "Project 3", K::Entry, S, S, H},
+    {"m1_Window4", "m1_Window", "Project 4", K::Entry, S, S, H},
+    {"m1_Window5", "m1_Window", "Project 5", K::Entry, S, S, H},
+    {"m1_Select_Interlock", "m1_Window", "Select Interlock Source", K::Entry, S, S, H},
+    {"m1_Connect_Interlock", "m1_Window", "Select Interlock Destination", K::Entry, S, S, H},
     {"m1_help", "", "Help", K::Menu, S, S, H},
     {"m1_Contents", "m1_help", "Tallowick Help", K::Entry, S, S, H},
     {"m1_VideoTutorials", "m1_help", "Video Tutorials", K::Entry, S, S, H},
@@ -312,7 +326,7 @@ void RegisterMainMenus()
 {
     for (const MenuCommand& entry : kMenuCommands) {
         Command command = entry.command;
-        SetEventHandler("F_MAIN1", entry.entry, EventKind::Click, [command](ControlEvent&) { command(); });
+        SetEventHandler(kMainForm, entry.entry, EventKind::Click, [command](ControlEvent&) { command(); });
     }
 }
 

@@ -2,10 +2,12 @@
 
 #include "app/BusyGuard.h"
 #include "app/Translation.h"
+#include "calendar/CalendarWindow.h"
 #include "files/FileCommands.h"
 #include "mainwindow/GanttView.h"
 #include "mainwindow/HintBar.h"
 #include "mainwindow/InfoBarPickers.h"
+#include "mainwindow/MainControls.h"
 #include "mainwindow/MainLayout.h"
 #include "mainwindow/MainMenus.h"
 #include "mainwindow/MainWindowDesign.h"
@@ -48,7 +50,7 @@ constexpr SizeBand kScreenBands[] = {
 constexpr const char* kAsapAlapChoices[] = {"New Tasks are ASAP", "New Tasks are ALAP", "Set All Tasks to ASAP",
                                             "Make Selected Task ASAP", "Make Selected Task ALAP"};
 // The window's only tab stops, in order: duration, start date, description.
-constexpr const char* kTabStops[] = {"Text5", "Text6", "Text4"};
+constexpr const char* kTabStops[] = {kTaskDurationBox, kTaskStartDateBox, kTaskNameBox};
 
 constexpr int kTooltipInterval = 200;   // milliseconds per tick
 constexpr int16_t kTooltipShowFrom = 3; // ticks: shown from the third
@@ -77,7 +79,7 @@ void SetTabOrder(FormState& main)
 
 void FillAsapAlapList(FormState& main)
 {
-    ControlState& list = main["Combo1"];
+    ControlState& list = main[kAsapAlapChoice];
     list.items.assign(std::begin(kAsapAlapChoices), std::end(kAsapAlapChoices));
     list.listIndex = 0;
     list.text = kAsapAlapChoices[0];
@@ -107,7 +109,7 @@ void RunMainSave()
 void DesignAndLoadMainWindow(FormState& form)
 {
     DesignMainWindow(form);
-    FireEvent("F_MAIN1", "", EventKind::Load);
+    FireEvent(kMainForm, "", EventKind::Load);
 }
 
 }  // namespace
@@ -117,22 +119,22 @@ int16_t SizeClassOfScreenHeight(int height) { return ClassOf(kScreenBands, std::
 
 void LoadMainWindow()
 {
-    FormState& main = Form("F_MAIN1");
+    FormState& main = Form(kMainForm);
     SetTabOrder(main);
-    for (const char* box : {"Text3", "Text8"}) main[box].visible = main[box].enabled = true;
-    Form("F_Calendar")["Label24"].visible = true;
+    for (const char* box : {kTaskStartTimeBox, kTaskEndTimeBox}) main[box].visible = main[box].enabled = true;
+    Form(kCalendarForm)[kThisDayFromCaption].visible = true;
     FillAsapAlapList(main);
     main.visible = false;
     CurrentServices().Yield();
-    DisableCloseButton("F_MAIN1");
-    TranslateForm("F_MAIN1");
+    DisableCloseButton(kMainForm);
+    TranslateForm(kMainForm);
 }
 
 void ResizeMainWindow()
 {
     if (IsBusy()) return;
     CurrentServices().Yield();
-    FormState& main = Form("F_MAIN1");
+    FormState& main = Form(kMainForm);
     if (main.windowState == 1) return;
     if (main.windowState == 2 && g_MainMaximized == 0) g_MainMaximized = -1;
     else if (main.windowState == 0 && g_MainMaximized != 0) g_MainMaximized = 0;
@@ -155,21 +157,21 @@ void ResizeMainWindow()
 // while another command is at work would write a half-updated project.
 void MainWindowKeyUp(int keyCode, int shift)
 {
-    if (keyCode == kKeyS && shift == kCtrlMask) FireEvent("F_MAIN1", "M1_Save", EventKind::Click);
+    if (keyCode == kKeyS && shift == kCtrlMask) FireEvent(kMainForm, "M1_Save", EventKind::Click);
 }
 
 void TickTooltipTimer()
 {
     ++g_TooltipTicks;
     if (g_TooltipTicks < kTooltipShowFrom) return;
-    FormState& main = Form("F_MAIN1");
-    ControlState& tip = main["Text1"];
+    FormState& main = Form(kMainForm);
+    ControlState& tip = main[kTooltipBox];
     if (g_TooltipTicks <= kTooltipArmLimit && !tip.visible) {
         tip.visible = !tip.text.empty();
         return;
     }
     if (g_TooltipTicks < kTooltipHideAt) return;
-    main["Timer2"].enabled = false;
+    main[kTooltipTimer].enabled = false;
     tip.visible = false;
     g_TooltipTicks = kTooltipSpent;
 }
@@ -177,7 +179,7 @@ void TickTooltipTimer()
 void ArmTooltipTimer(int16_t item)
 {
     if (item == g_TooltipItem && g_TooltipTicks > kTooltipArmLimit) return;
-    ControlState& timer = Form("F_MAIN1")["Timer2"];
+    ControlState& timer = Form(kMainForm)[kTooltipTimer];
     timer.interval = kTooltipInterval;
     timer.enabled = true;
     g_TooltipTicks = 0;
@@ -186,15 +188,15 @@ void ArmTooltipTimer(int16_t item)
 
 void RegisterMainWindow()
 {
-    RegisterFormDesign("F_MAIN1", DesignAndLoadMainWindow);
-    SetEventHandler("F_MAIN1", "", EventKind::Load, [](ControlEvent&) { LoadMainWindow(); });
-    SetEventHandler("F_MAIN1", "", EventKind::Resize, [](ControlEvent&) { ResizeMainWindow(); });
-    SetEventHandler("F_MAIN1", "", EventKind::KeyUp, [](ControlEvent& e) { MainWindowKeyUp(e.keyCode, e.shift); });
-    SetEventHandler("F_MAIN1", "", EventKind::MouseMove,
-                    [](ControlEvent&) { Form("F_MAIN1")["Label19"].visible = false; });
-    SetEventHandler("F_MAIN1", "", EventKind::Unload, [](ControlEvent&) { Form("F_Summary").enabled = true; });
-    SetEventHandler("F_MAIN1", "Timer2", EventKind::Timer, [](ControlEvent&) { TickTooltipTimer(); });
-    SetEventHandler("F_MAIN1", "M1_Save", EventKind::Click, [](ControlEvent&) { RunMainSave(); });
+    RegisterFormDesign(kMainForm, DesignAndLoadMainWindow);
+    SetEventHandler(kMainForm, "", EventKind::Load, [](ControlEvent&) { LoadMainWindow(); });
+    SetEventHandler(kMainForm, "", EventKind::Resize, [](ControlEvent&) { ResizeMainWindow(); });
+    SetEventHandler(kMainForm, "", EventKind::KeyUp, [](ControlEvent& e) { MainWindowKeyUp(e.keyCode, e.shift); });
+    SetEventHandler(kMainForm, "", EventKind::MouseMove,
+                    [](ControlEvent&) { Form(kMainForm)[kCellInfoBox].visible = false; });
+    SetEventHandler(kMainForm, "", EventKind::Unload, [](ControlEvent&) { Form("F_Summary").enabled = true; });
+    SetEventHandler(kMainForm, kTooltipTimer, EventKind::Timer, [](ControlEvent&) { TickTooltipTimer(); });
+    SetEventHandler(kMainForm, "M1_Save", EventKind::Click, [](ControlEvent&) { RunMainSave(); });
     RegisterTaskInfoBar();
     RegisterInfoBarPickers();
     RegisterToolbar();

@@ -11,6 +11,7 @@
 #include "costs/Costs.h"
 #include "files/FileCommands.h"
 #include "mainwindow/HintBar.h"
+#include "mainwindow/MainControls.h"
 #include "mainwindow/MainLayout.h"
 #include "mainwindow/TaskDetails.h"
 #include "planning/InfoBarEdits.h"
@@ -132,7 +133,7 @@ void ChooseCurrency(const std::string& choice)
     RefreshTaskInfoBar();
 }
 
-void OpenCurrencyCharacterChoice() { OpenCurrencyCharacterBox("F_Main1", {"F_MAIN1"}); }
+void OpenCurrencyCharacterChoice() { OpenCurrencyCharacterBox("F_Main1", {kMainForm}); }
 
 // Choosing the place it already has changes nothing but still refreshes and saves.
 void PlaceCurrencySymbol(bool before)
@@ -230,7 +231,7 @@ void ChooseInfoBoxItem(int16_t& chosen, int16_t& other)
 void RegisterOptionsMenu()
 {
     auto on = [](const char* entry, std::function<void()> command) {
-        SetEventHandler("F_MAIN1", entry, EventKind::Click, [command](ControlEvent&) { command(); });
+        SetEventHandler(kMainForm, entry, EventKind::Click, [command](ControlEvent&) { command(); });
     };
     for (int16_t style = 1; style <= 3; ++style)
         on(kNumberingEntries[style - 1], [style] { SetTaskNumberingStyle(style); });

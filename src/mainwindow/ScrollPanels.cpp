@@ -2,6 +2,7 @@
 
 #include "app/Values.h"
 #include "charts/PertChart.h"
+#include "mainwindow/MainControls.h"
 #include "mainwindow/MainLayout.h"
 #include "mainwindow/TaskDetails.h"
 #include "planning/PlanningGridState.h"
@@ -30,8 +31,8 @@ struct PanelControls {
     const char* button;     // end buttons (0, 1) and thumb (2)
     const char* arrow;      // arrow pictures over the end buttons
 };
-constexpr PanelControls kVerticalPanel{"Picture14", "VScroll1", "Command2", "Picture15"};
-constexpr PanelControls kHorizontalPanel{"Picture16", "HScroll1", "Command10", "Picture17"};
+constexpr PanelControls kVerticalPanel{kRowScrollPanel, kRowRangeBar, kRowScrollButton, kRowScrollArrow};
+constexpr PanelControls kHorizontalPanel{kColumnScrollPanel, kPeriodRangeBar, kColumnScrollButton, kColumnScrollArrow};
 constexpr int kThumb = 2;
 
 const PanelControls& Panel(ScrollAxis axis) { return axis == ScrollAxis::Vertical ? kVerticalPanel : kHorizontalPanel; }
@@ -56,7 +57,7 @@ float& ArrowStepPercent(ScrollAxis axis) { return axis == ScrollAxis::Vertical ?
 
 void SetPanelVisible(bool on)
 {
-    FormState& main = Form("F_MAIN1");
+    FormState& main = Form(kMainForm);
     for (const PanelControls* panel : {&kVerticalPanel, &kHorizontalPanel}) {
         std::string names[] = {panel->track, ControlName(panel->button, 0), ControlName(panel->button, 1),
                                ControlName(panel->button, 2), ControlName(panel->arrow, 0),
@@ -67,7 +68,7 @@ void SetPanelVisible(bool on)
 
 void PlaceTrackOverRangeBar(ScrollAxis axis)
 {
-    FormState& main = Form("F_MAIN1");
+    FormState& main = Form(kMainForm);
     const ControlState& bar = main[Panel(axis).rangeBar];
     ControlState& track = main[Panel(axis).track];
     track.top = bar.top;
@@ -79,7 +80,7 @@ void PlaceTrackOverRangeBar(ScrollAxis axis)
 // Square buttons as thick as the panel: the end buttons at either end, the thumb right after the first.
 void PlaceButtons(ScrollAxis axis)
 {
-    FormState& main = Form("F_MAIN1");
+    FormState& main = Form(kMainForm);
     const ControlState& track = main[Panel(axis).track];
     int side = Thickness(track, axis);
     int length = Extent(track, axis);
@@ -124,7 +125,7 @@ int ClampThumb(FormState& main, ScrollAxis axis, double offset)
 
 void MoveThumbBy(ScrollAxis axis, double distance)
 {
-    FormState& main = Form("F_MAIN1");
+    FormState& main = Form(kMainForm);
     int& thumb = Offset(Button(main, axis, kThumb), axis);
     thumb = ClampThumb(main, axis, thumb + distance);
 }
@@ -204,7 +205,7 @@ void ScrollPlanningColumns(int16_t position)
 
 ScrollPanelGeometry ReadScrollPanel(ScrollAxis axis)
 {
-    FormState& main = Form("F_MAIN1");
+    FormState& main = Form(kMainForm);
     ScrollPanelGeometry panel;
     ControlState& thumb = Button(main, axis, kThumb);
     panel.length = Extent(main[Panel(axis).track], axis);
@@ -251,10 +252,10 @@ void SetPlanningScrollRanges()
 {
     g_ColsInUse = LastTaskColumn();
     UpdateRowsInUse();
-    FormState& main = Form("F_MAIN1");
-    main["HScroll1"].min = main["VScroll1"].min = 1;
-    main["HScroll1"].max = g_ColsInUse;
-    main["VScroll1"].max = g_RowsInUse;
+    FormState& main = Form(kMainForm);
+    main[kPeriodRangeBar].min = main[kRowRangeBar].min = 1;
+    main[kPeriodRangeBar].max = g_ColsInUse;
+    main[kRowRangeBar].max = g_RowsInUse;
     g_SuppressEvents = 0;
 }
 
@@ -289,7 +290,7 @@ void ClickScrollTrack(ScrollAxis axis, double pointerInTrack)
 
 void PressScrollArrow(ScrollAxis axis)
 {
-    int max = Form("F_MAIN1")[Panel(axis).rangeBar].max;
+    int max = Form(kMainForm)[Panel(axis).rangeBar].max;
     ArrowStepPercent(axis) = 100.0f / static_cast<float>(std::max(max, 1));
 }
 
@@ -304,7 +305,7 @@ void ClickScrollArrow(ScrollAxis axis, int arrow)
 void RegisterScrollPanels()
 {
     auto on = [](const char* control, EventKind kind, EventHandler handler) {
-        SetEventHandler("F_MAIN1", control, kind, std::move(handler));
+        SetEventHandler(kMainForm, control, kind, std::move(handler));
     };
     for (ScrollAxis axis : {ScrollAxis::Vertical, ScrollAxis::Horizontal}) {
         const PanelControls& panel = Panel(axis);

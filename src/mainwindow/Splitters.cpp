@@ -2,6 +2,7 @@
 
 #include "app/BusyGuard.h"
 #include "app/Values.h"
+#include "mainwindow/MainControls.h"
 #include "mainwindow/MainLayout.h"
 #include "planning/PlanningView.h"
 #include "platform/Events.h"
@@ -28,7 +29,7 @@ constexpr double kNarrowestLegend = 0.2, kWidestLegend = 0.67;   // shares of th
 constexpr int kTimeLineBarLift = 135;          // twips the bar stands above the header's lower edge
 constexpr int kTimeLinePanelMargin = 200;      // twips of the panel that the chart does not use
 
-ControlState& Main(const char* control) { return Form("F_MAIN1")[control]; }
+ControlState& Main(const char* control) { return Form(kMainForm)[control]; }
 
 int Round(double twips) { return static_cast<int>(RoundBankers(twips)); }
 
@@ -36,9 +37,9 @@ void FollowPointer(ControlState& bar, double x) { bar.left = Round(bar.left + x 
 
 void LayOutPlanningPanes()
 {
-    ControlState& bar = Main("Picture21");
+    ControlState& bar = Main(kPlanningSplitter);
     bar.left = std::max(bar.left, kNarrowestTitles);
-    bar.left = std::min(bar.left, Round(Form("F_MAIN1").width * kWidestTitleShare));
+    bar.left = std::min(bar.left, Round(Form(kMainForm).width * kWidestTitleShare));
     LayoutPlanningView(false);
     LayoutPlanningHeader();
     RefreshOutlineRows();
@@ -49,13 +50,13 @@ void LayOutPlanningPanes()
 // within its limits, and the bar moves onto the legend's new edge.
 void LayOutTimeLinePanes()
 {
-    ControlState& bar = Main("Picture22");
-    const double width = Main("PictureHolder2").width;
+    ControlState& bar = Main(kTimeSheetSplitter);
+    const double width = Main(kTimeSheetPanel).width;
     const double centre = std::clamp(bar.left + bar.width / 2.0, kNarrowestLegend * width, kWidestLegend * width);
     if (width - centre <= 0) return;   // no panel laid out yet
     g_TimelineLegendWidth =
         static_cast<float>(std::floor(centre * (g_TimelineScrollBarWidth + g_TimelineColumns) / (width - centre)));
-    CurrentServices().ControlSurface("F_MAIN1", "PictureGrid1")
+    CurrentServices().ControlSurface(kMainForm, "PictureGrid1")
         .Scale(0, 0, g_TimelineLegendWidth + g_TimelineColumns, g_TimelineRowHeight + g_TimelineVisibleRows);
     const double chartWidth = g_TimelineLegendWidth + g_TimelineColumns + g_TimelineScrollBarWidth;
     if (chartWidth > 0)
@@ -74,9 +75,9 @@ void PressSplitter(double x)
 void DragPlanningSplitter(double x)
 {
     if (g_SplitterDragging == -1 && Round(x) != g_SplitterGrabX) {
-        ControlState& bar = Main("Picture21");
+        ControlState& bar = Main(kPlanningSplitter);
         FollowPointer(bar, x);
-        bar.top = Main("Picture4").top;
+        bar.top = Main(kRowTitlesPane).top;
     }
     CurrentServices().Yield();
 }
@@ -93,9 +94,9 @@ void DropPlanningSplitter()
 void DragTimeLineSplitter(double x)
 {
     if (g_SplitterDragging != -1) return;
-    ControlState& bar = Main("Picture22");
+    ControlState& bar = Main(kTimeSheetSplitter);
     FollowPointer(bar, x);
-    const ControlState& holder = Main("PictureHolder2");
+    const ControlState& holder = Main(kTimeSheetPanel);
     const double rows = g_TimelineRowHeight + g_TimelineVisibleRows + g_TimelineScrollBarHeight;
     if (rows > 0) bar.top = Round(holder.top + holder.height * g_TimelineRowHeight / rows - kTimeLineBarLift);
     CurrentServices().Yield();
@@ -112,12 +113,12 @@ void DropTimeLineSplitter()
 
 void RegisterSplitters()
 {
-    for (const char* bar : {"Picture21", "Picture22"})
-        SetEventHandler("F_MAIN1", bar, EventKind::MouseDown, [](ControlEvent& e) { PressSplitter(e.x); });
-    SetEventHandler("F_MAIN1", "Picture21", EventKind::MouseMove, [](ControlEvent& e) { DragPlanningSplitter(e.x); });
-    SetEventHandler("F_MAIN1", "Picture21", EventKind::MouseUp, [](ControlEvent&) { DropPlanningSplitter(); });
-    SetEventHandler("F_MAIN1", "Picture22", EventKind::MouseMove, [](ControlEvent& e) { DragTimeLineSplitter(e.x); });
-    SetEventHandler("F_MAIN1", "Picture22", EventKind::MouseUp, [](ControlEvent&) { DropTimeLineSplitter(); });
+    for (const char* bar : {kPlanningSplitter, kTimeSheetSplitter})
+        SetEventHandler(kMainForm, bar, EventKind::MouseDown, [](ControlEvent& e) { PressSplitter(e.x); });
+    SetEventHandler(kMainForm, kPlanningSplitter, EventKind::MouseMove, [](ControlEvent& e) { DragPlanningSplitter(e.x); });
+    SetEventHandler(kMainForm, kPlanningSplitter, EventKind::MouseUp, [](ControlEvent&) { DropPlanningSplitter(); });
+    SetEventHandler(kMainForm, kTimeSheetSplitter, EventKind::MouseMove, [](ControlEvent& e) { DragTimeLineSplitter(e.x); });
+    SetEventHandler(kMainForm, kTimeSheetSplitter, EventKind::MouseUp, [](ControlEvent&) { DropTimeLineSplitter(); });
 }
 
 void ResetSplitterState()

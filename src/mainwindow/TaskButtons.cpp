@@ -8,6 +8,7 @@
 #include "calendar/CalendarWindow.h"
 #include "costs/CostControls.h"
 #include "costs/TaskCostsDialog.h"
+#include "mainwindow/MainControls.h"
 #include "mainwindow/MainLayout.h"
 #include "mainwindow/SummaryTimeLine.h"
 #include "planning/DurationEntry.h"
@@ -38,14 +39,14 @@ constexpr const char* kAlapRefusal = "Tasks cannot be set to ALAP while Resource
 constexpr const char* kCostNotice =
     "This Project has a detailed schedule.\n\r\n\rPlease make all cost edits in the detailled schedule.";
 
-ControlState& AsapAlapList() { return Form("F_MAIN1")["Combo1"]; }
+ControlState& AsapAlapList() { return Form(kMainForm)[kAsapAlapChoice]; }
 
 // A timeline showing resources has no task to recalculate for.
 bool ShowsResourceTimeLine() { return IsTimeSheetView(g_CurrentView) && g_TimelineMode != "tasks"; }
 
 void ShowAsapAlapBar(bool shown)
 {
-    ControlState& bar = Form("F_MAIN1")["Picture18"];
+    ControlState& bar = Form(kMainForm)[kAsapAlapBar];
     bar.visible = bar.enabled = shown;
 }
 
@@ -65,7 +66,7 @@ void ExecuteAsapAlapEntry()
 void CloseAsapAlapBar()
 {
     g_ShowAsapAlap = 0;
-    Form("F_MAIN1")["m1_ASAP"].checked = false;
+    Form(kMainForm)["m1_ASAP"].checked = false;
     ShowAsapAlapBar(false);
     SavePreferences();
 }
@@ -79,7 +80,7 @@ bool RefuseCostsOfDetailedProject()
     if (project == 0) return true;   // no row selected: no project to cost
     if (!HasDetailedSchedule(project)) return false;
     ShowMessage(kCostNotice, kOkOnly, "Notice");
-    ControlState& box = Form("F_MAIN1")["Text5"];
+    ControlState& box = Form(kMainForm)[kTaskDurationBox];
     box.text = Trim(StrInt(GetTask(g_SubprojectFiles, g_CurrentTask).DurationDays));
     box.selStart = static_cast<int>(box.text.size());
     return true;
@@ -102,7 +103,7 @@ void ShowTaskCostsChanges()
 
 }  // namespace
 
-void G_CALENDAR_BUTTON() { OpenCalendarWindow("F_MAIN1"); }
+void G_CALENDAR_BUTTON() { OpenCalendarWindow(kMainForm); }
 void G_NOTES_BUTTON() { OpenTaskNotes(); }
 void G_LINKS_BUTTON() { OpenLinkManager(); }
 
@@ -144,10 +145,10 @@ void ClickAsapAlapButton(int index)
 void RegisterTaskButtons()
 {
     auto choose = [](ControlEvent&) { ChooseAsapAlapEntry(); };
-    SetEventHandler("F_MAIN1", "Combo1", EventKind::Click, choose);
-    SetEventHandler("F_MAIN1", "Combo1", EventKind::Change, choose);
-    SetEventHandler("F_MAIN1", "Command11", EventKind::Click, [](ControlEvent& e) { ClickAsapAlapButton(e.index); });
-    SetEventHandler("F_MAIN1", "Command4", EventKind::Click, [](ControlEvent& e) {
+    SetEventHandler(kMainForm, kAsapAlapChoice, EventKind::Click, choose);
+    SetEventHandler(kMainForm, kAsapAlapChoice, EventKind::Change, choose);
+    SetEventHandler(kMainForm, kAsapAlapButton, EventKind::Click, [](ControlEvent& e) { ClickAsapAlapButton(e.index); });
+    SetEventHandler(kMainForm, kTaskButton, EventKind::Click, [](ControlEvent& e) {
         if (e.index == 0) G_NOTES_BUTTON();
         else if (e.index == 1) G_LINKS_BUTTON();
         else if (e.index == 2) G_COSTS_BUTTON();

@@ -5,9 +5,12 @@
 #include "calendar/TimeTexts.h"
 #include "calendar/WorkingTime.h"
 #include "costs/Costs.h"
+#include "mainwindow/MainControls.h"
 #include "planning/OutlineNumbering.h"
+#include "planning/TaskNotes.h"
 #include "platform/Forms.h"
 #include "platform/Services.h"
+#include "schedule/LinkControls.h"
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"
 #include "timeline/TimelineWindowState.h"
@@ -21,8 +24,8 @@ constexpr const char* kPercentChoices[] = {"100", "75", "50", "25", "0"};
 constexpr size_t kNotesCaptionChars = 30;
 constexpr size_t kNotesPreviewChars = 40;
 // The info-bar controls that show a task and take input (or show it enabled) while one is selected.
-constexpr const char* kTaskFields[] = {"Label9", "Text3", "Text4", "Text5", "Text6", "Text7", "Text8",
-                                       "Label12", "Label13", "Label15", "Label16"};
+constexpr const char* kTaskFields[] = {kTaskNumberLabel, kTaskStartTimeBox, kTaskNameBox, kTaskDurationBox, kTaskStartDateBox, kTaskEndDateBox, kTaskEndTimeBox,
+                                       kPredecessorsLabel, kNotesPreviewLabel, kOutlineNumberLabel, kTaskCostLabel};
 // Columns of the Timeline window's task grid that show the dates and times.
 constexpr int16_t kGridStartDate = 3, kGridStartTime = 4, kGridEndDate = 5, kGridEndTime = 6;
 
@@ -69,7 +72,7 @@ bool IsSummaryTaskOfDetailedProject(int16_t task)
     return g_Subprojects[project].TaskCount > 1;
 }
 
-long PaletteColor(int index) { return Form("F_MAIN1")[ControlName("PicturePattern1", index)].backColor; }
+long PaletteColor(int index) { return Form(kMainForm)[ControlName(kPaletteBox, index)].backColor; }
 
 // Writes the notes window's text back into the notes of the task it shows.
 void SavePendingNotes()
@@ -87,18 +90,18 @@ void ShowNotesWindow(int16_t task, const TaskDetailsModel& details)
         g_NotesTask = 0;
         return;
     }
-    FormState& notes = Form("F_NOTES");
+    FormState& notes = Form(kNotesForm);
     notes.enabled = true;
     notes.caption = details.notesCaption;
-    notes["Text1"].text = details.notesText;
-    notes["Text1"].selStart = static_cast<int>(details.notesText.size());
+    notes[kNotesBox].text = details.notesText;
+    notes[kNotesBox].selStart = static_cast<int>(details.notesText.size());
     g_NotesTask = task;
     g_NotesShownText = details.notesText;
 }
 
 void FillPercentBox(const TaskDetailsModel& details)
 {
-    ControlState& box = Form("F_MAIN1")["Combo2"];
+    ControlState& box = Form(kMainForm)[kTaskPercentBox];
     box.items.clear();
     box.listIndex = -1;
     box.text = Digits(details.percent);
@@ -110,24 +113,24 @@ void FillPercentBox(const TaskDetailsModel& details)
 
 void FillTaskTexts(const TaskDetailsModel& details)
 {
-    FormState& main = Form("F_MAIN1");
-    main["Label34"].backColor = PaletteColor(details.important ? 4 : 1);
-    main["Label9"].caption = details.number;
-    main["Text4"].text = details.name;
-    main["Text5"].text = details.duration;
+    FormState& main = Form(kMainForm);
+    main[kTaskImportantMark].backColor = PaletteColor(details.important ? 4 : 1);
+    main[kTaskNumberLabel].caption = details.number;
+    main[kTaskNameBox].text = details.name;
+    main[kTaskDurationBox].text = details.duration;
     for (const char* name : kTaskFields) main[name].enabled = true;
-    main["Label7"].caption = details.startCaption;
-    main["Label12"].caption = details.predecessors;
-    main["Label13"].caption = details.notesPreview;
-    main["Label15"].caption = details.taskId;
-    main["Label16"].caption = details.cost;
+    main[kStartCaption].caption = details.startCaption;
+    main[kPredecessorsLabel].caption = details.predecessors;
+    main[kNotesPreviewLabel].caption = details.notesPreview;
+    main[kOutlineNumberLabel].caption = details.taskId;
+    main[kTaskCostLabel].caption = details.cost;
     SetNotesButtonState(-1, details.notesButtonMode);
 }
 
 // The date and time boxes are written only while their window shows.
 void FillDateFields(const TaskDetailsModel& details)
 {
-    FormState& main = Form("F_MAIN1");
+    FormState& main = Form(kMainForm);
     if (g_TimelineMode == "tasks" && IsFormVisible("F_Timeline2")) {
         SetTimelineGridCell(kGridStartDate, details.startDate);
         SetTimelineGridCell(kGridStartTime, details.startTime);
@@ -137,19 +140,19 @@ void FillDateFields(const TaskDetailsModel& details)
         SetTimelineGridCell(kGridEndDate, details.endDate);
     }
     if (main.visible) {
-        main["Text6"].text = details.startDate;
-        main["Text3"].text = details.startTime;
-        main["Text8"].text = details.endTime;
-        main["Text7"].text = details.endDate;
+        main[kTaskStartDateBox].text = details.startDate;
+        main[kTaskStartTimeBox].text = details.startTime;
+        main[kTaskEndTimeBox].text = details.endTime;
+        main[kTaskEndDateBox].text = details.endDate;
     }
-    main["Text6"].enabled = main["Text3"].enabled = details.startEditable;
+    main[kTaskStartDateBox].enabled = main[kTaskStartTimeBox].enabled = details.startEditable;
 }
 
 void ClearPredecessorEditorEntry()
 {
-    const FormState* preds = FindForm("F_PREDS");
-    if (!preds || !preds->Has("List1")) return;
-    std::vector<std::string>& items = Form("F_PREDS")["List1"].items;
+    const FormState* preds = FindForm(kPredecessorForm);
+    if (!preds || !preds->Has(kPredecessorEntries)) return;
+    std::vector<std::string>& items = Form(kPredecessorForm)[kPredecessorEntries].items;
     if (!items.empty()) items[0].clear();
 }
 
@@ -164,9 +167,9 @@ void RefreshTimelineKeepingTask()
 
 void ClearInfoBar()
 {
-    FormState& main = Form("F_MAIN1");
-    main["Label34"].backColor = PaletteColor(1);
-    ControlState& box = main["Combo2"];
+    FormState& main = Form(kMainForm);
+    main[kTaskImportantMark].backColor = PaletteColor(1);
+    ControlState& box = main[kTaskPercentBox];
     box.items.assign(std::begin(kPercentChoices), std::end(kPercentChoices));
     box.listIndex = -1;
     box.text.clear();
@@ -176,7 +179,7 @@ void ClearInfoBar()
         main[name].text.clear();
         main[name].enabled = false;
     }
-    main["Label7"].caption = "Start:";
+    main[kStartCaption].caption = "Start:";
 }
 
 void ClearTimelineRow()
@@ -190,10 +193,10 @@ void ClearTimelineRow()
 void ClearNotesWindow()
 {
     if (!IsFormVisible("F_NOTES")) return;
-    FormState& notes = Form("F_NOTES");
+    FormState& notes = Form(kNotesForm);
     notes.caption = "Task: (None Selected)";
-    notes["Text1"].text.clear();
-    notes["Text1"].selStart = 0;
+    notes[kNotesBox].text.clear();
+    notes[kNotesBox].selStart = 0;
     notes.enabled = false;
     g_NotesShownText.clear();
 }

@@ -7,6 +7,7 @@
 #include "charts/LinkRouting.h"
 #include "charts/PertChart.h"
 #include "mainwindow/HintBar.h"
+#include "mainwindow/MainControls.h"
 #include "mainwindow/MainLayout.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/SummaryTimeLine.h"
@@ -54,44 +55,44 @@ struct InfoBarHint {
 };
 constexpr InfoBarHint kInfoBarHints[] = {
     // control, drops the tooltip, hint
-    {"Picture2", true, " "},
-    {"Label14", true, nullptr},
-    {"Label15", true, "Outline number of selected task."},
-    {"Label6", true, nullptr},
-    {"Text5", true, "Task duration in days or hours. Include the 'd' or 'h' to change from current 'h' or 'd'"},
-    {"Label7", true, " "},
-    {"Text6", true, "Click for calendar to select start date. NOTE: Cannot set Start Date for tasks with predecessors. "},
-    {"Text3", false, "Click for a clock to select start time. NOTE: Cannot set Start Time for tasks with predecessors."},
-    {"Label8", true, nullptr},
-    {"Text7", true, nullptr},
-    {"Label10", true, "End Date of Task. This is calculated and cannot be manually set."},
-    {"Text8", true, nullptr},
-    {"Label23", false, "End Time of Task. This is calculated and cannot be manually set."},
-    {"Label3", true, nullptr},
-    {"Text4", false, "Enter a description for this task up to 40 Characters long."},
-    {"Label12", true, "List of predecessors of this task"},
-    {"Label16", true, "Total cost of this task"},
-    {"Text1", true, nullptr},
-    {"Command4(0)", true, nullptr},
-    {"Command4(1)", true, "Use Links to Create or Remove dependencies between tasks"},
-    {"Command4(2)", true, "Edit Resources or Expenditure for this task"},
+    {kTaskInfoBar, true, " "},
+    {kTaskNumberCaption, true, nullptr},
+    {kOutlineNumberLabel, true, "Outline number of selected task."},
+    {kDurationCaption, true, nullptr},
+    {kTaskDurationBox, true, "Task duration in days or hours. Include the 'd' or 'h' to change from current 'h' or 'd'"},
+    {kStartCaption, true, " "},
+    {kTaskStartDateBox, true, "Click for calendar to select start date. NOTE: Cannot set Start Date for tasks with predecessors. "},
+    {kTaskStartTimeBox, false, "Click for a clock to select start time. NOTE: Cannot set Start Time for tasks with predecessors."},
+    {kEndCaption, true, nullptr},
+    {kTaskEndDateBox, true, nullptr},
+    {kEndDateLabel, true, "End Date of Task. This is calculated and cannot be manually set."},
+    {kTaskEndTimeBox, true, nullptr},
+    {kEndTimeLabel, false, "End Time of Task. This is calculated and cannot be manually set."},
+    {kDescriptionCaption, true, nullptr},
+    {kTaskNameBox, false, "Enter a description for this task up to 40 Characters long."},
+    {kPredecessorsLabel, true, "List of predecessors of this task"},
+    {kTaskCostLabel, true, "Total cost of this task"},
+    {kTooltipBox, true, nullptr},
+    {kNotesButton, true, nullptr},
+    {kLinksButton, true, "Use Links to Create or Remove dependencies between tasks"},
+    {kCostButton, true, "Edit Resources or Expenditure for this task"},
 };
 
-FormState& Main() { return Form("F_MAIN1"); }
+FormState& Main() { return Form(kMainForm); }
 
 bool IsTaskSelected() { return g_CurrentTask >= 1 && g_CurrentTask <= g_TaskCount; }
 
 // Hints come with every mouse move: the model is written only when the tip shows.
 void DropTooltip()
 {
-    const FormState* main = FindForm("F_MAIN1");
-    if (main && main->Has("Text1") && main->controls.at("Text1").visible) Form("F_MAIN1")["Text1"].visible = false;
+    const FormState* main = FindForm(kMainForm);
+    if (main && main->Has(kTooltipBox) && main->controls.at(kTooltipBox).visible) Form(kMainForm)[kTooltipBox].visible = false;
     g_TooltipItem = -1;
 }
 
 void AddTaskFromNameBox()
 {
-    const std::string name = Main()["Text4"].text;   // adding the task refills the box
+    const std::string name = Main()[kTaskNameBox].text;   // adding the task refills the box
     if (!AddTaskWithAutoLink(name)) return;           // the task limit was reached
     if (g_CurrentView == "entry") {
         RedrawPlanningGrid(0);
@@ -101,14 +102,14 @@ void AddTaskFromNameBox()
         RedrawPertChart(0);
     }
     FormState& main = Main();
-    main["Command3(0)"].enabled = true;
-    main["Command3(0)"].caption = "-T";
-    main["Command3(1)"].enabled = true;
+    main[kAddRemoveTaskButton].enabled = true;
+    main[kAddRemoveTaskButton].caption = "-T";
+    main[kInsertTaskButton].enabled = true;
 }
 
 void RenameSelectedTask(int keyCode)
 {
-    ControlState& box = Main()["Text4"];
+    ControlState& box = Main()[kTaskNameBox];
     if (keyCode == kKeyReturn && g_CurrentTask == 1 && Trim(box.text).empty()) box.text = ".";
     CommitTaskDescription();
     g_ProjectDirty = -1;
@@ -134,7 +135,7 @@ void FinishPercentEntry()
 {
     RedrawKeepingTheBar();
     EditTaskDuration(kKeyReturn);
-    SetFocusTo("F_MAIN1", "Combo2");
+    SetFocusTo(kMainForm, kTaskPercentBox);
 }
 
 // The leading number of a text, if it has one (blanks, a sign, then a digit or a point and a digit).
@@ -157,12 +158,12 @@ int16_t StoredPercent() { return IsTaskSelected() ? GetPercentComplete(g_Subproj
 // A task still named "New" keeps the focus in its name, ready to be typed over.
 void FocusAfterToggle(const char* drawing)
 {
-    if (Trim(Main()["Text4"].text) == "New") {
-        SetFocusTo("F_MAIN1", "Text4");
-        Main()["Text4"].selStart = 0;
-        Main()["Text4"].selLength = 3;
+    if (Trim(Main()[kTaskNameBox].text) == "New") {
+        SetFocusTo(kMainForm, kTaskNameBox);
+        Main()[kTaskNameBox].selStart = 0;
+        Main()[kTaskNameBox].selLength = 3;
     } else if (Main()[drawing].enabled) {
-        SetFocusTo("F_MAIN1", drawing);
+        SetFocusTo(kMainForm, drawing);
     }
 }
 
@@ -176,10 +177,10 @@ void RedrawAfterToggle()
         RefreshTimeSheet();
     } else if (g_CurrentView == "pert") {
         RedrawPertChart(0);
-        FocusAfterToggle("Picture1");
+        FocusAfterToggle(kChartCanvas);
     } else if (g_CurrentView == "entry") {
         RedrawPlanningGrid(0);
-        FocusAfterToggle("Picture3");
+        FocusAfterToggle(kPlanningGrid);
     }
 }
 
@@ -187,15 +188,15 @@ void RedrawAfterToggle()
 void ShowPercentTooltip()
 {
     ArmTooltipTimer(kPercentTooltipItem);
-    Main()["Text1"].text = kPercentHint;
-    PlaceTooltipBox("Command3(0)", kPercentHint);
+    Main()[kTooltipBox].text = kPercentHint;
+    PlaceTooltipBox(kAddRemoveTaskButton, kPercentHint);
 }
 
 void HintImportantLabel()
 {
-    for (const char* box : {"Text1", "Label19"}) {
-        const FormState* main = FindForm("F_MAIN1");
-        if (main && main->Has(box) && main->controls.at(box).visible) Form("F_MAIN1")[box].visible = false;
+    for (const char* box : {kTooltipBox, kCellInfoBox}) {
+        const FormState* main = FindForm(kMainForm);
+        if (main && main->Has(box) && main->controls.at(box).visible) Form(kMainForm)[box].visible = false;
     }
     ShowHintBar(g_CurrentTask > 0 ? kImportantHint : "", "");
 }
@@ -217,12 +218,12 @@ void LeaveStartDate()
 
 void ClickStartDate()
 {
-    if (IsTimeSheetView(g_CurrentView) && Main()["Text6"].enabled) SetFocusTo("F_MAIN1", "Text6");
+    if (IsTimeSheetView(g_CurrentView) && Main()[kTaskStartDateBox].enabled) SetFocusTo(kMainForm, kTaskStartDateBox);
 }
 
 void PercentBoxFocused()
 {
-    ControlState& box = Main()["Combo2"];
+    ControlState& box = Main()[kTaskPercentBox];
     box.selLength = 0;
     box.selStart = static_cast<int>(Trim(box.text).size());
 }
@@ -241,22 +242,22 @@ struct InfoBarHandler {
 };
 constexpr InfoBarHandler kInfoBarHandlers[] = {
     // control, event, handler
-    {"Text4", EventKind::KeyUp, [](ControlEvent& e) { TypeTaskName(e.keyCode); }},
-    {"Text4", EventKind::MouseDown, [](ControlEvent&) { MouseDownOnName(); }},
-    {"Text4", EventKind::DblClick, [](ControlEvent&) { G_NOTES_BUTTON(); }},
-    {"Text5", EventKind::KeyDown, [](ControlEvent& e) { EditTaskDuration(e.keyCode); }},
-    {"Text5", EventKind::LostFocus, [](ControlEvent&) { WarnPendingDuration(); }},
-    {"Text6", EventKind::KeyDown, [](ControlEvent& e) { EditTaskStartDate(e.keyCode); }},
-    {"Text6", EventKind::LostFocus, [](ControlEvent&) { LeaveStartDate(); }},
-    {"Text6", EventKind::Click, [](ControlEvent&) { ClickStartDate(); }},
-    {"Text3", EventKind::KeyDown, [](ControlEvent& e) { EditTaskStartTime(e.keyCode); }},
-    {"Text7", EventKind::KeyDown, [](ControlEvent& e) { EditTaskEnd(e.keyCode, "d"); }},
-    {"Text8", EventKind::KeyDown, [](ControlEvent& e) { EditTaskEnd(e.keyCode, "h"); }},
-    {"Combo2", EventKind::GotFocus, [](ControlEvent&) { PercentBoxFocused(); }},
-    {"Combo2", EventKind::Click, [](ControlEvent&) { PickPercentComplete(); }},
-    {"Combo2", EventKind::KeyUp, [](ControlEvent& e) { TypePercentComplete(e.keyCode); }},
-    {"Label34", EventKind::Click, [](ControlEvent&) { ToggleImportant(); }},
-    {"Label12", EventKind::DblClick, [](ControlEvent&) { EditPredecessorsFromInfoBar(); }},
+    {kTaskNameBox, EventKind::KeyUp, [](ControlEvent& e) { TypeTaskName(e.keyCode); }},
+    {kTaskNameBox, EventKind::MouseDown, [](ControlEvent&) { MouseDownOnName(); }},
+    {kTaskNameBox, EventKind::DblClick, [](ControlEvent&) { G_NOTES_BUTTON(); }},
+    {kTaskDurationBox, EventKind::KeyDown, [](ControlEvent& e) { EditTaskDuration(e.keyCode); }},
+    {kTaskDurationBox, EventKind::LostFocus, [](ControlEvent&) { WarnPendingDuration(); }},
+    {kTaskStartDateBox, EventKind::KeyDown, [](ControlEvent& e) { EditTaskStartDate(e.keyCode); }},
+    {kTaskStartDateBox, EventKind::LostFocus, [](ControlEvent&) { LeaveStartDate(); }},
+    {kTaskStartDateBox, EventKind::Click, [](ControlEvent&) { ClickStartDate(); }},
+    {kTaskStartTimeBox, EventKind::KeyDown, [](ControlEvent& e) { EditTaskStartTime(e.keyCode); }},
+    {kTaskEndDateBox, EventKind::KeyDown, [](ControlEvent& e) { EditTaskEnd(e.keyCode, "d"); }},
+    {kTaskEndTimeBox, EventKind::KeyDown, [](ControlEvent& e) { EditTaskEnd(e.keyCode, "h"); }},
+    {kTaskPercentBox, EventKind::GotFocus, [](ControlEvent&) { PercentBoxFocused(); }},
+    {kTaskPercentBox, EventKind::Click, [](ControlEvent&) { PickPercentComplete(); }},
+    {kTaskPercentBox, EventKind::KeyUp, [](ControlEvent& e) { TypePercentComplete(e.keyCode); }},
+    {kTaskImportantMark, EventKind::Click, [](ControlEvent&) { ToggleImportant(); }},
+    {kPredecessorsLabel, EventKind::DblClick, [](ControlEvent&) { EditPredecessorsFromInfoBar(); }},
 };
 
 }  // namespace
@@ -267,8 +268,8 @@ void TypeTaskName(int keyCode)
     BeginBusy();
     const bool selected = IsTaskSelected();
     if (keyCode == kKeyEscape && !selected) {
-        Main()["Text4"].text.clear();
-        SetFocusTo("F_MAIN1", "");
+        Main()[kTaskNameBox].text.clear();
+        SetFocusTo(kMainForm, "");
     } else if (ShowsProjectListTimeLine()) {
         if (selected) RenameProjectFromTimeLineView();
     } else if (keyCode == kKeyReturn && !selected) {
@@ -283,7 +284,7 @@ void PickPercentComplete()
 {
     if (IsBusy()) return;
     BeginBusy();
-    SetTaskPercentComplete(RoundedPercent(Val(Main()["Combo2"].text)));
+    SetTaskPercentComplete(RoundedPercent(Val(Main()[kTaskPercentBox].text)));
     EndBusy();   // the duration commit below takes the guard itself
     if (ShowsProjectListTimeLine()) {
         int16_t row = g_CurrentTask;
@@ -299,7 +300,7 @@ void TypePercentComplete(int keyCode)
 {
     if (IsBusy() || keyCode != kKeyReturn) return;
     BeginBusy();
-    ControlState& box = Main()["Combo2"];
+    ControlState& box = Main()[kTaskPercentBox];
     const std::string typed = Trim(box.text);
     int16_t percent = 0;
     if (typed.empty()) percent = 0;
@@ -328,14 +329,14 @@ void WarnPendingDuration()
     ShowMessage(kPendingDurationWarning, kOkCancel, "Warning");
     g_DurationEditPending = 0;
     g_DragSourceTask = 0;
-    for (const char* line : {"Line1", "Line2"}) Main()[line].visible = false;
+    for (const char* line : {kChartDragLine, kDragLine}) Main()[line].visible = false;
 }
 
 void HintInfoBarControl(const char* control)
 {
     const std::string name = control;
-    if (name == "Label34") return HintImportantLabel();
-    if (name == "Label32") {
+    if (name == kTaskImportantMark) return HintImportantLabel();
+    if (name == kPercentSign) {
         if (g_ShowHintBar != 0) ShowHintBar(kPercentHint, "");
         else ShowPercentTooltip();
         return;
@@ -351,13 +352,13 @@ void HintInfoBarControl(const char* control)
 void RegisterTaskInfoBar()
 {
     for (const InfoBarHandler& entry : kInfoBarHandlers)
-        SetEventHandler("F_MAIN1", entry.control, entry.kind, entry.handler);
+        SetEventHandler(kMainForm, entry.control, entry.kind, entry.handler);
     for (const InfoBarHint& entry : kInfoBarHints) {
         const char* control = entry.control;
-        SetEventHandler("F_MAIN1", control, EventKind::MouseMove, [control](ControlEvent&) { HintInfoBarControl(control); });
+        SetEventHandler(kMainForm, control, EventKind::MouseMove, [control](ControlEvent&) { HintInfoBarControl(control); });
     }
-    for (const char* control : {"Label34", "Label32"})
-        SetEventHandler("F_MAIN1", control, EventKind::MouseMove, [control](ControlEvent&) { HintInfoBarControl(control); });
+    for (const char* control : {kTaskImportantMark, kPercentSign})
+        SetEventHandler(kMainForm, control, EventKind::MouseMove, [control](ControlEvent&) { HintInfoBarControl(control); });
 }
 
 }  // namespace tw

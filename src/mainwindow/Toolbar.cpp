@@ -9,6 +9,7 @@
 #include "files/WindowHandOver.h"
 #include "mainwindow/HintBar.h"
 #include "mainwindow/InfoWindows.h"
+#include "mainwindow/MainControls.h"
 #include "mainwindow/MainLayout.h"
 #include "mainwindow/MainMenus.h"
 #include "mainwindow/MainWindow.h"
@@ -51,30 +52,30 @@ struct ButtonHint {
 };
 constexpr ButtonHint kButtonHints[] = {
     // control, hint
-    {"Command3(0)", "+Task = Add Task at selected point. -Task = Delete Selected Task."},
-    {"Command3(1)", "Insert Task After Selected Task"},
-    {"Command6(0)", "Insert Row"},
-    {"Command6(1)", "Remove Row"},
-    {"Command6(2)", "Insert Column"},
-    {"Command6(3)", "Remove Column"},
+    {kAddRemoveTaskButton, "+Task = Add Task at selected point. -Task = Delete Selected Task."},
+    {kInsertTaskButton, "Insert Task After Selected Task"},
+    {kInsertRowButton, "Insert Row"},
+    {kRemoveRowButton, "Remove Row"},
+    {kInsertColumnButton, "Insert Column"},
+    {kRemoveColumnButton, "Remove Column"},
 };
 constexpr const char* kOutlineLevelHints[] = {
     "Promote - Outdent the outline for selected row of tasks",
     "Demote - Indent the outline for selected row of tasks. Max depth = 4",
 };
 
-FormState& Main() { return Form("F_MAIN1"); }
+FormState& Main() { return Form(kMainForm); }
 
 bool IsEnabled(const char* control)
 {
-    const FormState* main = FindForm("F_MAIN1");
+    const FormState* main = FindForm(kMainForm);
     return main && main->Has(control) && main->controls.at(control).enabled;
 }
 
 // The task icons hand over to the Timeline window's cost panel on one of its tabs.
 void OpenCostPanelTab(int tab)
 {
-    FireEvent("F_MAIN1", "m1_TimeSheetTasks", EventKind::Click);
+    FireEvent(kMainForm, "m1_TimeSheetTasks", EventKind::Click);
     g_TaskResourcesCaller = "F_Main1";
     OpenTaskResources();
     Form("F_Timeline2")["SSTab1"].value = tab;
@@ -83,21 +84,21 @@ void OpenCostPanelTab(int tab)
 // A task named exactly "New" is ready to be typed over; otherwise the chart takes the keys.
 void FocusAfterTaskButton()
 {
-    const char* canvas = g_CurrentView == "pert" ? "Picture1" : g_CurrentView == "entry" ? "Picture3" : nullptr;
+    const char* canvas = g_CurrentView == "pert" ? kChartCanvas : g_CurrentView == "entry" ? kPlanningGrid : nullptr;
     if (!canvas) return;
-    ControlState& name = Main()["Text4"];
+    ControlState& name = Main()[kTaskNameBox];
     if (Trim(name.text) == "New") {
-        SetFocusTo("F_MAIN1", "Text4");
+        SetFocusTo(kMainForm, kTaskNameBox);
         name.selStart = 0;
         name.selLength = 3;
     } else if (IsEnabled(canvas)) {
-        SetFocusTo("F_MAIN1", canvas);
+        SetFocusTo(kMainForm, canvas);
     }
 }
 
 void AddOrDeleteTaskAtCell()
 {
-    const std::string caption = Main()["Command3(0)"].caption;
+    const std::string caption = Main()[kAddRemoveTaskButton].caption;
     if (caption == "+T") AddTaskAtCell();
     else if (caption == "-T") DeleteTaskAtCell();
     g_ProjectDirty = -1;
@@ -130,7 +131,7 @@ void RunTimeSheetRowCommand(int index)
     if (index == 0) InsertGridRow(g_SelectedRow);
     if (index != 1) return;
     RemoveGridRow(g_SelectedRow);
-    if (IsEnabled("TextT1")) SetFocusTo("F_MAIN1", "TextT1");
+    if (IsEnabled("TextT1")) SetFocusTo(kMainForm, "TextT1");
 }
 
 void RunPlanningRowColumnCommand(int index)
@@ -163,7 +164,7 @@ void RunPertRowColumnCommand(int index)
         }
         SetPertScrollRanges();
     }
-    if (IsEnabled("Picture1")) SetFocusTo("F_MAIN1", "Picture1");
+    if (IsEnabled(kChartCanvas)) SetFocusTo(kMainForm, kChartCanvas);
 }
 
 // With the hint bar off the hint shows in the tooltip box.
@@ -171,7 +172,7 @@ void ShowButtonTooltip(int16_t item, const char* control, const char* hint)
 {
     ArmTooltipTimer(item);
     ShowHintBar(" ", "");
-    ControlState& tip = Main()["Text1"];
+    ControlState& tip = Main()[kTooltipBox];
     tip.text = hint;
     if (tip.text.empty()) {
         tip.visible = false;
@@ -188,13 +189,13 @@ struct ToolbarHandler {
 };
 constexpr ToolbarHandler kToolbarHandlers[] = {
     // control (array base), event, handler
-    {"PB1", EventKind::Click, [](ControlEvent& e) { ClickToolbarButton(e.index); }},
-    {"Picture10", EventKind::Click, [](ControlEvent& e) { ClickToolbarIcon(e.index); }},
-    {"Command3", EventKind::Click, [](ControlEvent& e) { ClickTaskButton(e.index); }},
-    {"Command6", EventKind::Click, [](ControlEvent& e) { ClickRowColumnButton(e.index); }},
-    {"Command12", EventKind::Click, [](ControlEvent& e) { ClickOutlineLevelButton(e.index); }},
-    {"Command12", EventKind::MouseMove, [](ControlEvent& e) { HintOutlineLevelButton(e.index); }},
-    {"Picture8", EventKind::MouseMove, [](ControlEvent&) { LeaveToolbarItems(); }},
+    {kToolbarButton, EventKind::Click, [](ControlEvent& e) { ClickToolbarButton(e.index); }},
+    {kToolbarIcon, EventKind::Click, [](ControlEvent& e) { ClickToolbarIcon(e.index); }},
+    {kTaskAddButton, EventKind::Click, [](ControlEvent& e) { ClickTaskButton(e.index); }},
+    {kRowColumnButton, EventKind::Click, [](ControlEvent& e) { ClickRowColumnButton(e.index); }},
+    {kOutlineLevelButton, EventKind::Click, [](ControlEvent& e) { ClickOutlineLevelButton(e.index); }},
+    {kOutlineLevelButton, EventKind::MouseMove, [](ControlEvent& e) { HintOutlineLevelButton(e.index); }},
+    {kToolbarStrip, EventKind::MouseMove, [](ControlEvent&) { LeaveToolbarItems(); }},
 };
 
 }  // namespace
@@ -217,10 +218,10 @@ void ClickToolbarButton(int index)
 void ClickToolbarIcon(int index)
 {
     if (IsBusy()) return;
-    Main()["Text1"].visible = false;
+    Main()[kTooltipBox].visible = false;
     switch (index) {
-    case 1: FireEvent("F_MAIN1", "M1_Save", EventKind::Click); break;
-    case 2: FireEvent("F_MAIN1", "M1_PrintPrinter", EventKind::Click); break;
+    case 1: FireEvent(kMainForm, "M1_Save", EventKind::Click); break;
+    case 2: FireEvent(kMainForm, "M1_PrintPrinter", EventKind::Click); break;
     case 5: G_LINKS_BUTTON(); break;
     case 7: G_NOTES_BUTTON(); break;
     case 9: OpenCostPanelTab(0); break;
@@ -278,12 +279,12 @@ void ClickOutlineLevelButton(int index)
 void PlaceTooltipBox(const char* anchor, const char* hint)
 {
     FormState& main = Main();
-    ControlState& tip = main["Text1"];
-    tip.top = main["Label15"].top;
-    tip.width = static_cast<int>(CurrentServices().ControlSurface("F_MAIN1", "Picture8").TextWidth(hint)) +
+    ControlState& tip = main[kTooltipBox];
+    tip.top = main[kOutlineNumberLabel].top;
+    tip.width = static_cast<int>(CurrentServices().ControlSurface(kMainForm, kToolbarStrip).TextWidth(hint)) +
                 kTooltipPadding;
     // The strip keeps its designed width when the window is narrower: the window's edge bounds the box too.
-    int rightEdge = main["Picture8"].width;
+    int rightEdge = main[kToolbarStrip].width;
     if (main.width > 0) rightEdge = std::min(rightEdge, main.width);
     tip.left = std::max(0, std::min(main[anchor].left, rightEdge - tip.width));
 }
@@ -311,8 +312,8 @@ void HintOutlineLevelButton(int index)
 
 void LeaveToolbarItems()
 {
-    const FormState* main = FindForm("F_MAIN1");
-    if (main && main->Has("Text1") && main->controls.at("Text1").visible) Main()["Text1"].visible = false;
+    const FormState* main = FindForm(kMainForm);
+    if (main && main->Has(kTooltipBox) && main->controls.at(kTooltipBox).visible) Main()[kTooltipBox].visible = false;
     g_TooltipItem = -1;
     ShowHintBar(" ", "");
 }
@@ -320,10 +321,10 @@ void LeaveToolbarItems()
 void RegisterToolbar()
 {
     for (const ToolbarHandler& entry : kToolbarHandlers)
-        SetEventHandler("F_MAIN1", entry.control, entry.kind, entry.handler);
+        SetEventHandler(kMainForm, entry.control, entry.kind, entry.handler);
     for (const ButtonHint& entry : kButtonHints) {
         const char* control = entry.control;
-        SetEventHandler("F_MAIN1", control, EventKind::MouseMove, [control](ControlEvent&) { HintToolbarButton(control); });
+        SetEventHandler(kMainForm, control, EventKind::MouseMove, [control](ControlEvent&) { HintToolbarButton(control); });
     }
 }
 

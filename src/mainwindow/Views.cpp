@@ -70,48 +70,48 @@ struct ViewStateRow {
 // Planning View's layout, not by this table.
 constexpr ViewStateRow kViewStates[] = {
     // control, Planning View, PERT chart, TimeLine view
-    {"Picture3", kShown, kHidden, kHidden},
-    {"Picture4", kShown, kHidden, kHidden},
-    {"Label4", kShown, kHidden, kHidden},
-    {"Label5", kShown, kHidden, kHidden},
-    {"Picture21", kShownOn, kHiddenOff, kHiddenOff},
-    {"Picture22", kHiddenOff, kHiddenOff, kShownOn},
-    {"Command12(0)", kShown, kHidden, kHidden},
-    {"Command12(1)", kShown, kHidden, kHidden},
-    {"Picture1", kHidden, kShown, kHidden},
-    {"Label21", kHidden, kHidden, kHidden},
-    {"PictureHolder2", kHiddenOff, kHiddenOff, kShownOn},
-    {"Picture2", kShownOn, kOn, kKeep},
-    {"Text3", kOn, kOn, kOnInTasksMode},
-    {"Text4", kOn, kOn, kOnInTasksMode},
-    {"Text5", kOn, kOn, kOnInTasksMode},
-    {"Text6", kOn, kOn, kOnInTasksMode},
-    {"HScroll1", kKeep, kKeep, kHidden},
-    {"VScroll1", kKeep, kKeep, kHidden},
-    {"HScroll2", kKeep, kHidden, kHidden},
-    {"Command7(0)", kKeep, kShown, kHidden},
-    {"Command7(1)", kKeep, kHidden, kHidden},
-    {"Command7(2)", kShown, kHidden, kHidden},
-    {"Command3(0)", kShownOn, kOn, kOff},
-    {"Command3(1)", kShownOn, kOn, kOff},
-    {"Command6(0)", kShownOn, kOn, kOff},
-    {"Command6(1)", kShownOn, kOn, kOff},
-    {"Command6(2)", kShownOn, kOn, kOff},
-    {"Command6(3)", kShownOn, kOn, kOff},
-    {"Label30", kShown, kKeep, kKeep},
-    {"Label31", kShown, kKeep, kKeep},
-    {"Command4(1)", kShown, kKeep, kKeep},
-    {"Label12", kShown, kKeep, kKeep},
-    {"PB1(8)", kShownOff, kOn, kOnUnlessFromList},
-    {"PB1(11)", kShownOn, kOff, kOnUnlessFromList},
-    {"PB1(10)", kShownOn, kOn, kOff},
-    {"PB1(4)", kShownOn, kKeep, kKeep},
-    {"PB1(5)", kShownOn, kKeep, kKeep},
-    {"Picture10(2)", kShownOn, kShownOn, kShownOn},
-    {"Picture10(3)", kShownOn, kHiddenOff, kKeep},
-    {"Picture10(4)", kShownOn, kKeep, kKeep},
-    {"Picture10(5)", kShownOn, kKeep, kKeep},
-    {"Picture10(6)", kShownOn, kKeep, kKeep},
+    {kPlanningGrid, kShown, kHidden, kHidden},
+    {kRowTitlesPane, kShown, kHidden, kHidden},
+    {kRowTitlesHeader, kShown, kHidden, kHidden},
+    {kGridHeader, kShown, kHidden, kHidden},
+    {kPlanningSplitter, kShownOn, kHiddenOff, kHiddenOff},
+    {kTimeSheetSplitter, kHiddenOff, kHiddenOff, kShownOn},
+    {kPromoteButton, kShown, kHidden, kHidden},
+    {kDemoteButton, kShown, kHidden, kHidden},
+    {kChartCanvas, kHidden, kShown, kHidden},
+    {kGanttRowPointer, kHidden, kHidden, kHidden},
+    {kTimeSheetPanel, kHiddenOff, kHiddenOff, kShownOn},
+    {kTaskInfoBar, kShownOn, kOn, kKeep},
+    {kTaskStartTimeBox, kOn, kOn, kOnInTasksMode},
+    {kTaskNameBox, kOn, kOn, kOnInTasksMode},
+    {kTaskDurationBox, kOn, kOn, kOnInTasksMode},
+    {kTaskStartDateBox, kOn, kOn, kOnInTasksMode},
+    {kPeriodRangeBar, kKeep, kKeep, kHidden},
+    {kRowRangeBar, kKeep, kKeep, kHidden},
+    {kUnderTitlesBar, kKeep, kHidden, kHidden},
+    {kBarCorner, kKeep, kShown, kHidden},
+    {kUnderTitlesFiller, kKeep, kHidden, kHidden},
+    {kHeaderEndFiller, kShown, kHidden, kHidden},
+    {kAddRemoveTaskButton, kShownOn, kOn, kOff},
+    {kInsertTaskButton, kShownOn, kOn, kOff},
+    {kInsertRowButton, kShownOn, kOn, kOff},
+    {kRemoveRowButton, kShownOn, kOn, kOff},
+    {kInsertColumnButton, kShownOn, kOn, kOff},
+    {kRemoveColumnButton, kShownOn, kOn, kOff},
+    {kRowCaption, kShown, kKeep, kKeep},
+    {kColumnCaption, kShown, kKeep, kKeep},
+    {kLinksButton, kShown, kKeep, kKeep},
+    {kPredecessorsLabel, kShown, kKeep, kKeep},
+    {kPlanningViewButton, kShownOff, kOn, kOnUnlessFromList},
+    {kPertButton, kShownOn, kOff, kOnUnlessFromList},
+    {kTimelineButton, kShownOn, kOn, kOff},
+    {kLinksBacking, kShownOn, kKeep, kKeep},
+    {kNotesBacking, kShownOn, kKeep, kKeep},
+    {kPrintIcon, kShownOn, kShownOn, kShownOn},
+    {kPrintIconBlank, kShownOn, kHiddenOff, kKeep},
+    {kLinksIconBlank, kShownOn, kKeep, kKeep},
+    {kTaskLinksPicture, kShownOn, kKeep, kKeep},
+    {kNotesIconBlank, kShownOn, kKeep, kKeep},
     {"M1_Edit", kShownOn, kShownOn, kHiddenOff},
     {"m1_CopyTask", kOn, kOn, kKeep},
     {"m1_PasteTask", kOn, kOn, kKeep},
@@ -123,7 +123,7 @@ constexpr ViewStateRow kViewStates[] = {
     {"mDeleteRow", kOn, kOn, kKeep},
     {"m1_Entry", kShownOff, kOn, kOnUnlessFromList},
     {"m1_Pert", kShownOn, kOff, kOnUnlessFromList},
-    {"m1_Gantt_norm", kShownOn, kOn, kOnUnlessFromList},
+    {kGanttViewEntry, kShownOn, kOn, kOnUnlessFromList},
     {"m1_Print", kOn, kOn, kOn},
     {"M1_PrintPrinter", kKeep, kKeep, kOn},
     {"M1_PrintGraphicsFile", kOff, kHiddenOff, kHiddenOff},
@@ -164,7 +164,7 @@ int Round(double twips) { return static_cast<int>(RoundBankers(twips)); }
 // A normal window is maximised, a maximised one made normal, as the last state the user chose.
 void RestoreWindowState()
 {
-    FormState& main = Form("F_MAIN1");
+    FormState& main = Form(kMainForm);
     if (main.windowState == 0 && g_MainMaximized != 0) main.windowState = 2;
     else if (main.windowState == 2 && g_MainMaximized == 0) main.windowState = 0;
 }
@@ -178,17 +178,17 @@ void ResetPertCursor()
 
 void PlacePertCanvas()
 {
-    FormState& main = Form("F_MAIN1");
-    ControlState& vertical = main["VScroll1"];
-    ControlState& horizontal = main["HScroll1"];
+    FormState& main = Form(kMainForm);
+    ControlState& vertical = main[kRowRangeBar];
+    ControlState& horizontal = main[kPeriodRangeBar];
     PertCanvasPlacement canvas =
         ComputePertCanvas(g_DisplaySizeClass, CurrentServices().ScreenHeightTwips(), vertical.width);
-    ControlState& picture = main["Picture1"];
+    ControlState& picture = main[kChartCanvas];
     picture.left = canvas.left;
     picture.top = canvas.top;
     picture.width = canvas.width;
     picture.height = canvas.height;
-    CurrentServices().ControlSurface("F_MAIN1", "Picture1").Cls();
+    CurrentServices().ControlSurface(kMainForm, kChartCanvas).Cls();
     CurrentServices().Yield();
     vertical.left = canvas.barLeft;
     vertical.top = canvas.top;
@@ -199,7 +199,7 @@ void PlacePertCanvas()
     vertical.visible = horizontal.visible = true;
     InitVerticalScrollPanel();
     InitHorizontalScrollPanel();
-    ControlState& corner = main["Command7(0)"];
+    ControlState& corner = main[kBarCorner];
     corner.top = horizontal.top;
     corner.left = vertical.left;
     corner.width = vertical.width;
@@ -241,7 +241,7 @@ void ApplyViewControlStates(MainView view)
     ViewSituation situation;
     situation.openedFromList = LowerCase(g_CallerForm) == "f_summary";
     situation.tasksMode = g_TimelineMode == "tasks";
-    FormState& main = Form("F_MAIN1");
+    FormState& main = Form(kMainForm);
     for (const ViewStateRow& row : kViewStates) ApplyControlStateCell(main[row.control], CellFor(row, view), situation);
 }
 
@@ -256,7 +256,7 @@ void ShowPertView()
     g_CurrentView = "pert";
     ApplyViewControlStates(MainView::Pert);
     PlacePertCanvas();
-    Form("F_MAIN1")["Picture1"].visible = true;
+    Form(kMainForm)[kChartCanvas].visible = true;
 }
 
 void ShowTimeSheetView()
@@ -303,9 +303,9 @@ void EnterPertView()
     UpdateTaskExpandButton();
     ShowTaskDetails(g_CurrentTask);
     SetPertScrollRanges();
-    const FormState& main = Form("F_MAIN1");
-    if (main.visible && main.controls.count("Picture1") && main.controls.at("Picture1").enabled)
-        SetFocusTo("F_MAIN1", "Picture1");
+    const FormState& main = Form(kMainForm);
+    if (main.visible && main.controls.count(kChartCanvas) && main.controls.at(kChartCanvas).enabled)
+        SetFocusTo(kMainForm, kChartCanvas);
 }
 
 void ResetViewState() { g_OpenedFromSummary = "False"; }

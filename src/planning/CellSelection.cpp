@@ -2,6 +2,7 @@
 
 #include "app/Values.h"
 #include "charts/LinkRouting.h"
+#include "mainwindow/MainControls.h"
 #include "mainwindow/MainLayout.h"
 #include "mainwindow/ScrollPanels.h"
 #include "mainwindow/TaskDetails.h"
@@ -33,21 +34,21 @@ void RepaintOldCell(const GridCell& old)
 void SetButtonsForEmptyCell()
 {
     ClearTaskDetails();
-    FormState& main = Form("F_MAIN1");
-    main["Command3(0)"].enabled = true;
-    main["Command3(0)"].caption = "+T";
-    main["Command3(1)"].enabled = false;
-    for (int i = 0; i <= 2; ++i) main[ControlName("Command4", i)].enabled = false;
-    for (const char* icon : {"Picture10(5)", "Picture10(9)"}) main[icon].enabled = main[icon].visible = false;
+    FormState& main = Form(kMainForm);
+    main[kAddRemoveTaskButton].enabled = true;
+    main[kAddRemoveTaskButton].caption = "+T";
+    main[kInsertTaskButton].enabled = false;
+    for (int i = 0; i <= 2; ++i) main[ControlName(kTaskButton, i)].enabled = false;
+    for (const char* icon : {kTaskLinksPicture, kAssignResourcesPicture}) main[icon].enabled = main[icon].visible = false;
     SetNotesButtonState(0, 0);
 }
 
 void SetButtonsForTaskCell()
 {
-    FormState& main = Form("F_MAIN1");
-    main["Command3(0)"].enabled = true;
-    main["Command3(0)"].caption = "-T";
-    main["Command3(1)"].enabled = true;
+    FormState& main = Form(kMainForm);
+    main[kAddRemoveTaskButton].enabled = true;
+    main[kAddRemoveTaskButton].caption = "-T";
+    main[kInsertTaskButton].enabled = true;
 }
 
 void PaintNewCell(int16_t column, int16_t row)
@@ -94,9 +95,9 @@ void PlaceSelectionLabel(int16_t column, int16_t row)
     column = static_cast<int16_t>(column - g_FirstVisibleCol);
     row = static_cast<int16_t>(row - g_FirstVisibleRow);
     if (column < 0 || column > g_GridCols || row < 0 || row > g_GridRows) return;
-    FormState& main = Form("F_MAIN1");
-    const ControlState& grid = main["Picture3"];
-    ControlState& marker = main["Label22"];
+    FormState& main = Form(kMainForm);
+    const ControlState& grid = main[kPlanningGrid];
+    ControlState& marker = main[kSelectionMarker];
     marker.top = static_cast<int>(RoundBankers((row - 1 + kMarkerInset) * CellTwips(grid.height, g_GridRows)));
     marker.left = static_cast<int>(RoundBankers((column - 1 + kMarkerInset) * CellTwips(grid.width, g_GridCols)));
 }

@@ -8,6 +8,7 @@
 #include "calendar/TimeTexts.h"
 #include "calendar/WorkingTime.h"
 #include "charts/PertChart.h"
+#include "mainwindow/MainControls.h"
 #include "mainwindow/MainLayout.h"
 #include "mainwindow/SummaryTimeLine.h"
 #include "mainwindow/TaskDetails.h"
@@ -24,6 +25,7 @@
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"
 #include "timeline/TimeSheetView.h"
+#include "timeline/TimelineControls.h"
 #include "timeline/TimelineWindowState.h"
 
 namespace tw {
@@ -54,7 +56,7 @@ constexpr size_t kNameLength = kTaskNameWidth;
 
 enum class TypedDuration { None, Unchanged, Stored, Refused };
 
-FormState& Main() { return Form("F_MAIN1"); }
+FormState& Main() { return Form(kMainForm); }
 
 bool IsFormVisible(const char* name)
 {
@@ -72,7 +74,7 @@ int16_t DaysFlag() { return g_DurationInHours == 0 ? -1 : 0; }
 long CurrentStoreRecord() { return StoreRecord(g_CurrentSubproject, g_CurrentTask); }
 
 // The Timeline window's edit box while that window is visible, else the info bar's.
-ControlState& DurationBox() { return IsFormVisible("F_Timeline2") ? Form("F_Timeline2")["Text1"] : Main()["Text5"]; }
+ControlState& DurationBox() { return IsFormVisible(kTimelineForm) ? Form(kTimelineForm)[kTimelineEditBox] : Main()[kTaskDurationBox]; }
 
 bool ExceedsDurationLimits(int16_t days, int16_t slots) { return days > kMaxDurationDays || slots > kMaxDurationSlots; }
 
@@ -107,37 +109,37 @@ TypedDuration TakeTypedDuration(bool safetyCopyTaken)
 // duration, and the commit keeps it.
 int HoldTimelineGrid()
 {
-    if (!IsFormVisible("F_Timeline2")) return -1;
-    FormState& timeline = Form("F_Timeline2");
-    GridState& grid = timeline["MSFlexGrid1"].grid;
+    if (!IsFormVisible(kTimelineForm)) return -1;
+    FormState& timeline = Form(kTimelineForm);
+    GridState& grid = timeline[kTimelineGrid].grid;
     int column = grid.col;
     if (column != kDurationColumn && IsTaskSelected()) {
         const TaskRecord task = GetTask(g_SubprojectFiles, g_CurrentTask);
-        timeline["Text1"].text = DurationText(task.DurationDays, task.DurationSlots);
+        timeline[kTimelineEditBox].text = DurationText(task.DurationDays, task.DurationSlots);
     }
     grid.col = kDurationColumn;
-    timeline["Text1"].visible = false;
+    timeline[kTimelineEditBox].visible = false;
     return column;
 }
 
 void RedrawTimelineWindow(int heldColumn)
 {
     EnterGridUpdate();
-    FormState& timeline = Form("F_Timeline2");
-    GridState& grid = timeline["MSFlexGrid1"].grid;
+    FormState& timeline = Form(kTimelineForm);
+    GridState& grid = timeline[kTimelineGrid].grid;
     grid.col = heldColumn;
     const int column = grid.col, row = grid.row;
-    const int panelWidth = timeline["Picture5"].width;
-    const bool editShown = timeline["Text1"].visible;
+    const int panelWidth = timeline[kGridButtonStrip].width;
+    const bool editShown = timeline[kTimelineEditBox].visible;
     RebuildTimelineLoadFiles();
     g_TimelineRefreshEnabled = 0;
     RedrawTimeline();
     g_TimelineRefreshEnabled = -1;
     grid.col = column;
     grid.row = row;
-    timeline["Picture5"].width = panelWidth;
+    timeline[kGridButtonStrip].width = panelWidth;
     RefreshTimelineWindow();
-    timeline["Text1"].visible = editShown;
+    timeline[kTimelineEditBox].visible = editShown;
     LeaveGridUpdate();
 }
 
@@ -145,7 +147,7 @@ void RedrawAfterDuration(int heldColumn)
 {
     if (g_CurrentView == "pert") {
         RedrawPertChart(0);
-    } else if (IsFormVisible("F_Timeline2")) {
+    } else if (IsFormVisible(kTimelineForm)) {
         RedrawTimelineWindow(heldColumn);
     } else if (IsTimeSheetView(g_CurrentView)) {
         RebuildTimeSheetLoadFiles();
@@ -155,11 +157,22 @@ void RedrawAfterDuration(int heldColumn)
     }
 }
 
+// The info bar after a commit: the Timeline window that RedrawAfterDuration
+// lays out and paints again right after is not refreshed here first.
+void ShowDetailsBeforeRedraw()
+{
+    const bool redrawnAfter = g_CurrentView != "pert" && IsFormVisible("F_Timeline2");
+    const int16_t refresh = g_TimelineRefreshEnabled;
+    if (redrawnAfter) g_TimelineRefreshEnabled = 0;
+    ShowTaskDetails(g_CurrentTask);
+    g_TimelineRefreshEnabled = refresh;
+}
+
 void RedrawAfterStart()
 {
     if (g_CurrentView == "pert") {
         RedrawPertChart(0);
-        if (Main()["Picture1"].enabled) SetFocusTo("F_MAIN1", "Picture1");
+        if (Main()[kChartCanvas].enabled) SetFocusTo(kMainForm, kChartCanvas);
     } else if (IsTimeSheetView(g_CurrentView)) {
         RefreshTimeSheet();
     }
@@ -259,7 +272,7 @@ int16_t EndWorkSlot(double endDate, int16_t endClock)
 bool StoreDerivedDuration(const std::string& endTimeText)
 {
     TaskRecord record = GetTask(g_SubprojectFiles, g_CurrentTask);
-    int16_t zero = record.StartDate == record.EndDate && Main()["Text3"].text == endTimeText &&
+    int16_t zero = record.StartDate == record.EndDate && Main()[kTaskStartTimeBox].text == endTimeText &&
                            record.StartSlot == record.EndSlot
                        ? -1
                        : 0;
@@ -314,7 +327,7 @@ void CommitDurationEntry(int16_t)
     g_CurrentTask = task;
     g_CurrentSubproject = subproject;
     LoadSubproject(g_CurrentSubproject);
-    ShowTaskDetails(g_CurrentTask);
+    ShowDetailsBeforeRedraw();
     RedrawAfterDuration(heldColumn);
 }
 
@@ -324,7 +337,7 @@ void CommitSummaryDurationEntry()
     StoreSubproject(g_CurrentSubproject);
     if (!IsTaskSelected()) return;
     TaskRecord record = GetTask(g_StoreFiles, CurrentStoreRecord());
-    ControlState& box = Main()["Text5"];
+    ControlState& box = Main()[kTaskDurationBox];
     int16_t days = 0, slots = 0;
     const std::string parsed = ParseDurationText(box.text, days, slots, DaysFlag());
     const char* refusal =
@@ -352,7 +365,7 @@ void CommitStartDateEntry()
     if (!PrepareDateEntry()) return;
     TaskRecord record = GetTask(g_SubprojectFiles, g_CurrentTask);
     double typed = 0;
-    if (!ParseDateText(Main()["Text6"].text, typed)) {
+    if (!ParseDateText(Main()[kTaskStartDateBox].text, typed)) {
         if (!IsResourcesTimeLine()) ShowMessage(kNotADate, kOkOnly, "Error");
         UndoEntry();
         RedrawAfterStart();
@@ -360,7 +373,7 @@ void CommitStartDateEntry()
     }
     const double start = WorkingDayOf(CenturyWindow(typed));
     int16_t clock = 0;
-    if (LowerCase(TimeTextToClockSlot(Main()["Text3"].text, clock, 0)) == "error") {
+    if (LowerCase(TimeTextToClockSlot(Main()[kTaskStartTimeBox].text, clock, 0)) == "error") {
         ShowMessage(kStartOutsideHours, kOkOnly, "Error");
         UndoEntry();
         RedrawAfterStart();
@@ -404,15 +417,15 @@ void CommitEndDateEntry()
     if (!PrepareDateEntry()) return;
     TaskRecord record = GetTask(g_SubprojectFiles, g_CurrentTask);
     double typed = 0;
-    if (!ParseDateText(Main()["Text7"].text, typed)) {
+    if (!ParseDateText(Main()[kTaskEndDateBox].text, typed)) {
         ShowMessage(kNotADate, kOkOnly, "Error");
         UndoEntry();
         return;
     }
     const double end = WorkingDayOf(CenturyWindow(typed));
     int16_t endClock = 0, startClock = 0;
-    const std::string endTime = TimeTextToClockSlot(Main()["Text8"].text, endClock, 0);
-    TimeTextToClockSlot(Main()["Text3"].text, startClock, 0);
+    const std::string endTime = TimeTextToClockSlot(Main()[kTaskEndTimeBox].text, endClock, 0);
+    TimeTextToClockSlot(Main()[kTaskStartTimeBox].text, startClock, 0);
     if (LowerCase(endTime) == "error") return RefuseEnd(kEndTimeUnreadable);
     if (endClock == startClock && record.StartDate == end) ++endClock;
     const int16_t endSlot = EndWorkSlot(end, endClock);
@@ -432,17 +445,17 @@ void CommitTaskDescription()
 {
     if (!IsTaskSelected()) return;
     TaskRecord record = GetTask(g_SubprojectFiles, g_CurrentTask);
-    const std::string name = FixedText(NameFromBox(Main()["Text4"].text), kTaskNameWidth);
+    const std::string name = FixedText(NameFromBox(Main()[kTaskNameBox].text), kTaskNameWidth);
     if (record.Name != name) g_ProjectDirty = -1;
     record.Name = name;
     PutTask(g_SubprojectFiles, g_CurrentTask, record);
     if (g_CurrentView == "pert") {
         RedrawPertChart(0);
     } else if (IsTimeSheetView(g_CurrentView)) {
-        const ControlState kept = Main()["Text4"];
+        const ControlState kept = Main()[kTaskNameBox];
         PaintTimeSheetChart(g_TimelineStartDate);
-        Main()["Text4"].text = kept.text;
-        Main()["Text4"].selStart = kept.selStart;
+        Main()[kTaskNameBox].text = kept.text;
+        Main()[kTaskNameBox].selStart = kept.selStart;
     }
 }
 

@@ -6,6 +6,7 @@
 #include "calendar/TimeTexts.h"
 #include "costs/Money.h"
 #include "mainwindow/HintBar.h"
+#include "mainwindow/MainControls.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/TaskDetails.h"
 #include "planning/CellSelection.h"
@@ -51,7 +52,7 @@ constexpr const char* kHintLinkOnRelease = "Releasing mouse button over an exist
 constexpr const char* kHintTaskNoDrag =
     "Use Left Mouse button to start a link between tasks. Right mouse button to drag/relocate a task.";
 
-ControlState& Main(const char* control) { return Form("F_MAIN1")[control]; }
+ControlState& Main(const char* control) { return Form(kMainForm)[control]; }
 
 // The screen cell under a pointer position: Int rounds down.
 int16_t CellOf(double position) { return static_cast<int16_t>(std::floor(position)); }
@@ -76,16 +77,16 @@ Pointer ClampedPointer(double x, double y)
 
 // ---- Line2 and Label19 live in Picture3's cell units; the model keeps twips ----
 
-double CellWidthTwips() { return g_GridCols > 0 ? Main("Picture3").width / static_cast<double>(g_GridCols) : 0; }
-double CellHeightTwips() { return g_GridRows > 0 ? Main("Picture3").height / static_cast<double>(g_GridRows) : 0; }
+double CellWidthTwips() { return g_GridCols > 0 ? Main(kPlanningGrid).width / static_cast<double>(g_GridCols) : 0; }
+double CellHeightTwips() { return g_GridRows > 0 ? Main(kPlanningGrid).height / static_cast<double>(g_GridRows) : 0; }
 int AcrossTwips(double cells) { return static_cast<int>(RoundBankers(cells * CellWidthTwips())); }
 int DownTwips(double cells) { return static_cast<int>(RoundBankers(cells * CellHeightTwips())); }
 
-bool DragArmed() { return Main("Line2").visible; }
+bool DragArmed() { return Main(kDragLine).visible; }
 
 void ArmDragLine(const Pointer& at)
 {
-    ControlState& line = Main("Line2");
+    ControlState& line = Main(kDragLine);
     line.visible = true;
     line.x1 = line.x2 = AcrossTwips(at.col + 0.5);
     line.y1 = line.y2 = DownTwips(at.row + 0.5);
@@ -93,21 +94,21 @@ void ArmDragLine(const Pointer& at)
 
 void MoveDragLineEnd(const Pointer& at)
 {
-    ControlState& line = Main("Line2");
+    ControlState& line = Main(kDragLine);
     line.x2 = AcrossTwips(at.col + 0.5);
     line.y2 = DownTwips(at.row + 0.5);
 }
 
 bool DragLineLeftItsStart()
 {
-    const ControlState& line = Main("Line2");
+    const ControlState& line = Main(kDragLine);
     return line.x2 != line.x1 || line.y2 != line.y1;
 }
 
 void CancelDrag()
 {
     g_DragSourceTask = 0;
-    Main("Line2").visible = false;
+    Main(kDragLine).visible = false;
 }
 
 // The floating box: its size in cells and its text; placed by PlaceFloatingBox.
@@ -119,7 +120,7 @@ struct FloatingBox {
 
 void ApplyFloatingBox(const FloatingBox& box, const Pointer& at)
 {
-    ControlState& label = Main("Label19");
+    ControlState& label = Main(kCellInfoBox);
     label.caption = box.caption;
     label.visible = box.shown;
     // It opens to the lower right of the pointer's cell, and to the left and
@@ -224,13 +225,13 @@ void ShowMoveHint(int button, int16_t target, int16_t source)
 void ShowDropCaption(const char* caption)
 {
     if (g_TaskCount <= kSlowDropTasks) return;
-    Main("Label5").caption = caption;
+    Main(kGridHeader).caption = caption;
     CurrentServices().Yield();
 }
 
 void RestoreGridHeader()
 {
-    ControlState& header = Main("Label5");
+    ControlState& header = Main(kGridHeader);
     if (header.caption == kGridHeader) return;
     header.caption = kGridHeader;
     CurrentServices().Yield();
@@ -296,7 +297,7 @@ void Drop(int button, const Pointer& at)
     int16_t source = g_DragSourceTask;
     int16_t target = at.task();
     CancelDrag();
-    Main("Label19").visible = false;
+    Main(kCellInfoBox).visible = false;
     CurrentServices().Yield();
     if (source > 0 && button == kLeftButton && target >= 1 && target != source) LinkTasks(source, target, at);
     else if (source > 0 && button == kLeftButton && target == 0) AddLinkedTask(source, at);
@@ -358,14 +359,14 @@ void PageRows(int direction)
 void GridGotFocus()
 {
     g_RowTitleHasFocus = 0;
-    Main("Command12(0)").enabled = Main("Command12(1)").enabled = false;
+    Main(kPromoteButton).enabled = Main(kDemoteButton).enabled = false;
 }
 
 void GridMouseDown(int button, double x, double y)
 {
     if (IsBusy()) return;
     BeginBusy();
-    Main("Label19").visible = false;
+    Main(kCellInfoBox).visible = false;
     Pointer at = PointerAt(x, y);
     SelectPlanningCell(at.col, at.row);
     g_DragSourceTask = at.task();
@@ -373,7 +374,7 @@ void GridMouseDown(int button, double x, double y)
     if (button == kRightButton && g_DragSourceTask == 1) g_DragSourceTask = 0;
     if (g_DragSourceTask > 0) {
         ArmDragLine(at);
-        ControlState& box = Main("Label19");
+        ControlState& box = Main(kCellInfoBox);
         box.left = AcrossTwips(at.col + 0.5);
         box.top = DownTwips(at.row);
     }
@@ -382,12 +383,12 @@ void GridMouseDown(int button, double x, double y)
 
 void GridMouseMove(int button, double x, double y)
 {
-    Main("Text1").visible = false;
+    Main(kTooltipBox).visible = false;
     g_TooltipItem = -1;
     if (IsBusy()) return;
     BeginBusy();
     Pointer at = ClampedPointer(x, y);
-    Main("Label19").visible = false;
+    Main(kCellInfoBox).visible = false;
     MoveDragLineEnd(at);
     int16_t target = at.task();
     ShowMoveHint(button, target, g_DragSourceTask);
@@ -426,9 +427,9 @@ void GridKeyPress(int character)
 {
     if (IsBusy()) return;
     BeginBusy();
-    ControlState& name = Main("Text4");
+    ControlState& name = Main(kTaskNameBox);
     if (character >= kLowestTypedKey && character <= kHighestTypedKey && name.enabled) {
-        SetFocusTo("F_MAIN1", "Text4");
+        SetFocusTo(kMainForm, kTaskNameBox);
         name.text += static_cast<char>(character);
         name.selStart = static_cast<int>(Trim(name.text).size());
         name.selLength = 0;
@@ -439,16 +440,16 @@ void GridKeyPress(int character)
 void RegisterGridGestures()
 {
     auto on = [](const char* control, EventKind kind, EventHandler handler) {
-        SetEventHandler("F_MAIN1", control, kind, std::move(handler));
+        SetEventHandler(kMainForm, control, kind, std::move(handler));
     };
-    on("Picture3", EventKind::GotFocus, [](ControlEvent&) { GridGotFocus(); });
-    on("Picture3", EventKind::MouseDown, [](ControlEvent& e) { GridMouseDown(e.button, e.x, e.y); });
-    on("Picture3", EventKind::MouseMove, [](ControlEvent& e) { GridMouseMove(e.button, e.x, e.y); });
-    on("Picture3", EventKind::MouseUp, [](ControlEvent& e) { GridMouseUp(e.button, e.x, e.y); });
-    on("Picture3", EventKind::KeyUp, [](ControlEvent& e) { GridKeyUp(e.keyCode); });
-    on("Picture3", EventKind::KeyPress, [](ControlEvent& e) { GridKeyPress(e.keyCode); });
-    on("Picture4", EventKind::MouseMove, [](ControlEvent&) {
-        Main("Text1").visible = false;
+    on(kPlanningGrid, EventKind::GotFocus, [](ControlEvent&) { GridGotFocus(); });
+    on(kPlanningGrid, EventKind::MouseDown, [](ControlEvent& e) { GridMouseDown(e.button, e.x, e.y); });
+    on(kPlanningGrid, EventKind::MouseMove, [](ControlEvent& e) { GridMouseMove(e.button, e.x, e.y); });
+    on(kPlanningGrid, EventKind::MouseUp, [](ControlEvent& e) { GridMouseUp(e.button, e.x, e.y); });
+    on(kPlanningGrid, EventKind::KeyUp, [](ControlEvent& e) { GridKeyUp(e.keyCode); });
+    on(kPlanningGrid, EventKind::KeyPress, [](ControlEvent& e) { GridKeyPress(e.keyCode); });
+    on(kRowTitlesPane, EventKind::MouseMove, [](ControlEvent&) {
+        Main(kTooltipBox).visible = false;
         g_TooltipItem = -1;
     });
 }

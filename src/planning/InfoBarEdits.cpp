@@ -7,6 +7,7 @@
 #include "calendar/Calendar.h"
 #include "calendar/TimeTexts.h"
 #include "calendar/WorkTable.h"
+#include "mainwindow/MainControls.h"
 #include "mainwindow/MainLayout.h"
 #include "mainwindow/SummaryTimeLine.h"
 #include "mainwindow/TaskDetails.h"
@@ -36,7 +37,7 @@ constexpr const char* kHasPredecessors = "Cannot Set Start Date or Time\r\nof a 
 constexpr const char* kStartOutsideHours =
     "Invalid Entry. The selected time is\n\routside the specified working hours for this day.";
 
-FormState& Main() { return Form("F_MAIN1"); }
+FormState& Main() { return Form(kMainForm); }
 
 // Gives a box the focus when it takes input; with moveCaret the caret goes to the
 // end when it stands at the start.
@@ -44,7 +45,7 @@ void FocusBox(const char* name, bool onlyWhenAtStart)
 {
     ControlState& box = Main()[name];
     if (!box.enabled) return;
-    SetFocusTo("F_MAIN1", name);
+    SetFocusTo(kMainForm, name);
     if (!onlyWhenAtStart || box.selStart == 0) box.selStart = static_cast<int>(box.text.size());
 }
 
@@ -91,7 +92,7 @@ void CommitProjectRowDuration()
     if (project == 0) return;
     if (HasDetailedSchedule(project)) {
         ShowMessage(DetailedScheduleNotice(row, project), kOkOnly, "Notice");
-        ControlState& box = Main()["Text5"];
+        ControlState& box = Main()[kTaskDurationBox];
         box.text = Trim(StrInt(GetTask(g_SubprojectFiles, row).DurationDays));
         box.selStart = static_cast<int>(box.text.size());
         return;
@@ -179,7 +180,7 @@ void EditTaskDuration(int keyCode)
         CommitDurationEntry();
         g_ProjectDirty = -1;
         g_DurationEditPending = 0;
-        FocusBox("Text5", false);
+        FocusBox(kTaskDurationBox, false);
     }
     EndBusy();
 }
@@ -191,7 +192,7 @@ void EditTaskStartDate(int keyCode)
         CommitStartDateEntry();
         if (!g_StartEntryError.empty()) ShowMessage(g_StartEntryError, kOkOnly, "Error");
         g_ProjectDirty = -1;
-        FocusBox("Text6", true);
+        FocusBox(kTaskStartDateBox, true);
     });
 }
 
@@ -204,13 +205,13 @@ void EditTaskStartTime(int keyCode)
         const std::string startTime = WorkSlotToTimeText(kept.StartSlot, kept.StartDate, 0, zero);
         const std::string endTime = WorkSlotToTimeText(kept.EndSlot, kept.EndDate, -1, zero);
         CommitStartDateEntry();
-        if (Main()["Text3"].text == "error" || !g_StartEntryError.empty()) {
-            Main()["Text3"].text = startTime;
-            Main()["Text8"].text = endTime;
+        if (Main()[kTaskStartTimeBox].text == "error" || !g_StartEntryError.empty()) {
+            Main()[kTaskStartTimeBox].text = startTime;
+            Main()[kTaskEndTimeBox].text = endTime;
             ShowMessage(kStartOutsideHours, kOkOnly, "Error");
             UndoDateEntry();
         }
-        if (Main().enabled) FocusBox("Text3", true);
+        if (Main().enabled) FocusBox(kTaskStartTimeBox, true);
         g_ProjectDirty = -1;
     });
 }
@@ -222,20 +223,20 @@ void EditTaskEnd(int keyCode, const std::string& boxKey)
         const int16_t zero = kept.StartDate == kept.EndDate && kept.StartSlot == kept.EndSlot ? -1 : 0;
         const std::string endDate = ShortDateText(kept.EndDate);
         const std::string endTime = WorkSlotToTimeText(kept.EndSlot, kept.EndDate, -1, zero);
-        const std::string duration = Main()["Text5"].text;
+        const std::string duration = Main()[kTaskDurationBox].text;
         CommitEndDateEntry();
-        if (Main()["Text7"].text == "error" || Main()["Text8"].text == "error") {
-            Main()["Text8"].text = endTime;
-            Main()["Text7"].text = endDate;
-            Main()["Text5"].text = duration;
+        if (Main()[kTaskEndDateBox].text == "error" || Main()[kTaskEndTimeBox].text == "error") {
+            Main()[kTaskEndTimeBox].text = endTime;
+            Main()[kTaskEndDateBox].text = endDate;
+            Main()[kTaskDurationBox].text = duration;
             UndoDateEntry();
             return;
         }
         CommitDurationEntry();
-        Main()["Label24"].caption = g_DurationInHours == 0 ? "Days" : "Hours";
+        Main()[kTaskDurationUnit].caption = g_DurationInHours == 0 ? "Days" : "Hours";
         const std::string key = LowerCase(boxKey);
-        if (key == "d") FocusBox("Text7", true);
-        else if (key == "h") FocusBox("Text8", true);
+        if (key == "d") FocusBox(kTaskEndDateBox, true);
+        else if (key == "h") FocusBox(kTaskEndTimeBox, true);
         g_ProjectDirty = -1;
     });
 }

@@ -3,10 +3,12 @@
 #include "app/Options.h"
 #include "app/Preferences.h"
 #include "app/Values.h"
+#include "mainwindow/MainControls.h"
 #include "mainwindow/TaskDetails.h"
 #include "planning/PlanningView.h"
 #include "platform/Forms.h"
 #include "store/Workspace.h"
+#include "timeline/TimelineControls.h"
 #include "timeline/TimelineWindowState.h"
 
 namespace tw {
@@ -15,17 +17,17 @@ namespace {
 
 // The style entries of both windows, for styles 1, 2 and 3.
 constexpr const char* kStyleMarks[2][4] = {
-    {"F_MAIN1", "m1_TaskStyleNumbers", "m1_TaskStyleOutline", "m1_TaskStyleOutlineIndented"},
+    {kMainForm, "m1_TaskStyleNumbers", "m1_TaskStyleOutline", "m1_TaskStyleOutlineIndented"},
     {"F_Timeline2", "m3_TaskStyleNumbers", "m3_TaskStyleOutline", "m3_TaskStyleOutlineIndented"},
 };
 
 void ShowOutlineButtons(bool indented)
 {
-    FormState& main = Form("F_MAIN1");
-    main["Command12(0)"].enabled = main["Command12(1)"].enabled = indented;
-    FormState& timeline = Form("F_Timeline2");
-    timeline["Command4(0)"].visible = timeline["Command4(1)"].visible = indented;
-    timeline["Command4(2)"].visible = timeline["Command4(3)"].visible = false;
+    FormState& main = Form(kMainForm);
+    main[kPromoteButton].enabled = main[kDemoteButton].enabled = indented;
+    FormState& timeline = Form(kTimelineForm);
+    timeline[ControlName(kTimelineOutlineButton, 0)].visible = timeline[ControlName(kTimelineOutlineButton, 1)].visible = indented;
+    timeline[ControlName(kTimelineOutlineButton, 2)].visible = timeline[ControlName(kTimelineOutlineButton, 3)].visible = false;
 }
 
 }  // namespace
@@ -39,8 +41,8 @@ void ShowNumberingStyleChecks(int16_t style)
     }
     ShowOutlineButtons(style == 3);
     g_DisplaySummaryInfo = style == 1 ? 0 : -1;
-    Form("F_MAIN1")["m1_TimelineDisplaySummaryInformation"].checked = g_DisplaySummaryInfo != 0;
-    Form("F_Timeline2")["m3_DisplaySummaryInformation"].checked = g_DisplaySummaryInfo != 0;
+    Form(kMainForm)["m1_TimelineDisplaySummaryInformation"].checked = g_DisplaySummaryInfo != 0;
+    Form(kTimelineForm)["m3_DisplaySummaryInformation"].checked = g_DisplaySummaryInfo != 0;
 }
 
 void SetTaskNumberingStyle(int16_t style)

@@ -4,6 +4,7 @@
 #include "app/Values.h"
 #include "charts/LinkRouting.h"
 #include "charts/PertChart.h"
+#include "mainwindow/MainControls.h"
 #include "mainwindow/MainLayout.h"
 #include "planning/CellSelection.h"
 #include "planning/PlanningGrid.h"
@@ -67,7 +68,7 @@ void SelectSameScreenCell(const GridCell& before, GridCommand command)
 
 void FocusGridWhenEnabled()
 {
-    if (Form("F_MAIN1")["Picture3"].enabled) SetFocusTo("F_MAIN1", "Picture3");
+    if (Form(kMainForm)[kPlanningGrid].enabled) SetFocusTo(kMainForm, kPlanningGrid);
 }
 
 // After a row removal the title box of the row above the selected one takes the
@@ -76,7 +77,7 @@ void FocusGridWhenEnabled()
 void FocusAfterRowRemoval()
 {
     int box = g_SelectedRow - 2 - g_FirstVisibleRow;
-    if (g_RowTitleHasFocus != 0 && box >= 0 && box < g_GridRows) SetFocusTo("F_MAIN1", ControlName("Text2", box));
+    if (g_RowTitleHasFocus != 0 && box >= 0 && box < g_GridRows) SetFocusTo(kMainForm, ControlName(kRowTitleBox, box));
     else FocusGridWhenEnabled();
 }
 

@@ -3,6 +3,7 @@
 #include "app/Values.h"
 #include "charts/PertChart.h"
 #include "mainwindow/ControlStates.h"
+#include "mainwindow/MainControls.h"
 #include "mainwindow/ScrollPanels.h"
 #include "planning/CellSelection.h"
 #include "planning/PlanningView.h"
@@ -63,8 +64,8 @@ constexpr ControlStateCell kHidden{Visibility::Hidden, Enabling::Keep};
 constexpr ControlStateCell kOn{Visibility::Keep, Enabling::On};
 constexpr LayoutMenuRow kLayoutMenuRows[] = {
     // control, state
-    {"PB1(0)", kShownOn},
-    {"Picture10(0)", kHidden},
+    {kProjectListButton, kShownOn},
+    {kOpenIcon, kHidden},
     {"m1_New", kHiddenOff},
     {"M1_Open", kHiddenOff},
     {"M1_Save", kHiddenOff},
@@ -82,8 +83,8 @@ constexpr LayoutMenuRow kLayoutMenuRows[] = {
     {"m1_Window", kHiddenOff},
     {"m1_Print", kHidden},
     {"m1_QuickStart", kShownOn},
-    {"Picture10(0)", kOn},
-    {"Picture10(1)", kOn},
+    {kOpenIcon, kOn},
+    {kSaveIcon, kOn},
 };
 
 const ClassLayout& ClassLayoutOf(int16_t sizeClass)
@@ -132,18 +133,18 @@ void LayOutBarsAndFillers(PlanningLayout& layout, int verticalBarWidth, int hori
 
 void ApplyPanels(FormState& main, const PlanningLayout& layout)
 {
-    Place(main["Picture21"], layout.splitter);
-    Place(main["Picture3"], layout.grid);
-    Place(main["Label5"], layout.gridHeader);
-    Place(main["Picture4"], layout.titles);
-    Place(main["Label4"], layout.titleHeader);
-    Place(main[ControlName("Command12", 0)], layout.promote);
-    Place(main[ControlName("Command12", 1)], layout.demote);
+    Place(main[kPlanningSplitter], layout.splitter);
+    Place(main[kPlanningGrid], layout.grid);
+    Place(main[kGridHeader], layout.gridHeader);
+    Place(main[kRowTitlesPane], layout.titles);
+    Place(main[kRowTitlesHeader], layout.titleHeader);
+    Place(main[ControlName(kOutlineLevelButton, 0)], layout.promote);
+    Place(main[ControlName(kOutlineLevelButton, 1)], layout.demote);
 }
 
 void ApplySelectionMarker(FormState& main, const PlanningLayout& layout)
 {
-    ControlState& marker = main["Label22"];
+    ControlState& marker = main[kSelectionMarker];
     marker.visible = false;
     Place(marker, layout.marker);
     PlaceSelectionLabel(1, 1);
@@ -151,22 +152,22 @@ void ApplySelectionMarker(FormState& main, const PlanningLayout& layout)
 
 void ApplyBarsAndFillers(FormState& main, const PlanningLayout& layout)
 {
-    for (const char* bar : {"VScroll1", "HScroll1"}) main[bar].visible = true;
-    Place(main["VScroll1"], layout.verticalBar);
-    Place(main["HScroll1"], layout.horizontalBar);
+    for (const char* bar : {kRowRangeBar, kPeriodRangeBar}) main[bar].visible = true;
+    Place(main[kRowRangeBar], layout.verticalBar);
+    Place(main[kPeriodRangeBar], layout.horizontalBar);
     InitVerticalScrollPanel();
     InitHorizontalScrollPanel();
     const TwipsRect fillers[] = {layout.corner, layout.underTitles, layout.headerEnd};
     for (int i = 0; i <= 2; ++i) {
-        ControlState& filler = main[ControlName("Command7", i)];
+        ControlState& filler = main[ControlName(kCornerFiller, i)];
         Place(filler, fillers[i]);
         filler.visible = i != 1;
         filler.enabled = false;
         filler.caption.clear();
     }
-    for (const char* under : {"HScroll2", "Label33"}) Place(main[under], layout.underTitles);
-    main["HScroll2"].visible = false;
-    main["Label33"].caption.clear();
+    for (const char* under : {kUnderTitlesBar, kUnderTitlesCaption}) Place(main[under], layout.underTitles);
+    main[kUnderTitlesBar].visible = false;
+    main[kUnderTitlesCaption].caption.clear();
 }
 
 void ResetPertWindow()
@@ -213,10 +214,10 @@ PlanningLayout ComputePlanningLayout(int16_t sizeClass, bool resetSplitter, cons
 
 void LayoutPlanningView(bool resetSplitter)
 {
-    FormState& main = Form("F_MAIN1");
-    PlanningLayout layout = ComputePlanningLayout(g_DisplaySizeClass, resetSplitter, RectOf(main["Picture21"]),
-                                                  main["Label4"].height, main["VScroll1"].width,
-                                                  main["HScroll1"].height);
+    FormState& main = Form(kMainForm);
+    PlanningLayout layout = ComputePlanningLayout(g_DisplaySizeClass, resetSplitter, RectOf(main[kPlanningSplitter]),
+                                                  main[kRowTitlesHeader].height, main[kRowRangeBar].width,
+                                                  main[kPeriodRangeBar].height);
     g_SplitterOffset = layout.splitterOffset;
     g_GridCols = layout.gridCols;
     g_GridRows = layout.gridRows;
@@ -273,7 +274,7 @@ void DeriveCellGeometry()
 // is set on every use rather than once per layout.
 Surface& PlanningGridSurface()
 {
-    Surface& grid = CurrentServices().ControlSurface("F_MAIN1", "Picture3");
+    Surface& grid = CurrentServices().ControlSurface(kMainForm, kPlanningGrid);
     grid.Scale(0, 0, g_GridCols, g_GridRows);
     return grid;
 }

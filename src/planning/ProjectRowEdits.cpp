@@ -3,11 +3,13 @@
 #include "app/Translation.h"
 #include "app/Values.h"
 #include "calendar/TimeTexts.h"
+#include "mainwindow/MainControls.h"
 #include "planning/DurationEntry.h"
 #include "platform/Events.h"
 #include "platform/Forms.h"
 #include "platform/Services.h"
 #include "projectlist/ProjectListDisplay.h"
+#include "projectlist/SummaryControls.h"
 #include "store/Paging.h"
 #include "store/TaskSafetyCopy.h"
 #include "store/WorkFiles.h"
@@ -19,7 +21,6 @@ namespace tw {
 
 namespace {
 
-constexpr const char* kListForm = "F_Summary";
 // Lines joined by LF CR, as this notice has always been written.
 constexpr const char* kDetailedScheduleNotice =
     "This Project has a detailed schedule.\n\rThe End Date shown here is based on the tasks \n\r"
@@ -30,11 +31,17 @@ struct BoxPair {
     const char* panel;
     const char* infoBar;
 };
-constexpr BoxPair kStartDateFirst[] = {{"Text6", "Text6"}, {"Text9", "Text3"}, {"Text8", "Text7"}, {"Text10", "Text8"}};
-constexpr BoxPair kStartTimeFirst[] = {{"Text9", "Text3"}, {"Text6", "Text6"}, {"Text8", "Text7"}, {"Text10", "Text8"}};
+constexpr BoxPair kStartDateFirst[] = {{kStartDateBox, kTaskStartDateBox},
+                                       {kStartTimeBox, kTaskStartTimeBox},
+                                       {kEndDateBox, kTaskEndDateBox},
+                                       {kEndTimeBox, kTaskEndTimeBox}};
+constexpr BoxPair kStartTimeFirst[] = {{kStartTimeBox, kTaskStartTimeBox},
+                                       {kStartDateBox, kTaskStartDateBox},
+                                       {kEndDateBox, kTaskEndDateBox},
+                                       {kEndTimeBox, kTaskEndTimeBox}};
 
-ControlState& Panel(const char* box) { return Form(kListForm)[box]; }
-ControlState& InfoBar(const char* box) { return Form("F_MAIN1")[box]; }
+ControlState& Panel(const char* box) { return Form(kSummaryForm)[box]; }
+ControlState& InfoBar(const char* box) { return Form(kMainForm)[box]; }
 
 void CopyIntoInfoBar(const BoxPair (&pairs)[4])
 {
@@ -55,7 +62,7 @@ void FinishPanelEdit(const char* box)
     g_ProjectDirty = -1;
     ControlState& control = Panel(box);
     if (!control.enabled) return;
-    SetFocusTo(kListForm, box);
+    SetFocusTo(kSummaryForm, box);
     if (control.selStart == 0) control.selStart = static_cast<int>(control.text.size());
 }
 
@@ -82,7 +89,7 @@ void EditProjectStartDate(int16_t keyCode)
     CopyIntoInfoBar(kStartDateFirst);
     CommitStartDateEntry();
     if (!g_StartEntryError.empty()) ShowMessage(g_StartEntryError, kOkOnly, "Error");
-    FinishPanelEdit("Text6");
+    FinishPanelEdit(kStartDateBox);
 }
 
 // A start time the day has no working time for is refused with the info bar's
@@ -101,12 +108,12 @@ void EditProjectStartTime(int16_t keyCode)
     CommitStartDateEntry();
     if (!g_StartEntryError.empty()) ShowMessage(g_StartEntryError, kOkOnly, "Error");
     if (StoredStartTimeText(zero) == "error" || !g_StartEntryError.empty()) {
-        InfoBar("Text3").text = startText;
-        InfoBar("Text8").text = endText;
+        InfoBar(kTaskStartTimeBox).text = startText;
+        InfoBar(kTaskEndTimeBox).text = endText;
         RestoreTasks();
         LoadSubproject(g_CurrentSubproject);
     }
-    FinishPanelEdit("Text9");
+    FinishPanelEdit(kStartTimeBox);
 }
 
 void EditProjectDuration(int16_t keyCode)
@@ -116,17 +123,17 @@ void EditProjectDuration(int16_t keyCode)
         g_DurationEditPending = -1;
         return;
     }
-    InfoBar("Text5").text = Panel("Text7").text;
+    InfoBar(kTaskDurationBox).text = Panel(kDurationBox).text;
     CurrentServices().Yield();
     CommitDurationEntry();
-    Panel("Text7").text = InfoBar("Text5").text;
-    FinishPanelEdit("Text7");
+    Panel(kDurationBox).text = InfoBar(kTaskDurationBox).text;
+    FinishPanelEdit(kDurationBox);
     g_DurationEditPending = 0;
 }
 
-void EditProjectEndDate(int16_t keyCode) { CommitEnd(keyCode, "Text8"); }
+void EditProjectEndDate(int16_t keyCode) { CommitEnd(keyCode, kEndDateBox); }
 // The end time shows what the tasks of a detailed schedule give, as the end date
 // does: it refuses them the same way rather than rewrite the project's task 1.
-void EditProjectEndTime(int16_t keyCode) { CommitEnd(keyCode, "Text10"); }
+void EditProjectEndTime(int16_t keyCode) { CommitEnd(keyCode, kEndTimeBox); }
 
 }  // namespace tw

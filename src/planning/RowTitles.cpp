@@ -4,6 +4,7 @@
 #include "app/Options.h"
 #include "app/Values.h"
 #include "mainwindow/HintBar.h"
+#include "mainwindow/MainControls.h"
 #include "mainwindow/MainLayout.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/ScrollPanels.h"
@@ -39,8 +40,8 @@ constexpr const char* kOutlineHeaderHint = "This is used to provide a top-level 
 constexpr const char* kTasksHeaderHint =
     "Each box below can represent a task. RED=Critical Path. BLUE = Non-Critical.";
 
-ControlState& TitleBox(int box) { return Form("F_MAIN1")[ControlName("Text2", box)]; }
-ControlState& NumberLabel(int box) { return Form("F_MAIN1")[ControlName("Label11", box)]; }
+ControlState& TitleBox(int box) { return Form(kMainForm)[ControlName(kRowTitleBox, box)]; }
+ControlState& NumberLabel(int box) { return Form(kMainForm)[ControlName(kRowNumberLabel, box)]; }
 
 int16_t GridRowOfBox(int box) { return static_cast<int16_t>(box + g_FirstVisibleRow); }
 int16_t OutlineRowOfBox(int box) { return static_cast<int16_t>(box + g_FirstVisibleRow + 1); }
@@ -74,7 +75,7 @@ void ShowPanelRow(int box, int16_t row)
 std::string TypedTitle(int16_t row)
 {
     if (g_CurrentView == "entry") return TitleBox(row - g_FirstVisibleRow).text;
-    if (IsTimeSheetView(g_CurrentView)) return StripOutlinePrefix(Form("F_MAIN1")["TextT1"].text);
+    if (IsTimeSheetView(g_CurrentView)) return StripOutlinePrefix(Form(kMainForm)["TextT1"].text);
     return "";
 }
 
@@ -104,7 +105,7 @@ void RenameMirroredTask(const std::string& title)
     TaskRecord task = GetTask(g_SubprojectFiles, g_RowLabelTask);
     task.Name = FixedText(title, kTaskNameWidth);
     PutTask(g_SubprojectFiles, g_RowLabelTask, task);
-    Form("F_MAIN1")["Text4"].text = Trim(task.Name);
+    Form(kMainForm)[kTaskNameBox].text = Trim(task.Name);
 }
 
 // Making the row's task lets window events run (the links are routed), so keys
@@ -121,8 +122,8 @@ void TakeKeysTypedMeanwhile(int16_t row, std::string title)
 
 void EnablePromoteDemote(bool enabled)
 {
-    FormState& main = Form("F_MAIN1");
-    main["Command12(0)"].enabled = main["Command12(1)"].enabled = enabled;
+    FormState& main = Form(kMainForm);
+    main[kPromoteButton].enabled = main[kDemoteButton].enabled = enabled;
 }
 
 void SelectTaskCell(int16_t task)
@@ -143,7 +144,7 @@ void PutCaretAtEnd(int box)
 // a box that already holds the focus gets no new GotFocus from the window.
 void FocusTitleBox(int box)
 {
-    SetFocusTo("F_MAIN1", ControlName("Text2", box));
+    SetFocusTo(kMainForm, ControlName(kRowTitleBox, box));
     EnterRowTitle(box);
 }
 
@@ -211,7 +212,7 @@ void PageDownKey()
         return;
     }
     g_SelectedRow = static_cast<int16_t>(g_FirstVisibleRow + g_GridRows);
-    SetFocusTo("F_MAIN1", ControlName("Text2", g_GridRows - 1));
+    SetFocusTo(kMainForm, ControlName(kRowTitleBox, g_GridRows - 1));
 }
 
 bool IsMovingKey(int keyCode)
@@ -237,9 +238,9 @@ void TypeTitleKey(int box)
 
 void HideHoverBoxes(bool tooltip, bool infoBox)
 {
-    FormState& main = Form("F_MAIN1");
-    if (tooltip) main["Text1"].visible = false;
-    if (infoBox) main["Label19"].visible = false;
+    FormState& main = Form(kMainForm);
+    if (tooltip) main[kTooltipBox].visible = false;
+    if (infoBox) main[kCellInfoBox].visible = false;
 }
 
 }  // namespace
@@ -341,28 +342,28 @@ void PressRowNumber(int box, int button)
 void RegisterRowTitles()
 {
     auto on = [](const char* control, EventKind kind, EventHandler handler) {
-        SetEventHandler("F_MAIN1", control, kind, std::move(handler));
+        SetEventHandler(kMainForm, control, kind, std::move(handler));
     };
-    on("Text2", EventKind::GotFocus, [](ControlEvent& e) { EnterRowTitle(e.index); });
-    on("Text2", EventKind::KeyDown, [](ControlEvent& e) { RowTitleKeyDown(e.index, e.keyCode); });
-    on("Text2", EventKind::KeyUp, [](ControlEvent& e) { RowTitleKeyUp(e.index, e.keyCode); });
-    on("Text2", EventKind::LostFocus, [](ControlEvent&) { g_LabelEdited = 0; });
-    on("Text2", EventKind::MouseUp, [](ControlEvent& e) { ClickRowTitle(e.index); });
-    on("Text2", EventKind::MouseMove, [](ControlEvent&) {
+    on(kRowTitleBox, EventKind::GotFocus, [](ControlEvent& e) { EnterRowTitle(e.index); });
+    on(kRowTitleBox, EventKind::KeyDown, [](ControlEvent& e) { RowTitleKeyDown(e.index, e.keyCode); });
+    on(kRowTitleBox, EventKind::KeyUp, [](ControlEvent& e) { RowTitleKeyUp(e.index, e.keyCode); });
+    on(kRowTitleBox, EventKind::LostFocus, [](ControlEvent&) { g_LabelEdited = 0; });
+    on(kRowTitleBox, EventKind::MouseUp, [](ControlEvent& e) { ClickRowTitle(e.index); });
+    on(kRowTitleBox, EventKind::MouseMove, [](ControlEvent&) {
         HideHoverBoxes(true, true);
         ShowHintBar(kTitleHint, "");
     });
-    on("Label11", EventKind::MouseDown, [](ControlEvent& e) { PressRowNumber(e.index, e.button); });
-    on("Label11", EventKind::MouseMove, [](ControlEvent&) {
+    on(kRowNumberLabel, EventKind::MouseDown, [](ControlEvent& e) { PressRowNumber(e.index, e.button); });
+    on(kRowNumberLabel, EventKind::MouseMove, [](ControlEvent&) {
         HideHoverBoxes(true, false);
         ShowHintBar(kNumberHint, "");
     });
-    on("Label11", EventKind::MouseUp, [](ControlEvent& e) { FocusTitleBox(e.index); });
-    on("Label4", EventKind::MouseMove, [](ControlEvent&) {
+    on(kRowNumberLabel, EventKind::MouseUp, [](ControlEvent& e) { FocusTitleBox(e.index); });
+    on(kRowTitlesHeader, EventKind::MouseMove, [](ControlEvent&) {
         HideHoverBoxes(false, true);
         ShowHintBar(kOutlineHeaderHint, "");
     });
-    on("Label5", EventKind::MouseMove, [](ControlEvent&) {
+    on(kGridHeader, EventKind::MouseMove, [](ControlEvent&) {
         HideHoverBoxes(false, true);
         ShowHintBar(kTasksHeaderHint, "");
     });

@@ -3,6 +3,7 @@
 #include "app/Translation.h"
 #include "charts/LinkRouting.h"
 #include "charts/PertChart.h"
+#include "mainwindow/MainControls.h"
 #include "mainwindow/MainLayout.h"
 #include "planning/OutlineRows.h"
 #include "planning/PlanningGrid.h"
@@ -42,10 +43,10 @@ int16_t TaskAtSelectedCell() { return FindTaskAtCell(g_SelectedCell.row, g_Selec
 
 void ShowTaskButtonsForTask()
 {
-    FormState& main = Form("F_MAIN1");
-    main["Command3(0)"].enabled = true;
-    main["Command3(0)"].caption = "-T";
-    main["Command3(1)"].enabled = true;
+    FormState& main = Form(kMainForm);
+    main[kAddRemoveTaskButton].enabled = true;
+    main[kAddRemoveTaskButton].caption = "-T";
+    main[kInsertTaskButton].enabled = true;
 }
 
 bool RefuseDelete(const char* text)

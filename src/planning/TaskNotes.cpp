@@ -2,6 +2,7 @@
 
 #include "app/Translation.h"
 #include "app/Values.h"
+#include "mainwindow/MainControls.h"
 #include "mainwindow/TaskDetails.h"
 #include "platform/Events.h"
 #include "platform/FormDesign.h"
@@ -17,16 +18,14 @@ namespace tw {
 
 namespace {
 
-constexpr const char* kNotesForm = "F_NOTES";
-constexpr const char* kNotesBox = "Text1";
 constexpr size_t kPreviewChars = 40;
 constexpr int16_t kPictureNoNotes = 1, kPictureNotes = 2;
 
 constexpr DesignedControl kNotesControls[] = {
     // name, left, top, width, height, caption
-    {"Command1(1)", 2940, 180, 1695, 315, "Save/Close"},
-    {"Command1(0)", 1740, 180, 915, 315, "Cancel"},
-    {"Text1", 120, 720, 4515, 2355, ""},
+    {kNotesSaveButton, 2940, 180, 1695, 315, "Save/Close"},
+    {kNotesCancelButton, 1740, 180, 915, 315, "Cancel"},
+    {kNotesBox, 120, 720, 4515, 2355, ""},
 };
 
 void DesignNotesWindow(FormState& form)
@@ -73,15 +72,15 @@ void SaveShownNote()
     PutNotes(g_SubprojectFiles, g_NotesTask, TaskNotesRecord{StoredNoteText(text)});
     g_NotesShownText = text;
     const std::string preview = PreviewOf(text);
-    Form("F_MAIN1")["Label13"].caption = preview;
+    Form(kMainForm)[kNotesPreviewLabel].caption = preview;
     SetNotesButtonState(-1, preview.empty() ? kPictureNoNotes : kPictureNotes);
     CurrentServices().Yield();
 }
 
 void FocusVisibleWindows()
 {
-    const FormState& main = Form("F_MAIN1");
-    if (main.enabled && main.visible) SetFocusTo("F_MAIN1", "");
+    const FormState& main = Form(kMainForm);
+    if (main.enabled && main.visible) SetFocusTo(kMainForm, "");
     const FormState* timeline = FindForm("F_Timeline2");
     if (timeline && timeline->enabled && timeline->visible) SetFocusTo("F_Timeline2", "");
 }
@@ -109,7 +108,7 @@ void OpenTaskNotes()
 
 void CloseTaskNotes(int index)
 {
-    FormState& main = Form("F_MAIN1");
+    FormState& main = Form(kMainForm);
     if (main.visible) {
         main.visible = false;
         CurrentServices().Yield();
@@ -129,7 +128,7 @@ void CloseTaskNotes(int index)
 void UnloadTaskNotes()
 {
     SaveShownNote();
-    Form("F_MAIN1").enabled = true;
+    Form(kMainForm).enabled = true;
     Form(kNotesForm).visible = false;
     CurrentServices().Yield();
     FocusVisibleWindows();
@@ -140,7 +139,7 @@ void UnloadTaskNotes()
 void RegisterTaskNotesWindow()
 {
     RegisterFormDesign(kNotesForm, DesignNotesWindow);
-    SetEventHandler(kNotesForm, "Command1", EventKind::Click, [](ControlEvent& e) { CloseTaskNotes(e.index); });
+    SetEventHandler(kNotesForm, kNotesWindowButton, EventKind::Click, [](ControlEvent& e) { CloseTaskNotes(e.index); });
     SetEventHandler(kNotesForm, "", EventKind::Unload, [](ControlEvent&) { UnloadTaskNotes(); });
 }
 

@@ -8,6 +8,13 @@
 
 namespace tw {
 
+// The notes window F_NOTES and its controls.
+constexpr const char* kNotesForm = "F_NOTES";
+constexpr const char* kNotesBox = "Text1";            // the selected task's notes
+constexpr const char* kNotesWindowButton = "Command1";     // array: 0 Cancel, 1 Save/Close
+constexpr const char* kNotesCancelButton = "Command1(0)";
+constexpr const char* kNotesSaveButton = "Command1(1)";
+
 // Shows the window on g_CurrentTask's note, caret at the end; nothing without a task.
 void OpenTaskNotes();
 // Command1(index): 1 "Save/Close" writes the note, 0 "Cancel" does not; both

@@ -9,6 +9,7 @@
 #include "files/DefaultProject.h"
 #include "files/FileCommands.h"
 #include "files/ProjectOpening.h"
+#include "mainwindow/MainControls.h"
 #include "mainwindow/TaskDetails.h"
 #include "platform/Forms.h"
 #include "platform/Services.h"
@@ -268,13 +269,13 @@ void RenameProjectFromTimeLineView()
     g_CurrentSubproject = g_ListOrder[t];
     LoadSubproject(g_CurrentSubproject);
     g_CurrentTask = 1;
-    g_ProjectSummaries[g_CurrentSubproject].Title = FixedText(Trim(Form("F_MAIN1")["Text4"].text), kSummaryTitleWidth);
+    g_ProjectSummaries[g_CurrentSubproject].Title = FixedText(Trim(Form(kMainForm)[kTaskNameBox].text), kSummaryTitleWidth);
     RecalculateProjectSummaries();
     g_CurrentTask = t;
     BuildTimeSheetRows(0);
     int label = g_TimelineFirstRow + g_TimelineSelRow - 2;
     if (label >= 0 && label < static_cast<int>(g_TimeSheetRowLabels.size()))
-        Form("F_MAIN1")["TextT1"].text = g_TimeSheetRowLabels[label];
+        Form(kMainForm)["TextT1"].text = g_TimeSheetRowLabels[label];
 }
 
 }  // namespace tw

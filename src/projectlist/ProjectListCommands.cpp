@@ -7,7 +7,9 @@
 #include "app/Translation.h"
 #include "app/Values.h"
 #include "calendar/CalendarWindow.h"
+#include "costs/CostControls.h"
 #include "files/FileCommands.h"
+#include "files/SubprojectMenus.h"
 #include "files/WindowHandOver.h"
 #include "mainwindow/HintBar.h"
 #include "mainwindow/InfoWindows.h"
@@ -23,6 +25,7 @@
 #include "projectlist/ProjectTemplates.h"
 #include "projectlist/SummaryControls.h"
 #include "store/Workspace.h"
+#include "timeline/TimelineControls.h"
 #include "timeline/TimelineShell.h"
 #include "timeline/TimelineWindow.h"
 
@@ -77,7 +80,7 @@ void OpenSelectedProjectCosts(int tab)
     OpenTimelineWindowInPlace();
     g_TaskResourcesCaller = "F_Main1";
     OpenTaskResources();
-    Form("F_Timeline2")["SSTab1"].value = tab;
+    Form(kTimelineForm)[kCostTabs].value = tab;
 }
 
 // The selected project in the Timeline window, whose Help menu then offers the help file only.
@@ -279,9 +282,9 @@ void SetTimelineMode(const std::string& mode)
             FormState& form = Form(menu[0]);
             for (int e = 0; e < 3; ++e) form[menu[1 + e]].checked = e == m;
         }
-        Form("F_Timeline2")["PB1(6)"].enabled = key != "resources";
+        Form(kTimelineForm)[kTimelineAssignButton].enabled = key != "resources";
     }
-    Form("F_Timeline2")["Picture7"].visible = false;
+    Form(kTimelineForm)[kCostPanel].visible = false;
     SavePreferences();
 }
 

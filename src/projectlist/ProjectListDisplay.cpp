@@ -210,7 +210,7 @@ void LayoutSummaryForm()
         form[ControlName(kFieldLabel, k)].left = editor.left = 100;
         form[ControlName(kFieldValue, k)].left = editor.width + editor.left + 50;
     }
-    form["Command1"].left = form[kCommentsBox].left = form["Label2"].left = 100;
+    form[kEditFieldNamesButton].left = form[kCommentsBox].left = form[kCommentsCaption].left = 100;
     form["Line2"].x1 = 100;
     form["Line2"].x2 = 5400;
     ControlState& grid = form[kProjectGrid];

@@ -35,8 +35,8 @@ constexpr int kKeyS = 'S';
 constexpr int kMaximised = 2, kMinimised = 1;
 
 // The controls that answer Ctrl+S themselves; elsewhere the window does.
-constexpr const char* kCtrlSControls[] = {"MSFlexGrid1", "Text5", "Text3", "Text2", "Combo1",
-                                          "Text6",       "Text9", "Text7", "Text8", "Text10"};
+constexpr const char* kCtrlSControls[] = {kProjectGrid, kTitleBox, kFieldValue, kCommentsBox, kPercentBox,
+                                          kStartDateBox,       kStartTimeBox, kDurationBox, kEndDateBox, kEndTimeBox};
 
 // Hints by control (array bases serve every element); "-" leaves the hint as it is.
 struct HintEntry {
@@ -45,23 +45,23 @@ struct HintEntry {
 };
 constexpr HintEntry kHints[] = {
     {"", " "},
-    {"Frame2", ""},
-    {"MSFlexGrid1", ""},
-    {"Toolbar1", ""},
-    {"Text5", "Enter project title here or double-click for detail schedule."},
-    {"Command2(0)", "Click to create a new project entry."},
-    {"Command2(1)", "Click to delete highlighted project."},
-    {"Command2(2)", "Click to export the highlighted project to a separate file."},
-    {"Command2(4)", "-"},
-    {"Command2(5)", "-"},
-    {"Label3", "Click to indicate project as 'Important'."},
-    {"Text4", "Make edits then press ENTER or TAB or click somewhare else on the screen."},
-    {"Text2", "Comments/description of Project (up to 1000 characters.)"},
-    {"Text6", "Click here to activate Start-Date-Picker"},
-    {"Text9", "Click here to activate Start-Hour-Picker"},
-    {"Text8", "Click here to activate End-Date-Picker"},
-    {"Text10", "Click here to activate End-Hour-Picker"},
-    {"Text11", "Select % Complete from list or type in a value 0-100"},
+    {kPanelFrame, ""},
+    {kProjectGrid, ""},
+    {kToolbar, ""},
+    {kTitleBox, "Enter project title here or double-click for detail schedule."},
+    {kProjectButtonNames[kAddButton], "Click to create a new project entry."},
+    {kProjectButtonNames[kDeleteButton], "Click to delete highlighted project."},
+    {kProjectButtonNames[kTemplatesButton], "Click to export the highlighted project to a separate file."},
+    {kProjectButtonNames[kUpButton], "-"},
+    {kProjectButtonNames[kDownButton], "-"},
+    {kImportantMark, "Click to indicate project as 'Important'."},
+    {kFieldLabelEditor, "Make edits then press ENTER or TAB or click somewhare else on the screen."},
+    {kCommentsBox, "Comments/description of Project (up to 1000 characters.)"},
+    {kStartDateBox, "Click here to activate Start-Date-Picker"},
+    {kStartTimeBox, "Click here to activate Start-Hour-Picker"},
+    {kEndDateBox, "Click here to activate End-Date-Picker"},
+    {kEndTimeBox, "Click here to activate End-Hour-Picker"},
+    {kPercentCaption, "Select % Complete from list or type in a value 0-100"},
 };
 
 bool IsListRow(int row) { return row >= 1 && row <= g_SubprojectCount; }
@@ -184,7 +184,7 @@ void TitleBoxKeyUp(int keyCode, int shift)
 void OpenDetailSchedule()
 {
     CommitSummaryEdits();
-    g_CallerForm = "F_Summary";
+    g_CallerForm = kSummaryForm;
     int16_t showMainWindow = 0;
     OpenPlanningView(showMainWindow);
 }
@@ -214,7 +214,7 @@ bool SaveOnCtrlS(int keyCode, int shift, const std::string& focusControl)
     if (keyCode != kKeyS || shift != kCtrlMask) return false;
     // A save in the middle of a busy command would write a half-updated project.
     if (IsBusy()) return true;
-    g_CallerForm = "F_Summary";
+    g_CallerForm = kSummaryForm;
     SaveProjectFile();
     SetFocusTo(kSummaryForm, focusControl);
     return true;

@@ -1,5 +1,6 @@
 #include "projectlist/ProjectSorter.h"
 
+#include "app/InfoWindowControls.h"
 #include "app/Options.h"
 #include "app/Translation.h"
 #include "app/Values.h"
@@ -27,7 +28,7 @@ namespace {
 
 constexpr DesignedControl kDesign[] = {
     // name, left, top, width, height, caption
-    {"Label1", 960, 360, 3195, 375, "Re-Order Projects By"},
+    {kSortTitle, 960, 360, 3195, 375, "Re-Order Projects By"},
     {kSortKeyList, 960, 840, 3735, 360, ""},
     {kAscendingOption, 1560, 1440, 2115, 255, "ascending order"},
     {kDescendingOption, 1560, 1740, 2115, 255, "descending order"},
@@ -203,19 +204,19 @@ void OpenSortWindow()
 
 void PrepareProjectSort()
 {
-    FormState& box = Form("F_Announce");
+    FormState& box = Form(kAnnounceForm);
     box.caption = TranslateText("Sort");
-    box["Label1"].caption = TranslateText("Preparing Data to Sort");
-    box["Label1"].visible = true;
+    box[kAnnounceText].caption = TranslateText("Preparing Data to Sort");
+    box[kAnnounceText].visible = true;
     box.visible = true;
     CurrentServices().Yield();
     int16_t current = g_CurrentSubproject;
     StoreSubproject(current);
     g_ProjectSortKeys.assign(static_cast<size_t>(g_SubprojectCount) + 1, ProjectScheduleKeys{});
     for (int16_t s = 1; s <= g_SubprojectCount; ++s) g_ProjectSortKeys[s] = ScheduleKeysOf(s);
-    FormState& shown = Form("F_Announce");   // again: the event loop ran since
+    FormState& shown = Form(kAnnounceForm);   // again: the event loop ran since
     shown.caption.clear();
-    shown["Label1"].caption.clear();
+    shown[kAnnounceText].caption.clear();
     shown.visible = false;
 }
 
@@ -244,7 +245,7 @@ void SortWindowButtonClick(int index)
 void RegisterSortWindow()
 {
     RegisterFormDesign(kSortForm, DesignSortWindow);
-    SetEventHandler(kSortForm, "Command1", EventKind::Click, [](ControlEvent& e) { SortWindowButtonClick(e.index); });
+    SetEventHandler(kSortForm, kSortButton, EventKind::Click, [](ControlEvent& e) { SortWindowButtonClick(e.index); });
     // Closed by its frame: the project list window takes the input again.
     SetEventHandler(kSortForm, "", EventKind::Unload, [](ControlEvent&) { Form(kSummaryForm).enabled = true; });
 }

@@ -14,11 +14,13 @@
 namespace tw {
 
 constexpr const char* kSortForm = "F_Sort";
+constexpr const char* kSortTitle = "Label1";   // "Re-Order Projects By"
 constexpr const char* kSortKeyList = "Combo1";
 constexpr const char* kAscendingOption = "Option1(0)";
 constexpr const char* kDescendingOption = "Option1(1)";
 constexpr const char* kSortNowButton = "Command1(0)";
 constexpr const char* kSortDoneButton = "Command1(1)";
+constexpr const char* kSortButton = "Command1";   // array: 0 Sort Now, 1 Done
 
 // Combo1's list indexes.
 enum SortKey : int {

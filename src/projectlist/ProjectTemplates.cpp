@@ -2,6 +2,7 @@
 
 #include "app/BusyGuard.h"
 #include "app/FileNames.h"
+#include "app/InfoWindowControls.h"
 #include "app/Translation.h"
 #include "app/Values.h"
 #include "calendar/Calendar.h"
@@ -39,9 +40,9 @@ constexpr DesignedControl kDesign[] = {
     // name, left, top, width, height, caption
     {kImportModeOption, 600, 480, 3375, 375, "Import a Project Template"},
     {kImportFileButton, 1200, 1200, 1575, 495, "Import File"},
-    {"Label1(0)", 1200, 2160, 1575, 375, "Start Date :"},
+    {kStartDateCaption, 1200, 2160, 1575, 375, "Start Date :"},
     {kStartPicker, 1200, 2520, 1695, 375, ""},
-    {"Label1(1)", 3720, 2160, 1575, 375, "End Date:"},
+    {kEndDateCaption, 3720, 2160, 1575, 375, "End Date:"},
     {kEndPicker, 3720, 2520, 1695, 375, ""},
     {kImportDoneButton, 1200, 3240, 1815, 495, "Done With Import"},
     {kExportModeOption, 480, 4320, 4695, 375, "Export Selected Project as a Project Template"},
@@ -193,10 +194,10 @@ void ShowImportError(const std::string& error)
 
 void ShowImportProgress(bool shown)
 {
-    FormState& box = Form("F_Announce");
+    FormState& box = Form(kAnnounceForm);
     box.caption = shown ? TranslateText("Importing Project") : "";
-    box["Label1"].caption = shown ? TranslateText("Importing Project ") + g_ProjectName : "";
-    box["Label1"].visible = shown;
+    box[kAnnounceText].caption = shown ? TranslateText("Importing Project ") + g_ProjectName : "";
+    box[kAnnounceText].visible = shown;
     box.visible = shown;
     Form("F_MAIN1").enabled = !shown;
     if (shown) CurrentServices().Yield();
@@ -401,7 +402,7 @@ int16_t WorkingDaysBetweenEnds(double newEnd, double oldEnd)
 void RegisterTemplateWindow()
 {
     RegisterFormDesign(kTemplateForm, DesignTemplateWindow);
-    SetEventHandler(kTemplateForm, "Option1", EventKind::Click, [](ControlEvent& e) {
+    SetEventHandler(kTemplateForm, kModeOption, EventKind::Click, [](ControlEvent& e) {
         SetModeStates(e.index == 0);
         if (e.index == 1) ShowTodayInPickers();
     });

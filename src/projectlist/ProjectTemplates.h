@@ -15,6 +15,9 @@ namespace tw {
 constexpr const char* kTemplateForm = "F_TemplateMenu";
 constexpr const char* kImportModeOption = "Option1(0)";
 constexpr const char* kExportModeOption = "Option1(1)";
+constexpr const char* kModeOption = "Option1";            // array: 0 import, 1 export
+constexpr const char* kStartDateCaption = "Label1(0)";
+constexpr const char* kEndDateCaption = "Label1(1)";
 constexpr const char* kImportFileButton = "Command2";
 constexpr const char* kImportDoneButton = "Command3";
 constexpr const char* kExportButton = "Command4";

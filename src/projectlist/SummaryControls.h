@@ -9,6 +9,8 @@ constexpr const char* kProjectGrid = "MSFlexGrid1";     // one row per project i
 constexpr const char* kTitleBox = "Text5";              // in-place title box over the selected row
 constexpr const char* kTitleCopy = "Text1";             // hidden copy of the selected project's title
 constexpr const char* kCommentsBox = "Text2";
+constexpr const char* kCommentsCaption = "Label2";         // "Comments;"
+constexpr const char* kEditFieldNamesButton = "Command1";   // hidden at design
 constexpr const char* kFieldLabel = "Label9";           // array 0..3: the four field labels
 constexpr const char* kFieldLabelEditor = "Text4";      // array 0..3: their editors
 constexpr const char* kFieldValue = "Text3";            // array 0..3: the selected project's field values
@@ -38,5 +40,8 @@ enum ListButton : int {
     kUpButton = 4,
     kDownButton = 5
 };
+// The list buttons' own names, by ListButton.
+constexpr const char* kProjectButtonNames[] = {"Command2(0)", "Command2(1)", "Command2(2)",
+                                               "Command2(3)", "Command2(4)", "Command2(5)"};
 
 }  // namespace tw

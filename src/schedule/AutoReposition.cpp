@@ -2,6 +2,7 @@
 
 #include "app/BusyGuard.h"
 #include "app/Options.h"
+#include "mainwindow/MainControls.h"
 #include "mainwindow/MainLayout.h"
 #include "mainwindow/TaskDetails.h"
 #include "planning/PlanningView.h"
@@ -206,14 +207,14 @@ void PackRows()
     }
     g_SelectedCell = GridCell{-1, -1};
     UpdateViewControls(0);
-    if (Form("F_MAIN1")["Picture3"].enabled) CurrentServices().RunHook("FocusPlanningGrid");
+    if (Form(kMainForm)[kPlanningGrid].enabled) SetFocusTo(kMainForm, kPlanningGrid);
 }
 
 }  // namespace
 
 void AutoRepositionTasks(int16_t& mode)
 {
-    Form("F_MAIN1").mousePointer = kPointerHourglass;
+    Form(kMainForm).mousePointer = kPointerHourglass;
     if (g_AutoRepositionTasks != -1) return;
     if (mode == kPlaceByPredecessors) ComputeTaskColumns();
     else if (mode == kPackRows) PackRows();

@@ -4,12 +4,14 @@
 #include "app/Translation.h"
 #include "app/Values.h"
 #include "calendar/TimeTexts.h"
+#include "mainwindow/MainControls.h"
 #include "mainwindow/TaskDetails.h"
 #include "planning/OutlineNumbering.h"
 #include "platform/Events.h"
 #include "platform/FormDesign.h"
 #include "platform/Forms.h"
 #include "platform/Services.h"
+#include "schedule/LinkControls.h"
 #include "schedule/LinkListRows.h"
 #include "schedule/LinkManagerEdits.h"
 #include "schedule/TaskLinks.h"
@@ -25,7 +27,6 @@ int16_t g_LinkProjectRow = 0;
 
 namespace {
 
-constexpr const char* kForm = "F_LinkManager";
 constexpr const char* kDialogFont = "MS Sans Serif";
 
 struct FontedControl : DesignedControl {
@@ -37,25 +38,25 @@ constexpr double kTitleFont = 13.5;
 
 constexpr FontedControl kControls[] = {
     // name, left, top, width, height, caption, font size
-    {"Label2", 120, 120, 2700, 375, "Current Task :", kTitleFont},
-    {"Label1", 120, 540, 8520, 615, "", 0},
-    {"Command2", 8820, 600, 1095, 495, "Done", kButtonFont},
-    {"Label3", 120, 1320, 2700, 375, "Current Links:", kTitleFont},
-    {"Label4", 2880, 1380, 5760, 315, "To Remove a Link - Select It and Click  --->", kButtonFont},
-    {"Command1", 8820, 1320, 1095, 435, "Delete", kButtonFont},
-    {"Label5", 120, 1860, 4860, 315, "", kButtonFont},
-    {"List1", 120, 2175, 4860, 1335, "", 0},
-    {"Label8", 5055, 1860, 4860, 315, "", kButtonFont},
-    {"List2", 5055, 2175, 4860, 1335, "", 0},
-    {"Label6", 120, 3720, 2700, 375, "Add Links :", kTitleFont},
-    {"Label7", 120, 4110, 7200, 495,
-     "To Add a Link to/from CURRENT TASK - Select Project and Task and Click one of --->", kButtonFont},
-    {"Command3(0)", 7440, 3720, 2475, 435, "Make Successor", kButtonFont},
-    {"Command3(1)", 7440, 4200, 2475, 435, "Make Predecessor", kButtonFont},
-    {"Label9", 120, 4710, 3060, 315, "Projects", kButtonFont},
-    {"List3", 120, 5025, 3060, 2415, "", 0},
-    {"Label10", 3300, 4710, 6615, 315, "Tasks", kButtonFont},
-    {"List4", 3300, 5025, 6615, 2415, "", 0},
+    {{kCurrentTaskCaption, 120, 120, 2700, 375, "Current Task :"}, kTitleFont},
+    {{kCurrentTaskText, 120, 540, 8520, 615, ""}, 0},
+    {{kLinkManagerDoneButton, 8820, 600, 1095, 495, "Done"}, kButtonFont},
+    {{kCurrentLinksCaption, 120, 1320, 2700, 375, "Current Links:"}, kTitleFont},
+    {{kRemoveLinkHint, 2880, 1380, 5760, 315, "To Remove a Link - Select It and Click  --->"}, kButtonFont},
+    {{kDeleteLinkButton, 8820, 1320, 1095, 435, "Delete"}, kButtonFont},
+    {{kPredecessorsHeading, 120, 1860, 4860, 315, ""}, kButtonFont},
+    {{kPredecessorList, 120, 2175, 4860, 1335, ""}, 0},
+    {{kSuccessorsHeading, 5055, 1860, 4860, 315, ""}, kButtonFont},
+    {{kSuccessorList, 5055, 2175, 4860, 1335, ""}, 0},
+    {{kAddLinksCaption, 120, 3720, 2700, 375, "Add Links :"}, kTitleFont},
+    {{kAddLinkHint, 120, 4110, 7200, 495,
+     "To Add a Link to/from CURRENT TASK - Select Project and Task and Click one of --->"}, kButtonFont},
+    {{kMakeSuccessorButton, 7440, 3720, 2475, 435, "Make Successor"}, kButtonFont},
+    {{kMakePredecessorButton, 7440, 4200, 2475, 435, "Make Predecessor"}, kButtonFont},
+    {{kProjectsCaption, 120, 4710, 3060, 315, "Projects"}, kButtonFont},
+    {{kLinkProjectList, 120, 5025, 3060, 2415, ""}, 0},
+    {{kTasksCaption, 3300, 4710, 6615, 315, "Tasks"}, kButtonFont},
+    {{kLinkTaskList, 3300, 5025, 6615, 2415, ""}, 0},
 };
 
 constexpr int kPredecessorRows = 5;
@@ -76,13 +77,13 @@ void DesignLinkManager(FormState& form)
             control.fontBold = 1;
         }
     }
-    form["Label5"].toolTip = "\"Link From\" - Completion of Predecessor task gates start of Current Task.";
-    form["Label8"].toolTip = "\"Link To\" - Completion of  Current task gates start of Successor task.";
+    form[kPredecessorsHeading].toolTip = "\"Link From\" - Completion of Predecessor task gates start of Current Task.";
+    form[kSuccessorsHeading].toolTip = "\"Link To\" - Completion of  Current task gates start of Successor task.";
     CurrentServices().Yield();
-    TranslateForm(kForm);
+    TranslateForm(kLinkManagerForm);
 }
 
-ControlState& List(const char* name) { return Form(kForm)[name]; }
+ControlState& List(const char* name) { return Form(kLinkManagerForm)[name]; }
 
 bool HasSeveralSubprojects() { return g_SubprojectCount > 1; }
 
@@ -215,9 +216,9 @@ void OpenLinkManager()
 
 void ShowLinkManager()
 {
-    Form("F_MAIN1").enabled = false;
+    Form(kMainForm).enabled = false;
     g_LinkProjectRow = ListPositionOf(g_CurrentSubproject);
-    Form(kForm).visible = true;
+    Form(kLinkManagerForm).visible = true;
     ShowLinkManagerTaskHeader();
     ListPredecessors();
     ListSuccessors();
@@ -233,13 +234,13 @@ void ShowLinkManagerTaskHeader()
         line1 = "Project : " + title.substr(0, kHeaderPartWidth) + "  ";
     }
     line1 += "Task Name = " + Trim(task.Name).substr(0, kHeaderPartWidth);
-    Form(kForm)["Label1"].caption = line1 + "\r\n" + StartEndLine(task);
+    Form(kLinkManagerForm)[kCurrentTaskText].caption = line1 + "\r\n" + StartEndLine(task);
 }
 
 void ListPredecessors()
 {
-    Form(kForm)["Label5"].caption = HasSeveralSubprojects() ? "Predecessors :  [Project]Task" : "Predecessors :  ";
-    ControlState& list = List("List1");
+    Form(kLinkManagerForm)[kPredecessorsHeading].caption = HasSeveralSubprojects() ? "Predecessors :  [Project]Task" : "Predecessors :  ";
+    ControlState& list = List(kPredecessorList);
     ClearList(list);
     TaskLinksRecord links = GetLinks(g_SubprojectFiles, g_CurrentTask);
     std::vector<long> keys;
@@ -261,8 +262,8 @@ void ListPredecessors()
 
 void ListSuccessors()
 {
-    Form(kForm)["Label8"].caption = HasSeveralSubprojects() ? "Successors :  [Project]Task" : "Successors :  ";
-    ControlState& list = List("List2");
+    Form(kLinkManagerForm)[kSuccessorsHeading].caption = HasSeveralSubprojects() ? "Successors :  [Project]Task" : "Successors :  ";
+    ControlState& list = List(kSuccessorList);
     ClearList(list);
     const SuccessorIndex index = BuildSuccessorIndex();
     std::vector<long> keys;
@@ -273,7 +274,7 @@ void ListSuccessors()
 
 void ListLinkProjects()
 {
-    ControlState& list = List("List3");
+    ControlState& list = List(kLinkProjectList);
     ClearList(list);
     for (int16_t p = 1; p <= g_SubprojectCount && p < static_cast<int>(g_ListOrder.size()); ++p) {
         const int16_t s = g_ListOrder[static_cast<size_t>(p)];
@@ -283,13 +284,13 @@ void ListLinkProjects()
     if (g_LinkProjectRow < 1 || g_LinkProjectRow > g_SubprojectCount)
         g_LinkProjectRow = ListPositionOf(g_CurrentSubproject);
     list.listIndex = g_LinkProjectRow - 1;
-    if (list.listIndex >= 0) FireEvent(kForm, "List3", EventKind::Click);
+    if (list.listIndex >= 0) FireEvent(kLinkManagerForm, kLinkProjectList, EventKind::Click);
 }
 
 void ListLinkCandidateTasks(int16_t subproject)
 {
     const int16_t excluded = subproject == g_CurrentSubproject ? g_CurrentTask : 0;
-    ControlState& list = List("List4");
+    ControlState& list = List(kLinkTaskList);
     ClearList(list);
     std::vector<long> keys;
     for (int16_t j = 1; j <= SubprojectTaskCount(subproject); ++j) {
@@ -324,24 +325,24 @@ int16_t FindTaskByItemNumber(int16_t subproject, int16_t number)
 
 void CloseLinkManager()
 {
-    Form(kForm).visible = false;
-    Form("F_MAIN1").enabled = true;
-    SetFocusTo("F_MAIN1", "");
+    Form(kLinkManagerForm).visible = false;
+    Form(kMainForm).enabled = true;
+    SetFocusTo(kMainForm, "");
 }
 
 void RegisterLinkManagerWindow()
 {
-    RegisterFormDesign(kForm, DesignLinkManager);
-    SetEventHandler(kForm, "Command2", EventKind::Click, [](ControlEvent&) { CloseLinkManager(); });
+    RegisterFormDesign(kLinkManagerForm, DesignLinkManager);
+    SetEventHandler(kLinkManagerForm, kLinkManagerDoneButton, EventKind::Click, [](ControlEvent&) { CloseLinkManager(); });
     // The chosen row is kept for the refills after a change, however it was chosen.
-    SetEventHandler(kForm, "List3", EventKind::Click, [](ControlEvent&) {
-        const ControlState& list = List("List3");
+    SetEventHandler(kLinkManagerForm, kLinkProjectList, EventKind::Click, [](ControlEvent&) {
+        const ControlState& list = List(kLinkProjectList);
         if (list.listIndex < 0 || list.listIndex >= static_cast<int>(list.itemData.size())) return;
         g_LinkProjectRow = static_cast<int16_t>(list.listIndex + 1);
         ListLinkCandidateTasks(static_cast<int16_t>(list.itemData[static_cast<size_t>(list.listIndex)]));
     });
-    SetEventHandler(kForm, "Command1", EventKind::Click, [](ControlEvent&) { DeleteLinkFromLinkManager(); });
-    SetEventHandler(kForm, "Command3", EventKind::Click, [](ControlEvent& e) {
+    SetEventHandler(kLinkManagerForm, kDeleteLinkButton, EventKind::Click, [](ControlEvent&) { DeleteLinkFromLinkManager(); });
+    SetEventHandler(kLinkManagerForm, kAddLinkButton, EventKind::Click, [](ControlEvent& e) {
         if (e.index == 1) AddPredecessorFromLinkManager();
         else if (e.index == 0) AddSuccessorFromLinkManager();
     });

@@ -3,6 +3,7 @@
 #include "app/Translation.h"
 #include "platform/Forms.h"
 #include "platform/Services.h"
+#include "schedule/LinkControls.h"
 #include "schedule/LinkManager.h"
 #include "schedule/LinkRefresh.h"
 #include "schedule/TaskLinks.h"
@@ -14,7 +15,6 @@ namespace tw {
 
 namespace {
 
-constexpr const char* kForm = "F_LinkManager";
 // Lines broken by a lone CR, the second starting with a blank: kept as the program shows it.
 constexpr const char* kCircularLink = "Cannot Add Predecessor\r This Would Create A\rCircular Dependency Loop";
 
@@ -34,8 +34,8 @@ long SelectedData(const ControlState& list) { return list.itemData[static_cast<s
 // The task chosen in the project and task lists; false when none is.
 bool FindChosenTask(ChosenTask& chosen)
 {
-    const ControlState& projects = Form(kForm)["List3"];
-    const ControlState& tasks = Form(kForm)["List4"];
+    const ControlState& projects = Form(kLinkManagerForm)[kLinkProjectList];
+    const ControlState& tasks = Form(kLinkManagerForm)[kLinkTaskList];
     if (!HasSelection(projects) || !HasSelection(tasks)) return false;
     chosen.subproject = static_cast<int16_t>(SelectedData(projects));
     chosen.task = static_cast<int16_t>(SelectedData(tasks));
@@ -179,8 +179,8 @@ void AddSuccessorFromLinkManager()
 
 void DeleteLinkFromLinkManager()
 {
-    const ControlState& predecessors = Form(kForm)["List1"];
-    const ControlState& successors = Form(kForm)["List2"];
+    const ControlState& predecessors = Form(kLinkManagerForm)[kPredecessorList];
+    const ControlState& successors = Form(kLinkManagerForm)[kSuccessorList];
     const bool predecessorChosen = HasSelection(predecessors);
     const bool successorChosen = HasSelection(successors);
     if (!predecessorChosen && !successorChosen) {

@@ -2,11 +2,13 @@
 
 #include "app/Translation.h"
 #include "app/Values.h"
+#include "mainwindow/MainControls.h"
 #include "platform/Events.h"
 #include "platform/FormDesign.h"
 #include "platform/Forms.h"
 #include "platform/Services.h"
 #include "platform/Surface.h"
+#include "schedule/LinkControls.h"
 #include "schedule/Schedule.h"
 #include "schedule/TaskLinks.h"
 #include "store/Paging.h"
@@ -23,7 +25,6 @@ int16_t g_RepairPassRunning = 0;
 
 namespace {
 
-constexpr const char* kForm = "F_Repair";
 constexpr long kCyan = 0xFFFF00;   // red 0, green 255, blue 255
 constexpr double kBarScaleWidth = 100;
 constexpr double kBarScaleHeight = 10;
@@ -74,36 +75,36 @@ void DesignRepair(FormState& form)
 {
     constexpr DesignedControl kControls[] = {
         // name, left, top, width, height, caption
-        {"Label1", 1380, 780, 4575, 2415, ""},
-        {"Picture1", 2760, 3480, 1695, 375, ""},
-        {"Label2", 4620, 3540, 675, 315, "0%"},
-        {"Command1(0)", 3420, 4260, 975, 435, "Continue"},
-        {"Command1(1)", 4560, 4260, 975, 435, "Cancel"},
-        {"Command1(2)", 5760, 4260, 975, 435, "Done"},
+        {kRepairMessage, 1380, 780, 4575, 2415, ""},
+        {kRepairProgressBar, 2760, 3480, 1695, 375, ""},
+        {kRepairPercent, 4620, 3540, 675, 315, "0%"},
+        {kRepairContinueButton, 3420, 4260, 975, 435, "Continue"},
+        {kRepairCancelButton, 4560, 4260, 975, 435, "Cancel"},
+        {kRepairDoneButton, 5760, 4260, 975, 435, "Done"},
     };
     form.caption = "Project File Analysis";
     form.controlBox = false;
     form.width = 7350;
     form.height = 4950;
     PlaceDesignedControls(form, kControls);
-    form["Label1"].alignment = 2;
+    form[kRepairMessage].alignment = 2;
     form.left = (CurrentServices().ScreenWidthTwips() - form.width) / 2;
     form.top = (CurrentServices().ScreenHeightTwips() - form.height) / 2;
-    form["Picture1"].visible = form["Label2"].visible = false;
+    form[kRepairProgressBar].visible = form[kRepairPercent].visible = false;
     CurrentServices().Yield();
-    TranslateForm(kForm);
+    TranslateForm(kRepairForm);
 }
 
-ControlState& Control(const std::string& name) { return Form(kForm)[name]; }
+ControlState& Control(const std::string& name) { return Form(kRepairForm)[name]; }
 
-void ShowMessageText(const std::string& text) { Control("Label1").caption = text; }
+void ShowMessageText(const std::string& text) { Control(kRepairMessage).caption = text; }
 
 // Offer: Continue and Cancel; finished: Done only.
 void ApplyButtonLayout(bool offer)
 {
     const char* captions[] = {"Continue", "Cancel", "Done"};
     for (int i = kContinue; i <= kDone; ++i) {
-        ControlState& button = Control(ControlName("Command1", i));
+        ControlState& button = Control(ControlName(kRepairButton, i));
         button.visible = true;
         button.enabled = offer ? i != kDone : i == kDone;
         button.caption = TranslateText(captions[i]);
@@ -119,30 +120,30 @@ void Finish(const std::string& text, RepairState state)
 
 void DrawProgress(int percent)
 {
-    Control("Picture1").value = percent;
-    PaintRepairProgress(CurrentServices().ControlSurface(kForm, "Picture1"), percent);
+    Control(kRepairProgressBar).value = percent;
+    PaintRepairProgress(CurrentServices().ControlSurface(kRepairForm, kRepairProgressBar), percent);
 }
 
 void ResetProgress()
 {
-    Control("Picture1").visible = true;
-    Control("Label2").caption = "0%";
-    Control("Label2").visible = true;
+    Control(kRepairProgressBar).visible = true;
+    Control(kRepairPercent).caption = "0%";
+    Control(kRepairPercent).visible = true;
     DrawProgress(0);
 }
 
 void UpdateProgress(long reached, long total)
 {
     const int percent = static_cast<int>(static_cast<double>(reached) / static_cast<double>(total) * 100.0);
-    Control("Label2").caption = " " + Trim(StrInt(percent)) + "%";
+    Control(kRepairPercent).caption = " " + Trim(StrInt(percent)) + "%";
     DrawProgress(percent);
     CurrentServices().Yield();
 }
 
 void HideProgress()
 {
-    Control("Picture1").visible = false;
-    Control("Label2").visible = false;
+    Control(kRepairProgressBar).visible = false;
+    Control(kRepairPercent).visible = false;
     DrawProgress(0);
 }
 
@@ -193,8 +194,8 @@ void RunPass(Pass pass)
 
 void CloseLinkRepair()
 {
-    Form(kForm).visible = false;
-    FormState& main = Form("F_MAIN1");
+    Form(kRepairForm).visible = false;
+    FormState& main = Form(kMainForm);
     main.enabled = true;
     main.visible = true;
 }
@@ -203,8 +204,8 @@ void CloseLinkRepair()
 
 void OpenLinkRepair()
 {
-    Form("F_MAIN1").enabled = false;
-    Form(kForm).visible = true;
+    Form(kMainForm).enabled = false;
+    Form(kRepairForm).visible = true;
     StoreSubproject(g_CurrentSubproject);
     bool completes = false;
     RunPass([&] { completes = ScheduleCompletes(BackupTasks()); });
@@ -284,9 +285,9 @@ void PaintRepairProgress(Surface& surface, int percent)
 
 void RegisterLinkRepairWindow()
 {
-    RegisterFormDesign(kForm, DesignRepair);
-    SetEventHandler(kForm, "Command1", EventKind::Click, [](ControlEvent& e) { RepairButtonClick(e.index); });
-    SetEventHandler("F_MAIN1", "m1_toolbox", EventKind::Click, [](ControlEvent&) { OpenLinkRepair(); });
+    RegisterFormDesign(kRepairForm, DesignRepair);
+    SetEventHandler(kRepairForm, kRepairButton, EventKind::Click, [](ControlEvent& e) { RepairButtonClick(e.index); });
+    SetEventHandler(kMainForm, "m1_toolbox", EventKind::Click, [](ControlEvent&) { OpenLinkRepair(); });
 }
 
 void ResetLinkRepairState()

@@ -6,6 +6,7 @@
 #include "platform/FormDesign.h"
 #include "platform/Forms.h"
 #include "platform/Services.h"
+#include "schedule/LinkControls.h"
 #include "schedule/LinkListRows.h"
 #include "schedule/LinkRefresh.h"
 #include "schedule/TaskLinks.h"
@@ -19,7 +20,6 @@ namespace tw {
 
 namespace {
 
-constexpr const char* kForm = "F_PREDS";
 // Lines broken by a lone CR, the second starting with a blank: kept as the program shows it.
 constexpr const char* kCircularLink = "Cannot Add Predecessor\r This Would Create A\rCircular Dependency Loop";
 constexpr int kPredecessorRows = 5;
@@ -28,14 +28,14 @@ constexpr size_t kInterlockTaskWidth = 26;
 // The dialog as designed: the frame in the window, the rest inside the frame.
 constexpr DesignedControl kControls[] = {
     // name, left, top, width, height, caption
-    {"Frame1", 60, 0, 8175, 2895, ""},
-    {"Command2(0)", 120, 240, 855, 375, "Add"},
-    {"Command2(1)", 1050, 240, 855, 375, "Delete"},
-    {"Command3", 7140, 240, 855, 375, "Done"},
-    {"Combo1", 120, 720, 7875, 315, ""},
-    {"Label10", 120, 1140, 1020, 255, "ID"},
-    {"Label11", 1140, 1140, 6855, 255, "Description"},
-    {"List1", 120, 1395, 7875, 1380, ""},
+    {kPredecessorFrame, 60, 0, 8175, 2895, ""},
+    {kAddPredecessorButton, 120, 240, 855, 375, "Add"},
+    {kDeletePredecessorButton, 1050, 240, 855, 375, "Delete"},
+    {kPredecessorDoneButton, 7140, 240, 855, 375, "Done"},
+    {kCandidateChoice, 120, 720, 7875, 315, ""},
+    {kIdHeading, 120, 1140, 1020, 255, "ID"},
+    {kDescriptionHeading, 1140, 1140, 6855, 255, "Description"},
+    {kPredecessorEntries, 120, 1395, 7875, 1380, ""},
 };
 
 void DesignPredecessorEditor(FormState& form)
@@ -45,10 +45,10 @@ void DesignPredecessorEditor(FormState& form)
     form.width = 8400;
     form.height = 3300;
     PlaceDesignedControls(form, kControls);
-    form["Label10"].alignment = 2;
+    form[kIdHeading].alignment = 2;
 }
 
-ControlState& Control(const char* name) { return Form(kForm)[name]; }
+ControlState& Control(const char* name) { return Form(kPredecessorForm)[name]; }
 
 bool HasSelection(const ControlState& list)
 {
@@ -80,7 +80,7 @@ std::string PredecessorRowText(int16_t code)
 
 bool IsListedPredecessor(int16_t task)
 {
-    const std::vector<long>& codes = Control("List1").itemData;
+    const std::vector<long>& codes = Control(kPredecessorEntries).itemData;
     return std::find(codes.begin(), codes.end(), task) != codes.end();
 }
 
@@ -102,7 +102,7 @@ void RefillLists()
 
 void FillPredecessorEditorList(int16_t task)
 {
-    ControlState& list = Control("List1");
+    ControlState& list = Control(kPredecessorEntries);
     ClearList(list);
     TaskLinksRecord links = GetLinks(g_SubprojectFiles, task);
     std::vector<long> keys;
@@ -118,19 +118,19 @@ void FillPredecessorEditorList(int16_t task)
 
 void FillPredecessorCandidates(int16_t task)
 {
-    Form(kForm).visible = true;
-    ControlState& combo = Control("Combo1");
+    Form(kPredecessorForm).visible = true;
+    ControlState& combo = Control(kCandidateChoice);
     combo.enabled = combo.visible = true;
     CurrentServices().Yield();
-    ClearList(Control("Combo1"));
+    ClearList(Control(kCandidateChoice));
     std::vector<long> keys;
     for (int16_t i = 1; i <= g_TaskCount; ++i) {
         if (i == task || IsListedPredecessor(i)) continue;
         const TaskRecord candidate = GetTask(g_StoreFiles, StoreRecord(g_CurrentSubproject, i));
-        AddListItem(Control("Combo1"), IdBlock(EditedTaskLabel(candidate.Number)) + FixedText(candidate.Name, kTaskNameWidth), i);
+        AddListItem(Control(kCandidateChoice), IdBlock(EditedTaskLabel(candidate.Number)) + FixedText(candidate.Name, kTaskNameWidth), i);
         keys.push_back(candidate.Number);
     }
-    SortListByKeys(Control("Combo1"), keys);
+    SortListByKeys(Control(kCandidateChoice), keys);
 }
 
 void OpenPredecessorEditor()
@@ -145,7 +145,7 @@ void OpenPredecessorEditor()
 void AddPredecessorInEditor()
 {
     StoreSubproject(g_CurrentSubproject);
-    const ControlState& combo = Control("Combo1");
+    const ControlState& combo = Control(kCandidateChoice);
     if (!HasSelection(combo)) {
         ShowMessage("No Item Selected", kOkOnly, "Error");
         return;
@@ -171,12 +171,12 @@ void AddPredecessorInEditor()
     ShowMessage(kCircularLink, kOkOnly, "Error");
     PutLinks(g_SubprojectFiles, g_CurrentTask, kept);
     StoreSubproject(g_CurrentSubproject);
-    Control("Combo1").listIndex = -1;
+    Control(kCandidateChoice).listIndex = -1;
 }
 
 void DeletePredecessorInEditor()
 {
-    ControlState& list = Control("List1");
+    ControlState& list = Control(kPredecessorEntries);
     if (!HasSelection(list)) {
         ShowMessage("No Item Selected", kOkOnly, "Error");
         return;
@@ -195,12 +195,12 @@ void ClosePredecessorEditor() { RefreshViewsAfterLinkEdit(LinkEditor::Predecesso
 
 void RegisterPredecessorEditorWindow()
 {
-    RegisterFormDesign(kForm, DesignPredecessorEditor);
-    SetEventHandler(kForm, "Command2", EventKind::Click, [](ControlEvent& e) {
+    RegisterFormDesign(kPredecessorForm, DesignPredecessorEditor);
+    SetEventHandler(kPredecessorForm, kPredecessorButton, EventKind::Click, [](ControlEvent& e) {
         if (e.index == 0) AddPredecessorInEditor();
         else if (e.index == 1) DeletePredecessorInEditor();
     });
-    SetEventHandler(kForm, "Command3", EventKind::Click, [](ControlEvent&) { ClosePredecessorEditor(); });
+    SetEventHandler(kPredecessorForm, kPredecessorDoneButton, EventKind::Click, [](ControlEvent&) { ClosePredecessorEditor(); });
 }
 
 }  // namespace tw

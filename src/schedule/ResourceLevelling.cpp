@@ -1,5 +1,6 @@
 #include "schedule/ResourceLevelling.h"
 
+#include "app/InfoWindowControls.h"
 #include "app/Options.h"
 #include "app/Translation.h"
 #include "app/Values.h"
@@ -218,11 +219,11 @@ Candidates TryCandidates(const std::vector<LevellingEntry>& entries, const std::
 
 void ShowProgressBox()
 {
-    FormState& box = Form("F_Announce");
+    FormState& box = Form(kAnnounceForm);
     box.caption = TranslateText("Resource Leveling");
-    box["Command1"].visible = true;
-    box["Label1"].caption = TranslateText("Schedule being updated with Resource leveling.");
-    box["Label1"].visible = true;
+    box[kAnnounceCancelButton].visible = true;
+    box[kAnnounceText].caption = TranslateText("Schedule being updated with Resource leveling.");
+    box[kAnnounceText].visible = true;
     box.visible = true;
     g_LevellingCancelled = 0;
     CurrentServices().Yield();
@@ -230,9 +231,9 @@ void ShowProgressBox()
 
 void HideProgressBox()
 {
-    FormState& box = Form("F_Announce");
-    box["Command1"].visible = false;
-    box["Label1"].caption.clear();
+    FormState& box = Form(kAnnounceForm);
+    box[kAnnounceCancelButton].visible = false;
+    box[kAnnounceText].caption.clear();
     box.visible = false;
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/Values.h"
 #include "platform/Forms.h"
+#include "platform/Services.h"
 #include "store/Paging.h"
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"
@@ -43,6 +44,16 @@ void ForgetNotesTask()
 {
     g_NotesTask = 0;
     g_NotesShownText.clear();
+}
+
+void StoreOpenNote()
+{
+    const FormState* notes = FindForm("F_NOTES");
+    if (notes && notes->visible && g_NotesTask > 0) {
+        FlushNotesWindow();
+        CurrentServices().Yield();
+    }
+    ForgetNotesTask();
 }
 
 }  // namespace tw

@@ -1,6 +1,7 @@
 // The text typed into the notes window F_NOTES and not yet written into its
-// task (g_NotesTask). Owns g_NotesShownText. Entry points: FlushNotesWindow,
-// ForgetNotesTask; the task panel shows and saves notes through EditedNotesText.
+// task (g_NotesTask). Owns g_NotesShownText. Entry points: StoreOpenNote (the
+// step every subproject command runs first), FlushNotesWindow, ForgetNotesTask;
+// the task panel shows and saves notes through EditedNotesText.
 #pragma once
 
 #include <string>
@@ -22,5 +23,11 @@ void FlushNotesWindow();
 // window follows no task until the next one is shown, and what it still holds
 // is never written into a task of the new project.
 void ForgetNotesTask();
+// The open-note step of every command that stores, replaces or switches the
+// edited subproject: the note typed in the notes window goes into its task of
+// the edited subproject (FlushNotesWindow, then one yield so the windows
+// repaint), and the window then follows no task, since that task may belong to
+// a subproject that is no longer the edited one.
+void StoreOpenNote();
 
 }  // namespace tw

@@ -6,6 +6,7 @@
 #include "app/Translation.h"
 #include "app/Values.h"
 #include "calendar/Calendar.h"
+#include "calendar/CalendarWindow.h"
 #include "calendar/WorkingTime.h"
 #include "costs/ResourceList.h"
 #include "costs/ResourcePropagation.h"
@@ -189,11 +190,11 @@ void ApplyDurationUnit(bool hours)
 {
     g_DurationInHours = hours ? -1 : 0;
     FormState& calendar = Form("F_Calendar");
-    calendar[ControlName("Option1", 0)].checked = !hours;
-    calendar[ControlName("Option1", 1)].checked = hours;
+    calendar[kDaysOption].checked = !hours;
+    calendar[kHoursOption].checked = hours;
     const char* unit = hours ? "Hours" : "Days";
-    calendar["Label4"].caption = unit;
-    Form("F_MAIN1")["Label24"].caption = unit;
+    calendar[kCalculatorUnit].caption = unit;
+    Form("F_MAIN1")[kMainUnitLabel].caption = unit;
 }
 
 // The assignment record of one task, encoded slot by slot into bytes that are

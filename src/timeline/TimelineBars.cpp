@@ -5,12 +5,14 @@
 #include "calendar/Calendar.h"
 #include "calendar/TimeTexts.h"
 #include "charts/GanttChart.h"
+#include "mainwindow/MainControls.h"
 #include "platform/Forms.h"
 #include "platform/Services.h"
 #include "platform/Surface.h"
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"
 #include "timeline/TimelineBarHits.h"
+#include "timeline/TimelineControls.h"
 #include "timeline/TimelineLoadPainters.h"
 #include "timeline/TimelineRows.h"
 #include "timeline/TimelineWindow.h"
@@ -466,7 +468,7 @@ void PaintTimelineChart(double& firstDate)
     Surface& surface = TimelineChartSurface();
     std::string caption;
     ChartSpan span = WriteTimelineHeaderTexts(surface, 0, firstDate, caption);
-    Form(kTimelineForm)["Label1"].caption = caption;
+    Form(kTimelineForm)[kScaleReadout].caption = caption;
     if (span.scale == TimelineScale::Day) g_Timeline2Columns = static_cast<float>(span.columns);
     if (g_TimelineMode == "tasks") PaintTimelineTaskBars(surface, span, TimelineWindowBarFrame(TimelineGridTopRow()));
     else PaintLoads(span, firstDate);
@@ -488,8 +490,8 @@ std::string BuildTimelineBarLabel(TaskRecord& task, int16_t& taskNumber)
     }
     if (g_TimelineShowTaskDuration != 0) {
         separate();
-        const FormState* main = FindForm("F_MAIN1");
-        std::string unit = main && main->Has("Label24") ? Trim(main->controls.at("Label24").caption) : "";
+        const FormState* main = FindForm(kMainForm);
+        std::string unit = main && main->Has(kTaskDurationUnit) ? Trim(main->controls.at(kTaskDurationUnit).caption) : "";
         text += DurationText(task.DurationDays, task.DurationSlots) + " " + unit;
     }
     if (g_TimelineShowTaskNotes != 0) {

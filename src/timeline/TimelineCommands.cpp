@@ -6,9 +6,12 @@
 #include "app/Preferences.h"
 #include "app/Translation.h"
 #include "app/Values.h"
+#include "costs/CostControls.h"
 #include "costs/EstimatePanel.h"
 #include "costs/Costs.h"
 #include "files/FileCommands.h"
+#include "files/ProjectFileAppend.h"
+#include "files/SubprojectExport.h"
 #include "mainwindow/InfoWindows.h"
 #include "mainwindow/MainLayout.h"
 #include "mainwindow/TaskDetails.h"
@@ -24,6 +27,7 @@
 #include "store/Paging.h"
 #include "store/Workspace.h"
 #include "timeline/TimelineContent.h"
+#include "timeline/TimelineControls.h"
 #include "timeline/TimelineGestures.h"
 #include "timeline/TimelineGridEditing.h"
 #include "timeline/TimelineGridSelection.h"
@@ -93,7 +97,7 @@ void ShowCostPanelTab(int tab) { OpenCostPanel(tab); }
 
 void TimelineViewButton()
 {
-    if (!Window()["Picture7"].visible) return;
+    if (!Window()[kCostPanel].visible) return;
     ShowContent(ShowTimelineTasks);
 }
 
@@ -140,7 +144,7 @@ void OpenDataRecovery()
 
 void OpenAboutBox()
 {
-    g_CallerForm = "F_Timeline2";
+    g_CallerForm = kTimelineForm;
     ShowAbout();
 }
 
@@ -153,9 +157,9 @@ constexpr MenuCommand kCommands[] = {
     // control, command
     {"m3_New", NewFromTimeline},
     {"m3_Open", OpenFromTimeline},
-    {"PB1(1)", OpenFromTimeline},
+    {kTimelineOpenButton, OpenFromTimeline},
     {"m3_Save", SaveFromTimeline},
-    {"PB1(2)", SaveFromTimeline},
+    {kTimelineSaveButton, SaveFromTimeline},
     {"m3_SaveAs", SaveProjectAs},
     {"m3_ToSpreadsheetFile", ExportSpreadsheetDialog},
     {"m3_ToMSProjectFileMPX", ExportMpxDialog},
@@ -169,10 +173,10 @@ constexpr MenuCommand kCommands[] = {
     {"m3_ResourcesSummary", [] { ShowContent(ShowTimelineResources); }},
     {"m3_ResourcesByTask", [] { ShowContent(ShowTimelineResourcesByTask); }},
     {"m3_Planning", ShowPlanningFromTimeline},
-    {"PB1(8)", PlanningViewButton},
+    {kTimelinePlanningButton, PlanningViewButton},
     {"m3_PertChart", ShowPertFromTimeline},
-    {"PB1(11)", ShowPertFromTimeline},
-    {"PB1(10)", TimelineViewButton},
+    {kTimelinePertButton, ShowPertFromTimeline},
+    {kTimelineViewButton, TimelineViewButton},
     {"m3_TaskStyleNumbers", [] { SetTaskNumberingStyle(1); }},
     {"m3_TaskStyleOutline", [] { SetTaskNumberingStyle(2); }},
     {"m3_TaskStyleOutlineIndented", [] { SetTaskNumberingStyle(3); }},
@@ -194,19 +198,22 @@ constexpr MenuCommand kCommands[] = {
     {"m3_ShowTaskDuration", [] { ToggleTimelineChartOption(g_TimelineShowTaskDuration); }},
     {"m3_ShowTaskNotes", [] { ToggleTimelineChartOption(g_TimelineShowTaskNotes); }},
     {"m3_MarkCompletion", [] { ToggleTimelineChartOption(g_TimeSheetMarkCompletion); }},
+    {"m3_DeleteProject", DeleteSubprojectsDialog},
+    {"m3_ImportProject", ImportProjectFile},
+    {"m3_ExportProject", ExportSubprojectsDialog},
     {"m3_ReportGenerator", OpenReportGenerator},
     {"m3_TallowickHelp", [] { ShowHelpDocument("Help"); }},
     {"m3_QuickStartInstructions", [] { ShowHelpDocument("QUICK_START"); }},
     {"m3_FrequentlyAskedQuestions", [] { ShowHelpDocument("FAQ"); }},
-    {"PB1(12)", [] { ShowHelpDocument("HELP"); }},
+    {kTimelineHelpButton, [] { ShowHelpDocument("HELP"); }},
     {"m3_VideoTutorials", ShowVideoTutorials},
     {"m3_DataRecovery", OpenDataRecovery},
     {"m3_About", OpenAboutBox},
-    {"PB1(4)", OpenLinkManager},
+    {kTimelineLinksButton, OpenLinkManager},
     {"m3_PopLinks", OpenLinkManager},
     {"m3_PopPredecessors", OpenPredecessorEditor},
-    {"PB1(6)", [] { ShowCostPanelTab(0); }},
-    {"PB1(7)", [] { ShowCostPanelTab(2); }},
+    {kTimelineAssignButton, [] { ShowCostPanelTab(0); }},
+    {kTimelineResourceListButton, [] { ShowCostPanelTab(2); }},
     {"m3_PopResources", OpenTaskResources},
     {"m3_PopDefineResources", OpenProjectResources},
 };

@@ -11,6 +11,7 @@
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"
 #include "timeline/TimelineBarHits.h"
+#include "timeline/TimelineControls.h"
 #include "timeline/TimelineNewTask.h"
 #include "timeline/TimelineRows.h"
 #include "timeline/TimelineWindow.h"
@@ -25,7 +26,6 @@ double g_LinkDragStartX = 0, g_LinkDragStartY = 0;
 
 namespace {
 
-constexpr const char* kLinkLine = "LinkLine";
 constexpr const char* kSixthPredecessor = "A Task Cannot Have More Than 5 Predecessors";
 constexpr const char* kLoop = "Cannot Add Predecessor\r This Would Create A\rCircular Dependency Loop";
 constexpr int kPointerDefault = 0;
@@ -42,14 +42,14 @@ int16_t TaskOfRow(int row)
 
 void SetLinkLineEnd(double x, double y)
 {
-    ControlState& line = Form(kTimelineForm)[kLinkLine];
+    ControlState& line = Form(kTimelineForm)[kLinkDragLine];
     line.x2 = ChartXToTwips(x);
     line.y2 = ChartYToTwips(y);
 }
 
 void StartLinkLine(double x, double y)
 {
-    ControlState& line = Form(kTimelineForm)[kLinkLine];
+    ControlState& line = Form(kTimelineForm)[kLinkDragLine];
     line.x1 = ChartXToTwips(x);
     line.y1 = ChartYToTwips(y);
     SetLinkLineEnd(x, y);
@@ -58,7 +58,7 @@ void StartLinkLine(double x, double y)
 
 void EndLinkDrag()
 {
-    Form(kTimelineForm)[kLinkLine].visible = false;
+    Form(kTimelineForm)[kLinkDragLine].visible = false;
     g_LinkDragActive = false;
     g_LinkDragSourceTask = 0;
 }
@@ -162,7 +162,7 @@ void TimelineChartMouseUp(double x, double y)
 {
     if (g_NewTaskDragActive) return FinishNewTaskBand();
     HideNewTaskBand();
-    Form(kTimelineForm)[kLinkLine].visible = false;
+    Form(kTimelineForm)[kLinkDragLine].visible = false;
     CurrentServices().Yield();
     const int row = ChartRowAt(y, TopRow());
     int16_t target = TaskOfRow(row);

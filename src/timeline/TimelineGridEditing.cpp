@@ -20,6 +20,7 @@
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"
 #include "timeline/TimelineBars.h"
+#include "timeline/TimelineControls.h"
 #include "timeline/TimelineGridSelection.h"
 #include "timeline/TimelineHeader.h"
 #include "timeline/TimelineInsertDelete.h"
@@ -37,13 +38,11 @@ namespace tw {
 
 namespace {
 
-constexpr const char* kEditBox = "Text1";
-constexpr const char* kPercentBox = "Combo2";
 constexpr int kDurationColumn = 2;
 
 FormState& Window() { return Form(kTimelineForm); }
 GridState& TaskGrid() { return Form(kTimelineForm)[kTimelineGrid].grid; }
-ControlState& EditBox() { return Form(kTimelineForm)[kEditBox]; }
+ControlState& EditBox() { return Form(kTimelineForm)[kTimelineEditBox]; }
 
 bool IsTasksMode() { return CurrentTimelineMode() == kModeTasks; }
 bool IsEditColumn(int col) { return col == 1 || col == kDurationColumn; }
@@ -117,7 +116,7 @@ void RunKeyAction(GridKeyAction action, int16_t keyCode, int16_t shift)
     switch (action) {
     case GridKeyAction::ColumnLeft: MoveToColumn(std::max(col - 1, 1)); break;
     case GridKeyAction::Ignore: break;
-    case GridKeyAction::Save: SaveFromKey(kEditBox); break;
+    case GridKeyAction::Save: SaveFromKey(kTimelineEditBox); break;
     case GridKeyAction::ColumnRight: MoveToColumn(std::min(col + 1, grid.Cols() - 1)); break;
     case GridKeyAction::Enter:
         KeepFirstNameFilled(row);
@@ -146,7 +145,7 @@ void RunKeyAction(GridKeyAction action, int16_t keyCode, int16_t shift)
     case GridKeyAction::Commit:
         g_ProjectDirty = -1;
         CommitIfEditing(keyCode, shift);
-        if (EditBox().enabled && EditBox().visible) SetFocusTo(kTimelineForm, kEditBox);
+        if (EditBox().enabled && EditBox().visible) SetFocusTo(kTimelineForm, kTimelineEditBox);
         break;
     }
 }
@@ -205,7 +204,7 @@ bool StartsWithNumber(const std::string& text)
     return i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]));
 }
 
-void ShowImportantColour(bool important) { Window()["Label2"].backColor = PatternBackColor(important ? 4 : 1); }
+void ShowImportantColour(bool important) { Window()[kTimelineImportantMark].backColor = PatternBackColor(important ? 4 : 1); }
 
 // The percent stored, then the unchanged duration committed again: the whole
 // schedule follows the new progress. The current column is kept.
@@ -216,7 +215,7 @@ void StorePercent(int16_t percent)
     SetGridCol(kTimelineForm, kTimelineGrid, kDurationColumn);
     EditBox().text = TaskGrid().Text(TaskGrid().row, kDurationColumn);
     SetTaskPercentComplete(percent);
-    ControlState& box = Window()[kPercentBox];
+    ControlState& box = Window()[kTimelinePercentBox];
     box.text = Trim(StrInt(percent));
     box.selStart = static_cast<int>(box.text.size());
     EndBusy();
@@ -225,8 +224,8 @@ void StorePercent(int16_t percent)
     g_RefillPercentList = -1;
     EditBox().visible = true;
     CommitTimelineEntry(kKeyReturn);
-    SetFocusTo(kTimelineForm, kPercentBox);
-    Window()[kPercentBox].text = Trim(StrInt(percent));
+    SetFocusTo(kTimelineForm, kTimelinePercentBox);
+    Window()[kTimelinePercentBox].text = Trim(StrInt(percent));
     CurrentServices().Yield();
     SetGridCol(kTimelineForm, kTimelineGrid, col);
 }
@@ -317,7 +316,7 @@ void PercentListClick()
     if (IsBusy()) return;
     BeginBusy();
     EnterGridUpdate();
-    StorePercent(ParsePercentEntry(Window()[kPercentBox].text, StoredPercent()));
+    StorePercent(ParsePercentEntry(Window()[kTimelinePercentBox].text, StoredPercent()));
     LeaveGridUpdate();
 }
 
@@ -326,14 +325,14 @@ void PercentBoxKeyUp(int16_t keyCode, int16_t shift)
     if (IsBusy()) return;
     if (shift == kCtrlMask && keyCode == 'S') {
         BeginBusy();
-        SaveFromKey(kPercentBox);
+        SaveFromKey(kTimelinePercentBox);
         EndBusy();
         return;
     }
     if (keyCode != kKeyReturn) return;
     EnterGridUpdate();
     BeginBusy();
-    StorePercent(ParsePercentEntry(Window()[kPercentBox].text, StoredPercent()));
+    StorePercent(ParsePercentEntry(Window()[kTimelinePercentBox].text, StoredPercent()));
     LeaveGridUpdate();
 }
 
@@ -349,28 +348,28 @@ void ToggleImportantFlag()
 
 void RegisterTimelineGridEditing()
 {
-    SetEventHandler(kTimelineForm, kEditBox, EventKind::KeyUp, [](ControlEvent& e) {
+    SetEventHandler(kTimelineForm, kTimelineEditBox, EventKind::KeyUp, [](ControlEvent& e) {
         HandleTimelineGridKey(static_cast<int16_t>(e.keyCode), static_cast<int16_t>(e.shift));
     });
     // Tab moves the cell on its release, not the focus away from the grid.
-    SetEventHandler(kTimelineForm, kEditBox, EventKind::KeyDown, [](ControlEvent& e) {
+    SetEventHandler(kTimelineForm, kTimelineEditBox, EventKind::KeyDown, [](ControlEvent& e) {
         if (e.keyCode == kKeyTab) e.keyCode = 0;
     });
-    SetEventHandler(kTimelineForm, kEditBox, EventKind::MouseDown, [](ControlEvent& e) {
+    SetEventHandler(kTimelineForm, kTimelineEditBox, EventKind::MouseDown, [](ControlEvent& e) {
         if ((e.button & kRightButton) != 0 && TaskGrid().row > 1 && g_CurrentTask > 0) ShowTimelinePopup("m2a_PopUp");
     });
-    SetEventHandler(kTimelineForm, kPercentBox, EventKind::Click, [](ControlEvent&) { PercentListClick(); });
-    SetEventHandler(kTimelineForm, kPercentBox, EventKind::KeyUp, [](ControlEvent& e) {
+    SetEventHandler(kTimelineForm, kTimelinePercentBox, EventKind::Click, [](ControlEvent&) { PercentListClick(); });
+    SetEventHandler(kTimelineForm, kTimelinePercentBox, EventKind::KeyUp, [](ControlEvent& e) {
         PercentBoxKeyUp(static_cast<int16_t>(e.keyCode), static_cast<int16_t>(e.shift));
     });
-    SetEventHandler(kTimelineForm, kPercentBox, EventKind::GotFocus, [](ControlEvent&) {
+    SetEventHandler(kTimelineForm, kTimelinePercentBox, EventKind::GotFocus, [](ControlEvent&) {
         EnterGridUpdate();
-        ControlState& box = Window()[kPercentBox];
+        ControlState& box = Window()[kTimelinePercentBox];
         box.selLength = 0;
         box.selStart = static_cast<int>(Trim(box.text).size());
         LeaveGridUpdate();
     });
-    SetEventHandler(kTimelineForm, "Label2", EventKind::Click, [](ControlEvent&) { ToggleImportantFlag(); });
+    SetEventHandler(kTimelineForm, kTimelineImportantMark, EventKind::Click, [](ControlEvent&) { ToggleImportantFlag(); });
 }
 
 }  // namespace tw

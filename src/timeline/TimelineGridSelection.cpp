@@ -4,6 +4,7 @@
 #include "app/Options.h"
 #include "app/Values.h"
 #include "charts/GanttChart.h"
+#include "costs/CostControls.h"
 #include "costs/EstimatePanel.h"
 #include "mainwindow/TaskDetails.h"
 #include "platform/Events.h"
@@ -12,6 +13,7 @@
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"
 #include "timeline/TimelineBars.h"
+#include "timeline/TimelineControls.h"
 #include "timeline/TimelineGridEditing.h"
 #include "timeline/TimelineHeader.h"
 #include "timeline/TimelineOutline.h"
@@ -50,7 +52,7 @@ std::string RowKind(int row)
 void PlaceEditBox()
 {
     FormState& window = Window();
-    ControlState& box = window["Text1"];
+    ControlState& box = window[kTimelineEditBox];
     const ControlState& gridControl = window[kTimelineGrid];
     const GridState& grid = gridControl.grid;
     if (!IsTasksMode() || (grid.col != 1 && grid.col != 2)) {
@@ -62,21 +64,21 @@ void PlaceEditBox()
     box.top = gridControl.top + grid.CellTop();
     box.width = grid.CellWidth();
     box.height = grid.CellHeight();
-    int chartLeft = window["Picture2"].left;
+    int chartLeft = window[kChartPanel].left;
     if (box.left + box.width > chartLeft - kChartMargin) box.width = chartLeft - box.left - kChartMargin;
     box.text = grid.Text(grid.row, grid.col);
     box.fontBold = grid.Cell(grid.row, grid.col).bold ? 1 : 0;
     box.selStart = 0;
     box.selLength = static_cast<int>(Trim(box.text).size());
     box.visible = true;
-    SetFocusTo(kTimelineForm, "Text1");
+    SetFocusTo(kTimelineForm, kTimelineEditBox);
 }
 
 void SetOutlineButtonsForRow(bool taskRow)
 {
     FormState& window = Window();
     bool promote = !taskRow && g_TaskNumberingStyle == 3;
-    for (int i = 0; i <= 3; ++i) window[ControlName("Command4", i)].enabled = i <= 1 && promote;
+    for (int i = 0; i <= 3; ++i) window[ControlName(kTimelineOutlineButton, i)].enabled = i <= 1 && promote;
 }
 
 // Step 2: the row's task becomes current; false for an outline row, a blank row
@@ -117,8 +119,8 @@ void ShowTaskNotes()
         FormState& window = Form("F_NOTES");
         window.enabled = true;
         window.caption = NotesWindowCaption(record.Name);
-        window["Text1"].text = notes;
-        window["Text1"].selStart = static_cast<int>(notes.size());
+        window[kTimelineEditBox].text = notes;
+        window[kTimelineEditBox].selStart = static_cast<int>(notes.size());
         g_NotesShownText = notes;
         g_NotesTask = g_CurrentTask;
     } else {
@@ -129,7 +131,7 @@ void ShowTaskNotes()
 
 void ShowPercentComplete()
 {
-    ControlState& box = Window()["Combo2"];
+    ControlState& box = Window()[kTimelinePercentBox];
     if (g_CurrentTask > 0 && g_CurrentTask <= g_TaskCount) {
         int16_t percent = GetPercentComplete(g_SubprojectFiles, g_CurrentTask);
         box.enabled = true;
@@ -203,7 +205,7 @@ void ShowTimelineTaskInfo()
 void TimelineGridClick()
 {
     if (g_Timeline2GridUpdating == 0) EditTimelineDateTimeCell();
-    if (Window()["Picture7"].visible) RefreshEstimateGrids();
+    if (Window()[kCostPanel].visible) RefreshEstimateGrids();
 }
 
 void TimelineGridEnterCell()
@@ -225,7 +227,7 @@ void TimelineGridMouseDown(const ControlEvent& event)
     // box hidden (as on a freshly opened window) it would leave the cell untypable.
     bool sameCell = row == grid.row && col == grid.col;
     MakeCellCurrent(row, col);
-    if (!right && sameCell && !Window()["Text1"].visible) TimelineGridEnterCell();
+    if (!right && sameCell && !Window()[kTimelineEditBox].visible) TimelineGridEnterCell();
     if (!right) return;
     if (itemColumn && row > 1) ShowTimelinePopup("m2a_PopUp2");
     else if (row == 0 && IsTasksMode()) OfferColumnMenu(TaskGrid(), event.x);
@@ -240,7 +242,7 @@ void TimelineGridScroll()
     const GridState& grid = TaskGrid();
     int row = grid.row, top = grid.topRow;
     if (g_Timeline2VisibleRows + top - 1 > row && row > top) ShowTimelineTaskInfo();
-    else Window()["Text1"].visible = false;
+    else Window()[kTimelineEditBox].visible = false;
 }
 
 void RegisterTimelineGridSelection()

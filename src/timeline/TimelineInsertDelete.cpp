@@ -19,6 +19,7 @@
 #include "store/TaskSafetyCopy.h"
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"
+#include "timeline/TimelineControls.h"
 #include "timeline/TimelineRows.h"
 #include "timeline/TimelineWindow.h"
 #include "timeline/TimelineWindowState.h"
@@ -61,7 +62,7 @@ void ShowLimitNotice(const std::string& what, int limit)
 
 void SelectEditText()
 {
-    ControlState& box = Form(kTimelineForm)["Text1"];
+    ControlState& box = Form(kTimelineForm)[kTimelineEditBox];
     box.selStart = 0;
     box.selLength = static_cast<int>(box.text.size());
 }
@@ -301,7 +302,7 @@ void InsertTimelineTask()
             ShiftRight(shifted);
             if (successor >= 1) TakeOverPredecessors(successor, g_TaskCount);
             if (row <= g_TimelineRowCount) {
-                Form(kTimelineForm)["Text1"].text = "1";
+                Form(kTimelineForm)[kTimelineEditBox].text = "1";
                 CommitDurationEntry();
             }
             FinishTimelineTaskInsert();

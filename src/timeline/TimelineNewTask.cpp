@@ -10,6 +10,7 @@
 #include "platform/Services.h"
 #include "platform/Surface.h"
 #include "store/Workspace.h"
+#include "timeline/TimelineControls.h"
 #include "timeline/TimelineInsertDelete.h"
 #include "timeline/TimelineRows.h"
 #include "timeline/TimelineWindow.h"
@@ -31,8 +32,6 @@ ChartBox g_NewTaskReadoutBox;
 
 namespace {
 
-constexpr const char* kBand = "Label3";
-constexpr const char* kReadout = "Label4";
 constexpr const char* kNonWorkingStart = "Cannot start a task at a non-working time.";
 constexpr const char* kLineEnd = "\n\r";   // the read-out's lines end so, line feed first
 constexpr double kBandTopOffset = 0.1;
@@ -148,12 +147,12 @@ void SizeReadout(const std::string& text)
 void ShowReadout()
 {
     g_NewTaskReadoutBox.x = kReadoutMargin;
-    SizeReadout(Form(kTimelineForm)[kReadout].caption);
+    SizeReadout(Form(kTimelineForm)[kNewTaskReadout].caption);
     double top = kReadoutFirstRowTop;
     if (g_NewTaskBand.x <= g_NewTaskReadoutBox.width && g_NewTaskBand.y <= kReadoutLowestBandTop)
         top = Whole(g_NewTaskBand.y) + 1;
     g_NewTaskReadoutBox.y = top;
-    PlaceLabel(kReadout, g_NewTaskReadoutBox, kReadoutColor);
+    PlaceLabel(kNewTaskReadout, g_NewTaskReadoutBox, kReadoutColor);
 }
 
 // The last grid row gives the new task its place: after a task in the same
@@ -218,23 +217,23 @@ void SetNewTaskBandWidths()
 void HideNewTaskBand()
 {
     FormState& window = Form(kTimelineForm);
-    window[kBand].visible = window[kReadout].visible = false;
+    window[kNewTaskBand].visible = window[kNewTaskReadout].visible = false;
 }
 
 void StartNewTaskBand(double x, double y)
 {
     g_NewTaskDragActive = true;
     g_NewTaskBand = {x, Whole(y) + kBandTopOffset, g_NewTaskBandWidth, kLabelHeight};
-    PlaceLabel(kBand, g_NewTaskBand, kBandColor);
+    PlaceLabel(kNewTaskBand, g_NewTaskBand, kBandColor);
 }
 
 void FollowNewTaskBand(double x)
 {
     if (!g_NewTaskDragActive) return;
     g_NewTaskBand.width = x < g_NewTaskBand.x ? kBackwardBandWidth : x - g_NewTaskBand.x;
-    PlaceLabel(kBand, g_NewTaskBand, kBandColor);
+    PlaceLabel(kNewTaskBand, g_NewTaskBand, kBandColor);
     bool wide = g_NewTaskBand.width > g_NewTaskMinWidth;
-    bool showing = Form(kTimelineForm)[kReadout].visible;
+    bool showing = Form(kTimelineForm)[kNewTaskReadout].visible;
     if (!showing && !wide) return;
     if (!showing) ShowReadout();
     TrackNewTaskDrag();
@@ -264,9 +263,9 @@ void TrackNewTaskDrag()
         HideNewTaskBand();
         return;
     }
-    Form(kTimelineForm)[kReadout].caption = readout;
+    Form(kTimelineForm)[kNewTaskReadout].caption = readout;
     SizeReadout(readout);
-    PlaceLabel(kReadout, g_NewTaskReadoutBox, kReadoutColor);
+    PlaceLabel(kNewTaskReadout, g_NewTaskReadoutBox, kReadoutColor);
 }
 
 void CreateTaskFromDrag()
@@ -277,7 +276,7 @@ void CreateTaskFromDrag()
     RedrawTimeline();
     SetGridRow(kTimelineForm, kTimelineGrid, g_TimelineRowCount);
     SetGridCol(kTimelineForm, kTimelineGrid, 1);
-    ControlState& box = Form(kTimelineForm)["Text1"];
+    ControlState& box = Form(kTimelineForm)[kTimelineEditBox];
     box.selStart = 0;
     box.selLength = static_cast<int>(box.text.size());
 }

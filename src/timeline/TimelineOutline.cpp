@@ -8,6 +8,7 @@
 #include "platform/Events.h"
 #include "platform/Forms.h"
 #include "store/Workspace.h"
+#include "timeline/TimelineControls.h"
 #include "timeline/TimelineRows.h"
 #include "timeline/TimelineWindow.h"
 
@@ -109,7 +110,7 @@ int TimelinePrintLegendColumns(double scaleLegendColumns, int nameColumnTwips)
 
 void RegisterTimelineOutline()
 {
-    SetEventHandler(kTimelineForm, "Command4", EventKind::Click,
+    SetEventHandler(kTimelineForm, kTimelineOutlineButton, EventKind::Click,
                     [](ControlEvent& e) { OutlineButtonClick(static_cast<int16_t>(e.index)); });
     SetEventHandler(kTimelineForm, "m3_HideColumn", EventKind::Click, [](ControlEvent&) { HideTimelineColumn(); });
     SetEventHandler(kTimelineForm, "m3_RestoreAllColumns", EventKind::Click,

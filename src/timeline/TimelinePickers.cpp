@@ -1,16 +1,18 @@
 #include "timeline/TimelinePickers.h"
 
-#include "store/OutlineLookups.h"
 #include "app/Values.h"
 #include "calendar/CalendarWindow.h"
 #include "calendar/DatePicker.h"
 #include "calendar/TimePicker.h"
 #include "charts/GanttChart.h"
+#include "mainwindow/MainControls.h"
 #include "platform/Events.h"
 #include "platform/Forms.h"
 #include "platform/Services.h"
+#include "store/OutlineLookups.h"
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"
+#include "timeline/TimelineControls.h"
 #include "timeline/TimelineRows.h"
 #include "timeline/TimelineScale.h"
 #include "timeline/TimelineWindow.h"
@@ -38,7 +40,7 @@ struct TaskBox {
     int16_t column;
     const char* box;
 };
-constexpr TaskBox kTaskBoxes[] = {{3, "Text6"}, {4, "Text3"}, {5, "Text7"}, {6, "Text8"}, {2, "Text5"}};
+constexpr TaskBox kTaskBoxes[] = {{3, kTaskStartDateBox}, {4, kTaskStartTimeBox}, {5, kTaskEndDateBox}, {6, kTaskEndTimeBox}, {2, kTaskDurationBox}};
 
 // The date and time items of the edit box's pop-up m2a_PopUp and their columns.
 struct PopUpItem {
@@ -50,7 +52,7 @@ constexpr PopUpItem kPopUpItems[] = {
 
 GridState& TaskGrid() { return Form(kTimelineForm)[kTimelineGrid].grid; }
 
-void ShowImportantColour(bool important) { Form(kTimelineForm)["Label2"].backColor = PatternBackColor(important ? 4 : 1); }
+void ShowImportantColour(bool important) { Form(kTimelineForm)[kTimelineImportantMark].backColor = PatternBackColor(important ? 4 : 1); }
 
 // The pickers commit through the main window's boxes: they must hold the
 // selected task's values, not those of a task shown there before.
@@ -58,12 +60,12 @@ void FillMainTaskBoxes(int row)
 {
     EnterGridUpdate();
     const GridState& grid = TaskGrid();
-    FormState& main = Form("F_MAIN1");
+    FormState& main = Form(kMainForm);
     for (const TaskBox& field : kTaskBoxes) main[field.box].text = Trim(grid.Text(row, field.column));
     LeaveGridUpdate();
 }
 
-bool IsPickerOptionOn() { return Form("F_MAIN1")["m1_DatePicker"].checked; }
+bool IsPickerOptionOn() { return Form(kMainForm)["m1_DatePicker"].checked; }
 
 void OpenPicker(const PickerOpener& opener)
 {
@@ -77,7 +79,7 @@ void OpenPicker(const PickerOpener& opener)
         if (opener.date) {
             TaskRecord record = GetTask(g_SubprojectFiles, g_CurrentTask);
             g_PickedDate = opener.start ? record.StartDate : record.EndDate;
-            if (opener.start) Form(kTimelineForm)["Text1"].visible = false;
+            if (opener.start) Form(kTimelineForm)[kTimelineEditBox].visible = false;
             ShowCalendarForm(0);
         } else {
             ShowTimePicker();
@@ -109,7 +111,7 @@ void EditTimelineDateTimeCell()
     for (const PickerOpener& opener : kOpeners) {
         if (TaskGrid().col != opener.column) continue;
         OpenPicker(opener);
-        Form(kTimelineForm)["Text1"].visible = false;
+        Form(kTimelineForm)[kTimelineEditBox].visible = false;
     }
 }
 

@@ -6,6 +6,7 @@
 #include "calendar/TimeTexts.h"
 #include "charts/GanttChart.h"
 #include "costs/ResourceList.h"
+#include "mainwindow/MainControls.h"
 #include "mainwindow/TaskDetails.h"
 #include "planning/OutlineNumbering.h"
 #include "platform/Forms.h"
@@ -14,6 +15,7 @@
 #include "store/TaskOperations.h"
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"
+#include "timeline/TimelineControls.h"
 #include "timeline/TimelineScale.h"
 #include "timeline/TimelineWindow.h"
 
@@ -227,7 +229,7 @@ int ApplyColumnWidths(GridState& grid, const int32_t* widths, int count, Timelin
 
 void SizeGridPanel(const GridState& grid, int shownWidth)
 {
-    ControlState& panel = Form(kTimelineForm)["Picture5"];
+    ControlState& panel = Form(kTimelineForm)[kGridButtonStrip];
     bool chosenFits = g_Timeline2PanelWidth >= grid.ColWidth(0) && g_Timeline2PanelWidth <= shownWidth;
     panel.width = chosenFits ? g_Timeline2PanelWidth : shownWidth + kPanelMargin;
 }
@@ -263,7 +265,7 @@ void WriteResourceGrid(GridState& grid)
     ShapeColumns(grid, 1, 0);
     grid.SetColAlignment(0, kGridLeftCenter);
     grid.SetColWidth(0, g_ResourceColumnWidth);
-    Form(kTimelineForm)["Picture5"].width = g_ResourceColumnWidth;
+    Form(kTimelineForm)[kGridButtonStrip].width = g_ResourceColumnWidth;
     grid.SetText(0, 0, "Resource");
     for (int j = 1; j <= HeldTimelineRows(); ++j) grid.SetText(j, 0, Trim(g_TimelineRows[j].Description));
 }
@@ -287,7 +289,7 @@ void SetOutlineButtons()
     FormState& window = Form(kTimelineForm);
     bool indented = g_TaskNumberingStyle == 3;
     for (int i = 0; i <= 3; ++i) {
-        ControlState& button = window[ControlName("Command4", i)];
+        ControlState& button = window[ControlName(kTimelineOutlineButton, i)];
         button.enabled = indented;
         button.visible = indented && i <= 1;
     }
@@ -340,7 +342,7 @@ void SetUpTimelineGrid()
     FormState& window = Form(kTimelineForm);
     // The D, W and M buttons stay hidden: "<<", ">>", "<" and ">" reach their steps by scale.
     for (int i = 0; i <= 9; ++i) {
-        ControlState& button = window[ControlName("Command1", i)];
+        ControlState& button = window[ControlName(kNavigationButton, i)];
         button.enabled = i <= 3;
         if (i >= 4) button.visible = false;
     }
@@ -376,9 +378,9 @@ void FillTimelineGridHeaders()
 
 std::string TimelineDurationHeading()
 {
-    const FormState* main = FindForm("F_MAIN1");
+    const FormState* main = FindForm(kMainForm);
     std::string unit;
-    if (main && main->Has("Label24")) unit = main->controls.at("Label24").caption;
+    if (main && main->Has(kTaskDurationUnit)) unit = main->controls.at(kTaskDurationUnit).caption;
     std::string letter = unit.empty() ? "" : LowerCase(unit.substr(0, 1));
     return TranslateText("Duration") + " (" + letter + ")";
 }

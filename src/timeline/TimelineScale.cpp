@@ -10,6 +10,7 @@
 #include "platform/Surface.h"
 #include "store/Workspace.h"
 #include "timeline/TimelineBars.h"
+#include "timeline/TimelineControls.h"
 #include "timeline/TimelineHeader.h"
 #include "timeline/TimelineLoadFiles.h"
 #include "timeline/TimelineRows.h"
@@ -120,16 +121,16 @@ void ResetInteraction()
     g_TimelinePickerCol = 0;
     g_LinkDragActive = g_NewTaskDragActive = false;
     FormState& window = Form(kTimelineForm);
-    window["LinkLine"].visible = false;
-    window["Label3"].visible = window["Label4"].visible = false;
+    window[kLinkDragLine].visible = false;
+    window[kNewTaskBand].visible = window[kNewTaskReadout].visible = false;
 }
 
 void FillSwatches()
 {
     FormState& window = Form(kTimelineForm);
     std::array<long, 8> colors = TimelineSwatchColors();
-    for (int i = 0; i < 8; ++i) window[ControlName("Picture6", i)].backColor = colors[i];
-    window["PB1(5)"].picture = "Command3(0)";
+    for (int i = 0; i < 8; ++i) window[ControlName(kTimelinePaletteBox, i)].backColor = colors[i];
+    window[kTimelineNotesButton].picture = "Command3(0)";
 }
 
 void SetScaleGeometry()
@@ -166,8 +167,8 @@ void ReopenOnScale(const char* key)
 void SetZoomButtons(bool zoomIn)
 {
     FormState& window = Form(kTimelineForm);
-    window["Command1(10)"].enabled = zoomIn;
-    window["Command1(11)"].enabled = true;
+    window[kZoomInButtonName].enabled = zoomIn;
+    window[kZoomOutButtonName].enabled = true;
 }
 
 void ZoomIn()
@@ -306,8 +307,8 @@ void SetTimelineScaleDay()
     CheckScale(kScaleByDay);
     ReopenOnScale(kTimeSheetDay);
     FormState& window = Form(kTimelineForm);
-    window["Command1(10)"].enabled = false;
-    window["Command1(11)"].enabled = true;
+    window[kZoomInButtonName].enabled = false;
+    window[kZoomOutButtonName].enabled = true;
 }
 
 void SetTimelineScaleWeek()
@@ -351,7 +352,7 @@ void EnableTimelineViewButtons()
 {
     if (!ContainsNoCase(g_CurrentView, "timesheet")) return;
     FormState& window = Form(kTimelineForm);
-    for (const char* button : {"PB1(10)", "PB1(11)", "PB1(8)"}) window[button].enabled = true;
+    for (const char* button : {kTimelineViewButton, kTimelinePertButton, kTimelinePlanningButton}) window[button].enabled = true;
 }
 
 void SetTimelineGeometry()

@@ -3,6 +3,7 @@
 #include "app/BusyGuard.h"
 #include "app/Options.h"
 #include "app/Translation.h"
+#include "costs/CostControls.h"
 #include "costs/EstimatePanel.h"
 #include "files/FileCommands.h"
 #include "files/WindowHandOver.h"
@@ -12,6 +13,7 @@
 #include "store/Paging.h"
 #include "store/Workspace.h"
 #include "timeline/TimelineBars.h"
+#include "timeline/TimelineControls.h"
 #include "timeline/TimelineHeader.h"
 #include "timeline/TimelineOutline.h"
 #include "timeline/TimelineScale.h"
@@ -45,7 +47,7 @@ struct StripLine {
     const char* after;
     int gap;
 };
-constexpr StripLine kStripLines[] = {{"Line1", "PB1(3)", 60}, {"Line2", "PB1(11)", 60}, {"Line13", "Label2", 30}};
+constexpr StripLine kStripLines[] = {{"Line1", kTimelinePrintButton, 60}, {"Line2", kTimelinePertButton, 60}, {"Line13", kTimelineImportantMark, 30}};
 
 void PlaceOnScreen(FormState& window)
 {
@@ -76,19 +78,19 @@ void NameCostTabs(FormState& window)
     tabs.items.clear();
     for (const char* tab : kCostTabs) tabs.items.push_back(TranslateText(tab));
     tabs.value = kShownCostTab;
-    window["Command8(0)"].caption = TranslateText("Export");
-    window["Command8(1)"].caption = TranslateText("Import");
+    window[kExportListsButton].caption = TranslateText("Export");
+    window[kImportListButton].caption = TranslateText("Import");
 }
 
 // The buttons right of the read-out follow the chart panel's right edge.
 void PlaceRightNavigationButtons(FormState& window, int panelWidth)
 {
-    auto button = [&window](int i) -> ControlState& { return window[ControlName("Command1", i)]; };
+    auto button = [&window](int i) -> ControlState& { return window[ControlName(kNavigationButton, i)]; };
     button(1).left = panelWidth - button(1).width;
     for (int i : {3, 5, 7, 9}) button(i).left = button(i - 2).left - button(i).width;
     button(11).width = 4 * button(3).width;
     button(11).left = button(3).left - button(11).width;
-    ControlState& readout = window["Label1"];
+    ControlState& readout = window[kScaleReadout];
     readout.left = button(10).left + button(10).width;
     if (button(11).left - readout.left > 0) readout.width = button(11).left - readout.left;
 }
@@ -96,16 +98,16 @@ void PlaceRightNavigationButtons(FormState& window, int panelWidth)
 // Steps 3 to 6 of a splitter move: both panels follow its new place.
 void FollowSplitter(FormState& window)
 {
-    const ControlState& splitter = window["Picture1"];
-    window["Picture5"].width = splitter.left;
+    const ControlState& splitter = window[kTimelineSplitter];
+    window[kGridButtonStrip].width = splitter.left;
     g_Timeline2PanelWidth = splitter.left;
     window[kTimelineGrid].width = splitter.left + 30;
-    ControlState& panel = window["Picture2"];
+    ControlState& panel = window[kChartPanel];
     panel.left = splitter.left + splitter.width;
     panel.width = std::max(window.width - splitter.left - splitter.width - 200, kMinimumChartWidth);
-    window["Picture3"].width = window[kTimelineChart].width = panel.width;
+    window[kNavigationStrip].width = window[kTimelineChart].width = panel.width;
     LayoutEstimateGrids();
-    window["Command2"].width = panel.width;
+    window[kChartBottomBar].width = panel.width;
     PlaceRightNavigationButtons(window, panel.width);
 }
 
@@ -115,13 +117,13 @@ void ShowArrow(ControlEvent&) { Form(kTimelineForm).mousePointer = kArrowPointer
 
 void LoadTimelineWindow(FormState& window)
 {
-    for (const char* control : {kTimelineGrid, kTimelineChart, "Text1", "Picture1", "Picture2", "Combo2"}) window[control];
+    for (const char* control : {kTimelineGrid, kTimelineChart, kTimelineEditBox, kTimelineSplitter, kChartPanel, kTimelinePercentBox}) window[control];
     for (auto& entry : window.controls) entry.second.tabStop = false;
     window.width = kLoadedWidth;
     window.height = kLoadedHeight;
     PlaceOnScreen(window);
-    window["Picture5"].width = kGridPanelWidth;
-    ControlState& percent = window["Combo2"];
+    window[kGridButtonStrip].width = kGridPanelWidth;
+    ControlState& percent = window[kTimelinePercentBox];
     percent.items.assign(std::begin(kPercentChoices), std::end(kPercentChoices));
     percent.enabled = false;
     DrawStripLines(window);
@@ -142,7 +144,7 @@ void TimelineSplitterMouseMove(double x)
     FormState& window = Form(kTimelineForm);
     if (window.mousePointer == kArrowPointer) window.mousePointer = kSizeWestEastPointer;
     if (g_TimelineSplitterDragging == 0) return;
-    ControlState& splitter = window["Picture1"];
+    ControlState& splitter = window[kTimelineSplitter];
     const int move = static_cast<int>(std::lround(x)) - g_Timeline2SplitterStartX;
     // Each limit is tested before the move, so one move may pass it.
     if (move >= 0) {
@@ -161,8 +163,8 @@ void TimelineSplitterMouseUp()
     DrawTimelineHeaderDates();
     PaintTimelineChart(g_TimelineStartDate);
     FormState& window = Form(kTimelineForm);
-    ControlState& box = window["Text1"];
-    const int chartLeft = window["Picture2"].left;
+    ControlState& box = window[kTimelineEditBox];
+    const int chartLeft = window[kChartPanel].left;
     if (box.left + box.width > chartLeft - kChartMargin && chartLeft - box.left - kChartMargin > 0)
         box.width = chartLeft - box.left - kChartMargin;
 }
@@ -200,12 +202,12 @@ void ApplyHelpFileMenus()
 
 void RegisterTimelineShell()
 {
-    SetEventHandler(kTimelineForm, "Picture1", EventKind::MouseDown, [](ControlEvent& e) { TimelineSplitterMouseDown(e.x); });
-    SetEventHandler(kTimelineForm, "Picture1", EventKind::MouseMove, [](ControlEvent& e) { TimelineSplitterMouseMove(e.x); });
-    SetEventHandler(kTimelineForm, "Picture1", EventKind::MouseUp, [](ControlEvent&) { TimelineSplitterMouseUp(); });
-    for (const char* panel : {"", "Picture5", "Picture7", "Picture9"})
+    SetEventHandler(kTimelineForm, kTimelineSplitter, EventKind::MouseDown, [](ControlEvent& e) { TimelineSplitterMouseDown(e.x); });
+    SetEventHandler(kTimelineForm, kTimelineSplitter, EventKind::MouseMove, [](ControlEvent& e) { TimelineSplitterMouseMove(e.x); });
+    SetEventHandler(kTimelineForm, kTimelineSplitter, EventKind::MouseUp, [](ControlEvent&) { TimelineSplitterMouseUp(); });
+    for (const char* panel : {"", kGridButtonStrip, kCostPanel, kCostButtonStrip})
         SetEventHandler(kTimelineForm, panel, EventKind::MouseMove, ShowArrow);
-    for (const char* command : {"Command5", "m3_ReturnToSummary"})
+    for (const char* command : {kTimelineProjectListButton, "m3_ReturnToSummary"})
         SetEventHandler(kTimelineForm, command, EventKind::Click, [](ControlEvent&) { ReturnTimelineToSummary(); });
     SetEventHandler(kTimelineForm, "", EventKind::Unload, [](ControlEvent& e) {
         // At the program's own end the exit question has been answered already.

@@ -13,6 +13,7 @@
 #include "store/Workspace.h"
 #include "timeline/TimelineBars.h"
 #include "timeline/TimelineCommands.h"
+#include "timeline/TimelineControls.h"
 #include "timeline/TimelineHeader.h"
 #include "timeline/TimelineLoadFiles.h"
 #include "timeline/TimelineRows.h"
@@ -63,8 +64,8 @@ void KeepMinimumWidth(FormState& window)
     // (PlaceChartPanel). A grid panel the user chose with the splitter keeps the
     // narrow chart the user dragged it to.
     const bool panelChosen = g_Timeline2PanelWidth > 1;
-    int needed = window["Picture5"].width +
-                 (panelChosen ? kMinimumChartWidth : window["Picture1"].width + 200 + kNavigationStripWidth);
+    int needed = window[kGridButtonStrip].width +
+                 (panelChosen ? kMinimumChartWidth : window[kTimelineSplitter].width + 200 + kNavigationStripWidth);
     if (needed <= window.width) return;
     g_TimelineRefreshEnabled = 0;
     if (window.windowState == 0) window.width = needed;
@@ -78,8 +79,8 @@ void SetIfPositive(int& target, int value)
 
 void PlaceGridPanel(FormState& window, int height, int statusHeight)
 {
-    ControlState& toolStrip = window["Picture8"];
-    ControlState& outlineStrip = window["Picture5"];
+    ControlState& toolStrip = window[kTimelineToolStrip];
+    ControlState& outlineStrip = window[kGridButtonStrip];
     toolStrip.left = toolStrip.top = 0;
     outlineStrip.left = toolStrip.left;
     outlineStrip.top = toolStrip.top + toolStrip.height;
@@ -95,7 +96,7 @@ void RewriteDurationHeading(FormState& window)
 {
     GridState& grid = window[kTimelineGrid].grid;
     int row = grid.row, col = grid.col;
-    bool editing = window["Text1"].visible;
+    bool editing = window[kTimelineEditBox].visible;
     SetGridRow(kTimelineForm, kTimelineGrid, 0);
     SetGridCol(kTimelineForm, kTimelineGrid, 2);
     Form(kTimelineForm)[kTimelineGrid].grid.SetText(0, 2, TimelineDurationHeading());
@@ -108,23 +109,23 @@ void RewriteDurationHeading(FormState& window)
 
 void PlaceChartPanel(FormState& window, int width, int height, int statusHeight)
 {
-    ControlState& toolStrip = window["Picture8"];
-    ControlState& outlineStrip = window["Picture5"];
-    ControlState& splitter = window["Picture1"];
+    ControlState& toolStrip = window[kTimelineToolStrip];
+    ControlState& outlineStrip = window[kGridButtonStrip];
+    ControlState& splitter = window[kTimelineSplitter];
     splitter.left = outlineStrip.width;
     splitter.top = outlineStrip.top;
     SetIfPositive(splitter.height, height - toolStrip.height - statusHeight - kWindowMargin);
-    ControlState& panel = window["Picture2"];
+    ControlState& panel = window[kChartPanel];
     panel.left = splitter.left + splitter.width;
     panel.top = splitter.top;
     SetIfPositive(panel.height, height - toolStrip.height - statusHeight - kWindowMargin);
     SetIfPositive(panel.width, width - splitter.left - splitter.width - 200);
     panel.width = std::max(panel.width, kMinimumChartWidth);
-    ControlState& strip = window["Picture3"];
+    ControlState& strip = window[kNavigationStrip];
     strip.left = strip.top = 0;
     strip.height = outlineStrip.height;
     strip.width = panel.width;
-    ControlState& bottom = window["Command2"];
+    ControlState& bottom = window[kChartBottomBar];
     bottom.width = panel.width;
     bottom.height = 300;
     SetIfPositive(bottom.top, panel.height - bottom.height - 40);
@@ -140,8 +141,8 @@ void PlaceChartPanel(FormState& window, int width, int height, int statusHeight)
 // the read-out Label1 between the zoom buttons.
 void PlaceNavigationButtons(FormState& window)
 {
-    int stripWidth = window["Picture2"].width, stripHeight = window["Picture3"].height;
-    auto button = [&window](int i) -> ControlState& { return window[ControlName("Command1", i)]; };
+    int stripWidth = window[kChartPanel].width, stripHeight = window[kNavigationStrip].height;
+    auto button = [&window](int i) -> ControlState& { return window[ControlName(kNavigationButton, i)]; };
     for (int i = 0; i <= 11; ++i) {
         button(i).top = 0;
         button(i).height = stripHeight;
@@ -154,7 +155,7 @@ void PlaceNavigationButtons(FormState& window)
     for (int i : {3, 5, 7, 9}) button(i).left = button(i - 2).left - button(i).width;
     button(11).width = 4 * button(3).width;
     button(11).left = button(3).left - button(11).width;
-    ControlState& readout = window["Label1"];
+    ControlState& readout = window[kScaleReadout];
     readout.top = 0;
     readout.height = stripHeight;
     readout.left = button(10).left + button(10).width;
@@ -185,7 +186,7 @@ void OpenTimelineWindow()
     SelectTimelineScaleFromSettings();
     Form(kTimelineForm)["m3_MultipleProjects"].visible = false;
     RebuildTimelineView();
-    if (Form(kTimelineForm)["Picture7"].visible) RefreshEstimateGrids();
+    if (Form(kTimelineForm)[kCostPanel].visible) RefreshEstimateGrids();
 }
 
 void RebuildTimelineView()
@@ -220,7 +221,7 @@ void RedrawTimeline()
     SetGridRow(kTimelineForm, kTimelineGrid, row);
     // The edit box serves the task grid only: left standing, it would cover a
     // resource row with the name of the task edited last.
-    if (CurrentTimelineMode() != kModeTasks) Form(kTimelineForm)["Text1"].visible = false;
+    if (CurrentTimelineMode() != kModeTasks) Form(kTimelineForm)[kTimelineEditBox].visible = false;
     // The full refresh below clears and draws the whole background again; only a
     // caller that holds the refresh back needs it drawn now.
     if (g_TimelineRefreshEnabled == 0) DrawTimelineHeaderDates();
@@ -238,7 +239,7 @@ void RefreshTimelineWindow()
     KeepMinimumWidth(window);
     EnterGridUpdate();
     int16_t kept = g_CurrentTask;
-    int width = window.width, height = window.height, statusHeight = window["StatusBar1"].height;
+    int width = window.width, height = window.height, statusHeight = window[kTimelineStatusBar].height;
     PlaceGridPanel(window, height, statusHeight);
     if (g_TimelineMode == "tasks") RewriteDurationHeading(window);
     PlaceChartPanel(window, width, height, statusHeight);
@@ -246,8 +247,8 @@ void RefreshTimelineWindow()
     ScaleTimelineChart();
     DrawTimelineHeaderDates();
     FormState& shown = Form(kTimelineForm);
-    shown["MSFlexGrid6"].visible = false;
-    shown["Text1"].backColor = shown[kTimelineGrid].backColor = kGridBackColor;
+    shown[kHiddenGrid].visible = false;
+    shown[kTimelineEditBox].backColor = shown[kTimelineGrid].backColor = kGridBackColor;
     shown[kTimelineGrid].grid.backColor = kGridBackColor;
     g_CurrentTask = kept;
     PaintTimelineChart(g_TimelineStartDate);
@@ -260,16 +261,16 @@ void RedrawTimelineWindowInPlace()
 {
     const GridState& grid = Form(kTimelineForm)[kTimelineGrid].grid;
     const int row = grid.row, col = grid.col;
-    const int panelWidth = Form(kTimelineForm)["Picture5"].width;
+    const int panelWidth = Form(kTimelineForm)[kGridButtonStrip].width;
     RebuildTimelineLoadFiles();
     g_TimelineRefreshEnabled = 0;   // one refresh below, after the cell is restored
     RedrawTimeline();
     g_TimelineRefreshEnabled = -1;
     SetGridCol(kTimelineForm, kTimelineGrid, col);
     SetGridRow(kTimelineForm, kTimelineGrid, row);
-    Form(kTimelineForm)["Picture5"].width = panelWidth;
+    Form(kTimelineForm)[kGridButtonStrip].width = panelWidth;
     RefreshTimelineWindow();
-    Form(kTimelineForm)["Text1"].visible = false;
+    Form(kTimelineForm)[kTimelineEditBox].visible = false;
 }
 
 void CountTimelineVisibleRows()

@@ -11,14 +11,12 @@
 // on the return to the project list, and never closed by the user.
 #pragma once
 
+#include "timeline/TimelineControls.h"
+
 #include <cstdint>
 #include <string>
 
 namespace tw {
-
-constexpr const char* kTimelineForm = "F_Timeline2";
-constexpr const char* kTimelineGrid = "MSFlexGrid1";   // the task grid
-constexpr const char* kTimelineChart = "Picture4";     // the chart surface
 
 extern int16_t g_TimelineRefreshEnabled;     // 0: RefreshTimelineWindow does nothing
 extern bool g_Timeline2Rebuilding;           // true while RebuildTimelineView shows the window

@@ -4,6 +4,7 @@
 #include "platform/Forms.h"
 #include "store/Workspace.h"
 #include "timeline/TimelineCommands.h"
+#include "timeline/TimelineControls.h"
 #include "timeline/TimelineMenus.h"
 #include "timeline/TimelineShell.h"
 #include "timeline/TimelineScale.h"
@@ -23,39 +24,39 @@ struct StripControl : DesignedControl {
 // Positions the layout does not set; the layout places the rest at every refresh.
 constexpr StripControl kControls[] = {
     // name, left, top, width, height, caption, tool tip, visible
-    {"Picture8", 0, 0, 9375, 495, "", "", true},
-    {"Command5", 30, 30, 735, 375, "TOP", "Return to Project Summary View", true},
-    {"PB1(1)", 0, 30, 375, 375, "", "Open", false},
-    {"PB1(2)", 795, 30, 375, 375, "", "Save", true},
-    {"PB1(3)", 1170, 30, 375, 375, "", "Print", true},
-    {"PB1(10)", 1635, 30, 375, 375, "", "Timeline View", true},
-    {"PB1(8)", 2010, 30, 375, 375, "", "Planning View", true},
-    {"PB1(11)", 2385, 30, 375, 375, "", "PERT Chart", true},
-    {"PB1(4)", 2850, 30, 375, 375, "", "Links", true},
-    {"PB1(5)", 3225, 30, 375, 375, "", "Task Notes", true},
-    {"PB1(6)", 3600, 30, 375, 375, "", "Assign Resources, Costs to Selected Task", true},
-    {"PB1(7)", 3975, 30, 375, 375, "", "Create a Project-Wide Resource List", true},
-    {"PB1(9)", 4350, 30, 375, 375, "", "Calendar", true},
-    {"PB1(12)", 8910, 30, 375, 375, "", "Help", true},
-    {"Combo2", 4815, 60, 735, 315, "", "Set Task %Complete", true},
-    {"Label32", 5550, 90, 150, 255, "%", "", true},
-    {"Label2", 5790, 60, 195, 315, "!", "Mark Task as Important", true},
-    {"Picture5", 0, 495, 3525, 345, "", "", true},
-    {"Command4(0)", 0, 15, 315, 315, "", "Promote Outline Item", true},
-    {"Command4(1)", 300, 15, 315, 315, "", "Demote (Indent) Outline Item", true},
-    {"Command4(2)", 600, 15, 315, 315, "", "", false},
-    {"Command4(3)", 900, 15, 315, 315, "", "", false},
-    {"Picture1", 3525, 495, 60, 5000, "", "", true},
-    {"Picture3", 0, 0, 6000, 345, "", "", true},
-    {"Label1", 0, 0, 2000, 345, "", "", true},
-    {"Command2", 0, 0, 6000, 300, "", "", false},
-    {"Picture7", 0, 0, 6000, 5000, "", "", false},
-    {"Text1", 0, 0, 1500, 255, "", "", false},
-    {"MSFlexGrid6", 0, 0, 1500, 1500, "", "", false},
-    {"Label3", 0, 0, 0, 0, "", "", false},
-    {"Label4", 0, 0, 0, 0, "", "", false},
-    {"LinkLine", 0, 0, 0, 0, "", "", false},
-    {"StatusBar1", 0, 0, 10830, 300, "", "", true},
+    {{kTimelineToolStrip, 0, 0, 9375, 495, ""}, "", true},
+    {{kTimelineProjectListButton, 30, 30, 735, 375, "TOP"}, "Return to Project Summary View", true},
+    {{kTimelineOpenButton, 0, 30, 375, 375, ""}, "Open", false},
+    {{kTimelineSaveButton, 795, 30, 375, 375, ""}, "Save", true},
+    {{kTimelinePrintButton, 1170, 30, 375, 375, ""}, "Print", true},
+    {{kTimelineViewButton, 1635, 30, 375, 375, ""}, "Timeline View", true},
+    {{kTimelinePlanningButton, 2010, 30, 375, 375, ""}, "Planning View", true},
+    {{kTimelinePertButton, 2385, 30, 375, 375, ""}, "PERT Chart", true},
+    {{kTimelineLinksButton, 2850, 30, 375, 375, ""}, "Links", true},
+    {{kTimelineNotesButton, 3225, 30, 375, 375, ""}, "Task Notes", true},
+    {{kTimelineAssignButton, 3600, 30, 375, 375, ""}, "Assign Resources, Costs to Selected Task", true},
+    {{kTimelineResourceListButton, 3975, 30, 375, 375, ""}, "Create a Project-Wide Resource List", true},
+    {{kTimelineCalendarButton, 4350, 30, 375, 375, ""}, "Calendar", true},
+    {{kTimelineHelpButton, 8910, 30, 375, 375, ""}, "Help", true},
+    {{kTimelinePercentBox, 4815, 60, 735, 315, ""}, "Set Task %Complete", true},
+    {{kTimelinePercentSign, 5550, 90, 150, 255, "%"}, "", true},
+    {{kTimelineImportantMark, 5790, 60, 195, 315, "!"}, "Mark Task as Important", true},
+    {{kGridButtonStrip, 0, 495, 3525, 345, ""}, "", true},
+    {{"Command4(0)", 0, 15, 315, 315, ""}, "Promote Outline Item", true},
+    {{"Command4(1)", 300, 15, 315, 315, ""}, "Demote (Indent) Outline Item", true},
+    {{"Command4(2)", 600, 15, 315, 315, ""}, "", false},
+    {{"Command4(3)", 900, 15, 315, 315, ""}, "", false},
+    {{kTimelineSplitter, 3525, 495, 60, 5000, ""}, "", true},
+    {{kNavigationStrip, 0, 0, 6000, 345, ""}, "", true},
+    {{kScaleReadout, 0, 0, 2000, 345, ""}, "", true},
+    {{kChartBottomBar, 0, 0, 6000, 300, ""}, "", false},
+    {{"Picture7", 0, 0, 6000, 5000, ""}, "", false},
+    {{kTimelineEditBox, 0, 0, 1500, 255, ""}, "", false},
+    {{kHiddenGrid, 0, 0, 1500, 1500, ""}, "", false},
+    {{kNewTaskBand, 0, 0, 0, 0, ""}, "", false},
+    {{kNewTaskReadout, 0, 0, 0, 0, ""}, "", false},
+    {{kLinkDragLine, 0, 0, 0, 0, ""}, "", false},
+    {{kTimelineStatusBar, 0, 0, 10830, 300, ""}, "", true},
 };
 
 struct NavigationButton {
@@ -85,19 +86,19 @@ void DesignTimelineWindow(FormState& form)
         control.visible = design.visible;
     }
     for (int i = 0; i < 12; ++i) {
-        ControlState& button = form[ControlName("Command1", i)];
+        ControlState& button = form[ControlName(kNavigationButton, i)];
         button.caption = kNavigation[i].caption;
         button.toolTip = kNavigation[i].toolTip;
         button.width = kNavigation[i].width;
         button.visible = i <= 3 || i >= 10;
     }
-    for (int i = 0; i < 8; ++i) form[ControlName("Picture6", i)].visible = false;
-    form["Command2"].enabled = false;
-    form["Text1"].backColor = 0x80FFFF;
-    form["Picture1"].backColor = 0xC8D0D4;   // the menu colour of the desktop
-    form["Picture4"].backColor = 0xFFFFFF;
+    for (int i = 0; i < 8; ++i) form[ControlName(kTimelinePaletteBox, i)].visible = false;
+    form[kChartBottomBar].enabled = false;
+    form[kTimelineEditBox].backColor = 0x80FFFF;
+    form[kTimelineSplitter].backColor = 0xC8D0D4;   // the menu colour of the desktop
+    form[kTimelineChart].backColor = 0xFFFFFF;
     DesignTimelineMenus(form);
-    form["Label4"].caption = "Create a New Task";
+    form[kNewTaskReadout].caption = "Create a New Task";
     LoadTimelineWindow(form);
 }
 
@@ -124,10 +125,10 @@ void ShowArrowPointer(ControlEvent&) { Form(kTimelineForm).mousePointer = kPoint
 void RegisterTimelineWindow()
 {
     RegisterFormDesign(kTimelineForm, DesignTimelineWindow);
-    SetEventHandler(kTimelineForm, "Command1", EventKind::Click, OnNavigationClick);
+    SetEventHandler(kTimelineForm, kNavigationButton, EventKind::Click, OnNavigationClick);
     SetEventHandler(kTimelineForm, "", EventKind::Resize, OnResize);
-    SetEventHandler(kTimelineForm, "Command1", EventKind::MouseMove, ShowArrowPointer);
-    SetEventHandler(kTimelineForm, "Command2", EventKind::MouseMove, ShowArrowPointer);
+    SetEventHandler(kTimelineForm, kNavigationButton, EventKind::MouseMove, ShowArrowPointer);
+    SetEventHandler(kTimelineForm, kChartBottomBar, EventKind::MouseMove, ShowArrowPointer);
     RegisterTimelineEditing();
 }
 

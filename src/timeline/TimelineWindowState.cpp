@@ -2,8 +2,10 @@
 
 #include "app/Options.h"
 #include "app/Values.h"
+#include "mainwindow/MainControls.h"
 #include "platform/Forms.h"
 #include "store/Workspace.h"
+#include "timeline/TimelineControls.h"
 
 namespace tw {
 
@@ -16,9 +18,9 @@ bool IsTimelineTaskViewShown()
 void SetNotesButtonState(int16_t flag, int16_t mode)
 {
     bool on = flag == -1;
-    ControlState& icon = Form("F_MAIN1")["Picture10(7)"];
+    ControlState& icon = Form(kMainForm)[kNotesIcon];
     icon.enabled = icon.visible = on;
-    ControlState& button = Form(kTimelineForm)["PB1(5)"];
+    ControlState& button = Form(kTimelineForm)[kTimelineNotesButton];
     button.enabled = on;
     if (mode == 1 || mode == 2) {
         icon.picture = mode == 1 ? "Picture20(0)" : "Picture20(1)";

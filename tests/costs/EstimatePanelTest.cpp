@@ -155,7 +155,7 @@ TEST_F(EstimatePanelTest, NoCurrentTaskEmptiesTheTotalsAndAddsNothing)
         SCOPED_TRACE(task);
         g_CurrentTask = task;
         OpenCostPanel(kTaskResourcesTab);
-        for (int n = 0; n <= kTaskNameBox; ++n) EXPECT_EQ("", Control(ControlName(kCostTotalBox, n).c_str()).caption);
+        for (int n = 0; n <= kCostTaskNameBox; ++n) EXPECT_EQ("", Control(ControlName(kCostTotalBox, n).c_str()).caption);
         MoveCostCellQuietly(0, 1, 3);
         Control(kCostChoiceEditor).items = {"Helper", "Welder"};
         Choose(0);

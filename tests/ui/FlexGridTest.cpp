@@ -7,12 +7,17 @@
 #include "platform/qt/QtSurface.h"
 
 #include <filesystem>
+#include <QApplication>
+#include <QBackingStore>
 #include <QImage>
+#include <QPaintEvent>
 #include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tw {
@@ -149,6 +154,78 @@ TEST_F(FlexGridTest, PointerBelowTheLastRowNamesTheLastRow)
     QCoreApplication::sendEvent(window.grid->viewport(), &move);
     EXPECT_EQ(2, Grid().mouseRow);
     EXPECT_EQ(1, Grid().mouseCol);   // 60 pixels: 900 twips, in "Description"
+}
+
+// Collects the region a widget is asked to paint.
+struct PaintRecorder : QObject {
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+    QRegion painted;
+};
+
+// A cell's pixels, both edges rounded down as the grid paints it.
+QRect CellPixels(const GridState& grid, int row, int col)
+{
+    const int left = grid.ColPos(col), top = grid.RowPos(row);
+    return QRect(QPoint(left / kTwipsPerPixel, top / kTwipsPerPixel),
+                 QPoint((left + grid.ColWidth(col)) / kTwipsPerPixel - 1, (top + grid.RowHeight(row)) / kTwipsPerPixel - 1));
+}
+
+// What the screen shows of the grid: its part of the window's backing store.
+QImage ShownOnScreen(QWidget* window, QWidget* viewport)
+{
+    auto* screen = dynamic_cast<QImage*>(window->backingStore()->paintDevice());
+    if (!screen) return {};
+    return screen->copy(QRect(viewport->mapTo(window, QPoint(0, 0)), viewport->size()));
+}
+
+// After one change in the model, the next mirror paints the cells that changed
+// and no other (the whole grid when it was reshaped; after a scroll, the cells
+// whose picture differs), and the screen then shows exactly what painting the
+// whole grid afresh shows.
+TEST_F(FlexGridTest, MirrorRepaintsOnlyTheCellsThatChanged)
+{
+    enum Repainted { kCells, kWhole, kWherePicturesDiffer };
+    struct Case {
+        const char* name;
+        std::function<void(GridState&)> change;
+        std::vector<std::pair<int, int>> cells;   // row, col
+        Repainted repainted;
+    };
+    const Case cases[] = {
+        {"NothingChanged", [](GridState&) {}, {}, kCells},
+        {"OneTextRenamed", [](GridState& grid) { grid.SetText(7, 1, "Renamed"); }, {{7, 1}}, kCells},
+        {"ImportantColourCleared", [](GridState& grid) { grid.MutableCell(3, 1)->backColor = -1; }, {{3, 1}}, kCells},
+        {"TextTurnedBold", [](GridState& grid) { grid.MutableCell(8, 1)->bold = true; }, {{8, 1}}, kCells},
+        {"CurrentCellMovedRight", [](GridState& grid) { grid.col = 3; }, {{4, 2}, {4, 3}}, kCells},
+        {"TwoRowsRedated", [](GridState& grid) { grid.SetText(9, 3, "3/9/2026"); grid.SetText(12, 5, "3/13/2026"); },
+         {{9, 3}, {12, 5}}, kCells},
+        {"ColumnWidened", [](GridState& grid) { grid.SetColWidth(1, 2000); }, {}, kWhole},
+        {"HiddenColumnShown", [](GridState& grid) { grid.SetColWidth(4, 900); }, {}, kWhole},
+        {"ScrolledDown", [](GridState& grid) { grid.topRow = 20; }, {}, kWherePicturesDiffer},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        GridWindow window;
+        window.Mirror();
+        QApplication::processEvents();
+        PaintRecorder recorder;
+        QWidget* viewport = window.grid->viewport();
+        viewport->installEventFilter(&recorder);
+        c.change(Grid());
+        window.Mirror();
+        QApplication::processEvents();
+        QRegion expected;
+        for (auto [row, col] : c.cells) expected += CellPixels(Grid(), row, col);
+        if (c.repainted == kWhole) expected = viewport->rect();
+        if (c.repainted != kWherePicturesDiffer) EXPECT_EQ(expected, recorder.painted) << c.name;
+        QImage shown = ShownOnScreen(&window, viewport);
+        ASSERT_FALSE(shown.isNull()) << c.name;
+        EXPECT_EQ(viewport->grab().toImage().convertToFormat(shown.format()), shown) << c.name;
+    }
 }
 
 }  // namespace

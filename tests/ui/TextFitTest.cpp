@@ -4,6 +4,10 @@
 // taller. A new window class joins by a row in kWindows.
 #include "app/forms/F_Welcome.h"
 #include "calendar/forms/F_Calendar.h"
+#include "files/SubprojectExport.h"
+#include "files/forms/F_Export.h"
+#include "files/forms/F_Name1.h"
+#include "files/forms/F_WinName1.h"
 #include "mainwindow/forms/F_ASAP.h"
 #include "mainwindow/forms/F_About.h"
 #include "mainwindow/forms/F_Announce.h"
@@ -50,7 +54,8 @@ const WindowCase kWindows[] = {
     Case<F_About>("F_About"),     Case<F_Announce>("F_Announce"), Case<F_EstimateHelp>("F_EstimateHelp"),
     Case<F_Recover>("F_Recover"), Case<F_Tutorial>("F_Tutorial"), Case<F_Welcome>("F_Welcome"),
     Case<F_Calendar>("F_Calendar"),   Case<F_LinkManager>("F_LinkManager"), Case<F_PREDS>("F_PREDS"),
-    Case<F_Repair>("F_Repair"),
+    Case<F_Repair>("F_Repair"),   Case<F_Name1>("F_Name1"),   Case<F_WinName1>("F_WinName1"),
+    Case<F_Export>("F_Export"),
 };
 
 // The text as shown: a button's single "&" marks its access key and takes no room.
@@ -126,6 +131,7 @@ std::vector<std::string> TextsThatDoNotFit(const FormWindow& window)
 }
 
 class TextFitTest : public test::ProgramFolderTest, public ::testing::WithParamInterface<WindowCase> {};
+class ProgramFolderFitTest : public test::ProgramFolderTest {};
 
 TEST_P(TextFitTest, EveryCaptionFitsItsControl)
 {
@@ -133,6 +139,18 @@ TEST_P(TextFitTest, EveryCaptionFitsItsControl)
     Form(window->FormName());
     window->Mirror();
     EXPECT_EQ(std::vector<std::string>{}, TextsThatDoNotFit(*window));
+}
+
+// The subproject boxes take the stored names, up to 20 of the widest letter.
+TEST_F(ProgramFolderFitTest, SubprojectChoiceFitsTheWidestNames)
+{
+    g_SubprojectCount = 5;
+    for (int s = 1; s <= 5; ++s) g_Subprojects[s].Name = std::string(20, 'W');
+    F_Export window;
+    DeleteSubprojectsDialog();
+    window.Mirror();
+    EXPECT_EQ(std::vector<std::string>{}, TextsThatDoNotFit(window));
+    g_SubprojectCount = 1;
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, TextFitTest, ::testing::ValuesIn(kWindows),

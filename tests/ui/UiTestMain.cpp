@@ -1,3 +1,5 @@
+#include "platform/qt/ToolIcons.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -5,6 +7,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    tw::SetUpIconTheme();
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

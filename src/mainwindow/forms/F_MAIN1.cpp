@@ -8,6 +8,7 @@
 #include "platform/qt/ElidedLabel.h"
 #include "platform/qt/LineControl.h"
 #include "platform/qt/PictureBox.h"
+#include "platform/qt/ToolIcons.h"
 
 #include <QComboBox>
 #include <map>
@@ -21,7 +22,6 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <QStatusBar>
-#include <QStyle>
 #include <QToolButton>
 
 namespace tw {
@@ -72,18 +72,17 @@ constexpr FieldWidget kInfoBarWidgets[] = {
 // Pictures of the toolbar's icons (Picture10) and picture buttons (PB1).
 struct ToolbarPicture {
     const char* control;
-    QStyle::StandardPixmap pixmap;
+    ToolIcon meaning;
 };
 constexpr ToolbarPicture kPictureButtons[] = {
-    {"PB1(10)", QStyle::SP_FileDialogDetailedView}, {"PB1(8)", QStyle::SP_FileDialogListView},
-    {"PB1(11)", QStyle::SP_DirLinkIcon},            {"PB1(9)", QStyle::SP_FileDialogInfoView},
-    {"PB1(12)", QStyle::SP_MessageBoxQuestion},
+    {"PB1(10)", ToolIcon::TimelineView}, {"PB1(8)", ToolIcon::PlanningView}, {"PB1(11)", ToolIcon::PertChart},
+    {"PB1(9)", ToolIcon::Calendar},      {"PB1(12)", ToolIcon::Help},
 };
 constexpr ToolbarPicture kToolbarIcons[] = {
-    {"Picture10(0)", QStyle::SP_DialogOpenButton},       {"Picture10(1)", QStyle::SP_DialogSaveButton},
-    {"Picture10(2)", QStyle::SP_FileIcon},               {"Picture10(5)", QStyle::SP_ArrowRight},
-    {"Picture10(7)", QStyle::SP_FileDialogContentsView}, {"Picture10(9)", QStyle::SP_DialogApplyButton},
-    {"Picture10(11)", QStyle::SP_DirIcon},               {"Picture10(13)", QStyle::SP_FileDialogInfoView},
+    {"Picture10(0)", ToolIcon::Open},          {"Picture10(1)", ToolIcon::Save},
+    {"Picture10(2)", ToolIcon::Print},         {"Picture10(5)", ToolIcon::TaskLinks},
+    {"Picture10(7)", ToolIcon::TaskNotes},     {"Picture10(9)", ToolIcon::AssignResources},
+    {"Picture10(11)", ToolIcon::ResourceList}, {"Picture10(13)", ToolIcon::Calendar},
 };
 // The blank pictures under some icons, shown where the icon is hidden.
 constexpr const char* kIconShadows[] = {"Picture10(3)", "Picture10(4)", "Picture10(6)", "Picture10(8)"};
@@ -256,12 +255,12 @@ void F_MAIN1::AddToolbarControls(QWidget* toolbar)
     for (const char* name : kBackingButtons) AddControl(name, new QPushButton(toolbar))->setFocusPolicy(Qt::NoFocus);
     for (const ToolbarPicture& picture : kPictureButtons) {
         auto* button = AddControl(picture.control, new QPushButton(toolbar));
-        button->setIcon(style()->standardIcon(picture.pixmap));
+        button->setIcon(ToolbarIcon(picture.meaning));
     }
     for (const char* name : kIconShadows) AddControl(name, new QLabel(toolbar));
     for (const ToolbarPicture& icon : kToolbarIcons) {
         auto* button = AddControl(icon.control, new QToolButton(toolbar));
-        button->setIcon(style()->standardIcon(icon.pixmap));
+        button->setIcon(ToolbarIcon(icon.meaning));
         button->setAutoRaise(true);
     }
     auto* percent = AddControl("Combo2", new QComboBox(toolbar));

@@ -120,7 +120,8 @@ void MirrorCombo(const ControlState& state, QComboBox* combo, MirrorMemory& memo
         combo->clear();
         combo->addItems(items);
     }
-    combo->setCurrentIndex(state.listIndex);
+    // Choosing the entry again would put its text into the edit part and move the caret.
+    if (combo->currentIndex() != state.listIndex) combo->setCurrentIndex(state.listIndex);
     if (!combo->isEditable()) return;
     QString text = ToQString(state.text);
     bool textSet = combo->currentText() != text;
@@ -175,7 +176,7 @@ void MirrorContent(const ControlState& state, QWidget* widget, MirrorMemory& mem
     else if (auto* scroll = qobject_cast<QScrollBar*>(widget)) {
         scroll->setRange(state.min, state.max);
         scroll->setValue(state.value);
-    } else if (auto* picture = qobject_cast<PictureBox*>(widget)) picture->update();   // a painter may have drawn on it
+    } else if (auto* picture = qobject_cast<PictureBox*>(widget)) picture->ShowChanges();   // what a painter drew on it
     else if (auto* grid = qobject_cast<FlexGrid*>(widget)) grid->Mirror();
     else if (auto* tabs = qobject_cast<TabControl*>(widget)) tabs->Mirror(state);
     else if (auto* line = qobject_cast<LineControl*>(widget)) line->Mirror(state);
@@ -290,7 +291,10 @@ void MirrorTimer(const ControlState& state, QTimer* timer)
 void MirrorWidget(const ControlState& state, QWidget* widget, MirrorMemory& memory)
 {
     MirrorContent(state, widget, memory);
-    if (!state.toolTip.empty()) widget->setToolTip(ToQString(state.toolTip));
+    if (!state.toolTip.empty()) {
+        const QString tip = ToQString(state.toolTip);
+        if (widget->toolTip() != tip) widget->setToolTip(tip);
+    }
     widget->setEnabled(state.enabled);
     MirrorColors(state, widget, memory);
     MirrorFont(state, widget, memory);

@@ -10,6 +10,7 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <algorithm>
@@ -67,12 +68,29 @@ bool LooksNumeric(const std::string& text)
     return digit;
 }
 
-// Rows (or columns) shown: the headings, then the scrollable ones from the first shown.
-std::vector<int> ShownIndexes(int fixed, int first, int count)
+// Rows (or columns) shown: the headings, then the scrollable ones from the
+// first shown, while they start inside the client extent; each with its place
+// and size in twips. Hidden ones (size 0) are left out.
+struct ShownLine {
+    int index, position, size;
+};
+
+template <class SizeOf>
+std::vector<ShownLine> ShownLines(int fixed, int first, int count, int extent, SizeOf sizeOf)
 {
-    std::vector<int> shown;
-    for (int i = 0; i < std::min(fixed, count); ++i) shown.push_back(i);
-    for (int i = std::max(first, fixed); i < count; ++i) shown.push_back(i);
+    std::vector<ShownLine> shown;
+    int position = 0;
+    auto take = [&](int i) {
+        if (position >= extent) return false;
+        int size = sizeOf(i);
+        if (size > 0) shown.push_back({i, position, size});
+        position += size;
+        return true;
+    };
+    for (int i = 0; i < std::min(fixed, count); ++i)
+        if (!take(i)) return shown;
+    for (int i = std::max(first, fixed); i < count; ++i)
+        if (!take(i)) break;
     return shown;
 }
 
@@ -112,7 +130,7 @@ void FlexGrid::Mirror()
     mirroring_ = true;
     UpdateScrollBars();
     mirroring_ = false;
-    viewport()->update();
+    UpdateChangedCells();
 }
 
 void FlexGrid::UpdateScrollBars()
@@ -132,38 +150,56 @@ void FlexGrid::UpdateScrollBars()
     horizontalScrollBar()->setValue(grid.leftCol);
 }
 
-void FlexGrid::paintEvent(QPaintEvent*)
+std::vector<FlexGrid::ShownCell> FlexGrid::ShownCells(const GridState& grid) const
+{
+    const int clientWidth = viewport()->width() * kTwipsPerPixel;
+    const int clientHeight = viewport()->height() * kTwipsPerPixel;
+    auto cols = ShownLines(grid.fixedCols, grid.leftCol, grid.Cols(), clientWidth, [&grid](int c) { return grid.ColWidth(c); });
+    auto rows = ShownLines(grid.fixedRows, grid.topRow, grid.Rows(), clientHeight, [&grid](int r) { return grid.RowHeight(r); });
+    std::vector<ShownCell> cells;
+    cells.reserve(rows.size() * cols.size());
+    for (const ShownLine& row : rows)
+        for (const ShownLine& col : cols) {
+            QRect rect = PixelRect(col.position, row.position, col.size, row.size);
+            if (!rect.isEmpty()) cells.push_back(ShownCellAt(grid, row.index, col.index, rect));
+        }
+    return cells;
+}
+
+FlexGrid::ShownCell FlexGrid::ShownCellAt(const GridState& grid, int r, int c, const QRect& rect)
+{
+    const GridCellState& cell = grid.Cell(r, c);
+    bool heading = r < grid.fixedRows || c < grid.fixedCols;
+    bool current = grid.highlight && r == grid.row && c == grid.col && !heading;
+    ShownCell shown;
+    shown.rect = rect;
+    shown.text = cell.text;
+    shown.back = current ? grid.backColorSel : cell.backColor >= 0 ? cell.backColor : heading ? grid.backColorFixed : grid.backColor;
+    shown.fore = current ? grid.foreColorSel : cell.foreColor >= 0 ? cell.foreColor : grid.foreColor;
+    shown.line = !grid.gridLines ? -1 : heading ? kHeadingLineColor : grid.gridColor;
+    shown.bold = cell.bold;
+    shown.italic = cell.italic;
+    shown.alignment = QtAlignment(grid.CellAlignment(r, c), LooksNumeric(cell.text));
+    return shown;
+}
+
+void FlexGrid::paintEvent(QPaintEvent* event)
 {
     QPainter painter(viewport());
     painter.fillRect(viewport()->rect(), ToQColor(kEmptyAreaColor));
     const ControlState* control = ModelControl();
     if (!control) return;
-    const GridState& grid = control->grid;
-    int clientWidth = viewport()->width() * kTwipsPerPixel;
-    int clientHeight = viewport()->height() * kTwipsPerPixel;
-    std::vector<int> cols;
-    for (int c : ShownIndexes(grid.fixedCols, grid.leftCol, grid.Cols())) {
-        if (grid.ColPos(c) >= clientWidth) break;
-        if (grid.ColWidth(c) > 0) cols.push_back(c);
-    }
-    for (int r : ShownIndexes(grid.fixedRows, grid.topRow, grid.Rows())) {
-        if (grid.RowPos(r) >= clientHeight) break;
-        for (int c : cols) PaintCell(painter, grid, r, c);
-    }
+    const QRect exposed = event->rect();
+    for (const ShownCell& cell : ShownCells(control->grid))
+        if (cell.rect.intersects(exposed)) PaintCell(painter, cell);
 }
 
-void FlexGrid::PaintCell(QPainter& painter, const GridState& grid, int r, int c)
+void FlexGrid::PaintCell(QPainter& painter, const ShownCell& cell)
 {
-    QRect rect = PixelRect(grid.ColPos(c), grid.RowPos(r), grid.ColWidth(c), grid.RowHeight(r));
-    if (rect.isEmpty()) return;
-    const GridCellState& cell = grid.Cell(r, c);
-    bool heading = r < grid.fixedRows || c < grid.fixedCols;
-    bool current = grid.highlight && r == grid.row && c == grid.col && !heading;
-    long back = current ? grid.backColorSel : cell.backColor >= 0 ? cell.backColor : heading ? grid.backColorFixed : grid.backColor;
-    long fore = current ? grid.foreColorSel : cell.foreColor >= 0 ? cell.foreColor : grid.foreColor;
-    painter.fillRect(rect, ToQColor(back));
-    if (grid.gridLines) {
-        painter.setPen(ToQColor(heading ? kHeadingLineColor : grid.gridColor));
+    const QRect& rect = cell.rect;
+    painter.fillRect(rect, ToQColor(cell.back));
+    if (cell.line >= 0) {
+        painter.setPen(ToQColor(cell.line));
         painter.drawLine(rect.topRight(), rect.bottomRight());
         painter.drawLine(rect.bottomLeft(), rect.bottomRight());
     }
@@ -172,9 +208,29 @@ void FlexGrid::PaintCell(QPainter& painter, const GridState& grid, int r, int c)
     font.setBold(cell.bold);
     font.setItalic(cell.italic);
     painter.setFont(font);
-    painter.setPen(ToQColor(fore));
-    Qt::Alignment alignment = QtAlignment(grid.CellAlignment(r, c), LooksNumeric(cell.text));
-    painter.drawText(rect.adjusted(2, 0, -2, 0), alignment | Qt::TextSingleLine, ToQString(cell.text));
+    painter.setPen(ToQColor(cell.fore));
+    painter.drawText(rect.adjusted(2, 0, -2, 0), cell.alignment | Qt::TextSingleLine, ToQString(cell.text));
+}
+
+// Only the cells whose picture changed are painted again; a grid that scrolled,
+// was resized or reshaped is painted whole.
+void FlexGrid::UpdateChangedCells()
+{
+    const ControlState* control = ModelControl();
+    std::vector<ShownCell> cells = control ? ShownCells(control->grid) : std::vector<ShownCell>{};
+    const bool reshaped = cells.size() != shown_.size() || viewport()->size() != shownSize_;
+    QRegion changed;
+    for (size_t i = 0; !reshaped && i < cells.size(); ++i) {
+        if (cells[i].rect != shown_[i].rect) {
+            changed = viewport()->rect();
+            break;
+        }
+        if (!(cells[i] == shown_[i])) changed += cells[i].rect;
+    }
+    if (reshaped) viewport()->update();
+    else if (!changed.isEmpty()) viewport()->update(changed);
+    shown_ = std::move(cells);
+    shownSize_ = viewport()->size();
 }
 
 void FlexGrid::resizeEvent(QResizeEvent* event)
@@ -228,7 +284,7 @@ void FlexGrid::mousePressEvent(QMouseEvent* event)
 {
     setFocus(Qt::MouseFocusReason);
     ForwardMouse(static_cast<int>(EventKind::MouseDown), event);
-    viewport()->update();
+    UpdateChangedCells();
 }
 
 void FlexGrid::mouseMoveEvent(QMouseEvent* event) { ForwardMouse(static_cast<int>(EventKind::MouseMove), event); }
@@ -237,7 +293,7 @@ void FlexGrid::mouseReleaseEvent(QMouseEvent* event)
 {
     ForwardMouse(static_cast<int>(EventKind::MouseUp), event);
     if (viewport()->rect().contains(event->position().toPoint())) ForwardEvent(formName_, controlName_, EventKind::Click);
-    viewport()->update();
+    UpdateChangedCells();
 }
 
 void FlexGrid::mouseDoubleClickEvent(QMouseEvent*) { ForwardEvent(formName_, controlName_, EventKind::DblClick); }
@@ -293,7 +349,7 @@ void FlexGrid::keyPressEvent(QKeyEvent* event)
     if (down.keyCode != 0 && CellAfterKey(down.keyCode, row, col)) {
         MoveGridCell(formName_, controlName_, row, col);
         KeepCurrentRowInView();
-        viewport()->update();
+        UpdateChangedCells();
         return;
     }
     int typed = KeyCharOf(event);

@@ -13,6 +13,7 @@
 
 #include <QAbstractScrollArea>
 #include <string>
+#include <vector>
 
 namespace tw {
 
@@ -41,10 +42,24 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
 
 private:
+    // A cell as it is painted: its rectangle in pixels and what fills it.
+    struct ShownCell {
+        QRect rect;
+        std::string text;
+        long back = 0, fore = 0, line = -1;   // line: the grid lines' colour, -1 without lines
+        bool bold = false, italic = false;
+        Qt::Alignment alignment;
+        bool operator==(const ShownCell& other) const = default;
+    };
+    // The cells the viewport shows, headings first, row by row.
+    std::vector<ShownCell> ShownCells(const GridState& grid) const;
+    static ShownCell ShownCellAt(const GridState& grid, int row, int col, const QRect& rect);
+    // Marks for painting the cells that differ from the ones last mirrored.
+    void UpdateChangedCells();
     const ControlState* ModelControl() const;
     GridState* MutableModel();
     void UpdateScrollBars();
-    void PaintCell(QPainter& painter, const GridState& grid, int row, int col);
+    void PaintCell(QPainter& painter, const ShownCell& cell);
     void ForwardMouse(int kind, QMouseEvent* event);
     // The cell an arrow or page key moves to, or false when the key moves nothing.
     bool CellAfterKey(int keyCode, int& row, int& col) const;
@@ -54,6 +69,8 @@ private:
     std::string formName_;
     std::string controlName_;
     bool mirroring_ = false;
+    std::vector<ShownCell> shown_;   // the cells as last mirrored
+    QSize shownSize_;                // the viewport's size then
 };
 
 }  // namespace tw

@@ -65,6 +65,7 @@ bool FormWindow::IsPlacedByModel(const QWidget* widget) const
 QMenu* FormWindow::AddMenu(const std::string& name, const QString& caption)
 {
     QMenu* menu = menuBar()->addMenu(caption);
+    menusChanged_ = true;
     menu->setObjectName(QString::fromStdString(name));
     controls_[name] = menu->menuAction();
     menu->menuAction()->setObjectName(QString::fromStdString(name));
@@ -74,6 +75,7 @@ QMenu* FormWindow::AddMenu(const std::string& name, const QString& caption)
 QAction* FormWindow::AddMenuEntry(QMenu* menu, const std::string& name, const QString& caption)
 {
     QAction* action = menu->addAction(caption);
+    menusChanged_ = true;
     action->setObjectName(QString::fromStdString(name));
     controls_[name] = action;
     names_[action] = name;
@@ -91,7 +93,10 @@ QTimer* FormWindow::AddTimer(const std::string& name)
 void FormWindow::MirrorControl(const std::string& name, const ControlState& state, QObject* control)
 {
     if (auto* action = qobject_cast<QAction*>(control)) {
+        const QVariant caption = action->property("twCaption");
+        const bool visible = action->isVisible();
         MirrorAction(state, action);
+        if (action->isVisible() != visible || action->property("twCaption") != caption) menusChanged_ = true;
         return;
     }
     if (auto* timer = qobject_cast<QTimer*>(control)) {
@@ -190,7 +195,8 @@ void FormWindow::Mirror()
         if (name == "StatusBar1") MirrorHintBar(state);
     }
     MirrorTabOrder(*form);
-    AssignAccessKeys(this);
+    if (menusChanged_) AssignAccessKeys(this);
+    menusChanged_ = false;
     MirrorControlBox(form->controlBox);
     setEnabled(form->enabled);
     if (form->backColor >= 0) {

@@ -117,6 +117,7 @@ private:
     std::vector<std::string> tabOrder_;   // the focus order last applied, by control name
     QLabel* hintField_ = nullptr;         // StatusBar1's text, in a field no menu hint can cover
     bool controlBoxShown_ = true;
+    bool menusChanged_ = true;   // a menu entry's caption or visibility changed: access keys are assigned again
     bool mirroring_ = false;
     std::set<int> keysDown_;   // keys pressed while this window had the focus, not yet released
     int focusRequestsSeen_ = 0;

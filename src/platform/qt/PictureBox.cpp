@@ -1,6 +1,7 @@
 #include "platform/qt/PictureBox.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace tw {
@@ -21,15 +22,20 @@ QtSurface& PictureBox::Surface()
     return *surface_;
 }
 
-void PictureBox::paintEvent(QPaintEvent*)
+void PictureBox::ShowChanges()
+{
+    if (!surface_) return;
+    const QRect changed = surface_->TakeChanged();
+    if (!changed.isEmpty()) update(changed);
+}
+
+// The exposed part straight from the retained picture.
+void PictureBox::paintEvent(QPaintEvent* event)
 {
     QPainter p(this);
-    if (surface_) {
-        QImage snapshot = surface_->Image().copy();
-        p.drawImage(0, 0, snapshot);
-    } else {
-        p.fillRect(rect(), palette().window());
-    }
+    const QRect exposed = event->rect();
+    if (surface_) p.drawImage(exposed.topLeft(), surface_->Image(), exposed);
+    else p.fillRect(exposed, palette().window());
 }
 
 void PictureBox::resizeEvent(QResizeEvent*) { update(); }

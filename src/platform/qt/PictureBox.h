@@ -17,12 +17,14 @@ public:
 
     // The drawing surface, sized to the widget; recreated (blank) when the size changes.
     QtSurface& Surface();
+    // Repaints what the painters drew on the surface since the last look.
+    void ShowChanges();
     // Handlers get button (1 left, 2 right, 4 middle), shift state and user-scale x, y.
     std::function<void(int, int, double, double)> onMouseDown, onMouseMove, onMouseUp;
     std::function<void()> onClick;
 
 protected:
-    void paintEvent(QPaintEvent*) override;
+    void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent*) override;
     void mousePressEvent(QMouseEvent*) override;
     void mouseMoveEvent(QMouseEvent*) override;

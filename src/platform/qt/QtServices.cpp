@@ -2,6 +2,7 @@
 
 #include "platform/Forms.h"
 #include "platform/qt/FormWindow.h"
+#include "platform/qt/PaintHold.h"
 #include "platform/qt/PictureBox.h"
 #include "platform/qt/QtPrinter.h"
 #include "platform/qt/Text.h"
@@ -39,7 +40,13 @@ QtServices& QtServices::Instance()
     return instance;
 }
 
-QtServices::QtServices() { clock_.start(); }
+QtServices::QtServices()
+{
+    clock_.start();
+    if (QCoreApplication::instance()) paintHold_ = std::make_unique<PaintHold>();
+}
+
+QtServices::~QtServices() = default;
 
 int QtServices::MessageBox(const std::string& prompt, int buttons, const std::string& title)
 {
@@ -119,9 +126,11 @@ std::string QtServices::SaveFileDialog(const std::string& title, const std::stri
     return FromQString(path);
 }
 
+// Paints wait while the windows were shown up to date less than an interval ago (platform/qt/PaintHold.h).
 void QtServices::Yield()
 {
-    QCoreApplication::processEvents();
+    if (!paintHold_) paintHold_ = std::make_unique<PaintHold>();
+    paintHold_->ProcessEvents();
     MirrorPending();
 }
 

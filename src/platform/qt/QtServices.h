@@ -17,6 +17,7 @@
 namespace tw {
 
 class FormWindow;
+class PaintHold;
 class QtSurface;
 
 class QtServices : public Services {
@@ -52,11 +53,13 @@ public:
 
 private:
     QtServices();
+    ~QtServices();
     std::map<std::string, FormWindow*> windows_;
     std::set<std::string> pending_;
     std::map<std::string, std::unique_ptr<QtSurface>> windowlessSurfaces_;
     bool mirrorScheduled_ = false;
     QElapsedTimer clock_;
+    std::unique_ptr<PaintHold> paintHold_;   // made with the application's event loop
 };
 
 // Starts a lookup of `host` that calls `answer` once, unless `context` is gone by then.

@@ -14,6 +14,7 @@ QtSurface::QtSurface(int widthPixels, int heightPixels)
 {
     image_.fill(Qt::white);
     device_ = &image_;
+    changed_ = image_.rect();
 }
 
 QtSurface::QtSurface(QPaintDevice* device, int widthPixels, int heightPixels)
@@ -33,6 +34,20 @@ QPainter& QtSurface::Painter()
         painter_->setRenderHint(QPainter::Antialiasing, false);
     }
     return *painter_;
+}
+
+QRect QtSurface::TakeChanged()
+{
+    QRect changed = changed_;
+    changed_ = QRect();
+    return changed;
+}
+
+// Wide enough for the pen and for rounding to pixels on either side.
+void QtSurface::MarkChanged(const QRectF& area, double penWidth)
+{
+    const double margin = penWidth / 2 + 2;
+    changed_ |= area.normalized().adjusted(-margin, -margin, margin, margin).toAlignedRect();
 }
 
 QPen QtSurface::Pen(long color) const
@@ -67,6 +82,7 @@ void QtSurface::DeviceClear(long color)
     p.setCompositionMode(QPainter::CompositionMode_Source);
     p.fillRect(QRect(0, 0, WidthPixels(), HeightPixels()), ToQColor(color));
     p.restore();
+    changed_ = QRect(0, 0, WidthPixels(), HeightPixels());
 }
 
 void QtSurface::DeviceLine(double x1, double y1, double x2, double y2, long color)
@@ -74,6 +90,7 @@ void QtSurface::DeviceLine(double x1, double y1, double x2, double y2, long colo
     QPainter& p = Painter();
     p.setPen(Pen(color));
     p.drawLine(QPointF(x1, y1), QPointF(x2, y2));
+    MarkChanged(QRectF(QPointF(x1, y1), QPointF(x2, y2)), p.pen().widthF());
 }
 
 void QtSurface::DeviceRect(double x1, double y1, double x2, double y2, long outline, long fill, bool filled)
@@ -85,6 +102,7 @@ void QtSurface::DeviceRect(double x1, double y1, double x2, double y2, long outl
     p.setPen(Pen(outline));
     p.setBrush(Qt::NoBrush);
     p.drawRect(rect);
+    MarkChanged(rect, p.pen().widthF());
 }
 
 void QtSurface::DeviceEllipse(double cx, double cy, double rx, double ry, long color)
@@ -93,6 +111,7 @@ void QtSurface::DeviceEllipse(double cx, double cy, double rx, double ry, long c
     p.setPen(Pen(color));
     p.setBrush(fillStyle == 0 ? QBrush(ToQColor(fillColor)) : QBrush(Qt::NoBrush));
     p.drawEllipse(QPointF(cx, cy), rx, ry);
+    MarkChanged(QRectF(cx - rx, cy - ry, 2 * rx, 2 * ry), p.pen().widthF());
 }
 
 void QtSurface::DevicePixel(double x, double y, long color)
@@ -100,6 +119,7 @@ void QtSurface::DevicePixel(double x, double y, long color)
     QPainter& p = Painter();
     p.setPen(ToQColor(color));
     p.drawPoint(QPointF(x, y));
+    MarkChanged(QRectF(x, y, 0, 0), 1);
 }
 
 void QtSurface::DeviceText(double x, double y, const std::string& text)
@@ -109,6 +129,9 @@ void QtSurface::DeviceText(double x, double y, const std::string& text)
     p.setPen(ToQColor(foreColor));
     QFontMetricsF metrics(Font(), device_);
     p.drawText(QPointF(x, y + metrics.ascent()), ToQString(text));
+    // Measuring the text again would cost as much as drawing it: the rest of
+    // the line is taken as changed.
+    MarkChanged(QRectF(x - metrics.height(), y, WidthPixels() - x + metrics.height(), metrics.height()), 1);
 }
 
 void QtSurface::DeviceTextExtent(const std::string& text, double& width, double& height)

@@ -21,6 +21,9 @@ public:
     const QImage& Image() const { return image_; }
     QImage& Image() { return image_; }
     bool SaveBmp(const QString& path) const { return image_.save(path, "BMP"); }
+    // The pixels drawn since the last call (all of them on a new surface), so
+    // that a window shows again only what a painter changed.
+    QRect TakeChanged();
 
 protected:
     void DeviceClear(long color) override;
@@ -35,10 +38,12 @@ private:
     QPainter& Painter();
     QPen Pen(long color) const;
     QFont Font() const;
+    void MarkChanged(const QRectF& area, double penWidth);
 
     QImage image_;
     QPaintDevice* device_ = nullptr;
     std::unique_ptr<QPainter> painter_;
+    QRect changed_;
 };
 
 QColor ToQColor(long bgr);

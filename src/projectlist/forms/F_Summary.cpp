@@ -3,6 +3,7 @@
 #include "platform/Forms.h"
 #include "platform/qt/FlexGrid.h"
 #include "platform/qt/KeyCodes.h"
+#include "platform/qt/ToolIcons.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -13,7 +14,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStatusBar>
-#include <QStyle>
 #include <QToolButton>
 
 namespace tw {
@@ -23,20 +23,20 @@ namespace {
 constexpr int kToolbarButtonPixels = 26;
 constexpr int kSeparatorPixels = 10;
 
-// The toolbar's fourteen slots; a slot without an icon is a separator.
+// The toolbar's fourteen slots; a slot without a picture is a separator.
 struct ToolbarSlot {
     int number;
-    QStyle::StandardPixmap icon;
+    ToolIcon icon;
     bool separator;
 };
 constexpr ToolbarSlot kToolbarSlots[] = {
-    {1, QStyle::SP_DialogOpenButton, false},     {2, QStyle::SP_DialogSaveButton, false},
-    {3, QStyle::SP_FileIcon, false},             {4, QStyle::SP_CustomBase, true},
-    {5, QStyle::SP_DialogApplyButton, false},    {6, QStyle::SP_FileDialogListView, false},
-    {7, QStyle::SP_FileDialogDetailedView, false}, {8, QStyle::SP_CustomBase, true},
-    {9, QStyle::SP_FileDialogInfoView, false},   {10, QStyle::SP_FileDialogContentsView, false},
-    {11, QStyle::SP_CustomBase, true},           {12, QStyle::SP_ArrowRight, false},
-    {13, QStyle::SP_CustomBase, true},           {14, QStyle::SP_DialogHelpButton, false},
+    {1, ToolIcon::Open, false},            {2, ToolIcon::Save, false},
+    {3, ToolIcon::Print, false},           {4, {}, true},
+    {5, ToolIcon::AssignResources, false}, {6, ToolIcon::ResourceList, false},
+    {7, ToolIcon::Calendar, false},        {8, {}, true},
+    {9, ToolIcon::ProjectSummary, false},  {10, ToolIcon::DetailSchedule, false},
+    {11, {}, true},                        {12, ToolIcon::TimelineView, false},
+    {13, {}, true},                        {14, ToolIcon::Help, false},
 };
 
 // Menus: an entry with an empty name starts a separator; a menu name names the
@@ -159,7 +159,7 @@ void F_Summary::AddToolbar()
             continue;
         }
         auto* button = AddControl(ControlName("Toolbar1", slot.number), new QToolButton(toolbar));
-        button->setIcon(style()->standardIcon(slot.icon));
+        button->setIcon(ToolbarIcon(slot.icon));
         button->setAutoRaise(true);
         button->setGeometry(x, 2, kToolbarButtonPixels, kToolbarButtonPixels);
         x += kToolbarButtonPixels;

@@ -7,6 +7,7 @@
 #include "platform/qt/LineControl.h"
 #include "platform/qt/PictureBox.h"
 #include "platform/qt/TabControl.h"
+#include "platform/qt/ToolIcons.h"
 #include "timeline/TimelineMenus.h"
 
 #include <QComboBox>
@@ -18,7 +19,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QStatusBar>
-#include <QStyle>
 #include <QToolButton>
 
 #include <map>
@@ -28,18 +28,16 @@ namespace tw {
 
 namespace {
 
-struct ToolIcon {
+struct ToolStripIcon {
     int index;
-    QStyle::StandardPixmap pixmap;
+    ToolIcon meaning;
 };
-// PB1(1) .. PB1(12): Open, Save, Print, Links, Task Notes, Assign Resources,
-// Resource List, Planning View, Calendar, Timeline View, PERT Chart, Help.
-constexpr ToolIcon kToolIcons[] = {
-    {1, QStyle::SP_DialogOpenButton},       {2, QStyle::SP_DialogSaveButton},   {3, QStyle::SP_FileIcon},
-    {4, QStyle::SP_ArrowRight},             {5, QStyle::SP_FileDialogDetailedView},
-    {6, QStyle::SP_DialogApplyButton},      {7, QStyle::SP_DirIcon},            {8, QStyle::SP_FileDialogListView},
-    {9, QStyle::SP_FileDialogInfoView},     {10, QStyle::SP_FileDialogContentsView},
-    {11, QStyle::SP_FileDialogNewFolder},   {12, QStyle::SP_MessageBoxQuestion},
+// PB1(1) .. PB1(12).
+constexpr ToolStripIcon kToolIcons[] = {
+    {1, ToolIcon::Open},          {2, ToolIcon::Save},           {3, ToolIcon::Print},
+    {4, ToolIcon::TaskLinks},     {5, ToolIcon::TaskNotes},      {6, ToolIcon::AssignResources},
+    {7, ToolIcon::ResourceList},  {8, ToolIcon::PlanningView},   {9, ToolIcon::Calendar},
+    {10, ToolIcon::TimelineView}, {11, ToolIcon::PertChart},     {12, ToolIcon::Help},
 };
 
 constexpr Qt::ArrowType kOutlineArrows[4] = {Qt::LeftArrow, Qt::RightArrow, Qt::UpArrow, Qt::DownArrow};
@@ -87,13 +85,13 @@ void F_Timeline2::AddCostPanel(QWidget* panel)
     auto* totals = AddControl(kCostTotalsStrip, new QWidget(panel));
     for (const char* caption : {"Label10", "Label6", "Label7", "Label8", "Label9", "Label5"})
         AddControl(caption, new QLabel(totals))->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    for (int n = 0; n <= kTaskNameBox; ++n) {
+    for (int n = 0; n <= kCostTaskNameBox; ++n) {
         auto* box = AddControl(ControlName(kCostTotalBox, n), new QLabel(totals));
         box->setFrameStyle(QFrame::Box | QFrame::Plain);
         box->setAutoFillBackground(true);
         box->setStyleSheet("background: white;");
         box->setMargin(2);
-        box->setAlignment((n == kTaskNameBox ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
+        box->setAlignment((n == kCostTaskNameBox ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
     }
     AddControl(kCostChoiceEditor, new QComboBox(panel))->setEditable(true);
     AddControl(kCostTextEditor, new QLineEdit(panel))->setAlignment(Qt::AlignCenter);
@@ -137,9 +135,9 @@ F_Timeline2::~F_Timeline2()
 void F_Timeline2::AddToolStrip(QWidget* strip)
 {
     AddControl("Command5", new QPushButton(strip));
-    for (const ToolIcon& icon : kToolIcons) {
+    for (const ToolStripIcon& icon : kToolIcons) {
         auto* button = AddControl(ControlName("PB1", icon.index), new QToolButton(strip));
-        button->setIcon(style()->standardIcon(icon.pixmap));
+        button->setIcon(ToolbarIcon(icon.meaning));
         button->setAutoRaise(true);
     }
     AddControl("Combo2", new QComboBox(strip))->setEditable(true);

@@ -1,0 +1,303 @@
+#include "files/SubprojectExport.h"
+
+#include "app/Translation.h"
+#include "app/Values.h"
+#include "files/ExportControls.h"
+#include "files/FileCommands.h"
+#include "files/ProjectFileAppend.h"
+#include "files/ProjectOpening.h"
+#include "mainwindow/ScrollPanels.h"
+#include "mainwindow/Views.h"
+#include "planning/PlanningGridState.h"
+#include "platform/Events.h"
+#include "platform/FormDesign.h"
+#include "platform/Forms.h"
+#include "platform/Services.h"
+#include "store/PendingNotes.h"
+#include "store/ProjectFileReader.h"
+#include "store/Workspace.h"
+#include "timeline/TimelineWindow.h"
+
+#include <optional>
+#include <vector>
+
+namespace tw {
+
+namespace {
+
+constexpr const char* kMainForm = "F_MAIN1";
+constexpr const char* kTimelineForm = "F_Timeline2";
+constexpr const char* kAnnounce = "F_Announce";
+constexpr const char* kProjectWindows[] = {kMainForm, kTimelineForm};
+
+constexpr DesignedControl kDesign[] = {
+    // name, left, top, width, height, caption
+    {kChoiceLabel, 240, 240, 4695, 255, "Select One or More Subproject(s) to Export"},
+    {"Check1(0)", 600, 720, 3975, 315, ""},
+    {"Check1(1)", 600, 1080, 3975, 315, ""},
+    {"Check1(2)", 600, 1440, 3975, 315, ""},
+    {"Check1(3)", 600, 1800, 3975, 315, ""},
+    {"Check1(4)", 600, 2160, 3975, 315, ""},
+    {kContinueButton, 600, 2760, 1575, 435, "Continue"},
+    {kCancelButton, 2880, 2760, 1575, 435, "Cancel"},
+};
+constexpr int kFormWidth = 5295, kFormHeight = 3720;
+
+void DesignExportWindow(FormState& form)
+{
+    form.caption = "Export Subproject(s)";
+    form.width = kFormWidth;
+    form.height = kFormHeight;
+    PlaceDesignedControls(form, kDesign);
+}
+
+std::string BoxName(int subproject) { return ControlName(kSubprojectBox, subproject - 1); }
+
+bool IsExportMode() { return g_SaveAllSubprojects != 0; }
+
+void Warn(const std::string& text) { ShowMessage(text, kOkOnly, "Warning"); }
+
+void SetEveryExportFlag()
+{
+    for (int s = 1; s <= g_MaxProjects; ++s) g_ExportFlags[static_cast<size_t>(s)] = -1;
+}
+
+// Whatever ends the window, a later Save or Save As writes every subproject
+// under the name the user gives.
+void ResetSaveMode()
+{
+    g_SaveAllSubprojects = -1;
+    SetEveryExportFlag();
+}
+
+std::vector<std::string> VisibleProjectWindows()
+{
+    std::vector<std::string> shown;
+    for (const char* window : kProjectWindows)
+        if (Form(window).visible) shown.push_back(window);
+    return shown;
+}
+
+void OpenChoiceWindow(bool exporting)
+{
+    if (g_SubprojectCount <= 1) {
+        Warn(exporting ? "Nothing to Export. \r\nNumber of SubProjects = 1" : "Can't Delete Single SubProject.");
+        return;
+    }
+    StoreOpenNote();
+    FormState& form = Form(kExportForm);
+    Services& services = CurrentServices();
+    form.left = (services.ScreenWidthTwips() - form.width) / 2;
+    form.top = (services.ScreenHeightTwips() - form.height) / 2;
+    TranslateForm(kExportForm);
+    ShowChildWindow(kExportForm, VisibleProjectWindows());
+    g_SaveAllSubprojects = exporting ? -1 : 0;
+    SetUpSubprojectChoiceDialog();
+}
+
+// ---- the ticks ----
+
+std::vector<bool> TickedSubprojects()
+{
+    std::vector<bool> ticked(static_cast<size_t>(g_MaxProjects) + 1, false);
+    FormState& form = Form(kExportForm);
+    for (int i = 1; i <= kSubprojectBoxes && i <= g_SubprojectCount; ++i)
+        ticked[static_cast<size_t>(i)] = form[BoxName(i)].checked;
+    return ticked;
+}
+
+// The refusal of the ticks, or "" when they can be written.
+std::string ChoiceRefusal(const std::vector<bool>& ticked, bool exporting)
+{
+    int count = 0;
+    for (bool tick : ticked) count += tick ? 1 : 0;
+    if (count == 0) return "No SubProjects Selected";
+    if (count >= g_SubprojectCount)
+        return exporting ? "Can't Export All Subprojects at Once.\r\nUse:  File, Save As" : "Can't Delete All Subprojects.";
+    bool current = g_CurrentSubproject <= g_MaxProjects && ticked[static_cast<size_t>(g_CurrentSubproject)];
+    if (exporting && !current) return "Current Subproject Must Be Part of Export.";
+    if (!exporting && current) return "Current Subproject Cannot be Deleted.";
+    return "";
+}
+
+// Subprojects above the fifth have no box: an export leaves them out, a
+// deletion keeps them.
+void FlagWrittenSubprojects(const std::vector<bool>& ticked, bool exporting)
+{
+    for (int s = 1; s <= g_MaxProjects; ++s)
+        g_ExportFlags[static_cast<size_t>(s)] = s <= g_SubprojectCount && ticked[static_cast<size_t>(s)] == exporting ? -1 : 0;
+}
+
+// ---- writing and reading back ----
+
+// The open project as it stood before Save As gave it the written file's name.
+struct OpenProjectState {
+    std::string folder = g_ProjectDir, fileName = g_FileName, projectName = g_ProjectName;
+    std::string extension = g_FileExt, status = g_FileStatus;
+    int16_t mark = g_FileInUseMarked, dirty = g_ProjectDirty;
+    std::optional<FileStampRecord> stamp = g_OpenFileStamp;
+};
+
+void RestoreOpenProject(const OpenProjectState& state)
+{
+    g_ProjectDir = state.folder;
+    g_FileName = state.fileName;
+    g_ProjectName = state.projectName;
+    g_FileExt = state.extension;
+    g_FileStatus = state.status;
+    g_ProjectDirty = state.dirty;
+    MarkOpenFile(state.mark);
+    // Save As rewrote only the mark of this file: what it holds is still what was opened.
+    if (state.stamp) g_OpenFileStamp = FileStampOf(g_ProjectDir + g_FileName + "." + g_FileExt);
+}
+
+void ShowReadBackFailure(const std::string& error)
+{
+    if (!error.empty()) ShowMessage(error, kOkOnly, "Error");
+}
+
+// The exported file is the program's own: it is read back without the in-use
+// question, which its fresh mark would raise, and the reader marks it again.
+void ReadBackExport(const OpenProjectState& before)
+{
+    const std::string path = g_SavedFilePath;
+    SetFileInUseMarker(path, 0);
+    std::string error = ReadProjectFile(path, 0);
+    if (g_FileOpenFailed != 0) {
+        RestoreOpenProject(before);
+        ShowReadBackFailure(error);
+        return;
+    }
+    g_ProjectDirty = 0;
+    g_OpenFileStamp = FileStampOf(path);
+    ShowReadProject();
+}
+
+// xtdel.prm and the xtdel.rsc written with it are read as a pair, so the
+// resource lists are those just written, not the ones of the project's last
+// save. The temporary file carries no in-use mark and is not asked about.
+void ReadBackDeletion(const OpenProjectState& before)
+{
+    const std::string path = g_SavedFilePath;
+    ClearMarkOfOtherFile(path);
+    const std::string fileName = g_FileName;
+    const int16_t indicate = g_IndicateFileInUse;
+    g_FileName = path.substr(g_ProjectDir.size(), path.rfind('.') - g_ProjectDir.size());
+    g_IndicateFileInUse = 0;
+    std::string error = ReadProjectFile(path, 0);
+    g_IndicateFileInUse = indicate;
+    g_FileName = fileName;
+    if (g_FileOpenFailed != 0) {
+        RestoreOpenProject(before);
+        ShowReadBackFailure(error);
+        return;
+    }
+    // The project's own file still holds every subproject until it is saved.
+    g_ProjectDirty = -1;
+    ShowReadProject();
+}
+
+void WriteAndReadBack(const std::vector<bool>& ticked, bool exporting)
+{
+    const OpenProjectState before;
+    FlagWrittenSubprojects(ticked, exporting);
+    SaveProjectAs();
+    g_SaveAllSubprojects = -1;
+    if (g_SaveAsDone == 0) {
+        // Nothing written: the project, its name and its changed mark stay.
+        g_ProjectDirty = before.dirty;
+        return;
+    }
+    if (exporting) ReadBackExport(before);
+    else ReadBackDeletion(before);
+}
+
+// ---- after the work ----
+
+void HideProgressWindow()
+{
+    FormState& box = Form(kAnnounce);
+    box.caption.clear();
+    box["Label1"].caption.clear();
+    box["Label1"].visible = false;
+    box.visible = false;
+    CurrentServices().Yield();
+}
+
+void ShowProjectWindows()
+{
+    for (const char* window : kProjectWindows) {
+        FormState& form = Form(window);
+        if (!form.visible) continue;
+        form.enabled = true;
+        form.caption = ProjectWindowCaption();
+        CurrentServices().Yield();
+    }
+    if (Form(kTimelineForm).visible) OpenTimelineWindow();
+    if (Form(kMainForm).visible) {
+        g_FirstVisibleCol = g_FirstVisibleRow = 0;
+        EnterPlanningView(false);
+        SetPlanningScrollRanges();
+    }
+    CurrentServices().Yield();
+}
+
+}  // namespace
+
+void ExportSubprojectsDialog() { OpenChoiceWindow(true); }
+
+void DeleteSubprojectsDialog() { OpenChoiceWindow(false); }
+
+void SetUpSubprojectChoiceDialog()
+{
+    FormState& form = Form(kExportForm);
+    const bool exporting = IsExportMode();
+    form[kChoiceLabel].caption = TranslateText(exporting ? "Select One or More Subproject(s) to Export"
+                                                         : "Select One or More Subproject(s) to Delete");
+    for (int i = 1; i <= kSubprojectBoxes; ++i) {
+        ControlState& box = form[BoxName(i)];
+        box.visible = i <= g_SubprojectCount;
+        box.caption = box.visible ? Trim(g_Subprojects[static_cast<size_t>(i)].Name) : "";
+        box.checked = exporting && i == g_CurrentSubproject;
+    }
+}
+
+void ExportOrDeleteSelectedSubprojects()
+{
+    const bool exporting = IsExportMode();
+    const std::vector<bool> ticked = TickedSubprojects();
+    if (std::string refusal = ChoiceRefusal(ticked, exporting); !refusal.empty()) {
+        Warn(refusal);
+        return;
+    }
+    // The export replaces the open project: its unsaved edits are offered a save first.
+    if (exporting && !SettleChangesBeforeReplacing()) return;
+    WriteAndReadBack(ticked, exporting);
+    HideProgressWindow();
+    ShowProjectWindows();
+    SetEveryExportFlag();
+}
+
+void ChoiceWindowButtonClick(int index)
+{
+    if (index == kContinueIndex) ExportOrDeleteSelectedSubprojects();
+    HideChildWindow(kExportForm);
+    ResetSaveMode();
+    for (const char* window : kProjectWindows)
+        if (Form(window).visible) Form(window).enabled = true;
+    CurrentServices().Yield();
+}
+
+void RegisterExportWindow()
+{
+    RegisterFormDesign(kExportForm, DesignExportWindow);
+    SetEventHandler(kExportForm, kChoiceButton, EventKind::Click,
+                    [](ControlEvent& e) { ChoiceWindowButtonClick(e.index); });
+    // Closed by its frame: the held windows are released, the save mode reset.
+    SetEventHandler(kExportForm, "", EventKind::Unload, [](ControlEvent&) { ResetSaveMode(); });
+    SetEventHandler(kMainForm, "m1_ExportSubProjects", EventKind::Click, [](ControlEvent&) { ExportSubprojectsDialog(); });
+    SetEventHandler(kMainForm, "m1_DeleteSubproject", EventKind::Click, [](ControlEvent&) { DeleteSubprojectsDialog(); });
+    SetEventHandler(kMainForm, "m1_ImportProject", EventKind::Click, [](ControlEvent&) { ImportProjectFile(); });
+}
+
+}  // namespace tw

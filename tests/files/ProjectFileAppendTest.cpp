@@ -1,0 +1,209 @@
+#include "files/ProjectFileAppend.h"
+
+#include "app/Startup.h"
+#include "app/Values.h"
+#include "files/FileCommands.h"
+#include "platform/Forms.h"
+#include "store/FileInUseMarker.h"
+#include "store/Paging.h"
+#include "store/ProjectFileFormat.h"
+#include "store/TextFiles.h"
+#include "store/WorkFiles.h"
+#include "store/Workspace.h"
+
+#include "TestSupport.h"
+#include "store/ProjectFileSamples.h"
+
+namespace tw {
+namespace {
+
+const std::string kOlderText =
+    "The Import Project is of an older\r\nand incompatible, Version.\r\nTo correct this; \r\n"
+    "1.) Close the current project.\r\n2.) Open the older project.\r\n3.) Save the older project.";
+const std::string kTooManyText = "This Project Cannot Be Imported.\r\nIt Has Too Many SubProjects.\r\nTo correct this; \r\n";
+const std::string kNoneText = "This Project Cannot Be Imported.\r\nIt Has No SubProjects.\r\n";
+
+struct HeaderCase {
+    const char* name;
+    double revision, count;
+    int open;
+    const std::string* refusal;   // nullptr: accepted
+};
+
+// Counts a damaged or hostile file may carry in its third line.
+const HeaderCase kHeaderCases[] = {
+    // name, revision, count, open subprojects, refusal
+    {"RevisionTwoPointFourIsOlder", 2.4, 1, 1, &kOlderText},
+    {"NoRevisionNumberIsOlder", 0, 1, 1, &kOlderText},
+    {"NegativeRevisionIsOlder", -7.4, 1, 1, &kOlderText},
+    {"RevisionTwoPointFiveIsRead", 2.5, 1, 1, nullptr},
+    {"ExactlyOneHundredInAll", 7.4, 3, 97, nullptr},
+    {"OneOverOneHundred", 7.4, 4, 97, &kTooManyText},
+    {"FractionPastTheLimit", 7.4, 3.5, 97, &kTooManyText},
+    {"HugeCount", 7.4, 1e9, 1, &kTooManyText},
+    {"CountTooBigForSixteenBits", 7.4, 65537, 1, &kTooManyText},
+    {"ZeroCount", 7.4, 0, 1, &kNoneText},
+    {"NoCountNumber", 7.4, 0, 1, &kNoneText},
+    {"NegativeCount", 7.4, -3, 1, &kNoneText},
+    {"NegativeCountThatWouldFitTheSum", 7.4, -99, 100, &kNoneText},
+    {"HugeNegativeCount", 7.4, -1e9, 1, &kNoneText},
+    {"FractionBelowOne", 7.4, 0.5, 1, &kNoneText},
+};
+
+TEST(ImportHeaderTest, HostileRevisionsAndCountsAreRefused)
+{
+    for (const HeaderCase& c : kHeaderCases) {
+        std::string expected = c.refusal ? *c.refusal : "";
+        EXPECT_EQ(expected, CheckImportHeader({c.revision, c.count}, c.open)) << c.name;
+    }
+}
+
+class ProjectFileAppendTest : public test::ProgramFolderTest {
+protected:
+    void SetUp() override
+    {
+        ProgramFolderTest::SetUp();
+        Main();
+        ASSERT_EQ(-1, services->endedWithCode);
+        test::BuildSampleProject(3, 3, 0);
+        g_ProjectDir = Path("");
+        g_FileName = g_ProjectName = "house";
+        g_OpenFileStamp.reset();
+        SaveProjectFile();
+        ASSERT_TRUE(services->messages.empty()) << services->messages[0].prompt;
+        saved_ = ReadBytes(Path("house.prm"));
+        Form("F_Timeline2").visible = true;
+    }
+    static std::string Sample() { return ReadBytes(std::string(TW_TEST_DATA) + "/projectfile/two_subprojects.prm"); }
+    void Import(std::initializer_list<int> answers, const std::string& file)
+    {
+        services->answers = answers;
+        services->fileAnswers = {file.empty() ? "" : Path(file)};
+        services->messages.clear();
+        ImportProjectFile();
+    }
+    std::vector<std::string> Shown() const
+    {
+        std::vector<std::string> shown;
+        for (const ShownMessage& m : services->messages) {
+            std::string prompt = m.prompt;
+            for (size_t at; (at = prompt.find(Path(""))) != std::string::npos;) prompt.replace(at, Path("").size(), "<folder>/");
+            shown.push_back(prompt + " | " + m.title);
+        }
+        return shown;
+    }
+    bool Marked(const std::string& name) const { return ReadBytes(Path(name)).find(kFileInUseMarker) != std::string::npos; }
+    // The open project as it was, its windows usable, and saved to the same bytes.
+    void ExpectOpenProjectAsItWas(const std::string& name)
+    {
+        EXPECT_EQ(3, g_SubprojectCount) << name;
+        EXPECT_EQ("house", g_ProjectName) << name;
+        EXPECT_EQ("house", g_FileName) << name;
+        EXPECT_EQ(Path(""), g_ProjectDir) << name;
+        EXPECT_TRUE(Form("F_Timeline2").enabled) << name;
+        EXPECT_FALSE(Form("F_Announce").visible) << name;
+        SaveProjectFile();
+        EXPECT_EQ(saved_, ReadBytes(Path("house.prm"))) << name;
+    }
+    std::string saved_;
+};
+
+TEST_F(ProjectFileAppendTest, SubprojectsOfTheFileFollowTheOpenOnes)
+{
+    WriteBytes(Path("other.prm"), Sample());
+    g_IndicateFileInUse = -1;
+    MarkOpenFile(-1);
+    Import({}, "other.PRM");
+    EXPECT_TRUE(Shown().empty()) << Shown()[0];
+    EXPECT_EQ(5, g_SubprojectCount);
+    EXPECT_EQ(5, g_CurrentSubproject);
+    EXPECT_EQ(FixedText("Sub 2", kSubprojectNameWidth), g_Subprojects[5].Name);
+    EXPECT_EQ(FixedText("Sub 3", kSubprojectNameWidth), g_Subprojects[3].Name);
+    EXPECT_EQ(-1, g_ProjectDirty);
+    EXPECT_EQ("house", g_ProjectName);
+    EXPECT_EQ("house", g_FileName);
+    EXPECT_EQ("house\\" + FixedText("Sub 2", kSubprojectNameWidth), Form("F_Timeline2").caption);
+    EXPECT_TRUE(Form("F_Timeline2").enabled);
+    EXPECT_FALSE(Marked("other.prm")) << "the imported file was only read";
+    EXPECT_TRUE(Marked("house.prm"));
+    EXPECT_EQ(-1, g_FileInUseMarked);
+    SaveProjectFile();
+    EXPECT_EQ("#Windows = 5", std::string(SplitTextLines(ReadBytes(Path("house.prm")))[2]));
+}
+
+TEST_F(ProjectFileAppendTest, FileMarkedByAnotherUserKeepsItsMark)
+{
+    std::string marked = Sample();
+    marked.insert(marked.find("\r\n"), kFileInUseMarker);
+    WriteBytes(Path("other.prm"), marked);
+    g_IndicateFileInUse = -1;
+    Import({kAnswerYes}, "other.prm");
+    EXPECT_EQ(5, g_SubprojectCount);
+    EXPECT_TRUE(Marked("other.prm"));
+}
+
+// Every way the import can fail leaves the open project exactly as it was.
+TEST_F(ProjectFileAppendTest, RefusedOrFailedImportLeavesTheOpenProject)
+{
+    std::string sample = Sample();
+    const auto line = [&](int n) {   // offset of line n (1-based) of the sample
+        size_t at = 0;
+        for (int k = 1; k < n; ++k) at = sample.find("\r\n", at) + 2;
+        return at;
+    };
+    const std::string header = sample.substr(0, line(4));
+    const std::string damaged = sample.substr(0, sample.find("NTasks")) + "NTasks   = 9999\r\n";
+    const struct {
+        const char* name;
+        std::string bytes;   // "" no file
+        std::initializer_list<int> answers;
+        std::vector<std::string> shown;
+    } cases[] = {
+        {"OlderRevision", sample.substr(0, line(2)) + "Revision =2.4\r\n" + sample.substr(line(3)), {},
+         {kOlderText + " | Warning"}},
+        {"NoSubprojects", header.substr(0, line(3)) + "#Windows = 0\r\n" + sample.substr(line(4)), {},
+         {kNoneText + " | Warning"}},
+        {"NegativeCount", header.substr(0, line(3)) + "#Windows =-3\r\n" + sample.substr(line(4)), {},
+         {kNoneText + " | Warning"}},
+        {"TooMany", header.substr(0, line(3)) + "#Windows = 98\r\n" + sample.substr(line(4)), {},
+         {kTooManyText + " | Warning"}},
+        {"TooShort", sample.substr(0, line(3)), {},
+         {"The project file <folder>/other.prm is not a project file: it ends before its number of subprojects. | "
+          "Error"}},
+        {"Missing", "", {}, {"The project file <folder>/other.prm cannot be opened: No such file or directory. | Error"}},
+        {"DamagedBody", damaged, {}, {}},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove(Path("other.prm"));
+        if (!c.bytes.empty()) WriteBytes(Path("other.prm"), c.bytes);
+        Import(c.answers, "other.prm");
+        if (c.shown.empty()) {
+            ASSERT_EQ(1u, services->messages.size()) << c.name;
+            EXPECT_EQ("Error", services->messages[0].title) << c.name;
+            EXPECT_NE(std::string::npos, services->messages[0].prompt.find("other.prm")) << c.name;
+        } else {
+            EXPECT_EQ(c.shown, Shown()) << c.name;
+        }
+        ExpectOpenProjectAsItWas(c.name);
+    }
+}
+
+TEST_F(ProjectFileAppendTest, CancelledDialogChangesNothing)
+{
+    Import({}, "");
+    EXPECT_TRUE(Shown().empty());
+    ExpectOpenProjectAsItWas("Cancelled");
+}
+
+TEST_F(ProjectFileAppendTest, CancelToTheSaveQuestionEndsBeforeTheDialog)
+{
+    WriteBytes(Path("other.prm"), Sample());
+    g_ProjectDirty = -1;
+    Import({kAnswerCancel}, "other.prm");
+    EXPECT_EQ(std::vector<std::string>{"Save Changes to house ? | Save?"}, Shown());
+    EXPECT_EQ(1u, services->fileAnswers.size()) << "no file dialog";
+    EXPECT_EQ(3, g_SubprojectCount);
+}
+
+}  // namespace
+}  // namespace tw

@@ -1,0 +1,371 @@
+#include "files/SubprojectExport.h"
+
+#include "app/Startup.h"
+#include "app/Values.h"
+#include "costs/ResourceList.h"
+#include "files/ExportControls.h"
+#include "files/FileCommands.h"
+#include "platform/Events.h"
+#include "platform/Forms.h"
+#include "store/FileInUseMarker.h"
+#include "store/Paging.h"
+#include "store/ProjectFileFormat.h"
+#include "store/TextFiles.h"
+#include "store/WorkFiles.h"
+#include "store/Workspace.h"
+
+#include "TestSupport.h"
+#include "store/ProjectFileSamples.h"
+
+#include <algorithm>
+
+namespace tw {
+namespace {
+
+// Interlock code of task t of subproject s: 200 times s plus t.
+constexpr int16_t Interlock(int s, int t) { return static_cast<int16_t>(200 * s + t); }
+
+class SubprojectExportTest : public test::ProgramFolderTest {
+protected:
+    void SetUp() override
+    {
+        ProgramFolderTest::SetUp();
+        Main();
+        ASSERT_EQ(-1, services->endedWithCode);
+    }
+    // The project "house" of `subprojects` subprojects of three tasks, saved
+    // once in the test folder, with these links in the store.
+    struct LinkSet {
+        int subproject, task;
+        std::vector<int16_t> codes;
+    };
+    void BuildHouse(int subprojects, const std::vector<LinkSet>& links = {})
+    {
+        test::BuildSampleProject(subprojects, 3, 0);
+        for (const LinkSet& set : links) {
+            TaskLinksRecord record;
+            for (size_t p = 0; p < set.codes.size(); ++p) record.Slot[p + 1] = set.codes[p];
+            PutLinks(g_StoreFiles, StoreRecord(set.subproject, set.task), record);
+        }
+        LoadSubproject(g_CurrentSubproject);
+        g_ProjectDir = Path("");
+        g_FileName = g_ProjectName = "house";
+        g_OpenFileStamp.reset();
+        services->messages.clear();
+        SaveProjectFile();
+        ASSERT_TRUE(services->messages.empty()) << services->messages[0].prompt;
+        g_ProjectDirty = 0;
+    }
+    void MakeCurrent(int16_t subproject)
+    {
+        StoreSubproject(g_CurrentSubproject);
+        g_CurrentSubproject = subproject;
+        LoadSubproject(g_CurrentSubproject);
+    }
+    void Tick(std::initializer_list<int> subprojects)
+    {
+        FormState& form = Form(kExportForm);
+        for (int i = 1; i <= kSubprojectBoxes; ++i)
+            form[ControlName(kSubprojectBox, i - 1)].checked =
+                std::find(subprojects.begin(), subprojects.end(), i) != subprojects.end();
+    }
+    void Continue(std::initializer_list<int> answers = {}, std::initializer_list<std::string> files = {})
+    {
+        services->answers = answers;
+        services->fileAnswers.clear();
+        for (const std::string& file : files) services->fileAnswers.push_back(file.empty() ? "" : Path(file));
+        services->messages.clear();
+        FireEvent(kExportForm, kContinueButton, EventKind::Click);
+    }
+    std::vector<std::string> Shown() const
+    {
+        std::vector<std::string> shown;
+        for (const ShownMessage& m : services->messages) shown.push_back(m.prompt + " | " + m.title);
+        return shown;
+    }
+    static std::vector<int16_t> StoredLinks(int s, int t)
+    {
+        TaskLinksRecord links = GetLinks(g_StoreFiles, StoreRecord(s, t));
+        return {links.Slot[1], links.Slot[2], links.Slot[3]};
+    }
+    // Slots 1 to 3 of task t in block b of the project file, as written.
+    std::vector<int16_t> WrittenLinks(const std::string& name, int block, int t) const
+    {
+        std::vector<std::string_view> lines;
+        const std::string bytes = ReadBytes(Path(name));
+        lines = SplitTextLines(bytes);
+        const std::string header = "===== Subproject # " + std::to_string(block) + " =====";
+        auto at = std::find(lines.begin(), lines.end(), header);
+        std::vector<int16_t> slots;
+        int seen = 0;
+        for (; at != lines.end() && slots.size() < 3; ++at)
+            if (at->substr(0, 4) == "pred" && ++seen > (t - 1) * 5) slots.push_back(static_cast<int16_t>(Val(at->substr(10))));
+        return slots;
+    }
+    static bool AllSubprojectsWrittenNext()
+    {
+        for (int s = 1; s <= g_MaxProjects; ++s)
+            if (g_ExportFlags[s] != -1) return false;
+        return g_SaveAllSubprojects == -1;
+    }
+    bool Marked(const std::string& name) const { return ReadBytes(Path(name)).find(kFileInUseMarker) != std::string::npos; }
+};
+
+TEST_F(SubprojectExportTest, ExportWindowTicksTheCurrentSubprojectAndShowsOnlyThoseThatExist)
+{
+    BuildHouse(3);
+    g_Subprojects[2].Name = FixedText("  Roof", kSubprojectNameWidth);
+    MakeCurrent(2);
+    Form("F_MAIN1").visible = true;
+    FireEvent("F_Timeline2", "m3_ExportProject", EventKind::Click);
+    const FormState& form = Form(kExportForm);
+    EXPECT_TRUE(form.visible);
+    EXPECT_FALSE(Form("F_MAIN1").enabled);
+    EXPECT_EQ("Select One or More Subproject(s) to Export", form.controls.at(kChoiceLabel).caption);
+    const struct {
+        bool visible, checked;
+        const char* caption;
+    } boxes[] = {{true, false, "Sub 1"}, {true, true, "Roof"}, {true, false, "Sub 3"}, {false, false, ""}, {false, false, ""}};
+    for (int i = 0; i < 5; ++i) {
+        const ControlState& box = form.controls.at(ControlName(kSubprojectBox, i));
+        EXPECT_EQ(boxes[i].visible, box.visible) << "box " << i;
+        EXPECT_EQ(boxes[i].checked, box.checked) << "box " << i;
+        EXPECT_EQ(boxes[i].caption, box.caption) << "box " << i;
+    }
+    FireEvent(kExportForm, kCancelButton, EventKind::Click);
+    EXPECT_FALSE(Form(kExportForm).visible);
+    EXPECT_TRUE(Form("F_MAIN1").enabled);
+}
+
+TEST_F(SubprojectExportTest, DeletionWindowTicksNothing)
+{
+    BuildHouse(2);
+    FireEvent("F_MAIN1", "m1_DeleteSubproject", EventKind::Click);
+    EXPECT_TRUE(Form(kExportForm).visible);
+    EXPECT_EQ("Select One or More Subproject(s) to Delete", Form(kExportForm)[kChoiceLabel].caption);
+    EXPECT_FALSE(Form(kExportForm)["Check1(0)"].checked);
+    EXPECT_EQ(0, g_SaveAllSubprojects);
+    FireEvent(kExportForm, kCancelButton, EventKind::Click);
+    EXPECT_TRUE(AllSubprojectsWrittenNext());
+}
+
+TEST_F(SubprojectExportTest, OneSubprojectIsRefusedBeforeTheWindowOpens)
+{
+    BuildHouse(1);
+    ExportSubprojectsDialog();
+    DeleteSubprojectsDialog();
+    EXPECT_EQ((std::vector<std::string>{"Nothing to Export. \r\nNumber of SubProjects = 1 | Warning",
+                                        "Can't Delete Single SubProject. | Warning"}),
+              Shown());
+    EXPECT_FALSE(Form(kExportForm).visible);
+}
+
+// Every refusal closes the window, writes nothing, and leaves a later Save As
+// writing every subproject under a name the user gives.
+TEST_F(SubprojectExportTest, RefusalsChangeNothingAndResetTheSaveMode)
+{
+    const struct {
+        const char* name;
+        bool exporting;
+        int16_t current;
+        std::initializer_list<int> ticked;
+        const char* message;
+    } cases[] = {
+        {"NothingTicked", true, 1, {}, "No SubProjects Selected"},
+        {"ExportOfAll", true, 1, {1, 2, 3}, "Can't Export All Subprojects at Once.\r\nUse:  File, Save As"},
+        {"DeletionOfAll", false, 1, {1, 2, 3}, "Can't Delete All Subprojects."},
+        {"ExportWithoutTheCurrent", true, 2, {1, 3}, "Current Subproject Must Be Part of Export."},
+        {"DeletionOfTheCurrent", false, 1, {1}, "Current Subproject Cannot be Deleted."},
+    };
+    BuildHouse(3);
+    const std::string saved = ReadBytes(Path("house.prm"));
+    for (const auto& c : cases) {
+        MakeCurrent(c.current);
+        if (c.exporting) ExportSubprojectsDialog();
+        else DeleteSubprojectsDialog();
+        Tick(c.ticked);
+        Continue();
+        EXPECT_EQ(std::vector<std::string>{std::string(c.message) + " | Warning"}, Shown()) << c.name;
+        EXPECT_FALSE(Form(kExportForm).visible) << c.name;
+        EXPECT_TRUE(AllSubprojectsWrittenNext()) << c.name;
+        EXPECT_EQ(3, g_SubprojectCount) << c.name;
+        EXPECT_FALSE(std::filesystem::exists(Path("xtdel.prm"))) << c.name;
+    }
+    SaveProjectFile();
+    EXPECT_EQ(saved, ReadBytes(Path("house.prm")));
+}
+
+// Deleting subproject 2 of three: interlocks into 3 move down one block, those
+// into 2 go, those into 1 stay; the file written and the project read back agree.
+//
+//   before          after
+//   1.1 <- 3.3, 2.2  1.1 <- 2.3 (403), -
+//   3.1 <- 2.3, 1.2  2.1 <- -, 1.2 (202)
+//   3.3 <- 3.1 local 2.3 <- 2.1 local
+TEST_F(SubprojectExportTest, DeletionRenumbersInterlocksAsTheFileWrittenHoldsThem)
+{
+    BuildHouse(3, {{1, 1, {Interlock(3, 3), Interlock(2, 2)}}, {3, 1, {Interlock(2, 3), Interlock(1, 2)}}, {3, 3, {1}}});
+    DeleteSubprojectsDialog();
+    Tick({2});
+    Continue();
+    EXPECT_TRUE(Shown().empty()) << Shown()[0];
+    EXPECT_EQ((std::vector<int16_t>{403, 0, 0}), WrittenLinks("xtdel.prm", 1, 1));
+    EXPECT_EQ((std::vector<int16_t>{0, 202, 0}), WrittenLinks("xtdel.prm", 2, 1));
+    EXPECT_EQ((std::vector<int16_t>{1, 0, 0}), WrittenLinks("xtdel.prm", 2, 3));
+    EXPECT_EQ(2, g_SubprojectCount);
+    EXPECT_EQ(FixedText("Sub 3", kSubprojectNameWidth), g_Subprojects[2].Name);
+    EXPECT_EQ(WrittenLinks("xtdel.prm", 1, 1), StoredLinks(1, 1));
+    EXPECT_EQ(WrittenLinks("xtdel.prm", 2, 1), StoredLinks(2, 1));
+    EXPECT_EQ(WrittenLinks("xtdel.prm", 2, 3), StoredLinks(2, 3));
+    EXPECT_TRUE(AllSubprojectsWrittenNext());
+}
+
+// The project's own file still holds all three subprojects: Exit must ask.
+TEST_F(SubprojectExportTest, DeletionLeavesTheProjectChangedUnderItsOwnName)
+{
+    BuildHouse(3);
+    const std::string own = ReadBytes(Path("house.prm"));
+    DeleteSubprojectsDialog();
+    Tick({3});
+    Continue();
+    EXPECT_EQ(-1, g_ProjectDirty);
+    EXPECT_EQ("house", g_ProjectName);
+    EXPECT_EQ("house", g_FileName);
+    EXPECT_EQ(own, ReadBytes(Path("house.prm")));
+    SaveProjectFile();
+    EXPECT_EQ("#Windows = 2", std::string(SplitTextLines(ReadBytes(Path("house.prm")))[2]));
+}
+
+// The resource list read back is the one just written beside xtdel.prm, not
+// the one of the project's last save.
+TEST_F(SubprojectExportTest, DeletionKeepsTheResourceListOfTheOpenProject)
+{
+    BuildHouse(3);
+    g_Resources[1] = test::SampleEntry(1, "Plumber added", 40, 0);
+    g_ResourceCount = 1;
+    g_ProjectDirty = -1;
+    DeleteSubprojectsDialog();
+    Tick({2});
+    Continue();
+    std::vector<std::string> names;
+    for (int r = 1; r <= g_ResourceCount; ++r) names.push_back(TrimRight(g_Resources[r].Name));
+    EXPECT_NE(names.end(), std::find(names.begin(), names.end(), "Plumber added"));
+}
+
+TEST_F(SubprojectExportTest, DeletionNeitherAsksAboutNorMarksItsTemporaryFile)
+{
+    BuildHouse(3);
+    g_IndicateFileInUse = -1;
+    MarkOpenFile(-1);
+    ASSERT_TRUE(Marked("house.prm"));
+    DeleteSubprojectsDialog();
+    Tick({2});
+    Continue();
+    EXPECT_TRUE(Shown().empty()) << Shown()[0];
+    EXPECT_EQ(2, g_SubprojectCount);
+    EXPECT_FALSE(Marked("xtdel.prm"));
+    EXPECT_TRUE(Marked("house.prm"));
+    EXPECT_EQ(-1, g_FileInUseMarked);
+}
+
+// Export of 2 and 3 with 2 current: the file holds them as 1 and 2, and it is
+// the open project afterwards, unchanged.
+TEST_F(SubprojectExportTest, ExportWritesTheTickedSubprojectsAndOpensThem)
+{
+    BuildHouse(3, {{2, 1, {Interlock(3, 3), Interlock(1, 1)}}, {3, 2, {Interlock(2, 1), 1}}});
+    MakeCurrent(2);
+    ExportSubprojectsDialog();
+    Tick({2, 3});
+    Continue({}, {"part.prm"});
+    EXPECT_TRUE(Shown().empty()) << Shown()[0];
+    EXPECT_EQ((std::vector<int16_t>{403, 0, 0}), WrittenLinks("part.prm", 1, 1));
+    EXPECT_EQ((std::vector<int16_t>{201, 1, 0}), WrittenLinks("part.prm", 2, 2));
+    EXPECT_EQ("part", g_ProjectName);
+    EXPECT_EQ(0, g_ProjectDirty);
+    EXPECT_EQ(2, g_SubprojectCount);
+    EXPECT_EQ(1, g_CurrentSubproject);
+    EXPECT_EQ(FixedText("Sub 2", kSubprojectNameWidth), g_Subprojects[1].Name);
+    EXPECT_EQ(WrittenLinks("part.prm", 1, 1), StoredLinks(1, 1));
+    EXPECT_EQ(WrittenLinks("part.prm", 2, 2), StoredLinks(2, 2));
+    EXPECT_TRUE(AllSubprojectsWrittenNext());
+}
+
+// With "Indicate File In Use" on, the program's own new file is read back
+// without the question its mark would raise, and carries the mark afterwards.
+TEST_F(SubprojectExportTest, ExportWithFilesMarkedInUseReadsItsOwnFileBack)
+{
+    BuildHouse(3);
+    g_IndicateFileInUse = -1;
+    MarkOpenFile(-1);
+    ExportSubprojectsDialog();
+    Tick({1, 2});
+    Continue({}, {"part.prm"});
+    EXPECT_TRUE(Shown().empty()) << Shown()[0];
+    EXPECT_EQ(2, g_SubprojectCount);
+    EXPECT_EQ(0, g_ProjectDirty);
+    EXPECT_TRUE(Marked("part.prm"));
+    EXPECT_FALSE(Marked("house.prm"));
+}
+
+TEST_F(SubprojectExportTest, ExportAsksTheSaveQuestionWhenTheProjectChanged)
+{
+    const struct {
+        const char* name;
+        int answer;
+        bool houseSaved, exported;
+    } cases[] = {
+        {"CancelStopsBeforeTheFileDialog", kAnswerCancel, false, false},
+        {"NoExportsWithoutSaving", kAnswerNo, false, true},
+        {"YesSavesThenExports", kAnswerYes, true, true},
+    };
+    for (const auto& c : cases) {
+        BuildHouse(3);
+        std::filesystem::remove(Path("part.prm"));
+        const std::string saved = ReadBytes(Path("house.prm"));
+        TaskRecord task = GetTask(g_SubprojectFiles, 1);
+        task.Name = FixedText("Changed", kTaskNameWidth);
+        PutTask(g_SubprojectFiles, 1, task);
+        g_ProjectDirty = -1;
+        ExportSubprojectsDialog();
+        Tick({1});
+        Continue({c.answer}, {"part.prm"});
+        ASSERT_FALSE(Shown().empty()) << c.name;
+        EXPECT_EQ("Save Changes to house ? | Save?", Shown()[0]) << c.name;
+        EXPECT_EQ(c.houseSaved, saved != ReadBytes(Path("house.prm"))) << c.name;
+        EXPECT_EQ(c.exported, std::filesystem::exists(Path("part.prm"))) << c.name;
+        EXPECT_EQ(c.exported ? "part" : "house", g_ProjectName) << c.name;
+        EXPECT_TRUE(AllSubprojectsWrittenNext()) << c.name;
+        g_ProjectDirty = 0;
+    }
+}
+
+TEST_F(SubprojectExportTest, CancelledFileDialogLeavesTheProjectAsItWas)
+{
+    BuildHouse(3);
+    const std::string saved = ReadBytes(Path("house.prm"));
+    ExportSubprojectsDialog();
+    Tick({1});
+    Continue({}, {""});
+    EXPECT_EQ("house", g_ProjectName);
+    EXPECT_EQ(0, g_ProjectDirty);
+    EXPECT_EQ(3, g_SubprojectCount);
+    EXPECT_TRUE(AllSubprojectsWrittenNext());
+    SaveProjectFile();
+    EXPECT_EQ(saved, ReadBytes(Path("house.prm")));
+}
+
+TEST_F(SubprojectExportTest, ClosingTheWindowByItsFrameResetsTheSaveMode)
+{
+    BuildHouse(3);
+    Form("F_Timeline2").visible = true;
+    DeleteSubprojectsDialog();
+    EXPECT_FALSE(Form("F_Timeline2").enabled);
+    g_ExportFlags[2] = 0;
+    FireEvent(kExportForm, "", EventKind::Unload);
+    UnloadForm(kExportForm);
+    EXPECT_TRUE(AllSubprojectsWrittenNext());
+    EXPECT_TRUE(Form("F_Timeline2").enabled);
+}
+
+}  // namespace
+}  // namespace tw

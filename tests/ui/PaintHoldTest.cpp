@@ -1,0 +1,80 @@
+#include "platform/qt/PaintHold.h"
+
+#include "platform/qt/QtServices.h"
+
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QEventLoop>
+#include <QThread>
+#include <QTimer>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace tw {
+namespace {
+
+// The event loop runs what waits and then waits for the user, as it does
+// between two of the user's actions.
+void RunEventLoopOnce()
+{
+    QEventLoop loop;
+    QTimer::singleShot(0, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+struct PaintCounter : QObject {
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+    int paints = 0;
+};
+
+class YieldPaintingTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QtServices::Instance();   // installed at start-up, before the event loop first runs
+        window.resize(120, 80);
+        window.show();
+        RunEventLoopOnce();   // the first picture
+        window.installEventFilter(&counter);
+    }
+    QWidget window;
+    PaintCounter counter;
+};
+
+// A commit yields several times on its way: the window is painted once, when
+// the event loop takes over again, and the paint a yield held back is not lost.
+TEST_F(YieldPaintingTest, YieldSoonAfterTheLoopWaitedLeavesThePaintToTheLoop)
+{
+    QElapsedTimer sinceWaiting;
+    sinceWaiting.start();
+    RunEventLoopOnce();
+    window.update();
+    QtServices::Instance().Yield();
+    QtServices::Instance().Yield();
+    if (sinceWaiting.elapsed() < PaintHold::kIntervalMilliseconds) {
+        EXPECT_EQ(0, counter.paints) << "painted halfway";
+    }
+    RunEventLoopOnce();
+    EXPECT_EQ(1, counter.paints);
+}
+
+// A long operation still shows its progress.
+TEST_F(YieldPaintingTest, YieldAnIntervalAfterTheLoopWaitedPaints)
+{
+    RunEventLoopOnce();
+    QThread::msleep(PaintHold::kIntervalMilliseconds + 20);
+    window.update();
+    QtServices::Instance().Yield();
+    EXPECT_EQ(1, counter.paints);
+    window.update();
+    QtServices::Instance().Yield();   // just painted: this one waits
+    RunEventLoopOnce();
+    EXPECT_EQ(2, counter.paints);
+}
+
+}  // namespace
+}  // namespace tw

@@ -1,0 +1,116 @@
+#include "platform/qt/ToolIcons.h"
+
+#include "mainwindow/forms/F_MAIN1.h"
+#include "projectlist/forms/F_Summary.h"
+#include "timeline/forms/F_Timeline2.h"
+
+#include "TestSupport.h"
+
+#include <QAbstractButton>
+#include <QImage>
+
+#include <map>
+#include <set>
+
+namespace tw {
+namespace {
+
+constexpr int kPixels = 22;
+
+QImage Picture(const QIcon& icon) { return icon.pixmap(kPixels).toImage(); }
+
+class ToolIconsTest : public test::ProgramFolderTest {
+protected:
+    QAbstractButton* Button(const char* form, const char* control)
+    {
+        QWidget* window = windows_.at(form);
+        return window->findChild<QAbstractButton*>(control);
+    }
+
+    F_Summary summary_;
+    F_MAIN1 main_;
+    F_Timeline2 timeline_;
+    std::map<std::string, QWidget*> windows_{{"F_Summary", &summary_}, {"F_MAIN1", &main_}, {"F_Timeline2", &timeline_}};
+};
+
+// The buttons that do the same thing in the project list, the main window and
+// the Timeline window ("" where a window has no such button).
+struct SameMeaning {
+    const char* name;
+    const char* summary;
+    const char* main;
+    const char* timeline;
+};
+constexpr SameMeaning kSameMeanings[] = {
+    // name, project list, main window, Timeline window
+    {"Open", "Toolbar1(1)", "Picture10(0)", "PB1(1)"},
+    {"Save", "Toolbar1(2)", "Picture10(1)", "PB1(2)"},
+    {"Print", "Toolbar1(3)", "Picture10(2)", "PB1(3)"},
+    {"AssignResources", "Toolbar1(5)", "Picture10(9)", "PB1(6)"},
+    {"ResourceList", "Toolbar1(6)", "Picture10(11)", "PB1(7)"},
+    {"Calendar", "Toolbar1(7)", "PB1(9)", "PB1(9)"},
+    {"TimelineView", "Toolbar1(12)", "PB1(10)", "PB1(10)"},
+    {"Help", "Toolbar1(14)", "PB1(12)", "PB1(12)"},
+    {"TaskLinks", "", "Picture10(5)", "PB1(4)"},
+    {"TaskNotes", "", "Picture10(7)", "PB1(5)"},
+    {"PlanningView", "", "PB1(8)", "PB1(8)"},
+    {"PertChart", "", "PB1(11)", "PB1(11)"},
+};
+
+TEST_F(ToolIconsTest, OneMeaningShowsOnePictureInEveryWindow)
+{
+    for (const SameMeaning& meaning : kSameMeanings) {
+        SCOPED_TRACE(meaning.name);
+        std::vector<QImage> pictures;
+        for (auto [form, control] : {std::pair{"F_Summary", meaning.summary}, std::pair{"F_MAIN1", meaning.main},
+                                     std::pair{"F_Timeline2", meaning.timeline}}) {
+            if (!*control) continue;
+            QAbstractButton* button = Button(form, control);
+            ASSERT_NE(nullptr, button) << form << " " << control;
+            pictures.push_back(Picture(button->icon()));
+        }
+        for (const QImage& picture : pictures) EXPECT_EQ(pictures.front(), picture);
+    }
+}
+
+// Within a window no two buttons that do different things look alike, and none is blank.
+TEST_F(ToolIconsTest, DifferentMeaningsLookDifferentWithinAWindow)
+{
+    for (auto& [form, window] : windows_) {
+        SCOPED_TRACE(form);
+        std::vector<std::pair<QImage, QString>> pictures;
+        for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+            if (button->icon().isNull()) continue;
+            const QImage picture = Picture(button->icon());
+            EXPECT_FALSE(picture.isNull()) << button->objectName().toStdString();
+            bool duplicate = false;
+            for (auto& [other, name] : pictures) {
+                if (other != picture) continue;
+                // The main window shows the calendar twice: inside and outside its strip.
+                const std::set<QString> calendars{"PB1(9)", "Picture10(13)"};
+                duplicate = !(calendars.count(name) && calendars.count(button->objectName()));
+                EXPECT_FALSE(duplicate) << name.toStdString() << " and " << button->objectName().toStdString();
+            }
+            pictures.emplace_back(picture, button->objectName());
+        }
+        EXPECT_GE(pictures.size(), 10u);
+    }
+}
+
+// Without any icon theme a button still shows a picture of the widget style.
+TEST_F(ToolIconsTest, MissingThemeLeavesNoBlankButton)
+{
+    const QString theme = QIcon::themeName(), fallback = QIcon::fallbackThemeName();
+    const QStringList folders = QIcon::themeSearchPaths();
+    QIcon::setThemeSearchPaths({QString::fromStdString(Path("no-icons"))});
+    QIcon::setThemeName("no-such-theme");
+    QIcon::setFallbackThemeName("no-such-theme");
+    for (ToolIcon meaning : {ToolIcon::Open, ToolIcon::TimelineView, ToolIcon::PertChart, ToolIcon::Help})
+        EXPECT_FALSE(ToolbarIcon(meaning).pixmap(kPixels).isNull()) << static_cast<int>(meaning);
+    QIcon::setThemeSearchPaths(folders);
+    QIcon::setFallbackThemeName(fallback);
+    QIcon::setThemeName(theme);
+}
+
+}  // namespace
+}  // namespace tw
