@@ -19,6 +19,7 @@
 #include "exchange/ImportStaging.h"
 #include "files/DefaultProject.h"
 #include "files/FileCommands.h"
+#include "files/Interlocks.h"
 #include "files/SubprojectMenus.h"
 #include "files/RecentFiles.h"
 #include "files/WindowHandOver.h"
@@ -374,6 +375,7 @@ void InitializeGlobals()
     ResetPaging();
     ResetTextFiles();
     ResetFileCommandState();
+    ResetInterlockState();
     ResetScheduleState();
     ResetTimelineState();
     ResetEstimatePanelState();

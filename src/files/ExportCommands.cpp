@@ -1,6 +1,7 @@
 #include "files/ExportCommands.h"
 
 #include "app/BusyGuard.h"
+#include "app/InfoWindowControls.h"
 #include "app/Options.h"
 #include "app/Translation.h"
 #include "app/Values.h"
@@ -38,8 +39,6 @@ constexpr ExportCommand kMsProjectCsv{ExportMSProjectCsv, ".csv", "MS-project Sp
 constexpr ExportCommand kOutlineText{ExportOutlineText, ".qmx", "Outline Text (.qmx)|*.QMX", false, Outcome::Plain};
 constexpr ExportCommand kMpx{ExportMpx, ".mpx", "Microsoft Project MPX (.mpx)|*.mpx", true, Outcome::Mpx};
 
-constexpr const char* kAnnounce = "F_Announce";
-constexpr const char* kAnnounceText = "Label1";
 constexpr const char* kExportedWindows[] = {"F_Main1", "F_Timeline2"};
 
 struct AnnounceState {
@@ -49,7 +48,7 @@ struct AnnounceState {
 
 AnnounceState ShowExportProgress(const std::string& fileName)
 {
-    FormState& box = Form(kAnnounce);
+    FormState& box = Form(kAnnounceForm);
     AnnounceState before{box.caption, box[kAnnounceText].caption, box[kAnnounceText].enabled};
     box.caption = TranslateText("Exporting File");
     box[kAnnounceText].caption = TranslateText("Exporting File to ") + fileName;
@@ -63,7 +62,7 @@ AnnounceState ShowExportProgress(const std::string& fileName)
 
 void HideExportProgress(const AnnounceState& before)
 {
-    FormState& box = Form(kAnnounce);
+    FormState& box = Form(kAnnounceForm);
     box.caption = before.caption;
     box[kAnnounceText].caption = before.text;
     box[kAnnounceText].enabled = before.textEnabled;

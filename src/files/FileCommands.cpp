@@ -8,6 +8,7 @@
 #include "app/Translation.h"
 #include "app/Values.h"
 #include "files/DefaultProject.h"
+#include "files/Interlocks.h"
 #include "files/ProjectImport.h"
 #include "files/ProjectOpening.h"
 #include "files/RecentFiles.h"
@@ -32,12 +33,14 @@ int16_t g_ExitCancelled = 0;
 std::optional<FileStampRecord> g_OpenFileStamp;
 std::string g_SavedFilePath;
 int16_t g_SaveAsDone = 0;
+int16_t g_UntitledProject = 0;
 
 void ResetFileCommandState()
 {
     g_OpenFileStamp.reset();
     g_SavedFilePath.clear();
     g_SaveAsDone = 0;
+    g_UntitledProject = 0;
     ResetRecentFiles();
 }
 
@@ -133,10 +136,23 @@ std::string ProjectWindowCaption()
 
 void MarkOpenFile(int16_t mark)
 {
+    if (g_UntitledProject != 0) {
+        g_FileInUseMarked = 0;
+        return;
+    }
     const std::string path = OpenFilePath();
     bool known = g_OpenFileStamp && FileStampOf(path) == *g_OpenFileStamp;
     SetFileInUseMarker(path, mark);
     if (known) g_OpenFileStamp = FileStampOf(path);
+}
+
+void MakeProjectUntitled(const std::string& name)
+{
+    MarkOpenFile(0);
+    g_FileName = g_ProjectName = name;
+    g_FileExt = "prm";
+    g_OpenFileStamp.reset();
+    g_UntitledProject = -1;
 }
 
 void ClearMarkOfOtherFile(const std::string& path)
@@ -182,6 +198,8 @@ bool ReadChosenFile(const std::string& chosen)
         }
     }
     if (g_FileOpenFailed == 0) {
+        g_UntitledProject = 0;
+        ClearInterlockSource();
         ShowReadProject();
         return true;
     }
@@ -271,7 +289,7 @@ void SaveUnderNewName()
     const std::string oldPath = OpenFilePath();
     FileSpecRecord fileSpec = ValidateFileName(target);
     SetIdentity({fileSpec.Folder, fileSpec.Name, fileSpec.Name, "prm", fileSpec.Status});
-    SetFileInUseMarker(oldPath, 0);
+    if (g_UntitledProject == 0) SetFileInUseMarker(oldPath, 0);   // an untitled name names no file of this project
     std::string error = WriteProjectFile(target);
     if (!error.empty()) {
         RestoreOpenFile(before);
@@ -279,6 +297,7 @@ void SaveUnderNewName()
         return;
     }
     g_SavedFilePath = target;
+    g_UntitledProject = 0;
     g_OpenFileStamp = FileStampOf(target);
     g_ProjectDirty = 0;
     AddToHistory(fileSpec);
@@ -299,6 +318,8 @@ struct SaveAllSubprojectsReset {
 void StartNewProject(bool resetOrder)
 {
     MarkOpenFile(0);
+    g_UntitledProject = 0;
+    ClearInterlockSource();
     g_CurrentSubproject = g_SubprojectCount = 1;
     g_Subprojects[1].Name = FixedText("Project 1", kSubprojectNameWidth);
     RefreshWindowMenus();
@@ -306,6 +327,17 @@ void StartNewProject(bool resetOrder)
     NewProjectCommand();
     g_OpenFileStamp.reset();
     if (resetOrder) ResetProjectOrder();
+}
+
+// Yes to the save question of a project without a file: it is written only
+// under a name the user chooses, and without the in-use mark, as the project is being left.
+bool SaveUntitledBeforeLeaving()
+{
+    SaveProjectAs();
+    if (g_SaveAsDone == 0) return false;
+    MarkOpenFile(0);
+    ShowMessage("Project Saved to File\r\n" + g_ProjectName, kOkOnly, "");
+    return true;
 }
 
 // The exit of every main window: the save question, the mark cleared before
@@ -352,7 +384,7 @@ void OpenRecentProject(int entry)
 void SaveProjectFile()
 {
     if (IsBusy()) return;
-    if (g_ProjectName == kDefaultProjectName) {
+    if (g_ProjectName == kDefaultProjectName || g_UntitledProject != 0) {
         SaveProjectAs();
         ShowSummaryCaption();
         return;
@@ -376,6 +408,7 @@ bool SettleChangesBeforeReplacing() { return SettleChangedProject(SaveWithRotati
 
 bool SaveProjectBeforeExit()
 {
+    if (g_UntitledProject != 0) return SaveUntitledBeforeLeaving();
     if (!WriteOverOwnFile(g_ProjectDir + g_ProjectName + ".prm")) return false;
     ShowMessage("Project Saved to File\r\n" + g_ProjectName, kOkOnly, "");
     return true;

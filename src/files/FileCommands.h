@@ -1,7 +1,7 @@
 // File commands of the windows: Open, Save, Save As, New and Exit of the
 // project list and the Timeline window, and the commands of other windows that
 // they start. Owns g_CommandLineFile, g_ExitCancelled, g_OpenFileStamp,
-// g_SavedFilePath, g_SaveAsDone. The recent-file list is in RecentFiles.h, the
+// g_SavedFilePath, g_SaveAsDone, g_UntitledProject. The recent-file list is in RecentFiles.h, the
 // in-use mark in store/FileInUseMarker.h.
 #pragma once
 
@@ -21,11 +21,18 @@ extern int16_t g_ExitCancelled;         // -1 after the user cancelled the exit 
 extern std::optional<FileStampRecord> g_OpenFileStamp;
 extern std::string g_SavedFilePath;     // the file the last Save As wrote
 extern int16_t g_SaveAsDone;            // -1 once the last Save As wrote its file, else 0
+// -1 while the open project has no file of its own yet (a merge makes one):
+// its name names no file, Save asks for one, and no file carries its mark.
+extern int16_t g_UntitledProject;
 
 void ResetFileCommandState();
 // SetFileInUseMarker on the open project's file. This rewrite does not count
 // as a change on disk at the next Save; one made by someone else before it does.
 void MarkOpenFile(int16_t mark);
+// The open project leaves its file and is called `name` without one: the file
+// loses its in-use mark, and the next Save runs Save As. The folder stays, for
+// the Save As dialog to start in.
+void MakeProjectUntitled(const std::string& name);
 // Takes the in-use mark out of a file that is not the open project's own; the
 // mark recorded for the open file stays.
 void ClearMarkOfOtherFile(const std::string& path);

@@ -11,6 +11,8 @@
 #include "planning/PlanningGridState.h"
 #include "platform/Forms.h"
 #include "platform/Services.h"
+#include "projectlist/ProjectListDisplay.h"
+#include "projectlist/SummaryControls.h"
 #include "store/FileInUseMarker.h"
 #include "store/Paging.h"
 #include "store/PendingNotes.h"
@@ -196,6 +198,7 @@ void ShowImportedSubproject()
     SetPlanningScrollRanges();
     CurrentServices().Yield();
     if (Form(kTimelineForm).visible) OpenTimelineWindow();
+    if (Form(kSummaryForm).visible) RefreshProjectList(kRefreshAll);
 }
 
 void SetProjectCaptions()

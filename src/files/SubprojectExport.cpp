@@ -13,6 +13,8 @@
 #include "platform/FormDesign.h"
 #include "platform/Forms.h"
 #include "platform/Services.h"
+#include "projectlist/ProjectListDisplay.h"
+#include "projectlist/SummaryControls.h"
 #include "store/PendingNotes.h"
 #include "store/ProjectFileReader.h"
 #include "store/Workspace.h"
@@ -234,6 +236,7 @@ void ShowProjectWindows()
         CurrentServices().Yield();
     }
     if (Form(kTimelineForm).visible) OpenTimelineWindow();
+    if (Form(kSummaryForm).visible) RefreshProjectList(kRefreshAll);
     if (Form(kMainForm).visible) {
         g_FirstVisibleCol = g_FirstVisibleRow = 0;
         EnterPlanningView(false);

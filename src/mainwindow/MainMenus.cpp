@@ -3,7 +3,9 @@
 #include "app/Options.h"
 #include "app/Translation.h"
 #include "charts/PertPrintDialog.h"
+#include "files/Interlocks.h"
 #include "files/ReportGeneratorOpener.h"
+#include "files/SubprojectMerge.h"
 #include "files/WindowHandOver.h"
 #include "mainwindow/GanttView.h"
 #include "mainwindow/InfoWindows.h"
@@ -242,6 +244,9 @@ constexpr MenuCommand kMenuCommands[] = {
     {"m1_ProjectSummary", ShowProjectSummary},
     {"M1_PrintPrinter", PrintCurrentView},
     {"m1_ReportGenerator", OpenReportGeneratorFromMainWindow},
+    {"m1_MergeSubprojects", MergeSubprojectsCommand},
+    {"m1_Select_Interlock", SelectInterlockSource},
+    {"m1_Connect_Interlock", SetInterlockDestination},
     {"m1_Contents", ShowHelpContentsEntry},
     {"m1_VideoTutorials", ShowVideoTutorials},
     {"m1_QuickStart", [] { ShowHelpEntry("QUICK_START"); }},

@@ -20,10 +20,44 @@ class Surface;
 extern int16_t g_GridRowHeight;    // twips on screen of one grid row
 extern int16_t g_SplitterOffset;   // twips added to the splitter's default centre
 extern int16_t g_CellWidth, g_CellHeight;   // drawing units of one cell
-extern double g_CellGeom01, g_CellGeom02, g_CellGeom03, g_CellGeom04, g_CellGeom05, g_CellGeom06, g_CellGeom07,
-    g_CellGeom08, g_CellGeom09, g_CellGeom10, g_CellGeom11, g_CellGeom12, g_CellGeom13, g_CellGeom14, g_CellGeom15,
-    g_CellGeom16, g_CellGeom17, g_CellGeom18, g_CellGeom19, g_CellGeom20, g_CellGeom21, g_CellGeom22, g_CellGeom23,
-    g_CellGeom24, g_CellGeom25, g_CellGeom26, g_CellGeom27, g_CellGeom28, g_CellGeom29;
+// The parts of one grid cell, in fractions of a cell (x from its left edge, y
+// from its top). A cell holds a task box; left of it a stub comes in from the
+// cell's left edge, right of it a stub leads to the link channel, a vertical
+// lane through which links pass up and down, and a last stub leads on to the
+// cell's right edge:
+//
+//     |<-07..08->[ task box 01..02 ]<-10..11->|12 channel 13|<-21..23->|
+//
+// The first five are set per view; DeriveCellGeometry computes the rest.
+extern double g_CellGeom01;   // task box: left edge
+extern double g_CellGeom02;   // task box: width
+extern double g_CellGeom03;   // task box: top edge
+extern double g_CellGeom04;   // task box: height
+extern double g_CellGeom05;   // task box: height of one text line
+extern double g_CellGeom06;   // y of the box's middle, where links meet it
+extern double g_CellGeom07;   // left stub: start x (the cell's left edge)
+extern double g_CellGeom08;   // left stub: length, up to the box
+extern double g_CellGeom09;   // box stub: y
+extern double g_CellGeom10;   // box stub: start x (the box's right edge)
+extern double g_CellGeom11;   // box stub: length
+extern double g_CellGeom12;   // channel: left edge x, where the box stub ends
+extern double g_CellGeom13;   // channel: width; a crossing spans it, a diagonal half of it
+extern double g_CellGeom14;   // channel: height of the junction where lanes turn
+extern double g_CellGeom15;   // y of the lane across the channel (the box's middle)
+extern double g_CellGeom16;   // junction: top y
+extern double g_CellGeom17;   // channel: centre line x
+extern double g_CellGeom18;   // lower channel lane: x
+extern double g_CellGeom19;   // lower channel lane: start y (the junction's bottom)
+extern double g_CellGeom20;   // lower channel lane: length, down to the cell's bottom edge
+extern double g_CellGeom21;   // right edge stub: start x (the channel's right edge)
+extern double g_CellGeom22;   // right edge stub: y
+extern double g_CellGeom23;   // right edge stub: length, up to the cell's right edge
+extern double g_CellGeom24;   // upper channel lane: start y (the cell's top edge)
+extern double g_CellGeom25;   // upper channel lane: x
+extern double g_CellGeom26;   // upper channel lane: length, down to the junction
+extern double g_CellGeom27;   // box text: left margin
+extern double g_CellGeom28;   // box text: the name's drop below the first text line
+extern double g_CellGeom29;   // box text: top margin
 
 struct TwipsRect {
     int left = 0, top = 0, width = 0, height = 0;

@@ -8,6 +8,7 @@
 #include "costs/ResourceList.h"
 #include "files/DefaultProject.h"
 #include "files/FileCommands.h"
+#include "files/Interlocks.h"
 #include "files/ProjectOpening.h"
 #include "mainwindow/MainControls.h"
 #include "mainwindow/TaskDetails.h"
@@ -228,6 +229,7 @@ void DeleteSubproject()
     std::string prompt = "Delete Project [" + Trim(g_Subprojects[deleted].Name) + "] ?";
     if (ShowMessage(prompt, kYesNo, "OK To Delete?") == kAnswerNo) return;
     if (!ReplaceByTheOtherProjects(deleted)) return;
+    ClearInterlockSource();   // the subprojects after the deleted one have moved up a number
     g_ProjectDirty = 0;   // the DEL command marks the project changed right after
     g_CurrentSubproject = std::max<int16_t>(1, static_cast<int16_t>(g_CurrentSubproject - 1));
     CloseGapsInPositions();

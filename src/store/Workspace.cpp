@@ -46,7 +46,7 @@ int g_RightPanelLeft = 1920, g_RightPanelWidth = 7500, g_RightPanelTop = 1275, g
 int16_t g_GridCols = 20, g_GridRows = 10;
 
 std::string g_DatePickerTarget, g_TimePickerTarget;
-int16_t g_InterlockSource = 0, g_InterlockDestination = 0, g_SummaryResizing = 0;
+int16_t g_SummaryResizing = 0;
 
 std::vector<std::array<int16_t, 1001>> g_ScheduleOrder;
 std::vector<std::string> g_AssignedResourceNames;
@@ -127,7 +127,6 @@ void ResetTransientFlags()
     g_PertFontName.clear();
     g_DatePickerTarget.clear();
     g_TimePickerTarget.clear();
-    g_InterlockSource = g_InterlockDestination = 0;
     g_SummaryResizing = 0;
     g_TimeSheetStartDate = g_TimelineStartDate;
     g_LastAutoBackup = TimeOfDay();

@@ -86,7 +86,6 @@ extern int16_t g_GridCols, g_GridRows;   // visible grid size
 
 // ---- transient state of windows, reset with everything else ----
 extern std::string g_DatePickerTarget, g_TimePickerTarget;     // field a picker writes back
-extern int16_t g_InterlockSource, g_InterlockDestination;
 extern int16_t g_SummaryResizing;
 
 // ---- global arrays ----

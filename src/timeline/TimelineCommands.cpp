@@ -10,8 +10,10 @@
 #include "costs/EstimatePanel.h"
 #include "costs/Costs.h"
 #include "files/FileCommands.h"
+#include "files/Interlocks.h"
 #include "files/ProjectFileAppend.h"
 #include "files/SubprojectExport.h"
+#include "files/SubprojectMerge.h"
 #include "mainwindow/InfoWindows.h"
 #include "mainwindow/MainLayout.h"
 #include "mainwindow/TaskDetails.h"
@@ -202,6 +204,9 @@ constexpr MenuCommand kCommands[] = {
     {"m3_ImportProject", ImportProjectFile},
     {"m3_ExportProject", ExportSubprojectsDialog},
     {"m3_ReportGenerator", OpenReportGenerator},
+    {"m3_MergeAllProjects", MergeSubprojectsCommand},
+    {"m3_SelectInterprojectLinkSource", SelectInterlockSource},
+    {"m3_SelectInterprojectLinkDestination", SetInterlockDestination},
     {"m3_TallowickHelp", [] { ShowHelpDocument("Help"); }},
     {"m3_QuickStartInstructions", [] { ShowHelpDocument("QUICK_START"); }},
     {"m3_FrequentlyAskedQuestions", [] { ShowHelpDocument("FAQ"); }},

@@ -5,6 +5,8 @@
 #include "costs/ResourceList.h"
 #include "files/ExportControls.h"
 #include "files/FileCommands.h"
+#include "files/WindowHandOver.h"
+#include "projectlist/SummaryControls.h"
 #include "platform/Events.h"
 #include "platform/Forms.h"
 #include "store/FileInUseMarker.h"
@@ -352,6 +354,20 @@ TEST_F(SubprojectExportTest, CancelledFileDialogLeavesTheProjectAsItWas)
     EXPECT_TRUE(AllSubprojectsWrittenNext());
     SaveProjectFile();
     EXPECT_EQ(saved, ReadBytes(Path("house.prm")));
+}
+
+// The project list, when it shows, lists the subprojects read back.
+TEST_F(SubprojectExportTest, ProjectListFollowsTheExport)
+{
+    BuildHouse(3);
+    ShowProjectSummary();
+    ASSERT_TRUE(Form(kSummaryForm).visible);
+    ExportSubprojectsDialog();
+    Tick({1});
+    Continue({}, {"part.prm"});
+    const GridState& grid = Form(kSummaryForm)[kProjectGrid].grid;
+    EXPECT_EQ("Project 1 title", grid.Text(1, 1));
+    EXPECT_EQ("", grid.Text(2, 1));
 }
 
 TEST_F(SubprojectExportTest, ClosingTheWindowByItsFrameResetsTheSaveMode)
