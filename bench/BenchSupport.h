@@ -29,8 +29,14 @@ struct Counters {
     double task = 0;            // the current task
     double recordChanges = 0;   // record files changed, in all iterations (reported per iteration)
 };
-// Reports the counters, closes the work files and removes the program folder.
+// Reports the counters, installs FakeServices again, closes the work files and
+// removes the program folder. Every benchmark ends through it, also one that
+// stops early (see Stop); what a run leaves behind regardless (a crash, a kill)
+// goes when the program ends.
 void Finish(benchmark::State& state, const Counters& counters = {});
+// Marks the run as failed with the message and finishes it, so that an error
+// run reports the same counters as every other.
+void Stop(benchmark::State& state, const std::string& message, const Counters& counters = {});
 
 // Starts measuring the peak resident size afresh from the current size.
 void ResetPeakResident();
@@ -47,6 +53,10 @@ constexpr double kProjectStart = 45719;   // Monday 3 March 2025
 // and partly done tasks, critical-path mode "normal"; scheduled once, with
 // subproject 1 loaded and task 1 current.
 void PrepareLargestSchedule(const char* name);
+// The same project with links that cross subprojects densely: from subproject 2
+// on, every task's last two slots name the task of the same number in the
+// subproject before and the one of the next number two subprojects back.
+void PrepareInterlockedSchedule(const char* name);
 
 // Fills the edited subproject with 200 tasks, 20 rows by 10 columns, each task
 // after 5 predecessors: its neighbours above, beside and below in the column
