@@ -1,6 +1,7 @@
 // The Timeline window itself, offscreen at 1600 x 1000 pixels, on the largest
 // project (100 subprojects of 200 tasks, 5 predecessors each), its first
-// subproject shown in the "tasks" mode. The twentieth task's duration is typed
+// subproject shown in the "tasks" mode; the main window exists, hidden, as in
+// the program. The twentieth task's duration is typed
 // and committed with Enter, alternating between 3 and 4 days, so that every
 // task after it moves, and its bar and the rows below are in view. Measured to
 // the repainted window (commit, whole-project recalculation, the windows
@@ -19,6 +20,7 @@
 #include "timeline/TimelineScale.h"
 #include "timeline/TimelineWindow.h"
 #include "timeline/forms/F_Timeline2.h"
+#include "mainwindow/forms/F_MAIN1.h"
 
 #include <benchmark/benchmark.h>
 
@@ -54,6 +56,7 @@ void BM_CommitTimelineDurationRepaint(benchmark::State& state)
     g_TaskNumberingStyle = 1;
     g_DisplaySummaryInfo = 0;
     {
+        auto mainWindow = std::make_unique<F_MAIN1>();
         auto window = std::make_unique<F_Timeline2>();
         FormState& model = Form(kTimelineForm);
         model.width = kWidthPixels * kTwipsPerPixel;

@@ -80,7 +80,7 @@ bool OpenReportOutput(const char* formName, const std::string& path)
         return true;
     }
     if (IsScreenTarget()) {
-        Form(formName)["Text1"].text.clear();
+        Form(formName)[kReportScreenBox].text.clear();
         return true;
     }
     CloseReportFile();
@@ -102,7 +102,7 @@ void WriteReportLine(const char* formName, const std::string& text)
     }
     if (marker) return;
     if (IsScreenTarget()) {
-        Form(formName)["Text1"].text += text + "\r\n";
+        Form(formName)[kReportScreenBox].text += text + "\r\n";
     } else {
         if (!g_ReportFile) return;   // the file did not open: the caller has already stopped
         std::string line = text + "\r\n";

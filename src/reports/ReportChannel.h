@@ -13,6 +13,9 @@
 
 namespace tw {
 
+// The text box of every report window that a report sent to the screen fills.
+constexpr const char* kReportScreenBox = "Text1";
+
 extern std::string g_SavedPrinterFontName;   // the printer's font before the channel set its own
 extern float g_SavedPrinterFontSize;         // points
 extern int16_t g_ReportLineCount;            // lines written since the last page break on the printer

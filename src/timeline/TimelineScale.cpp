@@ -130,7 +130,7 @@ void FillSwatches()
     FormState& window = Form(kTimelineForm);
     std::array<long, 8> colors = TimelineSwatchColors();
     for (int i = 0; i < 8; ++i) window[ControlName(kTimelinePaletteBox, i)].backColor = colors[i];
-    window[kTimelineNotesButton].picture = "Command3(0)";
+    window[kTimelineNotesButton].picture = kTimelineNoNotesPicture;
 }
 
 void SetScaleGeometry()

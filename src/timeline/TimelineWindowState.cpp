@@ -23,8 +23,8 @@ void SetNotesButtonState(int16_t flag, int16_t mode)
     ControlState& button = Form(kTimelineForm)[kTimelineNotesButton];
     button.enabled = on;
     if (mode == 1 || mode == 2) {
-        icon.picture = mode == 1 ? "Picture20(0)" : "Picture20(1)";
-        button.picture = mode == 1 ? "Command3(0)" : "Command3(1)";
+        icon.picture = mode == 1 ? kNoNotesPicture : kHasNotesPicture;
+        button.picture = mode == 1 ? kTimelineNoNotesPicture : kTimelineHasNotesPicture;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/Startup.h"
 #include "files/FileCommands.h"
+#include "projectlist/ProjectList.h"
 
 #include "platform/FakeServices.h"
 #include "platform/Services.h"
@@ -223,6 +224,15 @@ TEST_F(InterlockSourceLifetimeTest, NewProjectForgetsTheSource)
     NewProjectFromList();
     EXPECT_EQ(0, g_InterlockSourceTask);
     EXPECT_EQ(0, g_InterlockSourceSubproject);
+}
+
+TEST_F(InterlockSourceLifetimeTest, DeletedProjectOfTheListForgetsTheSource)
+{
+    AddSubproject();
+    services->answers = {kAnswerYes};
+    DeleteSubproject();
+    ASSERT_EQ(1, g_SubprojectCount);
+    EXPECT_EQ(0, g_InterlockSourceTask);
 }
 
 TEST_F(InterlockSourceLifetimeTest, OpenedProjectForgetsTheSource)

@@ -1,5 +1,8 @@
 #include "platform/qt/PaintHold.h"
 
+#include "platform/FakeServices.h"
+#include "platform/Forms.h"
+#include "platform/qt/FormWindow.h"
 #include "platform/qt/QtServices.h"
 
 #include <QElapsedTimer>
@@ -74,6 +77,34 @@ TEST_F(YieldPaintingTest, YieldAnIntervalAfterTheLoopWaitedPaints)
     QtServices::Instance().Yield();   // just painted: this one waits
     RunEventLoopOnce();
     EXPECT_EQ(2, counter.paints);
+}
+
+// While a yield holds its paints, a window hidden on the screen and in its
+// model is mirrored after the handler, a shown one at once; neither change is lost.
+TEST_F(YieldPaintingTest, HiddenWindowTakesItsModelAfterTheHandler)
+{
+    InstallServices(&QtServices::Instance());   // model changes reach the windows as in the program
+    FormWindow hidden("F_TestHidden"), shown("F_TestShown");
+    Form("F_TestShown").visible = true;
+    QtServices::Instance().MirrorPending();
+    RunEventLoopOnce();
+    QElapsedTimer sinceWaiting;
+    sinceWaiting.start();
+    RunEventLoopOnce();
+    Form("F_TestHidden").caption = "Hidden caption";
+    Form("F_TestShown").caption = "Shown caption";
+    QtServices::Instance().Yield();
+    EXPECT_EQ("Shown caption", shown.windowTitle());
+    if (sinceWaiting.elapsed() < PaintHold::kIntervalMilliseconds) {
+        EXPECT_NE("Hidden caption", hidden.windowTitle()) << "mirrored halfway";
+    }
+    QtServices::Instance().MirrorPending();   // as after every handler
+    EXPECT_EQ("Hidden caption", hidden.windowTitle());
+    EXPECT_FALSE(hidden.isVisible());
+    UnloadForm("F_TestHidden");
+    UnloadForm("F_TestShown");
+    QtServices::Instance().MirrorPending();
+    InstallFakeServices();
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ void PaintHold::Watch()
     QCoreApplication::instance()->installEventFilter(this);
 }
 
-void PaintHold::ProcessEvents()
+bool PaintHold::ProcessEvents()
 {
     Watch();
     const bool paint = !sinceShown_.isValid() || sinceShown_.elapsed() >= kIntervalMilliseconds;
@@ -30,6 +30,7 @@ void PaintHold::ProcessEvents()
     holding_ = outer;
     if (paint) sinceShown_.start();
     if (!holding_) Release();
+    return !paint;
 }
 
 // A window's paint request names its top-level widget; a request swallowed here

@@ -23,8 +23,10 @@ public:
     // Watches the event loop from now on, once the application exists.
     PaintHold();
 
-    // Runs the events waiting now, paints held back or not as above.
-    void ProcessEvents();
+    // Runs the events waiting now, paints held back or not as above; true when they were held.
+    bool ProcessEvents();
+    // True while a yield runs events with its paints held back.
+    bool Holding() const { return holding_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -126,12 +126,12 @@ std::string QtServices::SaveFileDialog(const std::string& title, const std::stri
     return FromQString(path);
 }
 
-// Paints wait while the windows were shown up to date less than an interval ago (platform/qt/PaintHold.h).
+// Paints wait while the windows were shown up to date less than an interval ago (platform/qt/PaintHold.h),
+// and so do the mirrors of windows hidden then.
 void QtServices::Yield()
 {
     if (!paintHold_) paintHold_ = std::make_unique<PaintHold>();
-    paintHold_->ProcessEvents();
-    MirrorPending();
+    MirrorPendingWindows(paintHold_->ProcessEvents());
 }
 
 void QtServices::WaitEvents(int milliseconds)
@@ -239,7 +239,7 @@ void QtServices::FormChanged(const std::string& formName)
     pending_.insert(formName);
     if (mirrorScheduled_) return;
     mirrorScheduled_ = true;
-    QTimer::singleShot(0, [this] { MirrorPending(); });
+    QTimer::singleShot(0, [this] { MirrorPendingWindows(paintHold_ && paintHold_->Holding()); });
 }
 
 Surface& QtServices::ControlSurface(const std::string& formName, const std::string& control)
@@ -266,13 +266,20 @@ Surface& QtServices::ControlSurface(const std::string& formName, const std::stri
     return *surface;
 }
 
-void QtServices::MirrorPending()
+void QtServices::MirrorPending() { MirrorPendingWindows(false); }
+
+void QtServices::MirrorPendingWindows(bool shownOnly)
 {
     mirrorScheduled_ = false;
     std::set<std::string> names;
     names.swap(pending_);
-    for (const auto& name : names)
-        if (FormWindow* window = Window(name)) window->Mirror();
+    for (const auto& name : names) {
+        FormWindow* window = Window(name);
+        if (!window) continue;
+        const FormState* form = FindForm(name);
+        if (shownOnly && !window->isVisible() && (!form || !form->visible)) pending_.insert(name);
+        else window->Mirror();
+    }
 }
 
 void QtServices::RegisterWindow(FormWindow* window) { windows_[window->FormName()] = window; }

@@ -53,6 +53,10 @@ public:
 
 private:
     QtServices();
+    // Within a yield that holds its paints back, a window hidden on the screen
+    // and in its model waits: nothing of it is seen, and the event loop's
+    // mirror after the handler brings it up to date.
+    void MirrorPendingWindows(bool shownOnly);
     ~QtServices();
     std::map<std::string, FormWindow*> windows_;
     std::set<std::string> pending_;

@@ -3,6 +3,8 @@
 #include "platform/qt/Text.h"
 
 #include <QFontMetricsF>
+#include <algorithm>
+#include <cmath>
 
 namespace tw {
 
@@ -85,8 +87,29 @@ void QtSurface::DeviceClear(long color)
     changed_ = QRect(0, 0, WidthPixels(), HeightPixels());
 }
 
+// A solid line one pixel wide along a pixel row or column of the surface's own
+// image, at least a pixel long and on the image's side of the origin, lights
+// the pixels from the floor of one end to the floor of the other, both ends
+// included: exactly what the painter's line lights there, found over a sweep
+// of fractional ends (tests/ui/QtSurfaceTest.cpp). Filled as a rectangle, such a
+// line costs a fraction of a stroked one; grid and chart lines are all of it.
+bool QtSurface::FillStraightLine(double x1, double y1, double x2, double y2, long color)
+{
+    constexpr double kLargest = 32767;
+    if (device_ != &image_ || (drawStyle >= 1 && drawStyle <= 5) || drawWidth > 1) return false;
+    const bool vertical = x1 == x2, horizontal = y1 == y2;
+    if (vertical == horizontal || std::min({x1, y1, x2, y2}) < 0 || std::max({x1, y1, x2, y2}) > kLargest) return false;
+    if ((vertical ? std::fabs(y2 - y1) : std::fabs(x2 - x1)) < 1) return false;
+    const QPoint from(static_cast<int>(std::min(x1, x2)), static_cast<int>(std::min(y1, y2)));
+    const QPoint to(static_cast<int>(std::max(x1, x2)), static_cast<int>(std::max(y1, y2)));
+    Painter().fillRect(QRect(from, to), ToQColor(color));
+    MarkChanged(QRectF(from, to), 1);
+    return true;
+}
+
 void QtSurface::DeviceLine(double x1, double y1, double x2, double y2, long color)
 {
+    if (FillStraightLine(x1, y1, x2, y2, color)) return;
     QPainter& p = Painter();
     p.setPen(Pen(color));
     p.drawLine(QPointF(x1, y1), QPointF(x2, y2));

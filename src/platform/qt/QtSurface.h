@@ -39,6 +39,8 @@ private:
     QPen Pen(long color) const;
     QFont Font() const;
     void MarkChanged(const QRectF& area, double penWidth);
+    // Draws a straight line as a filled run of pixels where that is exact; false elsewhere.
+    bool FillStraightLine(double x1, double y1, double x2, double y2, long color);
 
     QImage image_;
     QPaintDevice* device_ = nullptr;
