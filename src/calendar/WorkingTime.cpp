@@ -311,14 +311,18 @@ int16_t TaskCountOf(int16_t subproject)
     return std::clamp<int16_t>(g_Subprojects[subproject].TaskCount, 0, kStoreBlock);
 }
 
+// Moves task `record` of a set onto a day with working time unless it has predecessors.
+void SnapTask(WorkFileSet& set, long record)
+{
+    if (HasPredecessor(GetLinks(set, record))) return;
+    TaskRecord task = GetTask(set, record);
+    task.StartDate = NextDayWithWork(task.StartDate, 0);
+    PutTask(set, record, task);
+}
+
 void SnapLoadedSubproject()
 {
-    for (int16_t task = 1; task <= g_TaskCount; ++task) {
-        if (HasPredecessor(GetLinks(g_SubprojectFiles, task))) continue;
-        TaskRecord record = GetTask(g_SubprojectFiles, task);
-        record.StartDate = NextDayWithWork(record.StartDate, 0);
-        PutTask(g_SubprojectFiles, task, record);
-    }
+    for (int16_t task = 1; task <= g_TaskCount; ++task) SnapTask(g_SubprojectFiles, task);
 }
 
 }  // namespace
@@ -348,6 +352,18 @@ void SnapUnlinkedTasksToWorkdays()
         LoadSubproject(subproject);
         SnapLoadedSubproject();
         StoreSubproject(subproject);
+    }
+    g_CurrentSubproject = current;
+    LoadSubproject(g_CurrentSubproject);
+}
+
+void SnapStoredUnlinkedTasksToWorkdays()
+{
+    int16_t current = g_CurrentSubproject;
+    StoreSubproject(g_CurrentSubproject);
+    for (int16_t subproject = 1; subproject <= std::min<int16_t>(g_SubprojectCount, g_MaxProjects); ++subproject) {
+        const int16_t tasks = TaskCountOf(subproject);
+        for (int16_t task = 1; task <= tasks; ++task) SnapTask(g_StoreFiles, StoreRecord(subproject, task));
     }
     g_CurrentSubproject = current;
     LoadSubproject(g_CurrentSubproject);

@@ -55,6 +55,10 @@ double AddWorkingDays(double date, int16_t n);
 void ShiftProjectStart(double newStart);
 // Moves every task without predecessors, in every subproject, onto a day with working time.
 void SnapUnlinkedTasksToWorkdays();
+// The same within the project store, for a project just read: each subproject
+// was stored moments ago, so paging it in and out again would only copy every
+// one of its records twice.
+void SnapStoredUnlinkedTasksToWorkdays();
 
 // Whole days of the done part of a duration at percent complete; doneSlots the rest.
 int16_t PercentToWorkSlots(int16_t days, int16_t slots, int16_t percent, int16_t& doneSlots);

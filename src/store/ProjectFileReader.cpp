@@ -311,7 +311,7 @@ void LoadFirstSubproject()
 bool RecalculateReadProject()
 {
     LoadFirstSubproject();
-    SnapUnlinkedTasksToWorkdays();
+    SnapStoredUnlinkedTasksToWorkdays();
     LoadFirstSubproject();
     g_CurrentTask = 1;
     g_ScheduleOrder[1][2] = 0;   // the schedule pass builds its visiting order afresh

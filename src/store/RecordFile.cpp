@@ -1,12 +1,13 @@
 #include "store/RecordFile.h"
 
 #include <algorithm>
+#include <type_traits>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
-#include <sys/syscall.h>
 #include <sys/uio.h>
 #include <unistd.h>
 
@@ -27,24 +28,76 @@ bool IsZero(const uint8_t* bytes, size_t length)
 
 int ReserveWithFallocate(int fd, off_t offset, off_t length) { return ::posix_fallocate(fd, offset, length); }
 
-// Brings the pages of many ranges into the mapping, ready for writing, in as
-// few calls as the system allows: on some systems (virtual machines above all)
-// a page fault costs many times more than the system bringing pages in itself.
-// Where the system cannot, the pages come in as usual when they are written.
-void BringInForWriting(std::vector<iovec>& ranges)
-{
-    constexpr size_t kRangesPerCall = 1024;
-    if (ranges.empty()) return;
-    int self = static_cast<int>(::syscall(SYS_pidfd_open, ::getpid(), 0));
-    if (self < 0) return;
-    for (size_t i = 0; i < ranges.size(); i += kRangesPerCall) {
-        size_t count = std::min(kRangesPerCall, ranges.size() - i);
-        if (::syscall(SYS_process_madvise, self, ranges.data() + i, count, MADV_POPULATE_WRITE, 0) < 0) break;
-    }
-    ::close(self);
-}
+constexpr uint8_t kZeroPage[kPageBytes] = {};
 
 }  // namespace
+
+// A run of bytes that lie in one piece in the file, gathered from (or scattered
+// into) pieces of memory, moved with one system read or write instead of one per
+// page: the system takes a long write much faster than the same bytes in pieces.
+template <bool kWriting>
+class FileRun {
+public:
+    using Bytes = std::conditional_t<kWriting, const uint8_t*, uint8_t*>;
+    explicit FileRun(int fd) : fd_(fd) {}
+    void Add(size_t at, Bytes bytes, size_t length)
+    {
+        if (length == 0) return;
+        if (pieces_.empty() || at != at_ + length_) {
+            Flush();
+            at_ = at;
+        }
+        uint8_t* start = const_cast<uint8_t*>(bytes);
+        if (!pieces_.empty() && static_cast<uint8_t*>(pieces_.back().iov_base) + pieces_.back().iov_len == start)
+            pieces_.back().iov_len += length;
+        else
+            pieces_.push_back(iovec{start, length});
+        length_ += length;
+    }
+    // False when some bytes could not be moved (a read gives zeros for them).
+    bool Flush()
+    {
+        off_t at = static_cast<off_t>(at_);
+        for (size_t first = 0; first < pieces_.size();) {
+            const int count = static_cast<int>(std::min<size_t>(pieces_.size() - first, IOV_MAX));
+            ssize_t moved = kWriting ? ::pwritev(fd_, &pieces_[first], count, at)
+                                     : ::preadv(fd_, &pieces_[first], count, at);
+            if (moved < 0 && errno == EINTR) continue;
+            if (moved <= 0) {
+                Fail(first);
+                break;
+            }
+            at += moved;
+            first = Advance(first, static_cast<size_t>(moved));
+        }
+        pieces_.clear();
+        length_ = 0;
+        return ok_;
+    }
+
+private:
+    size_t Advance(size_t first, size_t moved)
+    {
+        for (; moved > 0 && moved >= pieces_[first].iov_len; ++first) moved -= pieces_[first].iov_len;
+        if (moved > 0) {
+            pieces_[first].iov_base = static_cast<uint8_t*>(pieces_[first].iov_base) + moved;
+            pieces_[first].iov_len -= moved;
+        }
+        return first;
+    }
+    void Fail(size_t first)
+    {
+        if constexpr (!kWriting)
+            for (size_t i = first; i < pieces_.size(); ++i) std::memset(pieces_[i].iov_base, 0, pieces_[i].iov_len);
+        ok_ = false;
+    }
+
+    int fd_;
+    size_t at_ = 0;
+    size_t length_ = 0;
+    std::vector<iovec> pieces_;
+    bool ok_ = true;
+};
 
 FileSpaceReserver g_ReserveFileSpace = ReserveWithFallocate;
 // Not reset with the other globals: generations must stay unique for the whole run.
@@ -54,7 +107,14 @@ void ResetRecordFiles() { g_ReserveFileSpace = ReserveWithFallocate; }
 
 RecordFile::~RecordFile() { Close(); }
 
-bool RecordFile::Open(const std::string& path, int recordLength)
+bool RecordFile::Open(const std::string& path, int recordLength) { return OpenHeld(path, recordLength, true, 0); }
+
+bool RecordFile::OpenThroughFile(const std::string& path, int recordLength, int headBytes)
+{
+    return OpenHeld(path, recordLength, false, std::clamp(headBytes, 0, recordLength));
+}
+
+bool RecordFile::OpenHeld(const std::string& path, int recordLength, bool mapped, int headBytes)
 {
     Close();
     if (recordLength <= 0) return false;
@@ -68,6 +128,8 @@ bool RecordFile::Open(const std::string& path, int recordLength)
     fd_ = fd;
     path_ = path;
     recordLength_ = recordLength;
+    mapped_ = mapped;
+    headBytes_ = headBytes;
     size_ = static_cast<size_t>(st.st_size);
     capacity_ = 0;
     MarkDataOnDisk();
@@ -76,6 +138,7 @@ bool RecordFile::Open(const std::string& path, int recordLength)
         Close();
         return false;
     }
+    LoadHeads();
     Changed();
     return true;
 }
@@ -95,6 +158,10 @@ void RecordFile::Close()
     size_ = capacity_ = 0;
     dataPages_.clear();
     reservedChunks_.clear();
+    heads_ = std::vector<uint8_t>();
+    headBytes_ = 0;
+    lastPageNumber_ = SIZE_MAX;
+    mapped_ = true;
 }
 
 // What an earlier run left in the file: the pages of its data extents hold data
@@ -130,24 +197,65 @@ bool RecordFile::Remap(size_t capacity)
         return true;
     }
     if (::ftruncate(fd_, static_cast<off_t>(capacity)) != 0) return false;
-    void* m;
-    if (map_) m = ::mremap(map_, capacity_, capacity, MREMAP_MAYMOVE);
-    else m = ::mmap(nullptr, capacity, PROT_READ | PROT_WRITE, MAP_SHARED, fd_, 0);
-    if (m == MAP_FAILED) {
-        if (::ftruncate(fd_, static_cast<off_t>(capacity_ > size_ ? capacity_ : size_)) != 0) {
-            // The old mapping remains valid; the next grow tries again.
+    if (mapped_) {
+        void* m;
+        if (map_) m = ::mremap(map_, capacity_, capacity, MREMAP_MAYMOVE);
+        else m = ::mmap(nullptr, capacity, PROT_READ | PROT_WRITE, MAP_SHARED, fd_, 0);
+        if (m == MAP_FAILED) {
+            if (::ftruncate(fd_, static_cast<off_t>(capacity_ > size_ ? capacity_ : size_)) != 0) {
+                // The old mapping remains valid; the next grow tries again.
+            }
+            return false;
         }
-        return false;
+        // Records longer than a page leave whole pages empty, which read-ahead
+        // would bring into memory as pages of zeros: those files are read one
+        // record at a time. Shorter records fill their pages.
+        if (static_cast<size_t>(recordLength_) > kPageBytes) ::madvise(m, capacity, MADV_RANDOM);
+        map_ = static_cast<uint8_t*>(m);
     }
-    // Records longer than a page leave whole pages empty, which read-ahead
-    // would bring into memory as pages of zeros: those files are read one
-    // record at a time. Shorter records fill their pages.
-    if (static_cast<size_t>(recordLength_) > kPageBytes) ::madvise(m, capacity, MADV_RANDOM);
-    map_ = static_cast<uint8_t*>(m);
     capacity_ = capacity;
     dataPages_.resize(capacity / kPageBytes + 1, false);
     reservedChunks_.resize(capacity / kReserveBytes + 1, false);
     return true;
+}
+
+// The first bytes of every record an earlier run left in the file.
+void RecordFile::LoadHeads()
+{
+    if (headBytes_ == 0) return;
+    heads_.resize((size_ / recordLength_ + 1) * headBytes_, 0);
+    for (size_t start = 0; start < size_; start += recordLength_) {
+        size_t record = start / recordLength_;
+        CopyOutOfFile(start, std::min<size_t>(headBytes_, size_ - start), heads_.data() + record * headBytes_);
+    }
+}
+
+// A read within the first bytes of one record of the data, from the copy kept of them.
+bool RecordFile::CopyOutOfHead(size_t start, size_t length, uint8_t* out) const
+{
+    size_t record = start / recordLength_, offset = start % recordLength_;
+    if (offset + length > static_cast<size_t>(headBytes_) || start + length > size_) return false;
+    std::memcpy(out, heads_.data() + record * headBytes_ + offset, length);
+    return true;
+}
+
+// Bytes start.. are now `in` (zeros where it is null): the copies of the first
+// bytes of the records they reach follow.
+void RecordFile::KeepHeads(size_t start, size_t length, const uint8_t* in)
+{
+    if (headBytes_ == 0) return;
+    const size_t end = start + length;
+    // Sized by the data, not the room made: copies of records not stored yet would only take memory.
+    const size_t kept = (end / recordLength_ + 1) * headBytes_;
+    if (heads_.size() < kept) heads_.resize(kept, 0);
+    for (size_t record = start / recordLength_; record * recordLength_ < end; ++record) {
+        size_t headStart = std::max(start, record * recordLength_);
+        size_t headEnd = std::min(end, record * recordLength_ + headBytes_);
+        if (headStart >= headEnd) continue;
+        uint8_t* kept = heads_.data() + record * headBytes_ + (headStart - record * recordLength_);
+        if (in) std::memcpy(kept, in + (headStart - start), headEnd - headStart);
+        else std::memset(kept, 0, headEnd - headStart);
+    }
 }
 
 // Grows the file to newSize and reserves the disk space of bytes start..end,
@@ -202,46 +310,93 @@ bool RecordFile::WalkPieces(size_t start, size_t length, Visit visit) const
 
 void RecordFile::CopyOut(size_t start, size_t length, uint8_t* out) const
 {
-    WalkPieces(start, length, [this, out](size_t done, size_t at, size_t piece, size_t held) {
-        if (held) std::memcpy(out + done, map_ + at, held);
+    if (headBytes_ > 0 && CopyOutOfHead(start, length, out)) return;
+    if (!mapped_ && CopyOutOfLastPage(start, length, out)) return;
+    CopyOutOfFile(start, length, out);
+}
+
+// A read within one page of the data, read whole first unless it was the last read.
+bool RecordFile::CopyOutOfLastPage(size_t start, size_t length, uint8_t* out) const
+{
+    const size_t page = start / kPageBytes;
+    if (length == 0 || (start + length - 1) / kPageBytes != page || !HoldsData(page)) return false;
+    const size_t pageStart = page * kPageBytes, pageLength = std::min(kPageBytes, size_ - pageStart);
+    if (start + length > size_) return false;
+    if (lastPageNumber_ != page) {
+        lastPage_.resize(kPageBytes);
+        lastPageNumber_ = SIZE_MAX;
+        FileRun<false> read(fd_);
+        read.Add(pageStart, lastPage_.data(), pageLength);
+        if (!read.Flush()) return false;
+        lastPageNumber_ = page;
+    }
+    std::memcpy(out, lastPage_.data() + (start - pageStart), length);
+    return true;
+}
+
+void RecordFile::CopyOutOfFile(size_t start, size_t length, uint8_t* out) const
+{
+    FileRun<false> reads(fd_);
+    WalkPieces(start, length, [this, out, &reads](size_t done, size_t at, size_t piece, size_t held) {
+        if (held && mapped_) std::memcpy(out + done, map_ + at, held);
+        else if (held) reads.Add(at, out + done, held);
         if (held < piece) std::memset(out + done + held, 0, piece - held);
         return true;
     });
+    reads.Flush();
 }
 
 // Stores bytes (zeros where `in` is null), page by page: a page that holds no
 // data is left alone while only zeros would go into it, and a page that is
-// written all zeros holds no data any more.
-void RecordFile::Store(size_t start, size_t length, const uint8_t* in)
+// written all zeros holds no data any more. False when a file written through
+// the file could not take the bytes.
+bool RecordFile::Store(size_t start, size_t length, const uint8_t* in)
 {
-    WalkPieces(start, length, [this, in](size_t done, size_t at, size_t piece, size_t) {
+    FileRun<true> writes(fd_);
+    StoreInto(writes, start, length, in);
+    return writes.Flush();
+}
+
+// Store, with the writes of a file written through the file added to `writes`.
+// There the bytes given are written whole, zeros too, so that they go in one
+// system write; zeros where `in` is null still go only over data.
+void RecordFile::StoreInto(FileRun<true>& writes, size_t start, size_t length, const uint8_t* in)
+{
+    lastPageNumber_ = SIZE_MAX;
+    WalkPieces(start, length, [this, in, &writes](size_t done, size_t at, size_t piece, size_t) {
         const size_t page = at / kPageBytes;
         const uint8_t* bytes = in ? in + done : nullptr;
-        if (HoldsData(page)) {
-            if (bytes) std::memcpy(map_ + at, bytes, piece);
-            else std::memset(map_ + at, 0, piece);
-            if (piece == kPageBytes && (!bytes || IsZero(bytes, piece))) dataPages_[page] = false;
-        } else if (bytes && !IsZero(bytes, piece)) {
-            std::memcpy(map_ + at, bytes, piece);
-            dataPages_[page] = true;
-        }
+        const bool held = HoldsData(page);
+        if (!held && (!bytes || (mapped_ && IsZero(bytes, piece)))) return true;
+        if (!mapped_) writes.Add(at, bytes ? bytes : kZeroPage, piece);
+        else if (bytes) std::memcpy(map_ + at, bytes, piece);
+        else std::memset(map_ + at, 0, piece);
+        if (!held) dataPages_[page] = mapped_ || !IsZero(bytes, piece);
+        else if (piece == kPageBytes && (!bytes || IsZero(bytes, piece))) dataPages_[page] = false;
         return true;
     });
+    KeepHeads(start, length, in);
 }
 
 // Extends the data to `end`: bytes between the old end and `end` read as zeros,
 // also where a truncated file still holds its old bytes.
-void RecordFile::GrowTo(size_t end)
+bool RecordFile::GrowTo(size_t end)
 {
-    if (end <= size_) return;
-    Store(size_, end - size_, nullptr);
+    if (end <= size_) return true;
+    if (!Store(size_, end - size_, nullptr)) return false;
     size_ = end;
+    return true;
 }
 
 // Whether bytes start.. already read as `in`; pages without data compare as zeros
 // and are not brought into memory.
 bool RecordFile::Holds(size_t start, size_t length, const uint8_t* in) const
 {
+    if (!mapped_) {
+        std::vector<uint8_t> now(length);
+        CopyOut(start, length, now.data());
+        return std::memcmp(now.data(), in, length) == 0;
+    }
     return WalkPieces(start, length, [this, in](size_t done, size_t at, size_t piece, size_t held) {
         return (!held || std::memcmp(in + done, map_ + at, held) == 0) && IsZero(in + done + held, piece - held);
     });
@@ -269,15 +424,15 @@ bool RecordFile::WriteField(long n, int offset, int length, const uint8_t* in)
     // Bytes stored as they already stand change nothing: the file is left unwritten.
     if (recordEnd <= size_ && in && Holds(start, static_cast<size_t>(length), in)) return true;
     if (!Prepare(start, end, recordEnd)) return false;
+    bool stored = true;
     if (recordEnd > size_) {
         // The rest of a record new to the file reads as zeros.
-        GrowTo(start);
-        Store(std::max(end, size_), recordEnd - std::max(end, size_), nullptr);
+        stored = GrowTo(start) && Store(std::max(end, size_), recordEnd - std::max(end, size_), nullptr);
     }
-    Store(start, static_cast<size_t>(length), in);
+    stored = stored && Store(start, static_cast<size_t>(length), in);
     size_ = std::max(size_, recordEnd);
     Changed();
-    return true;
+    return stored;
 }
 
 bool RecordFile::CopyRecords(const RecordFile& from, long fromFirst, long toFirst, long count)
@@ -288,44 +443,86 @@ bool RecordFile::CopyRecords(const RecordFile& from, long fromFirst, long toFirs
     size_t source = static_cast<size_t>(fromFirst - 1) * recordLength_;
     size_t target = static_cast<size_t>(toFirst - 1) * recordLength_;
     if (!Prepare(target, target + length, target + length)) return false;
-    BringInPagesToFill(from, source, target, length);
+    bool copied;
+    if (mapped_ && from.mapped_) copied = CopyMapped(from, source, target, length);
+    else if (mapped_) copied = ReadIntoMapping(from, source, target, length);
+    else if (from.mapped_) copied = WriteFromMapping(from, source, target, length);
+    else copied = CopyThroughBuffer(from, source, target, length);
+    size_ = std::max(size_, target + length);
+    Changed();
+    return copied;
+}
+
+bool RecordFile::CopyMapped(const RecordFile& from, size_t source, size_t target, size_t length)
+{
+    const size_t withinData = std::min(std::max(target, RoundUp(size_, kPageBytes)), target + length) - target;
     GrowTo(target);
-    from.WalkPieces(source, length, [this, &from, target](size_t done, size_t at, size_t piece, size_t held) {
+    from.WalkPieces(source, withinData, [this, &from, target](size_t done, size_t at, size_t piece, size_t held) {
         if (held) Store(target + done, held, from.map_ + at);
         if (held < piece) Store(target + done + held, piece - held, nullptr);
         return true;
     });
-    size_ = std::max(size_, target + length);
-    Changed();
-    return true;
+    return WriteNewPages(from, source + withinData, target + withinData, length - withinData);
 }
 
-// The pages past the end of this file's data that `length` bytes of `from`
-// will give their first data (from `target` on), brought in together before
-// they are written. Pages within the data are left to come in as they are used:
-// most of them are in memory already.
-void RecordFile::BringInPagesToFill(const RecordFile& from, size_t source, size_t target, size_t length)
+// Pages past the end of the data are not in the mapping yet: bringing them in
+// one by one to copy into costs many times more than one system write of them all,
+// zeros included, from the mapping of `from`. They come into the mapping when read.
+bool RecordFile::WriteNewPages(const RecordFile& from, size_t source, size_t target, size_t length)
 {
-    std::vector<iovec> ranges;
-    for (size_t page = RoundUp(std::max(target, size_), kPageBytes) / kPageBytes; page * kPageBytes < target + length;
-         ++page) {
-        if (HoldsData(page)) continue;
-        size_t begin = std::max(page * kPageBytes, target), end = std::min((page + 1) * kPageBytes, target + length);
-        if (!from.HoldsNonZero(source + (begin - target), end - begin)) continue;
-        uint8_t* at = map_ + page * kPageBytes;
-        if (!ranges.empty() && static_cast<uint8_t*>(ranges.back().iov_base) + ranges.back().iov_len == at)
-            ranges.back().iov_len += kPageBytes;
-        else
-            ranges.push_back(iovec{at, kPageBytes});
-    }
-    BringInForWriting(ranges);
-}
-
-bool RecordFile::HoldsNonZero(size_t start, size_t length) const
-{
-    return !WalkPieces(start, length, [this](size_t, size_t at, size_t, size_t held) {
-        return !held || IsZero(map_ + at, held);
+    FileRun<true> writes(fd_);
+    from.WalkPieces(source, length, [this, &from, target, &writes](size_t done, size_t at, size_t piece, size_t held) {
+        if (held) {
+            writes.Add(target + done, from.map_ + at, held);
+            MarkData(target + done, held);
+        }
+        if (held < piece) writes.Add(target + done + held, kZeroPage, piece - held);
+        return true;
     });
+    return writes.Flush();
+}
+
+void RecordFile::MarkData(size_t start, size_t length)
+{
+    for (size_t page = start / kPageBytes; page * kPageBytes < start + length; ++page) dataPages_[page] = true;
+}
+
+// The data of `from`, a file read through the file, is read straight into the
+// mapping, one system read for each run of pages that hold data.
+bool RecordFile::ReadIntoMapping(const RecordFile& from, size_t source, size_t target, size_t length)
+{
+    GrowTo(target);
+    FileRun<false> reads(from.fd_);
+    from.WalkPieces(source, length, [this, target, &reads](size_t done, size_t at, size_t piece, size_t held) {
+        if (held) {
+            reads.Add(at, map_ + target + done, held);
+            MarkData(target + done, held);
+        }
+        if (held < piece) Store(target + done + held, piece - held, nullptr);
+        return true;
+    });
+    return reads.Flush();
+}
+
+// Into a file written through the file: the records of the mapping of `from`
+// are written from there, zeros where it holds no data, with one system write.
+bool RecordFile::WriteFromMapping(const RecordFile& from, size_t source, size_t target, size_t length)
+{
+    FileRun<true> writes(fd_);
+    if (!GrowTo(target)) return false;
+    from.WalkPieces(source, length, [this, &from, target, &writes](size_t done, size_t at, size_t piece, size_t held) {
+        if (held) StoreInto(writes, target + done, held, from.map_ + at);
+        if (held < piece) StoreInto(writes, target + done + held, piece - held, kZeroPage);
+        return true;
+    });
+    return writes.Flush();
+}
+
+bool RecordFile::CopyThroughBuffer(const RecordFile& from, size_t source, size_t target, size_t length)
+{
+    std::vector<uint8_t> bytes(length);
+    from.CopyOut(source, length, bytes.data());
+    return GrowTo(target) && Store(target, length, bytes.data());
 }
 
 bool RecordFile::MakeRoom(long first, long count)
@@ -334,6 +531,9 @@ bool RecordFile::MakeRoom(long first, long count)
     if (first < 1 || fd_ < 0) return false;
     size_t start = static_cast<size_t>(first - 1) * recordLength_;
     size_t end = start + static_cast<size_t>(count) * recordLength_;
+    // Room for the copies of their first bytes too: growing them step by step
+    // would hold the old and the new copy at once.
+    if (headBytes_ > 0) heads_.reserve((end / recordLength_ + 1) * headBytes_);
     return Prepare(start, end, end);
 }
 
@@ -344,15 +544,15 @@ bool RecordFile::Replace(const uint8_t* records, long count)
     if (!Prepare(0, bytes, bytes)) return false;
     // One write of the system's own: the shared mapping sees the bytes without a
     // page fault per page, which a copy into the mapping would cost.
-    for (size_t done = 0; done < bytes;) {
-        ssize_t written = ::pwrite(fd_, records + done, bytes - done, static_cast<off_t>(done));
-        if (written <= 0) return false;
-        done += static_cast<size_t>(written);
-    }
+    lastPageNumber_ = SIZE_MAX;
+    FileRun<true> write(fd_);
+    write.Add(0, records, bytes);
+    if (!write.Flush()) return false;
     for (size_t page = 0; page * kPageBytes < bytes; ++page) {
         size_t begin = page * kPageBytes;
         dataPages_[page] = !IsZero(records + begin, std::min(kPageBytes, bytes - begin));
     }
+    KeepHeads(0, bytes, records);
     size_ = bytes;
     Changed();
     return true;

@@ -4,10 +4,18 @@
 // truth (the mapping is shared). The file grows as records beyond its end are
 // written; reading past the end gives a zero-filled record.
 //
+// A file of records longer than a page, of which a pass reads a few fields per
+// record, can instead be opened to be read and written through the file itself
+// (OpenThroughFile): nothing of it is mapped, so its records never count in the
+// program's resident memory; only the first bytes of every record (the fields
+// every pass reads) are kept in memory as well.
+//
 // Only pages that hold data are touched. A page never written reads as zeros
 // without being brought into memory, and zeros written onto it are not stored,
 // so records never written, and the empty tails of large records, stay holes in
-// the file and cost no memory. Disk space is reserved, a chunk at a time, before
+// the file and cost no memory. Records copied past the end of the data, and
+// records written through the file, go with one system write, zeros included:
+// bringing pages into memory one by one costs many times more. Disk space is reserved, a chunk at a time, before
 // anything is stored in a chunk: a full disk makes a write return false, with
 // nothing written, instead of failing inside the mapping.
 #pragma once
@@ -19,6 +27,9 @@
 #include <vector>
 
 namespace tw {
+
+template <bool kWriting>
+class FileRun;
 
 // Reserves disk space for bytes [offset, offset + length) of an open file and
 // returns 0 or an error number, as posix_fallocate does.
@@ -37,6 +48,10 @@ public:
 
     // Opens (creating when missing) with the record length; false on failure.
     bool Open(const std::string& path, int recordLength);
+    // Opens as Open does, to be read and written through the file, keeping the
+    // first headBytes of every record in memory: a read within them costs no
+    // system call.
+    bool OpenThroughFile(const std::string& path, int recordLength, int headBytes);
     void Close();
     bool IsOpen() const { return fd_ >= 0; }
     const std::string& Path() const { return path_; }
@@ -83,30 +98,48 @@ public:
     }
 
 private:
+    bool OpenHeld(const std::string& path, int recordLength, bool mapped, int headBytes);
     void MarkDataOnDisk();
+    void LoadHeads();
+    bool CopyOutOfHead(size_t start, size_t length, uint8_t* out) const;
+    void KeepHeads(size_t start, size_t length, const uint8_t* in);
+    void CopyOutOfFile(size_t start, size_t length, uint8_t* out) const;
+    bool CopyOutOfLastPage(size_t start, size_t length, uint8_t* out) const;
+    bool CopyMapped(const RecordFile& from, size_t source, size_t target, size_t length);
+    bool WriteNewPages(const RecordFile& from, size_t source, size_t target, size_t length);
+    void MarkData(size_t start, size_t length);
+    bool ReadIntoMapping(const RecordFile& from, size_t source, size_t target, size_t length);
+    bool WriteFromMapping(const RecordFile& from, size_t source, size_t target, size_t length);
+    bool CopyThroughBuffer(const RecordFile& from, size_t source, size_t target, size_t length);
     bool Remap(size_t capacity);
     bool Prepare(size_t start, size_t end, size_t newSize);
     bool Reserve(size_t start, size_t end);
-    void BringInPagesToFill(const RecordFile& from, size_t source, size_t target, size_t length);
     template <class Visit>
     bool WalkPieces(size_t start, size_t length, Visit visit) const;
-    bool HoldsNonZero(size_t start, size_t length) const;
     void CopyOut(size_t start, size_t length, uint8_t* out) const;
     bool Holds(size_t start, size_t length, const uint8_t* in) const;
-    void Store(size_t start, size_t length, const uint8_t* in);
-    void GrowTo(size_t end);
+    bool Store(size_t start, size_t length, const uint8_t* in);
+    void StoreInto(FileRun<true>& writes, size_t start, size_t length, const uint8_t* in);
+    bool GrowTo(size_t end);
     void Changed();
     bool HoldsData(size_t page) const { return page < dataPages_.size() && dataPages_[page]; }
 
     int fd_ = -1;
     std::string path_;
     int recordLength_ = 0;
+    bool mapped_ = true;    // false: read and written through the file
     uint8_t* map_ = nullptr;
     size_t size_ = 0;       // bytes of data: the file's logical length
     size_t capacity_ = 0;   // bytes mapped (the file is this long while open)
     std::vector<bool> dataPages_;        // per page: may hold bytes other than zero
     std::vector<bool> reservedChunks_;   // per chunk: disk space reserved
     uint64_t generation_ = 0;
+    int headBytes_ = 0;              // bytes of each record kept in heads_ (files read through the file)
+    std::vector<uint8_t> heads_;     // per record: its first headBytes_ bytes, as the file holds them
+    // The page last read of a file read through the file, as the file holds it:
+    // the fields of one record that a pass reads one after another mostly lie in one page.
+    mutable std::vector<uint8_t> lastPage_;
+    mutable size_t lastPageNumber_ = SIZE_MAX;   // SIZE_MAX: none
 };
 
 }  // namespace tw

@@ -29,13 +29,27 @@ void CloseSet(WorkFileSet& set)
     set.resources.Close();
 }
 
+// The store's assignment records (9702 bytes for each of up to 20,000 tasks) are
+// read and written through the file: mapped, every task's record would keep two
+// pages in memory once its expenditures are used. What the passes over every
+// task read is kept in memory: the counts, percent complete, loads, quantities
+// and modes, and the first three resources (1386 bytes a task). The edited
+// subproject's records stay mapped.
+constexpr int kAssignmentBytesKept = TaskResourceRecord::kResourcesOffset + ResourceRecord::kLength * 4;
+
+bool OpenAssignments(RecordFile& file, const std::string& path, bool throughFile)
+{
+    if (!throughFile) return file.Open(path, TaskResourceRecord::kLength);
+    return file.OpenThroughFile(path, TaskResourceRecord::kLength, kAssignmentBytesKept);
+}
+
 bool OpenSet(WorkFileSet& set, char digit)
 {
     CloseSet(set);
     auto name = [digit](const char* stem) { return ProgramPath(std::string(stem) + digit + ".dat"); };
     return set.tasks.Open(name("pwork"), TaskRecord::kLength) && set.rows.Open(name("lwork"), OutlineRowRecord::kLength) &&
            set.notes.Open(name("nwork"), TaskNotesRecord::kLength) && set.links.Open(name("twork"), TaskLinksRecord::kLength) &&
-           set.resources.Open(name("rwork"), TaskResourceRecord::kLength);
+           OpenAssignments(set.resources, name("rwork"), &set == &g_StoreFiles);
 }
 
 }  // namespace

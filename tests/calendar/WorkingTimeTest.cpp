@@ -447,20 +447,32 @@ TEST_F(WorkingTimeStoreTest, ShiftProjectStartMovesUnlinkedTasks)
     EXPECT_EQ(StoreStart(1, 3), kMonday + 8) << "two working days past Friday";
 }
 
+// Paging every subproject through the edited set, or (after a project is read)
+// working in the store itself: the same tasks move.
 TEST_F(WorkingTimeStoreTest, SnapMovesUnlinkedTasksOfEverySubprojectToWork)
 {
-    PutStoreTask(1, 1, kSaturday, 1);
-    PutStoreTask(1, 2, kSaturday, 1, 1);
-    PutStoreTask(2, 1, kMonday + 6, 1);
-    g_SubprojectCount = 2;
-    g_CurrentSubproject = 2;
-    LoadSubproject(g_CurrentSubproject);
-    SnapUnlinkedTasksToWorkdays();
-    EXPECT_EQ(StoreStart(1, 1), kMonday + 7);
-    EXPECT_EQ(StoreStart(1, 2), kSaturday) << "a linked task stays";
-    EXPECT_EQ(StoreStart(2, 1), kMonday + 7);
-    EXPECT_EQ(g_CurrentSubproject, 2);
-    EXPECT_EQ(GetTask(g_SubprojectFiles, 1).StartDate, kMonday + 7) << "the current subproject is loaded again";
+    struct Case {
+        const char* name;
+        void (*snap)();
+    } const cases[] = {
+        {"Paged", SnapUnlinkedTasksToWorkdays},
+        {"InTheStore", SnapStoredUnlinkedTasksToWorkdays},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PutStoreTask(1, 1, kSaturday, 1);
+        PutStoreTask(1, 2, kSaturday, 1, 1);
+        PutStoreTask(2, 1, kMonday + 6, 1);
+        g_SubprojectCount = 2;
+        g_CurrentSubproject = 2;
+        LoadSubproject(g_CurrentSubproject);
+        c.snap();
+        EXPECT_EQ(StoreStart(1, 1), kMonday + 7);
+        EXPECT_EQ(StoreStart(1, 2), kSaturday) << "a linked task stays";
+        EXPECT_EQ(StoreStart(2, 1), kMonday + 7);
+        EXPECT_EQ(g_CurrentSubproject, 2);
+        EXPECT_EQ(GetTask(g_SubprojectFiles, 1).StartDate, kMonday + 7) << "the current subproject is loaded again";
+    }
 }
 
 }  // namespace

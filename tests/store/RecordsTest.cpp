@@ -5,7 +5,10 @@
 
 #include "TestSupport.h"
 
+#include <algorithm>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 
 #include <cerrno>
@@ -207,13 +210,55 @@ std::vector<uint8_t> ReadRecord(const RecordFile& file, long n)
     return bytes;
 }
 
+// The two ways a file of long records is held: mapped, or read and written
+// through the file with the first kKeptBytes of every record kept in memory.
+struct Holding {
+    const char* name;
+    bool throughFile;
+};
+constexpr Holding kHoldings[] = {{"Mapped", false}, {"ThroughFile", true}};
+void PrintTo(const Holding& holding, std::ostream* out) { *out << holding.name; }
+constexpr int kKeptBytes = 1400;
+
+bool OpenLong(RecordFile& file, const std::string& path, bool throughFile)
+{
+    if (throughFile) return file.OpenThroughFile(path, TaskResourceRecord::kLength, kKeptBytes);
+    return file.Open(path, TaskResourceRecord::kLength);
+}
+
+class RecordFileHoldingTest : public test::ProgramFolderTest, public ::testing::WithParamInterface<Holding> {
+protected:
+    bool OpenLong(RecordFile& file, const std::string& name)
+    {
+        return tw::OpenLong(file, Path(name), GetParam().throughFile);
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Holdings, RecordFileHoldingTest, ::testing::ValuesIn(kHoldings),
+                         [](const ::testing::TestParamInfo<Holding>& info) { return std::string(info.param.name); });
+
+// Single fields read as the whole record holds them: within the bytes kept in
+// memory, within one page, and across pages.
+void ExpectFieldsAsRecord(const RecordFile& file, long n, const std::vector<uint8_t>& record)
+{
+    struct Field {
+        int offset, length;
+    } const fields[] = {{0, 2}, {4, 2}, {kKeptBytes - 2, 4}, {5000, 1}, {4090, 12}, {9700, 2}};
+    for (const Field& f : fields) {
+        std::vector<uint8_t> bytes(static_cast<size_t>(f.length));
+        file.ReadField(n, f.offset, f.length, bytes.data());
+        EXPECT_TRUE(std::equal(bytes.begin(), bytes.end(), record.begin() + f.offset))
+            << "record " << n << " at " << f.offset;
+    }
+}
+
 // Records of 9702 bytes span pages that hold nothing; whatever is written and
 // overwritten, every record reads back exactly as last written, and a record
 // never written reads as zeros.
-TEST_F(RecordFileTest, RecordsReadBackAsLastWrittenWhateverPagesHoldData)
+TEST_P(RecordFileHoldingTest, RecordsReadBackAsLastWrittenWhateverPagesHoldData)
 {
     const std::vector<uint8_t> zero(TaskResourceRecord::kLength, 0);
-    const std::vector<uint8_t> ends = LongRecordWith({0, 5000, 9701}, 7);
+    const std::vector<uint8_t> ends = LongRecordWith({0, 5, kKeptBytes - 1, 4095, 5000, 9701}, 7);
     struct Case {
         const char* name;
         std::vector<std::pair<long, std::vector<uint8_t>>> writes;   // record, bytes, in order
@@ -229,7 +274,7 @@ TEST_F(RecordFileTest, RecordsReadBackAsLastWrittenWhateverPagesHoldData)
         SCOPED_TRACE(c.name);
         std::filesystem::remove(Path("r.dat"));
         RecordFile file;
-        ASSERT_TRUE(file.Open(Path("r.dat"), TaskResourceRecord::kLength));
+        ASSERT_TRUE(OpenLong(file, "r.dat"));
         std::map<long, std::vector<uint8_t>> expected;
         if (c.truncateFirst) {
             for (long n = 1; n <= 8; ++n) ASSERT_TRUE(file.Write(n, ends.data()));
@@ -244,20 +289,22 @@ TEST_F(RecordFileTest, RecordsReadBackAsLastWrittenWhateverPagesHoldData)
         for (int pass = 0; pass < 2; ++pass) {   // while open, then from the file as closed and opened again
             for (long n = 1; n <= last + 1; ++n) {
                 auto it = expected.find(n);
-                ASSERT_TRUE(ReadRecord(file, n) == (it == expected.end() ? zero : it->second)) << "record " << n;
+                const std::vector<uint8_t>& record = it == expected.end() ? zero : it->second;
+                ASSERT_TRUE(ReadRecord(file, n) == record) << "record " << n;
+                ExpectFieldsAsRecord(file, n, record);
             }
             file.Close();
             ASSERT_EQ(static_cast<uintmax_t>(last) * TaskResourceRecord::kLength,
                       std::filesystem::file_size(Path("r.dat")));
-            ASSERT_TRUE(file.Open(Path("r.dat"), TaskResourceRecord::kLength));
+            ASSERT_TRUE(OpenLong(file, "r.dat"));
         }
     }
 }
 
-TEST_F(RecordFileTest, RecordsNeverWrittenStayHolesInTheFile)
+TEST_P(RecordFileHoldingTest, RecordsNeverWrittenStayHolesInTheFile)
 {
     RecordFile file;
-    ASSERT_TRUE(file.Open(Path("r.dat"), TaskResourceRecord::kLength));
+    ASSERT_TRUE(OpenLong(file, "r.dat"));
     std::vector<uint8_t> one = LongRecordWith({0, 1300}, 1);   // a task with one resource
     ASSERT_TRUE(file.Write(1, one.data()));
     ASSERT_TRUE(file.Write(2000, one.data()));
@@ -268,33 +315,48 @@ TEST_F(RecordFileTest, RecordsNeverWrittenStayHolesInTheFile)
     EXPECT_LT(st.st_blocks * 512, 1 << 20) << "the records between were written out";
 }
 
-TEST_F(RecordFileTest, CopiedRecordsEqualTheirSourceWholly)
+// Copies between files held either way: the edited subproject's mapped
+// records and the store's records read through the file.
+TEST_P(RecordFileHoldingTest, CopiedRecordsEqualTheirSourceWholly)
 {
-    RecordFile from, to;
-    ASSERT_TRUE(from.Open(Path("from.dat"), TaskResourceRecord::kLength));
-    ASSERT_TRUE(to.Open(Path("to.dat"), TaskResourceRecord::kLength));
-    std::vector<uint8_t> a = LongRecordWith({0, 4000}, 3), b = LongRecordWith({9701}, 4);
-    std::vector<uint8_t> old = LongRecordWith({0, 6000, 9000}, 9);
-    ASSERT_TRUE(from.Write(1, a.data()));
-    ASSERT_TRUE(from.Write(3, b.data()));   // record 2 never written: zeros
-    for (long n = 400; n <= 404; ++n) ASSERT_TRUE(to.Write(n, old.data()));
-    ASSERT_TRUE(to.CopyRecords(from, 1, 401, 3));
-    EXPECT_TRUE(ReadRecord(to, 400) == old);
-    EXPECT_TRUE(ReadRecord(to, 401) == a);
-    EXPECT_TRUE(ReadRecord(to, 402) == std::vector<uint8_t>(TaskResourceRecord::kLength, 0));
-    EXPECT_TRUE(ReadRecord(to, 403) == b);
-    EXPECT_TRUE(ReadRecord(to, 404) == old);
-    ASSERT_TRUE(to.CopyRecords(from, 1, 1000, 2));   // past the end: the file grows
-    EXPECT_EQ(1001, to.RecordCount());
-    EXPECT_TRUE(ReadRecord(to, 1000) == a);
-    EXPECT_TRUE(ReadRecord(to, 999) == std::vector<uint8_t>(TaskResourceRecord::kLength, 0));
+    const std::vector<uint8_t> zero(TaskResourceRecord::kLength, 0);
+    for (const Holding& source : kHoldings) {
+        SCOPED_TRACE(source.name);
+        std::filesystem::remove(Path("from.dat"));
+        std::filesystem::remove(Path("to.dat"));
+        RecordFile from, to;
+        ASSERT_TRUE(tw::OpenLong(from, Path("from.dat"), source.throughFile));
+        ASSERT_TRUE(OpenLong(to, "to.dat"));
+        std::vector<uint8_t> a = LongRecordWith({0, 4000}, 3), b = LongRecordWith({2, 9701}, 4);
+        std::vector<uint8_t> old = LongRecordWith({0, 6000, 9000}, 9);
+        ASSERT_TRUE(from.Write(1, a.data()));
+        ASSERT_TRUE(from.Write(3, b.data()));   // record 2 never written: zeros
+        for (long n = 400; n <= 404; ++n) ASSERT_TRUE(to.Write(n, old.data()));
+        ASSERT_TRUE(to.CopyRecords(from, 1, 401, 3));
+        const std::pair<long, const std::vector<uint8_t>*> expected[] = {
+            {400, &old}, {401, &a}, {402, &zero}, {403, &b}, {404, &old}};
+        for (const auto& [n, record] : expected) {
+            EXPECT_TRUE(ReadRecord(to, n) == *record) << "record " << n;
+            ExpectFieldsAsRecord(to, n, *record);
+        }
+        ASSERT_TRUE(to.CopyRecords(from, 1, 1000, 3));   // past the end: the file grows
+        EXPECT_EQ(1002, to.RecordCount());
+        EXPECT_TRUE(ReadRecord(to, 1000) == a);
+        EXPECT_TRUE(ReadRecord(to, 1002) == b);
+        ExpectFieldsAsRecord(to, 1002, b);
+        EXPECT_TRUE(ReadRecord(to, 999) == zero);
+        to.Close();
+        ASSERT_TRUE(OpenLong(to, "to.dat"));
+        EXPECT_TRUE(ReadRecord(to, 401) == a) << "as closed and opened again";
+        ExpectFieldsAsRecord(to, 403, b);
+    }
 }
 
 int NoSpaceLeft(int, off_t, off_t) { return ENOSPC; }
 
 // A full disk: growing into space not yet reserved fails cleanly, with nothing
 // written, instead of ending the program when the mapped page is stored.
-TEST_F(RecordFileTest, FullDiskMakesAWriteFailWithNothingWritten)
+TEST_P(RecordFileHoldingTest, FullDiskMakesAWriteFailWithNothingWritten)
 {
     struct Case {
         const char* name;
@@ -313,8 +375,8 @@ TEST_F(RecordFileTest, FullDiskMakesAWriteFailWithNothingWritten)
         SCOPED_TRACE(c.name);
         std::filesystem::remove(Path("r.dat"));
         RecordFile file, other;
-        ASSERT_TRUE(file.Open(Path("r.dat"), TaskResourceRecord::kLength));
-        ASSERT_TRUE(other.Open(Path("o.dat"), TaskResourceRecord::kLength));
+        ASSERT_TRUE(OpenLong(file, "r.dat"));
+        ASSERT_TRUE(OpenLong(other, "o.dat"));
         ASSERT_TRUE(file.Write(1, first.data()));
         ASSERT_TRUE(other.Write(1, first.data()));
         g_ReserveFileSpace = NoSpaceLeft;
@@ -326,6 +388,26 @@ TEST_F(RecordFileTest, FullDiskMakesAWriteFailWithNothingWritten)
         EXPECT_TRUE(file.Write(1, LongRecordWith({50}, 2).data())) << "space already reserved stays usable";
         ResetRecordFiles();
     }
+}
+
+// The store's assignment records (9702 bytes for each of up to 20,000 tasks)
+// never enter the program's memory as mapped pages; the edited subproject's do.
+TEST_F(RecordFileTest, ProjectStoreAssignmentsAreNotMapped)
+{
+    ASSERT_TRUE(OpenSubprojectWorkFiles());
+    ASSERT_TRUE(OpenProjectWorkFiles());
+    TaskResourceRecord r;
+    r.ResourceCount = 1;
+    r.Resources[1].Name = "Crane";
+    r.ExpenditureCount = 1;
+    r.Expenditures[1].Name = "Concrete";
+    ASSERT_TRUE(PutTaskResources(g_SubprojectFiles, 1, r));
+    ASSERT_TRUE(PutTaskResources(g_StoreFiles, StoreRecord(2, 1), r));
+    std::ifstream maps("/proc/self/maps");
+    std::string all((std::istreambuf_iterator<char>(maps)), std::istreambuf_iterator<char>());
+    EXPECT_NE(std::string::npos, all.find(Path("rwork1.dat")));
+    EXPECT_EQ(std::string::npos, all.find(Path("rwork2.dat")));
+    EXPECT_EQ("Concrete", TrimRight(GetTaskResources(g_StoreFiles, StoreRecord(2, 1)).Expenditures[1].Name));
 }
 
 TEST_F(RecordFileTest, OpenProjectWorkFilesNamesFiveSubprojects)
@@ -340,13 +422,9 @@ TEST_F(RecordFileTest, OpenProjectWorkFilesNamesFiveSubprojects)
         EXPECT_TRUE(std::filesystem::exists(Path(name))) << name;
 }
 
-
-namespace tw {
-namespace {
-
 // A cache file rebuilt whole: shorter than before, a record of zeros among the
 // new ones; what the file held before is gone, open and after reopening.
-TEST_F(RecordFileTest, ReplaceMakesTheFileExactlyTheNewRecords)
+TEST_P(RecordFileHoldingTest, ReplaceMakesTheFileExactlyTheNewRecords)
 {
     const std::vector<uint8_t> zero(TaskResourceRecord::kLength, 0);
     const std::vector<uint8_t> old = LongRecordWith({0, 5000, 9701}, 7);
@@ -355,7 +433,7 @@ TEST_F(RecordFileTest, ReplaceMakesTheFileExactlyTheNewRecords)
     image.insert(image.end(), zero.begin(), zero.end());
     image.insert(image.end(), third.begin(), third.end());
     RecordFile file;
-    ASSERT_TRUE(file.Open(Path("r.dat"), TaskResourceRecord::kLength));
+    ASSERT_TRUE(OpenLong(file, "r.dat"));
     for (long n = 1; n <= 8; ++n) ASSERT_TRUE(file.Write(n, old.data()));
     ASSERT_TRUE(file.Replace(image.data(), 3));
     for (int pass = 0; pass < 2; ++pass) {   // while open, then as closed and opened again
@@ -364,21 +442,20 @@ TEST_F(RecordFileTest, ReplaceMakesTheFileExactlyTheNewRecords)
         EXPECT_TRUE(ReadRecord(file, 2) == zero);
         EXPECT_TRUE(ReadRecord(file, 3) == third);
         EXPECT_TRUE(ReadRecord(file, 4) == zero);
+        ExpectFieldsAsRecord(file, 1, first);
+        ExpectFieldsAsRecord(file, 2, zero);
         file.Close();
         ASSERT_EQ(3u * TaskResourceRecord::kLength, std::filesystem::file_size(Path("r.dat")));
-        ASSERT_TRUE(file.Open(Path("r.dat"), TaskResourceRecord::kLength));
+        ASSERT_TRUE(OpenLong(file, "r.dat"));
     }
 }
 
-}  // namespace
-}  // namespace tw
-
 // A record written as it already stands is no change: its generation stays, and a
 // record of zeros stored over a hole leaves the hole.
-TEST_F(RecordFileTest, RewritingTheSameBytesChangesNothing)
+TEST_P(RecordFileHoldingTest, RewritingTheSameBytesChangesNothing)
 {
     RecordFile file;
-    ASSERT_TRUE(file.Open(Path("s.dat"), TaskResourceRecord::kLength));
+    ASSERT_TRUE(OpenLong(file, "s.dat"));
     std::vector<uint8_t> one = LongRecordWith({0, 1300}, 1);
     ASSERT_TRUE(file.Write(1, one.data()));
     ASSERT_TRUE(file.Write(3000, one.data()));

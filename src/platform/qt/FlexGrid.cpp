@@ -212,8 +212,9 @@ void FlexGrid::PaintCell(QPainter& painter, const ShownCell& cell)
     painter.drawText(rect.adjusted(2, 0, -2, 0), cell.alignment | Qt::TextSingleLine, ToQString(cell.text));
 }
 
-// Only the cells whose picture changed are painted again; a grid that scrolled,
-// was resized or reshaped is painted whole.
+// Only the cells whose picture changed are painted again (after a scroll, those
+// whose content differs from the cell shown there before); a grid whose cells
+// moved, or whose viewport changed size, is painted whole.
 void FlexGrid::UpdateChangedCells()
 {
     const ControlState* control = ModelControl();
