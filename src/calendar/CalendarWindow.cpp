@@ -66,6 +66,10 @@ constexpr OpenerControl kOpenerControls[] = {
     {"F_Summary", "m2_Calendar"},   {"F_Timeline2", "m3_SetCalendar"}, {kTimelineForm, kTimelineCalendarButton},
 };
 
+// The picker's window ends a margin below its two buttons (Select Date and
+// Cancel, 2880 twips down, 330 high): no empty band under them.
+constexpr int kPickerHeight = 2880 + 330 + 180;
+
 // The layouts of the two modes, in twips. The picker's window is too small for
 // the editor's controls, so only the month panel and the picker's buttons show.
 struct CalendarLayout {
@@ -79,7 +83,7 @@ struct CalendarLayout {
 };
 constexpr CalendarLayout kEditorLayout = {6495, 6930, 3000, 4000, 2500, 3800, 2595, 2940, 180, false,
                                           "Project Working Calendar"};
-constexpr CalendarLayout kPickerLayout = {4000, 4000, 2700, 3500, 2200, 3300, 2115, 2460, 180, true,
+constexpr CalendarLayout kPickerLayout = {kPickerHeight, 4000, 2700, 3500, 2200, 3300, 2115, 2460, 180, true,
                                           "Date-Picker Calendar"};
 // Editor labels that would show through the bottom of the picker's window.
 constexpr const char* kEditorLabelsUnderPicker[] = {kWorkdaysHeading,     kStandardScheduleCaption,

@@ -21,6 +21,7 @@
 #include "platform/Events.h"
 #include "platform/Forms.h"
 #include "platform/Services.h"
+#include "projectlist/ProjectListWindow.h"
 #include "store/Workspace.h"
 #include "timeline/TimeSheetView.h"
 #include "timeline/TimelineWindow.h"
@@ -126,7 +127,6 @@ void LoadMainWindow()
     FillAsapAlapList(main);
     main.visible = false;
     CurrentServices().Yield();
-    DisableCloseButton(kMainForm);
     TranslateForm(kMainForm);
 }
 
@@ -194,6 +194,10 @@ void RegisterMainWindow()
     SetEventHandler(kMainForm, "", EventKind::KeyUp, [](ControlEvent& e) { MainWindowKeyUp(e.keyCode, e.shift); });
     SetEventHandler(kMainForm, "", EventKind::MouseMove,
                     [](ControlEvent&) { Form(kMainForm)[kCellInfoBox].visible = false; });
+    // The close box ends the program as the project list's does, after the same questions.
+    SetEventHandler(kMainForm, "", EventKind::QueryUnload, [](ControlEvent& e) {
+        if (e.unloadMode == kUnloadByUser) e.cancel = !CloseSummaryForm();
+    });
     SetEventHandler(kMainForm, "", EventKind::Unload, [](ControlEvent&) { Form("F_Summary").enabled = true; });
     SetEventHandler(kMainForm, kTooltipTimer, EventKind::Timer, [](ControlEvent&) { TickTooltipTimer(); });
     SetEventHandler(kMainForm, "M1_Save", EventKind::Click, [](ControlEvent&) { RunMainSave(); });

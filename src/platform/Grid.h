@@ -96,6 +96,7 @@ public:
     long backColorFixed = 0xC0C0C0;
     long foreColor = 0x000000;
     long gridColor = 0xC0C0C0;
+    long backColorBkg = 0x808080;   // the area beyond the last row and column
     long backColorSel = 0x800000;   // the current cell when highlighted
     long foreColorSel = 0xFFFFFF;
     bool highlight = true;       // the current cell drawn in the selection colours

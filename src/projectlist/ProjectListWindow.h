@@ -15,8 +15,8 @@ namespace tw {
 void LoadSummaryForm();
 // Resize: the maximised state is remembered, the window laid out and refreshed.
 void SummaryFormResized();
-// Closing the window: the save question when the project changed, else the
-// question whether to exit. False when the window stays open (Cancel, No, or a
+// Closing the window (or the main window by its close box): the save question
+// when the project changed, else the question whether to exit. False when the window stays open (Cancel, No, or a
 // save that failed); otherwise the program has ended.
 bool CloseSummaryForm();
 // MouseUp on the list: the project of the grid's current row becomes the

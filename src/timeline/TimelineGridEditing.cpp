@@ -51,23 +51,9 @@ bool IsTaskSelected() { return g_CurrentTask >= 1 && g_CurrentTask <= g_TaskCoun
 // A name as the project file can hold it: printable characters only, no blanks around it.
 std::string CleanName(const std::string& text) { return Trim(KeepPrintable(text)); }
 
-// The rows from the top row that the grid shows wholly; the current row is
-// scrolled into them so that the edit box that follows it stays in sight.
-// The row ends wholly above the grid's lower edge and its scroll bar, so the
-// edit box lies over a row the grid shows.
-void KeepRowInView(int row)
-{
-    ControlState& control = Form(kTimelineForm)[kTimelineGrid];
-    GridState& grid = control.grid;
-    CountTimelineVisibleRows();
-    if (row < grid.topRow) grid.topRow = std::max(row, grid.fixedRows);
-    const int clientHeight = GridClient(control).height;
-    while (grid.topRow < row && grid.RowPos(row) + grid.RowHeight(row) > clientHeight) ++grid.topRow;
-}
-
 void MoveToRow(int row, int formerTop)
 {
-    KeepRowInView(row);
+    KeepTimelineRowInView(row);
     SetGridRow(kTimelineForm, kTimelineGrid, row);
     CurrentServices().Yield();
     if (TaskGrid().topRow != formerTop && IsTasksMode() && IsEditColumn(TaskGrid().col)) {
@@ -233,6 +219,18 @@ void StorePercent(int16_t percent)
 int16_t StoredPercent() { return IsTaskSelected() ? GetPercentComplete(g_SubprojectFiles, g_CurrentTask) : int16_t{0}; }
 
 }  // namespace
+
+// The row ends wholly above the grid's lower edge and its scroll bar, so the
+// edit box that follows it lies over a row the grid shows.
+void KeepTimelineRowInView(int row)
+{
+    ControlState& control = Form(kTimelineForm)[kTimelineGrid];
+    GridState& grid = control.grid;
+    CountTimelineVisibleRows();
+    if (row < grid.topRow) grid.topRow = std::max(row, grid.fixedRows);
+    const int clientHeight = GridClient(control).height;
+    while (grid.topRow < row && grid.RowPos(row) + grid.RowHeight(row) > clientHeight) ++grid.topRow;
+}
 
 GridKeyAction ClassifyTimelineGridKey(int keyCode, int shift, int caret, int trimmedLength)
 {

@@ -32,6 +32,8 @@ enum class GridKeyAction {
 };
 GridKeyAction ClassifyTimelineGridKey(int keyCode, int shift, int caret, int trimmedLength);
 
+// Scrolls the task grid so that it shows the row wholly (the chart is not redrawn).
+void KeepTimelineRowInView(int row);
 // The key handler of Text1 (KeyUp) and of the grid (KeyDown), under the busy guard.
 void HandleTimelineGridKey(int16_t keyCode, int16_t shift);
 // Stores the edit box's text into the record behind the current cell, or adds

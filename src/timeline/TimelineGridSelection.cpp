@@ -47,6 +47,20 @@ std::string RowKind(int row)
     return g_TimelineRows[static_cast<size_t>(row)].Kind;
 }
 
+// A row the grid's lower edge cuts (a click on it, a move by a key) is scrolled
+// up first, the chart's rows with it.
+void ShowRowWholly(int row)
+{
+    GridState& grid = TaskGrid();
+    if (row < grid.fixedRows) return;
+    const int formerTop = grid.topRow;
+    KeepTimelineRowInView(row);
+    if (grid.topRow == formerTop) return;
+    ScaleTimelineChart();
+    DrawTimelineHeaderDates();
+    PaintTimelineChart(g_TimelineStartDate);
+}
+
 // Step 1: the edit box over the current cell of column 1 or 2, never reaching
 // under the chart; elsewhere it is emptied and hidden.
 void PlaceEditBox()
@@ -60,6 +74,8 @@ void PlaceEditBox()
         box.visible = false;
         return;
     }
+    // Typing must never go into a row the grid does not show.
+    ShowRowWholly(grid.row);
     box.left = gridControl.left + grid.CellLeft();
     box.top = gridControl.top + grid.CellTop();
     box.width = grid.CellWidth();

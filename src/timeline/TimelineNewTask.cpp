@@ -40,6 +40,9 @@ constexpr double kBackwardBandWidth = 0.25;   // the band never reaches left of 
 constexpr double kReadoutFirstRowTop = 2.1;
 constexpr double kReadoutLowestBandTop = 7;
 constexpr double kReadoutMargin = 0.1;
+constexpr const char* kReadoutFontName = "Arial";   // as wide as the label's face or wider
+constexpr double kReadoutFontPoints = 8.25;
+constexpr double kReadoutFramePixels = 4;           // the label's frame on both sides
 constexpr long kBandColor = 0xC0FFFF;      // pale yellow (255, 255, 192)
 constexpr long kReadoutColor = 0x80FFFF;   // light yellow (255, 255, 128)
 
@@ -126,9 +129,17 @@ void PlaceLabel(const char* name, const ChartBox& box, long color)
 }
 
 // The read-out grows with its text: the widest line across, every line down.
+// The lines are measured in the label's face at the least (not in whatever font
+// the chart last drew with), and its frame is added, so no line wraps or is cut.
 void SizeReadout(const std::string& text)
 {
     Surface& chart = TimelineChartSurface();
+    const std::string chartFont = chart.fontName;
+    const double chartSize = chart.fontSize;
+    const bool chartBold = chart.fontBold;
+    chart.fontName = kReadoutFontName;
+    chart.fontSize = kReadoutFontPoints;
+    chart.fontBold = false;
     double widest = 0;
     int lines = 0;
     size_t from = 0;
@@ -140,8 +151,12 @@ void SizeReadout(const std::string& text)
         if (end == std::string::npos) break;
         from = end + 2;
     }
-    g_NewTaskReadoutBox.width = widest + 2 * kReadoutMargin;
-    g_NewTaskReadoutBox.height = std::max(kLabelHeight, lines * chart.TextHeight() + kReadoutMargin);
+    const double frameWidth = chart.ScaleX(kReadoutFramePixels), frameHeight = chart.ScaleY(kReadoutFramePixels);
+    g_NewTaskReadoutBox.width = widest + 2 * kReadoutMargin + frameWidth;
+    g_NewTaskReadoutBox.height = std::max(kLabelHeight, lines * chart.TextHeight() + kReadoutMargin + frameHeight);
+    chart.fontName = chartFont;
+    chart.fontSize = chartSize;
+    chart.fontBold = chartBold;
 }
 
 void ShowReadout()

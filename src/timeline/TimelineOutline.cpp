@@ -61,6 +61,9 @@ void HideTimelineColumn()
     grid.SetColWidth(col, 0);
     if (CurrentTimelineMode() == kModeTasks && col >= 0 && col < kTimelineMaxColumns)
         g_TimelineColumnVisible[kModeTasks][static_cast<size_t>(col)] = false;
+    // The chart moves up to the columns left, leaving no empty band in the grid.
+    FitTimelineGridPanel();
+    RefreshTimelineWindow();
 }
 
 void RestoreAllTimelineColumns()
@@ -74,6 +77,8 @@ void RestoreAllTimelineColumns()
         }
         g_TimelineColumnVisible[kModeTasks][static_cast<size_t>(c)] = true;
     }
+    FitTimelineGridPanel();
+    RefreshTimelineWindow();
 }
 
 void SaveTimelineColumnWidths()

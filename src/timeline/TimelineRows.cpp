@@ -11,6 +11,8 @@
 #include "planning/OutlineNumbering.h"
 #include "platform/Forms.h"
 #include "platform/Grid.h"
+#include "platform/Services.h"
+#include "platform/Surface.h"
 #include "store/Paging.h"
 #include "store/TaskOperations.h"
 #include "store/WorkFiles.h"
@@ -20,6 +22,8 @@
 #include "timeline/TimelineWindow.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <map>
 
 namespace tw {
@@ -32,6 +36,8 @@ namespace {
 
 constexpr int kMinimumGridRows = 400;
 constexpr int kPanelMargin = 300;   // twips added to the shown columns for the grid panel
+constexpr int kNumberCellMargin = 120;   // twips around an Item # text: the cell's padding and a little air
+constexpr double kNumberFontPoints = 9;   // a little above the grid's font, so a measure never falls short
 
 struct ColumnHeading {
     const char* text;
@@ -227,6 +233,21 @@ int ApplyColumnWidths(GridState& grid, const int32_t* widths, int count, Timelin
     return sum;
 }
 
+// The Item # column is never narrower than its widest number ("  11.1.2.(3)"),
+// so a deep outline number is never cut; a hidden column stays hidden.
+int32_t FittedNumberColumnWidth(int32_t chosen)
+{
+    if (chosen <= 0) return chosen;
+    Surface& surface = CurrentServices().ControlSurface(kTimelineForm, kTimelineGrid);
+    surface.fontName = "Arial";
+    surface.fontSize = kNumberFontPoints;
+    surface.fontBold = false;
+    double widest = 0;
+    for (int j = 1; j <= HeldTimelineRows(); ++j)
+        widest = std::max(widest, surface.TextWidth(g_TimelineRows[static_cast<size_t>(j)].NumberText));
+    return std::max(chosen, static_cast<int32_t>(std::ceil(widest)) + kNumberCellMargin);
+}
+
 void SizeGridPanel(const GridState& grid, int shownWidth)
 {
     ControlState& panel = Form(kTimelineForm)[kGridButtonStrip];
@@ -253,7 +274,10 @@ void WriteTaskGrid(GridState& grid)
 {
     ShapeColumns(grid, kTimelineMaxColumns, 1);
     grid.SetColAlignment(0, kGridLeftCenter);
-    SizeGridPanel(grid, ApplyColumnWidths(grid, g_TaskColumnWidths.data(), kTimelineMaxColumns, kModeTasks));
+    std::array<int32_t, kTimelineMaxColumns> widths{};
+    std::copy_n(g_TaskColumnWidths.begin(), kTimelineMaxColumns, widths.begin());
+    widths[0] = FittedNumberColumnWidth(widths[0]);
+    SizeGridPanel(grid, ApplyColumnWidths(grid, widths.data(), kTimelineMaxColumns, kModeTasks));
     for (int c = 0; c < kTimelineMaxColumns; ++c)
         grid.SetText(0, c, kTaskHeadings[c].translated ? TranslateText(kTaskHeadings[c].text) : kTaskHeadings[c].text);
     grid.SetText(0, 2, TimelineDurationHeading());
@@ -274,7 +298,9 @@ void WriteResourcesByTaskGrid(GridState& grid)
 {
     ShapeColumns(grid, 3, 0);
     grid.SetColAlignment(0, kGridLeftCenter);
-    SizeGridPanel(grid, ApplyColumnWidths(grid, g_ResourceByTaskColumnWidths.data(), 3, kModeResourcesByTask));
+    std::array<int32_t, 3> widths = g_ResourceByTaskColumnWidths;
+    widths[1] = FittedNumberColumnWidth(widths[1]);   // the WBS column
+    SizeGridPanel(grid, ApplyColumnWidths(grid, widths.data(), 3, kModeResourcesByTask));
     for (int c = 0; c < 3; ++c) grid.SetText(0, c, kResourcesByTaskHeadings[c]);
     for (int j = 1; j <= HeldTimelineRows(); ++j) {
         const TimelineRowRecord& row = g_TimelineRows[j];
@@ -383,6 +409,14 @@ std::string TimelineDurationHeading()
     if (main && main->Has(kTaskDurationUnit)) unit = main->controls.at(kTaskDurationUnit).caption;
     std::string letter = unit.empty() ? "" : LowerCase(unit.substr(0, 1));
     return TranslateText("Duration") + " (" + letter + ")";
+}
+
+void FitTimelineGridPanel()
+{
+    GridState& grid = TaskGrid();
+    int shown = 0;
+    for (int c = 0; c < grid.Cols(); ++c) shown += grid.ColWidth(c);
+    SizeGridPanel(grid, shown);
 }
 
 void ResetTimelineRows()

@@ -57,6 +57,10 @@ void FillTimelineGridHeaders();
 // The heading of the duration column: "Duration (d)" or "Duration (h)".
 std::string TimelineDurationHeading();
 
+// The grid panel follows the shown columns again, as a rebuild sizes it (after
+// a column is hidden or restored), so no empty band stays beside them.
+void FitTimelineGridPanel();
+
 void ResetTimelineRows();
 
 }  // namespace tw

@@ -127,7 +127,6 @@ void LoadTimelineWindow(FormState& window)
     percent.items.assign(std::begin(kPercentChoices), std::end(kPercentChoices));
     percent.enabled = false;
     DrawStripLines(window);
-    window.controlBox = false;
     CurrentServices().Yield();
     TranslateForm(kTimelineForm);
     NameCostTabs(window);

@@ -46,6 +46,7 @@ constexpr int kMinimumChartWidth = 500;      // twips: the chart panel is never 
 constexpr int kNavigationStripWidth = 4 * 375 + 2 * 1500 + 2400;
 constexpr int kWindowMargin = 700;           // twips below the panels for caption, menus and borders
 constexpr long kGridBackColor = 0x80FFFF;    // light yellow
+constexpr long kGridEmptyAreaColor = 0xF0F0F0;   // the window's face: the sliver beside the last column shows no band
 constexpr int kMaxYearsAhead = 25;           // a subproject without tasks opens this far ahead
 
 bool IsTrueText(const std::string& text)
@@ -250,6 +251,7 @@ void RefreshTimelineWindow()
     shown[kHiddenGrid].visible = false;
     shown[kTimelineEditBox].backColor = shown[kTimelineGrid].backColor = kGridBackColor;
     shown[kTimelineGrid].grid.backColor = kGridBackColor;
+    shown[kTimelineGrid].grid.backColorBkg = kGridEmptyAreaColor;
     g_CurrentTask = kept;
     PaintTimelineChart(g_TimelineStartDate);
     g_CurrentTask = kept;
@@ -320,7 +322,6 @@ void UnhookTimelineEditBox() {}
 void OpenTaskResources() { OpenCostPanel(kTaskResourcesTab); }
 void OpenProjectResources() { OpenCostPanel(kAvailableResourcesTab); }
 
-void DisableCloseButton(const std::string& formName) { Form(formName).controlBox = false; }
 
 void ResetTimelineState()
 {

@@ -62,7 +62,5 @@ void ResetTimelineState();
 void OpenTaskResources();
 // Shows the cost panel on the project-wide resource list (not built yet: nothing is shown).
 void OpenProjectResources();
-// The window offers no Close: its title bar's close box is off and a request to close is ignored.
-void DisableCloseButton(const std::string& formName);
 
 }  // namespace tw

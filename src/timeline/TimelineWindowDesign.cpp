@@ -78,7 +78,6 @@ void DesignTimelineWindow(FormState& form)
     form.width = 10830;
     form.height = 8370;
     form.mousePointer = kPointerArrow;
-    form.controlBox = false;   // the window is hidden, never closed, by the user
     for (const StripControl& design : kControls) {
         ControlState& control = form[design.name];
         PlaceDesignedControl(control, design);

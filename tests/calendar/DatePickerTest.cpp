@@ -46,7 +46,8 @@ TEST_F(DatePickerTest, OpensSmallOnThePickedDateWithTheCaptionOfItsKey)
         const FormState& picker = Form(kCalendarForm);
         EXPECT_EQ(picker.caption, "Date-Picker Calendar");
         EXPECT_EQ(picker.width, 4000);
-        EXPECT_EQ(picker.height, 4000);
+        // The window ends a margin below its buttons, with no empty band.
+        EXPECT_EQ(picker.height, Control("Command2(2)").top + Control("Command2(2)").height + 180);
         EXPECT_EQ(Control("Command2(2)").caption, c.caption) << c.key;
         EXPECT_TRUE(Control("Command2(1)").visible && Control("Command2(2)").visible);
         EXPECT_FALSE(Control("Line1").visible);

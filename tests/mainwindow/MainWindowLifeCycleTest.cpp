@@ -61,10 +61,10 @@ protected:
     }
 };
 
-TEST_F(MainWindowLifeCycleTest, LoadedHiddenWithoutCloseAndWithThreeTabStops)
+TEST_F(MainWindowLifeCycleTest, LoadedHiddenWithItsCloseBoxAndThreeTabStops)
 {
     const FormState& main = *FindForm("F_MAIN1");
-    EXPECT_FALSE(main.controlBox);
+    EXPECT_TRUE(main.controlBox);   // it asks before the program ends
     const ControlState& list = main.controls.at("Combo1");
     const std::vector<std::string> choices = {"New Tasks are ASAP", "New Tasks are ALAP", "Set All Tasks to ASAP",
                                               "Make Selected Task ASAP", "Make Selected Task ALAP"};

@@ -89,7 +89,7 @@ TEST_F(TimelineGridSelectionTest, HeaderPressOffersTheColumnMenuInTheTasksModeOn
     Press(kTimelineGrid, kRightButton, 1000, 100, 0);
     EXPECT_FALSE(Window()["m3_HideColumn"].enabled);
     EXPECT_TRUE(Window()["m3_RestoreAllColumns"].enabled);
-    Press(kTimelineGrid, kRightButton, 2500, 100, 0);
+    Press(kTimelineGrid, kRightButton, Grid().ColPos(2) + 100, 100, 0);
     EXPECT_TRUE(Window()["m3_HideColumn"].enabled);
     EXPECT_EQ(2, Grid().col);
     EXPECT_EQ((std::vector<std::string>{"m2a_PopUp3", "m2a_PopUp3"}), shown);

@@ -42,7 +42,7 @@ TEST_F(TimelineShellTest, LoadsSmallerWithThePercentListAndNoTabStops)
     EXPECT_FALSE(window["Combo2"].enabled);
     EXPECT_FALSE(window["Text1"].tabStop);
     EXPECT_FALSE(window[kTimelineGrid].tabStop);
-    EXPECT_FALSE(window.controlBox);
+    EXPECT_TRUE(window.controlBox);   // it ends the program as File Exit does
     EXPECT_EQ(window["PB1(3)"].left + 375 + 60, window["Line1"].x1);
     EXPECT_EQ(3, window["SSTab1"].value);
     EXPECT_EQ("Import", window["Command8(1)"].caption);
@@ -68,16 +68,20 @@ TEST_F(TimelineShellTest, SplitterFollowsTheMouseWithinItsLimits)
     EXPECT_EQ(500, window[kTimelineChart].width);
     EXPECT_EQ(500 - 375, window["Command1(1)"].left);
 
-    window["Picture1"].left = 1100;
+    // The left limit: the Item # column (as wide as its numbers need) and 300
+    // twips; a move that starts right of it may pass it.
+    const int leftLimit = Grid().ColWidth(0) + 300;
+    const int passed = leftLimit - 100;
+    window["Picture1"].left = leftLimit + 100;
     Splitter(EventKind::MouseMove, -170);
-    EXPECT_EQ(900, window["Picture1"].left);
+    EXPECT_EQ(passed, window["Picture1"].left);
     Splitter(EventKind::MouseMove, -500);
-    EXPECT_EQ(900, window["Picture1"].left);
+    EXPECT_EQ(passed, window["Picture1"].left);
     Splitter(EventKind::MouseUp, 0);
     EXPECT_EQ(0, g_TimelineSplitterDragging);
     Splitter(EventKind::MouseMove, 500);
-    EXPECT_EQ(900, window["Picture1"].left);
-    EXPECT_EQ(900, g_Timeline2PanelWidth);
+    EXPECT_EQ(passed, window["Picture1"].left);
+    EXPECT_EQ(passed, g_Timeline2PanelWidth);
 }
 
 TEST_F(TimelineShellTest, PointerShowsTheSizingArrowOverTheSplitterOnly)

@@ -93,6 +93,9 @@ TEST_F(PickerWindowsTest, DatePickerFromTheStartBoxMovesTheTask)
     EXPECT_TRUE(select->isVisible());
     EXPECT_EQ(select->text(), "Select As Start Date");
     EXPECT_GE(Find<QWidget>(calendar_, "Frame1")->x(), calendar_.width()) << "the day types lie outside the picker";
+    const int buttonsBottom = select->y() + select->height();
+    EXPECT_LE(calendar_.height() - buttonsBottom, 180 / kTwipsPerPixel) << "no empty band under the buttons";
+    EXPECT_GT(calendar_.height(), buttonsBottom);
 
     ClickGridCell(6, 3);   // Friday 12
     Click(calendar_, "Command2(2)");

@@ -126,5 +126,28 @@ TEST_F(ProjectListWindowTest, CancelAtTheSaveQuestionKeepsTheWindow)
     EXPECT_EQ("Changed", Trim(g_ProjectSummaries[1].FieldValue1));
 }
 
+// The main window's close box asks as the project list's does: No keeps the
+// window and the program, Yes ends the program.
+TEST_F(ProjectListWindowTest, MainWindowCloseBoxAsksWhetherToExit)
+{
+    qobject_cast<QAction*>(summary.Control("m2_outline"))->trigger();
+    MirrorBoth();
+    ASSERT_TRUE(main.isVisible());
+    services->messages.clear();
+
+    services->answers = {kAnswerNo};
+    main.close();
+    MirrorBoth();
+    ASSERT_EQ(1u, services->messages.size());
+    EXPECT_EQ("Close Project and Exit Program?", services->messages[0].prompt);
+    EXPECT_EQ("Exit?", services->messages[0].title);
+    EXPECT_EQ(-1, services->endedWithCode);
+    EXPECT_TRUE(main.isVisible());
+
+    services->answers = {kAnswerYes};
+    main.close();
+    EXPECT_EQ(0, services->endedWithCode);
+}
+
 }  // namespace
 }  // namespace tw

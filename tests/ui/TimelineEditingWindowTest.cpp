@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QImage>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -165,6 +166,123 @@ TEST_F(TimelineEditingWindowTest, EditBoxStaysOverTheCurrentRowShownByTheGrid)
         EXPECT_TRUE(cells.contains(box)) << "box " << box.top() << ".." << box.bottom() << ", cells " << cells.top()
                                          << ".." << cells.bottom();
     }
+}
+
+// A click on the row that the grid's lower edge cuts scrolls that row into
+// view, the chart with it: the edit box lies over the clicked row, inside the
+// grid's cells, never over a row the grid does not show.
+TEST_F(TimelineEditingWindowTest, ClickOnTheCutLowestRowScrollsItIntoView)
+{
+    auto* grid = Find<FlexGrid>(kTimelineGrid);
+    auto* edit = Find<QLineEdit>("Text1");
+    const int cellsHeight = grid->viewport()->height() * kTwipsPerPixel;
+    int cut = Grid().topRow;
+    while (Grid().RowPos(cut) + Grid().RowHeight(cut) <= cellsHeight) ++cut;
+    ASSERT_LT(Grid().RowPos(cut) + kTwipsPerPixel * 4, cellsHeight);   // at least a few pixels of it show
+    const int formerTop = Grid().topRow;
+    const QImage before = Chart();
+
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                      QPoint((Grid().ColPos(1) + 200) / kTwipsPerPixel, (Grid().RowPos(cut) + 30) / kTwipsPerPixel));
+    Settle();
+
+    EXPECT_EQ(cut, Grid().row);
+    EXPECT_GT(Grid().topRow, formerTop);
+    EXPECT_NE(before, Chart());
+    ASSERT_TRUE(edit->isVisible());
+    const QRect cells(grid->viewport()->mapTo(window_.get(), QPoint(0, 0)), grid->viewport()->size());
+    const QRect box(edit->mapTo(window_.get(), QPoint(0, 0)), edit->size());
+    EXPECT_TRUE(cells.contains(box)) << "box " << box.top() << ".." << box.bottom() << ", cells " << cells.top()
+                                     << ".." << cells.bottom();
+    EXPECT_EQ(Grid().RowPos(cut) / kTwipsPerPixel, edit->y() - grid->y());
+}
+
+// Eleven items at the top level, the last with an item two levels under it and
+// a task there: its number ("11.1.1.(1)" or so) stands whole in the Item # column.
+TEST_F(TimelineEditingWindowTest, DeepOutlineNumbersFitTheItemColumn)
+{
+    for (int n = 4; n <= 11; ++n) SetOutlineRow(n, 1, "Phase " + std::to_string(n));
+    SetOutlineRow(12, 2, "Stage");
+    SetOutlineRow(13, 3, "Step");
+    AddTask({"Deep task", 12, 0, test::kMarch3, 0, test::kMarch3, 31, 1});
+    Renumber();
+    OpenTimelineWindow();
+    Settle();
+
+    auto* grid = Find<FlexGrid>(kTimelineGrid);
+    const QFontMetrics metrics(grid->font());
+    size_t longest = 0;
+    for (int r = 1; r < Grid().Rows(); ++r) {
+        const std::string& number = Grid().Text(r, 0);
+        if (number.empty()) continue;
+        longest = std::max(longest, Trim(number).size());
+        const int textPixels = metrics.horizontalAdvance(QString::fromStdString(number)) + 4;   // the cell's padding
+        EXPECT_LE(textPixels, Grid().ColWidth(0) / kTwipsPerPixel) << "row " << r << " \"" << number << "\"";
+    }
+    EXPECT_GE(longest, 9u);
+}
+
+// Hiding a column moves the chart up to the columns left: no empty grey band
+// stays in the grid where the column was.
+TEST_F(TimelineEditingWindowTest, HiddenColumnLeavesNoEmptyBand)
+{
+    auto* grid = Find<FlexGrid>(kTimelineGrid);
+    const int chartBefore = Window()["Picture2"].left;
+    SetGridCol(kTimelineForm, kTimelineGrid, 4);
+    FireEvent(kTimelineForm, "m3_HideColumn", EventKind::Click);
+    Settle();
+
+    EXPECT_EQ(0, Grid().ColWidth(4));
+    EXPECT_EQ(chartBefore - 1000, Window()["Picture2"].left);
+    const QImage cells = grid->viewport()->grab().toImage();
+    const int lastCol = Grid().Cols() - 1;
+    const int cellsRight = (Grid().ColPos(lastCol) + Grid().ColWidth(lastCol)) / kTwipsPerPixel;
+    EXPECT_LE(cells.width() - cellsRight, 300 / kTwipsPerPixel);   // at most the panel's margin beside the cells
+    const int y = (Grid().RowPos(2) + Grid().RowHeight(2) / 2) / kTwipsPerPixel;
+    for (int x = cellsRight + 1; x < cells.width(); ++x)
+        EXPECT_NE(QColor(0x80, 0x80, 0x80), cells.pixelColor(x, y)) << "x " << x;
+}
+
+// The close box is File Exit: a changed project is asked about, and Cancel
+// keeps the window open with the program.
+TEST_F(TimelineEditingWindowTest, CloseBoxAsksToSaveAndCancelKeepsTheWindow)
+{
+    window_->show();
+    g_ProjectDirty = -1;
+    services->messages.clear();
+    services->answers = {kAnswerCancel};
+    window_->close();
+    Settle();
+    ASSERT_EQ(1u, services->messages.size());
+    EXPECT_EQ("Save Changes to " + g_ProjectName + " ?", services->messages[0].prompt);
+    EXPECT_EQ("Save?", services->messages[0].title);
+    EXPECT_EQ(-1, services->endedWithCode);
+    EXPECT_TRUE(window_->isVisible());
+}
+
+// Shown maximised while its model still holds the normal size, the window is
+// laid out for the size it shows: the chart reaches its right edge, and the
+// edit box lies on its grid cell.
+TEST_F(TimelineEditingWindowTest, ShownMaximisedIsLaidOutForTheSizeItShows)
+{
+    Window().visible = false;
+    Settle();
+    Window().windowState = 2;
+    Window().visible = true;
+    Settle();
+    ASSERT_TRUE(window_->isMaximized());
+    EXPECT_EQ(window_->width() * kTwipsPerPixel, Window().width);
+    EXPECT_EQ(window_->height() * kTwipsPerPixel, Window().height);
+    auto* chart = Find<QWidget>("Picture2");
+    EXPECT_GE(chart->x() + chart->width(), window_->width() - 200 / kTwipsPerPixel - 1);
+
+    ClickGrid(3, 1);
+    auto* grid = Find<FlexGrid>(kTimelineGrid);
+    auto* edit = Find<QLineEdit>("Text1");
+    ASSERT_TRUE(edit->isVisible());
+    const QPoint cell = grid->viewport()->mapTo(window_.get(), QPoint(Grid().ColPos(1) / kTwipsPerPixel,
+                                                                       Grid().RowPos(3) / kTwipsPerPixel));
+    EXPECT_EQ(cell, edit->mapTo(window_.get(), QPoint(0, 0)));
 }
 
 // The percent box stores the number typed: the box's list ("75", "50", "25")

@@ -20,7 +20,6 @@ namespace tw {
 
 namespace {
 
-constexpr long kEmptyAreaColor = 0x808080;   // beyond the last row and column
 constexpr long kHeadingLineColor = 0x808080;
 
 // A scroll bar of the model's thickness, so that the cells get the room GridClient gives them.
@@ -186,8 +185,8 @@ FlexGrid::ShownCell FlexGrid::ShownCellAt(const GridState& grid, int r, int c, c
 void FlexGrid::paintEvent(QPaintEvent* event)
 {
     QPainter painter(viewport());
-    painter.fillRect(viewport()->rect(), ToQColor(kEmptyAreaColor));
     const ControlState* control = ModelControl();
+    painter.fillRect(viewport()->rect(), ToQColor(control ? control->grid.backColorBkg : GridState{}.backColorBkg));
     if (!control) return;
     const QRect exposed = event->rect();
     for (const ShownCell& cell : ShownCells(control->grid))

@@ -212,6 +212,7 @@ void FormWindow::Mirror()
         if (auto* widget = qobject_cast<QWidget*>(Control(form->activeControl))) widget->setFocus();
     }
     mirroring_ = false;
+    ReportSizeTakenWhileMirroring();
 }
 
 }  // namespace tw

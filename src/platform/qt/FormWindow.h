@@ -95,6 +95,8 @@ private:
     // The name a watched object is registered under, or "".
     const std::string& NameOf(const QObject* control) const;
     void StoreGeometry();
+    // A size taken while the model was being mirrored reaches logic afterwards.
+    void ReportSizeTakenWhileMirroring();
     // Geometry from the model applies to controls in the client area and to
     // controls inside another control (labels in a picture box), relative to it.
     bool IsPlacedByModel(const QWidget* widget) const;
@@ -119,6 +121,7 @@ private:
     bool controlBoxShown_ = true;
     bool menusChanged_ = true;   // a menu entry's caption or visibility changed: access keys are assigned again
     bool mirroring_ = false;
+    bool resizedWhileMirroring_ = false;   // the window changed size (maximised as it showed) inside Mirror
     std::set<int> keysDown_;   // keys pressed while this window had the focus, not yet released
     int focusRequestsSeen_ = 0;
     int appliedLeft_ = 0, appliedTop_ = 0, appliedWidth_ = 0, appliedHeight_ = 0;   // twips last taken from the model

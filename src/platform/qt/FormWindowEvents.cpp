@@ -433,7 +433,21 @@ void FormWindow::StoreGeometry()
 void FormWindow::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
+    if (mirroring_) resizedWhileMirroring_ = true;
     if (mirroring_ || !isVisible()) return;
+    StoreGeometry();
+    ForwardEvent(formName_, "", EventKind::Resize);
+}
+
+// A window shown maximised takes the screen's size while its model is being
+// mirrored (perhaps while a message box holds the event loop); logic learns the
+// size afterwards, so the layout follows the window's size at every show.
+void FormWindow::ReportSizeTakenWhileMirroring()
+{
+    if (!resizedWhileMirroring_ || mirroring_ || !isVisible()) return;
+    resizedWhileMirroring_ = false;
+    const FormState* form = FindForm(formName_);
+    if (!form || (form->width == width() * kTwipsPerPixel && form->height == height() * kTwipsPerPixel)) return;
     StoreGeometry();
     ForwardEvent(formName_, "", EventKind::Resize);
 }
