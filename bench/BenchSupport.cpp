@@ -15,9 +15,17 @@
 
 #include <benchmark/benchmark.h>
 
+#include <climits>
+#include <csignal>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace tw::bench {
@@ -62,12 +70,99 @@ TaskRecord BenchTask(int s, int t)
     return task;
 }
 
-// A benchmark that stops early on an error does not reach Finish: its folder
-// goes when the program ends.
-void RemoveProgramFolderAtExit()
+// What one run of a benchmark binary leaves in the temporary folder is named
+// tw_bench_<name>_<pid>, with or without an extension: its program folders, the
+// project files it writes and the Qt binary's screen file. The end of the
+// program removes them, also when a signal or an uncaught exception ends it,
+// so that only system calls on fixed buffers are used from here on.
+char g_RunTempFolder[PATH_MAX];
+char g_RunPidText[24];
+
+bool IsThisRunsEntry(const char* name)
+{
+    constexpr char kStem[] = "tw_bench_";
+    if (std::strncmp(name, kStem, sizeof kStem - 1) != 0) return false;
+    const char* underscore = std::strrchr(name, '_');
+    const size_t pidLength = std::strlen(g_RunPidText);
+    if (std::strncmp(underscore + 1, g_RunPidText, pidLength) != 0) return false;
+    const char after = underscore[1 + pidLength];
+    return after == '\0' || after == '.';
+}
+
+struct DirectoryEntry {
+    uint64_t inode;
+    int64_t offset;
+    unsigned short length;
+    unsigned char type;
+    char name[1];
+};
+
+// Removes the entries of an open folder that `remove` chooses, folders with all
+// they hold (to a few levels: the program folder holds at most a backup folder).
+void RemoveEntriesAt(int folder, bool (*remove)(const char*), int depth)
+{
+    char buffer[4096];
+    for (int pass = 0; pass < 1000; ++pass) {
+        ::lseek(folder, 0, SEEK_SET);   // removal while reading may skip entries: read again
+        bool removedAny = false;
+        for (long n; (n = ::syscall(SYS_getdents64, folder, buffer, sizeof buffer)) > 0;) {
+            for (long at = 0; at < n;) {
+                const auto* entry = reinterpret_cast<const DirectoryEntry*>(buffer + at);
+                at += entry->length;
+                if (std::strcmp(entry->name, ".") == 0 || std::strcmp(entry->name, "..") == 0 || !remove(entry->name))
+                    continue;
+                if (entry->type == DT_DIR && depth > 0) {
+                    const int inner = ::openat(folder, entry->name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+                    if (inner >= 0) {
+                        RemoveEntriesAt(inner, [](const char*) { return true; }, depth - 1);
+                        ::close(inner);
+                    }
+                    removedAny |= ::unlinkat(folder, entry->name, AT_REMOVEDIR) == 0;
+                } else {
+                    removedAny |= ::unlinkat(folder, entry->name, 0) == 0;
+                }
+            }
+        }
+        if (!removedAny) return;
+    }
+}
+
+void RemoveWhatThisRunMade()
+{
+    if (g_RunTempFolder[0] == '\0') return;
+    const int folder = ::open(g_RunTempFolder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0) return;
+    RemoveEntriesAt(folder, IsThisRunsEntry, 3);
+    ::close(folder);
+}
+
+void RemoveAndResignal(int signal)
+{
+    RemoveWhatThisRunMade();
+    ::signal(signal, SIG_DFL);
+    ::raise(signal);   // delivered with its default action once the handler returns
+}
+
+constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGABRT, SIGSEGV, SIGBUS, SIGFPE};
+
+// A benchmark that stops early on an error, an uncaught exception, an interrupt
+// or a kill that can be caught does not reach Finish: what it made goes when the
+// program ends.
+void RemoveWhatThisRunMadeAtEnd()
 {
     static bool registered = false;
-    if (!registered) registered = std::atexit(RemoveProgramFolder) == 0;
+    if (registered) return;
+    registered = true;
+    const std::string folder = std::filesystem::temp_directory_path().string();
+    std::snprintf(g_RunTempFolder, sizeof g_RunTempFolder, "%s", folder.c_str());
+    std::snprintf(g_RunPidText, sizeof g_RunPidText, "%d", static_cast<int>(::getpid()));
+    std::atexit(RemoveWhatThisRunMade);
+    for (int signal : kEndingSignals) {
+        struct sigaction action = {};
+        action.sa_handler = RemoveAndResignal;
+        sigemptyset(&action.sa_mask);
+        ::sigaction(signal, &action, nullptr);
+    }
 }
 
 }  // namespace
@@ -76,7 +171,7 @@ void PrepareProgramFolder(const std::string& name)
 {
     CloseAllWorkFiles();
     RemoveProgramFolder();
-    RemoveProgramFolderAtExit();
+    RemoveWhatThisRunMadeAtEnd();
     auto folder = FolderFor(name);
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
@@ -98,6 +193,7 @@ void RemoveProgramFolder()
 
 void Finish(benchmark::State& state, const Counters& counters)
 {
+    InstallFakeServices();   // the benchmark's own services are often a local about to go
     state.counters["first_open_ms"] = counters.firstOpenMs;
     state.counters["peak_rss_mb"] = counters.peakRssMb;
     state.counters["file_mb"] = counters.fileMb;
@@ -108,6 +204,12 @@ void Finish(benchmark::State& state, const Counters& counters)
     state.counters["record_changes"] = benchmark::Counter(counters.recordChanges, benchmark::Counter::kAvgIterations);
     CloseAllWorkFiles();
     RemoveProgramFolder();
+}
+
+void Stop(benchmark::State& state, const std::string& message, const Counters& counters)
+{
+    state.SkipWithError(message.c_str());
+    Finish(state, counters);
 }
 
 void ResetPeakResident()

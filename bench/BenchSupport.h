@@ -29,8 +29,14 @@ struct Counters {
     double task = 0;            // the current task
     double recordChanges = 0;   // record files changed, in all iterations (reported per iteration)
 };
-// Reports the counters, closes the work files and removes the program folder.
+// Reports the counters, installs FakeServices again, closes the work files and
+// removes the program folder. Every benchmark ends through it, also one that
+// stops early (see Stop); what a run leaves behind regardless (a crash, a kill)
+// goes when the program ends.
 void Finish(benchmark::State& state, const Counters& counters = {});
+// Marks the run as failed with the message and finishes it, so that an error
+// run reports the same counters as every other.
+void Stop(benchmark::State& state, const std::string& message, const Counters& counters = {});
 
 // Starts measuring the peak resident size afresh from the current size.
 void ResetPeakResident();

@@ -75,7 +75,7 @@ void BM_PropagateResourceListChange(benchmark::State& state)
         tw::g_Resources[1].Cost.Units += 1;
         benchmark::DoNotOptimize(tw::PropagateResourceListChange());
     }
-    tw::CloseAllWorkFiles();
+    tw::bench::Finish(state);
 }
 BENCHMARK(BM_PropagateResourceListChange)->Unit(benchmark::kMillisecond);
 
@@ -88,7 +88,7 @@ void BM_ShowTaskCostsDialog(benchmark::State& state)
         tw::ShowTaskCostsDialog("100");
         tw::HideChildWindow("F_TaskResources");
     }
-    tw::CloseAllWorkFiles();
+    tw::bench::Finish(state);
 }
 BENCHMARK(BM_ShowTaskCostsDialog)->Unit(benchmark::kMillisecond);
 
@@ -112,7 +112,7 @@ void BM_RefreshEstimateGrids(benchmark::State& state)
         tw::RefreshEstimateGrids();
         task = task % kTasks + 1;
     }
-    tw::CloseAllWorkFiles();
+    tw::bench::Finish(state);
 }
 BENCHMARK(BM_RefreshEstimateGrids)->Unit(benchmark::kMillisecond);
 
@@ -137,7 +137,7 @@ void BM_CommitProjectResourceCell(benchmark::State& state)
         tw::MoveGridCell(tw::kCostWindow, tw::kCostGrids[tw::kAvailableResourcesTab], 1, 2);
     }
     if (tw::EntryKey(tw::g_Resources[1].Name) != (upper ? "CRANE" : "Crane")) state.SkipWithError("no rename");
-    tw::CloseAllWorkFiles();
+    tw::bench::Finish(state);
 }
 BENCHMARK(BM_CommitProjectResourceCell)->Unit(benchmark::kMillisecond);
 

@@ -137,6 +137,13 @@ void RemoveLargestProjectFile()
     std::filesystem::remove(g_ProjectDir + g_FileName + ".rsc");
 }
 
+// A run that cannot go on ends as every other, its files removed.
+void Stop(benchmark::State& state, const char* message)
+{
+    bench::Stop(state, message);
+    RemoveLargestProjectFile();
+}
+
 double MillisecondsSince(std::chrono::steady_clock::time_point start)
 {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
@@ -144,14 +151,14 @@ double MillisecondsSince(std::chrono::steady_clock::time_point start)
 
 void BM_ReadProjectFile(benchmark::State& state)
 {
-    if (!WriteLargestProjectFile()) return state.SkipWithError("the project file could not be written");
+    if (!WriteLargestProjectFile()) return Stop(state, "the project file could not be written");
     StartProgram("read");
     std::string path = LargestProjectPath();
     bench::ResetPeakResident();
     auto start = std::chrono::steady_clock::now();
-    if (!ReadProjectFile(path, 0).empty()) return state.SkipWithError("the first open failed");
+    if (!ReadProjectFile(path, 0).empty()) return Stop(state, "the first open failed");
     bench::Counters counters{.firstOpenMs = MillisecondsSince(start)};
-    if (!WriteProjectFile(path).empty()) return state.SkipWithError("the save failed");
+    if (!WriteProjectFile(path).empty()) return Stop(state, "the save failed");
     counters.peakRssMb = bench::PeakResidentMegabytes();
     counters.fileMb = static_cast<double>(std::filesystem::file_size(path)) / (1 << 20);
     for (auto _ : state)
@@ -165,7 +172,7 @@ BENCHMARK(BM_ReadProjectFile)->Unit(benchmark::kMillisecond);
 // Every open goes into a program started afresh in a new, empty program folder.
 void BM_ReadProjectFileFreshFolder(benchmark::State& state)
 {
-    if (!WriteLargestProjectFile()) return state.SkipWithError("the project file could not be written");
+    if (!WriteLargestProjectFile()) return Stop(state, "the project file could not be written");
     std::string path = LargestProjectPath();
     double peak = 0;
     for (auto _ : state) {
@@ -187,7 +194,7 @@ void BM_WriteProjectFile(benchmark::State& state)
     bool written = WriteLargestProjectFile();
     StartProgram("write");
     std::string path = LargestProjectPath();
-    if (!written || !ReadProjectFile(path, 0).empty()) return state.SkipWithError("the project could not be opened");
+    if (!written || !ReadProjectFile(path, 0).empty()) return Stop(state, "the project could not be opened");
     bench::ResetPeakResident();
     for (auto _ : state)
         if (!WriteProjectFile(path).empty()) state.SkipWithError("the save failed");

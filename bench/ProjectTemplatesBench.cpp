@@ -33,7 +33,7 @@ void BM_MoveTemplateStart(benchmark::State& state)
     int k = 0;
     for (auto _ : state) tw::MoveTemplateStart(first + 7 * (k++ % 2));
     if (tw::EarliestTaskStart() < first) state.SkipWithError("the project did not move");
-    tw::CloseAllWorkFiles();
+    tw::bench::Finish(state);
 }
 BENCHMARK(BM_MoveTemplateStart)->Unit(benchmark::kMillisecond);
 

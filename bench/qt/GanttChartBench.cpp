@@ -30,7 +30,6 @@ void BM_RedrawGantt(benchmark::State& state)
     for (auto _ : state) RedrawGantt();
     state.SetItemsProcessed(state.iterations() * g_GanttPageRows);
     bench::Finish(state);
-    InstallFakeServices();
 }
 BENCHMARK(BM_RedrawGantt)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

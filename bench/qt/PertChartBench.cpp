@@ -38,7 +38,6 @@ void BM_RedrawPertChart(benchmark::State& state)
     for (auto _ : state) RedrawPertChart(0);
     state.SetItemsProcessed(state.iterations() * g_PertExtraCols * g_PertExtraRows);
     bench::Finish(state);
-    InstallFakeServices();
 }
 BENCHMARK(BM_RedrawPertChart)->Unit(benchmark::kMillisecond);
 
@@ -57,7 +56,6 @@ void BM_ChartCanvasMouseMove(benchmark::State& state)
     if (!Form("F_MAIN1")["Label1"].visible) state.SkipWithError("no drag label");
     state.SetItemsProcessed(state.iterations());
     bench::Finish(state);
-    InstallFakeServices();
 }
 BENCHMARK(BM_ChartCanvasMouseMove)->Unit(benchmark::kMicrosecond);
 

@@ -52,7 +52,6 @@ void BM_RedrawPlanningGrid(benchmark::State& state)
     for (auto _ : state) RedrawPlanningGrid(0);
     state.SetItemsProcessed(state.iterations() * g_GridCols * g_GridRows);
     bench::Finish(state);
-    InstallFakeServices();
 }
 BENCHMARK(BM_RedrawPlanningGrid)->Unit(benchmark::kMillisecond);
 
@@ -76,7 +75,6 @@ void BM_CommitDurationEntry(benchmark::State& state)
         state.SkipWithError("the duration was not stored");
     state.SetItemsProcessed(state.iterations() * bench::kSubprojects * bench::kTasks);
     bench::Finish(state);
-    InstallFakeServices();
 }
 BENCHMARK(BM_CommitDurationEntry)->Unit(benchmark::kMillisecond);
 

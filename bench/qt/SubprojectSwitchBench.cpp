@@ -35,7 +35,6 @@ void BM_SwitchToSubproject(benchmark::State& state)
     if (g_TaskCount != bench::kTasks) state.SkipWithError("the subproject loaded lost its tasks");
     state.SetItemsProcessed(state.iterations() * bench::kTasks);
     bench::Finish(state);
-    InstallFakeServices();
 }
 BENCHMARK(BM_SwitchToSubproject)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

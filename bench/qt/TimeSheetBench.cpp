@@ -69,7 +69,6 @@ void BM_ShowTimeSheetView(benchmark::State& state)
         ShowTimeSheetView();
     }
     const double rows = g_TimeSheetRowCount;
-    InstallFakeServices();
     bench::Finish(state, {.rows = rows});
 }
 BENCHMARK(BM_ShowTimeSheetView)->Unit(benchmark::kMillisecond);
@@ -88,7 +87,6 @@ void BM_NavigateTimeSheet(benchmark::State& state)
         NavigateTimeSheet(code);
         step = step == 2 ? 3 : 2;   // back one day, forward one day
     }
-    InstallFakeServices();
     bench::Finish(state);
 }
 BENCHMARK(BM_NavigateTimeSheet)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
@@ -100,7 +98,6 @@ void BM_HandleTimeSheetNameEditKey(benchmark::State& state)
     OpenProjectListTimeLine(kResourceModes[state.range(0)]);
     ShowTimeSheetView();
     for (auto _ : state) HandleTimeSheetNameEditKey('A');
-    InstallFakeServices();
     bench::Finish(state);
 }
 BENCHMARK(BM_HandleTimeSheetNameEditKey)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
@@ -128,7 +125,6 @@ void BM_PaintTimeSheetChart(benchmark::State& state)
     state.SetLabel(g_CurrentView);
     const bench::Counters counters{.pixelsAcross = static_cast<double>(Form("F_MAIN1")["PictureGrid1"].width / kTwipsPerPixel),
                                    .task = static_cast<double>(g_CurrentTask)};
-    InstallFakeServices();
     bench::Finish(state, counters);
 }
 BENCHMARK(BM_PaintTimeSheetChart)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);

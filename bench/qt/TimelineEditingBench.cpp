@@ -62,12 +62,6 @@ void SelectCell(int row, int col)
     MoveGridCell(kTimelineForm, kTimelineGrid, row, col);
 }
 
-void Close(benchmark::State& state, const bench::Counters& counters = {})
-{
-    InstallFakeServices();
-    bench::Finish(state, counters);
-}
-
 void BM_CommitTimelineDuration(benchmark::State& state)
 {
     QtChartServices services;
@@ -86,7 +80,7 @@ void BM_CommitTimelineDuration(benchmark::State& state)
         changes += g_RecordFileChanges - before;
     }
     state.SetLabel(unchanged ? "unchanged" : "changed");
-    Close(state, {.recordChanges = static_cast<double>(changes)});
+    bench::Finish(state, {.recordChanges = static_cast<double>(changes)});
 }
 BENCHMARK(BM_CommitTimelineDuration)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
@@ -107,7 +101,7 @@ void BM_AddLinkByDrag(benchmark::State& state)
         AddLinkByDrag(source, target);
     }
     if (!services.messages.empty()) state.SkipWithError(services.messages.front().prompt.c_str());
-    Close(state);
+    bench::Finish(state);
 }
 BENCHMARK(BM_AddLinkByDrag)->Unit(benchmark::kMillisecond);
 
@@ -123,7 +117,7 @@ void BM_TypeTaskNameCharacter(benchmark::State& state)
         box.selStart = static_cast<int>(box.text.size());
         HandleTimelineGridKey('N', 0);
     }
-    Close(state);
+    bench::Finish(state);
 }
 BENCHMARK(BM_TypeTaskNameCharacter)->Unit(benchmark::kMicrosecond);
 

@@ -28,7 +28,6 @@ void BM_RedrawTimeline(benchmark::State& state)
     OpenTimelineWindow();
     for (auto _ : state) RedrawTimeline();
     state.SetLabel(g_TimelineMode);
-    InstallFakeServices();
     bench::Finish(state);
 }
 BENCHMARK(BM_RedrawTimeline)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);

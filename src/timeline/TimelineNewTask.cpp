@@ -40,9 +40,9 @@ constexpr double kBackwardBandWidth = 0.25;   // the band never reaches left of 
 constexpr double kReadoutFirstRowTop = 2.1;
 constexpr double kReadoutLowestBandTop = 7;
 constexpr double kReadoutMargin = 0.1;
-constexpr const char* kReadoutFontName = "Arial";   // as wide as the label's face or wider
+constexpr const char* kReadoutFontName = "MS Sans Serif";   // the label's font, measured in a face as wide or wider
 constexpr double kReadoutFontPoints = 8.25;
-constexpr double kReadoutFramePixels = 4;           // the label's frame on both sides
+constexpr double kReadoutFramePixels = 10;   // the label's frame and its text's indent, both sides
 constexpr long kBandColor = 0xC0FFFF;      // pale yellow (255, 255, 192)
 constexpr long kReadoutColor = 0x80FFFF;   // light yellow (255, 255, 128)
 

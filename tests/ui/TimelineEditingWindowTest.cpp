@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QTest>
@@ -318,7 +319,12 @@ TEST_F(TimelineEditingWindowTest, DraggingOnTheChartLinksBarsAndMakesANewTask)
     SendMouse(QEvent::MouseButtonPress, ChartPixel(10.2, below), Qt::LeftButton);
     SendMouse(QEvent::MouseMove, ChartPixel(12.5, below), Qt::LeftButton);
     EXPECT_TRUE(Find<QWidget>("Label3")->isVisible());
-    EXPECT_TRUE(Find<QWidget>("Label4")->isVisible());
+    auto* readout = Find<QLabel>("Label4");
+    EXPECT_TRUE(readout->isVisible());
+    // The read-out is as large as its text: every line whole, none wrapped.
+    EXPECT_FALSE(readout->wordWrap());
+    EXPECT_GE(readout->width(), readout->sizeHint().width());
+    EXPECT_GE(readout->height(), readout->sizeHint().height());
     SendMouse(QEvent::MouseButtonRelease, ChartPixel(12.5, below), Qt::NoButton);
     ASSERT_EQ(6, g_TaskCount);
     EXPECT_EQ("New Task", Name(6));

@@ -167,7 +167,7 @@ void F_Timeline2::AddChartPanel(QWidget* panel)
         label->setFrameStyle(QFrame::Box | QFrame::Plain);
         label->setAutoFillBackground(true);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        // No wrapping: the read-out is sized to its lines, which stay whole.
+        label->setWordWrap(false);   // the read-out is sized to its lines, which stay whole
         label->setAttribute(Qt::WA_TransparentForMouseEvents);   // the chart under them keeps the drag
         label->hide();
     }
