@@ -57,6 +57,15 @@ TaskLinksRecord BenchLinks(int s, int t)
     return links;
 }
 
+// Links into the subproject before and the one two back: every chain runs through all subprojects.
+TaskLinksRecord InterlockedLinks(int s, int t)
+{
+    TaskLinksRecord links = BenchLinks(s, t);
+    if (s > 1) links.Slot[4] = static_cast<int16_t>(kStoreBlock + StoreRecord(s - 1, t));
+    if (s > 2 && t < kTasks) links.Slot[5] = static_cast<int16_t>(kStoreBlock + StoreRecord(s - 2, t + 1));
+    return links;
+}
+
 TaskRecord BenchTask(int s, int t)
 {
     TaskRecord task;
@@ -225,7 +234,11 @@ double PeakResidentMegabytes()
     return 0;
 }
 
-void PrepareLargestSchedule(const char* name)
+namespace {
+
+using LinksOfTask = TaskLinksRecord (*)(int s, int t);
+
+void PrepareSchedule(const char* name, LinksOfTask linksOf)
 {
     PrepareProgramFolder(name);
     OpenSubprojectWorkFiles();
@@ -239,7 +252,7 @@ void PrepareLargestSchedule(const char* name)
         for (int t = 1; t <= kTasks; ++t) {
             const long n = StoreRecord(s, t);
             PutTask(g_StoreFiles, n, BenchTask(s, t));
-            PutLinks(g_StoreFiles, n, BenchLinks(s, t));
+            PutLinks(g_StoreFiles, n, linksOf(s, t));
             PutPercentComplete(g_StoreFiles, n, static_cast<int16_t>(t % 3 == 0 ? 40 : 0));
         }
         g_Subprojects[s].Name = FixedText("Sub " + std::to_string(s), kSubprojectNameWidth);
@@ -252,14 +265,16 @@ void PrepareLargestSchedule(const char* name)
     RecalculateSchedule(g_CurrentTask);   // the first pass learns the visit order
 }
 
-namespace {
-
 constexpr int kRows = 20;
 constexpr int kColumns = 10;
 // Offsets of the predecessors in tasks: the column before is 20 tasks back.
 constexpr int kGridPredecessorOffsets[5] = {20, 19, 21, 23, 40};
 
 }  // namespace
+
+void PrepareLargestSchedule(const char* name) { PrepareSchedule(name, BenchLinks); }
+
+void PrepareInterlockedSchedule(const char* name) { PrepareSchedule(name, InterlockedLinks); }
 
 void BuildLinkedSubproject()
 {

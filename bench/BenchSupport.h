@@ -53,6 +53,10 @@ constexpr double kProjectStart = 45719;   // Monday 3 March 2025
 // and partly done tasks, critical-path mode "normal"; scheduled once, with
 // subproject 1 loaded and task 1 current.
 void PrepareLargestSchedule(const char* name);
+// The same project with links that cross subprojects densely: from subproject 2
+// on, every task's last two slots name the task of the same number in the
+// subproject before and the one of the next number two subprojects back.
+void PrepareInterlockedSchedule(const char* name);
 
 // Fills the edited subproject with 200 tasks, 20 rows by 10 columns, each task
 // after 5 predecessors: its neighbours above, beside and below in the column

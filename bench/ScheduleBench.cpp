@@ -1,17 +1,26 @@
 // The whole-project schedule on the largest project the limits allow
 // (bench::PrepareLargestSchedule). A recalculation should take under 20 ms, and
 // the full road of one edit (safety copy, store, recalculate, reload) under 30 ms.
+// It should also take at most twice a plain forward pass over the same network
+// held in memory (BM_PlainForwardPass...): the floor any recalculation pays.
 #include "BenchSupport.h"
 
 #include "calendar/Calendar.h"
 #include "schedule/AlapPass.h"
+#include "schedule/ForwardPass.h"
 #include "schedule/Schedule.h"
+#include "schedule/ScheduleNetwork.h"
+#include "schedule/TaskLinks.h"
+#include "schedule/TaskPlacement.h"
 #include "store/Paging.h"
 #include "store/TaskSafetyCopy.h"
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"
 
 #include <benchmark/benchmark.h>
+
+#include <numeric>
+#include <vector>
 
 namespace {
 
@@ -20,7 +29,59 @@ using namespace tw;
 using bench::kProjectStart;
 using bench::kSubprojects;
 using bench::kTasks;
+using bench::PrepareInterlockedSchedule;
 using bench::PrepareLargestSchedule;
+
+// The network of the prepared project as arrays, in an order where every
+// predecessor comes first, with each task's percent complete.
+struct PlainNetwork {
+    ScheduleNetwork network;
+    std::vector<int32_t> order;
+    std::vector<int16_t> percent;
+};
+
+PlainNetwork ReadPlainNetwork()
+{
+    PlainNetwork plain{ReadScheduleNetwork(NetworkFields::WithTaskFields), {}, {}};
+    LinkScheduleNetwork(plain.network, LinkSlotLimit());
+    std::vector<int32_t> everyTask(static_cast<size_t>(plain.network.Size()));
+    std::iota(everyTask.begin(), everyTask.end(), 0);
+    plain.order = TopologicalOrder(plain.network, everyTask);
+    for (const NetworkTask& task : plain.network.tasks)
+        plain.percent.push_back(GetPercentComplete(g_StoreFiles, task.record));
+    return plain;
+}
+
+// Each task after its latest predecessor, its end and progress point in working
+// time: no record read or written, no other pass.
+bool PlaceForwardInMemory(PlainNetwork& plain, double referenceDay)
+{
+    ScheduleNetwork& network = plain.network;
+    bool placed = true;
+    for (int32_t i : plain.order) {
+        ScheduleFields& task = network.tasks[static_cast<size_t>(i)].fields;
+        StartCandidate start{task.startDate, task.startSlot, 0};
+        if (network.predecessorBegin[i] < network.predecessorBegin[i + 1]) {
+            start = StartCandidate{g_ProjectStartDate, 0, 0};
+            for (int32_t k = network.predecessorBegin[i]; k < network.predecessorBegin[i + 1]; ++k)
+                ConsiderPredecessor(start, network.tasks[static_cast<size_t>(network.predecessors[k])].fields);
+        }
+        placed = PlaceForward(task, start, plain.percent[static_cast<size_t>(i)], referenceDay) && placed;
+    }
+    return placed;
+}
+
+void RunPlainForwardPass(benchmark::State& state)
+{
+    PlainNetwork plain = ReadPlainNetwork();
+    const double referenceDay = LateReferenceDay();
+    for (auto _ : state) {
+        if (!PlaceForwardInMemory(plain, referenceDay)) state.SkipWithError("a date could not be computed");
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * kSubprojects * kTasks);
+    bench::Finish(state);
+}
 
 void BM_RecalculateLargestProject(benchmark::State& state)
 {
@@ -32,6 +93,30 @@ void BM_RecalculateLargestProject(benchmark::State& state)
     bench::Finish(state, {.spanDays = g_ProjectFinishDate - kProjectStart});
 }
 BENCHMARK(BM_RecalculateLargestProject)->Unit(benchmark::kMillisecond);
+
+void BM_PlainForwardPassLargestProject(benchmark::State& state)
+{
+    PrepareLargestSchedule("plainpass");
+    RunPlainForwardPass(state);
+}
+BENCHMARK(BM_PlainForwardPassLargestProject)->Unit(benchmark::kMillisecond);
+
+void BM_RecalculateInterlockedProject(benchmark::State& state)
+{
+    PrepareInterlockedSchedule("interlocked");
+    for (auto _ : state)
+        if (!RecalculateSchedule(g_CurrentTask)) state.SkipWithError("the schedule failed");
+    state.SetItemsProcessed(state.iterations() * kSubprojects * kTasks);
+    bench::Finish(state, {.spanDays = g_ProjectFinishDate - kProjectStart});
+}
+BENCHMARK(BM_RecalculateInterlockedProject)->Unit(benchmark::kMillisecond);
+
+void BM_PlainForwardPassInterlockedProject(benchmark::State& state)
+{
+    PrepareInterlockedSchedule("plaininterlocked");
+    RunPlainForwardPass(state);
+}
+BENCHMARK(BM_PlainForwardPassInterlockedProject)->Unit(benchmark::kMillisecond);
 
 // The first task's duration alternates between one and two days: every task of
 // every subproject behind it moves on each edit.

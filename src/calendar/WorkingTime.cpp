@@ -97,8 +97,10 @@ bool PlaceByWeeks(double date, int16_t slot, int64_t offset, SlotPoint& point)
 // reach it, or beyond kGrowthReach by the week count; both give what a table
 // rebuilt to end on it would, and an ALAP pass over a long project then does
 // not rebuild the table for every task. Other dates, and a table never built,
-// still rebuild it as they always did.
-constexpr double kGrowthReach = 16 * 1024;
+// still rebuild it as they always did. The reach, some 22 years from the base,
+// holds the dates of any project; a single date further out is counted at once
+// rather than filling a table of decades for it after every calendar change.
+constexpr double kGrowthReach = 8 * 1024;
 
 bool CountsPastTable(double date)
 {

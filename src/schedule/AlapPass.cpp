@@ -60,7 +60,7 @@ bool PlaceAlapTask(ScheduleNetwork& network, int i, bool noSuccessors, double re
         }
         if (!task.fields.IsMilestone() && !OneWorkingSlotBefore(date, slot)) return false;
     }
-    return PlaceBackward(task.fields, date, slot, GetPercentComplete(g_StoreFiles, task.record), referenceDay);
+    return PlaceBackward(task.fields, date, slot, task.percent, referenceDay);
 }
 
 // ASAP tasks and ALAP tasks without predecessors are placed from the start and

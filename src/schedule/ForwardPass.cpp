@@ -64,9 +64,9 @@ void LearnOrder(const ScheduleNetwork& network, const std::vector<int32_t>& orde
 
 void TakeProjectSpan(const ScheduleNetwork& network)
 {
-    for (const NetworkTask& task : network.tasks) {
-        if (task.stored.startDate < g_ProjectStartDate) g_ProjectStartDate = task.stored.startDate;
-        if (task.stored.endDate > g_LatestTaskEnd) g_LatestTaskEnd = task.stored.endDate;
+    for (const StoredTask& task : network.stored) {
+        if (task.fields.startDate < g_ProjectStartDate) g_ProjectStartDate = task.fields.startDate;
+        if (task.fields.endDate > g_LatestTaskEnd) g_LatestTaskEnd = task.fields.endDate;
     }
 }
 
@@ -88,14 +88,24 @@ void RemoveCode(TaskLinksRecord& links, int m)
     links.Slot[kLastPredecessorSlot] = 0;
 }
 
+// The predecessor lists hold one entry per valid code, so a task holds an
+// invalid code exactly when it holds more codes than predecessors.
+bool HasInvalidCode(const ScheduleNetwork& network, size_t i, int slotLimit)
+{
+    int codes = 0;
+    for (int m = kFirstPredecessorSlot; m <= slotLimit; ++m) codes += network.tasks[i].links.Slot[m] != 0;
+    return codes > network.predecessorBegin[i + 1] - network.predecessorBegin[i];
+}
+
 // Removes the invalid codes of one task; the task is logged once, under the
 // subproject its first invalid code pointed into.
-void RemoveInvalidCodes(NetworkTask& task, int slotLimit, std::vector<std::string>& rows)
+void RemoveInvalidCodes(const ScheduleNetwork& network, NetworkTask& task, int slotLimit,
+                        std::vector<std::string>& rows)
 {
     bool logged = false;
     for (int m = kFirstPredecessorSlot; m <= slotLimit;) {
         const int16_t code = task.links.Slot[m];
-        if (code == 0 || LinkedRecord(task.subproject, code) != 0) {
+        if (code == 0 || network.LinkedIndex(task.subproject, code) >= 0) {
             ++m;
             continue;
         }
@@ -110,16 +120,24 @@ void RemoveInvalidCodes(NetworkTask& task, int slotLimit, std::vector<std::strin
 }
 
 // Which tasks had any predecessor code before the removals: a task whose every
-// code was invalid still starts at the project start in this pass.
+// code was invalid still starts at the project start in this pass. The tasks
+// are looked at in the order of the network; only those with an invalid code
+// are then taken in visit order, which is the order of the log. The network is
+// linked first; the removals leave its lists as they are.
 std::vector<char> RemoveInvalidPredecessors(ScheduleNetwork& network, const std::vector<int32_t>& visit, int slotLimit)
 {
-    std::vector<char> hadPredecessors(network.tasks.size(), 0);
-    std::vector<std::string> rows;
-    for (int32_t i : visit) {
-        NetworkTask& task = network.tasks[static_cast<size_t>(i)];
-        hadPredecessors[static_cast<size_t>(i)] = HasPositiveCode(task.links, slotLimit);
-        RemoveInvalidCodes(task, slotLimit, rows);
+    std::vector<char> hadPredecessors(network.tasks.size(), 0), hasInvalid(network.tasks.size(), 0);
+    bool anyInvalid = false;
+    for (size_t i = 0; i < network.tasks.size(); ++i) {
+        hadPredecessors[i] = HasPositiveCode(network.tasks[i].links, slotLimit);
+        hasInvalid[i] = HasInvalidCode(network, i, slotLimit);
+        anyInvalid = anyInvalid || hasInvalid[i];
     }
+    if (!anyInvalid) return hadPredecessors;
+    std::vector<std::string> rows;
+    for (int32_t i : visit)
+        if (hasInvalid[static_cast<size_t>(i)])
+            RemoveInvalidCodes(network, network.tasks[static_cast<size_t>(i)], slotLimit, rows);
     if (!rows.empty()) WritePredecessorLog(rows);
     return hadPredecessors;
 }
@@ -145,16 +163,18 @@ bool PlaceInOrder(ScheduleNetwork& network, const std::vector<int32_t>& order, c
     for (int32_t i : order) {
         NetworkTask& task = network.tasks[static_cast<size_t>(i)];
         const StartCandidate start = StartOf(network, i, hadPredecessors[static_cast<size_t>(i)] != 0);
-        if (!PlaceForward(task.fields, start, GetPercentComplete(g_StoreFiles, task.record), referenceDay))
-            placed = false;
+        if (!PlaceForward(task.fields, start, task.percent, referenceDay)) placed = false;
     }
     return placed;
 }
 
+// An order as long as the network holds every task once.
 void MarkPlaced(ScheduleNetwork& network, const std::vector<int32_t>& order)
 {
-    for (NetworkTask& task : network.tasks) task.links.Slot[kMarkSlot] = 0;
-    for (int32_t i : order) network.tasks[static_cast<size_t>(i)].links.Slot[kMarkSlot] = -1;
+    const bool everyTask = order.size() == network.tasks.size();
+    for (NetworkTask& task : network.tasks) task.links.Slot[kMarkSlot] = everyTask ? -1 : 0;
+    if (!everyTask)
+        for (int32_t i : order) network.tasks[static_cast<size_t>(i)].links.Slot[kMarkSlot] = -1;
 }
 
 }  // namespace
@@ -171,9 +191,10 @@ bool CalculateSchedule()
     ScheduleNetwork network = ReadScheduleNetwork(NetworkFields::WithTaskFields);
     TakeProjectSpan(network);
     const std::vector<int32_t> visit = VisitOrder(network);
+    // The lists hold the valid codes in slot order, which removing the invalid ones keeps.
+    LinkScheduleNetwork(network, slotLimit);
     const std::vector<char> hadPredecessors = RemoveInvalidPredecessors(network, visit, slotLimit);
     GiveBackStartsBeforeLevelling(network, slotLimit);
-    LinkScheduleNetwork(network, slotLimit);
     const std::vector<int32_t> order = TopologicalOrder(network, visit);
     const bool placed = PlaceInOrder(network, order, hadPredecessors);
     NoteLevelledStarts(network);

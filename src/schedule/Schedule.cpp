@@ -9,6 +9,7 @@
 #include "schedule/LinkRepair.h"
 #include "schedule/LevelledStarts.h"
 #include "schedule/ResourceLevelling.h"
+#include "schedule/ScheduleNetwork.h"
 #include "schedule/TaskLinks.h"
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"
@@ -32,6 +33,7 @@ void ReportLinkLoop()
 void ResetScheduleState()
 {
     ResetForwardPassState();
+    ForgetPercentComplete();
     ResetAlapPassState();
     ResetLinkManagerState();
     ResetLinkRepairState();

@@ -7,6 +7,8 @@
 
 namespace tw {
 
+PercentCompleteCache g_PercentCompleteCache;
+
 namespace {
 
 // Where the scheduling fields lie in a TaskRecord (see its layout in Records.cpp).
@@ -31,18 +33,83 @@ void EncodeDates(const ScheduleFields& fields, uint8_t* out)
     WriteInt16(out + 28, fields.progressSlot);
 }
 
-void AddTasksOfSubproject(ScheduleNetwork& network, int subproject, NetworkFields what)
+// The percent complete of records 1..lastRecord, read afresh only when the
+// assignment file changed (or was closed) since they were kept.
+const std::vector<int16_t>& PercentCompleteUpTo(long lastRecord)
 {
-    for (int t = 1; t <= SubprojectTaskCount(subproject); ++t) {
-        NetworkTask task;
-        task.record = StoreRecord(subproject, t);
-        task.subproject = static_cast<int16_t>(subproject);
-        task.links = task.storedLinks = GetLinks(g_StoreFiles, task.record);
-        if (what == NetworkFields::WithTaskFields)
-            task.fields = task.stored = ReadScheduleFields(g_StoreFiles, task.record);
-        network.indexOfRecord[static_cast<size_t>(task.record)] = network.Size();
-        network.tasks.push_back(task);
+    PercentCompleteCache& kept = g_PercentCompleteCache;
+    const RecordFile& file = g_StoreFiles.resources;
+    const bool current = file.IsOpen() && kept.generation == file.Generation() &&
+                         static_cast<long>(kept.byRecord.size()) > lastRecord;
+    if (current) return kept.byRecord;
+    kept.byRecord.assign(static_cast<size_t>(lastRecord) + 1, 0);
+    for (long n = 1; n <= lastRecord; ++n) kept.byRecord[static_cast<size_t>(n)] = GetPercentComplete(g_StoreFiles, n);
+    kept.generation = file.IsOpen() ? file.Generation() : 0;
+    return kept.byRecord;
+}
+
+ScheduleFields DecodeScheduleFields(const uint8_t* in)
+{
+    ScheduleFields f;
+    f.startDate = ReadDate(in + 0);
+    f.startSlot = ReadInt16(in + 8);
+    f.endDate = ReadDate(in + 10);
+    f.endSlot = ReadInt16(in + 18);
+    f.progressDate = ReadDate(in + 20);
+    f.progressSlot = ReadInt16(in + 28);
+    f.durationDays = ReadInt16(in + 30);
+    f.durationSlots = ReadInt16(in + 32);
+    f.critical = ReadInt16(in + 34);
+    f.important = ReadInt16(in + 36);
+    f.asap = ReadInt16(in + 38);
+    f.late = ReadInt16(in + 40);
+    return f;
+}
+
+// The records of one subproject, read with one copy per file rather than one per field.
+struct SubprojectRecords {
+    std::vector<uint8_t> links;
+    std::vector<uint8_t> tasks;
+};
+
+// Each task is built in its place in the list: a task copied in whole costs more
+// than reading its fields. Without percents (a network of links only) the
+// scheduling fields are not read either.
+void AddTasksOfSubproject(ScheduleNetwork& network, int subproject, const std::vector<int16_t>* percents,
+                          SubprojectRecords& records)
+{
+    const int count = SubprojectTaskCount(subproject);
+    const long first = StoreRecord(subproject, 1);
+    records.links.resize(static_cast<size_t>(count) * TaskLinksRecord::kLength);
+    g_StoreFiles.links.ReadRecords(first, count, records.links.data());
+    if (percents) {
+        records.tasks.resize(static_cast<size_t>(count) * TaskRecord::kLength);
+        g_StoreFiles.tasks.ReadRecords(first, count, records.tasks.data());
     }
+    for (int t = 0; t < count; ++t) {
+        const long record = first + t;
+        network.indexOfRecord[static_cast<size_t>(record)] = network.Size();
+        NetworkTask& task = network.tasks.emplace_back();
+        StoredTask& stored = network.stored.emplace_back();
+        task.record = record;
+        task.subproject = static_cast<int16_t>(subproject);
+        task.links = TaskLinksRecord::Decode(records.links.data() + static_cast<size_t>(t) * TaskLinksRecord::kLength);
+        stored.links = task.links;
+        if (percents) {
+            task.fields =
+                DecodeScheduleFields(records.tasks.data() + static_cast<size_t>(t) * TaskRecord::kLength + kFieldsOffset);
+            stored.fields = task.fields;
+            task.percent = (*percents)[static_cast<size_t>(record)];
+        }
+    }
+}
+
+// Slot by slot: a library comparison of eight numbers costs a call.
+bool SameSlots(const TaskLinksRecord& a, const TaskLinksRecord& b)
+{
+    bool same = true;
+    for (size_t m = 0; m < a.Slot.size(); ++m) same = same && a.Slot[m] == b.Slot[m];
+    return same;
 }
 
 // Compressed lists: begin[i] .. begin[i + 1] index the entries of task i.
@@ -65,20 +132,7 @@ ScheduleFields ReadScheduleFields(const WorkFileSet& set, long record)
 {
     uint8_t in[kFieldsLength];
     set.tasks.ReadField(record, kFieldsOffset, kFieldsLength, in);
-    ScheduleFields f;
-    f.startDate = ReadDate(in + 0);
-    f.startSlot = ReadInt16(in + 8);
-    f.endDate = ReadDate(in + 10);
-    f.endSlot = ReadInt16(in + 18);
-    f.progressDate = ReadDate(in + 20);
-    f.progressSlot = ReadInt16(in + 28);
-    f.durationDays = ReadInt16(in + 30);
-    f.durationSlots = ReadInt16(in + 32);
-    f.critical = ReadInt16(in + 34);
-    f.important = ReadInt16(in + 36);
-    f.asap = ReadInt16(in + 38);
-    f.late = ReadInt16(in + 40);
-    return f;
+    return DecodeScheduleFields(in);
 }
 
 void WriteScheduleFields(WorkFileSet& set, long record, const ScheduleFields& fields, const ScheduleFields& before)
@@ -95,10 +149,21 @@ void WriteScheduleFields(WorkFileSet& set, long record, const ScheduleFields& fi
     }
 }
 
+void ForgetPercentComplete() { g_PercentCompleteCache = PercentCompleteCache{}; }
+
 int ScheduleNetwork::IndexOf(long record) const
 {
     return record >= 0 && record < static_cast<long>(indexOfRecord.size()) ? indexOfRecord[static_cast<size_t>(record)]
                                                                             : -1;
+}
+
+// The network holds exactly the records LinkedRecord accepts: a local code names
+// a record of the owner's block, which is listed when within its task count; an
+// interlock names its record directly, listed when its subproject and task exist.
+int ScheduleNetwork::LinkedIndex(int ownerSubproject, int16_t code) const
+{
+    if (code <= 0) return -1;
+    return IndexOf(code < kFirstInterlockCode ? StoreRecord(ownerSubproject, code) : code - kStoreBlock);
 }
 
 ScheduleNetwork ReadScheduleNetwork(NetworkFields what)
@@ -110,7 +175,11 @@ ScheduleNetwork ReadScheduleNetwork(NetworkFields what)
     size_t total = 0;
     for (int s = 1; s <= g_SubprojectCount; ++s) total += static_cast<size_t>(SubprojectTaskCount(s));
     network.tasks.reserve(total);
-    for (int s = 1; s <= g_SubprojectCount; ++s) AddTasksOfSubproject(network, s, what);
+    network.stored.reserve(total);
+    const std::vector<int16_t>* percents =
+        what == NetworkFields::WithTaskFields ? &PercentCompleteUpTo(lastRecord) : nullptr;
+    SubprojectRecords records;
+    for (int s = 1; s <= g_SubprojectCount; ++s) AddTasksOfSubproject(network, s, percents, records);
     return network;
 }
 
@@ -119,10 +188,11 @@ void LinkScheduleNetwork(ScheduleNetwork& network, int slotLimit)
     const int n = network.Size();
     network.predecessorBegin.assign(static_cast<size_t>(n) + 1, 0);
     network.predecessors.clear();
+    network.predecessors.reserve(static_cast<size_t>(n) * static_cast<size_t>(slotLimit));
     for (int i = 0; i < n; ++i) {
         const NetworkTask& task = network.tasks[static_cast<size_t>(i)];
         for (int m = kFirstPredecessorSlot; m <= slotLimit; ++m) {
-            const int index = network.IndexOf(LinkedRecord(task.subproject, task.links.Slot[m]));
+            const int index = network.LinkedIndex(task.subproject, task.links.Slot[m]);
             if (index >= 0) network.predecessors.push_back(index);
         }
         network.predecessorBegin[static_cast<size_t>(i) + 1] = static_cast<int32_t>(network.predecessors.size());
@@ -150,14 +220,16 @@ std::vector<int32_t> TopologicalOrder(const ScheduleNetwork& network, const std:
 
 void WriteScheduleChanges(ScheduleNetwork& network)
 {
-    for (NetworkTask& task : network.tasks) {
-        if (task.links.Slot != task.storedLinks.Slot) {
+    for (size_t i = 0; i < network.tasks.size(); ++i) {
+        const NetworkTask& task = network.tasks[i];
+        StoredTask& stored = network.stored[i];
+        if (!SameSlots(task.links, stored.links)) {
             PutLinks(g_StoreFiles, task.record, task.links);
-            task.storedLinks = task.links;
+            stored.links = task.links;
         }
-        if (!(task.fields == task.stored)) {
-            WriteScheduleFields(g_StoreFiles, task.record, task.fields, task.stored);
-            task.stored = task.fields;
+        if (!(task.fields == stored.fields)) {
+            WriteScheduleFields(g_StoreFiles, task.record, task.fields, stored.fields);
+            stored.fields = task.fields;
         }
     }
 }

@@ -5,6 +5,10 @@
 // lists are rebuilt by LinkScheduleNetwork, never patched.
 // Entry points: ReadScheduleNetwork, LinkScheduleNetwork, TopologicalOrder,
 // WriteScheduleChanges, ReadScheduleFields.
+//
+// The percent complete is the one field the passes read from the large
+// assignment record: read afresh it costs a page of that file per task, so it is
+// kept, stamped with the file's generation, while the file is unchanged.
 #pragma once
 
 #include "store/Records.h"
@@ -15,13 +19,14 @@
 
 namespace tw {
 
-// The scheduling fields of a TaskRecord (bytes 81..122 of its layout).
+// The scheduling fields of a TaskRecord (bytes 81..122 of its layout); the
+// dates come first, so that the struct holds no padding.
 struct ScheduleFields {
     double startDate = 0;
-    int16_t startSlot = 0;
     double endDate = 0;
-    int16_t endSlot = 0;
     double progressDate = 0;
+    int16_t startSlot = 0;
+    int16_t endSlot = 0;
     int16_t progressSlot = 0;
     int16_t durationDays = 0;
     int16_t durationSlots = 0;
@@ -39,17 +44,35 @@ ScheduleFields ReadScheduleFields(const WorkFileSet& set, long record);
 // from `before`; the other fields are never written.
 void WriteScheduleFields(WorkFileSet& set, long record, const ScheduleFields& fields, const ScheduleFields& before);
 
+// Percent complete of store records 1..byRecord.size() - 1 as the assignment
+// file held them at `generation` (0: nothing kept).
+struct PercentCompleteCache {
+    uint64_t generation = 0;
+    std::vector<int16_t> byRecord;
+};
+extern PercentCompleteCache g_PercentCompleteCache;
+void ForgetPercentComplete();
+
+// What the passes work on, as they leave it.
 struct NetworkTask {
     long record = 0;              // project-store record
     int16_t subproject = 0;
-    TaskLinksRecord links;        // as the pass leaves them
-    TaskLinksRecord storedLinks;  // as read
-    ScheduleFields fields;        // as the pass leaves them
-    ScheduleFields stored;        // as read
+    int16_t percent = 0;          // percent complete (read with the scheduling fields)
+    TaskLinksRecord links;
+    ScheduleFields fields;
 };
 
+// The same as the store holds it: as read, or as last written.
+struct StoredTask {
+    TaskLinksRecord links;
+    ScheduleFields fields;
+};
+
+// The stored copies are kept apart from the tasks: only reading and writing look
+// at them, and the tasks every pass walks stay small enough to be walked fast.
 struct ScheduleNetwork {
     std::vector<NetworkTask> tasks;            // subproject ascending, then task number
+    std::vector<StoredTask> stored;            // per task
     std::vector<int32_t> indexOfRecord;        // store record -> index in tasks, -1 for none
     std::vector<int32_t> predecessorBegin;     // predecessors of i: predecessors[begin[i] .. begin[i + 1])
     std::vector<int32_t> predecessors;         // task indices, in slot order, one per valid link
@@ -58,9 +81,13 @@ struct ScheduleNetwork {
 
     int Size() const { return static_cast<int>(tasks.size()); }
     int IndexOf(long record) const;
+    // The task a link code of a task of ownerSubproject names, -1 when the code
+    // is empty or invalid: the index of LinkedRecord(ownerSubproject, code).
+    int LinkedIndex(int ownerSubproject, int16_t code) const;
 };
 
-// Every existing task with its link record; with fields, also its scheduling fields.
+// Every existing task with its link record; with fields, also its scheduling
+// fields and percent complete.
 enum class NetworkFields { LinksOnly, WithTaskFields };
 ScheduleNetwork ReadScheduleNetwork(NetworkFields what);
 // Builds both lists from the valid codes of slots 1..slotLimit.

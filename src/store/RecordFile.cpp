@@ -415,6 +415,17 @@ void RecordFile::ReadField(long n, int offset, int length, uint8_t* out) const
     CopyOut(static_cast<size_t>(n - 1) * recordLength_ + offset, static_cast<size_t>(length), out);
 }
 
+void RecordFile::ReadRecords(long first, long count, uint8_t* out) const
+{
+    if (count <= 0) return;
+    const size_t length = static_cast<size_t>(count) * recordLength_;
+    if (first < 1 || fd_ < 0) {
+        std::memset(out, 0, length);   // no such records: zeros
+        return;
+    }
+    CopyOut(static_cast<size_t>(first - 1) * recordLength_, length, out);
+}
+
 bool RecordFile::WriteField(long n, int offset, int length, const uint8_t* in)
 {
     if (n < 1 || fd_ < 0) return false;

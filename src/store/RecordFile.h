@@ -65,6 +65,8 @@ public:
     // Bytes of record n from offset, length bytes; zero past the end.
     void ReadField(long n, int offset, int length, uint8_t* out) const;
     bool WriteField(long n, int offset, int length, const uint8_t* in);
+    // Records first .. first + count - 1 in one copy (count * RecordLength bytes); zeros past the end.
+    void ReadRecords(long first, long count, uint8_t* out) const;
     // Copies `count` whole records of `from` (same record length), from record
     // fromFirst on, over the records of this file from toFirst on. False when
     // this file cannot grow: nothing is written then.

@@ -5,8 +5,6 @@
 
 namespace tw {
 
-int16_t ReadInt16(const uint8_t* p) { return static_cast<int16_t>(p[0] | (p[1] << 8)); }
-
 int32_t ReadInt32(const uint8_t* p)
 {
     return static_cast<int32_t>(static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
@@ -18,15 +16,6 @@ float ReadSingle(const uint8_t* p)
     uint32_t bits = static_cast<uint32_t>(ReadInt32(p));
     float v;
     std::memcpy(&v, &bits, 4);
-    return v;
-}
-
-double ReadDate(const uint8_t* p)
-{
-    uint64_t bits = 0;
-    for (int i = 7; i >= 0; --i) bits = (bits << 8) | p[i];
-    double v;
-    std::memcpy(&v, &bits, 8);
     return v;
 }
 

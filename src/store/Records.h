@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <string>
 
@@ -137,10 +138,16 @@ constexpr size_t kRowLabelWidth = 60;
 constexpr size_t kResourceNameWidth = 30;
 
 // Little-endian field access shared by the record codecs and single-field readers.
-int16_t ReadInt16(const uint8_t* p);
+// The two the schedule passes decode for every task are inline.
+inline int16_t ReadInt16(const uint8_t* p) { return static_cast<int16_t>(p[0] | (p[1] << 8)); }
 int32_t ReadInt32(const uint8_t* p);
 float ReadSingle(const uint8_t* p);
-double ReadDate(const uint8_t* p);
+inline double ReadDate(const uint8_t* p)
+{
+    uint64_t bits = 0;
+    for (int i = 7; i >= 0; --i) bits = (bits << 8) | p[i];
+    return std::bit_cast<double>(bits);
+}
 void WriteInt16(uint8_t* p, int16_t v);
 void WriteInt32(uint8_t* p, int32_t v);
 void WriteSingle(uint8_t* p, float v);

@@ -155,6 +155,36 @@ TEST_F(WorkingTimeTest, TableMovesAsItAlwaysHas)
     EXPECT_EQ(g_WorkTableBaseDate, base + 5000.5 - 1023) << "an end within a day rebuilds the table backwards";
 }
 
+// An end past the table grows it when it lies within some 22 years of the
+// table's base; one further out is counted over weeks and leaves the table as
+// it was. Both give the day-by-day answer.
+TEST_F(WorkingTimeTest, FarEndGrowsTheTableOnlyWithinReach)
+{
+    ShapeMixedCalendar();
+    const double base = g_WorkTableBaseDate;
+    const long span = static_cast<long>(20 * g_StdDaySlots) + 3;
+    const struct {
+        const char* name;
+        double end;
+        bool grows;
+    } cases[] = {
+        {"WithinReach", base + 8000, true},
+        {"BeyondReach", base + 8300, false},
+        {"DecadesOut", base + 16000, false},
+    };
+    for (const auto& c : cases) {
+        RebuildWorkTable();
+        const size_t entries = g_CumulativeWork.size();
+        const double day = NextDayWithWork(c.end, 0);
+        const Point start = Subtract(day, 2, 20, 3);
+        const Point walked = WalkSlots(day, 2, -(span - 1));
+        EXPECT_EQ(walked.day, start.day) << c.name;
+        EXPECT_EQ(walked.slot, start.slot) << c.name;
+        EXPECT_EQ(c.grows, g_CumulativeWork.size() > entries) << c.name;
+        EXPECT_EQ(base, g_WorkTableBaseDate) << c.name;
+    }
+}
+
 // Where the table holds the answer, the week count gives the same one: the table
 // is emptied so that every call counts over weeks.
 TEST_F(WorkingTimeTest, WeekCountAgreesWithTheTable)

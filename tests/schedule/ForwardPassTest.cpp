@@ -178,6 +178,22 @@ TEST_F(ForwardPassTest, ProgressPointAndLateFollowThePercentComplete)
     }
 }
 
+// The percents complete are kept between passes while the assignment file is
+// unchanged; a percent typed in between, or a store opened afresh, is read.
+TEST_F(ForwardPassTest, PercentChangedBetweenPassesMovesTheProgressPoint)
+{
+    AddTask(1, test::Task(2));
+    ASSERT_TRUE(Recalculate());
+    EXPECT_EQ(At(0, 0), (Point{Fields(1, 1).progressDate, Fields(1, 1).progressSlot}));
+    PutPercentComplete(g_StoreFiles, StoreRecord(1, 1), 50);
+    ASSERT_TRUE(Recalculate());
+    EXPECT_EQ(At(0, 31), (Point{Fields(1, 1).progressDate, Fields(1, 1).progressSlot}));
+    ASSERT_TRUE(OpenProjectWorkFiles());
+    PutPercentComplete(g_StoreFiles, StoreRecord(1, 1), 100);
+    ASSERT_TRUE(Recalculate());
+    EXPECT_EQ(At(1, 31), (Point{Fields(1, 1).progressDate, Fields(1, 1).progressSlot}));
+}
+
 TEST_F(ForwardPassTest, EarlierStartLowersTheProjectStartAndIsKept)
 {
     AddTask(1, test::Task(1).StartingAt(At(-7, 3)));

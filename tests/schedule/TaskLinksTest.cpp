@@ -42,7 +42,12 @@ TEST_F(TaskLinksTest, CodeNamesARecordOnlyWhenItsTaskExists)
         {"InterlockBeyondTheSubprojectCount", 1, static_cast<int16_t>(200 + StoreRecord(4, 1)), 0},
         {"InterlockBeyondTheStore", 1, 30000, 0},
     };
-    for (const Case& c : cases) EXPECT_EQ(c.record, LinkedRecord(c.owner, c.code)) << c.name;
+    // The passes resolve codes through the network's index: the same task or none.
+    const ScheduleNetwork network = ReadScheduleNetwork(NetworkFields::LinksOnly);
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.record, LinkedRecord(c.owner, c.code)) << c.name;
+        EXPECT_EQ(c.record == 0 ? -1 : network.IndexOf(c.record), network.LinkedIndex(c.owner, c.code)) << c.name;
+    }
 }
 
 TEST_F(TaskLinksTest, CodeForARecordIsLocalOnlyWithinTheOwnersSubproject)
