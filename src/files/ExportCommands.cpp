@@ -10,6 +10,7 @@
 #include "exchange/MpxExport.h"
 #include "exchange/OutlineText.h"
 #include "files/FileCommands.h"
+#include "mainwindow/MainControls.h"
 #include "planning/OutlineNumbering.h"
 #include "platform/Forms.h"
 #include "platform/Services.h"
@@ -39,7 +40,7 @@ constexpr ExportCommand kMsProjectCsv{ExportMSProjectCsv, ".csv", "MS-project Sp
 constexpr ExportCommand kOutlineText{ExportOutlineText, ".qmx", "Outline Text (.qmx)|*.QMX", false, Outcome::Plain};
 constexpr ExportCommand kMpx{ExportMpx, ".mpx", "Microsoft Project MPX (.mpx)|*.mpx", true, Outcome::Mpx};
 
-constexpr const char* kExportedWindows[] = {"F_Main1", "F_Timeline2"};
+constexpr const char* kExportedWindows[] = {kMainForm, "F_Timeline2"};
 
 struct AnnounceState {
     std::string caption, text;

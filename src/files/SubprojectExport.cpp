@@ -4,6 +4,7 @@
 #include "app/Values.h"
 #include "files/ExportControls.h"
 #include "files/FileCommands.h"
+#include "files/Interlocks.h"
 #include "files/ProjectFileAppend.h"
 #include "files/ProjectOpening.h"
 #include "mainwindow/ScrollPanels.h"
@@ -172,6 +173,7 @@ void ReadBackExport(const OpenProjectState& before)
     }
     g_ProjectDirty = 0;
     g_OpenFileStamp = FileStampOf(path);
+    ClearInterlockSource();   // its subproject number names another subproject now, or none
     ShowReadProject();
 }
 
@@ -196,6 +198,7 @@ void ReadBackDeletion(const OpenProjectState& before)
     }
     // The project's own file still holds every subproject until it is saved.
     g_ProjectDirty = -1;
+    ClearInterlockSource();   // the subprojects after a deleted one have moved up a number
     ShowReadProject();
 }
 

@@ -6,6 +6,7 @@
 #include "exchange/ExchangeFixture.h"
 #include "exchange/MpxExport.h"
 #include "files/FileCommands.h"
+#include "mainwindow/MainControls.h"
 
 namespace tw::test {
 namespace {
@@ -104,6 +105,32 @@ TEST_F(ExportTest, CommandsAskForAFileAndReport)
         }
         EXPECT_FALSE(Form("F_Announce").visible);
     }
+}
+
+// The windows shown are disabled while the file is written, so no click lands
+// in a half-exported project, and enabled again afterwards.
+class WindowWatchingServices : public FakeServices {
+public:
+    void Yield() override
+    {
+        FakeServices::Yield();
+        if (Form(kMainForm).visible) mainEnabledAtYield.push_back(Form(kMainForm).enabled);
+    }
+    std::vector<bool> mainEnabledAtYield;
+};
+
+TEST_F(ExportTest, TheShownMainWindowIsDisabledWhileTheFileIsWritten)
+{
+    WindowWatchingServices watching;
+    watching.fileAnswers = {Path("plan.mpx")};
+    InstallServices(&watching);
+    Form(kMainForm).visible = true;
+    Form(kMainForm).enabled = true;
+    ExportMpxDialog();
+    InstallServices(services);
+    ASSERT_FALSE(watching.mainEnabledAtYield.empty());
+    EXPECT_FALSE(watching.mainEnabledAtYield.front());
+    EXPECT_TRUE(Form(kMainForm).enabled);
 }
 
 TEST_F(ExportTest, AFolderThatCannotBeWrittenIsReported)

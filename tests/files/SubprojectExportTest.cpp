@@ -5,6 +5,7 @@
 #include "costs/ResourceList.h"
 #include "files/ExportControls.h"
 #include "files/FileCommands.h"
+#include "files/Interlocks.h"
 #include "files/WindowHandOver.h"
 #include "projectlist/SummaryControls.h"
 #include "platform/Events.h"
@@ -220,6 +221,23 @@ TEST_F(SubprojectExportTest, DeletionRenumbersInterlocksAsTheFileWrittenHoldsThe
     EXPECT_EQ(WrittenLinks("xtdel.prm", 2, 1), StoredLinks(2, 1));
     EXPECT_EQ(WrittenLinks("xtdel.prm", 2, 3), StoredLinks(2, 3));
     EXPECT_TRUE(AllSubprojectsWrittenNext());
+}
+
+// A source chosen before names a subproject by its number, which a deletion
+// or an export gives to another subproject or to none.
+TEST_F(SubprojectExportTest, DeletionAndExportForgetTheInterlockSource)
+{
+    for (bool exporting : {false, true}) {
+        BuildHouse(3);
+        g_InterlockSourceSubproject = 3;   // task 2 of subproject 3, chosen as the source
+        g_InterlockSourceTask = 2;
+        if (exporting) ExportSubprojectsDialog();
+        else DeleteSubprojectsDialog();
+        Tick({exporting ? 1 : 2});
+        Continue({}, {"part.prm"});
+        EXPECT_EQ(0, g_InterlockSourceTask) << (exporting ? "export" : "deletion");
+        EXPECT_EQ(0, g_InterlockSourceSubproject) << (exporting ? "export" : "deletion");
+    }
 }
 
 // The project's own file still holds all three subprojects: Exit must ask.
