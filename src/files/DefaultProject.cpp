@@ -144,22 +144,18 @@ void PlaceDialogsAndSelection()
 
 // The open project's name, file and resource count, kept across a new subproject.
 struct OpenProjectIdentity {
-    std::string projectName, folder, fileName, extension, status;
+    ProjectIdentity identity;
     int16_t resourceCount = 0;
 };
 
 OpenProjectIdentity RememberOpenProject()
 {
-    return OpenProjectIdentity{g_ProjectName, g_ProjectDir, g_FileName, g_FileExt, g_FileStatus, g_ResourceCount};
+    return OpenProjectIdentity{CurrentIdentity(), g_ResourceCount};
 }
 
 void RestoreOpenProject(const OpenProjectIdentity& kept)
 {
-    g_ProjectName = kept.projectName;
-    g_ProjectDir = kept.folder;
-    g_FileName = kept.fileName;
-    g_FileExt = kept.extension;
-    g_FileStatus = kept.status;
+    SetIdentity(kept.identity);
     g_ResourceCount = kept.resourceCount;
 }
 

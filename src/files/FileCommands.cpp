@@ -54,21 +54,6 @@ constexpr const char* kDefaultProjectName = "new_proj";
 constexpr const char* kDefaultTaskName = "First Task";   // as New leaves the project's one task
 constexpr const char* kDeletionFileName = "xtdel";        // the chosen subprojects, for their deletion
 
-struct ProjectIdentity {
-    std::string folder, fileName, projectName, extension, status;
-};
-
-ProjectIdentity CurrentIdentity() { return {g_ProjectDir, g_FileName, g_ProjectName, g_FileExt, g_FileStatus}; }
-
-void SetIdentity(const ProjectIdentity& identity)
-{
-    g_ProjectDir = identity.folder;
-    g_FileName = identity.fileName;
-    g_ProjectName = identity.projectName;
-    g_FileExt = identity.extension;
-    g_FileStatus = identity.status;
-}
-
 // The open project's file and its in-use mark, put back after a refused command.
 struct OpenFileState {
     ProjectIdentity identity = CurrentIdentity();

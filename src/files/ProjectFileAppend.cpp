@@ -61,17 +61,12 @@ constexpr const char* kNoSubprojectsText = "This Project Cannot Be Imported.\r\n
 // The open project's name and file, which the reader borrows for the chosen
 // file (its companion resource list is found through them).
 struct OpenIdentity {
-    std::string folder = g_ProjectDir, fileName = g_FileName, projectName = g_ProjectName;
-    std::string extension = g_FileExt, status = g_FileStatus;
+    ProjectIdentity identity = CurrentIdentity();
     int16_t mark = g_FileInUseMarked;
 
     ~OpenIdentity()
     {
-        g_ProjectDir = folder;
-        g_FileName = fileName;
-        g_ProjectName = projectName;
-        g_FileExt = extension;
-        g_FileStatus = status;
+        SetIdentity(identity);
         g_FileInUseMarked = mark;
     }
 };

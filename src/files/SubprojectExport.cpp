@@ -135,19 +135,14 @@ void FlagWrittenSubprojects(const std::vector<bool>& ticked, bool exporting)
 
 // The open project as it stood before Save As gave it the written file's name.
 struct OpenProjectState {
-    std::string folder = g_ProjectDir, fileName = g_FileName, projectName = g_ProjectName;
-    std::string extension = g_FileExt, status = g_FileStatus;
+    ProjectIdentity identity = CurrentIdentity();
     int16_t mark = g_FileInUseMarked, dirty = g_ProjectDirty;
     std::optional<FileStampRecord> stamp = g_OpenFileStamp;
 };
 
 void RestoreOpenProject(const OpenProjectState& state)
 {
-    g_ProjectDir = state.folder;
-    g_FileName = state.fileName;
-    g_ProjectName = state.projectName;
-    g_FileExt = state.extension;
-    g_FileStatus = state.status;
+    SetIdentity(state.identity);
     g_ProjectDirty = state.dirty;
     MarkOpenFile(state.mark);
     // Save As rewrote only the mark of this file: what it holds is still what was opened.

@@ -124,7 +124,7 @@ void CloseGapsInPositions()
 
 // The open project's file and the lists, which the round trip must not change.
 struct KeptState {
-    std::string dir, fileName, projectName, extension;
+    ProjectIdentity identity;
     int16_t indicateFileInUse = 0;
     std::vector<ResourceRecord> resources, expenditures;
     int16_t resourceCount = 0, expenditureCount = 0;
@@ -132,16 +132,13 @@ struct KeptState {
 
 KeptState KeepState()
 {
-    return {g_ProjectDir, g_FileName, g_ProjectName, g_FileExt, g_IndicateFileInUse,
+    return {CurrentIdentity(), g_IndicateFileInUse,
             g_Resources, g_CommonExpenditures, g_ResourceCount, g_ExpenditureCount};
 }
 
 void RestoreState(const KeptState& kept)
 {
-    g_ProjectDir = kept.dir;
-    g_FileName = kept.fileName;
-    g_ProjectName = kept.projectName;
-    g_FileExt = kept.extension;
+    SetIdentity(kept.identity);
     g_IndicateFileInUse = kept.indicateFileInUse;
     g_Resources = kept.resources;
     g_CommonExpenditures = kept.expenditures;

@@ -65,14 +65,8 @@ FormState& Window() { return Form(kTemplateForm); }
 
 // The open project's name and place, put back after an export or import.
 struct OpenFileIdentity {
-    std::string dir = g_ProjectDir, file = g_FileName, ext = g_FileExt, name = g_ProjectName;
-    void Restore() const
-    {
-        g_ProjectDir = dir;
-        g_FileName = file;
-        g_FileExt = ext;
-        g_ProjectName = name;
-    }
+    ProjectIdentity identity = CurrentIdentity();
+    void Restore() const { SetIdentity(identity); }
 };
 
 // The picker shows the date; the text the program set is no choice of the user.

@@ -183,4 +183,15 @@ void RebuildProjectOrderIndex()
     }
 }
 
+ProjectIdentity CurrentIdentity() { return {g_ProjectDir, g_FileName, g_ProjectName, g_FileExt, g_FileStatus}; }
+
+void SetIdentity(const ProjectIdentity& identity)
+{
+    g_ProjectDir = identity.folder;
+    g_FileName = identity.fileName;
+    g_ProjectName = identity.projectName;
+    g_FileExt = identity.extension;
+    g_FileStatus = identity.status;
+}
+
 }  // namespace tw

@@ -77,6 +77,14 @@ extern std::string g_FileName;           // name of the open project file
 extern std::string g_FileExt;
 extern std::string g_FileStatus;
 
+// The open project's file identity, which commands that borrow it for another
+// file keep and put back.
+struct ProjectIdentity {
+    std::string folder, fileName, projectName, extension, status;
+};
+ProjectIdentity CurrentIdentity();
+void SetIdentity(const ProjectIdentity& identity);
+
 // ---- main-window geometry (twips) ----
 extern int g_MainHeight, g_MainWidth, g_MainTop, g_MainLeft;
 extern int16_t g_DisplaySizeClass;       // 1..7
