@@ -1,5 +1,6 @@
 #include "files/SubprojectExport.h"
 
+#include "app/InfoWindowControls.h"
 #include "app/Translation.h"
 #include "app/Values.h"
 #include "files/ExportControls.h"
@@ -30,7 +31,6 @@ namespace {
 
 constexpr const char* kMainForm = "F_MAIN1";
 constexpr const char* kTimelineForm = "F_Timeline2";
-constexpr const char* kAnnounce = "F_Announce";
 constexpr const char* kProjectWindows[] = {kMainForm, kTimelineForm};
 
 constexpr DesignedControl kDesign[] = {
@@ -216,10 +216,10 @@ void WriteAndReadBack(const std::vector<bool>& ticked, bool exporting)
 
 void HideProgressWindow()
 {
-    FormState& box = Form(kAnnounce);
+    FormState& box = Form(kAnnounceForm);
     box.caption.clear();
-    box["Label1"].caption.clear();
-    box["Label1"].visible = false;
+    box[kAnnounceText].caption.clear();
+    box[kAnnounceText].visible = false;
     box.visible = false;
     CurrentServices().Yield();
 }
