@@ -269,14 +269,16 @@ void F_MAIN1::AddMenus()
 
 F_MAIN1::~F_MAIN1() { CurrentServices().SetHook("F_MAIN1.m1_Popup1", nullptr); }
 
-// Left to right; what lies under something else is added first.
+// Left to right; what lies under something else is added first. TOP and the
+// picture buttons take no focus, as a toolbar's: the grid or chart keeps the keys.
 void F_MAIN1::AddToolbarControls(QWidget* toolbar)
 {
-    BoldButton(AddControl("PB1(0)", new QPushButton(toolbar)));
+    BoldButton(AddControl("PB1(0)", new QPushButton(toolbar)))->setFocusPolicy(Qt::NoFocus);
     for (const char* name : kBackingButtons) AddControl(name, new QPushButton(toolbar))->setFocusPolicy(Qt::NoFocus);
     for (const ToolbarPicture& picture : kPictureButtons) {
         auto* button = AddControl(picture.control, new QPushButton(toolbar));
         button->setIcon(ToolbarIcon(picture.meaning));
+        button->setFocusPolicy(Qt::NoFocus);
     }
     for (const ToolbarPicture& shadow : kIconShadows)
         AddControl(shadow.control, new IconShadow(ToolbarIcon(shadow.meaning), toolbar));
