@@ -6,6 +6,7 @@
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace tw {
@@ -43,14 +44,21 @@ std::vector<ResourceRecord>& ListOf(EntryKind kind)
 int16_t& CountOf(EntryKind kind) { return kind == EntryKind::Resource ? g_ResourceCount : g_ExpenditureCount; }
 int MaxOf(EntryKind kind) { return kind == EntryKind::Resource ? g_MaxResources : g_MaxExpenditures; }
 
-// The first list entry 1..count whose key is exactly this one; 0 for none.
-int FindExactly(EntryKind kind, const std::string& key)
+// The keys of a list's entries 1..count (keys[i - 1] for entry i), worked out
+// once for a pass over every task rather than for every copy it compares.
+std::vector<std::string> ListKeys(EntryKind kind)
 {
     const std::vector<ResourceRecord>& list = ListOf(kind);
-    int count = CountOf(kind);
-    for (int i = 1; i <= count && i < static_cast<int>(list.size()); ++i)
-        if (EntryKey(list[i].Name) == key) return i;
-    return 0;
+    std::vector<std::string> keys;
+    for (int i = 1; i <= CountOf(kind) && i < static_cast<int>(list.size()); ++i) keys.push_back(EntryKey(list[i].Name));
+    return keys;
+}
+
+// The first list entry whose key is exactly this one; 0 for none.
+int FindExactly(const std::vector<std::string>& keys, const std::string& key)
+{
+    auto found = std::find(keys.begin(), keys.end(), key);
+    return found == keys.end() ? 0 : static_cast<int>(found - keys.begin()) + 1;
 }
 
 bool SameEntry(const ResourceRecord& a, const ResourceRecord& b)
@@ -68,19 +76,20 @@ bool PutIfChanged(AssignmentFields& fields, EntryKind kind, int k, const Resourc
     return true;
 }
 
-void AppendToList(EntryKind kind, const ResourceRecord& entry)
+void AppendToList(EntryKind kind, std::vector<std::string>& keys, const ResourceRecord& entry)
 {
     std::vector<ResourceRecord>& list = ListOf(kind);
     int16_t& count = CountOf(kind);
     if (list.size() < static_cast<size_t>(MaxOf(kind)) + 2) list.resize(static_cast<size_t>(MaxOf(kind)) + 2);
     list[++count] = entry;
-    list[count].Name = FixedText(EntryKey(entry.Name), kResourceNameWidth);
+    keys.push_back(EntryKey(entry.Name));
+    list[count].Name = FixedText(keys.back(), kResourceNameWidth);
     if (kind == EntryKind::Expenditure) list[count].Quantity = 1;
 }
 
 // One kind of one task: copies refreshed from the list; unknown names appended
 // while the list has room (a full list still refreshes the copies it knows).
-bool RemapEntries(AssignmentFields& fields, EntryKind kind)
+bool RemapEntries(AssignmentFields& fields, EntryKind kind, std::vector<std::string>& keys)
 {
     bool changed = false;
     int slots = fields.Count(kind);
@@ -88,9 +97,9 @@ bool RemapEntries(AssignmentFields& fields, EntryKind kind)
         ResourceRecord copy = fields.Entry(kind, k);
         std::string key = EntryKey(copy.Name);
         if (key.empty()) continue;
-        int found = FindExactly(kind, key);
+        int found = FindExactly(keys, key);
         if (found == 0) {
-            if (CountOf(kind) < MaxOf(kind)) AppendToList(kind, copy);
+            if (CountOf(kind) < MaxOf(kind)) AppendToList(kind, keys, copy);
             continue;
         }
         ResourceRecord updated = ListOf(kind)[found];
@@ -103,15 +112,14 @@ bool RemapEntries(AssignmentFields& fields, EntryKind kind)
     return changed;
 }
 
-bool PropagateToResources(AssignmentFields& fields)
+bool PropagateToResources(AssignmentFields& fields, const std::vector<std::string>& keys)
 {
     bool changed = false;
     int slots = fields.Count(EntryKind::Resource);
     for (int k = 1; k <= slots; ++k) {
-        std::string key = EntryKey(fields.Name(EntryKind::Resource, k));
         ResourceRecord copy = fields.Entry(EntryKind::Resource, k);
         ResourceRecord updated = copy;
-        int found = FindExactly(EntryKind::Resource, key);
+        int found = FindExactly(keys, EntryKey(copy.Name));
         if (found == 0) {
             updated.Quantity = 1;
         } else {
@@ -135,14 +143,20 @@ std::string EntryKey(const std::string& name)
 
 long RemapTaskResourcesAllSubprojects()
 {
-    return ForEachStoredTask([](AssignmentFields& fields) {
-        bool resources = RemapEntries(fields, EntryKind::Resource);
-        bool expenditures = RemapEntries(fields, EntryKind::Expenditure);
+    std::vector<std::string> resourceKeys = ListKeys(EntryKind::Resource);
+    std::vector<std::string> expenditureKeys = ListKeys(EntryKind::Expenditure);
+    return ForEachStoredTask([&](AssignmentFields& fields) {
+        bool resources = RemapEntries(fields, EntryKind::Resource, resourceKeys);
+        bool expenditures = RemapEntries(fields, EntryKind::Expenditure, expenditureKeys);
         return resources || expenditures;
     });
 }
 
-long PropagateResourceListChange() { return ForEachStoredTask(PropagateToResources); }
+long PropagateResourceListChange()
+{
+    const std::vector<std::string> keys = ListKeys(EntryKind::Resource);
+    return ForEachStoredTask([&](AssignmentFields& fields) { return PropagateToResources(fields, keys); });
+}
 
 long RenameAssignedEntries(EntryKind kind, const std::string& oldName, const ResourceRecord& entry)
 {
