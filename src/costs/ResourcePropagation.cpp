@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <string_view>
+#include <unordered_map>
 
 namespace tw {
 
@@ -44,27 +46,56 @@ std::vector<ResourceRecord>& ListOf(EntryKind kind)
 int16_t& CountOf(EntryKind kind) { return kind == EntryKind::Resource ? g_ResourceCount : g_ExpenditureCount; }
 int MaxOf(EntryKind kind) { return kind == EntryKind::Resource ? g_MaxResources : g_MaxExpenditures; }
 
-// The keys of a list's entries 1..count (keys[i - 1] for entry i), worked out
-// once for a pass over every task rather than for every copy it compares.
-std::vector<std::string> ListKeys(EntryKind kind)
-{
-    const std::vector<ResourceRecord>& list = ListOf(kind);
-    std::vector<std::string> keys;
-    for (int i = 1; i <= CountOf(kind) && i < static_cast<int>(list.size()); ++i) keys.push_back(EntryKey(list[i].Name));
-    return keys;
-}
+// The keys of one list's entries, each computed once for a whole pass: a pass
+// looks up every slot of every task, and keying the list afresh for each look-up
+// made it cost (tasks x slots x list entries) key computations. Entries the pass
+// appends are taken in at the next look-up; a pass never changes an entry it has.
+class ListKeys {
+public:
+    explicit ListKeys(EntryKind kind) : kind_(kind) {}
 
-// The first list entry whose key is exactly this one; 0 for none.
-int FindExactly(const std::vector<std::string>& keys, const std::string& key)
+    // The first list entry 1..count whose key is exactly this one; 0 for none.
+    int FindExactly(const std::string& key)
+    {
+        TakeNewEntries();
+        auto found = first_.find(key);
+        return found == first_.end() ? 0 : found->second;
+    }
+
+private:
+    void TakeNewEntries()
+    {
+        const std::vector<ResourceRecord>& list = ListOf(kind_);
+        const int count = std::min<int>(CountOf(kind_), static_cast<int>(list.size()) - 1);
+        for (; known_ < count; ++known_) first_.emplace(EntryKey(list[known_ + 1].Name), known_ + 1);   // keeps the first
+    }
+
+    EntryKind kind_;
+    int known_ = 0;   // entries 1..known_ are keyed
+    std::unordered_map<std::string, int> first_;
+};
+
+// Both lists' keys for one pass.
+struct PassKeys {
+    ListKeys resources{EntryKind::Resource};
+    ListKeys expenditures{EntryKind::Expenditure};
+    ListKeys& Of(EntryKind kind) { return kind == EntryKind::Resource ? resources : expenditures; }
+};
+
+// Whether two names are the same once cut or blank-padded to the stored width.
+bool SameStoredName(std::string_view a, std::string_view b)
 {
-    auto found = std::find(keys.begin(), keys.end(), key);
-    return found == keys.end() ? 0 : static_cast<int>(found - keys.begin()) + 1;
+    a = a.substr(0, kResourceNameWidth);
+    b = b.substr(0, kResourceNameWidth);
+    const size_t common = std::min(a.size(), b.size());
+    auto blanks = [](std::string_view rest) { return rest.find_first_not_of(' ') == std::string_view::npos; };
+    return a.substr(0, common) == b.substr(0, common) && blanks(a.substr(common)) && blanks(b.substr(common));
 }
 
 bool SameEntry(const ResourceRecord& a, const ResourceRecord& b)
 {
-    return a.Quantity == b.Quantity && FixedText(a.Name, kResourceNameWidth) == FixedText(b.Name, kResourceNameWidth) &&
-           a.Cost.Units == b.Cost.Units && a.Cost.Cents == b.Cost.Cents && a.ImportId == b.ImportId;
+    return a.Quantity == b.Quantity && SameStoredName(a.Name, b.Name) && a.Cost.Units == b.Cost.Units &&
+           a.Cost.Cents == b.Cost.Cents && a.ImportId == b.ImportId;
 }
 
 // Writes the entry only when it differs from what the slot holds.
@@ -76,20 +107,19 @@ bool PutIfChanged(AssignmentFields& fields, EntryKind kind, int k, const Resourc
     return true;
 }
 
-void AppendToList(EntryKind kind, std::vector<std::string>& keys, const ResourceRecord& entry)
+void AppendToList(EntryKind kind, const ResourceRecord& entry)
 {
     std::vector<ResourceRecord>& list = ListOf(kind);
     int16_t& count = CountOf(kind);
     if (list.size() < static_cast<size_t>(MaxOf(kind)) + 2) list.resize(static_cast<size_t>(MaxOf(kind)) + 2);
     list[++count] = entry;
-    keys.push_back(EntryKey(entry.Name));
-    list[count].Name = FixedText(keys.back(), kResourceNameWidth);
+    list[count].Name = FixedText(EntryKey(entry.Name), kResourceNameWidth);
     if (kind == EntryKind::Expenditure) list[count].Quantity = 1;
 }
 
 // One kind of one task: copies refreshed from the list; unknown names appended
 // while the list has room (a full list still refreshes the copies it knows).
-bool RemapEntries(AssignmentFields& fields, EntryKind kind, std::vector<std::string>& keys)
+bool RemapEntries(AssignmentFields& fields, EntryKind kind, ListKeys& keys)
 {
     bool changed = false;
     int slots = fields.Count(kind);
@@ -97,9 +127,9 @@ bool RemapEntries(AssignmentFields& fields, EntryKind kind, std::vector<std::str
         ResourceRecord copy = fields.Entry(kind, k);
         std::string key = EntryKey(copy.Name);
         if (key.empty()) continue;
-        int found = FindExactly(keys, key);
+        int found = keys.FindExactly(key);
         if (found == 0) {
-            if (CountOf(kind) < MaxOf(kind)) AppendToList(kind, keys, copy);
+            if (CountOf(kind) < MaxOf(kind)) AppendToList(kind, copy);
             continue;
         }
         ResourceRecord updated = ListOf(kind)[found];
@@ -112,14 +142,14 @@ bool RemapEntries(AssignmentFields& fields, EntryKind kind, std::vector<std::str
     return changed;
 }
 
-bool PropagateToResources(AssignmentFields& fields, const std::vector<std::string>& keys)
+bool PropagateToResources(AssignmentFields& fields, ListKeys& keys)
 {
     bool changed = false;
     int slots = fields.Count(EntryKind::Resource);
     for (int k = 1; k <= slots; ++k) {
         ResourceRecord copy = fields.Entry(EntryKind::Resource, k);
         ResourceRecord updated = copy;
-        int found = FindExactly(keys, EntryKey(copy.Name));
+        int found = keys.FindExactly(EntryKey(copy.Name));
         if (found == 0) {
             updated.Quantity = 1;
         } else {
@@ -143,19 +173,18 @@ std::string EntryKey(const std::string& name)
 
 long RemapTaskResourcesAllSubprojects()
 {
-    std::vector<std::string> resourceKeys = ListKeys(EntryKind::Resource);
-    std::vector<std::string> expenditureKeys = ListKeys(EntryKind::Expenditure);
-    return ForEachStoredTask([&](AssignmentFields& fields) {
-        bool resources = RemapEntries(fields, EntryKind::Resource, resourceKeys);
-        bool expenditures = RemapEntries(fields, EntryKind::Expenditure, expenditureKeys);
+    PassKeys keys;
+    return ForEachStoredTask([&keys](AssignmentFields& fields) {
+        bool resources = RemapEntries(fields, EntryKind::Resource, keys.Of(EntryKind::Resource));
+        bool expenditures = RemapEntries(fields, EntryKind::Expenditure, keys.Of(EntryKind::Expenditure));
         return resources || expenditures;
     });
 }
 
 long PropagateResourceListChange()
 {
-    const std::vector<std::string> keys = ListKeys(EntryKind::Resource);
-    return ForEachStoredTask([&](AssignmentFields& fields) { return PropagateToResources(fields, keys); });
+    ListKeys keys(EntryKind::Resource);
+    return ForEachStoredTask([&keys](AssignmentFields& fields) { return PropagateToResources(fields, keys); });
 }
 
 long RenameAssignedEntries(EntryKind kind, const std::string& oldName, const ResourceRecord& entry)
