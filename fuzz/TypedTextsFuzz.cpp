@@ -40,8 +40,13 @@ void RequireNumberTexts(const std::string& text)
     const std::string shown = Str(value);
     Require(Str(Val(shown)) == shown);
     if (std::fabs(value) > FLT_MAX) return;
-    const std::string single = StrSingle(static_cast<float>(value));
-    Require(StrSingle(static_cast<float>(Val(single))) == single);
+    // Seven digits do not name every single: near a power of ten, and among the
+    // denormals, the single read back can show one unit lower in its last digit.
+    const float stored = static_cast<float>(value);
+    const std::string single = StrSingle(stored);
+    const float reread = static_cast<float>(Val(single));
+    if (stored == 0) Require(reread == 0);
+    else Require(std::fabs(double(reread) - double(stored)) <= std::pow(10.0, std::floor(std::log10(std::fabs(double(stored)))) - 6));
     int16_t whole = 0;
     if (ToInt16(value, whole)) Require(Val(StrInt(whole)) == whole);
 }

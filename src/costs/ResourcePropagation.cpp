@@ -6,7 +6,10 @@
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"
 
+#include <algorithm>
 #include <functional>
+#include <string_view>
+#include <unordered_map>
 
 namespace tw {
 
@@ -43,20 +46,56 @@ std::vector<ResourceRecord>& ListOf(EntryKind kind)
 int16_t& CountOf(EntryKind kind) { return kind == EntryKind::Resource ? g_ResourceCount : g_ExpenditureCount; }
 int MaxOf(EntryKind kind) { return kind == EntryKind::Resource ? g_MaxResources : g_MaxExpenditures; }
 
-// The first list entry 1..count whose key is exactly this one; 0 for none.
-int FindExactly(EntryKind kind, const std::string& key)
+// The keys of one list's entries, each computed once for a whole pass: a pass
+// looks up every slot of every task, and keying the list afresh for each look-up
+// made it cost (tasks x slots x list entries) key computations. Entries the pass
+// appends are taken in at the next look-up; a pass never changes an entry it has.
+class ListKeys {
+public:
+    explicit ListKeys(EntryKind kind) : kind_(kind) {}
+
+    // The first list entry 1..count whose key is exactly this one; 0 for none.
+    int FindExactly(const std::string& key)
+    {
+        TakeNewEntries();
+        auto found = first_.find(key);
+        return found == first_.end() ? 0 : found->second;
+    }
+
+private:
+    void TakeNewEntries()
+    {
+        const std::vector<ResourceRecord>& list = ListOf(kind_);
+        const int count = std::min<int>(CountOf(kind_), static_cast<int>(list.size()) - 1);
+        for (; known_ < count; ++known_) first_.emplace(EntryKey(list[known_ + 1].Name), known_ + 1);   // keeps the first
+    }
+
+    EntryKind kind_;
+    int known_ = 0;   // entries 1..known_ are keyed
+    std::unordered_map<std::string, int> first_;
+};
+
+// Both lists' keys for one pass.
+struct PassKeys {
+    ListKeys resources{EntryKind::Resource};
+    ListKeys expenditures{EntryKind::Expenditure};
+    ListKeys& Of(EntryKind kind) { return kind == EntryKind::Resource ? resources : expenditures; }
+};
+
+// Whether two names are the same once cut or blank-padded to the stored width.
+bool SameStoredName(std::string_view a, std::string_view b)
 {
-    const std::vector<ResourceRecord>& list = ListOf(kind);
-    int count = CountOf(kind);
-    for (int i = 1; i <= count && i < static_cast<int>(list.size()); ++i)
-        if (EntryKey(list[i].Name) == key) return i;
-    return 0;
+    a = a.substr(0, kResourceNameWidth);
+    b = b.substr(0, kResourceNameWidth);
+    const size_t common = std::min(a.size(), b.size());
+    auto blanks = [](std::string_view rest) { return rest.find_first_not_of(' ') == std::string_view::npos; };
+    return a.substr(0, common) == b.substr(0, common) && blanks(a.substr(common)) && blanks(b.substr(common));
 }
 
 bool SameEntry(const ResourceRecord& a, const ResourceRecord& b)
 {
-    return a.Quantity == b.Quantity && FixedText(a.Name, kResourceNameWidth) == FixedText(b.Name, kResourceNameWidth) &&
-           a.Cost.Units == b.Cost.Units && a.Cost.Cents == b.Cost.Cents && a.ImportId == b.ImportId;
+    return a.Quantity == b.Quantity && SameStoredName(a.Name, b.Name) && a.Cost.Units == b.Cost.Units &&
+           a.Cost.Cents == b.Cost.Cents && a.ImportId == b.ImportId;
 }
 
 // Writes the entry only when it differs from what the slot holds.
@@ -80,7 +119,7 @@ void AppendToList(EntryKind kind, const ResourceRecord& entry)
 
 // One kind of one task: copies refreshed from the list; unknown names appended
 // while the list has room (a full list still refreshes the copies it knows).
-bool RemapEntries(AssignmentFields& fields, EntryKind kind)
+bool RemapEntries(AssignmentFields& fields, EntryKind kind, ListKeys& keys)
 {
     bool changed = false;
     int slots = fields.Count(kind);
@@ -88,7 +127,7 @@ bool RemapEntries(AssignmentFields& fields, EntryKind kind)
         ResourceRecord copy = fields.Entry(kind, k);
         std::string key = EntryKey(copy.Name);
         if (key.empty()) continue;
-        int found = FindExactly(kind, key);
+        int found = keys.FindExactly(key);
         if (found == 0) {
             if (CountOf(kind) < MaxOf(kind)) AppendToList(kind, copy);
             continue;
@@ -103,15 +142,14 @@ bool RemapEntries(AssignmentFields& fields, EntryKind kind)
     return changed;
 }
 
-bool PropagateToResources(AssignmentFields& fields)
+bool PropagateToResources(AssignmentFields& fields, ListKeys& keys)
 {
     bool changed = false;
     int slots = fields.Count(EntryKind::Resource);
     for (int k = 1; k <= slots; ++k) {
-        std::string key = EntryKey(fields.Name(EntryKind::Resource, k));
         ResourceRecord copy = fields.Entry(EntryKind::Resource, k);
         ResourceRecord updated = copy;
-        int found = FindExactly(EntryKind::Resource, key);
+        int found = keys.FindExactly(EntryKey(copy.Name));
         if (found == 0) {
             updated.Quantity = 1;
         } else {
@@ -135,14 +173,19 @@ std::string EntryKey(const std::string& name)
 
 long RemapTaskResourcesAllSubprojects()
 {
-    return ForEachStoredTask([](AssignmentFields& fields) {
-        bool resources = RemapEntries(fields, EntryKind::Resource);
-        bool expenditures = RemapEntries(fields, EntryKind::Expenditure);
+    PassKeys keys;
+    return ForEachStoredTask([&keys](AssignmentFields& fields) {
+        bool resources = RemapEntries(fields, EntryKind::Resource, keys.Of(EntryKind::Resource));
+        bool expenditures = RemapEntries(fields, EntryKind::Expenditure, keys.Of(EntryKind::Expenditure));
         return resources || expenditures;
     });
 }
 
-long PropagateResourceListChange() { return ForEachStoredTask(PropagateToResources); }
+long PropagateResourceListChange()
+{
+    ListKeys keys(EntryKind::Resource);
+    return ForEachStoredTask([&keys](AssignmentFields& fields) { return PropagateToResources(fields, keys); });
+}
 
 long RenameAssignedEntries(EntryKind kind, const std::string& oldName, const ResourceRecord& entry)
 {

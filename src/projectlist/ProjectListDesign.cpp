@@ -149,6 +149,7 @@ void RegisterWindowEvents()
     });
     On(kProjectGrid, EventKind::MouseUp, [](ControlEvent&) { SelectProjectAtGridRow(); });
     On(kProjectGrid, EventKind::KeyUp, [](ControlEvent& e) { SaveOnCtrlS(e.keyCode, e.shift, kProjectGrid); });
+    On(kProjectGrid, EventKind::KeyPress, [](ControlEvent& e) { TypeIntoTitleBox(e.keyCode); });
     On(kProjectGrid, EventKind::Scroll, [](ControlEvent&) { KeepTitleBoxOverRow(); });
     On(kTitleBox, EventKind::KeyUp, [](ControlEvent& e) { TitleBoxKeyUp(e.keyCode, e.shift); });
     On(kTitleBox, EventKind::DblClick, [](ControlEvent&) { OpenDetailSchedule(); });

@@ -152,12 +152,16 @@ void SelectProjectAtGridRow()
     if (!IsListRow(row)) return;
     int16_t project = g_ListOrder[row];
     if (project == g_CurrentSubproject || project < 1 || project > g_SubprojectCount) return;
+    // Guarded: a key typed while the layout yields must not reach the title box,
+    // which still shows the title of the project left.
+    BeginBusy();
     StoreShownSummaryTexts();
     StoreNameFromTitleCopy();
     StoreSubproject(g_CurrentSubproject);
     SelectProject(project);
     LayoutSummaryForm();
     RefreshProjectList(kRefreshAll);
+    EndBusy();
 }
 
 void TitleBoxKeyUp(int keyCode, int shift)
@@ -179,6 +183,18 @@ void TitleBoxKeyUp(int keyCode, int shift)
     g_ProjectDirty = -1;
     g_CurrentTask = 1;
     SaveOnCtrlS(keyCode, shift, kTitleBox);
+}
+
+void TypeIntoTitleBox(int character)
+{
+    ControlState& box = Form(kSummaryForm)[kTitleBox];
+    bool typed = character >= 32 && character <= 255 && character != 127;
+    if (!typed || !box.visible || !box.enabled || IsBusy()) return;
+    box.text += static_cast<char>(character);
+    box.selStart = static_cast<int>(box.text.size());
+    box.selLength = 0;
+    SetFocusTo(kSummaryForm, kTitleBox);
+    TitleBoxKeyUp(0, 0);   // stored and marked changed as every key typed in the box
 }
 
 void OpenDetailSchedule()

@@ -25,6 +25,10 @@ void SelectProjectAtGridRow();
 // KeyUp in the title box: the title is stored on every key; Enter and Down
 // select the next row, Up the row above; Ctrl+S saves.
 void TitleBoxKeyUp(int keyCode, int shift);
+// A character typed while the list grid has the focus (after a click on a row's
+// number, or before a selection's move of the focus reached the window) goes on
+// in the title box over the current row: no keystroke is lost.
+void TypeIntoTitleBox(int character);
 // Double click in the title box: the selected project in the Timeline window.
 void OpenDetailSchedule();
 // Scroll of the list: the title box follows its row, or hides when the row is

@@ -12,41 +12,41 @@ void ResetPaging() { g_PagedSubproject = PagedSubproject{}; }
 
 namespace {
 
-// Whole records are copied as bytes: nothing in them is interpreted.
-void CopyTasks(const WorkFileSet& from, long fromFirst, WorkFileSet& to, long toFirst, int count)
-{
-    to.tasks.CopyRecords(from.tasks, fromFirst, toFirst, count);
-    to.notes.CopyRecords(from.notes, fromFirst, toFirst, count);
-    to.links.CopyRecords(from.links, fromFirst, toFirst, count);
-    to.resources.CopyRecords(from.resources, fromFirst, toFirst, count);
-}
-
-void CopyRows(const WorkFileSet& from, long fromFirst, WorkFileSet& to, long toFirst, int count)
-{
-    to.rows.CopyRecords(from.rows, fromFirst, toFirst, count);
-}
+// The five kinds of records, in the order of PagedSubproject::generations (the
+// edited set's five, then the store's five).
+constexpr RecordFile WorkFileSet::* kKinds[5] = {&WorkFileSet::tasks, &WorkFileSet::rows, &WorkFileSet::notes,
+                                                 &WorkFileSet::links, &WorkFileSet::resources};
 
 std::array<uint64_t, 10> WorkFileGenerations()
 {
     std::array<uint64_t, 10> generations{};
-    size_t i = 0;
-    for (const WorkFileSet* set : {&g_SubprojectFiles, &g_StoreFiles})
-        for (const RecordFile* file : {&set->tasks, &set->rows, &set->notes, &set->links, &set->resources})
-            generations[i++] = file->Generation();
+    for (size_t k = 0; k < 5; ++k) {
+        generations[k] = (g_SubprojectFiles.*kKinds[k]).Generation();
+        generations[5 + k] = (g_StoreFiles.*kKinds[k]).Generation();
+    }
     return generations;
 }
 
-// True when the edited set already holds subproject s with these counts, exactly as the store does.
-bool IsPagedAlike(int16_t subproject, int16_t tasks, int16_t rows)
+// Copies subproject s between the two sets, kind by kind; a kind whose two
+// files neither side changed since they were last made alike for s with these
+// counts is not copied again, so that its store file is left unchanged (an edit
+// of the task records does not rewrite the 9702-byte assignment records, nor
+// make the passes that keep what they read of them read it all again). A copy
+// that fails leaves nothing remembered as alike.
+// Whole records are copied as bytes: nothing in them is interpreted.
+void CopyWhereUnlike(const WorkFileSet& from, long fromFirst, WorkFileSet& to, long toFirst, int16_t subproject)
 {
     const PagedSubproject& paged = g_PagedSubproject;
-    return paged.subproject == subproject && paged.tasks == tasks && paged.rows == rows &&
-           paged.generations == WorkFileGenerations();
-}
-
-void RememberPagedAlike(int16_t subproject, int16_t tasks, int16_t rows)
-{
-    g_PagedSubproject = PagedSubproject{subproject, tasks, rows, WorkFileGenerations()};
+    const bool sameBlock = paged.subproject == subproject && paged.tasks == g_TaskCount && paged.rows == g_RowsInUse;
+    const std::array<uint64_t, 10> now = WorkFileGenerations();
+    bool copied = true;
+    for (size_t k = 0; k < 5; ++k) {
+        if (sameBlock && now[k] == paged.generations[k] && now[5 + k] == paged.generations[5 + k]) continue;
+        const int count = kKinds[k] == &WorkFileSet::rows ? g_RowsInUse : g_TaskCount;
+        copied = (to.*kKinds[k]).CopyRecords(from.*kKinds[k], fromFirst, toFirst, count) && copied;
+    }
+    g_PagedSubproject = PagedSubproject{};
+    if (copied) g_PagedSubproject = PagedSubproject{subproject, g_TaskCount, g_RowsInUse, WorkFileGenerations()};
 }
 
 }  // namespace
@@ -55,10 +55,7 @@ void LoadSubproject(int16_t& subproject)
 {
     g_TaskCount = g_Subprojects[subproject].TaskCount;
     g_RowsInUse = g_Subprojects[subproject].RowCount;
-    if (IsPagedAlike(subproject, g_TaskCount, g_RowsInUse)) return;
-    CopyTasks(g_StoreFiles, StoreRecord(subproject, 1), g_SubprojectFiles, 1, g_TaskCount);
-    CopyRows(g_StoreFiles, StoreRecord(subproject, 1), g_SubprojectFiles, 1, g_RowsInUse);
-    RememberPagedAlike(subproject, g_TaskCount, g_RowsInUse);
+    CopyWhereUnlike(g_StoreFiles, StoreRecord(subproject, 1), g_SubprojectFiles, 1, subproject);
 }
 
 void StoreSubproject(int16_t& subproject)
@@ -66,10 +63,7 @@ void StoreSubproject(int16_t& subproject)
     ComputeAllResourceLoads();
     g_Subprojects[subproject].TaskCount = g_TaskCount;
     g_Subprojects[subproject].RowCount = g_RowsInUse;
-    if (IsPagedAlike(subproject, g_TaskCount, g_RowsInUse)) return;
-    CopyTasks(g_SubprojectFiles, 1, g_StoreFiles, StoreRecord(subproject, 1), g_TaskCount);
-    CopyRows(g_SubprojectFiles, 1, g_StoreFiles, StoreRecord(subproject, 1), g_RowsInUse);
-    RememberPagedAlike(subproject, g_TaskCount, g_RowsInUse);
+    CopyWhereUnlike(g_SubprojectFiles, 1, g_StoreFiles, StoreRecord(subproject, 1), subproject);
 }
 
 void SettleEditedSubproject()

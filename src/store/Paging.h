@@ -21,7 +21,8 @@ void SettleEditedSubproject();
 
 // The subproject whose records the edited set and the store last held alike,
 // with the counts and the generations of the ten work files at that moment:
-// while none of them has changed, copying either way would copy nothing new.
+// while neither file of a kind has changed, copying that kind either way would
+// copy nothing new.
 struct PagedSubproject {
     int16_t subproject = 0;   // 0: none
     int16_t tasks = 0, rows = 0;

@@ -1,9 +1,8 @@
 // Parsing a .prm project file into plain structures, without touching the open
 // project. The subproject blocks are handed over one at a time as they are read,
-// so the project is never held whole in memory: the reader parses the file once
-// to check it (handing nothing over) and, only when the whole file is sound,
-// once more to store each subproject as it comes, so a damaged file changes
-// nothing. Values are taken by position as the writer puts them: keyed lines
+// so the project is never held whole in memory: the reader keeps each block
+// aside (StagedSubprojects) and stores them only when the whole file is found
+// sound, so a damaged file changes nothing. Values are taken by position as the writer puts them: keyed lines
 // from column 11, unkeyed lines whole. Older layouts are read by the markers of
 // line 1. Entry point: ParseProjectFile.
 #pragma once

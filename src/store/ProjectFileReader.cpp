@@ -20,6 +20,7 @@
 #include "store/PendingNotes.h"
 #include "store/ProjectFileFormat.h"
 #include "store/ProjectFileParser.h"
+#include "store/StagedSubprojects.h"
 #include "store/TaskOperations.h"
 #include "store/TextFiles.h"
 #include "store/WorkFiles.h"
@@ -105,17 +106,13 @@ void SettleListPositions(std::vector<FileDescription>& descriptions, int16_t fir
         descriptions[order[row]].position = static_cast<int16_t>(firstSlot + row + 1);
 }
 
-// The project file open for reading, with a private copy in the program folder
-// that the first reading fills as it goes: the second reading reads the copy,
-// so both see the same bytes even if the file is changed meanwhile. The copy
-// has no name and goes when it is closed.
+// The project file open for reading.
 class ProjectFileInput {
 public:
     ProjectFileInput() = default;
     ~ProjectFileInput()
     {
         if (source_ >= 0) ::close(source_);
-        if (copy_ >= 0) ::close(copy_);
     }
     ProjectFileInput(const ProjectFileInput&) = delete;
     ProjectFileInput& operator=(const ProjectFileInput&) = delete;
@@ -132,15 +129,6 @@ public:
         }
         return true;
     }
-    // False with errno when the copy cannot be made in the program folder.
-    bool MakeCopy()
-    {
-        std::string name = ProgramPath(".project-read.tmp");
-        ::unlink(name.c_str());
-        copy_ = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-        if (copy_ >= 0) ::unlink(name.c_str());
-        return copy_ >= 0;
-    }
     std::string FirstLine()
     {
         std::string_view line;
@@ -148,16 +136,10 @@ public:
         ::lseek(source_, 0, SEEK_SET);
         return first;
     }
-    FileLineReader FirstReading() { return FileLineReader(source_, copy_); }
-    FileLineReader SecondReading()
-    {
-        ::lseek(copy_, 0, SEEK_SET);
-        return FileLineReader(copy_);
-    }
+    FileLineReader Reading() { return FileLineReader(source_); }
 
 private:
     int source_ = -1;
-    int copy_ = -1;
 };
 
 // Room for every record the file will fill, in both sets, is made before the
@@ -197,87 +179,27 @@ void ApplyDurationUnit(bool hours)
     Form("F_MAIN1")[kMainUnitLabel].caption = unit;
 }
 
-// The assignment record of one task, encoded slot by slot into bytes that are
-// zero outside the slots filled: only what a task assigns is written, and the
-// slots of the task before are cleared again.
-class AssignmentRecordBytes {
-public:
-    AssignmentRecordBytes() : bytes_(TaskResourceRecord::kLength, 0) {}
-
-    const uint8_t* Encode(const FileTask& task)
-    {
-        Clear();
-        resources_ = static_cast<int>(task.resources.size());
-        expenditures_ = static_cast<int>(task.expenditures.size());
-        WriteInt16(&bytes_[0], static_cast<int16_t>(resources_));
-        WriteInt16(&bytes_[2], static_cast<int16_t>(expenditures_));
-        WriteInt16(&bytes_[TaskResourceRecord::kPercentCompleteOffset], task.percentComplete);
-        for (int i = 1; i <= resources_; ++i) {
-            const AssignedResource& assigned = task.resources[i - 1];
-            WriteSingle(&bytes_[TaskResourceRecord::kLoadOffset + 4 * i], assigned.load);
-            WriteSingle(&bytes_[TaskResourceRecord::kQuantityOffset + 4 * i], assigned.quantity);
-            WriteInt32(&bytes_[TaskResourceRecord::kUsageModeOffset + 4 * i], assigned.usageMode);
-            assigned.entry.Encode(&bytes_[TaskResourceRecord::kResourcesOffset + ResourceRecord::kLength * i]);
-        }
-        for (int i = 1; i <= expenditures_; ++i) {
-            uint8_t* entry = &bytes_[TaskResourceRecord::kExpendituresOffset + ResourceRecord::kLength * i];
-            task.expenditures[i - 1].Encode(entry);
-        }
-        return bytes_.data();
-    }
-
-private:
-    void Clear()
-    {
-        auto zero = [this](int offset, int width, int slots) {
-            std::fill_n(bytes_.begin() + offset + width, width * slots, uint8_t{0});
-        };
-        zero(TaskResourceRecord::kLoadOffset, 4, resources_);
-        zero(TaskResourceRecord::kQuantityOffset, 4, resources_);
-        zero(TaskResourceRecord::kUsageModeOffset, 4, resources_);
-        zero(TaskResourceRecord::kResourcesOffset, ResourceRecord::kLength, resources_);
-        zero(TaskResourceRecord::kExpendituresOffset, ResourceRecord::kLength, expenditures_);
-    }
-
-    std::vector<uint8_t> bytes_;
-    int resources_ = 0, expenditures_ = 0;
-};
-
-void PutFileTask(int16_t t, const FileTask& task, AssignmentRecordBytes& assignments)
-{
-    PutTask(g_SubprojectFiles, t, task.task);
-    TaskLinksRecord links;
-    for (int p = 0; p < kPredecessorSlots; ++p) links.Slot[p + 1] = task.predecessors[p];
-    PutLinks(g_SubprojectFiles, t, links);
-    PutNotes(g_SubprojectFiles, t, TaskNotesRecord{task.notes});
-    g_SubprojectFiles.resources.Write(t, assignments.Encode(task));
-}
-
 // Each subproject goes through the edited set into its slot of the store.
-void StoreFileSubproject(const FileSubproject& sub, int16_t slot, AssignmentRecordBytes& assignments)
+void StoreStagedSubproject(StagedSubprojects& staged, double startDate, int16_t tasks, int16_t rows, int16_t slot)
 {
-    g_ProjectStartDate = sub.startDate;
-    g_TaskCount = static_cast<int16_t>(sub.tasks.size());
-    for (int16_t t = 1; t <= g_TaskCount; ++t) PutFileTask(t, sub.tasks[t - 1], assignments);
-    g_RowsInUse = static_cast<int16_t>(sub.rows.size());
-    for (int16_t r = 1; r <= g_RowsInUse; ++r) PutRow(g_SubprojectFiles, r, sub.rows[r - 1]);
+    g_ProjectStartDate = startDate;
+    g_TaskCount = tasks;
+    g_RowsInUse = rows;
+    staged.PutInto(g_SubprojectFiles);
     StoreSubproject(slot);
 }
 
-// The file is read a second time, now storing each subproject as it comes. It
-// reads as the first time did: the same bytes, already found sound.
-void StoreProjectFile(ProjectFileInput& input, const ProjectFileContents& file, int16_t firstSlot, double today)
+// The subprojects kept while the file was read are stored as they come back:
+// the file is not read again.
+void StoreProjectFile(StagedSubprojects& staged, const ProjectFileContents& file, int16_t firstSlot)
 {
     if (file.slotLines) ApplyDurationUnit(file.hoursUnit);
     g_SubprojectCount = static_cast<int16_t>(firstSlot + file.subprojectCount);
     for (size_t k = 0; k < file.windows.size(); ++k) g_Subprojects[firstSlot + k + 1] = file.windows[k];
-    AssignmentRecordBytes assignments;
-    ProjectFileContents again;
-    std::string reason;
-    FileLineReader lines = input.SecondReading();
-    ParseProjectFile(lines, firstSlot, today, [&](int k, const FileSubproject& sub) {
-        StoreFileSubproject(sub, static_cast<int16_t>(firstSlot + k), assignments);
-    }, again, reason);
+    double startDate = 0;
+    int16_t tasks = 0, rows = 0;
+    for (int k = 1; staged.Next(startDate, tasks, rows); ++k)
+        StoreStagedSubproject(staged, startDate, tasks, rows, static_cast<int16_t>(firstSlot + k));
     for (int i = firstSlot + 1; i <= g_MaxProjects; ++i) g_ListPosition[i] = g_ListOrder[i] = static_cast<int16_t>(i);
     for (size_t k = 0; k < file.descriptions.size(); ++k) {
         g_ProjectSummaries[firstSlot + k + 1] = file.descriptions[k].summary;
@@ -372,20 +294,22 @@ std::string ReadProjectFile(const std::string& path, int16_t firstSlot)
     if (DeclinesFileInUse(input.FirstLine())) return "";
     const std::string noRoom = "The project file " + path + " was not opened: the work files cannot grow in the " +
                                "program folder (the disk may be full).";
-    if (!input.MakeCopy()) return Refusal(noRoom);
-    double today = Today();
+    StagedSubprojects staged;
+    if (!staged.Open()) return Refusal(noRoom);
     ProjectFileContents file;
     std::vector<BlockSize> blocks;
     std::string reason;
-    auto measure = [&blocks](int, const FileSubproject& sub) {
+    bool kept = true;
+    auto keep = [&blocks, &staged, &kept](int, const FileSubproject& sub) {
         blocks.push_back({static_cast<int16_t>(sub.tasks.size()), static_cast<int16_t>(sub.rows.size())});
+        kept = staged.Add(sub) && kept;
     };
-    FileLineReader lines = input.FirstReading();
-    if (!ParseProjectFile(lines, firstSlot, today, measure, file, reason)) {
-        if (lines.Error() == ENOSPC) return Refusal(noRoom);
+    FileLineReader lines = input.Reading();
+    if (!ParseProjectFile(lines, firstSlot, Today(), keep, file, reason)) {
         const char* why = lines.Error() ? " cannot be read:\r\n" : " is damaged and was not opened:\r\n";
         return Refusal("The project file " + path + why + reason + ".");
     }
+    if (!kept) return Refusal(noRoom);
     SettleListPositions(file.descriptions, firstSlot);
     if (!MakeRoomForFile(blocks, firstSlot)) return Refusal(noRoom);
     // Notes typed for the open project go with it: kept when subprojects are
@@ -393,7 +317,7 @@ std::string ReadProjectFile(const std::string& path, int16_t firstSlot)
     if (firstSlot > 0) FlushNotesWindow();
     ForgetNotesTask();
     if (firstSlot == 0) ForgetStartsBeforeLevelling();
-    StoreProjectFile(input, file, firstSlot, today);
+    StoreProjectFile(staged, file, firstSlot);
     FinishReading(path, file, firstSlot);
     return "";
 }

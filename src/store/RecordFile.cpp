@@ -107,17 +107,31 @@ void ResetRecordFiles() { g_ReserveFileSpace = ReserveWithFallocate; }
 
 RecordFile::~RecordFile() { Close(); }
 
-bool RecordFile::Open(const std::string& path, int recordLength) { return OpenHeld(path, recordLength, true, 0); }
+bool RecordFile::Open(const std::string& path, int recordLength) { return OpenHeld(path, recordLength, true, {}); }
 
-bool RecordFile::OpenThroughFile(const std::string& path, int recordLength, int headBytes)
+bool RecordFile::OpenThroughFile(const std::string& path, int recordLength, std::span<const RecordSpan> kept)
 {
-    return OpenHeld(path, recordLength, false, std::clamp(headBytes, 0, recordLength));
+    return OpenHeld(path, recordLength, false, kept);
 }
 
-bool RecordFile::OpenHeld(const std::string& path, int recordLength, bool mapped, int headBytes)
+namespace {
+
+bool AreApartWithin(std::span<const RecordSpan> spans, int recordLength)
+{
+    int end = 0;
+    for (const RecordSpan& span : spans) {
+        if (span.length <= 0 || span.offset < end || span.offset + span.length > recordLength) return false;
+        end = span.offset + span.length;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool RecordFile::OpenHeld(const std::string& path, int recordLength, bool mapped, std::span<const RecordSpan> kept)
 {
     Close();
-    if (recordLength <= 0) return false;
+    if (recordLength <= 0 || !AreApartWithin(kept, recordLength)) return false;
     int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     if (fd < 0) return false;
     struct stat st{};
@@ -129,7 +143,9 @@ bool RecordFile::OpenHeld(const std::string& path, int recordLength, bool mapped
     path_ = path;
     recordLength_ = recordLength;
     mapped_ = mapped;
-    headBytes_ = headBytes;
+    keptSpans_.assign(kept.begin(), kept.end());
+    keptBytes_ = 0;
+    for (const RecordSpan& span : keptSpans_) keptBytes_ += static_cast<size_t>(span.length);
     size_ = static_cast<size_t>(st.st_size);
     capacity_ = 0;
     MarkDataOnDisk();
@@ -138,7 +154,7 @@ bool RecordFile::OpenHeld(const std::string& path, int recordLength, bool mapped
         Close();
         return false;
     }
-    LoadHeads();
+    LoadKeptSpans();
     Changed();
     return true;
 }
@@ -158,8 +174,9 @@ void RecordFile::Close()
     size_ = capacity_ = 0;
     dataPages_.clear();
     reservedChunks_.clear();
-    heads_ = std::vector<uint8_t>();
-    headBytes_ = 0;
+    kept_ = std::vector<uint8_t>();
+    keptSpans_.clear();
+    keptBytes_ = 0;
     lastPageNumber_ = SIZE_MAX;
     mapped_ = true;
 }
@@ -220,41 +237,55 @@ bool RecordFile::Remap(size_t capacity)
 }
 
 // The first bytes of every record an earlier run left in the file.
-void RecordFile::LoadHeads()
+// One read a record, of the bytes from its first kept span to the end of its last.
+void RecordFile::LoadKeptSpans()
 {
-    if (headBytes_ == 0) return;
-    heads_.resize((size_ / recordLength_ + 1) * headBytes_, 0);
+    if (keptBytes_ == 0) return;
+    kept_.assign((size_ / recordLength_ + 1) * keptBytes_, 0);
+    const size_t from = static_cast<size_t>(keptSpans_.front().offset);
+    const size_t to = static_cast<size_t>(keptSpans_.back().offset + keptSpans_.back().length);
+    std::vector<uint8_t> bytes(to - from);
     for (size_t start = 0; start < size_; start += recordLength_) {
-        size_t record = start / recordLength_;
-        CopyOutOfFile(start, std::min<size_t>(headBytes_, size_ - start), heads_.data() + record * headBytes_);
+        CopyOutOfFile(start + from, to - from, bytes.data());
+        KeepSpans(start + from, to - from, bytes.data());
     }
 }
 
-// A read within the first bytes of one record of the data, from the copy kept of them.
-bool RecordFile::CopyOutOfHead(size_t start, size_t length, uint8_t* out) const
+// A read within one kept span of one record of the data, from the copy kept of it.
+bool RecordFile::CopyOutOfKeptSpans(size_t start, size_t length, uint8_t* out) const
 {
-    size_t record = start / recordLength_, offset = start % recordLength_;
-    if (offset + length > static_cast<size_t>(headBytes_) || start + length > size_) return false;
-    std::memcpy(out, heads_.data() + record * headBytes_ + offset, length);
-    return true;
+    if (start + length > size_) return false;
+    const size_t record = start / recordLength_, offset = start % recordLength_;
+    const uint8_t* kept = kept_.data() + record * keptBytes_;
+    for (const RecordSpan& span : keptSpans_) {
+        const size_t spanStart = static_cast<size_t>(span.offset), spanLength = static_cast<size_t>(span.length);
+        if (offset >= spanStart && offset + length <= spanStart + spanLength) {
+            std::memcpy(out, kept + (offset - spanStart), length);
+            return true;
+        }
+        kept += spanLength;
+    }
+    return false;
 }
 
-// Bytes start.. are now `in` (zeros where it is null): the copies of the first
-// bytes of the records they reach follow.
-void RecordFile::KeepHeads(size_t start, size_t length, const uint8_t* in)
+// Bytes start.. are now `in` (zeros where it is null): the copies of the kept
+// spans of the records they reach follow.
+void RecordFile::KeepSpans(size_t start, size_t length, const uint8_t* in)
 {
-    if (headBytes_ == 0) return;
+    if (keptBytes_ == 0) return;
     const size_t end = start + length;
     // Sized by the data, not the room made: copies of records not stored yet would only take memory.
-    const size_t kept = (end / recordLength_ + 1) * headBytes_;
-    if (heads_.size() < kept) heads_.resize(kept, 0);
+    const size_t needed = (end / recordLength_ + 1) * keptBytes_;
+    if (kept_.size() < needed) kept_.resize(needed, 0);
     for (size_t record = start / recordLength_; record * recordLength_ < end; ++record) {
-        size_t headStart = std::max(start, record * recordLength_);
-        size_t headEnd = std::min(end, record * recordLength_ + headBytes_);
-        if (headStart >= headEnd) continue;
-        uint8_t* kept = heads_.data() + record * headBytes_ + (headStart - record * recordLength_);
-        if (in) std::memcpy(kept, in + (headStart - start), headEnd - headStart);
-        else std::memset(kept, 0, headEnd - headStart);
+        uint8_t* kept = kept_.data() + record * keptBytes_;
+        for (const RecordSpan& span : keptSpans_) {
+            const size_t spanStart = record * recordLength_ + span.offset;
+            const size_t from = std::max(start, spanStart), to = std::min(end, spanStart + span.length);
+            if (from < to && in) std::memcpy(kept + (from - spanStart), in + (from - start), to - from);
+            else if (from < to) std::memset(kept + (from - spanStart), 0, to - from);
+            kept += span.length;
+        }
     }
 }
 
@@ -310,7 +341,7 @@ bool RecordFile::WalkPieces(size_t start, size_t length, Visit visit) const
 
 void RecordFile::CopyOut(size_t start, size_t length, uint8_t* out) const
 {
-    if (headBytes_ > 0 && CopyOutOfHead(start, length, out)) return;
+    if (keptBytes_ > 0 && CopyOutOfKeptSpans(start, length, out)) return;
     if (!mapped_ && CopyOutOfLastPage(start, length, out)) return;
     CopyOutOfFile(start, length, out);
 }
@@ -375,7 +406,7 @@ void RecordFile::StoreInto(FileRun<true>& writes, size_t start, size_t length, c
         else if (piece == kPageBytes && (!bytes || IsZero(bytes, piece))) dataPages_[page] = false;
         return true;
     });
-    KeepHeads(start, length, in);
+    KeepSpans(start, length, in);
 }
 
 // Extends the data to `end`: bytes between the old end and `end` read as zeros,
@@ -542,9 +573,9 @@ bool RecordFile::MakeRoom(long first, long count)
     if (first < 1 || fd_ < 0) return false;
     size_t start = static_cast<size_t>(first - 1) * recordLength_;
     size_t end = start + static_cast<size_t>(count) * recordLength_;
-    // Room for the copies of their first bytes too: growing them step by step
+    // Room for the copies of their kept spans too: growing them step by step
     // would hold the old and the new copy at once.
-    if (headBytes_ > 0) heads_.reserve((end / recordLength_ + 1) * headBytes_);
+    if (keptBytes_ > 0) kept_.reserve((end / recordLength_ + 1) * keptBytes_);
     return Prepare(start, end, end);
 }
 
@@ -563,7 +594,7 @@ bool RecordFile::Replace(const uint8_t* records, long count)
         size_t begin = page * kPageBytes;
         dataPages_[page] = !IsZero(records + begin, std::min(kPageBytes, bytes - begin));
     }
-    KeepHeads(0, bytes, records);
+    KeepSpans(0, bytes, records);
     size_ = bytes;
     Changed();
     return true;

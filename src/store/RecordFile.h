@@ -7,8 +7,8 @@
 // A file of records longer than a page, of which a pass reads a few fields per
 // record, can instead be opened to be read and written through the file itself
 // (OpenThroughFile): nothing of it is mapped, so its records never count in the
-// program's resident memory; only the first bytes of every record (the fields
-// every pass reads) are kept in memory as well.
+// program's resident memory; only a few spans of every record (the fields every
+// pass reads) are kept in memory as well, so that those passes make no system call.
 //
 // Only pages that hold data are touched. A page never written reads as zeros
 // without being brought into memory, and zeros written onto it are not stored,
@@ -22,6 +22,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <sys/types.h>
 #include <vector>
@@ -39,6 +40,12 @@ extern FileSpaceReserver g_ReserveFileSpace;   // posix_fallocate; tests put a f
 extern uint64_t g_RecordFileChanges;
 void ResetRecordFiles();
 
+// A piece of every record of a file: `length` bytes from byte `offset`.
+struct RecordSpan {
+    int offset;
+    int length;
+};
+
 class RecordFile {
 public:
     RecordFile() = default;
@@ -49,9 +56,9 @@ public:
     // Opens (creating when missing) with the record length; false on failure.
     bool Open(const std::string& path, int recordLength);
     // Opens as Open does, to be read and written through the file, keeping the
-    // first headBytes of every record in memory: a read within them costs no
-    // system call.
-    bool OpenThroughFile(const std::string& path, int recordLength, int headBytes);
+    // spans `kept` of every record in memory (in rising order, apart, within the
+    // record; false otherwise): a read within one of them costs no system call.
+    bool OpenThroughFile(const std::string& path, int recordLength, std::span<const RecordSpan> kept);
     void Close();
     bool IsOpen() const { return fd_ >= 0; }
     const std::string& Path() const { return path_; }
@@ -100,11 +107,11 @@ public:
     }
 
 private:
-    bool OpenHeld(const std::string& path, int recordLength, bool mapped, int headBytes);
+    bool OpenHeld(const std::string& path, int recordLength, bool mapped, std::span<const RecordSpan> kept);
     void MarkDataOnDisk();
-    void LoadHeads();
-    bool CopyOutOfHead(size_t start, size_t length, uint8_t* out) const;
-    void KeepHeads(size_t start, size_t length, const uint8_t* in);
+    void LoadKeptSpans();
+    bool CopyOutOfKeptSpans(size_t start, size_t length, uint8_t* out) const;
+    void KeepSpans(size_t start, size_t length, const uint8_t* in);
     void CopyOutOfFile(size_t start, size_t length, uint8_t* out) const;
     bool CopyOutOfLastPage(size_t start, size_t length, uint8_t* out) const;
     bool CopyMapped(const RecordFile& from, size_t source, size_t target, size_t length);
@@ -136,8 +143,9 @@ private:
     std::vector<bool> dataPages_;        // per page: may hold bytes other than zero
     std::vector<bool> reservedChunks_;   // per chunk: disk space reserved
     uint64_t generation_ = 0;
-    int headBytes_ = 0;              // bytes of each record kept in heads_ (files read through the file)
-    std::vector<uint8_t> heads_;     // per record: its first headBytes_ bytes, as the file holds them
+    std::vector<RecordSpan> keptSpans_;   // of each record, kept in kept_ (files read through the file)
+    size_t keptBytes_ = 0;                // their length together
+    std::vector<uint8_t> kept_;           // per record: its kept spans one after another, as the file holds them
     // The page last read of a file read through the file, as the file holds it:
     // the fields of one record that a pass reads one after another mostly lie in one page.
     mutable std::vector<uint8_t> lastPage_;

@@ -32,15 +32,21 @@ void CloseSet(WorkFileSet& set)
 // The store's assignment records (9702 bytes for each of up to 20,000 tasks) are
 // read and written through the file: mapped, every task's record would keep two
 // pages in memory once its expenditures are used. What the passes over every
-// task read is kept in memory: the counts, percent complete, loads, quantities
-// and modes, and the first three resources (1386 bytes a task). The edited
-// subproject's records stay mapped.
-constexpr int kAssignmentBytesKept = TaskResourceRecord::kResourcesOffset + ResourceRecord::kLength * 4;
+// task read (the timelines' loads, levelling, the resource-list changes, the
+// schedule's percent complete) is kept in memory for the first ten resources:
+// 470 bytes a task, so that those passes make no system call for a task of up
+// to ten resources. The edited subproject's records stay mapped.
+constexpr int kResourcesKept = 10;
+// offset | length
+constexpr RecordSpan kAssignmentSpansKept[] = {
+    {0, TaskResourceRecord::kLoadOffset + 4 * (kResourcesKept + 1)},   // counts, percent complete, loads
+    {TaskResourceRecord::kResourcesOffset + ResourceRecord::kLength, ResourceRecord::kLength * kResourcesKept},
+};
 
 bool OpenAssignments(RecordFile& file, const std::string& path, bool throughFile)
 {
     if (!throughFile) return file.Open(path, TaskResourceRecord::kLength);
-    return file.OpenThroughFile(path, TaskResourceRecord::kLength, kAssignmentBytesKept);
+    return file.OpenThroughFile(path, TaskResourceRecord::kLength, kAssignmentSpansKept);
 }
 
 bool OpenSet(WorkFileSet& set, char digit)

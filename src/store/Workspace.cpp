@@ -110,6 +110,7 @@ void ResetCurrentState()
     g_AutoReposition = -1;
     g_LabelEdited = g_RowLabelTask = 0;
     g_ProjectStartDate = g_LatestTaskEnd = 0;
+    SetIdentity({});   // no project file until the default project or a file is opened
     SetStartDates();
 }
 

@@ -91,7 +91,15 @@ void WriteDayHeader(HeaderTexts& header, double left, int columns, int firstHour
     }
 }
 
-void WriteYearHeader(HeaderTexts& header, double first, int days)
+// The last month's texts would run past the chart's right edge (they start a little
+// right of the month, 30 days to a column): they end at the edge instead, one above the other.
+double YearTextLeft(HeaderTexts& header, double x, int columns, const std::string& month, const std::string& year)
+{
+    double widest = std::max(header.surface.TextWidth(month), header.surface.TextWidth(year));
+    return std::min(x, columns - widest);
+}
+
+void WriteYearHeader(HeaderTexts& header, double first, int days, int columns)
 {
     header.caption = "";
     int year, month, day;
@@ -105,10 +113,12 @@ void WriteYearHeader(HeaderTexts& header, double first, int days)
             monthIndex -= 12;
             ++yearOffset;
         }
-        double x = i / 30.0 + 0.1;
-        header.Write(x, 1, twoYears ? kMonthLetters[monthIndex - 1] : kMonthNames[monthIndex - 1]);
+        std::string monthText = twoYears ? kMonthLetters[monthIndex - 1] : kMonthNames[monthIndex - 1];
         std::string yearText = std::to_string(year + yearOffset);
-        header.Write(x, 0, twoYears ? yearText.substr(yearText.size() - 2) : yearText);
+        if (twoYears) yearText = yearText.substr(yearText.size() - 2);
+        double x = YearTextLeft(header, i / 30.0 + 0.1, columns, monthText, yearText);
+        header.Write(x, 1, monthText);
+        header.Write(x, 0, yearText);
     }
 }
 
@@ -382,7 +392,7 @@ ChartSpan WriteTimelineHeaderTexts(Surface& surface, double legend, double& firs
     case TimelineScale::Week: WriteWeekHeader(header, span.first); break;
     case TimelineScale::Day: WriteDayHeader(header, span.first, span.columns, span.firstHour); break;
     case TimelineScale::Quarter: caption = ""; break;
-    case TimelineScale::Year: WriteYearHeader(header, span.first, span.days); break;
+    case TimelineScale::Year: WriteYearHeader(header, span.first, span.days, span.columns); break;
     }
     return span;
 }

@@ -40,7 +40,7 @@ constexpr double kBackwardBandWidth = 0.25;   // the band never reaches left of 
 constexpr double kReadoutFirstRowTop = 2.1;
 constexpr double kReadoutLowestBandTop = 7;
 constexpr double kReadoutMargin = 0.1;
-constexpr const char* kReadoutFontName = "MS Sans Serif";   // the label's font, measured in a face as wide or wider
+constexpr const char* kReadoutFontName = "MS Sans Serif";   // the label's font, and the one its lines are measured in
 constexpr double kReadoutFontPoints = 8.25;
 constexpr double kReadoutFramePixels = 10;   // the label's frame and its text's indent, both sides
 constexpr long kBandColor = 0xC0FFFF;      // pale yellow (255, 255, 192)
@@ -129,10 +129,13 @@ void PlaceLabel(const char* name, const ChartBox& box, long color)
 }
 
 // The read-out grows with its text: the widest line across, every line down.
-// The lines are measured in the label's face at the least (not in whatever font
-// the chart last drew with), and its frame is added, so no line wraps or is cut.
+// The lines are measured in the label's own font (not in whatever font the chart
+// last drew with, nor the window's), and its frame is added, so no line wraps or is cut.
 void SizeReadout(const std::string& text)
 {
+    ControlState& label = Form(kTimelineForm)[kNewTaskReadout];
+    label.fontName = kReadoutFontName;
+    label.fontSize = kReadoutFontPoints;
     Surface& chart = TimelineChartSurface();
     const std::string chartFont = chart.fontName;
     const double chartSize = chart.fontSize;

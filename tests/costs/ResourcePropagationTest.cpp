@@ -77,6 +77,47 @@ TEST_F(ResourcePropagationTest, RemapRefreshesCopiesAndAppendsUnknownNamesWhileT
     EXPECT_EQ(4.0f, Stored(1, 1, Kind::Expenditure, 1).Quantity) << "a task keeps its expenditure quantity";
 }
 
+// A list that names an entry twice lends its first; a name one task adds to
+// the list is the entry every later task's copy of that name takes, within the
+// same pass. Two subprojects of one task, both holding "Rigger" and "Fuel":
+//   task (1,1): Rigger 2 at 30, Fuel at 5 - remapped first
+//   task (2,1): Rigger 4 at 70, Fuel at 8
+TEST_F(ResourcePropagationTest, LookUpsTakeTheFirstEntryOfANameAndEntriesAddedEarlierInThePass)
+{
+    struct Case {
+        const char* name;
+        bool listed;           // both names in the lists beforehand, each twice
+        int32_t riggerUnits;   // task (2,1)'s Rigger after the remap
+        float riggerQuantity;
+        int32_t fuelUnits;     // task (2,1)'s Fuel after the remap
+    };
+    const Case cases[] = {
+        {"FirstOfTwoListEntriesWins", true, 60, 3, 6},
+        {"EntryAddedByAnEarlierTaskWins", false, 30, 2, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.listed) {
+            SetList(Kind::Resource, {Entry("Rigger", 3, 60), Entry(" Rigger ", 9, 90)});
+            SetList(Kind::Expenditure, {Entry("Fuel", 1, 6), Entry("Fuel", 1, 7)});
+        } else {
+            SetList(Kind::Resource, {});
+            SetList(Kind::Expenditure, {});
+        }
+        BuildProject(2, 1, {Entry("Rigger", 2, 30)}, {Entry("Fuel", 1, 5)});
+        AssignmentFields second(g_StoreFiles.resources, StoreRecord(2, 1));
+        second.SetEntry(Kind::Resource, 1, Entry("Rigger", 4, 70));
+        second.SetEntry(Kind::Expenditure, 1, Entry("Fuel", 1, 8));
+        RemapTaskResourcesAllSubprojects();
+        EXPECT_EQ(c.listed ? 2 : 1, g_ResourceCount);
+        EXPECT_EQ(c.listed ? 2 : 1, g_ExpenditureCount);
+        EXPECT_EQ(c.riggerUnits, Stored(2, 1, Kind::Resource, 1).Cost.Units);
+        EXPECT_EQ(c.riggerQuantity, Stored(2, 1, Kind::Resource, 1).Quantity);
+        EXPECT_EQ(c.fuelUnits, Stored(2, 1, Kind::Expenditure, 1).Cost.Units);
+        EXPECT_EQ(1.0f, Stored(2, 1, Kind::Expenditure, 1).Quantity) << "a task keeps its expenditure quantity";
+    }
+}
+
 TEST_F(ResourcePropagationTest, PropagationTakesListAvailabilityAndCostAndWritesOnlyChangedRecords)
 {
     SetList(Kind::Resource, {Entry("Welder", 3, 40)});

@@ -157,6 +157,59 @@ TEST_F(ProjectListWindowTest, ClickingARowStoresTheShownProjectAndSelectsTheOthe
     EXPECT_FALSE(grid.Cell(2, 0).bold);
 }
 
+// A character typed while the list grid has the focus goes on in the title box over
+// the current row, stored as if typed there; keys that type nothing stay on the grid.
+TEST_F(ProjectListWindowTest, CharacterTypedOnTheListGridGoesOnInTheTitleBox)
+{
+    MakeProjects(2);
+    SetOrder({2, 1});
+    Select(1);
+    g_ProjectDirty = 0;
+    auto press = [](int character) {
+        ControlEvent e;
+        e.kind = EventKind::KeyPress;
+        e.keyCode = character;
+        FireEvent(kSummaryForm, kProjectGrid, e);
+    };
+    for (int ignored : {8, 13, 19, 27}) press(ignored);   // Backspace, Enter, Ctrl+S, Esc
+    EXPECT_EQ("P1", Form(kSummaryForm)[kTitleBox].text);
+    EXPECT_EQ(0, g_ProjectDirty);
+    press('a');
+    press(0xE9);   // a Windows-1252 letter
+    EXPECT_EQ("P1a\xE9", Form(kSummaryForm)[kTitleBox].text);
+    EXPECT_EQ(kTitleBox, Form(kSummaryForm).activeControl);
+    EXPECT_EQ(4, Form(kSummaryForm)[kTitleBox].selStart);
+    EXPECT_EQ(FixedText("P1a\xE9", kSummaryTitleWidth), g_ProjectSummaries[1].Title);
+    EXPECT_EQ(FixedText("P1a\xE9", kSubprojectNameWidth), g_Subprojects[1].Name);
+    EXPECT_EQ(-1, g_ProjectDirty);
+    EXPECT_EQ(1, g_CurrentSubproject) << "typing selects nothing";
+}
+
+// A key typed on the grid while a click's selection lets events run would find the
+// title box still showing the project left: it is not typed into the one selected.
+TEST_F(ProjectListWindowTest, KeyTypedWhileASelectionYieldsLeavesBothTitles)
+{
+    struct TypingServices : FakeServices {
+        void Yield() override
+        {
+            ControlEvent e;
+            e.kind = EventKind::KeyPress;
+            e.keyCode = 'x';
+            FireEvent(kSummaryForm, kProjectGrid, e);
+        }
+    } typing;
+    MakeProjects(2);
+    SetOrder({1, 2});
+    Select(1);
+    InstallServices(&typing);
+    Form(kSummaryForm)[kProjectGrid].grid.row = 2;
+    Fire(kProjectGrid, EventKind::MouseUp);
+    InstallServices(services);
+    ASSERT_EQ(2, g_CurrentSubproject);
+    EXPECT_EQ((Titles{"P1", "P2"}), TitlesByRow());
+    EXPECT_EQ("P2", Form(kSummaryForm)[kTitleBox].text);
+}
+
 // The hidden title copy is refreshed only with the list: a title typed since then
 // must not be undone by the click that selects another project.
 TEST_F(ProjectListWindowTest, TypedTitleStaysTheNameAfterAnotherRowIsClicked)

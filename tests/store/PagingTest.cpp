@@ -1,8 +1,11 @@
 #include "store/Paging.h"
 
 #include "app/Values.h"
+#include "store/RecordFile.h"
 
 #include "TestSupport.h"
+
+#include <cerrno>
 
 namespace tw {
 namespace {
@@ -92,6 +95,52 @@ TEST_F(PagingTest, ChangesOnEitherSideAreCarriedOverAfterAnEarlierPaging)
     LoadSubproject(slot);
     EXPECT_EQ(1, g_TaskCount);
     EXPECT_EQ("In store", TrimRight(GetTask(g_SubprojectFiles, 1).Name));
+}
+
+// After a paging, an edit of the task records stores only them: the store's
+// other files stay unchanged (their generations too, which is what the caches
+// of their contents are stamped with), and a later edit of another kind is
+// stored all the same.
+TEST_F(PagingTest, StoringAnEditRewritesOnlyTheKindOfRecordsEdited)
+{
+    int16_t slot = 2;
+    g_SubprojectCount = 2;
+    g_TaskCount = 2;
+    g_RowsInUse = 1;
+    for (int16_t n = 1; n <= 2; ++n) PutTask(g_SubprojectFiles, n, TaskRecord{n, FixedText("Edited", kTaskNameWidth)});
+    StoreSubproject(slot);
+    LoadSubproject(slot);
+    const RecordFile* others[] = {&g_StoreFiles.rows, &g_StoreFiles.notes, &g_StoreFiles.links, &g_StoreFiles.resources};
+    std::vector<uint64_t> before;
+    for (const RecordFile* file : others) before.push_back(file->Generation());
+
+    PutTask(g_SubprojectFiles, 1, TaskRecord{1, FixedText("Renamed", kTaskNameWidth)});
+    StoreSubproject(slot);
+    EXPECT_EQ("Renamed", TrimRight(GetTask(g_StoreFiles, StoreRecord(2, 1)).Name));
+    for (size_t k = 0; k < before.size(); ++k) EXPECT_EQ(before[k], others[k]->Generation()) << others[k]->Path();
+
+    PutPercentComplete(g_SubprojectFiles, 2, 70);
+    StoreSubproject(slot);
+    EXPECT_EQ(70, GetPercentComplete(g_StoreFiles, StoreRecord(2, 2)));
+}
+
+int NoSpaceLeft(int, off_t, off_t) { return ENOSPC; }
+
+// A store that failed on a full disk is not taken for a paging: once there is
+// room again, the next store copies the edited subproject.
+TEST_F(PagingTest, StoreThatFailedOnAFullDiskIsDoneAgainOnceThereIsRoom)
+{
+    int16_t slot = 50;
+    g_SubprojectCount = 50;
+    g_TaskCount = 1;
+    g_RowsInUse = 1;
+    PutTask(g_SubprojectFiles, 1, TaskRecord{1, FixedText("Edited", kTaskNameWidth)});
+    g_ReserveFileSpace = NoSpaceLeft;
+    StoreSubproject(slot);
+    ResetRecordFiles();
+    ASSERT_NE("Edited", TrimRight(GetTask(g_StoreFiles, StoreRecord(slot, 1)).Name)) << "the disk was not full";
+    StoreSubproject(slot);
+    EXPECT_EQ("Edited", TrimRight(GetTask(g_StoreFiles, StoreRecord(slot, 1)).Name));
 }
 
 TEST_F(PagingTest, EmptySubprojectStillCopiesItsRows)

@@ -10,6 +10,9 @@
 
 #include "store/ProjectFileFixture.h"
 
+#include <csignal>
+#include <sys/resource.h>
+
 namespace tw {
 namespace {
 
@@ -660,6 +663,115 @@ TEST_F(ProjectFileReaderTest, SparseAssignmentsReadBackExactlyAfterSaveAndReopen
     EXPECT_TRUE(StoredTaskBytes() == before);
     ASSERT_EQ("", WriteProjectFile(PlanPath()));
     EXPECT_TRUE(ReadBytes(PlanPath()) == saved);
+}
+
+// Every task of three subprojects assigns something: a resource or two, the most
+// a task may have, expenditures only, nothing.
+void AssignAcrossSample(int subprojects, int tasks)
+{
+    for (int s = 1; s <= subprojects; ++s) {
+        for (int t = 1; t <= tasks; ++t) {
+            TaskResourceRecord r;
+            r.PercentComplete = static_cast<int16_t>((s * t * 7) % 101);
+            r.ResourceCount = static_cast<int16_t>(s == 2 && t == 3 ? 100 : t % 3);
+            for (int i = 1; i <= r.ResourceCount; ++i) {
+                r.Quantity[i] = r.EffectiveLoad[i] = static_cast<float>(i);
+                r.UsageMode[i] = 1 + i % 7;
+                r.Resources[i] = test::SampleEntry(1, ("Crew " + std::to_string(i)).c_str(), i, 0);
+            }
+            r.ExpenditureCount = static_cast<int16_t>(t % 4 == 0 ? 2 : 0);
+            for (int i = 1; i <= r.ExpenditureCount; ++i)
+                r.Expenditures[i] = test::SampleEntry(static_cast<float>(t), i == 1 ? "Concrete" : "Steel", 80, 5);
+            PutTaskResources(g_StoreFiles, StoreRecord(s, t), r);
+        }
+    }
+    g_CurrentSubproject = 1;
+    LoadSubproject(g_CurrentSubproject);
+}
+
+// The ten work files as the program leaves them, closed.
+std::vector<std::string> ClosedWorkFiles()
+{
+    CloseAllWorkFiles();
+    std::vector<std::string> files;
+    for (const char* name : kWorkFileNames) files.push_back(WholeFile(ProgramPath(name)));
+    return files;
+}
+
+// An open in a program folder without work files leaves them byte for byte as
+// an open into work files that already held a (smaller) project does, and the
+// project saves to the same file.
+TEST_F(ProjectFileReaderTest, FreshFolderOpenWritesTheSameWorkFilesAsALaterOpen)
+{
+    test::BuildSampleProject(3, 24, 3);
+    AssignAcrossSample(3, 24);
+    ASSERT_EQ("", WriteProjectFile(PlanPath()));
+    std::vector<std::vector<std::string>> opened;
+    for (bool fresh : {true, false}) {
+        SCOPED_TRACE(fresh ? "fresh folder" : "later open");
+        CloseAllWorkFiles();
+        if (fresh)
+            for (const char* name : kWorkFileNames) std::filesystem::remove(ProgramPath(name));
+        ASSERT_TRUE(OpenSubprojectWorkFiles());
+        ASSERT_TRUE(OpenProjectWorkFiles());
+        test::BuildSampleProject(1, 5, 1);   // the project open before
+        g_CurrentTask = 2;                   // the loads a read stores follow the current task
+        ASSERT_EQ("", ReadProjectFile(PlanPath(), 0));
+        ASSERT_EQ("", WriteProjectFile(Path("saved.prm")));
+        opened.push_back(ClosedWorkFiles());
+        opened.back().push_back(WholeFile(Path("saved.prm")));
+        ASSERT_TRUE(OpenSubprojectWorkFiles());
+        ASSERT_TRUE(OpenProjectWorkFiles());
+    }
+    for (size_t i = 0; i < opened[0].size(); ++i) {
+        const char* name = i < std::size(kWorkFileNames) ? kWorkFileNames[i] : "the saved file";
+        EXPECT_FALSE(opened[0][i].empty()) << name;
+        EXPECT_TRUE(opened[0][i] == opened[1][i]) << name;
+    }
+}
+
+// Files may grow to this size only, as on a disk about to fill up: larger
+// writes fail (with the signal ignored) until the limit is lifted again.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        ::getrlimit(RLIMIT_FSIZE, &before_);
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = before_;
+        limit.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &before_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+
+private:
+    rlimit before_{};
+    void (*oldHandler_)(int) = nullptr;
+};
+
+// The subprojects read are kept aside in the program folder until the whole file
+// is found sound: when that folder cannot take them, the open is refused as for
+// a full disk and the open project keeps everything.
+TEST_F(ProjectFileReaderTest, FolderThatCannotKeepTheReadSubprojectsRefusesTheOpen)
+{
+    WriteSample(5, 60, 2);
+    test::BuildSampleProject(2, 3, 1);
+    const ProjectSnapshot before = ProjectSnapshot::Take();
+    std::string error;
+    {
+        FileSizeLimit limit(64 * 1024);   // the work files of the open project are smaller
+        error = ReadProjectFile(PlanPath(), 0);
+    }
+    EXPECT_NE(std::string::npos, error.find("the disk may be full")) << error;
+    EXPECT_NE(std::string::npos, error.find("The open project is unchanged.")) << error;
+    EXPECT_EQ(-1, g_FileOpenFailed);
+    EXPECT_TRUE(ProjectSnapshot::Take() == before);
+    ASSERT_EQ("", ReadProjectFile(PlanPath(), 0));   // with room again it opens
+    EXPECT_EQ(5, g_SubprojectCount);
 }
 
 int NoSpaceLeft(int, off_t, off_t) { return ENOSPC; }

@@ -211,18 +211,19 @@ std::vector<uint8_t> ReadRecord(const RecordFile& file, long n)
 }
 
 // The two ways a file of long records is held: mapped, or read and written
-// through the file with the first kKeptBytes of every record kept in memory.
+// through the file with two spans of every record kept in memory.
 struct Holding {
     const char* name;
     bool throughFile;
 };
 constexpr Holding kHoldings[] = {{"Mapped", false}, {"ThroughFile", true}};
 void PrintTo(const Holding& holding, std::ostream* out) { *out << holding.name; }
-constexpr int kKeptBytes = 1400;
+// offset | length
+constexpr RecordSpan kKeptSpans[] = {{0, 50}, {1260, 140}};
 
 bool OpenLong(RecordFile& file, const std::string& path, bool throughFile)
 {
-    if (throughFile) return file.OpenThroughFile(path, TaskResourceRecord::kLength, kKeptBytes);
+    if (throughFile) return file.OpenThroughFile(path, TaskResourceRecord::kLength, kKeptSpans);
     return file.Open(path, TaskResourceRecord::kLength);
 }
 
@@ -237,14 +238,17 @@ protected:
 INSTANTIATE_TEST_SUITE_P(Holdings, RecordFileHoldingTest, ::testing::ValuesIn(kHoldings),
                          [](const ::testing::TestParamInfo<Holding>& info) { return std::string(info.param.name); });
 
-// Single fields read as the whole record holds them: within the bytes kept in
-// memory, within one page, and across pages.
+struct Field {
+    int offset, length;
+};
+// Within the kept spans, across their ends, between them, within one page and across pages.
+constexpr Field kFields[] = {{0, 2},    {4, 2},     {48, 4},    {1258, 4}, {1300, 42}, {1398, 4},
+                             {100, 8},  {1250, 160}, {5000, 1}, {4090, 12}, {9700, 2}};
+
+// Single fields read as the whole record holds them.
 void ExpectFieldsAsRecord(const RecordFile& file, long n, const std::vector<uint8_t>& record)
 {
-    struct Field {
-        int offset, length;
-    } const fields[] = {{0, 2}, {4, 2}, {kKeptBytes - 2, 4}, {5000, 1}, {4090, 12}, {9700, 2}};
-    for (const Field& f : fields) {
+    for (const Field& f : kFields) {
         std::vector<uint8_t> bytes(static_cast<size_t>(f.length));
         file.ReadField(n, f.offset, f.length, bytes.data());
         EXPECT_TRUE(std::equal(bytes.begin(), bytes.end(), record.begin() + f.offset))
@@ -258,7 +262,7 @@ void ExpectFieldsAsRecord(const RecordFile& file, long n, const std::vector<uint
 TEST_P(RecordFileHoldingTest, RecordsReadBackAsLastWrittenWhateverPagesHoldData)
 {
     const std::vector<uint8_t> zero(TaskResourceRecord::kLength, 0);
-    const std::vector<uint8_t> ends = LongRecordWith({0, 5, kKeptBytes - 1, 4095, 5000, 9701}, 7);
+    const std::vector<uint8_t> ends = LongRecordWith({0, 5, 49, 100, 1260, 1399, 4095, 5000, 9701}, 7);
     struct Case {
         const char* name;
         std::vector<std::pair<long, std::vector<uint8_t>>> writes;   // record, bytes, in order
@@ -298,6 +302,60 @@ TEST_P(RecordFileHoldingTest, RecordsReadBackAsLastWrittenWhateverPagesHoldData)
                       std::filesystem::file_size(Path("r.dat")));
             ASSERT_TRUE(OpenLong(file, "r.dat"));
         }
+    }
+}
+
+// Fields written one by one over a record, each read just before it is written
+// (so that whatever a read keeps is then out of date): every later read, of the
+// field, of others and of the whole record, sees the new bytes, and the
+// neighbouring records keep theirs.
+TEST_P(RecordFileHoldingTest, FieldWritesAreReadBackAtOnceWhereverTheyFall)
+{
+    std::vector<uint8_t> record(TaskResourceRecord::kLength);
+    for (size_t i = 0; i < record.size(); ++i) record[i] = static_cast<uint8_t>(i % 251 + 1);
+    const std::vector<uint8_t> neighbour = LongRecordWith({0, 60, 1300, 5000}, 5);
+    RecordFile file;
+    ASSERT_TRUE(OpenLong(file, "r.dat"));
+    ASSERT_TRUE(file.Write(1, neighbour.data()));
+    ASSERT_TRUE(file.Write(2, record.data()));
+    ASSERT_TRUE(file.Write(3, neighbour.data()));
+    uint8_t value = 0;
+    for (const Field& f : kFields) {
+        SCOPED_TRACE(testing::Message() << "field at " << f.offset);
+        std::vector<uint8_t> bytes(static_cast<size_t>(f.length));
+        file.ReadField(2, f.offset, f.length, bytes.data());
+        std::fill(bytes.begin(), bytes.end(), ++value);
+        ASSERT_TRUE(file.WriteField(2, f.offset, f.length, bytes.data()));
+        std::copy(bytes.begin(), bytes.end(), record.begin() + f.offset);
+        ASSERT_TRUE(ReadRecord(file, 2) == record);
+        ExpectFieldsAsRecord(file, 2, record);
+        ExpectFieldsAsRecord(file, 1, neighbour);
+        ExpectFieldsAsRecord(file, 3, neighbour);
+    }
+    file.Close();
+    ASSERT_TRUE(OpenLong(file, "r.dat"));
+    EXPECT_TRUE(ReadRecord(file, 2) == record) << "as closed and opened again";
+    ExpectFieldsAsRecord(file, 2, record);
+}
+
+TEST_F(RecordFileTest, SpansToKeepMustLieApartWithinTheRecord)
+{
+    struct Case {
+        const char* name;
+        std::vector<RecordSpan> spans;
+        bool opens;
+    } const cases[] = {
+        {"None", {}, true},
+        {"Apart", {{0, 10}, {20, 5}}, true},
+        {"Touching", {{0, 10}, {10, 5}}, true},
+        {"Overlapping", {{0, 10}, {5, 10}}, false},
+        {"OutOfOrder", {{20, 5}, {0, 10}}, false},
+        {"PastTheRecord", {{9700, 3}}, false},
+        {"Empty", {{4, 0}}, false},
+    };
+    for (const Case& c : cases) {
+        RecordFile file;
+        EXPECT_EQ(c.opens, file.OpenThroughFile(Path("r.dat"), TaskResourceRecord::kLength, c.spans)) << c.name;
     }
 }
 

@@ -18,7 +18,13 @@ TEST_F(WorkspaceTest, InitializeGlobalsSetsLimitsTextsAndArrays)
     g_CurrentTask = 5;
     g_CurrentView = "pert";
     g_ExportFlags.assign(101, 0);
+    SetIdentity({"/elsewhere/", "imported", "plan", "mpx", "OK   "});
     InitializeGlobals();
+    EXPECT_EQ("", g_ProjectDir);   // the file of an earlier project is forgotten, extension and all
+    EXPECT_EQ("", g_FileName);
+    EXPECT_EQ("", g_ProjectName);
+    EXPECT_EQ("", g_FileExt);
+    EXPECT_EQ("", g_FileStatus);
     EXPECT_EQ("7.4", g_VersionText);
     EXPECT_EQ("t", g_VersionSuffix);
     EXPECT_EQ("for Linux", g_PlatformText);

@@ -10,6 +10,7 @@
 #include "TimelineTestSupport.h"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace tw {
 namespace {
@@ -231,6 +232,51 @@ TEST_F(TimelineChartPaintTest, ReadoutByScale)
         Paint();
         EXPECT_EQ(row.caption, Form(kTimelineForm)["Label1"].caption);
         EXPECT_DOUBLE_EQ(row.leftAfter, g_TimelineStartDate);
+    }
+}
+
+// A year chart as narrow as the TimeLine view draws it (16 to 33 pixels a month):
+// the last month's name and year, which start 0.1 column right of day i / 30, would
+// run past the right edge; they end at the edge instead, still one above the other,
+// and the other months keep their places.
+TEST_F(TimelineChartPaintTest, YearHeaderTextsEndInsideTheChart)
+{
+    struct Row {
+        const char* name;
+        int16_t span;
+        int columns;
+        int pixelsPerColumn;
+        const char* firstText;   // the first month's name, where it always was
+    } rows[] = {
+        {"TwoYears", 2, 24, 16, "text 2,16 'J'"},
+        {"OneYear", 1, 12, 30, "text 4,30 'Jan'"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        g_CurrentView = kTimeSheetYear;
+        g_YearScaleSpan = row.span;
+        g_TimelineStartDate = DateSerial(2027, 1, 1);
+        ControlState& chart = Form(kTimelineForm)[kTimelineChart];
+        chart.width = row.columns * row.pixelsPerColumn * kTwipsPerPixel;
+        chart.height = 12 * row.pixelsPerColumn * kTwipsPerPixel;
+        g_Timeline2Columns = static_cast<float>(row.columns);
+        auto& surface = dynamic_cast<RecordingSurface&>(TimelineChartSurface());
+        surface.Scale(0, 0, row.columns, 12);
+        surface.calls.clear();
+        PaintTimelineChart(g_TimelineStartDate);
+        std::vector<std::pair<int, std::string>> texts;   // left pixel, text
+        for (const std::string& call : surface.calls) {
+            int x = 0, y = 0;
+            char text[16] = {};
+            if (std::sscanf(call.c_str(), "text %d,%d '%15[^']'", &x, &y, text) == 3 && y < 2 * row.pixelsPerColumn)
+                texts.emplace_back(x, text);
+        }
+        ASSERT_EQ(static_cast<size_t>(2 * row.columns), texts.size());   // a name and a year for each month
+        EXPECT_EQ(0u, surface.calls.front().find(row.firstText)) << surface.calls.front();
+        int right = row.columns * row.pixelsPerColumn;
+        for (const auto& [x, text] : texts)
+            EXPECT_LE(x + surface.TextWidth(text) * row.pixelsPerColumn, right + 0.5) << text << " at " << x;
+        EXPECT_EQ(texts[texts.size() - 2].first, texts.back().first);   // December and its year
     }
 }
 

@@ -1,6 +1,7 @@
 #include "app/Options.h"
 #include "app/Startup.h"
 #include "app/Values.h"
+#include "charts/GanttChart.h"
 #include "charts/PertChart.h"
 #include "mainwindow/forms/F_MAIN1.h"
 #include "platform/Events.h"
@@ -168,6 +169,46 @@ TEST_F(PertChartWindowTest, OpenedProjectShowsItsNetworkAndTakesGestures)
     EXPECT_FALSE(qobject_cast<QWidget*>(window.Control("Line1"))->isVisibleTo(&window));
     // The new link runs straight from box 2 into the new box at lane height.
     EXPECT_TRUE(ShowsNear(canvas_->Surface().Image(), PixelOf(195, 52), Qt::black));
+}
+
+// The toolbar's picture buttons take no focus, and a child window that disables the
+// main window while it is open (the calendar) gives the focus back when it closes:
+// the Gantt chart keeps the arrow keys.
+TEST_F(PertChartWindowTest, GanttChartKeepsTheKeysAfterAToolbarButton)
+{
+    F_MAIN1 window;
+    services_.window = &window;
+    g_CommandLineText = std::string(TW_TEST_DATA) + "/projectfile/two_subprojects.prm";
+    Main();
+    ASSERT_EQ(-1, services_.endedWithCode);
+    FormState& main = Form("F_MAIN1");
+    main.enabled = main.visible = true;
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    FireEvent("F_MAIN1", "m1_Gantt_norm", EventKind::Click);
+    window.Mirror();
+    ASSERT_EQ("gantt_n", g_CurrentView);
+    auto* canvas = qobject_cast<PictureBox*>(window.Control("Picture1"));
+    ASSERT_NE(nullptr, canvas);
+    EXPECT_TRUE(canvas->hasFocus());
+    for (const char* button : {"PB1(12)", "PB1(9)", "PB1(10)", "PB1(8)", "PB1(11)", "PB1(0)"}) {
+        SCOPED_TRACE(button);
+        auto* picture = qobject_cast<QWidget*>(window.Control(button));
+        ASSERT_NE(nullptr, picture);
+        QTest::mousePress(picture, Qt::LeftButton);   // the press alone: the click would change the view
+        QTest::mouseRelease(picture, Qt::LeftButton, {}, QPoint(-1, -1));   // released outside: no click
+        EXPECT_TRUE(canvas->hasFocus());
+    }
+    main.enabled = false;   // the calendar is open
+    window.Mirror();
+    main.enabled = true;    // and closed again
+    window.Mirror();
+    EXPECT_TRUE(canvas->hasFocus());
+    const int16_t selected = g_GanttSelRow;
+    QTest::keyClick(canvas, Qt::Key_Down);
+    window.Mirror();
+    EXPECT_EQ(selected + 1, g_GanttSelRow);
 }
 
 }  // namespace

@@ -115,6 +115,22 @@ TEST_F(ProjectListWindowTest, OpenSelectEditVisitThePlanningViewAndExit)
     EXPECT_NE(std::string::npos, saved.find("Crew C"));
 }
 
+// A click on the current row's number leaves the focus on the list grid; what is
+// typed then goes on in the title box, none of it lost.
+TEST_F(ProjectListWindowTest, TypingOnTheListGridReachesTheTitleBox)
+{
+    auto* grid = Widget<FlexGrid>(kProjectGrid);
+    int middle = Grid().RowPos(1) + Grid().RowHeight(1) / 2;
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(4, middle / kTwipsPerPixel));
+    MirrorBoth();
+    ASSERT_EQ(1, g_CurrentSubproject);
+    QTest::keyClicks(grid, "s A");
+    MirrorBoth();
+    EXPECT_EQ(QString("Site surveys A"), Widget<QLineEdit>(kTitleBox)->text());
+    EXPECT_EQ("Site surveys A", Trim(g_ProjectSummaries[1].Title));
+    EXPECT_EQ(-1, g_ProjectDirty);
+}
+
 TEST_F(ProjectListWindowTest, CancelAtTheSaveQuestionKeepsTheWindow)
 {
     TypeInto("Text3(0)", "Changed");

@@ -1,5 +1,8 @@
 #include "platform/qt/QtSurface.h"
 
+#include "platform/qt/Fonts.h"
+
+#include <QFontMetricsF>
 #include <QPainter>
 #include <gtest/gtest.h>
 
@@ -53,6 +56,37 @@ TEST(QtSurfaceLines, StraightLinesLightWhatThePainterLights)
         const double x2 = vertical ? across : to, y2 = vertical ? to : across;
         ASSERT_EQ(StrokedLine(x1, y1, x2, y2, width), SurfaceLine(x1, y1, x2, y2, width))
             << "line (" << x1 << ", " << y1 << ") - (" << x2 << ", " << y2 << "), width " << width;
+    }
+}
+
+// A text measured on a chart takes the room it takes in a control of the same old
+// font: both show the installed face that stands in for it, at the same size, so a
+// box sized from a chart's measure (a read-out, a hint box, a column) fits its text,
+// whatever face the machine's font configuration would substitute for the old name.
+TEST(QtSurfaceText, MeasuredAsTheWindowsShowTheSameFont)
+{
+    struct Row {
+        const char* name;
+        const char* font;
+        double points;
+        bool bold;
+    } rows[] = {
+        {"Arial", "Arial", 8.25, false},
+        {"OldSystemFont", "MS Sans Serif", 8.25, false},
+        {"LargerBold", "Arial", 9.75, true},
+        {"Monospaced", "Courier New", 9, false},
+    };
+    const std::string text = "End: 12/14/2026 05:00 PM  11.1.2.(3)";
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        QtSurface surface(400, 100);
+        surface.Scale(0, 0, 400, 100);   // user units are pixels
+        surface.fontName = row.font;
+        surface.fontSize = row.points;
+        surface.fontBold = row.bold;
+        const QFontMetricsF control(ProgramFont(row.font, row.points, row.bold));
+        EXPECT_NEAR(control.horizontalAdvance(QString::fromStdString(text)), surface.TextWidth(text), 0.5);
+        EXPECT_NEAR(control.height(), surface.TextHeight(text), 0.5);
     }
 }
 

@@ -97,6 +97,24 @@ TEST_F(ToolIconsTest, DifferentMeaningsLookDifferentWithinAWindow)
     }
 }
 
+// Where an icon of the main window is hidden (the Links icon on the TimeLine view of
+// the project list, say), the picture under it shows: the same icon greyed, so its
+// backing button is never blank.
+TEST_F(ToolIconsTest, HiddenIconLeavesItsGreyedPictureOnTheButton)
+{
+    for (const char* shadow : {"Picture10(3)", "Picture10(4)", "Picture10(6)", "Picture10(8)"}) {
+        SCOPED_TRACE(shadow);
+        QWidget* under = main_.findChild<QWidget*>(shadow);
+        ASSERT_NE(nullptr, under);
+        under->resize(19, 19);
+        const QImage seen = under->grab().toImage();
+        std::set<QRgb> colours;
+        for (int y = 0; y < seen.height(); ++y)
+            for (int x = 0; x < seen.width(); ++x) colours.insert(seen.pixel(x, y));
+        EXPECT_GT(colours.size(), 2u);   // a picture, not an empty patch
+    }
+}
+
 // Without any icon theme a button still shows a picture of the widget style.
 TEST_F(ToolIconsTest, MissingThemeLeavesNoBlankButton)
 {

@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QShortcut>
@@ -84,10 +85,30 @@ constexpr ToolbarPicture kToolbarIcons[] = {
     {"Picture10(7)", ToolIcon::TaskNotes},     {"Picture10(9)", ToolIcon::AssignResources},
     {"Picture10(11)", ToolIcon::ResourceList}, {"Picture10(13)", ToolIcon::Calendar},
 };
-// The blank pictures under some icons, shown where the icon is hidden.
-constexpr const char* kIconShadows[] = {"Picture10(3)", "Picture10(4)", "Picture10(6)", "Picture10(8)"};
+// The pictures under some icons, shown where the icon above is hidden.
+constexpr ToolbarPicture kIconShadows[] = {
+    {"Picture10(3)", ToolIcon::Print}, {"Picture10(4)", ToolIcon::TaskLinks},
+    {"Picture10(6)", ToolIcon::TaskNotes}, {"Picture10(8)", ToolIcon::AssignResources},
+};
 constexpr const char* kBackingButtons[] = {"PB1(2)", "PB1(3)", "PB1(4)", "PB1(5)", "PB1(6)"};
 constexpr int kSeparatorsTwips[] = {1560, 2760, 5760, 6780, 8730};   // lines between the strip's groups
+
+// The picture under an icon shows the icon greyed, as a command that is not
+// available now looks: its backing button is never left blank.
+class IconShadow : public QWidget {
+public:
+    IconShadow(const QIcon& icon, QWidget* parent) : QWidget(parent), icon_(icon) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        icon_.paint(&painter, rect(), Qt::AlignCenter, QIcon::Disabled);
+    }
+
+private:
+    QIcon icon_;
+};
 
 QWidget* MakeField(const FieldWidget& field, QWidget* parent)
 {
@@ -248,16 +269,19 @@ void F_MAIN1::AddMenus()
 
 F_MAIN1::~F_MAIN1() { CurrentServices().SetHook("F_MAIN1.m1_Popup1", nullptr); }
 
-// Left to right; what lies under something else is added first.
+// Left to right; what lies under something else is added first. TOP and the
+// picture buttons take no focus, as a toolbar's: the grid or chart keeps the keys.
 void F_MAIN1::AddToolbarControls(QWidget* toolbar)
 {
-    BoldButton(AddControl("PB1(0)", new QPushButton(toolbar)));
+    BoldButton(AddControl("PB1(0)", new QPushButton(toolbar)))->setFocusPolicy(Qt::NoFocus);
     for (const char* name : kBackingButtons) AddControl(name, new QPushButton(toolbar))->setFocusPolicy(Qt::NoFocus);
     for (const ToolbarPicture& picture : kPictureButtons) {
         auto* button = AddControl(picture.control, new QPushButton(toolbar));
         button->setIcon(ToolbarIcon(picture.meaning));
+        button->setFocusPolicy(Qt::NoFocus);
     }
-    for (const char* name : kIconShadows) AddControl(name, new QLabel(toolbar));
+    for (const ToolbarPicture& shadow : kIconShadows)
+        AddControl(shadow.control, new IconShadow(ToolbarIcon(shadow.meaning), toolbar));
     for (const ToolbarPicture& icon : kToolbarIcons) {
         auto* button = AddControl(icon.control, new QToolButton(toolbar));
         button->setIcon(ToolbarIcon(icon.meaning));

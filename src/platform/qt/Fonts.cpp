@@ -47,6 +47,8 @@ int StandInPixelSize(double points)
     return std::max(1, static_cast<int>(std::lround(points / kDesignPoints * kDesignPixels)));
 }
 
+double StandInPointSize(double points) { return StandInPixelSize(points) * 72.0 / 96.0; }
+
 QString StandInFamily(const std::string& name)
 {
     std::string key = Lowered(name);

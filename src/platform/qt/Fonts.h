@@ -20,5 +20,8 @@ QFont ProgramFont(const std::string& name, double points, bool bold);
 QString StandInFamily(const std::string& name);
 // The pixel size that stands in for an old point size.
 int StandInPixelSize(double points);
+// The same size in points at the screen's 96 dots an inch, for a drawing surface
+// that may be a printer page: a chart's texts match the windows' on the screen.
+double StandInPointSize(double points);
 
 }  // namespace tw

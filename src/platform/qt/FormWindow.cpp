@@ -181,6 +181,15 @@ void FormWindow::MirrorWindowState(const FormState& form)
     else if (!isVisible()) show();
 }
 
+void FormWindow::MirrorEnabled(bool enabled)
+{
+    if (enabled == isEnabled()) return;
+    if (!enabled) focusBeforeDisabled_ = focusWidget();
+    setEnabled(enabled);
+    QWidget* before = focusBeforeDisabled_;
+    if (enabled && before && before->isVisible() && before->isEnabled()) before->setFocus();
+}
+
 void FormWindow::Mirror()
 {
     const FormState* form = FindForm(formName_);
@@ -198,7 +207,7 @@ void FormWindow::Mirror()
     if (menusChanged_) AssignAccessKeys(this);
     menusChanged_ = false;
     MirrorControlBox(form->controlBox);
-    setEnabled(form->enabled);
+    MirrorEnabled(form->enabled);
     if (form->backColor >= 0) {
         client_->setAutoFillBackground(true);
         QPalette palette = client_->palette();

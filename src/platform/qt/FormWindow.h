@@ -16,6 +16,7 @@
 #include "platform/qt/ControlMirror.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <map>
 #include <set>
 #include <string>
@@ -105,6 +106,9 @@ private:
     void MirrorControlBox(bool controlBox);
     void MirrorHintBar(const ControlState& state);
     void MirrorTabOrder(const FormState& form);
+    // Disabling a window (while a child window is open) takes the focus from its
+    // controls; enabled again, the control that had it takes it back, as on the desktop.
+    void MirrorEnabled(bool enabled);
     // The user's caret and selection into the model, and into what the next mirror compares with.
     void WriteBackSelection(const std::string& name, QWidget* widget);
     // True while the program ends, when even a window without Close closes.
@@ -124,6 +128,7 @@ private:
     bool resizedWhileMirroring_ = false;   // the window changed size (maximised as it showed) inside Mirror
     std::set<int> keysDown_;   // keys pressed while this window had the focus, not yet released
     int focusRequestsSeen_ = 0;
+    QPointer<QWidget> focusBeforeDisabled_;   // the control that had the focus when the window was disabled
     int appliedLeft_ = 0, appliedTop_ = 0, appliedWidth_ = 0, appliedHeight_ = 0;   // twips last taken from the model
 };
 

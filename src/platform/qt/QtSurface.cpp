@@ -1,5 +1,6 @@
 #include "platform/qt/QtSurface.h"
 
+#include "platform/qt/Fonts.h"
 #include "platform/qt/Text.h"
 
 #include <QFontMetricsF>
@@ -67,10 +68,13 @@ QPen QtSurface::Pen(long color) const
     return pen;
 }
 
+// The installed face and size that stand in for the old font, as in the windows:
+// a text measured here and shown in a control, or the other way round, takes the
+// same room, whatever faces the machine's font configuration would substitute.
 QFont QtSurface::Font() const
 {
-    QFont font(ToQString(fontName));
-    font.setPointSizeF(fontSize > 0 ? fontSize : 8.25);
+    QFont font(StandInFamily(fontName));
+    font.setPointSizeF(StandInPointSize(fontSize > 0 ? fontSize : 8.25));
     font.setBold(fontBold);
     font.setItalic(fontItalic);
     font.setUnderline(fontUnderline);
