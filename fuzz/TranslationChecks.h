@@ -34,8 +34,8 @@ inline void TranslateEveryWindow()
 
 // The windows that a "Begin Form = " line names, and the first window besides: a
 // window the file does not name keeps its English texts, so translating every
-// window for every input would only make each run slower.
-inline void TranslateNamedWindows()
+// window for every input would only make each run slower. Returns their names.
+inline std::set<std::string> TranslateNamedWindows()
 {
     constexpr std::string_view kMarker = "Begin Form = ";
     std::set<std::string> names{g_FormDesigns.begin()->first};
@@ -49,6 +49,18 @@ inline void TranslateNamedWindows()
         UnloadForm(name);
         TranslateForm(name);
     }
+    return names;
+}
+
+// Drops the tables and the translated windows, so that an input leaves nothing
+// behind: memory an input still holds at its end makes the fuzzer run it again
+// to look for a leak.
+inline void ReleaseTranslation(const std::set<std::string>& windows)
+{
+    for (const std::string& name : windows) UnloadForm(name);
+    g_TextTranslations.clear();
+    g_MessageTranslations.clear();
+    g_FormTranslationLines.clear();
 }
 
 // The text lines (before the end marker), the marker, then the message lines,

@@ -5,6 +5,8 @@
 #include "TranslationChecks.h"
 
 #include <cstdint>
+#include <set>
+#include <string>
 
 using namespace tw;
 using namespace tw::fuzz;
@@ -18,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const TranslationInput input = SplitTranslationInput(data, size);
     LoadTranslationTablesFromText(input.texts, input.forms);
     RequireTextsTranslate();
-    TranslateNamedWindows();
+    const std::set<std::string> windows = TranslateNamedWindows();
     const auto texts = g_TextTranslations;
     const auto messages = g_MessageTranslations;
     const auto formLines = g_FormTranslationLines;
@@ -26,5 +28,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Require(g_TextTranslations == texts);
     Require(g_MessageTranslations == messages);
     Require(g_FormTranslationLines == formLines);
+    ReleaseTranslation(windows);
     return 0;
 }

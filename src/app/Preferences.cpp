@@ -11,6 +11,7 @@
 #include "platform/Forms.h"
 #include "store/Workspace.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <charconv>
@@ -223,8 +224,11 @@ std::string PreferencesText()
     for (const int32_t* variable : kPlacementVariables) values.push_back(std::to_string(*variable));
     AddStyleValues(values);
     AddReportValues(values);
+    size_t length = 0;
+    for (int i = 0; i < kLineCount; ++i) length += kKeys[i].size() + values[i].size() + 2;
     std::string text;
-    for (int i = 0; i < kLineCount; ++i) text += std::string(kKeys[i]) + values[i] + "\r\n";
+    text.reserve(length);
+    for (int i = 0; i < kLineCount; ++i) text.append(kKeys[i]).append(values[i]).append("\r\n");
     return text;
 }
 
@@ -294,12 +298,14 @@ public:
     // 1-based: value n is the text of line n from column 11, trimmed; missing lines give empty values.
     PreferenceValues Values()
     {
-        if (open_) lines_.push_back(line_);
+        if (open_) lines_.push_back(std::move(line_));
         PreferenceValues values;
-        for (int n = 1; n <= kLineCount; ++n) {
-            const std::string& raw = n <= static_cast<int>(lines_.size()) ? lines_[n - 1] : std::string();
-            std::string value = raw.size() > kKeyWidth ? Trim(raw.substr(kKeyWidth, ValueLength(n))) : "";
-            values[n] = IsLowerCasedLine(n) ? LowerCase(value) : value;
+        const int count = std::min(static_cast<int>(lines_.size()), kLineCount);
+        for (int n = 1; n <= count; ++n) {
+            const std::string_view raw = lines_[n - 1];
+            if (raw.size() <= kKeyWidth) continue;
+            values[n] = TrimmedView(raw.substr(kKeyWidth, ValueLength(n)));
+            if (IsLowerCasedLine(n)) values[n] = LowerCase(values[n]);
         }
         return values;
     }
