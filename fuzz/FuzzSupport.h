@@ -26,10 +26,30 @@ inline void Require(bool condition)
     if (!condition) std::abort();
 }
 
-// A fresh test double of the window system for each input: it records every
-// message and every window change, and a recording kept across millions of
-// inputs would grow until the run fails for want of memory.
-inline void StartInput() { InstallFakeServices(); }
+// The window system of the fuzz targets: the test double's answers, without its
+// record of every message and window change. No target reads that record, and
+// over millions of inputs it would grow until the run fails for want of memory.
+class QuietServices : public FakeServices {
+public:
+    int MessageBox(const std::string&, int, const std::string&) override { return kAnswerOk; }
+    void FormChanged(const std::string&) override {}
+};
+
+inline QuietServices& TheQuietServices()
+{
+    static QuietServices services;
+    return services;
+}
+
+// Each input starts with the quiet window system installed and the pictures of
+// the last input dropped: a picture box's surface records every call drawn on it.
+inline void StartInput()
+{
+    QuietServices& services = TheQuietServices();
+    InstallServices(&services);
+    services.surfaces.clear();
+    services.openedDocuments.clear();
+}
 
 // The fuzz input written as the whole of a file.
 inline void WriteInputFile(const std::string& path, const uint8_t* data, size_t size)
@@ -48,7 +68,7 @@ inline bool PrepareProgramFolder(const std::string& target)
     std::filesystem::create_directories(folder);
     g_ProgramFolder = folder.string();
     std::atexit([] { std::filesystem::remove_all(g_ProgramFolder); });
-    InstallFakeServices();
+    StartInput();
     ResetForms();
     RegisterAllFormDesigns();
     SetOptionDefaults();

@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         std::filesystem::temp_directory_path() / ("tw_fuzz_preferences_" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     tw::g_ProgramFolder = folder.string();
-    tw::InstallFakeServices();
+    tw::fuzz::StartInput();
     tw::ResetForms();
     tw::RegisterAllFormDesigns();
     tw::SetOptionDefaults();

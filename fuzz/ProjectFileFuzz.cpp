@@ -38,7 +38,7 @@ void PrepareProgramFolder()
     std::filesystem::create_directories(folder);
     tw::g_ProgramFolder = folder.string();
     std::atexit(RemoveProgramFolder);
-    tw::InstallFakeServices();
+    tw::fuzz::StartInput();
     tw::RegisterAllFormDesigns();
     tw::SetOptionDefaults();
     tw::InitializeGlobals();
@@ -48,7 +48,7 @@ void PrepareProgramFolder()
 // The open project before each input: two subprojects, subproject 1 edited.
 void ResetOpenProject()
 {
-    tw::InstallFakeServices();
+    tw::fuzz::StartInput();
     tw::g_ProjectDir = tw::g_ProgramFolder + "/";
     tw::g_FileName = "input";
     tw::g_ProjectName = "input";

@@ -29,7 +29,7 @@ using fuzz::Require;
 
 bool PrepareLimits()
 {
-    InstallFakeServices();
+    fuzz::StartInput();
     InitializeGlobals();
     return true;
 }

@@ -77,7 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static const bool prepared = fuzz::PrepareProgramFolder("resourcelist");
     (void)prepared;
-    InstallFakeServices();
+    fuzz::StartInput();
     const std::string input = ProgramPath("input.rsc"), saved = ProgramPath("saved.rsc");
     fuzz::WriteInputFile(input, data, size);
     const bool append = size > 0 && data[0] == 'A';

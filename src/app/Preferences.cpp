@@ -458,7 +458,6 @@ void ApplyCurrency(const PreferenceValues& v)   // line 1
     if (symbol.empty()) g_CurrencySymbol = " ";   // None
     else if (symbol.size() > 2) g_CurrencySymbol = "$";
     else g_CurrencySymbol = symbol;   // the pound sign, or a character the user chose
-    ShowCurrencyChecks();
 }
 
 void ApplyPrintAndChartOptions(const PreferenceValues& v)   // lines 2 to 9
@@ -572,13 +571,11 @@ void ApplyPreferenceValues(const PreferenceValues& v)
     g_AutoBackupEnabled = 0;
     ApplyFlags1(v[22]);
     ApplyFlags2(v[23]);
-    ShowOptionChecks();
 }
 
 void SetPreferenceDefaults()
 {
     SetOptionDefaults();
-    ShowOptionChecks();
     ShowNumberingStyleChecks(1);
     Form("F_MAIN1")["HScrollT5"].enabled = true;
     g_AutoBackupEnabled = -1;
@@ -592,12 +589,14 @@ struct LoadingScope {
     LoadingScope& operator=(const LoadingScope&) = delete;
 };
 
-// Defaults first, then the values read (none: the defaults stay), then the windows placed.
+// Defaults first, then the values read (none: the defaults stay), then the
+// check marks shown once for the options that stand, then the windows placed.
 void LoadPreferenceValues(const PreferenceValues* values)
 {
     LoadingScope loading;
     SetPreferenceDefaults();
     if (values) ApplyPreferenceValues(*values);
+    ShowOptionChecks();
     RestoreTimelineWindowPlacement();
     RestoreProjectListPlacement();
 }

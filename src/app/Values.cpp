@@ -159,7 +159,15 @@ std::string TrimLeft(std::string_view text)
     return std::string(text.substr(start));
 }
 
-std::string Trim(std::string_view text) { return TrimLeft(TrimRight(text)); }
+std::string Trim(std::string_view text) { return std::string(TrimmedView(text)); }
+
+std::string_view TrimmedView(std::string_view text)
+{
+    size_t start = 0, end = text.size();
+    while (end > start && text[end - 1] == ' ') --end;
+    while (start < end && text[start] == ' ') ++start;
+    return text.substr(start, end - start);
+}
 
 std::string LowerCase(std::string_view text)
 {

@@ -33,6 +33,7 @@ std::string FixedText(std::string_view text, size_t width);   // cut or pad with
 std::string TrimRight(std::string_view text);                 // trailing blanks
 std::string TrimLeft(std::string_view text);                  // leading blanks
 std::string Trim(std::string_view text);
+std::string_view TrimmedView(std::string_view text);          // Trim without a copy: a view of the same bytes
 std::string LowerCase(std::string_view text);                 // ASCII letters only
 std::string UpperCase(std::string_view text);
 bool ContainsNoCase(std::string_view text, std::string_view part);

@@ -24,7 +24,14 @@ constexpr int kStandardEntries = 6;   // the file holds entries 0..5 of the stan
 
 // ---- writing -----------------------------------------------------------------------
 
-std::string NumberText(long long value) { return Trim(StrInt(value)); }
+// The file's text grows line by line in one string: a calendar of a hundred
+// custom days has some 1,400 lines.
+void AppendLine(std::string& bytes, std::string_view key, std::string_view value = {})
+{
+    bytes.append(key).append(value).append("\r\n");
+}
+
+std::string NumberText(long long value) { return std::to_string(value); }
 
 // A date as its whole day number with the leading blank of a count.
 std::string DateNumber(double date)
@@ -32,61 +39,70 @@ std::string DateNumber(double date)
     return StrInt(IsCalendarDate(date) ? static_cast<long long>(RoundBankers(date)) : 0);
 }
 
-std::string WeekdayFlagText(const WeekdayRecord& day)
+std::string_view WeekdayFlagText(const WeekdayRecord& day)
 {
     if (day.NonWorkingFlag == 0) return "    : false";
     return day.PartDayFlag == 0 ? "    : true" : "    : part";
 }
 
-void AppendShiftLines(std::vector<std::string>& lines, const ShiftSetRecord& shifts)
+void AppendShiftLines(std::string& bytes, const ShiftSetRecord& shifts)
 {
     for (int s = 0; s < kShiftsPerDay; ++s) {
         const std::string key = "Shift " + NumberText(s) + "  :";
-        lines.push_back(key + Trim(shifts.ShiftStartText[s]));
-        lines.push_back(key + NumberText(shifts.ShiftStartSlot[s]));
-        lines.push_back(key + Trim(shifts.ShiftEndText[s]));
-        lines.push_back(key + NumberText(shifts.ShiftEndSlot[s]));
+        AppendLine(bytes, key, TrimmedView(shifts.ShiftStartText[s]));
+        AppendLine(bytes, key, NumberText(shifts.ShiftStartSlot[s]));
+        AppendLine(bytes, key, TrimmedView(shifts.ShiftEndText[s]));
+        AppendLine(bytes, key, NumberText(shifts.ShiftEndSlot[s]));
     }
 }
 
 int StoredCount(int16_t count) { return std::clamp<int>(count, 0, kCalendarListSize); }
 
-std::vector<std::string> CalendarLines()
+void AppendWeekdays(std::string& bytes)
 {
-    std::vector<std::string> lines{kWeekendsHead};
+    AppendLine(bytes, kWeekendsHead);
     for (int d = 1; d <= 7; ++d) {
-        lines.push_back("Day " + NumberText(d) + WeekdayFlagText(g_WeekdayCalendar[d]));
-        AppendShiftLines(lines, g_WeekdayCalendar[d].Shifts);
+        AppendLine(bytes, "Day " + NumberText(d), WeekdayFlagText(g_WeekdayCalendar[d]));
+        AppendShiftLines(bytes, g_WeekdayCalendar[d].Shifts);
     }
-    lines.push_back(kHolidaysHead);
-    lines.push_back(StrInt(StoredCount(g_HolidayCount)));
-    for (int i = 1; i <= StoredCount(g_HolidayCount); ++i) lines.push_back(DateNumber(g_Holidays[i]));
-    lines.push_back(kCustomDaysHead);
-    lines.push_back(StrInt(StoredCount(g_CustomDayCount)));
+}
+
+void AppendHolidays(std::string& bytes)
+{
+    AppendLine(bytes, kHolidaysHead);
+    AppendLine(bytes, StrInt(StoredCount(g_HolidayCount)));
+    for (int i = 1; i <= StoredCount(g_HolidayCount); ++i) AppendLine(bytes, DateNumber(g_Holidays[i]));
+}
+
+void AppendCustomDays(std::string& bytes)
+{
+    AppendLine(bytes, kCustomDaysHead);
+    AppendLine(bytes, StrInt(StoredCount(g_CustomDayCount)));
     for (int i = 1; i <= StoredCount(g_CustomDayCount); ++i) {
         // The index fills columns 5 to 7; the colon stays in column 10.
-        lines.push_back("Day " + FixedText(NumberText(i), 3) + "  :" + DateNumber(g_CustomDays[i].CustomDate));
-        AppendShiftLines(lines, g_CustomDays[i].Shifts);
+        AppendLine(bytes, "Day " + FixedText(NumberText(i), 3) + "  :", DateNumber(g_CustomDays[i].CustomDate));
+        AppendShiftLines(bytes, g_CustomDays[i].Shifts);
     }
-    lines.push_back(kStandardDayHead);
+}
+
+void AppendStandardDay(std::string& bytes)
+{
+    AppendLine(bytes, kStandardDayHead);
     for (int i = 0; i < kStandardEntries; ++i) {
-        lines.push_back("Std T " + NumberText(i) + "  :" + Trim(g_StandardDayEdit[i].ShiftTimeText));
-        lines.push_back("Std N " + NumberText(i) + "  :" + NumberText(g_StandardDayEdit[i].ShiftTimeSlot));
+        AppendLine(bytes, "Std T " + NumberText(i) + "  :", TrimmedView(g_StandardDayEdit[i].ShiftTimeText));
+        AppendLine(bytes, "Std N " + NumberText(i) + "  :", NumberText(g_StandardDayEdit[i].ShiftTimeSlot));
     }
-    return lines;
 }
 
 // ---- reading -----------------------------------------------------------------------
 
-// The file's lines, read one after the other; reading stops at the end of the
-// file instead of repeating the last line.
+// The file's lines, read one after the other as views of the file's bytes, which
+// outlive the reader; reading stops at the end of the file instead of repeating
+// the last line.
 class LineReader {
 public:
-    explicit LineReader(std::string_view bytes)
-    {
-        for (std::string_view line : SplitTextLines(bytes)) lines_.emplace_back(line);
-    }
-    bool Next(std::string& line)
+    explicit LineReader(std::string_view bytes) : lines_(SplitTextLines(bytes)) {}
+    bool Next(std::string_view& line)
     {
         if (next_ >= lines_.size()) return false;
         line = lines_[next_++];
@@ -94,26 +110,26 @@ public:
     }
     // True when the next line begins a section ("---"): a list that runs into it
     // claimed more entries than it holds.
-    bool AtSectionHead() const { return next_ < lines_.size() && lines_[next_].rfind("---", 0) == 0; }
+    bool AtSectionHead() const { return next_ < lines_.size() && lines_[next_].starts_with("---"); }
     // Reads up to and including the next section head; false when none is left.
     bool SkipToSectionHead()
     {
-        std::string line;
+        std::string_view line;
         while (Next(line))
-            if (line.rfind("---", 0) == 0) return true;
+            if (line.starts_with("---")) return true;
         return false;
     }
 
 private:
-    std::vector<std::string> lines_;
+    std::vector<std::string_view> lines_;
     size_t next_ = 0;
 };
 
 // The value of a keyed line: column 11 on, without surrounding blanks.
-std::string ValueOf(const std::string& line) { return line.size() > 10 ? Trim(line.substr(10)) : ""; }
+std::string_view ValueOf(std::string_view line) { return line.size() > 10 ? TrimmedView(line.substr(10)) : ""; }
 
 // A slot: the leading number of the value; one that does not fit keeps the old slot.
-void ReadSlot(const std::string& value, int16_t& slot)
+void ReadSlot(std::string_view value, int16_t& slot)
 {
     int16_t read = 0;
     if (ToInt16(Val(value), read)) slot = read;
@@ -121,7 +137,7 @@ void ReadSlot(const std::string& value, int16_t& slot)
 
 bool ReadCount(LineReader& in, int& count)
 {
-    std::string line;
+    std::string_view line;
     if (!in.Next(line)) return false;
     double value = RoundBankers(Val(line));
     count = value > 0 ? static_cast<int>(std::min(value, 32767.0)) : 0;
@@ -129,7 +145,7 @@ bool ReadCount(LineReader& in, int& count)
 }
 
 // A day number before 30 December 1899, as the writer writes one: "-" and digits.
-bool ReadNegativeDayNumber(const std::string& text, double& date)
+bool ReadNegativeDayNumber(std::string_view text, double& date)
 {
     if (text.size() < 2 || text[0] != '-') return false;
     for (size_t i = 1; i < text.size(); ++i)
@@ -140,10 +156,10 @@ bool ReadNegativeDayNumber(const std::string& text, double& date)
 
 // A stored date: a day number or a date text; date 0 and dates the calendar cannot
 // describe are not stored.
-bool ReadDate(const std::string& text, double& date)
+bool ReadDate(std::string_view text, double& date)
 {
     double read = 0;
-    if (!ParseDateText(text, read) && !ReadNegativeDayNumber(Trim(text), read)) return false;
+    if (!ParseDateText(text, read) && !ReadNegativeDayNumber(TrimmedView(text), read)) return false;
     if (read == 0 || !IsCalendarDate(read)) return false;
     date = read;
     return true;
@@ -151,7 +167,7 @@ bool ReadDate(const std::string& text, double& date)
 
 bool ReadShiftSet(LineReader& in, ShiftSetRecord& shifts)
 {
-    std::string line;
+    std::string_view line;
     for (int s = 0; s < kShiftsPerDay; ++s) {
         if (!in.Next(line)) return false;
         shifts.ShiftStartText[s] = ValueOf(line);
@@ -167,11 +183,11 @@ bool ReadShiftSet(LineReader& in, ShiftSetRecord& shifts)
 
 bool ReadWeekdays(LineReader& in)
 {
-    std::string line;
+    std::string_view line;
     for (int d = 1; d <= 7; ++d) {
         if (!in.Next(line)) return false;
         WeekdayRecord& day = g_WeekdayCalendar[d];
-        const std::string value = ValueOf(line);
+        const std::string_view value = ValueOf(line);
         day.NonWorkingFlag = (value == "true" || value == "part") ? -1 : 0;
         day.PartDayFlag = value == "part" ? -1 : 0;
         if (!ReadShiftSet(in, day.Shifts)) return false;
@@ -185,7 +201,7 @@ bool ReadHolidays(LineReader& in)
     int count = 0;
     if (!ReadCount(in, count)) return false;
     std::vector<double> dates;
-    std::string line;
+    std::string_view line;
     bool complete = true;
     for (int i = 0; i < count && !in.AtSectionHead(); ++i) {
         if (!in.Next(line)) {
@@ -210,7 +226,7 @@ void StoreCustomDays(std::vector<CustomDayRecord>& days)
     std::stable_sort(days.begin(), days.end(), byDate);
     days.erase(std::unique(days.begin(), days.end(), sameDate), days.end());
     days.resize(std::min<size_t>(days.size(), kCalendarListSize));
-    std::copy(days.begin(), days.end(), g_CustomDays.begin() + 1);
+    std::move(days.begin(), days.end(), g_CustomDays.begin() + 1);
     g_CustomDayCount = static_cast<int16_t>(days.size());
 }
 
@@ -219,7 +235,7 @@ bool ReadCustomDays(LineReader& in)
     int count = 0;
     if (!ReadCount(in, count)) return false;
     std::vector<CustomDayRecord> days;
-    std::string line;
+    std::string_view line;
     bool complete = true;
     for (int i = 0; i < count && !in.AtSectionHead(); ++i) {
         CustomDayRecord day;
@@ -229,7 +245,7 @@ bool ReadCustomDays(LineReader& in)
         }
         complete = ReadShiftSet(in, day.Shifts);
         // The index in columns 5 to 7 is not read: entries are numbered by their order.
-        if (ReadDate(ValueOf(line), day.CustomDate)) days.push_back(day);
+        if (ReadDate(ValueOf(line), day.CustomDate)) days.push_back(std::move(day));
         if (!complete) break;
     }
     StoreCustomDays(days);
@@ -238,7 +254,7 @@ bool ReadCustomDays(LineReader& in)
 
 void ReadStandardDay(LineReader& in)
 {
-    std::string line;
+    std::string_view line;
     for (int i = 0; i < kStandardEntries; ++i) {
         if (!in.Next(line)) return;
         g_StandardDay[i].ShiftTimeText = g_StandardDayEdit[i].ShiftTimeText = ValueOf(line);
@@ -257,7 +273,7 @@ void ReadCurrentLayout(LineReader& in)
 
 void ReadOlderLayout(LineReader& in)
 {
-    std::string line;
+    std::string_view line;
     for (int d = 1; d <= 7; ++d) {
         if (!in.Next(line)) return;
         g_WeekdayCalendar[d].NonWorkingFlag = TrimLeft(line) == "true" ? -1 : 0;
@@ -332,14 +348,17 @@ void MakeCalendarValid()
 std::string CalendarFileText()
 {
     std::string bytes;
-    for (const std::string& line : CalendarLines()) bytes += line + "\r\n";
+    AppendWeekdays(bytes);
+    AppendHolidays(bytes);
+    AppendCustomDays(bytes);
+    AppendStandardDay(bytes);
     return bytes;
 }
 
 void ReadCalendarText(std::string_view bytes)
 {
     LineReader in(bytes);
-    std::string first;
+    std::string_view first;
     if (in.Next(first)) {
         if (first.find('V') != std::string::npos) ReadCurrentLayout(in);
         else ReadOlderLayout(in);

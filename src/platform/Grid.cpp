@@ -11,9 +11,11 @@ namespace {
 
 const GridCellState kEmptyCell{};
 
-// Resizes a row-major table, keeping the cells that remain in place.
+// Resizes a row-major table, keeping the cells that remain in place; a table
+// of only empty cells stays empty.
 void Reshape(std::vector<GridCellState>& cells, int oldRows, int oldCols, int rows, int cols)
 {
+    if (cells.empty()) return;
     std::vector<GridCellState> out(static_cast<size_t>(rows) * cols);
     for (int r = 0; r < std::min(rows, oldRows); ++r)
         for (int c = 0; c < std::min(cols, oldCols); ++c)
@@ -28,7 +30,7 @@ void GridState::SetRows(int rows)
     rows = std::max(rows, 0);
     if (rows == rows_) return;
     Reshape(cells_, rows_, cols_, rows, cols_);
-    rowHeights_.resize(rows, -1);
+    if (rowHeights_.size() > static_cast<size_t>(rows)) rowHeights_.resize(rows);
     rows_ = rows;
     row = std::clamp(row, 0, std::max(rows_ - 1, 0));
     topRow = std::clamp(topRow, fixedRows, std::max(rows_ - 1, fixedRows));
@@ -39,8 +41,8 @@ void GridState::SetCols(int cols)
     cols = std::max(cols, 0);
     if (cols == cols_) return;
     Reshape(cells_, rows_, cols_, rows_, cols);
-    colWidths_.resize(cols, -1);
-    colAlignments_.resize(cols, kGridGeneral);
+    if (colWidths_.size() > static_cast<size_t>(cols)) colWidths_.resize(cols);
+    if (colAlignments_.size() > static_cast<size_t>(cols)) colAlignments_.resize(cols);
     cols_ = cols;
     col = std::clamp(col, 0, std::max(cols_ - 1, 0));
     leftCol = std::clamp(leftCol, fixedCols, std::max(cols_ - 1, fixedCols));
@@ -48,13 +50,14 @@ void GridState::SetCols(int cols)
 
 const GridCellState& GridState::Cell(int r, int c) const
 {
-    if (r < 0 || c < 0 || r >= rows_ || c >= cols_) return kEmptyCell;
+    if (r < 0 || c < 0 || r >= rows_ || c >= cols_ || cells_.empty()) return kEmptyCell;
     return cells_[static_cast<size_t>(r) * cols_ + c];
 }
 
 GridCellState* GridState::MutableCell(int r, int c)
 {
     if (r < 0 || c < 0 || r >= rows_ || c >= cols_) return nullptr;
+    if (cells_.empty()) cells_.resize(static_cast<size_t>(rows_) * cols_);
     return &cells_[static_cast<size_t>(r) * cols_ + c];
 }
 

@@ -104,12 +104,14 @@ public:
     bool scrollBars = true;
 
 private:
+    // Every control's model carries a grid, and most controls are no grid: the
+    // tables stay empty, and allocate nothing, until a cell or a size is set.
     int rows_ = 2;
     int cols_ = 2;
-    std::vector<GridCellState> cells_ = std::vector<GridCellState>(4);   // row-major, rows_ x cols_
-    std::vector<int> colWidths_ = {-1, -1};                    // -1: defaultColWidth
-    std::vector<int> rowHeights_ = {-1, -1};                   // -1: defaultRowHeight
-    std::vector<int> colAlignments_ = {kGridGeneral, kGridGeneral};
+    std::vector<GridCellState> cells_;   // row-major, rows_ x cols_; empty while every cell is empty
+    std::vector<int> colWidths_;         // -1 or beyond the end: defaultColWidth
+    std::vector<int> rowHeights_;        // -1 or beyond the end: defaultRowHeight
+    std::vector<int> colAlignments_;     // beyond the end: kGridGeneral
 };
 
 // Thickness of the grid's scroll bars, twips.

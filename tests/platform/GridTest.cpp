@@ -39,6 +39,26 @@ TEST_F(GridTest, ReshapingKeepsTheCellsThatRemain)
     Grid().SetText(50, 50, "ignored");
 }
 
+// A width, height or alignment belongs to its column or row: one dropped and
+// added again comes back with the defaults, and the ones that remain keep theirs.
+TEST_F(GridTest, ReshapingDropsTheFormatsOfRemovedRowsAndColumns)
+{
+    GridState& grid = Grid();
+    grid.SetColWidth(1, 100);
+    grid.SetColWidth(3, 300);
+    grid.SetColAlignment(3, kGridRightCenter);
+    grid.SetRowHeight(8, 500);
+    grid.SetRows(5);
+    grid.SetCols(2);
+    grid.SetRows(10);
+    grid.SetCols(4);
+    EXPECT_EQ(100, grid.ColWidth(1));
+    EXPECT_EQ(960, grid.ColWidth(3));
+    EXPECT_EQ(kGridGeneral, grid.ColAlignment(3));
+    EXPECT_EQ(240, grid.RowHeight(8));
+    EXPECT_EQ(0, grid.ColWidth(4));   // beyond the last column
+}
+
 //  fixed row 0 (300)      | rows 1.. (240 each), topRow scrolls them
 //  col 0 (500) | col 1 hidden (0) | col 2 (1000) | col 3 (960 default)
 TEST_F(GridTest, GeometryFollowsWidthsHeightsAndScrolling)
