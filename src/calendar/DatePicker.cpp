@@ -6,6 +6,7 @@
 #include "calendar/CalendarWindow.h"
 #include "calendar/WorkingTime.h"
 #include "mainwindow/MainControls.h"
+#include "mainwindow/MainLayout.h"
 #include "mainwindow/TaskDetails.h"
 #include "planning/DurationEntry.h"
 #include "planning/InfoBarEdits.h"
@@ -172,6 +173,7 @@ void SelectTaskEnd(double date)
         HideCalendar();
         ReturnToTimelineWindow();
     } else {
+        RefreshCurrentView();
         EnableAndShow("F_MAIN1");
         HideCalendar();
         FocusAfterText(kMainForm, kTaskEndDateBox);
@@ -214,6 +216,7 @@ void SelectTaskStart(double date)
         ReturnToTimelineWindow();
         if (g_TimelinePickerCol > 0) SetGridCol(kTimelineForm, kTimelineGrid, g_TimelinePickerCol);
     } else {
+        RefreshCurrentView();
         EnableAndShow("F_MAIN1");
         FocusAfterText(kMainForm, kTaskStartDateBox);
         Form(kTimelineForm).visible = false;

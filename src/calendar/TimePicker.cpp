@@ -7,6 +7,7 @@
 #include "charts/GanttChart.h"
 #include "charts/PertChart.h"
 #include "mainwindow/MainControls.h"
+#include "mainwindow/MainLayout.h"
 #include "planning/DurationEntry.h"
 #include "platform/Events.h"
 #include "platform/FormDesign.h"
@@ -198,17 +199,23 @@ bool EndRefused(const KeptTimes& kept)
     return true;
 }
 
+// The project list's start: the chart of the main window behind the list follows it.
 void RedrawChartView()
 {
     if (g_CurrentView == "pert") RedrawPertChart(0);
-    else if (g_CurrentView == "gantt_n") RedrawGantt();
+    else if (g_CurrentView == "gantt_n") RedrawGanttAfterEdit();
 }
 
+// The Timeline window draws itself again on its return; the main window's view
+// is drawn again, whichever it is, so that no view shows the task where it was.
 void ReturnToTaskWindow()
 {
-    RedrawChartView();
-    if (IsTimelineTaskViewShown()) ReturnToTimelineWindow();
-    else EnableAndShow(kMainForm);
+    if (IsTimelineTaskViewShown()) {
+        ReturnToTimelineWindow();
+    } else {
+        RefreshCurrentView();
+        EnableAndShow(kMainForm);
+    }
     HidePicker();
 }
 

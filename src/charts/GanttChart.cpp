@@ -185,6 +185,13 @@ void RedrawGantt()
     }
 }
 
+void RedrawGanttAfterEdit()
+{
+    ComputeLatestTaskEnd();
+    ComputeGanttSpan();
+    RedrawGantt();
+}
+
 void PlaceGanttRowPointer()
 {
     const CanvasLayout& layout = g_CanvasLayout;

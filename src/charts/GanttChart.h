@@ -5,7 +5,7 @@
 // Owns g_DisplayRows, g_ReportRowCount, g_GanttSelRow, g_GanttRowMapEnd,
 // g_GanttPeriodCount, g_GanttBaseStepDays, g_GanttFontName, g_GanttRowsFlag and
 // the seven drawing anchors. Entry points: BuildGanttRowMap, ComputeGanttSpan,
-// RedrawGantt, PlaceGanttRowPointer, FindSubprojectTaskById.
+// RedrawGantt, RedrawGanttAfterEdit, PlaceGanttRowPointer, FindSubprojectTaskById.
 //
 // The chart is drawn on F_MAIN1's canvas in its user scale: one period column
 // (a day or a week) and one chart row are 10 units. The chart state that the
@@ -66,6 +66,9 @@ double GanttFirstPeriodDate(bool days);
 
 // Repaints the whole chart on F_MAIN1's canvas; the row pointer stays where it is.
 void RedrawGantt();
+// After an edit that may have moved dates: the latest end and the span first,
+// then the chart; first period, first row and selection stay.
+void RedrawGanttAfterEdit();
 // Shows the pointer "->" left of the selected row.
 void PlaceGanttRowPointer();
 // The span in periods: days, or whole weeks on the week scale.

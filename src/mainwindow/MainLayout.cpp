@@ -8,7 +8,6 @@
 #include "platform/Forms.h"
 #include "platform/Services.h"
 #include "store/OutlineLookups.h"
-#include "store/TaskOperations.h"
 #include "store/Workspace.h"
 #include "timeline/TimeSheetView.h"
 #include "timeline/TimelineWindowState.h"
@@ -178,9 +177,7 @@ void RedrawCurrentView()
     if (g_CurrentView == "pert") {
         RedrawPertChart(0);
     } else if (g_CurrentView == "gantt_n") {
-        ComputeLatestTaskEnd();
-        ComputeGanttSpan();
-        RedrawGantt();
+        RedrawGanttAfterEdit();
     } else if (IsTimeSheetView(g_CurrentView)) {
         RebuildTimeSheetLoadFiles();
         RefreshTimeSheet();

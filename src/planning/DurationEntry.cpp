@@ -7,6 +7,7 @@
 #include "calendar/Calendar.h"
 #include "calendar/TimeTexts.h"
 #include "calendar/WorkingTime.h"
+#include "charts/GanttChart.h"
 #include "charts/PertChart.h"
 #include "mainwindow/MainControls.h"
 #include "mainwindow/MainLayout.h"
@@ -149,6 +150,8 @@ void RedrawAfterDuration(int heldColumn)
         RedrawPertChart(0);
     } else if (IsFormVisible(kTimelineForm)) {
         RedrawTimelineWindow(heldColumn);
+    } else if (g_CurrentView == "gantt_n") {
+        RedrawGanttAfterEdit();
     } else if (IsTimeSheetView(g_CurrentView)) {
         RebuildTimeSheetLoadFiles();
         RefreshTimeSheet();
@@ -173,6 +176,8 @@ void RedrawAfterStart()
     if (g_CurrentView == "pert") {
         RedrawPertChart(0);
         if (Main()[kChartCanvas].enabled) SetFocusTo(kMainForm, kChartCanvas);
+    } else if (g_CurrentView == "gantt_n") {
+        RedrawGanttAfterEdit();
     } else if (IsTimeSheetView(g_CurrentView)) {
         RefreshTimeSheet();
     }

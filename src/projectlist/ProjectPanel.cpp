@@ -166,9 +166,7 @@ void RedrawMainView()
     if (view == "pert") {
         RedrawPertChart(0);
     } else if (view == "gantt_n") {
-        ComputeLatestTaskEnd();
-        ComputeGanttSpan();
-        RedrawGantt();
+        RedrawGanttAfterEdit();
     } else if (IsTimeSheetView(view)) {
         RebuildTimeSheetLoadFiles();
         RefreshTimeSheet();

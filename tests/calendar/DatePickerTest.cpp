@@ -1,4 +1,5 @@
 #include "CalendarWindowTestSupport.h"
+#include "ChartViewTestSupport.h"
 #include "PickerTestSupport.h"
 
 #include "calendar/DatePicker.h"
@@ -346,6 +347,30 @@ TEST_F(DatePickerTest, TimelineGetsItsGridBackAfterAPick)
     EXPECT_EQ(Form("F_Timeline2")["MSFlexGrid1"].grid.col, 3);
     EXPECT_EQ(g_TimelinePickerCol, 0);
     EXPECT_EQ(g_Timeline2GridUpdateDepth, 0);
+}
+
+using DatePickerViewTest = ChartViewTest;
+
+// The view behind the picker shows the picked date at once, not after the next
+// scroll or view switch: the Gantt bars, the PERT boxes, the TimeLine bars and
+// the Planning View's critical marking follow the new schedule.
+TEST_F(DatePickerViewTest, EveryViewShowsThePickedDate)
+{
+    const Edit edits[] = {
+        {"PickedStart",
+         [] {
+             PressBox(kTaskStartDateBox);
+             PressDate(kFriday12);
+             Click("Command2(2)");
+         }},
+        {"PickedEnd",
+         [] {
+             PressBox(kTaskEndDateBox);
+             PressDate(kFriday12);
+             Click("Command2(2)");
+         }},
+    };
+    ExpectEveryViewFollows(edits);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "ChartViewTestSupport.h"
 #include "PickerTestSupport.h"
 
 #include "calendar/TimePicker.h"
@@ -272,6 +273,37 @@ TEST_F(TimePickerTest, TimelineGetsItsTaskViewAndColumnBack)
     EXPECT_EQ(Form("F_Timeline2")["MSFlexGrid1"].grid.col, 6);
     EXPECT_EQ(g_TimelinePickerCol, 0);
     EXPECT_EQ(g_Timeline2GridUpdateDepth, 0);
+}
+
+class TimePickerViewTest : public ChartViewTest {
+protected:
+    // Hour 1..12, minutes item 0..3, "AM" or "PM", then the set button.
+    static void PickTime(int hour, int minutes, const char* half)
+    {
+        FormState& picker = Form(kTimePickerForm);
+        picker["Combo1"].listIndex = hour - 1;
+        picker["Combo2"].listIndex = minutes;
+        picker["Combo3"].listIndex = std::string(half) == "PM" ? 1 : 0;
+        FireEvent(kTimePickerForm, "Command1(0)", EventKind::Click);
+    }
+};
+
+// A later start time pushes Cure past Sign; an earlier end pulls it before Sign.
+TEST_F(TimePickerViewTest, EveryViewShowsThePickedTime)
+{
+    const Edit edits[] = {
+        {"PickedStartTime",
+         [] {
+             PressBox(kTaskStartTimeBox);
+             PickTime(10, 2, "AM");
+         }},
+        {"PickedEndTime",
+         [] {
+             PressBox(kTaskEndTimeBox);
+             PickTime(12, 0, "PM");
+         }},
+    };
+    ExpectEveryViewFollows(edits);
 }
 
 }  // namespace

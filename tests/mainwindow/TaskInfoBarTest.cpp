@@ -1,5 +1,6 @@
 #include "mainwindow/TaskInfoBar.h"
 
+#include "../calendar/ChartViewTestSupport.h"
 #include "app/BusyGuard.h"
 #include "app/Options.h"
 #include "mainwindow/MainWindow.h"
@@ -180,6 +181,22 @@ TEST_F(TaskInfoBarTest, HoverHintsGoToTheHintBarOrTheTooltip)
     EXPECT_EQ(0, g_TooltipItem);
     Fire("Picture2", EventKind::MouseMove);
     EXPECT_EQ(-1, g_TooltipItem);
+}
+
+using TypedDatesViewTest = test::ChartViewTest;
+
+// A start, end or duration typed into the info bar shows at once in the view.
+// The start commit draws the Planning View again only through a later
+// recalculation: its cells show no dates, and the commit is also the project
+// list's, behind which the grid must keep its selection.
+TEST_F(TypedDatesViewTest, EveryViewShowsTheTypedDates)
+{
+    const Edit edits[] = {
+        {"TypedStart", [] { TypeAndEnter(kTaskStartDateBox, ShortDateText(kFriday12)); }, "entry"},
+        {"TypedEnd", [] { TypeAndEnter(kTaskEndDateBox, ShortDateText(kFriday12)); }},
+        {"TypedDuration", [] { TypeAndEnter(kTaskDurationBox, " 3"); }},
+    };
+    ExpectEveryViewFollows(edits);
 }
 
 }  // namespace
