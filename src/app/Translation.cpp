@@ -72,33 +72,35 @@ std::string FileBytes(const std::string& path)
     return bytes;
 }
 
-// The three fields of a line, untrimmed; the third runs to the end of the line.
+// The three fields of a line, trimmed views of the line's bytes; the third runs
+// to the end of the line.
 struct TranslationLine {
-    std::string name;          // PText.lng does not read it; PForms.lng: the control
-    std::string english;
-    std::string translation;
+    std::string_view name;          // PText.lng does not read it; PForms.lng: the control
+    std::string_view english;
+    std::string_view translation;
 };
 
 // False for a line with fewer than two TABs, which is ignored.
-bool SplitTranslationLine(const std::string& line, TranslationLine& out)
+bool SplitTranslationLine(std::string_view line, TranslationLine& out)
 {
     TabFields tabs = FindTabFields(line);
     if (tabs.count < 2) return false;
-    out.name = line.substr(0, tabs.first - 1);
-    out.english = line.substr(tabs.first, tabs.second - tabs.first - 1);
-    out.translation = line.substr(tabs.second);
+    out.name = TrimmedView(line.substr(0, tabs.first - 1));
+    out.english = TrimmedView(line.substr(tabs.first, tabs.second - tabs.first - 1));
+    out.translation = TrimmedView(line.substr(tabs.second));
     return true;
 }
 
-void LoadTextTranslations(const std::vector<std::string>& lines)
+// Lower case changes no blank, so trimming first gives the same text.
+void LoadTextTranslations(std::string_view texts)
 {
     bool beforeEndMarker = true;
     TranslationLine entry;
-    for (const std::string& line : lines) {
-        if (line.find(kEndTextMarker) != std::string::npos) beforeEndMarker = false;
+    for (std::string_view line : SplitTextLines(texts)) {
+        if (line.find(kEndTextMarker) != std::string_view::npos) beforeEndMarker = false;
         if (!SplitTranslationLine(line, entry)) continue;
-        if (beforeEndMarker) g_TextTranslations.emplace(Trim(entry.english), Trim(entry.translation));   // first wins
-        g_MessageTranslations[Trim(LowerCase1252(entry.english))] = Trim(LowerCase1252(entry.translation));   // last wins
+        if (beforeEndMarker) g_TextTranslations.try_emplace(std::string(entry.english), entry.translation);   // first wins
+        g_MessageTranslations[LowerCase1252(entry.english)] = LowerCase1252(entry.translation);   // last wins
     }
 }
 
@@ -113,16 +115,16 @@ std::string MessageText(const std::string& text)
 size_t FindFormBlock(const std::string& formName)
 {
     for (size_t i = 0; i < g_FormTranslationLines.size(); ++i) {
-        std::string line = Trim(g_FormTranslationLines[i]);
+        std::string_view line = TrimmedView(g_FormTranslationLines[i]);
         size_t at = line.find(kBeginFormMarker);
-        if (at != std::string::npos && Trim(std::string_view(line).substr(at + kBeginFormMarker.size())) == formName)
+        if (at != std::string_view::npos && TrimmedView(line.substr(at + kBeginFormMarker.size())) == formName)
             return i;
     }
     return g_FormTranslationLines.size();
 }
 
 // "Command1" names the control Command1 and every member Command1(n) of its array.
-bool IsControlNamed(const std::string& controlName, const std::string& name)
+bool IsControlNamed(const std::string& controlName, std::string_view name)
 {
     if (controlName == name) return true;
     if (controlName.size() < name.size() + 3 || controlName.compare(0, name.size(), name) != 0) return false;
@@ -137,12 +139,9 @@ void ApplyFormEntry(FormState& form, const std::string& line, const FormTranslat
 {
     TranslationLine entry;
     if (!SplitTranslationLine(line, entry)) return;
-    std::string name = Trim(entry.name);
-    std::string english = Trim(entry.english);
-    std::string translation = Trim(entry.translation);
     for (auto& [controlName, control] : form.controls) {
         std::string& value = control.*section.property;
-        if (IsControlNamed(controlName, name) && Trim(value) == english) value = translation;
+        if (IsControlNamed(controlName, entry.name) && TrimmedView(value) == entry.english) value = entry.translation;
     }
 }
 
@@ -152,7 +151,7 @@ bool ApplyFormSection(FormState& form, const FormTranslationSection& section)
 {
     const std::vector<std::string>& lines = g_FormTranslationLines;
     size_t i = FindFormBlock(form.name) + 2;   // the line after the block's opening is skipped unread
-    while (i < lines.size() && Trim(lines[i]).find(section.marker) == std::string::npos) ++i;
+    while (i < lines.size() && TrimmedView(lines[i]).find(section.marker) == std::string_view::npos) ++i;
     for (++i; i < lines.size(); ++i) {
         if (lines[i].find(section.endMarker) != std::string::npos) return true;
         ApplyFormEntry(form, lines[i], section);
@@ -162,7 +161,7 @@ bool ApplyFormSection(FormState& form, const FormTranslationSection& section)
 
 }  // namespace
 
-TabFields FindTabFields(const std::string& line)
+TabFields FindTabFields(std::string_view line)
 {
     TabFields tabs;
     for (size_t i = 0; i < line.size() && tabs.count < 2; ++i) {
@@ -190,7 +189,7 @@ void LoadTranslationTablesFromText(std::string_view texts, std::string_view form
     g_TextTranslations.clear();
     g_MessageTranslations.clear();
     g_FormTranslationLines.clear();
-    if (g_TranslationActive != 0) LoadTextTranslations(TextLines(texts));
+    if (g_TranslationActive != 0) LoadTextTranslations(texts);
     if (g_TranslateForms != 0) g_FormTranslationLines = TextLines(forms);
 }
 

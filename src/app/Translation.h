@@ -62,6 +62,6 @@ struct TabFields {
     size_t first = 0;
     size_t second = 0;
 };
-TabFields FindTabFields(const std::string& line);
+TabFields FindTabFields(std::string_view line);
 
 }  // namespace tw

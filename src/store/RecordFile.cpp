@@ -402,8 +402,10 @@ void RecordFile::StoreInto(FileRun<true>& writes, size_t start, size_t length, c
         if (!mapped_) writes.Add(at, bytes ? bytes : kZeroPage, piece);
         else if (bytes) std::memcpy(map_ + at, bytes, piece);
         else std::memset(map_ + at, 0, piece);
-        if (!held) dataPages_[page] = mapped_ || !IsZero(bytes, piece);
-        else if (piece == kPageBytes && (!bytes || IsZero(bytes, piece))) dataPages_[page] = false;
+        // The zero page is known to be zeros: a copy of a record's empty tail compares nothing.
+        auto zeros = [&] { return !bytes || in == kZeroPage || IsZero(bytes, piece); };
+        if (!held) dataPages_[page] = mapped_ || !zeros();
+        else if (piece == kPageBytes && zeros()) dataPages_[page] = false;
         return true;
     });
     KeepSpans(start, length, in);

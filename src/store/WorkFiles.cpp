@@ -33,14 +33,17 @@ void CloseSet(WorkFileSet& set)
 // read and written through the file: mapped, every task's record would keep two
 // pages in memory once its expenditures are used. What the passes over every
 // task read (the timelines' loads, levelling, the resource-list changes, the
-// schedule's percent complete) is kept in memory for the first ten resources:
-// 470 bytes a task, so that those passes make no system call for a task of up
-// to ten resources. The edited subproject's records stay mapped.
+// schedule's percent complete, the remapping of entries to the lists after an
+// open) is kept in memory for the first ten resources and five expenditures:
+// 680 bytes a task, so that those passes make no system call for a task of up
+// to ten resources and five expenditures. The edited subproject's records stay mapped.
 constexpr int kResourcesKept = 10;
+constexpr int kExpendituresKept = 5;
 // offset | length
 constexpr RecordSpan kAssignmentSpansKept[] = {
     {0, TaskResourceRecord::kLoadOffset + 4 * (kResourcesKept + 1)},   // counts, percent complete, loads
     {TaskResourceRecord::kResourcesOffset + ResourceRecord::kLength, ResourceRecord::kLength * kResourcesKept},
+    {TaskResourceRecord::kExpendituresOffset + ResourceRecord::kLength, ResourceRecord::kLength * kExpendituresKept},
 };
 
 bool OpenAssignments(RecordFile& file, const std::string& path, bool throughFile)
