@@ -10,12 +10,14 @@
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"
 
+#include <algorithm>
 #include <string>
 
 namespace tw {
 
 std::vector<int32_t> g_LearnedOrder;
 int16_t g_ScheduleOrderTotal = 0;
+KeptScheduleNetwork g_KeptScheduleNetwork;
 
 namespace {
 
@@ -142,6 +144,47 @@ std::vector<char> RemoveInvalidPredecessors(ScheduleNetwork& network, const std:
     return hadPredecessors;
 }
 
+// ---- the kept network ----
+
+std::vector<int> TaskCounts()
+{
+    std::vector<int> counts(static_cast<size_t>(std::max<int>(g_SubprojectCount, 0)) + 1, 0);
+    for (int s = 1; s <= g_SubprojectCount; ++s) counts[static_cast<size_t>(s)] = SubprojectTaskCount(s);
+    return counts;
+}
+
+bool IsKeptNetworkCurrent(const KeptScheduleNetwork& kept, int slotLimit, const std::vector<int>& taskCounts)
+{
+    const RecordFile& links = g_StoreFiles.links;
+    return kept.linksGeneration != 0 && links.IsOpen() && kept.linksGeneration == links.Generation() &&
+           kept.slotLimit == slotLimit && kept.taskCounts == taskCounts;
+}
+
+// Visiting in an order this pass made gives that order again: the tasks without
+// predecessors, which lead it, come in the same order, and the rest follow them
+// as they did.
+bool IsKeptOrderCurrent(const KeptScheduleNetwork& kept)
+{
+    const size_t total = kept.network.tasks.size();
+    return kept.order.size() == total && g_ScheduleOrderTotal == static_cast<int16_t>(total) &&
+           !IsOrderMarkCleared() && g_LearnedOrder == kept.learnedOrder;
+}
+
+// The network afresh, or only the tasks' fields of the kept one. True when its
+// lists were kept.
+bool ReadPassNetwork(KeptScheduleNetwork& pass, int slotLimit)
+{
+    std::vector<int> taskCounts = TaskCounts();
+    const bool linked = IsKeptNetworkCurrent(pass, slotLimit, taskCounts);
+    if (linked) RereadScheduleFields(pass.network);
+    else pass.network = ReadScheduleNetwork(NetworkFields::WithTaskFields);
+    // Nothing is kept until the pass completes without writing a link record.
+    pass.linksGeneration = 0;
+    pass.slotLimit = slotLimit;
+    pass.taskCounts = std::move(taskCounts);
+    return linked;
+}
+
 // ---- the pass ----
 
 StartCandidate StartOf(const ScheduleNetwork& network, int32_t i, bool hasPredecessors)
@@ -177,35 +220,54 @@ void MarkPlaced(ScheduleNetwork& network, const std::vector<int32_t>& order)
         for (int32_t i : order) network.tasks[static_cast<size_t>(i)].links.Slot[kMarkSlot] = -1;
 }
 
+// Links the network, removes its invalid codes and finds the order to place in.
+void OrderPassNetwork(KeptScheduleNetwork& pass, int slotLimit, bool linked)
+{
+    const std::vector<int32_t> visit = VisitOrder(pass.network);
+    // The lists hold the valid codes in slot order, which removing the invalid ones keeps.
+    if (!linked) LinkScheduleNetwork(pass.network, slotLimit);
+    pass.hadPredecessors = RemoveInvalidPredecessors(pass.network, visit, slotLimit);
+    pass.order = TopologicalOrder(pass.network, visit);
+}
+
 }  // namespace
 
 void ResetForwardPassState()
 {
     g_LearnedOrder.clear();
     g_ScheduleOrderTotal = 0;
+    g_KeptScheduleNetwork = KeptScheduleNetwork{};
 }
 
 bool CalculateSchedule()
 {
     const int slotLimit = LinkSlotLimit();
-    ScheduleNetwork network = ReadScheduleNetwork(NetworkFields::WithTaskFields);
+    KeptScheduleNetwork& pass = g_KeptScheduleNetwork;
+    const bool linked = ReadPassNetwork(pass, slotLimit);
+    const bool ordered = linked && IsKeptOrderCurrent(pass);
+    const uint64_t linksGeneration = g_StoreFiles.links.Generation();
+    ScheduleNetwork& network = pass.network;
     TakeProjectSpan(network);
-    const std::vector<int32_t> visit = VisitOrder(network);
-    // The lists hold the valid codes in slot order, which removing the invalid ones keeps.
-    LinkScheduleNetwork(network, slotLimit);
-    const std::vector<char> hadPredecessors = RemoveInvalidPredecessors(network, visit, slotLimit);
+    if (!ordered) OrderPassNetwork(pass, slotLimit, linked);
     GiveBackStartsBeforeLevelling(network, slotLimit);
-    const std::vector<int32_t> order = TopologicalOrder(network, visit);
-    const bool placed = PlaceInOrder(network, order, hadPredecessors);
+    const bool placed = PlaceInOrder(network, pass.order, pass.hadPredecessors);
     NoteLevelledStarts(network);
-    MarkPlaced(network, order);
+    MarkPlaced(network, pass.order);
     WriteScheduleChanges(network);
-    if (order.size() != network.tasks.size()) return false;
-    LearnOrder(network, order);
+    if (pass.order.size() != network.tasks.size()) return false;
+    if (ordered) {
+        SetOrderMark();
+    } else {
+        LearnOrder(network, pass.order);
+        pass.learnedOrder = g_LearnedOrder;
+    }
     MarkCriticalPath();
     const bool alapPlaced = ScheduleAlapTasksIn(network);
     NoteLevelledStarts(network);   // an ALAP task with a levelling link may have moved late
     WriteScheduleChanges(network);
+    // Written link records are kept no further: the file holds the kept links only when none was.
+    if (g_StoreFiles.links.IsOpen() && g_StoreFiles.links.Generation() == linksGeneration)
+        pass.linksGeneration = linksGeneration;
     return placed && alapPlaced;
 }
 

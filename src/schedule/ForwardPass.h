@@ -10,6 +10,8 @@
 // reader, File New and the importers clear to ask for a new order.
 #pragma once
 
+#include "schedule/ScheduleNetwork.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -17,6 +19,21 @@ namespace tw {
 
 extern std::vector<int32_t> g_LearnedOrder;   // store records in the order the last complete pass placed them
 extern int16_t g_ScheduleOrderTotal;          // task total g_LearnedOrder was learned for; 0 forces a new order
+
+// The network of the last complete pass, its lists and its order, kept while the
+// link file, the task counts and the slot limit are as they were then: the next
+// pass reads only the tasks' scheduling fields again. Its order is taken again
+// while g_LearnedOrder is still the one learned from it.
+struct KeptScheduleNetwork {
+    uint64_t linksGeneration = 0;    // of the link file the network was read from; 0: nothing kept
+    int slotLimit = 0;
+    std::vector<int> taskCounts;     // per subproject 1..g_SubprojectCount (entry 0 unused)
+    ScheduleNetwork network;
+    std::vector<int32_t> order;      // network task indices, every predecessor first
+    std::vector<int32_t> learnedOrder;   // g_LearnedOrder as the pass left it
+    std::vector<char> hadPredecessors;   // per task: holds a predecessor code
+};
+extern KeptScheduleNetwork g_KeptScheduleNetwork;
 
 // True when every task of every subproject was placed and the ALAP pass placed
 // every ALAP task; false on a loop among the links or a date that cannot be
@@ -29,7 +46,7 @@ bool CalculateSchedule();
 // writing nothing, when a date cannot be computed.
 bool ScheduleTaskForward(long record, int16_t noPredecessors);
 
-// Empties the learned order.
+// Empties the learned order and the kept network.
 void ResetForwardPassState();
 
 }  // namespace tw

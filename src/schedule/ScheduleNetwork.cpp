@@ -104,6 +104,21 @@ void AddTasksOfSubproject(ScheduleNetwork& network, int subproject, const std::v
     }
 }
 
+// The scheduling fields and percents of the `count` tasks of one subproject from
+// network task `first` on, read again over what they held.
+void RereadFieldsOfSubproject(ScheduleNetwork& network, size_t first, int count, const std::vector<int16_t>& percents,
+                              std::vector<uint8_t>& records)
+{
+    records.resize(static_cast<size_t>(count) * TaskRecord::kLength);
+    g_StoreFiles.tasks.ReadRecords(network.tasks[first].record, count, records.data());
+    for (size_t t = 0; t < static_cast<size_t>(count); ++t) {
+        NetworkTask& task = network.tasks[first + t];
+        task.fields = DecodeScheduleFields(records.data() + t * TaskRecord::kLength + kFieldsOffset);
+        task.percent = percents[static_cast<size_t>(task.record)];
+        network.stored[first + t].fields = task.fields;
+    }
+}
+
 // Slot by slot: a library comparison of eight numbers costs a call.
 bool SameSlots(const TaskLinksRecord& a, const TaskLinksRecord& b)
 {
@@ -181,6 +196,18 @@ ScheduleNetwork ReadScheduleNetwork(NetworkFields what)
     SubprojectRecords records;
     for (int s = 1; s <= g_SubprojectCount; ++s) AddTasksOfSubproject(network, s, percents, records);
     return network;
+}
+
+void RereadScheduleFields(ScheduleNetwork& network)
+{
+    const long lastRecord = static_cast<long>(network.indexOfRecord.size()) - 1;
+    const std::vector<int16_t>& percents = PercentCompleteUpTo(lastRecord);
+    std::vector<uint8_t> records;
+    // A subproject's tasks are consecutive records, one after another in the network.
+    for (size_t first = 0, end = 0; first < network.tasks.size(); first = end) {
+        while (end < network.tasks.size() && network.tasks[end].subproject == network.tasks[first].subproject) ++end;
+        RereadFieldsOfSubproject(network, first, static_cast<int>(end - first), percents, records);
+    }
 }
 
 void LinkScheduleNetwork(ScheduleNetwork& network, int slotLimit)

@@ -4,7 +4,7 @@
 // into a network, works on it, and writes back only the fields that changed; the
 // lists are rebuilt by LinkScheduleNetwork, never patched.
 // Entry points: ReadScheduleNetwork, LinkScheduleNetwork, TopologicalOrder,
-// WriteScheduleChanges, ReadScheduleFields.
+// WriteScheduleChanges, ReadScheduleFields, RereadScheduleFields.
 //
 // The percent complete is the one field the passes read from the large
 // assignment record: read afresh it costs a page of that file per task, so it is
@@ -90,6 +90,10 @@ struct ScheduleNetwork {
 // fields and percent complete.
 enum class NetworkFields { LinksOnly, WithTaskFields };
 ScheduleNetwork ReadScheduleNetwork(NetworkFields what);
+// Reads the scheduling fields and percents complete of a network's tasks again,
+// as ReadScheduleNetwork reads them; its links and lists stay as they are. The
+// task counts must be those the network was read with.
+void RereadScheduleFields(ScheduleNetwork& network);
 // Builds both lists from the valid codes of slots 1..slotLimit.
 void LinkScheduleNetwork(ScheduleNetwork& network, int slotLimit);
 // The tasks in an order where every predecessor comes before its successors,

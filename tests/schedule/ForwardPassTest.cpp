@@ -230,6 +230,41 @@ TEST_F(ForwardPassTest, LevellingLinkCountsOnlyWhileLevellingIsOn)
     EXPECT_EQ(At(1, 0), StartOf(1, 2));
 }
 
+// A pass keeps the network it linked for the next one; an edit between the two
+// that changes the links, the tasks or the subprojects is seen by the second.
+TEST_F(ForwardPassTest, LinksAndTasksChangedBetweenPassesAreFollowed)
+{
+    const struct {
+        const char* name;
+        void (*edit)();
+        int s, t;
+        Point start;
+    } rows[] = {
+        {"LinkAdded", [] { SetLinks(1, 2, {1}); }, 1, 2, At(2, 0)},
+        {"LinkRepointed", [] { SetLinks(1, 3, {1}); }, 1, 3, At(2, 0)},
+        {"TaskAdded", [] { AddTask(1, test::Task(1).After({3})); }, 1, 4, At(2, 0)},
+        {"SubprojectAdded",
+         [] {
+             g_SubprojectCount = 2;
+             AddTask(2, test::Task(1).After({Interlock(1, 1)}));
+         },
+         2, 1, At(2, 0)},
+    };
+    for (const auto& row : rows) {
+        UseSubprojects(1);
+        AddTask(1, test::Task(2));
+        AddTask(1, test::Task(1));
+        AddTask(1, test::Task(1).After({2}));
+        // The first pass marks the links placed; the second writes none and keeps its network.
+        ASSERT_TRUE(Recalculate()) << row.name;
+        ASSERT_TRUE(Recalculate()) << row.name;
+        ASSERT_EQ(At(1, 0), StartOf(1, 3)) << row.name;
+        row.edit();
+        ASSERT_TRUE(Recalculate()) << row.name;
+        EXPECT_EQ(row.start, StartOf(row.s, row.t)) << row.name;
+    }
+}
+
 TEST_F(ForwardPassTest, SingleTaskKeepsItsStartOrFollowsItsPredecessors)
 {
     AddTask(1, test::Task(2));
