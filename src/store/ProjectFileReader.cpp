@@ -155,9 +155,12 @@ bool MakeRoomInSet(WorkFileSet& set, long first, int tasks, int rows)
            set.resources.MakeRoom(first, tasks) && set.rows.MakeRoom(first, rows);
 }
 
+// The last block first: the room for all of them is made at once, so that the
+// files and the copies kept of their records grow once instead of once a block
+// (each growth holds the old and the new copy together).
 bool MakeRoomForFile(const std::vector<BlockSize>& blocks, int16_t firstSlot)
 {
-    for (size_t k = 0; k < blocks.size(); ++k) {
+    for (size_t k = blocks.size(); k-- > 0;) {
         int slot = firstSlot + static_cast<int>(k) + 1;
         if (!MakeRoomInSet(g_SubprojectFiles, 1, blocks[k].tasks, blocks[k].rows) ||
             !MakeRoomInSet(g_StoreFiles, StoreRecord(slot, 1), blocks[k].tasks, blocks[k].rows))
