@@ -253,8 +253,13 @@ bool CalculateSchedule()
     const bool placed = PlaceInOrder(network, pass.order, pass.hadPredecessors);
     NoteLevelledStarts(network);
     MarkPlaced(network, pass.order);
-    WriteScheduleChanges(network);
-    if (pass.order.size() != network.tasks.size()) return false;
+    if (pass.order.size() != network.tasks.size()) {
+        WriteScheduleChanges(network);
+        return false;
+    }
+    // The critical path is traced in the store over the current subproject's
+    // tasks; the others are written once, with what the ALAP pass changes.
+    WriteSubprojectScheduleChanges(network, g_CurrentSubproject);
     if (ordered) {
         SetOrderMark();
     } else {
