@@ -163,12 +163,18 @@ bool PropagateToResources(AssignmentFields& fields, ListKeys& keys)
 
 }  // namespace
 
+// A NUL counts as a blank: trimmed at either end, a blank within. The key is
+// cut out before it is copied, so a short name costs no allocation (the open
+// remaps every task's entries).
 std::string EntryKey(const std::string& name)
 {
-    std::string key = name;
-    for (char& c : key)
-        if (c == '\0') c = ' ';
-    return Trim(key);
+    auto blank = [](char c) { return c == ' ' || c == '\0'; };
+    size_t start = 0, end = name.size();
+    while (end > start && blank(name[end - 1])) --end;
+    while (start < end && blank(name[start])) ++start;
+    std::string key = name.substr(start, end - start);
+    std::replace(key.begin(), key.end(), '\0', ' ');
+    return key;
 }
 
 long RemapTaskResourcesAllSubprojects()

@@ -135,5 +135,21 @@ TEST_F(ResourcePropagationTest, PropagationTakesListAvailabilityAndCostAndWrites
     EXPECT_EQ(1, g_CurrentTask);
 }
 
+// A stored name pads with blanks or NULs: both are trimmed at the ends, and a
+// NUL within the name reads as a blank.
+TEST(EntryKeyTest, TrimsBlanksAndNulsAndReadsANulWithinAsABlank)
+{
+    using namespace std::string_literals;
+    const std::pair<std::string, std::string> cases[] = {
+        {"Welder" + std::string(24, ' '), "Welder"},
+        {"  Welder\0\0 \0"s, "Welder"},
+        {"\0 Site\0crane \0"s, "Site crane"},
+        {std::string(30, '\0'), ""},
+        {"", ""},
+        {"Rigger and crane operator, sen", "Rigger and crane operator, sen"},
+    };
+    for (const auto& [name, key] : cases) EXPECT_EQ(key, EntryKey(name)) << name.size();
+}
+
 }  // namespace
 }  // namespace tw
