@@ -21,17 +21,19 @@ bool StartsEarlier(const ScheduleFields& task, double date, int16_t slot)
     return task.startDate < date || (task.startDate == date && task.startSlot < slot);
 }
 
+void TakeLaterFinish(const ScheduleFields& f)
+{
+    if (f.endDate > g_ProjectFinishDate || (f.endDate == g_ProjectFinishDate && f.endSlot > g_ProjectFinishSlot)) {
+        g_ProjectFinishDate = f.endDate;
+        g_ProjectFinishSlot = f.endSlot;
+    }
+}
+
 void FindProjectFinishIn(const ScheduleNetwork& network)
 {
     g_ProjectFinishDate = g_ProjectStartDate;
     g_ProjectFinishSlot = 0;
-    for (const NetworkTask& task : network.tasks) {
-        const ScheduleFields& f = task.fields;
-        if (f.endDate > g_ProjectFinishDate || (f.endDate == g_ProjectFinishDate && f.endSlot > g_ProjectFinishSlot)) {
-            g_ProjectFinishDate = f.endDate;
-            g_ProjectFinishSlot = f.endSlot;
-        }
-    }
+    for (const NetworkTask& task : network.tasks) TakeLaterFinish(task.fields);
 }
 
 int SuccessorCount(const ScheduleNetwork& network, int i)
@@ -63,18 +65,24 @@ bool PlaceAlapTask(ScheduleNetwork& network, int i, bool noSuccessors, double re
     return PlaceBackward(task.fields, date, slot, task.percent, referenceDay);
 }
 
+// One sweep: the project finish, counted from the project start as it stood;
 // ASAP tasks and ALAP tasks without predecessors are placed from the start and
-// lower the project start when they begin before it.
-std::vector<char> PlacedFromTheStart(ScheduleNetwork& network)
+// lower the project start when they begin before it. The other tasks are
+// returned, to be placed late.
+std::vector<int32_t> PlaceFromTheStart(ScheduleNetwork& network, std::vector<char>& placed)
 {
-    std::vector<char> placed(network.tasks.size(), 0);
+    g_ProjectFinishDate = g_ProjectStartDate;
+    g_ProjectFinishSlot = 0;
+    std::vector<int32_t> late;
     for (int i = 0; i < network.Size(); ++i) {
         NetworkTask& task = network.tasks[static_cast<size_t>(i)];
+        TakeLaterFinish(task.fields);
         placed[static_cast<size_t>(i)] = !IsAlap(task.fields) || PredecessorCount(network, i) == 0;
         task.links.Slot[kMarkSlot] = placed[static_cast<size_t>(i)] ? -1 : 0;
+        if (!placed[static_cast<size_t>(i)]) late.push_back(i);
         if (task.fields.startDate < g_ProjectStartDate) g_ProjectStartDate = task.fields.startDate;
     }
-    return placed;
+    return late;
 }
 
 }  // namespace
@@ -94,11 +102,10 @@ void FindProjectFinish()
 // A task waits until every successor is placed; placing it frees its predecessors.
 bool ScheduleAlapTasksIn(ScheduleNetwork& network)
 {
-    FindProjectFinishIn(network);
-    std::vector<char> placed = PlacedFromTheStart(network);
+    std::vector<char> placed(network.tasks.size(), 0);
+    const std::vector<int32_t> late = PlaceFromTheStart(network, placed);
     std::vector<int32_t> waiting(network.tasks.size(), 0), ready;
-    for (int i = 0; i < network.Size(); ++i) {
-        if (placed[static_cast<size_t>(i)]) continue;
+    for (int32_t i : late) {
         for (int32_t k = network.successorBegin[i]; k < network.successorBegin[i + 1]; ++k)
             waiting[static_cast<size_t>(i)] += !placed[static_cast<size_t>(network.successors[k])];
         if (waiting[static_cast<size_t>(i)] == 0) ready.push_back(i);

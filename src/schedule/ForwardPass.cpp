@@ -197,27 +197,23 @@ StartCandidate StartOf(const ScheduleNetwork& network, int32_t i, bool hasPredec
     return candidate;
 }
 
-// False when some task's dates could not be computed; that task keeps its old
-// dates, which its successors then follow.
+// Every task of the order is marked visited, the tasks left out (on or behind a
+// loop) not visited. False when some task's dates could not be computed; that
+// task keeps its old dates, which its successors then follow.
 bool PlaceInOrder(ScheduleNetwork& network, const std::vector<int32_t>& order, const std::vector<char>& hadPredecessors)
 {
+    // An order shorter than the network leaves tasks out.
+    if (order.size() != network.tasks.size())
+        for (NetworkTask& task : network.tasks) task.links.Slot[kMarkSlot] = 0;
     const double referenceDay = LateReferenceDay();
     bool placed = true;
     for (int32_t i : order) {
         NetworkTask& task = network.tasks[static_cast<size_t>(i)];
         const StartCandidate start = StartOf(network, i, hadPredecessors[static_cast<size_t>(i)] != 0);
         if (!PlaceForward(task.fields, start, task.percent, referenceDay)) placed = false;
+        task.links.Slot[kMarkSlot] = -1;
     }
     return placed;
-}
-
-// An order as long as the network holds every task once.
-void MarkPlaced(ScheduleNetwork& network, const std::vector<int32_t>& order)
-{
-    const bool everyTask = order.size() == network.tasks.size();
-    for (NetworkTask& task : network.tasks) task.links.Slot[kMarkSlot] = everyTask ? -1 : 0;
-    if (!everyTask)
-        for (int32_t i : order) network.tasks[static_cast<size_t>(i)].links.Slot[kMarkSlot] = -1;
 }
 
 // Links the network, removes its invalid codes and finds the order to place in.
@@ -252,9 +248,13 @@ bool CalculateSchedule()
     GiveBackStartsBeforeLevelling(network, slotLimit);
     const bool placed = PlaceInOrder(network, pass.order, pass.hadPredecessors);
     NoteLevelledStarts(network);
-    MarkPlaced(network, pass.order);
-    WriteScheduleChanges(network);
-    if (pass.order.size() != network.tasks.size()) return false;
+    if (pass.order.size() != network.tasks.size()) {
+        WriteScheduleChanges(network);
+        return false;
+    }
+    // The critical path is traced in the store over the current subproject's
+    // tasks; the others are written once, with what the ALAP pass changes.
+    WriteSubprojectScheduleChanges(network, g_CurrentSubproject);
     if (ordered) {
         SetOrderMark();
     } else {

@@ -141,6 +141,23 @@ void BuildSuccessors(ScheduleNetwork& network)
             network.successors[static_cast<size_t>(next[network.predecessors[k]]++)] = i;
 }
 
+// Network tasks first .. end - 1.
+void WriteTaskChanges(ScheduleNetwork& network, size_t first, size_t end)
+{
+    for (size_t i = first; i < end; ++i) {
+        const NetworkTask& task = network.tasks[i];
+        StoredTask& stored = network.stored[i];
+        if (!SameSlots(task.links, stored.links)) {
+            PutLinks(g_StoreFiles, task.record, task.links);
+            stored.links = task.links;
+        }
+        if (!(task.fields == stored.fields)) {
+            WriteScheduleFields(g_StoreFiles, task.record, task.fields, stored.fields);
+            stored.fields = task.fields;
+        }
+    }
+}
+
 }  // namespace
 
 ScheduleFields ReadScheduleFields(const WorkFileSet& set, long record)
@@ -245,20 +262,15 @@ std::vector<int32_t> TopologicalOrder(const ScheduleNetwork& network, const std:
     return order;
 }
 
-void WriteScheduleChanges(ScheduleNetwork& network)
+void WriteScheduleChanges(ScheduleNetwork& network) { WriteTaskChanges(network, 0, network.tasks.size()); }
+
+void WriteSubprojectScheduleChanges(ScheduleNetwork& network, int subproject)
 {
-    for (size_t i = 0; i < network.tasks.size(); ++i) {
-        const NetworkTask& task = network.tasks[i];
-        StoredTask& stored = network.stored[i];
-        if (!SameSlots(task.links, stored.links)) {
-            PutLinks(g_StoreFiles, task.record, task.links);
-            stored.links = task.links;
-        }
-        if (!(task.fields == stored.fields)) {
-            WriteScheduleFields(g_StoreFiles, task.record, task.fields, stored.fields);
-            stored.fields = task.fields;
-        }
-    }
+    const int first = network.IndexOf(StoreRecord(subproject, 1));
+    if (first < 0) return;
+    size_t end = static_cast<size_t>(first);
+    while (end < network.tasks.size() && network.tasks[end].subproject == subproject) ++end;
+    WriteTaskChanges(network, static_cast<size_t>(first), end);
 }
 
 }  // namespace tw

@@ -4,7 +4,8 @@
 // into a network, works on it, and writes back only the fields that changed; the
 // lists are rebuilt by LinkScheduleNetwork, never patched.
 // Entry points: ReadScheduleNetwork, LinkScheduleNetwork, TopologicalOrder,
-// WriteScheduleChanges, ReadScheduleFields, RereadScheduleFields.
+// WriteScheduleChanges, WriteSubprojectScheduleChanges, ReadScheduleFields,
+// RereadScheduleFields.
 //
 // The percent complete is the one field the passes read from the large
 // assignment record: read afresh it costs a page of that file per task, so it is
@@ -103,5 +104,7 @@ std::vector<int32_t> TopologicalOrder(const ScheduleNetwork& network, const std:
 // Writes every changed link record and every changed set of scheduling fields to
 // the store, and takes the written values as the stored ones.
 void WriteScheduleChanges(ScheduleNetwork& network);
+// The same for the tasks of one subproject only.
+void WriteSubprojectScheduleChanges(ScheduleNetwork& network, int subproject);
 
 }  // namespace tw

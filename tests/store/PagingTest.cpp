@@ -18,6 +18,16 @@ protected:
         ASSERT_TRUE(OpenSubprojectWorkFiles());
         ASSERT_TRUE(OpenProjectWorkFiles());
     }
+    // Two edited tasks stored into the slot and paged back: both sides alike.
+    static void PageTwoEditedTasks(int16_t& slot)
+    {
+        g_SubprojectCount = 2;
+        g_TaskCount = 2;
+        g_RowsInUse = 1;
+        for (int16_t n = 1; n <= 2; ++n) PutTask(g_SubprojectFiles, n, TaskRecord{n, FixedText("Edited", kTaskNameWidth)});
+        StoreSubproject(slot);
+        LoadSubproject(slot);
+    }
 };
 
 TEST_F(PagingTest, StoreThenLoadAnotherSlotCopiesEveryRecordExactly)
@@ -73,12 +83,7 @@ TEST_F(PagingTest, StoreThenLoadAnotherSlotCopiesEveryRecordExactly)
 TEST_F(PagingTest, ChangesOnEitherSideAreCarriedOverAfterAnEarlierPaging)
 {
     int16_t slot = 2;
-    g_SubprojectCount = 2;
-    g_TaskCount = 2;
-    g_RowsInUse = 1;
-    for (int16_t n = 1; n <= 2; ++n) PutTask(g_SubprojectFiles, n, TaskRecord{n, FixedText("Edited", kTaskNameWidth)});
-    StoreSubproject(slot);
-    LoadSubproject(slot);
+    PageTwoEditedTasks(slot);
 
     PutPercentComplete(g_StoreFiles, StoreRecord(2, 2), 60);   // straight into the store
     LoadSubproject(slot);
@@ -104,12 +109,7 @@ TEST_F(PagingTest, ChangesOnEitherSideAreCarriedOverAfterAnEarlierPaging)
 TEST_F(PagingTest, StoringAnEditRewritesOnlyTheKindOfRecordsEdited)
 {
     int16_t slot = 2;
-    g_SubprojectCount = 2;
-    g_TaskCount = 2;
-    g_RowsInUse = 1;
-    for (int16_t n = 1; n <= 2; ++n) PutTask(g_SubprojectFiles, n, TaskRecord{n, FixedText("Edited", kTaskNameWidth)});
-    StoreSubproject(slot);
-    LoadSubproject(slot);
+    PageTwoEditedTasks(slot);
     const RecordFile* others[] = {&g_StoreFiles.rows, &g_StoreFiles.notes, &g_StoreFiles.links, &g_StoreFiles.resources};
     std::vector<uint64_t> before;
     for (const RecordFile* file : others) before.push_back(file->Generation());

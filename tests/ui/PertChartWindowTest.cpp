@@ -63,6 +63,17 @@ protected:
         InstallFakeServices();
         ProgramFolderTest::TearDown();
     }
+    // The program started on the sample file, its main window shown in this window.
+    void StartOnSampleFile(F_MAIN1& window)
+    {
+        services_.window = &window;
+        g_CommandLineText = std::string(TW_TEST_DATA) + "/projectfile/two_subprojects.prm";
+        Main();
+        ASSERT_EQ(-1, services_.endedWithCode);
+        ASSERT_TRUE(services_.messages.empty()) << services_.messages[0].prompt;
+        FormState& main = Form("F_MAIN1");
+        main.enabled = main.visible = true;
+    }
     // The canvas pixel of a chart position.
     QPoint PixelOf(double x, double y) const
     {
@@ -110,13 +121,8 @@ protected:
 TEST_F(PertChartWindowTest, OpenedProjectShowsItsNetworkAndTakesGestures)
 {
     F_MAIN1 window;
-    services_.window = &window;
-    g_CommandLineText = std::string(TW_TEST_DATA) + "/projectfile/two_subprojects.prm";
-    Main();
-    ASSERT_EQ(-1, services_.endedWithCode);
-    ASSERT_TRUE(services_.messages.empty()) << services_.messages[0].prompt;
+    ASSERT_NO_FATAL_FAILURE(StartOnSampleFile(window));
     FormState& main = Form("F_MAIN1");
-    main.enabled = main.visible = true;
     g_AutoRepositionTasks = 0;
     FireEvent("F_MAIN1", "m1_Pert", EventKind::Click);
     window.Mirror();
@@ -177,12 +183,7 @@ TEST_F(PertChartWindowTest, OpenedProjectShowsItsNetworkAndTakesGestures)
 TEST_F(PertChartWindowTest, GanttChartKeepsTheKeysAfterAToolbarButton)
 {
     F_MAIN1 window;
-    services_.window = &window;
-    g_CommandLineText = std::string(TW_TEST_DATA) + "/projectfile/two_subprojects.prm";
-    Main();
-    ASSERT_EQ(-1, services_.endedWithCode);
-    FormState& main = Form("F_MAIN1");
-    main.enabled = main.visible = true;
+    ASSERT_NO_FATAL_FAILURE(StartOnSampleFile(window));
     window.show();
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
@@ -200,6 +201,7 @@ TEST_F(PertChartWindowTest, GanttChartKeepsTheKeysAfterAToolbarButton)
         QTest::mouseRelease(picture, Qt::LeftButton, {}, QPoint(-1, -1));   // released outside: no click
         EXPECT_TRUE(canvas->hasFocus());
     }
+    FormState& main = Form("F_MAIN1");
     main.enabled = false;   // the calendar is open
     window.Mirror();
     main.enabled = true;    // and closed again
