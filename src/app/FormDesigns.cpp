@@ -17,6 +17,7 @@
 #include "planning/TaskNotes.h"
 #include "platform/Forms.h"
 #include "projectlist/ProjectListDesign.h"
+#include "reports/ReportGenerator.h"
 #include "schedule/LinkManager.h"
 #include "schedule/LinkRepair.h"
 #include "schedule/PredecessorEditor.h"
@@ -46,6 +47,7 @@ void RegisterAllFormDesigns()
     RegisterExportWindow();
     RegisterSubprojectMenus();
     RegisterSubprojectNaming();
+    RegisterReportGeneratorWindow();
 }
 
 }  // namespace tw

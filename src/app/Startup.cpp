@@ -43,6 +43,7 @@
 #include "projectlist/ProjectList.h"
 #include "projectlist/ProjectListWindow.h"
 #include "reports/ReportChannel.h"
+#include "reports/ReportGenerator.h"
 #include "schedule/Schedule.h"
 #include "store/BackupArchives.h"
 #include "store/OutlineLookups.h"
@@ -389,6 +390,7 @@ void InitializeGlobals()
     ResetRowRangeMoveState();
     ResetSplitterState();
     ResetTimeSheetLayoutState();
+    ResetReportGeneratorGlobals();
 }
 
 void InitializeWorkspace()

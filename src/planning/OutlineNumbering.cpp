@@ -74,6 +74,24 @@ std::vector<TaskPlace> PlacesOf(const WorkFileSet& set, long first, long last)
     return places;
 }
 
+// Display numbers of `count` tasks of a set from record `first` on, whose rows
+// lie from the same record on ([t] for task first + t - 1; [0] unused).
+std::vector<std::string> IdTextsOf(const WorkFileSet& set, long first, int count)
+{
+    std::vector<std::string> ids(static_cast<size_t>(count) + 1);
+    std::vector<TaskPlace> places = PlacesOf(set, first, first + count - 1);
+    for (int t = 1; t <= count; ++t) {
+        if (g_TaskNumberingStyle == 1) {
+            ids[static_cast<size_t>(t)] = std::to_string(GetTask(set, first + t - 1).Number);
+            continue;
+        }
+        const TaskPlace& place = places[static_cast<size_t>(t - 1)];
+        ids[static_cast<size_t>(t)] =
+            WbsCodeText(GetRow(set, first + place.row)) + "." + std::to_string(PlaceInRow(place, places));
+    }
+    return ids;
+}
+
 // The rows after `row` that hang under a row of level `base`: each used row
 // deeper than it, up to the first used row that is not. Unused rows are passed over.
 struct RowGroup {
@@ -213,18 +231,12 @@ std::string TaskIdText(int16_t task)
 
 std::vector<std::string> TaskIdTexts()
 {
-    std::vector<std::string> ids(static_cast<size_t>(std::max<int16_t>(g_TaskCount, 0)) + 1);
-    std::vector<TaskPlace> places = PlacesOf(g_SubprojectFiles, 1, g_TaskCount);
-    for (int16_t t = 1; t <= g_TaskCount; ++t) {
-        if (g_TaskNumberingStyle == 1) {
-            ids[static_cast<size_t>(t)] = std::to_string(GetTask(g_SubprojectFiles, t).Number);
-            continue;
-        }
-        const TaskPlace& place = places[static_cast<size_t>(t - 1)];
-        ids[static_cast<size_t>(t)] = WbsCodeText(GetRow(g_SubprojectFiles, place.row + 1)) + "." +
-                                      std::to_string(PlaceInRow(place, places));
-    }
-    return ids;
+    return IdTextsOf(g_SubprojectFiles, 1, std::max<int16_t>(g_TaskCount, 0));
+}
+
+std::vector<std::string> StoredTaskIdTexts(int16_t subproject)
+{
+    return IdTextsOf(g_StoreFiles, StoreRecord(subproject, 1), StoredTaskCount(subproject));
 }
 
 std::string StoredTaskIdText(long storeRecord)

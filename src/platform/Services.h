@@ -61,6 +61,11 @@ public:
     // Opens a printer of PrinterNames(), or nullptr for an unknown name; "" opens
     // the default printer (the PDF printer when none is installed), never nullptr.
     virtual std::unique_ptr<Printer> OpenPrinter(const std::string& name) = 0;
+    // The families of the fonts the screen can show, in the platform's order.
+    virtual std::vector<std::string> ScreenFontNames() = 0;
+    // The installed family the platform draws for a font name it may not have
+    // ("arial" may be drawn as "Liberation Sans"); "" when it cannot tell.
+    virtual std::string NearestFontName(const std::string& name) = 0;
     // Opens a document with the desktop's viewer (help documents).
     virtual bool OpenDocument(const std::string& path) = 0;
     // Ends the process at once, without running any further handler.

@@ -9,6 +9,7 @@
 #include "calendar/CalendarWindow.h"
 #include "costs/CostControls.h"
 #include "files/FileCommands.h"
+#include "files/ReportGeneratorOpener.h"
 #include "files/SubprojectMenus.h"
 #include "files/WindowHandOver.h"
 #include "mainwindow/HintBar.h"

@@ -38,6 +38,8 @@ public:
     bool IsInternetAvailable() override;
     std::vector<std::string> PrinterNames() override;
     std::unique_ptr<Printer> OpenPrinter(const std::string& name) override;
+    std::vector<std::string> ScreenFontNames() override;
+    std::string NearestFontName(const std::string& name) override;
     bool OpenDocument(const std::string& path) override;
     void EndProgram(int code) override;
     void FormChanged(const std::string& formName) override;
