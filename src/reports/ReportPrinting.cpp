@@ -54,11 +54,7 @@ struct PageBands {
     double Top() const { return 1.2 * title + 1.2 * header * static_cast<double>(texts.header.size()); }
     double FooterTop() const { return 60 - 1.2 * footer * static_cast<double>(texts.footer.size()); }
     // The last row of the page; rows 0 to 2 hold the heading, body rows start at 3.
-    int LastRow() const
-    {
-        if (body <= 0) return 0;
-        return static_cast<int>(std::lround((59 - 1.2 * footer * texts.footer.size() - Top()) / (1.2 * body)));
-    }
+    int LastRow() const { return LastReportRow(Top(), FooterTop(), body); }
     double RowY(int row) const { return Top() + 1.2 * body * row + 0.1 * body; }
     double RowTop(int row) const { return Top() + 1.2 * body * row; }
 };
@@ -213,6 +209,12 @@ private:
 };
 
 }  // namespace
+
+int LastReportRow(double top, double footerTop, double bodyHeight)
+{
+    if (bodyHeight <= 0) return 0;
+    return static_cast<int>(std::floor((footerTop - top) / (1.2 * bodyHeight))) - 1;
+}
 
 bool PaperHundredths(int paperCode, int& width, int& height)
 {

@@ -24,6 +24,10 @@ struct ReportPageScale {
 ReportPageScale ScaleInsideMargins(double width, double height, int32_t top, int32_t bottom, int32_t left,
                                    int32_t right);
 
+// The last row that fits whole between the top of the body band and the footer
+// band, rows being 1.2 text heights of the body font (units of the page scale).
+int LastReportRow(double top, double footerTop, double bodyHeight);
+
 // Prints the report buffer; says "Error" once, and prints nothing, when the
 // margins and the text sizes leave no room for a body row, and once when the
 // printer fails.

@@ -113,6 +113,23 @@ TEST_F(ReportOutputTest, PrinterThatFailsSaysSoOnce)
     EXPECT_EQ("The report could not be printed on PDF.", services->messages[0].prompt);
 }
 
+// Rows of 1.2 body heights from the top of the body band; the last one ends above the footer band.
+TEST(ReportPageScaleTest, LastRowEndsAboveTheFooter)
+{
+    struct Case {
+        const char* name;
+        double top, footerTop, body;
+        int last;
+    };
+    const Case cases[] = {
+        {"ExactFit", 0, 60, 1, 49},        // 50 rows of 1.2
+        {"AlmostAnotherRow", 0, 59.9, 1, 48},
+        {"BelowBands", 6, 54, 2, 19},      // 48 / 2.4 = 20 rows
+        {"NoBodyFont", 0, 60, 0, 0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.last, LastReportRow(c.top, c.footerTop, c.body)) << c.name;
+}
+
 TEST(ReportPageScaleTest, ScaleInsideTheMargins)
 {
     ReportPageScale scale = ScaleInsideMargins(850, 1100, 100, 100, 125, 125);

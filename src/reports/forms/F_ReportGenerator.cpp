@@ -72,14 +72,15 @@ void F_ReportGenerator::AddDataPage(QWidget* page)
     auto* panel = AddControl(kDataPanel, new QWidget(page));
     AddControl(kReportTitleBox, new QLineEdit(panel));
     AddControl(kHeaderBox, UnwrappedBox(panel));
-    AddControl(kFooterBox, UnwrappedBox(panel));
+    // One line shows; further lines scroll into it with the caret.
+    AddControl(kFooterBox, UnwrappedBox(panel))->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     AddControl(kBodyBox, new QPlainTextEdit(panel))->hide();
     for (const char* box : {kTitleEachPage, kHeaderEachPage, kFooterEachPage}) AddControl(box, new QCheckBox(panel));
     auto* note = AddControl(kReminderNote, WhitePanel(new QWidget(panel)));
     AddControl(kReminderNoteText, new QLabel(note))->setWordWrap(true);
     for (const char* line : {kTitleRule, kPageTopRule, kPageBottomRule}) AddControl(line, new LineControl(panel));
     AddControl(kPageView, new PictureBox(kPageView, panel));
-    AddControl(kPageScroll, new QScrollBar(Qt::Vertical, panel));
+    AddControl(kPageScroll, new QScrollBar(Qt::Vertical, panel))->setPageStep(13);   // the lines of a page
     AddControl(kPageCorner, new QPushButton(panel))->setFocusPolicy(Qt::NoFocus);
 }
 
