@@ -7,10 +7,12 @@
 #include "planning/OutlineNumbering.h"
 #include "platform/Events.h"
 #include "platform/Forms.h"
+#include "app/Options.h"
 #include "reports/ReportGenerator.h"
 #include "reports/ReportGeneratorControls.h"
 #include "reports/builders/RemindersReport.h"
 #include "reports/builders/ReportBuffer.h"
+#include "store/Paging.h"
 #include "store/Workspace.h"
 
 #include <benchmark/benchmark.h>
@@ -21,10 +23,18 @@ using namespace tw;
 
 constexpr int kReminders = 7;   // the one-project report list's "Reminders"
 
+// The Reminders report over a range that holds every task of the project.
 void OpenReminders()
 {
+    LoadSubproject(g_CurrentSubproject);   // the edited subproject as scheduled
+    g_RemindStarts = g_RemindEnds = g_RemindInProgress = -1;   // all three sections
     ShowReportGenerator({}, ReportScope::OneProject);
     FormState& window = Form(kReportForm);
+    window[kOwnRangeOption].checked = true;
+    FireEvent(kReportForm, kOwnRangeOption, EventKind::Click);
+    window[kFromDate].text = "1/1/2000";
+    window[kToDate].text = "12/31/9999";
+    FireEvent(kReportForm, kToDate, EventKind::Change);
     window[kReportList].listIndex = kReminders;
     FireEvent(kReportForm, kReportList, EventKind::Click);
 }
