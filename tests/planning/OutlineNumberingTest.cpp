@@ -134,7 +134,8 @@ TEST_F(OutlineNumberingTest, TaskNumbersByStyle)
     };
     const Case cases[] = {
         {"NumbersShowTheRank", 1, {"11", "12", "13", "14", "15"}},
-        {"OutlineShowsRowAndPlace", 2, {"1.1", "1.2", "1.1", "1.3", ".1"}},
+        // Row 2 shows row 1's number, so its tasks number on after A: no number twice.
+        {"OutlineNumbersOnThroughRowsOfOneNumber", 2, {"1.1", "1.3", "1.2", "1.4", ".1"}},
         {"IndentedShowsRowAndPlace", 3, {"1.0.1", "1.1.0.2", "1.1.0.1", "1.1.0.3", ".1"}},
     };
     for (const Case& c : cases) {
