@@ -149,7 +149,8 @@ void WriteResources(std::string& out)
 std::string DurationField(int32_t total)
 {
     const int32_t dayLength = std::max(1, static_cast<int32_t>(g_StdDaySlots));
-    if ((static_cast<int64_t>(total) * 100) % dayLength == 0) return TwoDecimals(static_cast<double>(total) / dayLength) + "d";
+    if ((static_cast<int64_t>(total) * 100) % dayLength == 0)
+        return TwoDecimals(static_cast<double>(total) / dayLength) + "d";
     return TwoDecimals(total / 4.0) + "h";
 }
 
@@ -205,13 +206,13 @@ std::string PredecessorField(const TaskLinksRecord& links, const std::vector<int
     return "\"" + list + "\"";
 }
 
-std::string TaskLine(int id, const OutlineLine& line, const std::vector<int>& idOfRecord, TaskResourceRecord& assigned)
+std::string TaskLine(int id, const OutlineLine& line, const TaskRecord& task, int16_t percentComplete,
+                     const std::vector<int>& idOfRecord)
 {
-    const TaskRecord task = GetTask(g_SubprojectFiles, line.record);
-    assigned = GetTaskResources(g_SubprojectFiles, line.record);
     const bool zero = task.DurationDays + task.DurationSlots < 1;
-    return "70," + std::to_string(id) + "," + QuotedField(Trim(task.Name), ',') + "," + std::to_string(line.level) +
-           ",No," + DurationField(DurationSlots(task)) + "," + std::to_string(assigned.PercentComplete) + "%," +
+    return "70," + std::to_string(id) + "," + QuotedField(Trim(KeepPrintable(task.Name)), ',') + "," +
+           std::to_string(line.level) + ",No," + DurationField(DurationSlots(task)) + "," +
+           std::to_string(percentComplete) + "%," +
            PredecessorField(GetLinks(g_SubprojectFiles, line.record), idOfRecord) + "," +
            DateTimeText(task.StartDate, task.StartSlot, false, zero) + "," +
            DateTimeText(task.EndDate, task.EndSlot, true, zero) + "\r\n";
@@ -227,7 +228,7 @@ std::string SummaryLine(int id, const OutlineLine& line)
         const int32_t total = static_cast<int32_t>(std::clamp<long>(WorkSlotsFromTo(start, end), 0, 1000000));
         fields = "," + DurationField(total) + "," + std::to_string(span.percentComplete) + "%";
     }
-    const std::string label = Trim(GetRow(g_SubprojectFiles, line.row).Label);
+    const std::string label = Trim(KeepPrintable(GetRow(g_SubprojectFiles, line.row).Label));
     std::string dates = ",";
     if (span.taskCount > 0)
         dates = DateTimeText(span.startDate, span.startSlot, false, false) + "," +
@@ -253,9 +254,10 @@ void WriteTasks(std::string& out)
             out += SummaryLine(id, lines[i]);
             continue;
         }
-        TaskResourceRecord assigned;
-        out += TaskLine(id, lines[i], idOfRecord, assigned);
-        WriteAssignments(out, GetTask(g_SubprojectFiles, lines[i].record), assigned, resources, expenditures);
+        const TaskRecord task = GetTask(g_SubprojectFiles, lines[i].record);
+        const TaskResourceRecord assigned = GetTaskResources(g_SubprojectFiles, lines[i].record);
+        out += TaskLine(id, lines[i], task, assigned.PercentComplete, idOfRecord);
+        WriteAssignments(out, task, assigned, resources, expenditures);
     }
 }
 
@@ -263,7 +265,7 @@ void WriteTasks(std::string& out)
 
 std::string QuotedField(const std::string& text, char delimiter)
 {
-    std::string field = text;
+    std::string field = KeepPrintable(text);   // a control character (an unwritten record's zeros) ends no line
     for (char& c : field)
         if (c == '"') c = '\'';
     if (field.find(delimiter) != std::string::npos) field = "\"" + field + "\"";

@@ -32,7 +32,9 @@ OutlineSource ReadSource()
     source.tasksOfRow.resize(static_cast<size_t>(rows) + 1);
     for (int16_t n = 1; n <= g_TaskCount; ++n) {
         source.tasks.push_back(GetTask(g_SubprojectFiles, n));
-        source.percent.push_back(GetTaskResources(g_SubprojectFiles, n).PercentComplete);
+        uint8_t percent[2];   // one field of the large assignment record
+        g_SubprojectFiles.resources.ReadField(n, TaskResourceRecord::kPercentCompleteOffset, 2, percent);
+        source.percent.push_back(ReadInt16(percent));
         const int row = source.tasks.back().Row + 1;
         if (row >= 1 && row <= rows) source.tasksOfRow[static_cast<size_t>(row)].push_back(n);
         else source.outsideRows.push_back(n);
@@ -46,7 +48,7 @@ OutlineSource ReadSource()
     source.levels.assign(static_cast<size_t>(rows) + 1, 1);
     for (int16_t r = 1; r <= rows; ++r) {
         const OutlineRowRecord row = GetRow(g_SubprojectFiles, r);
-        source.labels[static_cast<size_t>(r)] = Trim(row.Label);
+        source.labels[static_cast<size_t>(r)] = Trim(KeepPrintable(row.Label));   // an unwritten row holds zeros
         source.levels[static_cast<size_t>(r)] = row.Level == 0 ? source.levels[static_cast<size_t>(r - 1)]
                                                                : std::clamp<int>(row.Level, 1, 5);
         if (!source.labels[static_cast<size_t>(r)].empty() || !source.tasksOfRow[static_cast<size_t>(r)].empty())
@@ -61,7 +63,7 @@ bool IsTaskAlone(const OutlineSource& source, int16_t r)
     const auto& inRow = source.tasksOfRow[static_cast<size_t>(r)];
     if (source.levels[static_cast<size_t>(r)] != 1 || inRow.size() != 1) return false;
     if (r < source.lastRow && source.levels[static_cast<size_t>(r + 1)] != 1) return false;
-    const std::string name = Trim(source.tasks[static_cast<size_t>(inRow[0] - 1)].Name);
+    const std::string name = Trim(KeepPrintable(source.tasks[static_cast<size_t>(inRow[0] - 1)].Name));
     return Trim(name.substr(0, kRowLabelWidth)) == source.labels[static_cast<size_t>(r)];
 }
 
@@ -74,9 +76,10 @@ SummarySpan SpanOfRows(const OutlineSource& source, int16_t r)
         if (k > r && source.levels[static_cast<size_t>(k)] <= source.levels[static_cast<size_t>(r)]) break;
         for (int16_t n : source.tasksOfRow[static_cast<size_t>(k)]) {
             const TaskRecord& task = source.tasks[static_cast<size_t>(n - 1)];
-            if (span.taskCount == 0 || std::tie(task.StartDate, task.StartSlot) < std::tie(span.startDate, span.startSlot))
+            const bool first = span.taskCount == 0;
+            if (first || std::tie(task.StartDate, task.StartSlot) < std::tie(span.startDate, span.startSlot))
                 std::tie(span.startDate, span.startSlot) = std::tie(task.StartDate, task.StartSlot);
-            if (span.taskCount == 0 || std::tie(task.EndDate, task.EndSlot) > std::tie(span.endDate, span.endSlot))
+            if (first || std::tie(task.EndDate, task.EndSlot) > std::tie(span.endDate, span.endSlot))
                 std::tie(span.endDate, span.endSlot) = std::tie(task.EndDate, task.EndSlot);
             const double length = static_cast<double>(task.DurationDays) * g_StdDaySlots + task.DurationSlots;
             weighted += length * source.percent[static_cast<size_t>(n - 1)];
@@ -85,8 +88,10 @@ SummarySpan SpanOfRows(const OutlineSource& source, int16_t r)
             ++span.taskCount;
         }
     }
-    if (span.taskCount > 0)
-        span.percentComplete = static_cast<int16_t>(std::lround(weights > 0 ? weighted / weights : percents / span.taskCount));
+    if (span.taskCount > 0) {
+        const double percent = weights > 0 ? weighted / weights : percents / span.taskCount;
+        span.percentComplete = static_cast<int16_t>(std::lround(percent));
+    }
     return span;
 }
 

@@ -5,6 +5,7 @@
 #include "exchange/CsvExport.h"
 #include "exchange/ExchangeFixture.h"
 #include "exchange/MpxExport.h"
+#include "exchange/MpxImport.h"
 #include "files/FileCommands.h"
 #include "mainwindow/MainControls.h"
 
@@ -55,6 +56,19 @@ TEST_F(ExportTest, MpxLinesQuoteNamesAndLinkTasksByTheirLineNumbers)
              "70,2,Pour,1,No,0.00d,0%,\"1\",3/4/2025 08:00 AM,3/4/2025 08:00 AM\r\n75,2,3,0.00h,,,,,,,,,,2\r\n",
          })
         EXPECT_NE(text.find(line), std::string::npos) << line << "\nin\n" << text;
+}
+
+// A row the subproject counts but never wrote holds zeros, not blanks: its
+// summary line must not carry them into the file.
+TEST_F(ExportTest, MpxOfRowsNeverWrittenReadsBack)
+{
+    PutTaskAt(3, 3, 0, "Cure");
+    g_RowsInUse = 4;
+    const std::string text = MpxText();
+    EXPECT_EQ(text.find('\0'), std::string::npos);
+    StagedSubproject staged;
+    EXPECT_EQ(ReadMpxText(text, staged), "");
+    EXPECT_EQ(staged.tasks.size(), 3u);
 }
 
 TEST_F(ExportTest, CsvFilesListTasksByNumberWithoutErrorTimes)

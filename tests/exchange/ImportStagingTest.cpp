@@ -31,6 +31,17 @@ protected:
         const std::string error = ImporterFor(path.substr(path.rfind('.') + 1))(path);
         if (!error.empty()) ShowMessage(error, kOkOnly, "Error");
     }
+    // Opens a file of this text as the Open command does; true when it opened
+    // with no message and this many tasks.
+    bool OpensQuietly(const std::string& file, const std::string& text, int16_t tasks)
+    {
+        WriteBytes(Path(file), text);
+        ImportProjectFile(Path(file));
+        const std::vector<std::string> prompts = TakePrompts();
+        EXPECT_EQ(prompts, std::vector<std::string>{});
+        EXPECT_EQ(g_TaskCount, tasks);
+        return prompts.empty() && g_TaskCount == tasks;
+    }
     std::string Lines(const std::string& first, int count, const std::string& pattern)
     {
         std::string text = first;
@@ -353,10 +364,7 @@ TEST_F(ImportStagingTest, ATaskNamedAsItsOwnPredecessorIsDroppedNotTakenForALoop
     };
     for (const auto& [file, text] : files) {
         SCOPED_TRACE(file);
-        WriteBytes(Path(file), text);
-        ImportProjectFile(Path(file));
-        ASSERT_EQ(TakePrompts(), std::vector<std::string>{});
-        ASSERT_EQ(g_TaskCount, 2);
+        ASSERT_TRUE(OpensQuietly(file, text, 2));
         EXPECT_EQ(Slots(g_SubprojectFiles, 1)[1], 0);
         EXPECT_EQ(Slots(g_SubprojectFiles, 2)[1], 1);
         EXPECT_EQ(Slots(g_SubprojectFiles, 2)[2], 0);
@@ -402,10 +410,7 @@ TEST_F(ImportStagingTest, FilesWithAUtf8MarkAreReadAsWindows1252)
     };
     for (const auto& [file, text] : files) {
         SCOPED_TRACE(file);
-        WriteBytes(Path(file), text);
-        ImportProjectFile(Path(file));
-        ASSERT_EQ(TakePrompts(), std::vector<std::string>{});
-        ASSERT_EQ(g_TaskCount, 1);
+        ASSERT_TRUE(OpensQuietly(file, text, 1));
         EXPECT_EQ(TaskName(g_SubprojectFiles, 1), "Gr\xF6\xDF" "e \x80 ? caf\xE9");
     }
 }

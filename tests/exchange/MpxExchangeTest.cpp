@@ -3,6 +3,7 @@
 // is read by the tests' own reader against what its records 10 to 12 promise,
 // and read back by the program's import into the same project.
 #include "costs/Costs.h"
+#include "costs/CostsFixture.h"
 #include "costs/Money.h"
 #include "costs/ResourceList.h"
 #include "exchange/ExchangeFixture.h"
@@ -94,23 +95,13 @@ protected:
         return 0;
     }
 
-    static ResourceRecord Entry(const std::string& name, float quantity, int32_t units, int16_t cents)
-    {
-        ResourceRecord entry;
-        entry.Name = FixedText(name, kResourceNameWidth);
-        entry.Quantity = quantity;
-        entry.Cost.Units = units;
-        entry.Cost.Cents = cents;
-        return entry;
-    }
-
     void BuildSiteProject()
     {
-        g_Resources[1] = Entry("Labourer", 4, 25, 0);
-        g_Resources[2] = Entry("Crane", 1, 120, 50);
-        g_Resources[3] = Entry("Engineer", 2, 60, 0);
-        g_CommonExpenditures[1] = Entry("Concrete m3", 0, 95, 0);
-        g_CommonExpenditures[2] = Entry("Permit", 0, 250, 0);
+        g_Resources[1] = ListEntry("Labourer", 4, 25, 0);
+        g_Resources[2] = ListEntry("Crane", 1, 120, 50);
+        g_Resources[3] = ListEntry("Engineer", 2, 60, 0);
+        g_CommonExpenditures[1] = ListEntry("Concrete m3", 0, 95, 0);
+        g_CommonExpenditures[2] = ListEntry("Permit", 0, 250, 0);
         g_ResourceCount = 3;
         g_ExpenditureCount = 2;
         for (size_t r = 0; r < std::size(kRows); ++r)
@@ -228,7 +219,7 @@ TEST_F(MpxExchangeTest, AnExportReadBackGivesTheSameProject)
     WriteBytes(Path("site.mpx"), MpxText());
     // Another project is open when the export is opened.
     g_ResourceCount = 100;
-    for (int i = 1; i <= 100; ++i) g_Resources[static_cast<size_t>(i)] = Entry("Other " + std::to_string(i), 1, 9, 0);
+    for (int i = 1; i <= 100; ++i) g_Resources[static_cast<size_t>(i)] = ListEntry("Other " + std::to_string(i), 1, 9, 0);
     ImportMpxFile(Path("site.mpx"), 0);
     ASSERT_EQ(g_MpxImportError, "");
     EXPECT_EQ(TakePrompts(), std::vector<std::string>{});
