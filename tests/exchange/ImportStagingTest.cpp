@@ -307,6 +307,22 @@ TEST_F(ImportStagingTest, OpeningAFileStartsACleanProject)
     }
 }
 
+// Added to a project of one task, a file's lists may replace the project's:
+// the user is asked; an open never asks (above).
+TEST_F(ImportStagingTest, AddingAFileToAProjectOfOneTaskAsksAboutTheLists)
+{
+    PutScheduledTask(1, "Survey", g_ProjectStartDate, 0, g_ProjectStartDate, 31, 1, 0);
+    StoreSubproject(g_CurrentSubproject);
+    g_ResourceCount = 1;
+    g_Resources[1].Name = FixedText("Crane", kResourceNameWidth);
+    services->answers = {kAnswerYes};
+    ASSERT_EQ(ImportMpx("MPX,x\r\n40,ID,Name\r\n50,1,Fitter\r\n" + kHead.substr(20) + "70,1,A,1d\r\n", 1), "");
+    ASSERT_FALSE(services->messages.empty());
+    EXPECT_EQ(services->messages.front().title, "Please Choose");
+    EXPECT_EQ(g_ResourceCount, 1);
+    EXPECT_EQ(Trim(g_Resources[1].Name), "Fitter");
+}
+
 struct UnitsCase {
     const char* name;
     const char* units;
