@@ -13,33 +13,39 @@ namespace {
 
 using test::ReportGeneratorTest;
 
+// The Reports menu of each window opens the report generator over that window,
+// which stays disabled until Done.
 TEST_F(ReportGeneratorTest, ScopeFollowsTheOpener)
 {
     struct Case {
-        const char* name;
-        bool fromList;
+        const char* form;
+        const char* menuEntry;
         size_t reports;
         const char* onlyProjectCaption;
         bool projectFiltersHidden;
     };
     const Case cases[] = {
-        {"MainWindow", false, 8, "One Project Only", false},
-        {"ProjectList", true, 6, "Only Project 'Office move'", true},
+        {kMainForm, "m1_ReportGenerator", 8, "One Project Only", false},
+        {"F_Timeline2", "m3_ReportGenerator", 8, "One Project Only", false},
+        {kSummaryForm, "m2_reportgenerator", 6, "Only Project 'Office move'", true},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        if (c.fromList) OpenFromProjectList();
-        else OpenFromMainWindow();
+        SCOPED_TRACE(c.form);
+        for (const char* form : {kMainForm, "F_Timeline2", kSummaryForm}) Form(form).visible = false;
+        Form(c.form).visible = true;
+        FireEvent(c.form, c.menuEntry, EventKind::Click);
         EXPECT_TRUE(Form(kReportForm).visible);
-        EXPECT_FALSE(Form(c.fromList ? kSummaryForm : kMainForm).enabled) << "the caller is held";
+        EXPECT_FALSE(Form(c.form).enabled) << "the caller is held";
+        const bool list = c.projectFiltersHidden;
         EXPECT_EQ(c.reports, Control(kReportList).items.size());
         EXPECT_EQ(c.onlyProjectCaption, Control(kOneProjectBox).caption);
         EXPECT_EQ("Project Schedule Report", Control(kReportTitleBox).text);
-        for (int box : {0, 2, 8}) EXPECT_EQ(c.projectFiltersHidden, !Control(ControlName(kTaskFilterBox, box)).visible);
-        EXPECT_EQ(c.fromList ? "Show;" : "Tasks To Report On;", Control(kTasksLabel).caption);
-        EXPECT_EQ(c.fromList ? "All Projects" : "All Tasks", Control(kAllTasksBox).caption);
-        ReportGeneratorDone();
-        EXPECT_TRUE(Form(c.fromList ? kSummaryForm : kMainForm).enabled) << "Done gives the caller back";
+        for (int box : {0, 2, 8}) EXPECT_EQ(list, !Control(ControlName(kTaskFilterBox, box)).visible);
+        EXPECT_EQ(list ? "Show;" : "Tasks To Report On;", Control(kTasksLabel).caption);
+        EXPECT_EQ(list ? "All Projects" : "All Tasks", Control(kAllTasksBox).caption);
+        FireEvent(kReportForm, kReportDoneButton, EventKind::Click);
+        EXPECT_TRUE(Form(c.form).enabled) << "Done gives the caller back";
+        EXPECT_EQ(nullptr, FindForm(kReportForm));
     }
 }
 
@@ -161,6 +167,18 @@ TEST_F(ReportGeneratorTest, MarginEntries)
     }
 }
 
+// Stored margins that leave no room on the paper give way to the usual ones.
+TEST_F(ReportGeneratorTest, StoredMarginsThatDoNotFit)
+{
+    g_MarginLeft = g_MarginRight = 500;   // 10 inches across a sheet of 8.5
+    OpenFromMainWindow();
+    EXPECT_EQ(100, g_MarginTop);
+    EXPECT_EQ(100, g_MarginBottom);
+    EXPECT_EQ(125, g_MarginLeft);
+    EXPECT_EQ(125, g_MarginRight);
+    EXPECT_EQ("1.25\"", Control(kMarginShownBoxes[2]).text);
+}
+
 TEST(ReportScrollTest, FirstLineKeepsTheLastPageFull)
 {
     struct Case {
@@ -251,6 +269,7 @@ TEST_F(ReportGeneratorTest, ReportTooLongForTheScreen)
 
 TEST_F(ReportGeneratorTest, BufferThatCannotBeCreated)
 {
+    std::filesystem::remove(Path("rptgen.dat"));
     std::filesystem::create_directory(Path("rptgen.dat"));
     OpenFromMainWindow();
     ASSERT_EQ(std::vector<std::string>{"Error"}, Titles());

@@ -185,6 +185,12 @@ TEST_F(ReportOutputTest, FilingCancelledOrRefused)
     ASSERT_EQ(std::vector<std::string>{"Warning"}, Titles());
     EXPECT_EQ("Cannot Open Requested File\r\nThe file may already be in use by another program.",
               services->messages[0].prompt);
+    services->messages.clear();
+    std::filesystem::create_directory(Path("taken.txt"));   // the name is held by a folder
+    services->fileAnswers.push_back(Path("taken.txt"));
+    FileReport();
+    ASSERT_EQ(std::vector<std::string>{"Error"}, Titles()) << "a file that could not be written, said once";
+    EXPECT_FALSE(std::filesystem::exists(Path("taken.txt.tmp")));
 }
 
 // The save dialogs asked for, and what they proposed.
