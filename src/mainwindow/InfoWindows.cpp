@@ -272,6 +272,24 @@ void RegisterInfoWindowDesigns()
 
 void AnnounceCancelClick() { g_LevellingCancelled = -1; }
 
+void ShowLevellingProgress()
+{
+    FormState& box = Form(kAnnounceForm);
+    box.caption = TranslateText("Resource Leveling");
+    box[kAnnounceCancelButton].visible = true;
+    box[kAnnounceText].caption = TranslateText("Schedule being updated with Resource leveling.");
+    box[kAnnounceText].visible = true;
+    box.visible = true;
+}
+
+void HideLevellingProgress()
+{
+    FormState& box = Form(kAnnounceForm);
+    box[kAnnounceCancelButton].visible = false;
+    box[kAnnounceText].caption.clear();
+    box.visible = false;
+}
+
 void ShowAbout()
 {
     Form(kAboutForm).visible = true;
