@@ -14,7 +14,7 @@
 #include "charts/GanttChart.h"
 #include "charts/LinkRouting.h"
 #include "charts/PertChart.h"
-#include "costs/EstimatePanel.h"
+#include "costwindows/EstimatePanel.h"
 #include "costs/ResourceList.h"
 #include "exchange/ImportStaging.h"
 #include "files/DefaultProject.h"

@@ -4,7 +4,7 @@
 #include "app/ProgramFolder.h"
 #include "app/Translation.h"
 #include "app/Values.h"
-#include "costs/EstimateGridHelp.h"
+#include "costwindows/EstimateGridHelp.h"
 #include "platform/Forms.h"
 #include "platform/Services.h"
 #include "platform/Surface.h"

@@ -8,7 +8,7 @@
 #include "app/Translation.h"
 #include "app/Values.h"
 #include "calendar/CalendarWindow.h"
-#include "costs/CostControls.h"
+#include "costwindows/CostControls.h"
 #include "files/FileCommands.h"
 #include "files/SubprojectMenus.h"
 #include "files/WindowHandOver.h"
