@@ -1,5 +1,6 @@
 #include "exchange/ImportStaging.h"
 
+#include "app/Options.h"
 #include "app/Translation.h"
 #include "app/Values.h"
 #include "calendar/CalendarFile.h"
@@ -8,9 +9,9 @@
 #include "costs/Costs.h"
 #include "costs/ResourceList.h"
 #include "platform/Services.h"
-#include "schedule/AutoReposition.h"
 #include "schedule/LevelledStarts.h"
 #include "schedule/Schedule.h"
+#include "schedule/TaskColumns.h"
 #include "store/Paging.h"
 #include "store/PendingNotes.h"
 #include "store/TaskOperations.h"
@@ -341,10 +342,7 @@ std::string ApplyStagedSubproject(StagedSubproject& staged, int16_t mode)
     if (useCalendar) ApplyCalendar(*staged.calendar);
     WriteWorkSet(staged, resourceAt, expenditureAt);
     g_ProjectDirty = -1;
-    if (staged.autoReposition) {
-        int16_t placeByLinks = 1;
-        AutoRepositionTasks(placeByLinks);
-    }
+    if (staged.autoReposition && g_AutoRepositionTasks == -1) PlaceTasksAfterPredecessors();
     if (mode == 0) {
         PlaceAsOnlySubproject(staged);
     } else {

@@ -174,7 +174,7 @@ bool ReadChosenFile(const std::string& chosen)
         if (error.empty()) g_OpenFileStamp = FileStampOf(OpenFilePath());
     } else {
         // The extension typed plays no part: plan.txt opens plan.prm.
-        error = ReadProjectFile(OpenFilePath(), 0);
+        error = ReadProjectFileForWindows(OpenFilePath(), 0);
         if (g_FileOpenFailed == 0) {
             g_ProjectDirty = 0;
             g_OpenFileStamp = FileStampOf(OpenFilePath());
