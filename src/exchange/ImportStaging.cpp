@@ -13,7 +13,6 @@
 #include "schedule/Schedule.h"
 #include "schedule/TaskColumns.h"
 #include "store/Paging.h"
-#include "store/PendingNotes.h"
 #include "store/TaskOperations.h"
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"
@@ -266,11 +265,11 @@ void WriteWorkSet(const StagedSubproject& staged, const std::vector<int16_t>& re
     g_RowsInUse = static_cast<int16_t>(std::max<size_t>(staged.rows.size(), 1));
 }
 
-// Nothing of the project that was open stays with the one opened: its notes
-// window task, its levelling starts, its name and description, its list order.
+// Nothing of the project that was open stays with the one opened: its levelling
+// starts, its name and description, its list order (the open command lets the
+// notes window forget its task).
 void StartCleanProject()
 {
-    ForgetNotesTask();
     ForgetStartsBeforeLevelling();
     g_Subprojects[1] = SubprojectRecord{};
     g_Subprojects[1].Name = FixedText("Project 1", kSubprojectNameWidth);
