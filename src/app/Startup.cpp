@@ -42,6 +42,11 @@
 #include "platform/Services.h"
 #include "projectlist/ProjectList.h"
 #include "projectlist/ProjectListWindow.h"
+#include "reports/ChartPrintDialog.h"
+#include "reports/PageTiles.h"
+#include "reports/PageWriters.h"
+#include "reports/Preview.h"
+#include "reports/PrintDialog.h"
 #include "reports/ReportChannel.h"
 #include "schedule/Schedule.h"
 #include "store/BackupArchives.h"
@@ -367,6 +372,11 @@ void InitializeGlobals()
     CreateProjectArrays();
     ResetReportChannel();
     ResetPrinter();
+    ResetPageWriters();
+    ResetPageTiles();
+    ResetPreviewState();
+    ResetPrintDialogState();
+    ResetChartPrintDialogState();
     ResetTaskOperationState();
     ResetSafetyCopyState();
     ResetTaskClipboard();

@@ -5,6 +5,7 @@
 #include "app/Translation.h"
 #include "costs/ResourceList.h"
 #include "platform/Forms.h"
+#include "reports/PageTiles.h"
 
 #include "TestSupport.h"
 
@@ -53,7 +54,7 @@ TEST_F(WorkspaceTest, InitializeGlobalsSetsLimitsTextsAndArrays)
     }
     EXPECT_EQ(201u, g_Subprojects.size());
     EXPECT_EQ(3u, g_ScheduleOrder.size());
-    EXPECT_EQ(26u, g_PrintPageGrid.size());
+    EXPECT_EQ(0, TileSheets(1, 1));   // no pages made yet
     EXPECT_EQ(12, g_GanttPageRows);
     EXPECT_EQ(20, g_GanttStepDays);
     EXPECT_EQ(1275, g_HeaderHeight);

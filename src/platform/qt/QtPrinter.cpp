@@ -95,9 +95,18 @@ bool QtPrinter::AcceptsPaperSize(int code) const
     const PaperEntry* paper = FindPaper(code);
     if (!paper) return false;
     if (IsPdf()) return true;
-    QList<QPageSize> sizes = QPrinterInfo::printerInfo(ToQString(DeviceName())).supportedPageSizes();
+    const QList<QPageSize>& sizes = SupportedPageSizes();
     if (sizes.isEmpty()) return true;   // the printer does not tell: let it try
     return std::any_of(sizes.begin(), sizes.end(), [&](const QPageSize& size) { return size.id() == paper->id; });
+}
+
+const QList<QPageSize>& QtPrinter::SupportedPageSizes() const
+{
+    if (!supportedSizesRead_) {
+        supportedSizes_ = QPrinterInfo::printerInfo(ToQString(DeviceName())).supportedPageSizes();
+        supportedSizesRead_ = true;
+    }
+    return supportedSizes_;
 }
 
 std::unique_ptr<QPagedPaintDevice> QtPrinter::OpenPdfDevice()
