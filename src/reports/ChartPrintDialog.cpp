@@ -24,7 +24,7 @@ int g_ChartPrintOrientation = kPortrait;
 
 namespace {
 
-constexpr int kDialogWidth = 5415, kDialogHeight = 3795;   // twips, inner size
+constexpr int kDialogWidth = 5415, kDialogHeight = 2775;   // twips, inner size
 
 // Controls inside a frame are placed in the frame.
 constexpr DesignedControl kDesign[] = {
@@ -39,12 +39,12 @@ constexpr DesignedControl kDesign[] = {
     {kPrintButton, 120, 2160, 1635, 435, "Print"},
     {kPreviewButton, 1890, 2160, 1635, 435, "Preview"},
     {kDoneButton, 3660, 2160, 1635, 435, "Done"},
-    {kProgressFrame, 120, 2700, 5175, 975, "Now Printing"},
-    {kPageLabel, 240, 420, 615, 255, "Page"},
-    {kPageNumberLabel, 900, 420, 855, 255, ""},
-    {kOfLabel, 1860, 420, 375, 255, "Of"},
-    {kPageCountLabel, 2280, 420, 1095, 255, ""},
-    {kCancelButton, 3480, 330, 1455, 435, "Cancel"},
+    {kProgressFrame, 120, 1020, 5175, 1035, "Now Printing"},   // over the paper and options, disabled meanwhile
+    {kPageLabel, 240, 480, 615, 255, "Page"},
+    {kPageNumberLabel, 900, 480, 855, 255, ""},
+    {kOfLabel, 1860, 480, 375, 255, "Of"},
+    {kPageCountLabel, 2280, 480, 1095, 255, ""},
+    {kCancelButton, 3480, 390, 1455, 435, "Cancel"},
 };
 
 constexpr const char* kChartControls[] = {kChartTargetFrame, kChartPaperFrame, kChartOptionsFrame,
@@ -173,14 +173,7 @@ int FillPaperSizeNames()
 void ChartPrintTargetClick()
 {
     if (g_SuppressEvents == -1) return;
-    const ControlState& list = Dialog()[kChartTargetList];
-    if (IsBmpEntrySelected(list)) {
-        g_PrintDestination = "file";
-    } else {
-        std::string name = SelectedPrinterName(list);
-        if (name != CurrentPrinter().DeviceName()) SelectPrinter(name);
-        g_PrintDestination = "printer";
-    }
+    TakeTargetChoice(Dialog()[kChartTargetList]);
     CurrentServices().Yield();
     {
         PrinterProbe probe(kChartPrintDialog);
@@ -192,19 +185,12 @@ void ChartPrintTargetClick()
 void ChartPrintPaperClick()
 {
     if (g_SuppressEvents == -1) return;
-    FormState& form = Dialog();
-    const ControlState& list = form[kChartPaperList];
-    if (list.listIndex < 0 || static_cast<size_t>(list.listIndex) >= list.itemData.size()) return;
-    if (IsBmpEntrySelected(form[kChartTargetList])) g_PageSize = PageClassOfEntry(list.listIndex);
-    else CurrentPrinter().SetPaperSize(static_cast<int>(list.itemData[static_cast<size_t>(list.listIndex)]));
+    TakePaperChoice(Dialog()[kChartTargetList], Dialog()[kChartPaperList]);
 }
 
 void ChartPrintOrientationClick(int index)
 {
-    FormState& form = Dialog();
-    form[kPortraitButton].checked = index == 0;
-    form[kLandscapeButton].checked = index != 0;
-    g_PageOrientation = index == 0 ? "portrait" : "landscape";
+    TakeOrientationChoice(Dialog()[kPortraitButton], Dialog()[kLandscapeButton], index);
 }
 
 void ChartPrintPrintClick()

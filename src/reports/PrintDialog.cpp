@@ -254,14 +254,7 @@ void FillFontSizeList()
 void PrintDialogTargetClick()
 {
     if (g_SuppressEvents == -1) return;
-    const ControlState& list = Dialog()[kTargetList];
-    if (IsBmpEntrySelected(list)) {
-        g_PrintDestination = "file";
-    } else {
-        std::string name = SelectedPrinterName(list);
-        if (name != CurrentPrinter().DeviceName()) SelectPrinter(name);
-        g_PrintDestination = "printer";
-    }
+    TakeTargetChoice(Dialog()[kTargetList]);
     CurrentServices().Yield();
     {
         PrinterProbe probe(kPrintDialog);
@@ -274,11 +267,7 @@ void PrintDialogTargetClick()
 void PrintDialogPaperClick()
 {
     if (g_SuppressEvents == -1) return;
-    FormState& form = Dialog();
-    const ControlState& list = form[kPaperList];
-    if (list.listIndex < 0 || static_cast<size_t>(list.listIndex) >= list.itemData.size()) return;
-    if (IsBmpEntrySelected(form[kTargetList])) g_PageSize = PageClassOfEntry(list.listIndex);
-    else CurrentPrinter().SetPaperSize(static_cast<int>(list.itemData[static_cast<size_t>(list.listIndex)]));
+    TakePaperChoice(Dialog()[kTargetList], Dialog()[kPaperList]);
 }
 
 void PrintDialogFontClick()
@@ -299,10 +288,7 @@ void PrintDialogRangeClick(int index)
 
 void PrintDialogOrientationClick(int index)
 {
-    FormState& form = Dialog();
-    form[kPortraitButton].checked = index == 0;
-    form[kLandscapeButton].checked = index != 0;
-    g_PageOrientation = index == 0 ? "portrait" : "landscape";
+    TakeOrientationChoice(Dialog()[kPortraitButton], Dialog()[kLandscapeButton], index);
 }
 
 void PrintDialogPrintClick()

@@ -7,6 +7,7 @@
 #include "platform/Printer.h"
 #include "platform/Services.h"
 #include "reports/PrintDialogControls.h"
+#include "store/Workspace.h"
 
 #include <algorithm>
 
@@ -96,6 +97,31 @@ std::string SelectedPrinterName(const ControlState& list)
     if (list.listIndex < 0 || static_cast<size_t>(list.listIndex) >= list.items.size() || IsBmpEntrySelected(list))
         return "";
     return list.items[static_cast<size_t>(list.listIndex)];
+}
+
+void TakeTargetChoice(const ControlState& targets)
+{
+    if (IsBmpEntrySelected(targets)) {
+        g_PrintDestination = "file";
+        return;
+    }
+    std::string name = SelectedPrinterName(targets);
+    if (name != CurrentPrinter().DeviceName()) SelectPrinter(name);
+    g_PrintDestination = "printer";
+}
+
+void TakePaperChoice(const ControlState& targets, const ControlState& papers)
+{
+    if (papers.listIndex < 0 || static_cast<size_t>(papers.listIndex) >= papers.itemData.size()) return;
+    if (IsBmpEntrySelected(targets)) g_PageSize = PageClassOfEntry(papers.listIndex);
+    else CurrentPrinter().SetPaperSize(static_cast<int>(papers.itemData[static_cast<size_t>(papers.listIndex)]));
+}
+
+void TakeOrientationChoice(ControlState& portrait, ControlState& landscape, int index)
+{
+    portrait.checked = index == 0;
+    landscape.checked = index != 0;
+    g_PageOrientation = index == 0 ? "portrait" : "landscape";
 }
 
 int FillPaperEntries(ControlState& list, bool bmpPages, bool classAFallback)

@@ -24,6 +24,14 @@ bool IsBmpEntrySelected(const ControlState& list);
 // The printer device name of the selected entry; "" for the BMP entry or none.
 std::string SelectedPrinterName(const ControlState& list);
 
+// A target chosen in a dialog's list: BMP pages (g_PrintDestination "file"),
+// or the printer of the entry made the current printer ("printer").
+void TakeTargetChoice(const ControlState& targets);
+// A paper chosen: the page class of BMP pages, or the printer's paper size.
+void TakePaperChoice(const ControlState& targets, const ControlState& papers);
+// An orientation chosen: 0 "Portrait", 1 "Landscape", in the buttons and g_PageOrientation.
+void TakeOrientationChoice(ControlState& portrait, ControlState& landscape, int index);
+
 // Refills a paper list: for BMP pages "Letter, 8.5x11", "B - 11x17", "C - 17x22"
 // (page classes "A", "B", "C"), selected by the page class (none, or "A" with
 // classAFallback, for another value); for the current printer the sizes it

@@ -6,36 +6,14 @@
 #include "reports/PageWriters.h"
 #include "reports/PrintDialogControls.h"
 
-#include "TestSupport.h"
+#include "PrintDialogFixture.h"
 
 namespace tw {
 namespace {
 
-class ChartPrintDialogTest : public test::ProgramFolderTest {
+class ChartPrintDialogTest : public test::PrintDialogFixture {
 protected:
-    void SetUp() override
-    {
-        ProgramFolderTest::SetUp();
-        services->printers = {"Office", "Plotter", "PDF"};
-        ResetPrinter();
-        Form("F_MAIN1").visible = true;
-    }
-    void TearDown() override
-    {
-        for (PageView view : {PageView::Pert, PageView::Gantt})
-            for (PageTarget target : {PageTarget::Printer, PageTarget::BmpFile, PageTarget::Preview})
-                RegisterPageWriter(view, target, nullptr);
-        ProgramFolderTest::TearDown();
-    }
-    static FormState& Dialog() { return Form(kChartPrintDialog); }
-    static ControlState& Control(const char* name) { return Dialog()[name]; }
-    static void Click(const std::string& control) { FireEvent(kChartPrintDialog, control, EventKind::Click); }
-    static void Choose(const char* list, int index)
-    {
-        Control(list).listIndex = index;
-        Click(list);
-    }
-    static RecordingPrinter& Printer() { return dynamic_cast<RecordingPrinter&>(CurrentPrinter()); }
+    ChartPrintDialogTest() : PrintDialogFixture(kChartPrintDialog) {}
     static void OpenFor(const char* view)
     {
         g_CurrentView = view;

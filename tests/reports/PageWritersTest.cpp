@@ -6,7 +6,7 @@
 #include "reports/PageTiles.h"
 #include "reports/PrintDialogControls.h"
 
-#include "TestSupport.h"
+#include "PrintDialogFixture.h"
 
 #include <filesystem>
 #include <stdexcept>
@@ -24,9 +24,7 @@ protected:
     }
     void TearDown() override
     {
-        for (PageView view : {PageView::WorkOutline, PageView::Timeline, PageView::Pert, PageView::Gantt})
-            for (PageTarget target : {PageTarget::Printer, PageTarget::BmpFile, PageTarget::Preview})
-                RegisterPageWriter(view, target, nullptr);
+        test::UnregisterPageWriters();
         ProgramFolderTest::TearDown();
     }
     static RecordingPrinter& Printer() { return dynamic_cast<RecordingPrinter&>(CurrentPrinter()); }

@@ -6,7 +6,7 @@
 #include "reports/PrintDialog.h"
 #include "reports/PrintDialogControls.h"
 
-#include "TestSupport.h"
+#include "PrintDialogFixture.h"
 
 namespace tw {
 namespace {
@@ -21,8 +21,7 @@ class PreviewTest : public test::ProgramFolderTest {
 protected:
     void TearDown() override
     {
-        for (PageView view : {PageView::WorkOutline, PageView::Timeline, PageView::Pert})
-            RegisterPageWriter(view, PageTarget::Preview, nullptr);
+        test::UnregisterPageWriters();
         RegisterPreviewCanvas(nullptr);
         ProgramFolderTest::TearDown();
     }

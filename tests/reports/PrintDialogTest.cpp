@@ -8,38 +8,16 @@
 #include "reports/PageWriters.h"
 #include "reports/PrintDialogControls.h"
 
-#include "TestSupport.h"
+#include "PrintDialogFixture.h"
 
 #include <filesystem>
 
 namespace tw {
 namespace {
 
-class PrintDialogTest : public test::ProgramFolderTest {
+class PrintDialogTest : public test::PrintDialogFixture {
 protected:
-    void SetUp() override
-    {
-        ProgramFolderTest::SetUp();
-        services->printers = {"Office", "Plotter", "PDF"};
-        ResetPrinter();
-        Form("F_MAIN1").visible = true;
-    }
-    void TearDown() override
-    {
-        for (PageView view : {PageView::WorkOutline, PageView::Timeline})
-            for (PageTarget target : {PageTarget::Printer, PageTarget::BmpFile, PageTarget::Preview})
-                RegisterPageWriter(view, target, nullptr);
-        ProgramFolderTest::TearDown();
-    }
-    static FormState& Dialog() { return Form(kPrintDialog); }
-    static ControlState& Control(const char* name) { return Dialog()[name]; }
-    static void Click(const std::string& control) { FireEvent(kPrintDialog, control, EventKind::Click); }
-    static void Choose(const char* list, int index)
-    {
-        Control(list).listIndex = index;
-        Click(list);
-    }
-    static RecordingPrinter& Printer() { return dynamic_cast<RecordingPrinter&>(CurrentPrinter()); }
+    PrintDialogTest() : PrintDialogFixture(kPrintDialog) {}
     // Every writer of the dialog's views records what it was asked for.
     void RecordWriters()
     {

@@ -11,7 +11,7 @@
 #include "reports/PrintDialogControls.h"
 #include "reports/forms/F_Preview.h"
 
-#include "TestSupport.h"
+#include "reports/PrintDialogFixture.h"
 
 #include <QImage>
 #include <QImageReader>
@@ -47,9 +47,7 @@ protected:
     }
     void TearDown() override
     {
-        for (PageView view : {PageView::Timeline, PageView::Pert, PageView::WorkOutline})
-            for (PageTarget target : {PageTarget::Printer, PageTarget::BmpFile, PageTarget::Preview})
-                RegisterPageWriter(view, target, nullptr);
+        test::UnregisterPageWriters();
         ResetPrinter();
         ProgramFolderTest::TearDown();
     }
@@ -108,6 +106,23 @@ TEST_F(PrintOutputTest, TwoPageJobIsOnePdfDocument)
     ASSERT_NE(std::string::npos, second) << text;
     EXPECT_LT(first, formFeed);
     EXPECT_LT(formFeed, second);
+}
+
+// A PDF that cannot be written stops the run with one "Error" naming the file,
+// never a success; the printer takes the next document.
+TEST_F(PrintOutputTest, UnwritablePdfIsReportedOnce)
+{
+    g_Printer = std::make_unique<QtPrinter>(kPdfPrinterName);
+    std::string pdf = Path("no folder/job.pdf");
+    services_.fileAnswers = {pdf};
+    RegisterPageWriter(PageView::Pert, PageTarget::Printer, TextPages({"one", "two", "three"}));
+    EXPECT_EQ(PageRunEnd::Failed, RunPageWriter(PageView::Pert, PageTarget::Printer, 1));
+    ASSERT_EQ(1u, services_.messages.size());
+    EXPECT_EQ("The document could not be written to " + pdf + ".", services_.messages[0].prompt);
+    EXPECT_EQ("Error", services_.messages[0].title);
+    services_.fileAnswers = {Path("job.pdf")};
+    EXPECT_EQ(PageRunEnd::Done, RunPageWriter(PageView::Pert, PageTarget::Printer, 1));
+    EXPECT_EQ("%PDF", ReadBytes(Path("job.pdf")).substr(0, 4));
 }
 
 // BMP pages are real pictures of the page's size: 8500 x 11000 twips is

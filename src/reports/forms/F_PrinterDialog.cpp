@@ -39,6 +39,7 @@ F_PrinterDialog::F_PrinterDialog(QWidget* parent) : FormWindow(kPrintDialog, par
     AddControl(kToBox, new QLineEdit(range));
     // Over the date range, which is disabled while pages are made.
     auto* progress = AddControl(kProgressFrame, new QGroupBox(Client()));
+    progress->setAutoFillBackground(true);   // it covers what lies under it
     for (const char* label : {kPageLabel, kPageNumberLabel, kOfLabel, kPageCountLabel})
         AddControl(label, new QLabel(progress));
     AddControl(kCancelButton, new QPushButton(progress));

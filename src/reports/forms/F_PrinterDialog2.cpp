@@ -24,6 +24,7 @@ F_PrinterDialog2::F_PrinterDialog2(QWidget* parent) : FormWindow(kChartPrintDial
     AddControl(kLandscapeButton, new QRadioButton(options));
     for (const char* button : {kPrintButton, kPreviewButton, kDoneButton}) AddControl(button, new QPushButton(Client()));
     auto* progress = AddControl(kProgressFrame, new QGroupBox(Client()));
+    progress->setAutoFillBackground(true);   // it covers what lies under it
     for (const char* label : {kPageLabel, kPageNumberLabel, kOfLabel, kPageCountLabel})
         AddControl(label, new QLabel(progress));
     AddControl(kCancelButton, new QPushButton(progress));
