@@ -109,6 +109,9 @@ extern std::vector<int16_t> g_ExportFlags;                        // 0..100: -1 
 
 // g_ListPosition(i) = g_ListOrder(i) = i for every project slot.
 void ResetProjectOrder();
+// The description a new project starts with: the title "Project 1", the user's
+// four field labels with empty values, and the comments' prompt.
+ProjectSummaryRecord DefaultProjectSummary();
 // g_ListOrder made the inverse of g_ListPosition again.
 void RebuildProjectOrderIndex();
 
