@@ -19,7 +19,6 @@
 #include "reports/TextFormat.h"
 #include "reports/builders/RemindersReport.h"
 #include "reports/builders/ReportBuffer.h"
-#include "reports/builders/ReportData.h"
 #include "store/Paging.h"
 #include "store/Workspace.h"
 
@@ -426,9 +425,6 @@ void ReportGeneratorResized()
 
 void ResetReportGeneratorGlobals()
 {
-    ResetReportBuffer();
-    ResetReportBuilders();
-    ResetReportData();
     ResetReportRows();
     ResetReportPageView();
     ResetTextFormatState();

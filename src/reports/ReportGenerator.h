@@ -80,8 +80,9 @@ void BeginReportProgress(const std::string& text);
 void EndReportProgress();
 
 void RegisterReportGeneratorWindow();
-// The globals of the report generator, its report buffer and builders, page
-// view, text styles and filing, as at start-up (InitializeGlobals).
+// The globals of the report generator window, its page view, text styles and
+// filing, as at start-up (InitializeGlobals; the report buffer and the builders
+// are the model's, reset with it).
 void ResetReportGeneratorGlobals();
 
 }  // namespace tw

@@ -6,6 +6,7 @@
 #include "platform/qt/PaintHold.h"
 #include "platform/qt/PictureBox.h"
 #include "platform/qt/QtPrinter.h"
+#include "platform/qt/QtSurface.h"
 #include "platform/qt/Text.h"
 
 #include <QApplication>
@@ -16,6 +17,7 @@
 #include <QFontDatabase>
 #include <QHostAddress>
 #include <QHostInfo>
+#include <QImageReader>
 #include <QMessageBox>
 #include <QPrinterInfo>
 #include <QScreen>
@@ -236,6 +238,27 @@ std::string QtServices::NearestFontName(const std::string& name)
 {
     const QString family = StandInFamily(name);
     return QFontDatabase::families().contains(family, Qt::CaseInsensitive) ? FromQString(family) : std::string();
+}
+
+std::unique_ptr<Surface> QtServices::NewPicture(int widthPixels, int heightPixels)
+{
+    return std::make_unique<QtSurface>(widthPixels, heightPixels);
+}
+
+bool QtServices::SavePicture(Surface& picture, const std::string& path)
+{
+    auto* surface = dynamic_cast<QtSurface*>(&picture);
+    return surface && surface->SaveBmp(ToQString(path));
+}
+
+bool QtServices::PictureFileSize(const std::string& path, int& widthPixels, int& heightPixels)
+{
+    QImageReader reader(ToQString(path));
+    QSize size = reader.canRead() ? reader.size() : QSize();
+    if (!size.isValid() || size.isEmpty()) return false;
+    widthPixels = size.width();
+    heightPixels = size.height();
+    return true;
 }
 
 bool QtServices::OpenDocument(const std::string& path)
