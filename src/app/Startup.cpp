@@ -48,6 +48,7 @@
 #include "reports/Preview.h"
 #include "reports/PrintDialog.h"
 #include "reports/ReportChannel.h"
+#include "reports/WorkOutlineLayout.h"
 #include "schedule/Schedule.h"
 #include "store/BackupArchives.h"
 #include "store/OutlineLookups.h"
@@ -373,6 +374,7 @@ void InitializeGlobals()
     ResetReportChannel();
     ResetPrinter();
     ResetPageWriters();
+    ResetWorkOutlineLayout();
     ResetPageTiles();
     ResetPreviewState();
     ResetPrintDialogState();
