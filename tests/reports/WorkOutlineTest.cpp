@@ -235,6 +235,31 @@ TEST_F(WorkOutlineTest, ColumnNamesOfTheSecondBand)
     EXPECT_EQ(Rule(20, -2, 20, 0), lines[20]);
 }
 
+// The grid of the second column band: black grid lines all round, each cell by
+// the Planning View's cell painter at its place in the tile, the selected cell
+// framed where it lies in this tile.
+TEST_F(WorkOutlineTest, GridOfATileInTheSecondColumnBand)
+{
+    PutScheduledTask(1, 0, 0, "Survey");
+    PutScheduledTask(2, 1, 21, "Deck");
+    TaskRecord critical = GetTask(g_SubprojectFiles, 2);
+    critical.Critical = -1;
+    PutTask(g_SubprojectFiles, 2, critical);
+    g_SelectedCell = {2, 22};
+    LayOutWorkOutline(false);
+    g_GridCols = 20;
+    g_GridRows = 10;
+    g_FirstVisibleCol = 20;
+    g_FirstVisibleRow = 0;
+    DrawOutlineGrid(page);
+    std::vector<std::string> expected;
+    for (int i = 0; i <= 20; ++i) expected.push_back(Rule(i, 0, i, 10));
+    for (int j = 0; j <= 10; ++j) expected.push_back(Rule(0, j, 20, j));
+    expected.push_back("rect " + At(1.25, 1.25) + "-" + At(1.75, 1.75) + " 0000FF fill 0000FF");   // V2, red
+    expected.push_back("rect " + At(2, 2) + "-" + At(3, 3) + " FF0000 w2");                        // W3, selected
+    EXPECT_EQ(expected, page.calls);
+}
+
 // A tile's list: a row line, a task line, an hours line, then the table ruled
 // down to the bottom of the page; a continuation sheet starts its table at -3.
 TEST_F(WorkOutlineTest, TaskListSheetsAndTheirTable)
