@@ -292,10 +292,11 @@ TEST_F(WorkOutlineTest, TaskListSheetsAndTheirTable)
     }
 }
 
-// Rows 1 to 4 of a tile:  row 1 "Design", tasks in columns A and D;
-// row 2 "Review" without tasks; row 3 unused; row 4 "Build", tasks in columns
-// A to E and one in column Z of the next column band. A label kept with its
-// trailing blank (character 127) and a long name are listed as they print.
+// Rows 1 to 4:  row 1 "Design", tasks in columns A and D; row 2 "Review"
+// without tasks; row 3 unused; row 4 "Build" (kept with its trailing blank,
+// character 127), tasks in columns A to E and one in column Z. Each column
+// band lists every used row, and under it the row's tasks of that band, left
+// to right; row 4 is the third used row, so its WBS code is 3.
 TEST_F(WorkOutlineTest, TaskListOfATileListsItsUsedRowsAndTheirTasks)
 {
     PutRowAt(1, 1, "Design");
