@@ -6,6 +6,7 @@
 // The currency symbol and its place are options (app/Options.h).
 #pragma once
 
+#include "app/Options.h"   // g_CurrencySymbol, g_CurrencyBefore: the options amounts follow
 #include "store/Records.h"
 
 #include <cstdint>
