@@ -1,14 +1,15 @@
 #include "costwindows/TaskCostsDialog.h"
 
+#include "app/MainWindowName.h"
 #include "app/Translation.h"
 #include "app/Values.h"
 #include "costs/AssignmentFields.h"
-#include "costwindows/CostControls.h"
 #include "costs/Costs.h"
 #include "costs/Money.h"
-#include "costwindows/ProjectResourcesDialog.h"
 #include "costs/ResourceList.h"
 #include "costs/ResourcePropagation.h"
+#include "costwindows/CostControls.h"
+#include "costwindows/ProjectResourcesDialog.h"
 #include "platform/Events.h"
 #include "platform/FormDesign.h"
 #include "platform/Forms.h"
@@ -357,7 +358,7 @@ void ShowTaskCostsDialog(const std::string& taskIdText)
     dialog.caption = "Costs : Task # " + taskIdText + " - " + Trim(GetTask(g_SubprojectFiles, g_CurrentTask).Name);
     g_TaskResourcesCaller = "F_Main1";
     RefreshResourceLists();
-    ShowChildWindow(kTaskResourcesForm, {"F_MAIN1"});
+    ShowChildWindow(kTaskResourcesForm, {kMainForm});
     g_ProjectDirty = -1;
 }
 
@@ -519,7 +520,7 @@ void CommitPercentComplete()
 void CloseTaskCostsDialog()
 {
     HideChildWindow(kTaskResourcesForm);
-    for (const char* window : {"F_MAIN1", "F_Timeline2"}) {
+    for (const char* window : {kMainForm, "F_Timeline2"}) {
         const FormState* form = FindForm(window);
         if (!form || !form->visible) continue;
         Form(window).enabled = true;

@@ -1,5 +1,6 @@
 #include "files/Interlocks.h"
 
+#include "app/MainWindowName.h"
 #include "app/Translation.h"
 #include "app/Values.h"
 #include "mainwindow/MainLayout.h"
@@ -121,7 +122,7 @@ void ShowNewLink()
 {
     int16_t byPredecessors = 1;
     AutoRepositionTasks(byPredecessors);
-    if (Form("F_MAIN1").visible) {
+    if (Form(kMainForm).visible) {
         RefreshCurrentView();
         ShowTaskDetails(g_CurrentTask);
     }

@@ -1,6 +1,7 @@
 #include "schedule/AddPredecessor.h"
 
 #include "app/BusyGuard.h"
+#include "app/MainWindowName.h"
 #include "app/Translation.h"
 #include "mainwindow/TaskDetails.h"
 #include "planning/PlanningView.h"
@@ -84,7 +85,7 @@ void AddPredecessor(int16_t predecessor, int16_t task)
 {
     if (!IsEditedTask(predecessor) || !IsEditedTask(task)) return;
     g_CurrentTask = task;
-    Form("F_MAIN1").mousePointer = kPointerHourglass;
+    Form(kMainForm).mousePointer = kPointerHourglass;
     if (IsListedPredecessor(predecessor, task)) return;
     StoreSubproject(g_CurrentSubproject);
     const bool backedUp = BackupLinks();
