@@ -19,8 +19,6 @@ namespace tw {
 namespace {
 
 constexpr const char* kTooManyPredecessors = "A Task Cannot Have More Than 5 Predecessors";
-// Lines broken by a lone CR, the second starting with a blank: kept as the program shows it.
-constexpr const char* kCircularLink = "Cannot Add Predecessor\r This Would Create A\rCircular Dependency Loop";
 
 bool IsEditedTask(int16_t task) { return task >= 1 && task <= g_TaskCount; }
 
@@ -61,7 +59,7 @@ void LinkUnlessCircular(int16_t predecessor, int16_t task, TaskLinksRecord links
         g_ProjectDirty = -1;
         return;
     }
-    ShowMessage(kCircularLink, kOkOnly, "Error");
+    ShowCircularLinkRefusal();
     if (!backedUp || !RestoreLinks()) UndoLinkInStore(task, slot, formerCode);
     LoadSubproject(g_CurrentSubproject);
 }
