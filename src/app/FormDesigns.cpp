@@ -17,6 +17,9 @@
 #include "planning/TaskNotes.h"
 #include "platform/Forms.h"
 #include "projectlist/ProjectListDesign.h"
+#include "reports/ChartPrintDialog.h"
+#include "reports/Preview.h"
+#include "reports/PrintDialog.h"
 #include "schedule/LinkManager.h"
 #include "schedule/LinkRepair.h"
 #include "schedule/PredecessorEditor.h"
@@ -46,6 +49,9 @@ void RegisterAllFormDesigns()
     RegisterExportWindow();
     RegisterSubprojectMenus();
     RegisterSubprojectNaming();
+    RegisterPrintDialog();
+    RegisterChartPrintDialog();
+    RegisterPreviewWindow();
 }
 
 }  // namespace tw

@@ -43,6 +43,11 @@
 #include "platform/Services.h"
 #include "projectlist/ProjectList.h"
 #include "projectlist/ProjectListWindow.h"
+#include "reports/ChartPrintDialog.h"
+#include "reports/PageTiles.h"
+#include "reports/PageWriters.h"
+#include "reports/Preview.h"
+#include "reports/PrintDialog.h"
 #include "reports/ReportChannel.h"
 #include "schedule/LinkManager.h"
 #include "schedule/LinkRepair.h"
@@ -366,6 +371,11 @@ void InitializeGlobals()
     ResetViewState();
     ResetTaskEntryState();
     ResetReportChannel();
+    ResetPageWriters();
+    ResetPageTiles();
+    ResetPreviewState();
+    ResetPrintDialogState();
+    ResetChartPrintDialogState();
     ResetFileCommandState();
     ResetInterlockState();
     ResetLinkManagerState();

@@ -265,12 +265,11 @@ void WriteWorkSet(const StagedSubproject& staged, const std::vector<int16_t>& re
     g_RowsInUse = static_cast<int16_t>(std::max<size_t>(staged.rows.size(), 1));
 }
 
-// Nothing of the project that was open stays with the one opened: its notes
-// window task, its levelling starts, its name and description, its list order.
-// With no task to follow, the notes window writes its text nowhere.
+// Nothing of the project that was open stays with the one opened: its levelling
+// starts, its name and description, its list order (the open command lets the
+// notes window forget its task).
 void StartCleanProject()
 {
-    g_NotesTask = 0;
     ForgetStartsBeforeLevelling();
     g_Subprojects[1] = SubprojectRecord{};
     g_Subprojects[1].Name = FixedText("Project 1", kSubprojectNameWidth);

@@ -15,6 +15,7 @@
 #include "files/RecentFiles.h"
 #include "files/WindowHandOver.h"
 #include "mainwindow/TaskDetails.h"
+#include "planning/PendingNotes.h"
 #include "planning/PlanningGridState.h"
 #include "platform/Forms.h"
 #include "platform/Services.h"
@@ -172,7 +173,10 @@ bool ReadChosenFile(const std::string& chosen)
     if (ProjectImporter import = ImporterFor(kind)) {
         error = import(g_ProjectDir + g_FileName + "." + kind);
         g_FileOpenFailed = error.empty() ? 0 : -1;
-        if (error.empty()) g_OpenFileStamp = FileStampOf(OpenFilePath());
+        if (error.empty()) {
+            ForgetNotesTask();   // the notes window's task belonged to the project replaced
+            g_OpenFileStamp = FileStampOf(OpenFilePath());
+        }
     } else {
         // The extension typed plays no part: plan.txt opens plan.prm.
         error = ReadProjectFileForWindows(OpenFilePath(), 0);

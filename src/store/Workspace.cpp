@@ -55,7 +55,6 @@ std::vector<ProjectSummaryRecord> g_ProjectSummaries;
 std::vector<OutlineOrderEntry> g_OutlineOrder;
 std::vector<SubprojectRecord> g_Subprojects;
 std::vector<int16_t> g_ExportFlags;
-std::vector<std::array<int16_t, 26>> g_PrintPageGrid;
 
 namespace {
 
@@ -164,7 +163,6 @@ void CreateProjectArrays()
     g_ExportFlags.assign(g_MaxProjects + 1, 0);
     for (int i = 1; i <= g_MaxProjects; ++i) g_ExportFlags[i] = -1;
     g_SaveAllSubprojects = -1;
-    g_PrintPageGrid.assign(26, std::array<int16_t, 26>{});
 }
 
 void ResetProjectOrder()

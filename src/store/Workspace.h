@@ -106,7 +106,6 @@ struct OutlineOrderEntry { int16_t task = 0, row = 0, col = 0; };
 extern std::vector<OutlineOrderEntry> g_OutlineOrder;             // 0..200
 extern std::vector<SubprojectRecord> g_Subprojects;               // 0..200
 extern std::vector<int16_t> g_ExportFlags;                        // 0..100: -1 write, 0 leave out
-extern std::vector<std::array<int16_t, 26>> g_PrintPageGrid;      // 0..25 by 0..25
 
 // g_ListPosition(i) = g_ListOrder(i) = i for every project slot.
 void ResetProjectOrder();

@@ -25,6 +25,7 @@
 #include "platform/Events.h"
 #include "platform/Forms.h"
 #include "platform/Services.h"
+#include "reports/PrintDialog.h"
 #include "schedule/LinkManager.h"
 #include "schedule/PredecessorEditor.h"
 #include "schedule/Schedule.h"
@@ -168,6 +169,8 @@ constexpr MenuCommand kCommands[] = {
     {"m3_ToSpreadsheetFile", ExportSpreadsheetDialog},
     {"m3_ToMSProjectFileMPX", ExportMpxDialog},
     {"m3_ToMSProjectFile", ExportMSProjectCsvDialog},
+    {"m3_ToPrinterOrFile", PrintTimeline},
+    {kTimelinePrintButton, PrintTimeline},
     {"m3_History1", [] { OpenRecentProject(1); }},
     {"m3_History2", [] { OpenRecentProject(2); }},
     {"m3_History3", [] { OpenRecentProject(3); }},

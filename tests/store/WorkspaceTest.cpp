@@ -54,7 +54,6 @@ TEST_F(WorkspaceTest, InitializeModelGlobalsSetsLimitsTextsAndArrays)
     }
     EXPECT_EQ(201u, g_Subprojects.size());
     EXPECT_EQ(3u, g_ScheduleOrder.size());
-    EXPECT_EQ(26u, g_PrintPageGrid.size());
     EXPECT_EQ(12, g_GanttPageRows);
     EXPECT_EQ(20, g_GanttStepDays);
 }
