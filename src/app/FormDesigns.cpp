@@ -23,6 +23,7 @@
 #include "schedule/LinkManager.h"
 #include "schedule/LinkRepair.h"
 #include "schedule/PredecessorEditor.h"
+#include "timeline/TimeSheetPages.h"
 #include "timeline/TimelineWindow.h"
 
 namespace tw {
@@ -52,6 +53,7 @@ void RegisterAllFormDesigns()
     RegisterPrintDialog();
     RegisterChartPrintDialog();
     RegisterPreviewWindow();
+    RegisterTimeSheetPageWriters();
 }
 
 }  // namespace tw

@@ -24,14 +24,20 @@ bool IsChartView(PageView view) { return view == PageView::Pert || view == PageV
 
 const char* DialogOf(PageView view) { return IsChartView(view) ? kChartPrintDialog : kPrintDialog; }
 
-// A name the page files can take: a path split at its last "/" and last dot,
-// with "bmp" when the name has no extension of its own.
+// A name the page files can take: a path split at its last "/" and the last
+// dot after it, so that "plan.v2.bmp" gives plan.v21.bmp, plan.v22.bmp ...;
+// "bmp" when the name has no extension of its own.
 bool SplitPageFileName(const std::string& path, FileSpecRecord& spec)
 {
-    spec = ValidateFileName(path);
-    if (spec.Status.compare(0, 5, "Error") == 0 || spec.Name.empty()) return false;
+    size_t slash = path.rfind('/');
+    std::string last = slash == std::string::npos ? path : path.substr(slash + 1);
+    size_t dot = last.rfind('.');
+    spec.Folder = slash == std::string::npos ? "" : path.substr(0, slash + 1);
+    spec.Name = last.substr(0, dot);
+    spec.Extension = dot == std::string::npos ? "" : last.substr(dot + 1);
     if (spec.Extension.empty()) spec.Extension = "bmp";
-    return true;
+    spec.Status = spec.Name.empty() ? kFileStatusBlankName : kFileStatusOk;
+    return !spec.Name.empty();
 }
 
 // True when a file of the folder is the name, a page number and the extension.
