@@ -203,7 +203,7 @@ PageSize ScalePage(Surface& page)
     return size;
 }
 
-void DrawPage(Surface& page, const PageKind& kind, int rowPage, int datePage)
+void DrawPageOfKind(Surface& page, const PageKind& kind, int rowPage, int datePage)
 {
     SetPageFont(page, kind);
     TakePageColumns();
@@ -231,7 +231,7 @@ void MakePages(PageRun& run, const PageKind& kind, const TimeSheetPageCount& cou
             Surface* page = run.NextPage(r, c);
             if (!page) return;
             RebuildTimeSheetLoadFiles();   // written once a date page: the rows' pages find it as it is
-            DrawPage(*page, kind, r, c);
+            DrawPageOfKind(*page, kind, r, c);
             g_TimelineFirstRow = static_cast<int16_t>(g_TimelineFirstRow + rowsPerPage);
         }
         g_TimelineStartDate = NextTimeSheetPageDate(g_TimelineStartDate);
@@ -296,6 +296,11 @@ double NextTimeSheetPageDate(double leftDate)
     case TimelineScale::Week: break;
     }
     return leftDate + g_TimelineColumns;
+}
+
+void DrawTimeSheetPage(Surface& page, bool printed, int rowPage, int datePage)
+{
+    DrawPageOfKind(page, printed ? kPrintedPages : kPicturePages, rowPage, datePage);
 }
 
 bool PrintTimeSheet(PageRun& run) { return WriteTimeSheetPages(run); }

@@ -15,6 +15,7 @@
 namespace tw {
 
 class PageRun;
+class Surface;
 
 struct TimeSheetPageCount {
     int rowPages = 0;    // 0 with datePages when the "Select" range is not two dates
@@ -30,6 +31,11 @@ TimeSheetPageCount CountTimeSheetPages();
 // or the Week's columns further.
 double NextTimeSheetPageDate(double leftDate);
 
+// One page as a run draws it, at g_TimelineStartDate from row g_TimelineFirstRow,
+// with the rows a page holds and the load file for its window already set:
+// font, page scale, date grid, legend, body and page frame. printed: the
+// printer's font and constants, else a picture page's.
+void DrawTimeSheetPage(Surface& page, bool printed, int rowPage, int datePage);
 // The timeline on the printer, one document; false only when "Select" is not two dates.
 bool PrintTimeSheet(PageRun& run);
 // The timeline as BMP pages (a chosen name or the preview's), sized by the

@@ -171,8 +171,9 @@ TEST_F(TimeSheetPagePaintTest, CompletionBandsOnPages)
 // Year pages take 30.41 days to a column; a task beginning the day after the
 // page (1 Mar 2026) is not on it, though the screen draws it past its edge.
 // Quarter pages give a label the quarter's days as room: a bar ending at the
-// chart's edge keeps its label on a page and loses it on the screen.
-TEST_F(TimeSheetPagePaintTest, YearAndQuarterBarsOnPages)
+// chart's edge keeps its label on a page and loses it on the screen. A Day page
+// on Saturday 8 March, inside a task but without working time, shows nothing of it.
+TEST_F(TimeSheetPagePaintTest, YearQuarterAndDayBarsOnPages)
 {
     AddTask({"April", 0, 0, DateSerial(2025, 4, 1), 0, DateSerial(2025, 4, 30), 31, 22});
     AddTask({"Next year", 1, 0, DateSerial(2026, 3, 1), 0, DateSerial(2026, 3, 3), 31, 3});
@@ -191,6 +192,20 @@ TEST_F(TimeSheetPagePaintTest, YearAndQuarterBarsOnPages)
     EXPECT_TRUE(Has(Draw(kPrintedPagePaint), "text 1295,420 'May end '"));
     Show(kTimeSheetQuarter, kMarch3, 12);
     EXPECT_FALSE(Has(Draw(kTimeSheetScreenPaint), "text 1295,400 'May"));
+
+    AddTask({"Across the weekend", 3, 0, kMarch3 + 4, 0, kMarch3 + 7, 31, 2});
+    Renumber();
+    Show(kTimeSheetDay, kMarch3 + 5, 12);
+    g_TimelineFirstRow = 2;   // its row, the fourth, is the page's third
+    RecordingSurface saturday = Draw(kPrintedPagePaint);
+    EXPECT_EQ(0, Count(saturday, " FF0000 fill"));
+    EXPECT_EQ(0, Count(saturday, "'Across the weekend '"));
+    Show(kTimeSheetDay, kMarch3 + 7, 12);
+    g_TimelineFirstRow = 2;
+    RecordingSurface monday = Draw(kPrintedPagePaint);   // 8:00 to 12:00 and 13:00 to 17:00 of hours 6 .. 17
+    EXPECT_TRUE(Has(monday, "rect 300,420-700,480 FF0000 fill FF8080"));
+    EXPECT_TRUE(Has(monday, "rect 800,420-1200,480 FF0000 fill FF8080"));
+    EXPECT_TRUE(Has(monday, "text 1220,420 'Across the weekend '"));
 }
 
 // A task the row map does not hold (its row lies past the rows built) draws

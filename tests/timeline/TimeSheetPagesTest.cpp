@@ -10,6 +10,7 @@
 #include "reports/PrintDialog.h"
 #include "reports/PrintDialogControls.h"
 #include "timeline/TimeSheetPrintSetup.h"
+#include "timeline/TimelineLoadFiles.h"
 
 #include "TimeSheetTestSupport.h"
 
@@ -277,6 +278,21 @@ TEST_F(TimeSheetPagesTest, CancelDuringPageTwoEndsTheDocument)
     EXPECT_EQ(1, Printer().documents);
     EXPECT_EQ(2u, Printer().pages.size());
     EXPECT_TRUE(before == State());
+}
+
+// The load file is written once a date page, for its week, not again for the
+// further row pages of the same week (and once more for the view at the end):
+// Crane and its 30 tasks are 31 rows, 2 row pages of 20, over 3 weeks.
+TEST_F(TimeSheetPagesTest, LoadFileWrittenOnceADatePage)
+{
+    AddResource("Crane", 1);
+    for (int16_t t = 1; t <= 30; ++t) Assign(t, "Crane", 1);
+    Enter(kTimeSheetWeek, "resourcesbytask");
+    Choose("10", false, 2, "3/3/2025", "3/20/2025");
+    uint64_t writes = g_LoadFileWrites;
+    EXPECT_EQ(PageRunEnd::Done, RunPageWriter(PageView::Timeline, PageTarget::Printer, 1));
+    EXPECT_EQ(6u, Printer().pages.size());
+    EXPECT_EQ(writes + 2 + 1, g_LoadFileWrites);   // the first week's file is the view's own
 }
 
 // A printer that jams on page 3: one "Error", the document ended, the view,

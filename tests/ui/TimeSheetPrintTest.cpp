@@ -11,6 +11,9 @@
 #include "reports/PageWriters.h"
 #include "reports/PrintDialog.h"
 #include "reports/PrintDialogControls.h"
+#include "reports/Preview.h"
+#include "reports/forms/F_Preview.h"
+#include "platform/qt/PagePicture.h"
 #include "timeline/TimeSheetControls.h"
 #include "timeline/TimelineWindow.h"
 
@@ -243,6 +246,26 @@ TEST_F(TimeSheetPrintTest, ViewDrawsTheSameAfterAJob)
     EXPECT_EQ(before, ChartPicture(window));
     EXPECT_EQ(2, g_TimelineFirstRow);
     EXPECT_EQ(3, g_TimelineSelRow);
+}
+
+// The preview opened again shows the pages made for it then, not the picture
+// of the same name it showed the last time: a class "B" page after a class "A" one.
+TEST_F(TimeSheetPrintTest, PreviewOpenedAgainShowsTheNewPages)
+{
+    F_Preview window;
+    Enter(kTimeSheetWeek);
+    Form(kPrintDialog).visible = true;
+    OpenPreview(kPrintDialog);
+    window.Mirror();
+    auto* page = window.findChild<PagePicture*>(kPreviewPage);
+    ASSERT_NE(nullptr, page);
+    ASSERT_TRUE(page->HasPicture());
+    const QSize classA = page->size();
+    ClosePreview();
+    g_PageSize = "B";
+    OpenPreview(kPrintDialog);
+    window.Mirror();
+    EXPECT_NE(classA, page->size());
 }
 
 }  // namespace
