@@ -1,5 +1,6 @@
 #include "mainwindow/MainMenus.h"
 
+#include "app/OptionChecks.h"
 #include "app/Options.h"
 #include "app/Translation.h"
 #include "files/Interlocks.h"

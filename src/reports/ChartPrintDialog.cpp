@@ -2,6 +2,7 @@
 
 #include "app/Options.h"
 #include "app/Translation.h"
+#include "charts/GanttControls.h"
 #include "mainwindow/MainControls.h"
 #include "platform/Events.h"
 #include "platform/FormDesign.h"
@@ -71,10 +72,13 @@ void DesignChartPrintDialog(FormState& form)
     TranslateForm(kChartPrintDialog);
 }
 
+// Over the main window, or over the Gantt chart's navigator, which keeps the
+// main window disabled itself until it closes.
 void ShowChartDialog()
 {
     g_ChartPrintCancelled = 0;
-    ShowChildWindow(kChartPrintDialog, {kMainForm});
+    const FormState* navigator = FindForm(kGanttNavigator);
+    ShowChildWindow(kChartPrintDialog, {navigator && navigator->visible ? kGanttNavigator : kMainForm});
     FormState& form = Dialog();
     form[kPageNumberLabel].caption = form[kPageCountLabel].caption = "";
     // The Gantt chart has no pages of its own to preview.
@@ -217,7 +221,7 @@ void ChartPrintDoneClick()
     EnableChartControls(true);
     CurrentServices().Yield();
     Form(kMainForm).visible = true;
-    HideChildWindow(kChartPrintDialog);
+    HideChildWindow(kChartPrintDialog);   // the windows it held are enabled again
     CurrentServices().Yield();
 }
 

@@ -183,15 +183,22 @@ TEST_F(ChartPrintDialogTest, PaperListFollowsTheTarget)
     EXPECT_EQ((std::vector<std::string>{"Letter, 8.5x11", "Legal, 8.5x14", "A4"}), Control(kChartPaperList).items);
 }
 
+// Printed from the Gantt navigator, the dialog holds the navigator; the main
+// window stays disabled under the navigator afterwards.
 TEST_F(ChartPrintDialogTest, GanttNavigatorPrintOpensTheDialog)
 {
     g_CurrentView = "gantt_n";
+    Form("F_MAIN1").enabled = false;
+    Form("F_Gantt").visible = true;
     FireEvent("F_Gantt", "Command1(5)", EventKind::Click);
     EXPECT_TRUE(Dialog().visible);
+    EXPECT_FALSE(Form("F_Gantt").enabled);
     EXPECT_FALSE(Control(kPreviewButton).visible);
     Click(kPrintButton);
     ASSERT_EQ(1u, services->messages.size());
     EXPECT_EQ("Printing the Gantt chart is not available in this version.", services->messages[0].prompt);
+    EXPECT_TRUE(Form("F_Gantt").enabled);
+    EXPECT_FALSE(Form("F_MAIN1").enabled);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
-#include "costs/EstimateGridHelp.h"
+#include "costwindows/EstimateGridHelp.h"
 
 #include "app/InfoWindowControls.h"
-#include "costs/CostControls.h"
+#include "costwindows/CostControls.h"
 #include "platform/Forms.h"
 
 #include <vector>

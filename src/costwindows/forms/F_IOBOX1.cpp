@@ -1,4 +1,4 @@
-#include "costs/forms/F_IOBOX1.h"
+#include "costwindows/forms/F_IOBOX1.h"
 
 #include <QCheckBox>
 #include <QLabel>

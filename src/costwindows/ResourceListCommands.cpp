@@ -1,10 +1,10 @@
-#include "costs/ResourceListCommands.h"
+#include "costwindows/ResourceListCommands.h"
 
 #include "app/FileNames.h"
 #include "app/ProgramFolder.h"
 #include "app/Translation.h"
-#include "costs/EstimatePanel.h"
-#include "costs/ProjectResourcesDialog.h"
+#include "costwindows/EstimatePanel.h"
+#include "costwindows/ProjectResourcesDialog.h"
 #include "costs/ResourceList.h"
 #include "platform/Services.h"
 #include "store/Workspace.h"

@@ -1,7 +1,7 @@
-#include "costs/ResourceListCommands.h"
+#include "costwindows/ResourceListCommands.h"
 
-#include "costs/CostControls.h"
-#include "costs/ProjectResourcesDialog.h"
+#include "costwindows/CostControls.h"
+#include "costwindows/ProjectResourcesDialog.h"
 #include "platform/Events.h"
 #include "costs/ResourcePropagation.h"
 

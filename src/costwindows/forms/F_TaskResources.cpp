@@ -1,6 +1,6 @@
-#include "costs/forms/F_TaskResources.h"
+#include "costwindows/forms/F_TaskResources.h"
 
-#include "costs/CostControls.h"
+#include "costwindows/CostControls.h"
 #include "platform/Forms.h"
 
 #include <QAbstractItemView>

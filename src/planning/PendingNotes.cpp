@@ -1,4 +1,4 @@
-#include "store/PendingNotes.h"
+#include "planning/PendingNotes.h"
 
 #include "app/Values.h"
 #include "platform/Forms.h"

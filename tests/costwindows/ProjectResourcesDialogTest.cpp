@@ -1,8 +1,8 @@
-#include "costs/ProjectResourcesDialog.h"
+#include "costwindows/ProjectResourcesDialog.h"
 
-#include "costs/CostControls.h"
+#include "costwindows/CostControls.h"
 #include "costs/ResourceListEdits.h"
-#include "costs/TaskCostsDialog.h"
+#include "costwindows/TaskCostsDialog.h"
 #include "platform/Events.h"
 
 #include "costs/CostsFixture.h"

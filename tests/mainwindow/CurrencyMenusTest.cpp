@@ -1,4 +1,5 @@
 #include "app/Options.h"
+#include "mainwindow/OptionsMenu.h"
 #include "costs/Money.h"
 #include "platform/Events.h"
 

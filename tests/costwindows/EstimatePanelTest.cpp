@@ -1,8 +1,8 @@
-#include "costs/EstimatePanel.h"
+#include "costwindows/EstimatePanel.h"
 
-#include "costs/CostControls.h"
-#include "costs/EstimateGridHelp.h"
-#include "costs/EstimateGrids.h"
+#include "costwindows/CostControls.h"
+#include "costwindows/EstimateGridHelp.h"
+#include "costwindows/EstimateGrids.h"
 #include "platform/Events.h"
 
 #include "costs/CostsFixture.h"

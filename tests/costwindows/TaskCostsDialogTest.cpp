@@ -1,6 +1,6 @@
-#include "costs/TaskCostsDialog.h"
+#include "costwindows/TaskCostsDialog.h"
 
-#include "costs/CostControls.h"
+#include "costwindows/CostControls.h"
 #include "platform/Events.h"
 
 #include "costs/CostsFixture.h"

@@ -1,6 +1,6 @@
-#include "costs/forms/F_ProjResources.h"
+#include "costwindows/forms/F_ProjResources.h"
 
-#include "costs/CostControls.h"
+#include "costwindows/CostControls.h"
 #include "platform/Forms.h"
 
 #include <QFrame>
