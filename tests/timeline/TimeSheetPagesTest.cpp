@@ -175,6 +175,7 @@ TEST_F(TimeSheetPagesTest, PageCountsByScaleAndRange)
         {"HundredRowsCurrent", kTimeSheetWeek, kMarch3, kMarch3 + 60, 100, 45, 1, "", "", 3, 1},
         {"TenRowsFillOnePage", kTimeSheetWeek, kMarch3, kMarch3, 10, 45, 1, "", "", 1, 1},
         {"NoRowsOneEmptyPage", kTimeSheetWeek, kMarch3, kMarch3, 0, 30, 1, "", "", 1, 1},
+        {"NoRowAPageHoldsOneAPage", kTimeSheetWeek, kMarch3, kMarch3, 3, 0, 1, "", "", 3, 1},
         {"WeekFromWednesday", kTimeSheetWeek, kMarch3 + 2, kMarch3 + 19, 10, 30, 0, "", "", 1, 3},
         {"AllEndingBeforeTheLeftDate", kTimeSheetWeek, kMarch3, kMarch3 - 40, 10, 30, 0, "", "", 1, 1},
         {"SelectFromIsTo", kTimeSheetWeek, kMarch3, kMarch3 + 60, 10, 30, 2, "3/20/2025", "3/20/2025", 1, 1},

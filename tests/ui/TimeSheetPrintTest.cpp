@@ -18,33 +18,17 @@
 #include "timeline/TimelineWindow.h"
 
 #include "../timeline/TimeSheetTestSupport.h"
+#include "PdfOutputSupport.h"
 #include "WidgetSurfaceServices.h"
 
 #include <QApplication>
 #include <QImage>
 #include <QImageReader>
-#include <cstdio>
-#include <cstdlib>
 
 namespace tw {
 namespace {
 
-// The window tests' services, with pictures that are real images saved with Qt.
-class PrintServices : public test::WidgetSurfaceServices {
-public:
-    std::unique_ptr<Surface> NewPicture(int width, int height) override
-    {
-        return QtServices::Instance().NewPicture(width, height);
-    }
-    bool SavePicture(Surface& picture, const std::string& path) override
-    {
-        return QtServices::Instance().SavePicture(picture, path);
-    }
-    bool PictureFileSize(const std::string& path, int& width, int& height) override
-    {
-        return QtServices::Instance().PictureFileSize(path, width, height);
-    }
-};
+using PrintServices = test::RealPictureServices<test::WidgetSurfaceServices>;
 
 constexpr const char* kTaskNames[12] = {
     "Survey the site", "Clear the ground", "Dig footings", "Pour foundations", "Lay drains",    "Build walls",
@@ -87,29 +71,9 @@ protected:
         InstallFakeServices();
         TimeSheetTest::TearDown();
     }
-    static std::string Run(const std::string& command)
-    {
-        std::string output;
-        FILE* pipe = popen((command + " 2>/dev/null").c_str(), "r");
-        if (!pipe) return output;
-        char buffer[512];
-        while (size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
-        pclose(pipe);
-        return output;
-    }
-    static bool HasPoppler() { return std::system("command -v pdfinfo >/dev/null && command -v pdftotext >/dev/null") == 0; }
-    // The text of each page of a PDF.
-    static std::vector<std::string> PdfPages(const std::string& pdf)
-    {
-        std::string text = Run("pdftotext -layout '" + pdf + "' -");
-        std::vector<std::string> pages;
-        size_t from = 0;
-        for (size_t feed = text.find('\f'); feed != std::string::npos; feed = text.find('\f', from)) {
-            pages.push_back(text.substr(from, feed - from));
-            from = feed + 1;
-        }
-        return pages;
-    }
+    static std::string Run(const std::string& command) { return test::RunCommand(command); }
+    static bool HasPoppler() { return test::HasPoppler(); }
+    static std::vector<std::string> PdfPages(const std::string& pdf) { return test::PdfPageTexts(pdf); }
     // The dialog as the user leaves it: a target, the font size, a range (0 All,
     // 1 Current, 2 Select from .. to), then Print.
     static void PrintFromDialog(int target, const char* size, int range, const char* from = "", const char* to = "")
