@@ -20,6 +20,7 @@
 #include "reports/ChartPrintDialog.h"
 #include "reports/Preview.h"
 #include "reports/PrintDialog.h"
+#include "reports/WorkOutline.h"
 #include "schedule/LinkManager.h"
 #include "schedule/LinkRepair.h"
 #include "schedule/PredecessorEditor.h"
@@ -54,6 +55,7 @@ void RegisterAllFormDesigns()
     RegisterChartPrintDialog();
     RegisterPreviewWindow();
     RegisterTimeSheetPageWriters();
+    RegisterWorkOutlineWriters();
 }
 
 }  // namespace tw

@@ -18,7 +18,7 @@
 #include "timeline/TimelineWindow.h"
 
 #include "../timeline/TimeSheetTestSupport.h"
-#include "PdfOutputSupport.h"
+#include "ui/PageOutput.h"
 #include "WidgetSurfaceServices.h"
 
 #include <QApplication>
@@ -28,7 +28,7 @@
 namespace tw {
 namespace {
 
-using PrintServices = test::RealPictureServices<test::WidgetSurfaceServices>;
+using PrintServices = test::RealPictures<test::WidgetSurfaceServices>;
 
 constexpr const char* kTaskNames[12] = {
     "Survey the site", "Clear the ground", "Dig footings", "Pour foundations", "Lay drains",    "Build walls",

@@ -1,8 +1,9 @@
-// Reading printed output back in tests: PDF files through poppler's pdfinfo and
-// pdftotext, and services whose pictures are real images saved with Qt.
+// What the tests of real pages share: services whose pictures are real images,
+// saved and measured with Qt, so that BMP pages read back as pictures; and
+// poppler's tools for reading a PDF back.
 #pragma once
 
-#include "platform/Surface.h"
+#include "platform/FakeServices.h"
 #include "platform/qt/QtServices.h"
 
 #include <cstdio>
@@ -12,6 +13,25 @@
 #include <vector>
 
 namespace tw::test {
+
+// Base's services, except that pictures are real images.
+template <class Base>
+class RealPictures : public Base {
+public:
+    std::unique_ptr<Surface> NewPicture(int width, int height) override
+    {
+        return QtServices::Instance().NewPicture(width, height);
+    }
+    bool SavePicture(Surface& picture, const std::string& path) override
+    {
+        return QtServices::Instance().SavePicture(picture, path);
+    }
+    bool PictureFileSize(const std::string& path, int& width, int& height) override
+    {
+        return QtServices::Instance().PictureFileSize(path, width, height);
+    }
+};
+using PictureServices = RealPictures<FakeServices>;
 
 // The output of a command, "" when it cannot run.
 inline std::string RunCommand(const std::string& command)
@@ -39,23 +59,5 @@ inline std::vector<std::string> PdfPageTexts(const std::string& pdf)
     }
     return pages;
 }
-
-// Base's services, except that pictures are real images saved with Qt.
-template <class Base>
-class RealPictureServices : public Base {
-public:
-    std::unique_ptr<Surface> NewPicture(int width, int height) override
-    {
-        return QtServices::Instance().NewPicture(width, height);
-    }
-    bool SavePicture(Surface& picture, const std::string& path) override
-    {
-        return QtServices::Instance().SavePicture(picture, path);
-    }
-    bool PictureFileSize(const std::string& path, int& width, int& height) override
-    {
-        return QtServices::Instance().PictureFileSize(path, width, height);
-    }
-};
 
 }  // namespace tw::test
