@@ -25,6 +25,7 @@
 #include "schedule/LinkManager.h"
 #include "schedule/LinkRepair.h"
 #include "schedule/PredecessorEditor.h"
+#include "timeline/TimeSheetPages.h"
 #include "timeline/TimelineWindow.h"
 
 namespace tw {
@@ -55,6 +56,7 @@ void RegisterAllFormDesigns()
     RegisterPrintDialog();
     RegisterChartPrintDialog();
     RegisterPreviewWindow();
+    RegisterTimeSheetPageWriters();
     RegisterWorkOutlineWriters();
 }
 

@@ -99,6 +99,7 @@ TEST_F(PageWritersTest, ViewWithoutAWriterSaysSoForEveryTarget)
         {PageView::Pert, PageTarget::Preview, "The print preview of the PERT chart is not available in this version."},
         {PageView::Gantt, PageTarget::Printer, "Printing the Gantt chart is not available in this version."},
     };
+    test::UnregisterPageWriters();   // the views' own writers, registered with the windows, go for this test
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         services->messages.clear();
