@@ -85,6 +85,7 @@ TEST_F(PageWritersTest, PdfPrinterAsksForItsFileEveryRun)
 
 TEST_F(PageWritersTest, ViewWithoutAWriterSaysSoForEveryTarget)
 {
+    test::UnregisterPageWriters();
     struct Case {
         PageView view;
         PageTarget target;

@@ -12,6 +12,7 @@
 #include "reports/forms/F_Preview.h"
 
 #include "reports/PrintDialogFixture.h"
+#include "ui/PictureServices.h"
 
 #include <QImage>
 #include <QImageReader>
@@ -20,23 +21,6 @@
 
 namespace tw {
 namespace {
-
-// The test services, except that pictures are real images saved with Qt.
-class PictureServices : public FakeServices {
-public:
-    std::unique_ptr<Surface> NewPicture(int width, int height) override
-    {
-        return QtServices::Instance().NewPicture(width, height);
-    }
-    bool SavePicture(Surface& picture, const std::string& path) override
-    {
-        return QtServices::Instance().SavePicture(picture, path);
-    }
-    bool PictureFileSize(const std::string& path, int& width, int& height) override
-    {
-        return QtServices::Instance().PictureFileSize(path, width, height);
-    }
-};
 
 class PrintOutputTest : public test::ProgramFolderTest {
 protected:
@@ -51,18 +35,8 @@ protected:
         ResetPrinter();
         ProgramFolderTest::TearDown();
     }
-    // The output of a command, "" when it cannot run.
-    static std::string Run(const std::string& command)
-    {
-        std::string output;
-        FILE* pipe = popen((command + " 2>/dev/null").c_str(), "r");
-        if (!pipe) return output;
-        char buffer[512];
-        while (size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
-        pclose(pipe);
-        return output;
-    }
-    static bool HasPoppler() { return std::system("command -v pdfinfo >/dev/null && command -v pdftotext >/dev/null") == 0; }
+    static std::string Run(const std::string& command) { return test::CommandOutput(command); }
+    static bool HasPoppler() { return test::HasPoppler(); }
     // Pages that print a line of text each, and a red square in the corner.
     static PageWriter TextPages(std::vector<std::string> texts)
     {
@@ -82,7 +56,7 @@ protected:
         };
     }
 
-    PictureServices services_;
+    test::PictureServices services_;
 };
 
 // One document of two landscape letter pages, the texts in page order.
