@@ -16,7 +16,7 @@
 #include "store/Workspace.h"
 
 #include "TestSupport.h"
-#include "ui/PictureServices.h"
+#include "ui/PageOutput.h"
 
 #include <QImage>
 #include <QImageReader>
@@ -27,7 +27,7 @@ namespace {
 // The text of each page of a PDF, in order.
 std::vector<std::string> PdfPages(const std::string& pdf)
 {
-    std::string text = test::CommandOutput("pdftotext -layout '" + pdf + "' -");
+    std::string text = test::RunCommand("pdftotext -layout '" + pdf + "' -");
     std::vector<std::string> pages;
     for (size_t from = 0, feed; (feed = text.find('\f', from)) != std::string::npos; from = feed + 1)
         pages.push_back(text.substr(from, feed - from));
@@ -36,7 +36,7 @@ std::vector<std::string> PdfPages(const std::string& pdf)
 
 int PdfPageCount(const std::string& pdf)
 {
-    std::string info = test::CommandOutput("pdfinfo '" + pdf + "'");
+    std::string info = test::RunCommand("pdfinfo '" + pdf + "'");
     size_t at = info.find("Pages:");
     return at == std::string::npos ? -1 : std::stoi(info.substr(at + 6));
 }

@@ -12,12 +12,10 @@
 #include "reports/forms/F_Preview.h"
 
 #include "reports/PrintDialogFixture.h"
-#include "ui/PictureServices.h"
+#include "ui/PageOutput.h"
 
 #include <QImage>
 #include <QImageReader>
-#include <cstdio>
-#include <cstdlib>
 
 namespace tw {
 namespace {
@@ -35,8 +33,6 @@ protected:
         ResetPrinter();
         ProgramFolderTest::TearDown();
     }
-    static std::string Run(const std::string& command) { return test::CommandOutput(command); }
-    static bool HasPoppler() { return test::HasPoppler(); }
     // Pages that print a line of text each, and a red square in the corner.
     static PageWriter TextPages(std::vector<std::string> texts)
     {
@@ -62,7 +58,7 @@ protected:
 // One document of two landscape letter pages, the texts in page order.
 TEST_F(PrintOutputTest, TwoPageJobIsOnePdfDocument)
 {
-    if (!HasPoppler()) GTEST_SKIP() << "pdfinfo and pdftotext (poppler-utils) are not installed";
+    if (!test::HasPoppler()) GTEST_SKIP() << "pdfinfo and pdftotext (poppler-utils) are not installed";
     g_Printer = std::make_unique<QtPrinter>(kPdfPrinterName);
     g_Printer->SetOrientation(kLandscape);
     ASSERT_TRUE(g_Printer->SetPaperSize(kPaperLetter));
@@ -71,10 +67,10 @@ TEST_F(PrintOutputTest, TwoPageJobIsOnePdfDocument)
     RegisterPageWriter(PageView::Pert, PageTarget::Printer, TextPages({"Alpha tile text", "Omega tile text"}));
     ASSERT_EQ(PageRunEnd::Done, RunPageWriter(PageView::Pert, PageTarget::Printer, 1));
 
-    std::string info = Run("pdfinfo '" + pdf + "'");
+    std::string info = test::RunCommand("pdfinfo '" + pdf + "'");
     EXPECT_NE(std::string::npos, info.find("Pages:           2\n")) << info;
     EXPECT_NE(std::string::npos, info.find("Page size:       792 x 612 pts (letter)")) << info;
-    std::string text = Run("pdftotext -layout '" + pdf + "' -");
+    std::string text = test::RunCommand("pdftotext -layout '" + pdf + "' -");
     size_t first = text.find("Alpha tile text"), formFeed = text.find('\f'), second = text.find("Omega tile text");
     ASSERT_NE(std::string::npos, first) << text;
     ASSERT_NE(std::string::npos, second) << text;

@@ -1,10 +1,9 @@
-// What the tests of real page output share: services whose pictures are real
-// images saved and read with Qt, so that BMP pages can be loaded back, and the
-// output of poppler's tools that read PDF files back.
+// What the tests of real pages share: services whose pictures are real images,
+// saved and measured with Qt, so that BMP pages read back as pictures; and
+// poppler's tools for reading a PDF back.
 #pragma once
 
 #include "platform/FakeServices.h"
-#include "platform/Surface.h"
 #include "platform/qt/QtServices.h"
 
 #include <cstdio>
@@ -31,7 +30,7 @@ public:
 };
 
 // The output of a command, "" when it cannot run.
-inline std::string CommandOutput(const std::string& command)
+inline std::string RunCommand(const std::string& command)
 {
     std::string output;
     FILE* pipe = popen((command + " 2>/dev/null").c_str(), "r");
