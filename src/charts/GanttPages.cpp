@@ -2,6 +2,7 @@
 
 #include "app/Options.h"
 #include "app/Translation.h"
+#include "charts/ChartPaper.h"
 #include "charts/GanttChart.h"
 #include "charts/GanttPainters.h"
 #include "mainwindow/MainControls.h"
@@ -108,11 +109,7 @@ void DrawPrintedPage(Surface& surface, const GanttPage& page, GanttPaper paper, 
 
 GanttPaper GanttPaperOf(int paperCode, bool portrait, std::string& refusal)
 {
-    for (const PaperSheet& sheet : kPaperSheets)
-        if (sheet.code == paperCode) return portrait ? sheet.portrait : sheet.landscape;
-    refusal = paperCode == kPaperDSheet || paperCode == kPaperESheet ? "Maximum Page Size Supported is 'C'."
-                                                                     : "This Page Size Not Supported.";
-    return {};
+    return ChartPaperSize<GanttPaper>(kPaperSheets, paperCode, portrait, refusal);
 }
 
 bool CheckGanttPaperSize()

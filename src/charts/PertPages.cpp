@@ -3,6 +3,7 @@
 #include "app/Options.h"
 #include "app/Translation.h"
 #include "app/Values.h"
+#include "charts/ChartPaper.h"
 #include "charts/LinkRouting.h"
 #include "charts/PertChart.h"
 #include "charts/PertTaskBox.h"
@@ -156,11 +157,7 @@ bool PictureCanvasSize(int, double& widthTwips, double& heightTwips)
 
 PertTile PertPrinterTile(int paperCode, bool portrait, std::string& refusal)
 {
-    for (const PaperTile& paper : kPaperTiles)
-        if (paper.code == paperCode) return portrait ? paper.portrait : paper.landscape;
-    refusal = paperCode == kPaperDSheet || paperCode == kPaperESheet ? "Maximum Page Size Supported is 'C'."
-                                                                     : "This Page Size Not Supported.";
-    return {};
+    return ChartPaperSize<PertTile>(kPaperTiles, paperCode, portrait, refusal);
 }
 
 PertTile PertPictureTile(const std::string& pageClass, const std::string& orientation)

@@ -176,12 +176,20 @@ TEST_F(ChartPagesOutputTest, GanttChartPrintsItsPagesInOrder)
 
 // Landscape class "A" pages of 5 by 7 cells: six BMP pages under the chosen
 // name, each the picture the page setup sizes, with the boxes drawn on white.
+// An earlier page of the name is replaced after one question; the project's
+// folder stays where it was.
 TEST_F(ChartPagesOutputTest, PertBmpPagesLoadBack)
 {
     g_PageSize = "A";
     g_PageOrientation = "landscape";
+    g_ProjectDir = "/projects/";
+    WriteBytes(Path("chart4.bmp"), "an earlier page");
     services_.fileAnswers = {Path("chart.bmp")};
+    services_.answers = {kAnswerYes};
     ASSERT_EQ(PageRunEnd::Done, RunPageWriter(PageView::Pert, PageTarget::BmpFile, 1));
+    ASSERT_EQ(1u, services_.messages.size());
+    EXPECT_EQ("Warning", services_.messages[0].title);
+    EXPECT_EQ("/projects/", g_ProjectDir);
     int width = 0, height = 0;
     SetPertPageSetup(1, width, height);
     for (int n = 1; n <= 6; ++n) {
@@ -199,6 +207,17 @@ TEST_F(ChartPagesOutputTest, PertBmpPagesLoadBack)
     }
     EXPECT_FALSE(std::filesystem::exists(Path("chart7.bmp")));
     EXPECT_FALSE(std::filesystem::exists(Path("chart.bmp")));
+}
+
+// The preview's pages are the same pages, in the program's graphics folder.
+TEST_F(ChartPagesOutputTest, PertPreviewPagesGoToTheGraphicsFolder)
+{
+    g_PageSize = "A";
+    g_PageOrientation = "portrait";
+    ASSERT_EQ(PageRunEnd::Done, RunPageWriter(PageView::Pert, PageTarget::Preview, 1));
+    for (int n = 1; n <= 3; ++n) EXPECT_FALSE(QImage(QString::fromStdString(PreviewPagePath(PageView::Pert, n))).isNull()) << n;
+    EXPECT_FALSE(std::filesystem::exists(PreviewPagePath(PageView::Pert, 4)));
+    EXPECT_TRUE(services_.fileAnswers.empty());
 }
 
 }  // namespace
