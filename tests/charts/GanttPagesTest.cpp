@@ -137,8 +137,8 @@ TEST_F(GanttPagesTest, SundayOnOrBeforeStepsBackToSunday)
     for (const Case& c : cases) EXPECT_EQ(c.sunday, SundayOnOrBefore(c.date)) << c.name;
 }
 
-// Fifty days on landscape Letter: two pages, the first with the row titles
-// and the project title, each with its page label; the counter shows the
+// Fifty days from Monday 3 March on landscape Letter: two pages, the first
+// with the row titles and the project title, each with its page label; the counter shows the
 // exact count; the screen chart keeps its own columns and rows.
 TEST_F(GanttPagesTest, PrintedPagesFollowTheLoop)
 {
@@ -157,6 +157,12 @@ TEST_F(GanttPagesTest, PrintedPagesFollowTheLoop)
     EXPECT_TRUE(HasText(pages[0], "'Project : Plant'"));
     EXPECT_FALSE(HasText(pages[1], "'Project : Plant'"));
     EXPECT_TRUE(HasText(pages[0], "Step 1'"));
+    // 1 April falls in the first page's last column: its month label stands there.
+    EXPECT_TRUE(HasText(pages[0], "'Apr - 25'"));
+    // The page label at x = 320 of a landscape sheet's 420 units across 1008 pixels.
+    EXPECT_TRUE(std::any_of(pages[1].begin(), pages[1].end(), [](const std::string& call) {
+        return call.rfind("text 792,", 0) == 0 && call.find("'Page 2'") != std::string::npos;
+    }));
     EXPECT_FALSE(HasText(pages[1], "Step 1'"));
     EXPECT_EQ(20, g_GanttStepDays);
     EXPECT_EQ(12, g_GanttPageRows);
