@@ -22,6 +22,7 @@
 #include "reports/ChartPrintDialog.h"
 #include "reports/Preview.h"
 #include "reports/PrintDialog.h"
+#include "reports/ReportGenerator.h"
 #include "reports/WorkOutline.h"
 #include "schedule/LinkManager.h"
 #include "schedule/LinkRepair.h"
@@ -52,6 +53,7 @@ void RegisterAllFormDesigns()
     RegisterExportWindow();
     RegisterSubprojectMenus();
     RegisterSubprojectNaming();
+    RegisterReportGeneratorWindow();
     RegisterPrintDialog();
     RegisterChartPrintDialog();
     RegisterPreviewWindow();

@@ -49,6 +49,7 @@
 #include "reports/Preview.h"
 #include "reports/PrintDialog.h"
 #include "reports/ReportChannel.h"
+#include "reports/ReportGenerator.h"
 #include "reports/WorkOutlineLayout.h"
 #include "schedule/LinkManager.h"
 #include "schedule/LinkRepair.h"
@@ -394,6 +395,7 @@ void InitializeGlobals()
     ResetRowRangeMoveState();
     ResetSplitterState();
     ResetTimeSheetLayoutState();
+    ResetReportGeneratorGlobals();
 }
 
 void InitializeWorkspace()

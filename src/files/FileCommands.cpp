@@ -447,7 +447,6 @@ void ExitFromMainWindow()
     g_ExitCancelled = -1;
 }
 
-void OpenReportGenerator() { ShowMessage("The report generator is not available in this version.", kOkOnly, "Notice"); }
 void ShowHelpContents() { ShowMessage("Help contents are not available in this version.", kOkOnly, "Help"); }
 
 }  // namespace tw

@@ -10,6 +10,7 @@
 #include "calendar/CalendarWindow.h"
 #include "costwindows/CostControls.h"
 #include "files/FileCommands.h"
+#include "files/ReportGeneratorOpener.h"
 #include "files/SubprojectMenus.h"
 #include "files/WindowHandOver.h"
 #include "mainwindow/HintBar.h"

@@ -13,6 +13,7 @@
 #include "files/FileCommands.h"
 #include "files/Interlocks.h"
 #include "files/ProjectFileAppend.h"
+#include "files/ReportGeneratorOpener.h"
 #include "files/SubprojectExport.h"
 #include "files/SubprojectMerge.h"
 #include "mainwindow/InfoWindows.h"
@@ -207,7 +208,7 @@ constexpr MenuCommand kCommands[] = {
     {"m3_DeleteProject", DeleteSubprojectsDialog},
     {"m3_ImportProject", ImportProjectFile},
     {"m3_ExportProject", ExportSubprojectsDialog},
-    {"m3_ReportGenerator", OpenReportGenerator},
+    {"m3_ReportGenerator", OpenReportGeneratorFromMainWindow},
     {"m3_MergeAllProjects", MergeSubprojectsCommand},
     {"m3_SelectInterprojectLinkSource", SelectInterlockSource},
     {"m3_SelectInterprojectLinkDestination", SetInterlockDestination},
