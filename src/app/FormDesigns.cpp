@@ -3,6 +3,8 @@
 #include "calendar/CalendarWindow.h"
 #include "calendar/TimePicker.h"
 #include "charts/ChartCanvasInput.h"
+#include "charts/GanttPages.h"
+#include "charts/PertPages.h"
 #include "costwindows/EstimatePanel.h"
 #include "costwindows/ProjectResourcesDialog.h"
 #include "costwindows/TaskCostsDialog.h"
@@ -58,6 +60,8 @@ void RegisterAllFormDesigns()
     RegisterPreviewWindow();
     RegisterTimeSheetPageWriters();
     RegisterWorkOutlineWriters();
+    RegisterPertPageWriters();
+    RegisterGanttPageWriters();
 }
 
 }  // namespace tw

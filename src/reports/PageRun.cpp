@@ -24,6 +24,9 @@ bool IsChartView(PageView view) { return view == PageView::Pert || view == PageV
 
 const char* DialogOf(PageView view) { return IsChartView(view) ? kChartPrintDialog : kPrintDialog; }
 
+// The chart dialog's counter shows plain numbers; the other dialog's keeps the sign blank.
+std::string CounterText(PageView view, int number) { return IsChartView(view) ? std::to_string(number) : StrInt(number); }
+
 // A chosen file as folder, name and extension: the path split at its last "/"
 // and the last dot after it, so that a name keeps dots of its own
 // ("plan.old.bmp" is the name "plan.old"). A blank name is refused.
@@ -121,7 +124,7 @@ void PageRun::SetPictureSize(int widthTwips, int heightTwips)
 void PageRun::SetPageCount(int pages)
 {
     if (!FindForm(DialogOf(view_))) return;
-    Form(DialogOf(view_))[kPageCountLabel].caption = pages > 0 ? StrInt(pages) : "";
+    Form(DialogOf(view_))[kPageCountLabel].caption = pages > 0 ? CounterText(view_, pages) : "";
 }
 
 void PageRun::RestoreAtEnd(std::function<void()> restore) { restores_.push_back(std::move(restore)); }
@@ -259,7 +262,7 @@ std::string PageRun::PageFilePath(int page) const { return folder_ + name_ + std
 void PageRun::ShowPageNumber()
 {
     if (!FindForm(DialogOf(view_))) return;
-    Form(DialogOf(view_))[kPageNumberLabel].caption = StrInt(pageNumber_);
+    Form(DialogOf(view_))[kPageNumberLabel].caption = CounterText(view_, pageNumber_);
 }
 
 bool PageRun::CancelPressed() const { return (IsChartView(view_) ? g_ChartPrintCancelled : g_PrintCancelled) == -1; }
