@@ -25,7 +25,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <optional>
 #include <unistd.h>
 
@@ -85,9 +84,11 @@ double HeaderValue(std::string_view line)
 // The first three lines, or the reason they cannot be read.
 std::optional<FileHeader> ReadFileHeader(const std::string& path, std::string& reason)
 {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    bool notRegular = false;
+    int fd = OpenFileToRead(path, &notRegular);
     if (fd < 0) {
-        reason = "The project file " + path + " cannot be opened: " + std::strerror(errno) + ".";
+        reason = notRegular ? std::string(kCannotOpenFileText) + "\r\nThe project file " + path + " is not a regular file."
+                            : "The project file " + path + " cannot be opened: " + std::strerror(errno) + ".";
         return std::nullopt;
     }
     FileLineReader reader(fd);
