@@ -95,7 +95,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         RequireSubprojectWithinLimits(sub, firstSlot);
         tasks = tasks || !sub.tasks.empty();
         for (const FileTask& task : sub.tasks)
-            if (task.task.DurationDays != 0 || task.task.DurationSlots != 0) earliest = std::min(earliest, task.task.StartDate);
+            if (task.task.DurationDays != 0 || task.task.DurationSlots != 0)
+                earliest = std::min(earliest, task.task.StartDate);
     };
     const bool accepted = ParseProjectFile(lines, firstSlot, receive, file, reason);
     ::close(input);

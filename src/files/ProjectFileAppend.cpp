@@ -87,8 +87,9 @@ std::optional<FileHeader> ReadFileHeader(const std::string& path, std::string& r
     bool notRegular = false;
     int fd = OpenFileToRead(path, &notRegular);
     if (fd < 0) {
-        reason = notRegular ? std::string(kCannotOpenFileText) + "\r\nThe project file " + path + " is not a regular file."
-                            : "The project file " + path + " cannot be opened: " + std::strerror(errno) + ".";
+        const std::string why =
+            notRegular ? " is not a regular file." : std::string(" cannot be opened: ") + std::strerror(errno) + ".";
+        reason = (notRegular ? std::string(kCannotOpenFileText) + "\r\n" : "") + "The project file " + path + why;
         return std::nullopt;
     }
     FileLineReader reader(fd);

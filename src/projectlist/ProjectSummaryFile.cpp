@@ -73,7 +73,8 @@ double LatestEndOfProjectFile()
         const bool edited = s == g_CurrentSubproject;
         const int tasks = edited ? g_TaskCount : StoredTaskCount(s);
         for (int t = 1; t <= tasks; ++t) {
-            const double end = edited ? GetTask(g_SubprojectFiles, t).EndDate : GetTask(g_StoreFiles, StoreRecord(s, t)).EndDate;
+            const TaskRecord task = edited ? GetTask(g_SubprojectFiles, t) : GetTask(g_StoreFiles, StoreRecord(s, t));
+            const double end = task.EndDate;
             if (!found || end > latest) latest = end;
             found = true;
         }

@@ -276,8 +276,25 @@ std::string OpenProjectFile(ProjectFileInput& input, const std::string& path)
 {
     bool notRegular = false;
     if (input.OpenFile(path, notRegular)) return "";
-    if (notRegular) return Refusal(std::string(kCannotOpenFileText) + "\r\nThe project file " + path + " is not a regular file.");
+    if (notRegular)
+        return Refusal(std::string(kCannotOpenFileText) + "\r\nThe project file " + path + " is not a regular file.");
     return Refusal("The project file " + path + " cannot be opened: " + std::strerror(errno) + ".");
+}
+
+// The file open for reading once the in-use question is answered. Nothing is
+// touched before it: a save killed part-way is finished (or dropped) only
+// after it, and only while no live program holds the folder; the file is then
+// opened again as it stands. "" or why it was refused; `declined` when the user said No.
+std::string OpenAfterInUseQuestion(std::optional<ProjectFileInput>& input, const std::string& path, bool& declined)
+{
+    input.emplace();
+    if (std::string refused = OpenProjectFile(*input, path); !refused.empty()) return refused;
+    declined = DeclinesFileInUse(input->FirstLine());
+    if (declined) return "";
+    input.reset();
+    FinishInterruptedSave(path, g_ProjectDir + g_FileName + ".rsc");
+    input.emplace();
+    return OpenProjectFile(*input, path);
 }
 
 }  // namespace
@@ -288,16 +305,10 @@ std::string ReadProjectFile(const std::string& path, int16_t firstSlot)
     if (firstSlot < 0 || firstSlot >= g_MaxProjects)
         return Refusal("The project file " + path + " cannot be added: the project already has " +
                        std::to_string(firstSlot) + " subprojects.");
-    // Nothing is touched before the in-use question: a save killed part-way is
-    // finished (or dropped) only after it, and only while no live program holds
-    // the folder; the file is then opened again as it stands.
-    std::optional<ProjectFileInput> input(std::in_place);
-    if (std::string refused = OpenProjectFile(*input, path); !refused.empty()) return refused;
-    if (DeclinesFileInUse(input->FirstLine())) return "";
-    input.reset();
-    FinishInterruptedSave(path, g_ProjectDir + g_FileName + ".rsc");
-    input.emplace();
-    if (std::string refused = OpenProjectFile(*input, path); !refused.empty()) return refused;
+    std::optional<ProjectFileInput> input;
+    bool declined = false;
+    std::string refused = OpenAfterInUseQuestion(input, path, declined);
+    if (!refused.empty() || declined) return refused;
     const std::string noRoom = "The project file " + path + " was not opened: the work files cannot grow in the " +
                                "program folder (the disk may be full).";
     StagedSubprojects staged;
