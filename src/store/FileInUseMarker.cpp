@@ -1,6 +1,7 @@
 #include "store/FileInUseMarker.h"
 
 #include "app/FileNames.h"
+#include "app/Options.h"
 #include "store/FileSetCommit.h"
 #include "store/ProjectFileFormat.h"
 #include "store/ProjectFileWriter.h"
@@ -14,7 +15,6 @@
 
 namespace tw {
 
-int16_t g_IndicateFileInUse = 0;
 int16_t g_FileInUseMarked = 0;
 
 namespace {
