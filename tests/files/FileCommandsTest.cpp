@@ -199,7 +199,11 @@ TEST_F(FileCommandsTest, SaveKeepsAReadOnlyFileAndAsksBeforeReplacingAChangedOne
         {"ChangedReplacedOnYes", false, Rewritten, {kAnswerYes}, {kChangedQuestion}, true},
         // Another file put in its place with the same size and modification time.
         {"ReplacedKeptOnNo", false, ReplacedBySameSizeAndTime, {kAnswerNo}, {kChangedQuestion}, false},
+        {"ReplacedReplacedOnYes", false, ReplacedBySameSizeAndTime, {kAnswerYes}, {kChangedQuestion}, true},
     };
+    // The project as an open leaves it (scheduled), so that a save and an open keep it as it is.
+    SaveHouse();
+    ASSERT_EQ("", ReadProjectFile(Path("house.prm"), 0));
     for (const auto& c : cases) {
         SaveHouse();
         if (c.change == Rewritten) WriteBytes(Path("house.prm"), "saved by another program");
@@ -223,25 +227,53 @@ TEST_F(FileCommandsTest, SaveKeepsAReadOnlyFileAndAsksBeforeReplacingAChangedOne
             EXPECT_EQ(before, ReadBytes(Path("house.prm"))) << c.name;
             EXPECT_EQ(-1, g_ProjectDirty) << c.name << ": the project stays changed";
             EXPECT_FALSE(std::filesystem::exists(Path("backup/tk_archive_1.prm"))) << c.name << ": no rotation";
+        } else {
+            // What was written opens to the same file.
+            const std::string saved = ReadBytes(Path("house.prm"));
+            ASSERT_EQ("", ReadProjectFile(Path("house.prm"), 0)) << c.name;
+            ASSERT_EQ("", WriteProjectFile(Path("house.prm"))) << c.name;
+            EXPECT_TRUE(saved == ReadBytes(Path("house.prm"))) << c.name;
         }
         ::chmod(Path("house.prm").c_str(), 0644);
     }
 }
 
 // A save after the program's own marker rewrite asks nothing: only someone
-// else's change counts.
+// else's change counts. The mark, the save and the mark's removal keep the
+// file's permission bits (a file shared with a group stays writable to it), and
+// the file opened again and saved with no edit holds the bytes it was opened with.
 TEST_F(FileCommandsTest, OwnInUseMarkIsNoChangeOnDisk)
 {
+    auto permissions = [this] {
+        struct stat st{};
+        EXPECT_EQ(0, ::stat(Path("house.prm").c_str(), &st));
+        return st.st_mode & 07777;
+    };
     g_IndicateFileInUse = -1;
     SaveHouse();
+    ::chmod(Path("house.prm").c_str(), 0664);
     g_CommandLineFile = Path("house.prm");
     OpenProjectFile();
     ASSERT_TRUE(Marked("house.prm"));
+    EXPECT_EQ(0664u, permissions()) << "marked";
     RenameFirstTask("Roof");
     Answer({});
     SaveProjectFile();
     EXPECT_EQ(std::vector<std::string>{}, Shown());
     EXPECT_TRUE(Marked("house.prm")) << "Save keeps the mark";
+    EXPECT_EQ(0664u, permissions()) << "saved";
+    NewProjectFromList();
+    EXPECT_FALSE(Marked("house.prm"));
+    EXPECT_EQ(0664u, permissions()) << "the mark taken out";
+    g_CommandLineFile = Path("house.prm");
+    OpenProjectFile();
+    const std::string opened = ReadBytes(Path("house.prm"));
+    g_ProjectDirty = -1;
+    Answer({});
+    SaveProjectFile();
+    EXPECT_EQ(std::vector<std::string>{}, Shown());
+    EXPECT_TRUE(opened == ReadBytes(Path("house.prm"))) << "open then save wrote other bytes";
+    EXPECT_EQ(0664u, permissions()) << "saved again";
 }
 
 // Exit, New and Open after Yes to the save question: a save that did not happen

@@ -234,6 +234,15 @@ TEST_F(FileSetCommitTest, OpenLeavesTheFilesOfALiveSaveAlone)
         EXPECT_EQ(row.touched ? newList : oldList, ReadBytes(Path("plan.rsc")));
         EXPECT_EQ(!row.touched, std::filesystem::exists(Path(".plan.rsc.tmp")));
         EXPECT_EQ(!row.touched, std::filesystem::exists(Path(".plan.prm.commit")));
+        if (row.touched) {   // the finished save: its pair, saved, opens and saves to the same bytes
+            ASSERT_EQ("", WriteProjectFile(PlanPath()));
+            const std::string saved = ReadBytes(PlanPath()), savedList = ReadBytes(Path("plan.rsc"));
+            EXPECT_TRUE(Holds(PlanPath(), "Bravo") && Holds(Path("plan.rsc"), "Crane"));
+            ASSERT_EQ("", ReadProjectFile(PlanPath(), 0));
+            ASSERT_EQ("", WriteProjectFile(PlanPath()));
+            EXPECT_TRUE(saved == ReadBytes(PlanPath()));
+            EXPECT_TRUE(savedList == ReadBytes(Path("plan.rsc")));
+        }
         std::filesystem::remove(Path(".plan.rsc.tmp"));
         std::filesystem::remove(Path(".plan.prm.commit"));
     }
