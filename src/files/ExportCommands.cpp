@@ -9,7 +9,7 @@
 #include "exchange/CsvExport.h"
 #include "exchange/MpxExport.h"
 #include "exchange/OutlineText.h"
-#include "files/DialogFolders.h"
+#include "app/DialogFolders.h"
 #include "files/FileCommands.h"
 #include "mainwindow/MainControls.h"
 #include "planning/OutlineNumbering.h"

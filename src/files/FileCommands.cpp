@@ -8,7 +8,6 @@
 #include "app/Translation.h"
 #include "app/Values.h"
 #include "files/DefaultProject.h"
-#include "files/DialogFolders.h"
 #include "files/Interlocks.h"
 #include "files/ProjectImport.h"
 #include "files/ProjectOpening.h"
@@ -44,7 +43,6 @@ void ResetFileCommandState()
     g_SaveAsDone = 0;
     g_UntitledProject = 0;
     ResetRecentFiles();
-    ResetDialogFolders();
 }
 
 namespace {

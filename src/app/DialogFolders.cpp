@@ -1,4 +1,4 @@
-#include "files/DialogFolders.h"
+#include "app/DialogFolders.h"
 
 #include "store/Workspace.h"
 
@@ -19,6 +19,8 @@ constexpr DialogFolderRule kRules[] = {
     {FileDialog::MsProjectCsvExport, false},
     {FileDialog::OutlineTextExport, false},
     {FileDialog::MpxExport, false},
+    {FileDialog::PdfPrint, false},
+    {FileDialog::PicturePages, false},
 };
 static_assert(std::size(kRules) == kFileDialogCount);
 

@@ -1,9 +1,9 @@
 // The folder each file dialog starts in, and which dialogs may move the
 // project's folder: only those that choose the project's own file (Open, Save
 // As) make their folder the project's (g_ProjectDir), where Save then writes.
-// Every other dialog (the exports; any dialog that writes another kind of file
-// gets an entry here) keeps a last folder of its own and leaves the project's
-// folder and name alone. Owns g_DialogFolders. Entry points:
+// Every other dialog (the exports, the PDF printer's file, the pages saved as
+// pictures; any dialog that writes another kind of file gets an entry here)
+// keeps a last folder of its own and leaves the project's folder and name alone. Owns g_DialogFolders. Entry points:
 // DialogStartFolder, RememberDialogFolder.
 #pragma once
 
@@ -12,8 +12,16 @@
 
 namespace tw {
 
-enum class FileDialog { ProjectFile, SpreadsheetExport, MsProjectCsvExport, OutlineTextExport, MpxExport };
-inline constexpr size_t kFileDialogCount = 5;
+enum class FileDialog {
+    ProjectFile,
+    SpreadsheetExport,
+    MsProjectCsvExport,
+    OutlineTextExport,
+    MpxExport,
+    PdfPrint,
+    PicturePages,
+};
+inline constexpr size_t kFileDialogCount = 7;
 
 // The last folder chosen in each dialog that keeps its own ("" until one is).
 extern std::array<std::string, kFileDialogCount> g_DialogFolders;
