@@ -50,6 +50,7 @@
 #include "reports/Preview.h"
 #include "reports/PrintDialog.h"
 #include "reports/ReportChannel.h"
+#include "reports/WorkOutlineLayout.h"
 #include "schedule/LinkManager.h"
 #include "schedule/LinkRepair.h"
 #include "schedule/ResourceLevelling.h"
@@ -373,6 +374,7 @@ void InitializeGlobals()
     ResetTaskEntryState();
     ResetReportChannel();
     ResetPageWriters();
+    ResetWorkOutlineLayout();
     ResetPageTiles();
     ResetPreviewState();
     ResetPrintDialogState();
