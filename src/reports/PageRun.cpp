@@ -1,5 +1,6 @@
 // One page run: the pages of a view on the printer, in BMP files or in the
 // preview's folder, with everything the run changes put back at its end.
+#include "app/DialogFolders.h"
 #include "app/FileNames.h"
 #include "app/ProgramFolder.h"
 #include "app/Translation.h"
@@ -176,8 +177,8 @@ bool PageRun::BeginPrinterDocument()
 // name back at its end, so the next run asks again.
 bool PageRun::ChoosePdfFile()
 {
-    std::string start = g_LastPdfFolder.empty() ? g_ProjectDir : g_LastPdfFolder;
-    std::string path = CurrentServices().SaveFileDialog("Print", "PDF Files (.pdf)|*.PDF", start, g_ProjectName + ".pdf");
+    std::string path = CurrentServices().SaveFileDialog("Print", "PDF Files (.pdf)|*.PDF",
+                                                        DialogStartFolder(FileDialog::PdfPrint), g_ProjectName + ".pdf");
     if (path.empty()) {
         Stop(PageRunEnd::Cancelled);
         return false;
@@ -187,15 +188,15 @@ bool PageRun::ChoosePdfFile()
         FailWith("The document cannot be printed to " + path + ".\r\n" + spec.Status);
         return false;
     }
-    g_LastPdfFolder = spec.Folder;
+    RememberDialogFolder(FileDialog::PdfPrint, spec.Folder);
     CurrentPrinter().SetOutputFile(path);
     return true;
 }
 
 bool PageRun::ChoosePageFile()
 {
-    std::string start = g_LastPictureFolder.empty() ? g_ProjectDir : g_LastPictureFolder;
-    std::string path = CurrentServices().SaveFileDialog("Save Pages", "Graphic Files (.bmp)|*.BMP", start,
+    std::string path = CurrentServices().SaveFileDialog("Save Pages", "Graphic Files (.bmp)|*.BMP",
+                                                        DialogStartFolder(FileDialog::PicturePages),
                                                         g_ProjectName + ".bmp");
     if (path.empty()) {
         Stop(PageRunEnd::Cancelled);
@@ -209,7 +210,7 @@ bool PageRun::ChoosePageFile()
     folder_ = spec.Folder;
     name_ = spec.Name;
     extension_ = spec.Extension;
-    g_LastPictureFolder = folder_;
+    RememberDialogFolder(FileDialog::PicturePages, folder_);
     return true;
 }
 
