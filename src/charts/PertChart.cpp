@@ -4,6 +4,7 @@
 #include "app/Values.h"
 #include "charts/LinkRouting.h"
 #include "charts/PertTaskBox.h"
+#include "mainwindow/HintBar.h"
 #include "mainwindow/MainControls.h"
 #include "planning/OutlineNumbering.h"
 #include "planning/PlanningLayout.h"
@@ -146,6 +147,21 @@ void DrawPertRowTitle(Surface& surface, int16_t col, int16_t row, const std::str
 void DrawPertRowTitle(int16_t col, int16_t row, const std::string& text)
 {
     DrawPertRowTitle(PertChartSurface(), col, row, text);
+}
+
+std::string UndrawnLinksHint()
+{
+    if (g_UndrawnLinkCount <= 0) return "";
+    const std::string count = Trim(StrInt(g_UndrawnLinkCount));
+    return (g_UndrawnLinkCount == 1 ? "1 link is not drawn: a predecessor must stand left of its task."
+                                    : count + " links are not drawn: a predecessor must stand left of its task.") +
+           std::string(" Automatic Reposition of Tasks (Options > Overall) places linked tasks apart.");
+}
+
+void ShowUndrawnLinksHint()
+{
+    const std::string hint = UndrawnLinksHint();
+    if (!hint.empty()) ShowHintBar(hint, "");
 }
 
 void ResetPertChartState()

@@ -95,7 +95,7 @@ void ShowContent(void (*show)())
     show();
 }
 
-void ShowCostPanelTab(int tab) { OpenCostPanel(tab); }
+void ShowCostPanelTab(int tab) { OpenCostPanelOnGridTask(tab); }
 
 void TimelineViewButton()
 {
