@@ -153,9 +153,8 @@ std::string UndrawnLinksHint()
 {
     if (g_UndrawnLinkCount <= 0) return "";
     const std::string count = Trim(StrInt(g_UndrawnLinkCount));
-    return (g_UndrawnLinkCount == 1 ? "1 link is not drawn: a predecessor must stand left of its task."
-                                    : count + " links are not drawn: a predecessor must stand left of its task.") +
-           std::string(" Automatic Reposition of Tasks (Options > Overall) places linked tasks apart.");
+    return (g_UndrawnLinkCount == 1 ? std::string("1 link is not drawn") : count + " links are not drawn") +
+           ": a predecessor must stand left of its task. Automatic Reposition places them so.";
 }
 
 void ShowUndrawnLinksHint()

@@ -253,10 +253,13 @@ void FollowCostCell(int tab)
         PlaceEditor(text.visible ? text : choice, tab);
         return;
     }
+    // The commit opens the editor again over its cell, which would scroll back to it.
+    const int scrolledTo = Grid(tab).grid.topRow;
     CommitOpenCostCell();
     ClearCostEditors();
     g_CostEditorOpenedWith.clear();
     g_CostGridLastRow = 0;
+    Grid(tab).grid.topRow = scrolledTo;
 }
 
 // A right click on a row offers to delete its entry; a left click on the

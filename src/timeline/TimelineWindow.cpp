@@ -321,7 +321,7 @@ double EarliestTimelineTaskStart()
 void UnhookTimelineEditBox() {}
 void OpenCostPanelOnGridTask(int tab)
 {
-    if (Form(kTimelineForm).visible && g_Timeline2GridUpdating == 0) ShowTimelineTaskInfo();
+    if (Form(kTimelineForm).visible && g_Timeline2GridUpdating == 0) SelectHighlightedTimelineTask();
     OpenCostPanel(tab);
 }
 

@@ -216,8 +216,8 @@ TEST_F(ChartCanvasInputTest, DragShowsLineLabelAndHint)
 // many there are whenever the chart shows or changes, and over empty cells.
 TEST_F(ChartCanvasInputTest, HintBarCountsTheLinksNotDrawn)
 {
-    const char* const oneLink = "1 link is not drawn: a predecessor must stand left of its task. "
-                                "Automatic Reposition of Tasks (Options > Overall) places linked tasks apart.";
+    const char* const oneLink =
+        "1 link is not drawn: a predecessor must stand left of its task. Automatic Reposition places them so.";
     Drag(kLeftButton, 0, 0, 0, 1);   // A onto C, below it
     ASSERT_TRUE(HasPredecessor(TaskNamed("C"), TaskNamed("A")));
     EXPECT_EQ(oneLink, Main("StatusBar1").caption);
@@ -228,8 +228,7 @@ TEST_F(ChartCanvasInputTest, HintBarCountsTheLinksNotDrawn)
 
     Drag(kLeftButton, 2, 2, 0, 0);   // D onto A, two columns to its left: not drawn either
     EnterPertView();
-    EXPECT_EQ("2 links are not drawn: a predecessor must stand left of its task. "
-              "Automatic Reposition of Tasks (Options > Overall) places linked tasks apart.",
+    EXPECT_EQ("2 links are not drawn: a predecessor must stand left of its task. Automatic Reposition places them so.",
               Main("StatusBar1").caption);
 }
 

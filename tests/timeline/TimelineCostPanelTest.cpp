@@ -209,6 +209,7 @@ TEST_F(TimelineCostPanelTest, TheEditorFollowsItsCellOrCloses)
     Fire(kCostGrids[kAvailableResourcesTab], EventKind::Scroll);
     EXPECT_FALSE(Editor(kCostTextEditor).visible);
     EXPECT_FALSE(Editor(kCostChoiceEditor).visible);
+    EXPECT_EQ(10, grid.grid.topRow) << "the grid stays where it was scrolled";
     ASSERT_EQ(3, g_ResourceCount);
     EXPECT_EQ("Crane", EntryKey(g_Resources[1].Name));
 

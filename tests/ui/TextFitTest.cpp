@@ -4,6 +4,7 @@
 // taller. A new window class joins by a row in kWindows.
 #include "app/forms/F_Welcome.h"
 #include "calendar/forms/F_Calendar.h"
+#include "costs/forms/F_IOBOX1.h"
 #include "files/SubprojectExport.h"
 #include "files/forms/F_Export.h"
 #include "files/forms/F_Name1.h"
@@ -55,7 +56,7 @@ const WindowCase kWindows[] = {
     Case<F_Recover>("F_Recover"), Case<F_Tutorial>("F_Tutorial"), Case<F_Welcome>("F_Welcome"),
     Case<F_Calendar>("F_Calendar"),   Case<F_LinkManager>("F_LinkManager"), Case<F_PREDS>("F_PREDS"),
     Case<F_Repair>("F_Repair"),   Case<F_Name1>("F_Name1"),   Case<F_WinName1>("F_WinName1"),
-    Case<F_Export>("F_Export"),
+    Case<F_Export>("F_Export"),   Case<F_IOBOX1>("F_IOBOX1"),
 };
 
 // The text as shown: a button's single "&" marks its access key and takes no room.
