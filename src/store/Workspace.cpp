@@ -2,6 +2,7 @@
 
 #include "app/BusyGuard.h"
 #include "app/FileNames.h"
+#include "app/Options.h"
 #include "app/ProgramFolder.h"
 #include "app/Translation.h"
 #include "app/Values.h"
@@ -174,6 +175,20 @@ void ResetProjectOrder()
         g_ListPosition[i] = static_cast<int16_t>(i);
         g_ListOrder[i] = static_cast<int16_t>(i);
     }
+}
+
+ProjectSummaryRecord DefaultProjectSummary()
+{
+    ProjectSummaryRecord summary;
+    summary.Title = FixedText("Project 1", kSummaryTitleWidth);
+    summary.Comments = FixedText(TranslateText("Enter a description of the project here."), kSummaryCommentsWidth);
+    summary.FieldLabel1 = FixedText(g_UserFieldLabel1, kSummaryFieldWidth);
+    summary.FieldLabel2 = FixedText(g_UserFieldLabel2, kSummaryFieldWidth);
+    summary.FieldLabel3 = FixedText(g_UserFieldLabel3, kSummaryFieldWidth);
+    summary.FieldLabel4 = FixedText(g_UserFieldLabel4, kSummaryFieldWidth);
+    summary.FieldValue1 = summary.FieldValue2 = summary.FieldValue3 = summary.FieldValue4 =
+        FixedText("", kSummaryFieldWidth);
+    return summary;
 }
 
 void RebuildProjectOrderIndex()

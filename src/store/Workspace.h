@@ -110,6 +110,9 @@ extern std::vector<std::array<int16_t, 26>> g_PrintPageGrid;      // 0..25 by 0.
 
 // g_ListPosition(i) = g_ListOrder(i) = i for every project slot.
 void ResetProjectOrder();
+// The description a new project starts with: the title "Project 1", the user's
+// four field labels with empty values, and the comments' prompt.
+ProjectSummaryRecord DefaultProjectSummary();
 // g_ListOrder made the inverse of g_ListPosition again.
 void RebuildProjectOrderIndex();
 
