@@ -1,5 +1,6 @@
 #include "exchange/ImportStaging.h"
 
+#include "app/Options.h"
 #include "app/Translation.h"
 #include "app/Values.h"
 #include "calendar/CalendarFile.h"
@@ -8,11 +9,10 @@
 #include "costs/Costs.h"
 #include "costs/ResourceList.h"
 #include "platform/Services.h"
-#include "schedule/AutoReposition.h"
 #include "schedule/LevelledStarts.h"
 #include "schedule/Schedule.h"
+#include "schedule/TaskColumns.h"
 #include "store/Paging.h"
-#include "store/PendingNotes.h"
 #include "store/TaskOperations.h"
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"
@@ -265,11 +265,11 @@ void WriteWorkSet(const StagedSubproject& staged, const std::vector<int16_t>& re
     g_RowsInUse = static_cast<int16_t>(std::max<size_t>(staged.rows.size(), 1));
 }
 
-// Nothing of the project that was open stays with the one opened: its notes
-// window task, its levelling starts, its name and description, its list order.
+// Nothing of the project that was open stays with the one opened: its levelling
+// starts, its name and description, its list order (the open command lets the
+// notes window forget its task).
 void StartCleanProject()
 {
-    ForgetNotesTask();
     ForgetStartsBeforeLevelling();
     g_Subprojects[1] = SubprojectRecord{};
     g_Subprojects[1].Name = FixedText("Project 1", kSubprojectNameWidth);
@@ -341,10 +341,7 @@ std::string ApplyStagedSubproject(StagedSubproject& staged, int16_t mode)
     if (useCalendar) ApplyCalendar(*staged.calendar);
     WriteWorkSet(staged, resourceAt, expenditureAt);
     g_ProjectDirty = -1;
-    if (staged.autoReposition) {
-        int16_t placeByLinks = 1;
-        AutoRepositionTasks(placeByLinks);
-    }
+    if (staged.autoReposition && g_AutoRepositionTasks == -1) PlaceTasksAfterPredecessors();
     if (mode == 0) {
         PlaceAsOnlySubproject(staged);
     } else {

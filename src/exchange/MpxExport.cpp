@@ -1,5 +1,6 @@
 #include "exchange/MpxExport.h"
 
+#include "app/Options.h"
 #include "app/Values.h"
 #include "calendar/Calendar.h"
 #include "calendar/TimeTexts.h"

@@ -14,6 +14,7 @@
 #include "files/RecentFiles.h"
 #include "files/WindowHandOver.h"
 #include "mainwindow/TaskDetails.h"
+#include "planning/PendingNotes.h"
 #include "planning/PlanningGridState.h"
 #include "platform/Forms.h"
 #include "platform/Services.h"
@@ -171,10 +172,13 @@ bool ReadChosenFile(const std::string& chosen)
     if (ProjectImporter import = ImporterFor(kind)) {
         error = import(g_ProjectDir + g_FileName + "." + kind);
         g_FileOpenFailed = error.empty() ? 0 : -1;
-        if (error.empty()) g_OpenFileStamp = FileStampOf(OpenFilePath());
+        if (error.empty()) {
+            ForgetNotesTask();   // the notes window's task belonged to the project replaced
+            g_OpenFileStamp = FileStampOf(OpenFilePath());
+        }
     } else {
         // The extension typed plays no part: plan.txt opens plan.prm.
-        error = ReadProjectFile(OpenFilePath(), 0);
+        error = ReadProjectFileForWindows(OpenFilePath(), 0);
         if (g_FileOpenFailed == 0) {
             g_ProjectDirty = 0;
             g_OpenFileStamp = FileStampOf(OpenFilePath());

@@ -23,6 +23,9 @@ void RegisterInfoWindowDesigns();
 
 // F_Announce's Cancel: asks the levelling pass to stop at its next step.
 void AnnounceCancelClick();
+// F_Announce while the levelling pass runs (schedule/ResourceLevelling.h's hooks).
+void ShowLevellingProgress();
+void HideLevellingProgress();
 
 // Shows the About box and disables the window named by g_CallerForm.
 void ShowAbout();

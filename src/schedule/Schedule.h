@@ -23,8 +23,8 @@ bool RecalculateSchedule(int16_t& currentTask);
 // opens the message (what the loop has kept from being done).
 bool ReportLinkLoop(const std::string& firstLine = "");
 
-// Forgets the learned visit order, the kept percents complete and the project
-// finish, and resets the link editors' state (with InitializeGlobals).
+// Forgets the learned visit order, the kept percents complete, the project
+// finish and the starts kept before levelling (with InitializeGlobals).
 void ResetScheduleState();
 
 }  // namespace tw

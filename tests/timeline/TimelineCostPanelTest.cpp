@@ -3,8 +3,8 @@
 #include "TimelineEditingTestSupport.h"
 
 #include "costs/AssignmentFields.h"
-#include "costs/CostControls.h"
-#include "costs/EstimatePanel.h"
+#include "costwindows/CostControls.h"
+#include "costwindows/EstimatePanel.h"
 #include "costs/ResourcePropagation.h"
 #include "files/FileCommands.h"
 #include "projectlist/ProjectListCommands.h"
