@@ -461,9 +461,11 @@ void RegisterEstimatePanel()
     SetEventHandler(window, kImportListButton, EventKind::Click, [](ControlEvent&) { ImportResourceList(); });
     SetEventHandler(window, kCostChoiceEditor, EventKind::Click, [](ControlEvent&) { AddChosenEntryToTask(CurrentCostTab()); });
     for (const char* editor : {kCostChoiceEditor, kCostTextEditor}) {
-        SetEventHandler(window, editor, EventKind::KeyDown, [editor](ControlEvent& e) { EstimateComboKeyDown(e, editor); });
-        SetEventHandler(window, editor, EventKind::KeyUp, [editor](ControlEvent& e) {
-            if (e.keyCode == 'S' && e.shift == kCtrlMask) SaveFromCostEditor(editor);
+        // Ctrl+S acts as it goes down: at its release the Ctrl key may already
+        // be up, which a quick chord does often.
+        SetEventHandler(window, editor, EventKind::KeyDown, [editor](ControlEvent& e) {
+            if (e.keyCode == 'S' && e.shift == kCtrlMask) return SaveFromCostEditor(editor);
+            EstimateComboKeyDown(e, editor);
         });
     }
 }

@@ -146,6 +146,24 @@ TEST_F(TimelineCostPanelTest, CtrlSStoresTheOpenCellThenSaves)
     EXPECT_EQ(5.0f, AssignmentFields(g_StoreFiles.resources, StoreRecord(1, 3)).Quantity(1));
 }
 
+// A quick chord lets Ctrl go before the S: the S comes up alone, and the
+// save still happens, once.
+TEST_F(TimelineCostPanelTest, CtrlSSavesWhenCtrlIsLetGoFirst)
+{
+    g_ProjectDir = Path("");
+    g_FileName = g_ProjectName = "plant";
+    OpenOnBrickwork();
+    Editor(kCostTextEditor).text = "6";
+    EditorKey(kCostTextEditor, EventKind::KeyDown, kKeyControl, kCtrlMask);
+    EditorKey(kCostTextEditor, EventKind::KeyDown, 'S', kCtrlMask);
+    EditorKey(kCostTextEditor, EventKind::KeyUp, kKeyControl, 0);
+    EditorKey(kCostTextEditor, EventKind::KeyUp, 'S', 0);
+    EXPECT_TRUE(services->messages.empty()) << services->messages[0].prompt;
+    EXPECT_EQ(0, g_ProjectDirty);
+    ASSERT_EQ("", ReadProjectFile(Path("plant.prm"), 0));
+    EXPECT_EQ(6.0f, AssignmentFields(g_StoreFiles.resources, StoreRecord(1, 3)).Quantity(1));
+}
+
 // The list's cost and resource buttons open the panel on the task the grid
 // highlights, and what the user then types goes into the panel's editor.
 TEST_F(TimelineCostPanelTest, ListButtonsShowTheHighlightedTask)
