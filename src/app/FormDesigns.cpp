@@ -20,6 +20,7 @@
 #include "reports/ChartPrintDialog.h"
 #include "reports/Preview.h"
 #include "reports/PrintDialog.h"
+#include "reports/WorkOutline.h"
 #include "schedule/LinkManager.h"
 #include "schedule/LinkRepair.h"
 #include "schedule/PredecessorEditor.h"
@@ -52,6 +53,7 @@ void RegisterAllFormDesigns()
     RegisterPrintDialog();
     RegisterChartPrintDialog();
     RegisterPreviewWindow();
+    RegisterWorkOutlineWriters();
 }
 
 }  // namespace tw

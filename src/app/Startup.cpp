@@ -49,6 +49,7 @@
 #include "reports/Preview.h"
 #include "reports/PrintDialog.h"
 #include "reports/ReportChannel.h"
+#include "reports/WorkOutlineLayout.h"
 #include "schedule/LinkManager.h"
 #include "schedule/LinkRepair.h"
 #include "schedule/ResourceLevelling.h"
@@ -372,6 +373,7 @@ void InitializeGlobals()
     ResetTaskEntryState();
     ResetReportChannel();
     ResetPageWriters();
+    ResetWorkOutlineLayout();
     ResetPageTiles();
     ResetPreviewState();
     ResetPrintDialogState();
