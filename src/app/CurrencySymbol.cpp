@@ -35,12 +35,10 @@ void OpenCurrencyCharacterBox(const std::string& callerKey, const std::vector<st
     g_InputBoxCaller = callerKey;
     FormState& box = Form(kCurrencyBoxForm);
     box[kCurrencyCharacterBox].text.clear();
-    // A chosen character in use is offered again, with its place.
-    if (Form(kMainForm)["m1_CurrencySymbolCharacter"].checked) {
-        box[kCurrencyCharacterBox].text = g_CurrencySymbol;
-        box[kCurrencyBeforeCheck].checked = g_CurrencyBefore == -1;
-        box[kCurrencyAfterCheck].checked = g_CurrencyBefore != -1;
-    }
+    // A chosen character in use is offered again; the place shown is always the one in use.
+    if (Form(kMainForm)["m1_CurrencySymbolCharacter"].checked) box[kCurrencyCharacterBox].text = g_CurrencySymbol;
+    box[kCurrencyBeforeCheck].checked = g_CurrencyBefore == -1;
+    box[kCurrencyAfterCheck].checked = g_CurrencyBefore != -1;
     ShowChildWindow(kCurrencyBoxForm, callers);
 }
 

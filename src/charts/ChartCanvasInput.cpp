@@ -240,6 +240,7 @@ int16_t MoveTask(int16_t source)
 void FinishRelease()
 {
     RedrawPertChart(0);
+    ShowUndrawnLinksHint();
     UpdateTaskExpandButton();
     SetPertScrollRanges();
 }
@@ -428,7 +429,8 @@ std::string PertPointerHint(int button, int dragSource, int taskUnderPointer)
 {
     bool drag = dragSource > 0;
     if (taskUnderPointer > 0) return drag ? kHintLinkOnRelease : kHintTaskNoDrag;
-    if (!drag) return kHintEmptyNoDrag;
+    // Links left out of the chart are told over empty cells, where no gesture is under way.
+    if (!drag) return g_UndrawnLinkCount > 0 ? UndrawnLinksHint() : kHintEmptyNoDrag;
     if (button == kLeftButton) return kHintCreateOnRelease;
     if (button == kRightButton) return kHintRelocateOnRelease;
     return "";

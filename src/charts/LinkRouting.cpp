@@ -14,6 +14,7 @@ std::vector<std::vector<LinkRouteCellRecord>> g_LinkRouteGrid;
 int16_t g_LinkRouteLastCol = -1;
 int16_t g_LinkRouteLastRow = -1;
 std::vector<std::array<int16_t, 7>> g_TaskLinkSlots;
+int16_t g_UndrawnLinkCount = 0;
 
 namespace {
 
@@ -526,6 +527,19 @@ void LayRemainingLinks(Router& router)
     }
 }
 
+// Links whose predecessor stands in the successor's column or right of it: no
+// pass lays them, by the routing rule.
+int16_t CountUndrawnLinks(const Router& router)
+{
+    int16_t count = 0;
+    for (int16_t i = 1; i <= g_TaskCount && i <= kLastLocalTask; ++i)
+        for (int k = 1; k <= kPredecessorSlots; ++k) {
+            int16_t p = router.Task(i).slots[k];
+            if (p >= 1 && p <= g_TaskCount && router.Task(p).col >= router.Task(i).col) ++count;
+        }
+    return count;
+}
+
 void PrepareRouting(Router& router)
 {
     g_TaskLinkSlots.assign(static_cast<size_t>(std::max<int16_t>(g_TaskCount, 0)) + 1, std::array<int16_t, 7>{});
@@ -572,6 +586,7 @@ void RouteTaskLinks()
     CurrentServices().Yield();
     LayLinksThroughChannels(router);
     LayRemainingLinks(router);
+    g_UndrawnLinkCount = CountUndrawnLinks(router);
     g_CurrentTask = current;
 }
 
@@ -588,6 +603,7 @@ void ResetLinkRoutingState()
     g_LinkRouteGrid.clear();
     g_LinkRouteLastCol = g_LinkRouteLastRow = -1;
     g_TaskLinkSlots.clear();
+    g_UndrawnLinkCount = 0;
 }
 
 }  // namespace tw

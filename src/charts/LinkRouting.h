@@ -2,7 +2,7 @@
 // outline cells each finish-to-start link occupies, so that the PERT chart, the
 // Planning View grid and the printed outline only draw what is laid here.
 // Owns g_LinkRouteGrid, g_LinkRouteLastCol, g_LinkRouteLastRow and
-// g_TaskLinkSlots. Entry point: RouteTaskLinks.
+// g_TaskLinkSlots, g_UndrawnLinkCount. Entry point: RouteTaskLinks.
 //
 // A cell has a task box on its left, a vertical channel at its right and one
 // horizontal link level; the channel meets the level at the junction:
@@ -46,6 +46,9 @@ extern int16_t g_LinkRouteLastRow;   // highest row index
 // [task][slot]: slots 1..5 -1 once that predecessor link is laid; slot 6 the
 // task's display number when its cell lies in the routed span.
 extern std::vector<std::array<int16_t, 7>> g_TaskLinkSlots;
+// Local links of the last routing that are never drawn: the predecessor stands
+// in the successor's column or right of it.
+extern int16_t g_UndrawnLinkCount;
 
 // Routes every local link of the edited subproject over the columns and rows in
 // use plus the window about to be drawn (g_PertExtraCols by g_PertExtraRows),

@@ -4,6 +4,7 @@
 #include "app/Values.h"
 #include "charts/LinkRouting.h"
 #include "charts/PertTaskBox.h"
+#include "mainwindow/HintBar.h"
 #include "mainwindow/MainControls.h"
 #include "planning/OutlineNumbering.h"
 #include "planning/PlanningLayout.h"
@@ -153,6 +154,20 @@ void DrawPertRowTitle(Surface& surface, int16_t col, int16_t row, const std::str
 void DrawPertRowTitle(int16_t col, int16_t row, const std::string& text)
 {
     DrawPertRowTitle(PertChartSurface(), col, row, text);
+}
+
+std::string UndrawnLinksHint()
+{
+    if (g_UndrawnLinkCount <= 0) return "";
+    const std::string count = Trim(StrInt(g_UndrawnLinkCount));
+    return (g_UndrawnLinkCount == 1 ? std::string("1 link is not drawn") : count + " links are not drawn") +
+           ": a predecessor must stand left of its task. Automatic Reposition places them so.";
+}
+
+void ShowUndrawnLinksHint()
+{
+    const std::string hint = UndrawnLinksHint();
+    if (!hint.empty()) ShowHintBar(hint, "");
 }
 
 void ResetPertChartState()

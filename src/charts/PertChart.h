@@ -2,7 +2,8 @@
 // box at its outline cell on F_MAIN1's canvas Picture1, joined by the link lines
 // that RouteTaskLinks laid, with the outline row titles in the first grid column.
 // Only a window of cells shows at a time. Owns the window state below.
-// Entry points: RedrawPertChart, DrawPertRowTitle, ClampPertWindow.
+// Entry points: RedrawPertChart, DrawPertRowTitle, ClampPertWindow,
+// ShowUndrawnLinksHint.
 //
 // The canvas scale runs from (-10, -10) to (cols * 100 + 10, rows * 100 + 10):
 // window cell (j, i), both from 1, covers x (j-1)*100..j*100 and y
@@ -48,5 +49,10 @@ void ClampPertWindow();
 int16_t PertLastColumn();
 int16_t PertLastRow();
 void ResetPertChartState();
+// The hint that tells how many links of the last routing are not drawn, and how
+// the tasks are placed so that they are; "" when every link is drawn.
+std::string UndrawnLinksHint();
+// Shows that hint in the hint bar, when there is one.
+void ShowUndrawnLinksHint();
 
 }  // namespace tw

@@ -156,6 +156,7 @@ void DeleteTaskRowAndRefill(int tab, int row)
 {
     AssignmentFields record = Assignments(g_CurrentTask);
     record.RemoveEntry(KindOfTab(tab), row);
+    g_ProjectDirty = -1;
     if (tab == kTaskResourcesTab) FillTaskResourceGrid(g_CurrentTask);
     else FillTaskExpenditureGrid(g_CurrentTask);
 }
@@ -223,6 +224,7 @@ void CommitTaskCell(int tab, int lastRow, int lastCol, int row)
     g_SuppressCostGridEvents = -1;
     if (tab == kTaskResourcesTab) StoreTaskResourceCell(record, lastRow, lastCol, editor);
     else StoreTaskExpenditureCell(record, lastRow, lastCol, editor);
+    g_ProjectDirty = -1;
     g_SuppressCostGridEvents = suppress;
 }
 
@@ -386,6 +388,12 @@ void RefuseTyping(int tab, const std::string& editor)
 
 bool IsModifierAlone(int key) { return key == kKeyShift || key == kKeyControl || key == kKeyMenu; }
 
+// A key held with Ctrl or Alt types nothing (Ctrl+S saves, Alt opens a menu).
+bool TypesNothing(const ControlEvent& e)
+{
+    return IsModifierAlone(e.keyCode) || (e.shift & (kCtrlMask | kAltMask)) != 0;
+}
+
 }  // namespace
 
 std::string UsageText(int32_t mode) { return mode >= 1 && mode <= 7 ? kUsageTexts[mode - 1] : ""; }
@@ -431,6 +439,7 @@ void CommitCostCell(int tab, int lastRow, int lastCol, int row, int col)
     }
     std::string added;
     if (!CommitListCell(tab, lastRow, lastCol, row, added)) return;
+    g_ProjectDirty = -1;   // the lists are saved with the project
     MoveCostCellQuietly(tab, row, col);
     SettleList(tab, added, col);
 }
@@ -452,6 +461,7 @@ void OfferToDeleteCostRow(int tab, int row)
         return;
     }
     DeleteListRow(tab, row);
+    g_ProjectDirty = -1;
     FillListGrid(tab);
 }
 
@@ -489,6 +499,7 @@ void AddChosenEntryToTask(int tab)
             WriteTaskExpenditureRow(grid, record, n);
         }
         record.SetCount(kind, n);
+        g_ProjectDirty = -1;
         ShowTaskCostTotals();
     }
     g_SuppressCostGridEvents = suppress;
@@ -497,7 +508,7 @@ void AddChosenEntryToTask(int tab)
 void EstimateComboKeyDown(ControlEvent& e, const std::string& editor)
 {
     const int tab = CurrentCostTab();
-    if (tab < 0 || tab > 3 || IsModifierAlone(e.keyCode)) return;
+    if (tab < 0 || tab > 3 || TypesNothing(e)) return;
     const std::string grid = kCostGrids[tab];
     GridState& state = GridOf(tab);
     switch (e.keyCode) {

@@ -1,5 +1,6 @@
 #include "costwindows/EstimatePanel.h"
 
+#include "app/BusyGuard.h"
 #include "app/Values.h"
 #include "costs/Costs.h"
 #include "costs/Money.h"
@@ -7,6 +8,7 @@
 #include "costwindows/EstimateGridHelp.h"
 #include "costwindows/EstimateGrids.h"
 #include "costwindows/ResourceListCommands.h"
+#include "files/FileCommands.h"
 #include "platform/Events.h"
 #include "platform/FormDesign.h"
 #include "platform/Forms.h"
@@ -177,7 +179,9 @@ void PlaceEditor(ControlState& editor, int tab)
 {
     FormState& window = Window();
     const ControlState& tabs = window[kCostTabs];
-    const ControlState& grid = window[kCostGrids[tab]];
+    ControlState& grid = window[kCostGrids[tab]];
+    // An editor is never left over a row the grid does not show.
+    grid.grid.ScrollRowIntoView(grid.grid.row, GridClient(grid).height);
     editor.left = tabs.left + grid.left + grid.grid.CellLeft();
     editor.top = tabs.top + grid.top + grid.grid.CellTop();
     editor.width = std::max(0, grid.grid.CellWidth());
@@ -201,11 +205,75 @@ void ShowHelpWindow()
     EstimateGridHelp();
 }
 
-// A right click on a row offers to delete its entry.
+// Commits the editor into the cell it was opened on, then opens the editor of
+// the current cell, which shows the value as stored.
+void CommitAndEditCostCell(int tab)
+{
+    const GridState& grid = Grid(tab).grid;
+    CommitCostCell(tab, g_CostGridLastRow, g_CostGridLastCol, grid.row, grid.col);
+    if (tab == kTaskResourcesTab) ComputeResourceLoad(g_CurrentTask);
+    if (tab == kTaskResourcesTab || tab == kTaskExpendituresTab) ShowTaskCostTotals();
+    const GridState& now = Grid(tab).grid;
+    if (now.row > 0) EditCostCell(tab);
+    g_CostGridLastCol = now.col;
+    g_CostGridLastRow = now.row;
+}
+
+// Ctrl+S in an editor: what it holds is stored first, then the project saved,
+// whether or not a command holds the busy guard, which is given back as it was.
+void SaveFromCostEditor(const char* editor)
+{
+    const bool held = IsBusy();
+    EndBusy();
+    CommitOpenCostCell();
+    g_CallerForm = "F_Main1";
+    SaveProjectFile();
+    SetFocusTo(kCostWindow, editor);
+    if (held) BeginBusy();
+}
+
+bool IsCurrentCellShown(const ControlState& control)
+{
+    const GridState& grid = control.grid;
+    const GridClientArea client = GridClient(control);
+    return grid.row >= grid.topRow && grid.CellTop() + grid.CellHeight() <= client.height &&
+           grid.ColIsVisible(grid.col, client.width);
+}
+
+// The grid scrolled: the open editor moves with its cell; once the cell has
+// left the grid's view, what was typed is stored and the editor closes, and a
+// click on the cell opens it again.
+void FollowCostCell(int tab)
+{
+    FormState& window = Window();
+    ControlState& text = window[kCostTextEditor];
+    ControlState& choice = window[kCostChoiceEditor];
+    if (CurrentCostTab() != tab || !(text.visible || choice.visible)) return;
+    if (IsCurrentCellShown(Grid(tab))) {
+        PlaceEditor(text.visible ? text : choice, tab);
+        return;
+    }
+    // The commit opens the editor again over its cell, which would scroll back to it.
+    const int scrolledTo = Grid(tab).grid.topRow;
+    CommitOpenCostCell();
+    ClearCostEditors();
+    g_CostEditorOpenedWith.clear();
+    g_CostGridLastRow = 0;
+    Grid(tab).grid.topRow = scrolledTo;
+}
+
+// A right click on a row offers to delete its entry; a left click on the
+// current cell, whose editor was closed, opens it again (the grid raises no
+// cell entry for a cell that is already current).
 void GridMouseDown(int tab, ControlEvent& e)
 {
+    const GridState& grid = Grid(tab).grid;
+    if (e.button == kLeftButton) {
+        if (grid.mouseRow == grid.row && grid.mouseCol == grid.col && g_CostGridLastRow == 0) EnterCostCell(tab);
+        return;
+    }
     if (e.button != kRightButton) return;
-    OfferToDeleteCostRow(tab, Grid(tab).grid.mouseRow);
+    OfferToDeleteCostRow(tab, grid.mouseRow);
 }
 
 }  // namespace
@@ -298,13 +366,16 @@ void EnterCostCell(int tab)
     if (g_SuppressCostGridEvents == -1) return;
     const GridState& grid = Grid(tab).grid;
     if (grid.row == g_CostGridLastRow && grid.col == g_CostGridLastCol) return;
-    CommitCostCell(tab, g_CostGridLastRow, g_CostGridLastCol, grid.row, grid.col);
-    if (tab == kTaskResourcesTab) ComputeResourceLoad(g_CurrentTask);
-    if (tab == kTaskResourcesTab || tab == kTaskExpendituresTab) ShowTaskCostTotals();
-    const GridState& now = Grid(tab).grid;
-    if (now.row > 0) EditCostCell(tab);
-    g_CostGridLastCol = now.col;
-    g_CostGridLastRow = now.row;
+    CommitAndEditCostCell(tab);
+}
+
+void CommitOpenCostCell()
+{
+    const int tab = CurrentCostTab();
+    if (tab < 0 || tab > 3 || !IsPanelShown()) return;
+    const GridState& grid = Grid(tab).grid;
+    if (grid.row != g_CostGridLastRow || grid.col != g_CostGridLastCol) return;
+    CommitAndEditCostCell(tab);
 }
 
 void OpenCostTextEditor(int tab, const std::string& text, bool editable, int alignment)
@@ -381,6 +452,7 @@ void RegisterEstimatePanel()
     for (int tab = 0; tab < 4; ++tab) {
         SetEventHandler(window, kCostGrids[tab], EventKind::EnterCell, [tab](ControlEvent&) { EnterCostCell(tab); });
         SetEventHandler(window, kCostGrids[tab], EventKind::MouseDown, [tab](ControlEvent& e) { GridMouseDown(tab, e); });
+        SetEventHandler(window, kCostGrids[tab], EventKind::Scroll, [tab](ControlEvent&) { FollowCostCell(tab); });
     }
     SetEventHandler(window, kCostTabs, EventKind::Click, [](ControlEvent&) { ShowCostTab(CurrentCostTab()); });
     SetEventHandler(window, kCloseCostPanelButton, EventKind::Click, [](ControlEvent&) { HideEstimatePanel(); });
@@ -388,8 +460,14 @@ void RegisterEstimatePanel()
     SetEventHandler(window, kExportListsButton, EventKind::Click, [](ControlEvent&) { ExportResourceList(); });
     SetEventHandler(window, kImportListButton, EventKind::Click, [](ControlEvent&) { ImportResourceList(); });
     SetEventHandler(window, kCostChoiceEditor, EventKind::Click, [](ControlEvent&) { AddChosenEntryToTask(CurrentCostTab()); });
-    for (const char* editor : {kCostChoiceEditor, kCostTextEditor})
-        SetEventHandler(window, editor, EventKind::KeyDown, [editor](ControlEvent& e) { EstimateComboKeyDown(e, editor); });
+    for (const char* editor : {kCostChoiceEditor, kCostTextEditor}) {
+        // Ctrl+S acts as it goes down: at its release the Ctrl key may already
+        // be up, which a quick chord does often.
+        SetEventHandler(window, editor, EventKind::KeyDown, [editor](ControlEvent& e) {
+            if (e.keyCode == 'S' && e.shift == kCtrlMask) return SaveFromCostEditor(editor);
+            EstimateComboKeyDown(e, editor);
+        });
+    }
 }
 
 }  // namespace tw

@@ -38,6 +38,9 @@ void ShowTaskCostTotals();
 void ShowCostTab(int tab);
 // The cell-entry cycle of a tab's grid (its EnterCell, or a program move).
 void EnterCostCell(int tab);
+// Stores what the open editor holds into its cell, as leaving the cell would,
+// and opens it again on the stored value.
+void CommitOpenCostCell();
 
 // Helpers shared by the grids of the panel.
 int CurrentCostTab();

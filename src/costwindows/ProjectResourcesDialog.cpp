@@ -181,6 +181,14 @@ void SelectExpenditureRow()
     SetFocusTo(kProjResourcesForm, kExpenditureNameBox);
 }
 
+// A list the user changed: the lists are saved with the project, so it changed too.
+void ShowChangedList(EntryKind kind)
+{
+    g_ProjectDirty = -1;
+    if (kind == EntryKind::Resource) FillProjectResourceList();
+    else RefreshCommonExpenditureList();
+}
+
 void EnterResourceBox(const char* box)
 {
     int selected = Dialog()[kResourceList].listIndex;
@@ -210,6 +218,7 @@ void ClearResources()
     if (!ShowsResourcesPage()) return;
     if (ShowMessage("Erase Entire List of Resources?", kOkCancel, "Erase Resources") != kAnswerOk) return;
     g_ResourceCount = 0;
+    g_ProjectDirty = -1;
     FillProjectResourceList();
 }
 
@@ -307,7 +316,7 @@ void AddProjectResource()
     FormState& dialog = Dialog();
     bool nameInUse = false;
     TypedEntry typed{dialog[kResourceNameBox].text, dialog[kResourceCostBox].text, dialog[kResourceMaxBox].text};
-    if (AddListEntry(EntryKind::Resource, typed, &nameInUse)) FillProjectResourceList();
+    if (AddListEntry(EntryKind::Resource, typed, &nameInUse)) ShowChangedList(EntryKind::Resource);
     else if (nameInUse) dialog[kResourceNameBox].text.clear();
 }
 
@@ -316,7 +325,7 @@ void AddCommonExpenditure()
     FormState& dialog = Dialog();
     bool nameInUse = false;
     TypedEntry typed{dialog[kExpenditureNameBox].text, dialog[kExpenditureCostBox].text, ""};
-    if (AddListEntry(EntryKind::Expenditure, typed, &nameInUse)) RefreshCommonExpenditureList();
+    if (AddListEntry(EntryKind::Expenditure, typed, &nameInUse)) ShowChangedList(EntryKind::Expenditure);
     else if (nameInUse) dialog[kExpenditureNameBox].text.clear();
 }
 
@@ -324,14 +333,14 @@ void EditProjectResource(int16_t position)
 {
     FormState& dialog = Dialog();
     TypedEntry typed{dialog[kResourceNameBox].text, dialog[kResourceCostBox].text, dialog[kResourceMaxBox].text};
-    if (ChangeListEntry(EntryKind::Resource, position, typed)) FillProjectResourceList();
+    if (ChangeListEntry(EntryKind::Resource, position, typed)) ShowChangedList(EntryKind::Resource);
 }
 
 void EditCommonExpenditure(int16_t position)
 {
     FormState& dialog = Dialog();
     TypedEntry typed{dialog[kExpenditureNameBox].text, dialog[kExpenditureCostBox].text, ""};
-    if (ChangeListEntry(EntryKind::Expenditure, position, typed)) RefreshCommonExpenditureList();
+    if (ChangeListEntry(EntryKind::Expenditure, position, typed)) ShowChangedList(EntryKind::Expenditure);
 }
 
 void DeleteProjectResource()
@@ -339,7 +348,7 @@ void DeleteProjectResource()
     int selected = Dialog()[kResourceList].listIndex;
     if (selected < 0 || g_ResourceCount < 1) return;
     DeleteListEntry(EntryKind::Resource, selected + 1);
-    FillProjectResourceList();
+    ShowChangedList(EntryKind::Resource);
 }
 
 void DeleteCommonExpenditure()
@@ -347,7 +356,7 @@ void DeleteCommonExpenditure()
     int selected = Dialog()[kExpenditureList].listIndex;
     if (selected < 0 || g_ExpenditureCount < 1) return;
     DeleteListEntry(EntryKind::Expenditure, selected + 1);
-    RefreshCommonExpenditureList();
+    ShowChangedList(EntryKind::Expenditure);
 }
 
 void CloseProjectResourcesDialog()

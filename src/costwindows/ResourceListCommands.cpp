@@ -47,6 +47,7 @@ void ImportResourceFile()
     std::string path = ChooseListToRead();
     if (path.empty()) return;
     LoadResourceFile(path, -1);
+    g_ProjectDirty = -1;
     FillProjectResourceList();
     RefreshCommonExpenditureList();
 }
@@ -67,6 +68,7 @@ void ImportResourceList()
         return;
     }
     LoadResourceFile(path, replace ? 0 : -1);
+    g_ProjectDirty = -1;
     RefillEstimateListGrid();
 }
 

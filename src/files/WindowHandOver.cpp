@@ -116,6 +116,8 @@ void OpenPlanningView(int16_t& showMainWindow)
     main.visible = showMainWindow != 0;
     Form(kSummaryForm).visible = false;
     g_SummaryMode = "single";
+    // The main window now shows one project, whatever the list's timeline showed before.
+    g_TimeSheetFromSummary = 0;
     EnterPlanningView(true);
     EnterPlanningView(true);
     SetMainCaptions();
@@ -133,6 +135,9 @@ void OpenPlanningView(int16_t& showMainWindow)
 void OpenTimeSheetFromSummary()
 {
     g_TimeSheetFromSummary = -1;
+    // The main window works for the project list again: its TimeLine content
+    // commands stay in this view instead of opening one project's Timeline window.
+    g_SummaryMode = "summary";
     ChooseTimeSheetScale();
     g_LastSubproject = g_CurrentSubproject;
     RecalculateProjectSummaries();

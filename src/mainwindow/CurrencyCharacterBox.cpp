@@ -4,8 +4,10 @@
 #include "app/OptionChecks.h"
 #include "app/Options.h"
 #include "app/Preferences.h"
+#include "app/Translation.h"
 #include "app/Values.h"
 #include "costs/Costs.h"
+#include "mainwindow/InfoWindows.h"
 #include "mainwindow/MainControls.h"
 #include "mainwindow/MainLayout.h"
 #include "mainwindow/TaskDetails.h"
@@ -21,21 +23,40 @@ namespace {
 constexpr char kEuroSign = '\x80';
 constexpr size_t kLongestSymbol = 2;
 
+constexpr const char* kCurrencyExplanation = "Label3";
+constexpr const char* kCurrencyPositionCaption = "Label2";
+constexpr double kBoxFontSize = 9.75;
+
 constexpr DesignedControl kBoxControls[] = {
     // name, left, top, width, height, caption
-    {kCurrencyPrompt, 120, 120, 3135, 255, "Currency Symbol (1 or 2 letters):"},
-    {kCurrencyCharacterBox, 120, 420, 975, 315, ""},
-    {kCurrencyBeforeCheck, 1320, 420, 1935, 255, "Before Currency"},
-    {kCurrencyAfterCheck, 1320, 720, 1935, 255, "After Currency"},
-    {kCurrencyDoneButton, 1320, 1080, 1215, 375, "Done"},
+    {kCurrencyExplanation, 480, 360, 4095, 615,
+     "Use this form to specify 1 or 2 Alphabetic Characters to be used as a Currency Symbol."},
+    {kCurrencyPrompt, 600, 1140, 2715, 255, "Enter 1 or 2 Characters  (A-Z) ;"},
+    {kCurrencyCharacterBox, 3480, 1140, 615, 315, ""},
+    {kCurrencyPositionCaption, 1080, 1560, 975, 255, "Position : "},
+    {kCurrencyBeforeCheck, 2280, 1560, 1815, 255, "Before Currency"},
+    {kCurrencyAfterCheck, 2280, 1800, 1815, 255, "After Currency"},
+    {kCurrencyDoneButton, 1740, 2280, 1095, 315, "Done"},
 };
 
 void DesignCurrencyCharacterBox(FormState& form)
 {
     form.caption = "Select Currency Symbol";
-    form.width = 3600;
-    form.height = 2040;
+    form.width = 4815;
+    form.height = 2820;
     PlaceDesignedControls(form, kBoxControls);
+    for (const DesignedControl& design : kBoxControls) form[design.name].fontSize = kBoxFontSize;
+    form[kCurrencyPrompt].alignment = form[kCurrencyPositionCaption].alignment = 1;
+    form[kCurrencyBeforeCheck].checked = true;
+    CentreOnScreen(form);
+    TranslateForm(kCurrencyBoxForm);
+}
+
+// The two position boxes always show one place: a click on one sets the other opposite.
+void ShowOnePosition(const char* clicked, const char* other)
+{
+    FormState& box = Form(kCurrencyBoxForm);
+    box[other].checked = !box[clicked].checked;
 }
 
 bool IsVisible(const char* name)
@@ -97,6 +118,13 @@ void RegisterCurrencyCharacterBox()
 {
     RegisterFormDesign(kCurrencyBoxForm, DesignCurrencyCharacterBox);
     SetEventHandler(kCurrencyBoxForm, kCurrencyDoneButton, EventKind::Click, [](ControlEvent&) { ApplyCurrencyCharacter(); });
+    SetEventHandler(kCurrencyBoxForm, kCurrencyCharacterBox, EventKind::KeyUp, [](ControlEvent& e) {
+        if (e.keyCode == kKeyReturn) ApplyCurrencyCharacter();
+    });
+    SetEventHandler(kCurrencyBoxForm, kCurrencyBeforeCheck, EventKind::Click,
+                    [](ControlEvent&) { ShowOnePosition(kCurrencyBeforeCheck, kCurrencyAfterCheck); });
+    SetEventHandler(kCurrencyBoxForm, kCurrencyAfterCheck, EventKind::Click,
+                    [](ControlEvent&) { ShowOnePosition(kCurrencyAfterCheck, kCurrencyBeforeCheck); });
     SetEventHandler(kCurrencyBoxForm, "", EventKind::QueryUnload, [](ControlEvent& e) {
         e.cancel = true;   // the box is kept for its next use, only hidden
         CloseCurrencyCharacterBox();

@@ -86,12 +86,6 @@ std::string JoinLines(const Lines& lines)
     return text;
 }
 
-void CentreOnScreen(FormState& form)
-{
-    form.left = (CurrentServices().ScreenWidthTwips() - form.width) / 2;
-    form.top = (CurrentServices().ScreenHeightTwips() - form.height) / 2;
-}
-
 void Place(ControlState& control, int left, int top, int width, int height)
 {
     control.left = left;
@@ -260,6 +254,12 @@ std::string ReturnFromRecover()
 }
 
 }  // namespace
+
+void CentreOnScreen(FormState& form)
+{
+    form.left = (CurrentServices().ScreenWidthTwips() - form.width) / 2;
+    form.top = (CurrentServices().ScreenHeightTwips() - form.height) / 2;
+}
 
 void RegisterInfoWindowDesigns()
 {

@@ -13,6 +13,11 @@
 
 namespace tw {
 
+struct FormState;
+
+// Places a window in the middle of the screen.
+void CentreOnScreen(FormState& form);
+
 // Registers the designs (with the load steps) of the windows of this module.
 void RegisterInfoWindowDesigns();
 

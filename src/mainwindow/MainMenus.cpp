@@ -250,7 +250,8 @@ constexpr MenuCommand kMenuCommands[] = {
     {"m1_TimeSheetResourcesByTask", [] { ShowTimeLineContent("resourcesbytask"); }},
     {"m1_Entry", [] { EnterPlanningView(true); }},
     {"m1_Pert", EnterPertView},
-    {"m1_ProjectSummary", ShowProjectSummary},
+    // The list is shown with a project of its own loaded, never the summary subproject of its timeline.
+    {"m1_ProjectSummary", [] { SettleEditedSubproject(); ShowProjectSummary(); }},
     {"M1_PrintPrinter", PrintCurrentView},
     {"M1_PrintGraphicsFile", SaveViewAsPictures},
     {"m1_ReportGenerator", OpenReportGeneratorFromMainWindow},

@@ -79,8 +79,7 @@ void OpenCostPanelTab(int tab)
 {
     FireEvent(kMainForm, "m1_TimeSheetTasks", EventKind::Click);
     g_TaskResourcesCaller = "F_Main1";
-    OpenTaskResources();
-    Form(kTimelineForm)[kCostTabs].value = tab;
+    OpenCostPanelOnGridTask(tab);
 }
 
 // A task named exactly "New" is ready to be typed over; otherwise the chart takes the keys.

@@ -299,6 +299,7 @@ void EnterPertView()
     g_CurrentTask = 1;
     RouteTaskLinks();
     RedrawPertChart(0);
+    ShowUndrawnLinksHint();
     UpdateViewControls(-1);
     UpdateTaskExpandButton();
     ShowTaskDetails(g_CurrentTask);

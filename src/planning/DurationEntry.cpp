@@ -57,6 +57,7 @@ constexpr int kLatestCenturyYear = 2050, kEarliestCenturyYear = 1980;
 constexpr size_t kNameLength = kTaskNameWidth;
 
 enum class TypedDuration { None, Unchanged, Stored, Refused };
+constexpr const char* kDurationNotKept = "The new duration was not kept.";
 
 FormState& Main() { return Form(kMainForm); }
 
@@ -79,6 +80,12 @@ long CurrentStoreRecord() { return StoreRecord(g_CurrentSubproject, g_CurrentTas
 ControlState& DurationBox() { return IsFormVisible(kTimelineForm) ? Form(kTimelineForm)[kTimelineEditBox] : Main()[kTaskDurationBox]; }
 
 bool ExceedsDurationLimits(int16_t days, int16_t slots) { return days > kMaxDurationDays || slots > kMaxDurationSlots; }
+
+void ReportDurationNotKept()
+{
+    if (!ReportLinkLoop(kDurationNotKept))
+        ShowMessage(std::string(kDurationNotKept) + "\r\nThe schedule could not be computed with it.", kOkOnly, "Warning");
+}
 
 // Parses the box and, when it asks for something new and sound, writes it into
 // the task's store record. An unchanged text is not parsed again: the text of a
@@ -323,7 +330,11 @@ void CommitDurationEntry(int16_t)
         return;
     }
     if (typed == TypedDuration::Stored) g_ProjectDirty = -1;
-    if (int16_t token = 0; safetyCopyTaken && !RecalculateSchedule(token)) RestoreTasks();
+    if (int16_t token = 0; safetyCopyTaken && !RecalculateSchedule(token)) {
+        RestoreTasks();
+        // The box goes back to the kept duration: the user is told why.
+        if (typed == TypedDuration::Stored) ReportDurationNotKept();
+    }
     g_CurrentTask = task;
     g_CurrentSubproject = subproject;
     if (ShowsProjectListTimeLine()) {

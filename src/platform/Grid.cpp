@@ -217,6 +217,15 @@ int GridState::MaxTopRow(int clientHeight) const
     return std::clamp(top, fixedRows, std::max(rows_ - 1, fixedRows));
 }
 
+bool GridState::ScrollRowIntoView(int r, int clientHeight)
+{
+    if (r < fixedRows || r >= rows_) return false;
+    const int before = topRow;
+    if (r < topRow) topRow = r;
+    while (topRow < r && RowPos(r) + RowHeight(r) > clientHeight) ++topRow;
+    return topRow != before;
+}
+
 int GridState::MaxLeftCol(int clientWidth) const
 {
     int room = clientWidth - FixedWidth();

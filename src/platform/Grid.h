@@ -72,6 +72,9 @@ public:
     bool ColIsVisible(int col, int clientWidth) const;
     // The largest topRow that still fills the client area (scroll limit).
     int MaxTopRow(int clientHeight) const;
+    // Scrolls the fewest rows that show a scrollable row wholly in a client
+    // area of this height (its top row when it is taller); true when topRow moved.
+    bool ScrollRowIntoView(int row, int clientHeight);
     // The largest leftCol that still fills the client area.
     int MaxLeftCol(int clientWidth) const;
     // The current cell's place and size.

@@ -82,8 +82,7 @@ void OpenSelectedProjectCosts(int tab)
     g_TimelineMode = "tasks";
     OpenTimelineWindowInPlace();
     g_TaskResourcesCaller = "F_Main1";
-    OpenTaskResources();
-    Form(kTimelineForm)[kCostTabs].value = tab;
+    OpenCostPanelOnGridTask(tab);
 }
 
 // The selected project in the Timeline window, whose Help menu then offers the help file only.

@@ -16,16 +16,18 @@ namespace tw {
 
 bool RecalculateSchedule(int16_t&) { return ScheduleWithResourceLevelling(); }
 
-void ReportLinkLoop()
+bool ReportLinkLoop(const std::string& firstLine)
 {
     const long record = TaskOnLinkLoop();
-    if (record == 0) return;
+    if (record == 0) return false;
     const int subproject = static_cast<int>((record - 1) / kStoreBlock) + 1;
-    ShowMessage("The predecessor links of this project form a loop, so its schedule cannot be computed.\r\n"
+    ShowMessage((firstLine.empty() ? "" : firstLine + "\r\n") +
+                "The predecessor links of this project form a loop, so its schedule cannot be computed.\r\n"
                 "Task \"" + Trim(GetTask(g_StoreFiles, record).Name) + "\" of subproject \"" +
                     Trim(g_Subprojects[static_cast<size_t>(subproject)].Name) + "\" lies on the loop.\r\n"
                     "The link repair utility can mend the links: in the Planning View, choose Options > Toolbox.",
                 kOkOnly, "Warning");
+    return true;
 }
 
 void ResetScheduleState()

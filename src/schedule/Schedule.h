@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace tw {
 
@@ -18,8 +19,9 @@ bool RecalculateSchedule(int16_t& currentTask);
 
 // When the predecessor links form a loop, tells the user (title "Warning") which
 // task lies on it and that the link repair utility can mend the links; shows
-// nothing when they form none.
-void ReportLinkLoop();
+// nothing and answers false when they form none. A first line, when given,
+// opens the message (what the loop has kept from being done).
+bool ReportLinkLoop(const std::string& firstLine = "");
 
 // Forgets the learned visit order, the kept percents complete, the project
 // finish and the starts kept before levelling (with InitializeGlobals).

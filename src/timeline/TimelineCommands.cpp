@@ -99,7 +99,7 @@ void ShowContent(void (*show)())
     show();
 }
 
-void ShowCostPanelTab(int tab) { OpenCostPanel(tab); }
+void ShowCostPanelTab(int tab) { OpenCostPanelOnGridTask(tab); }
 
 void TimelineViewButton()
 {

@@ -2,15 +2,19 @@
 
 #include "app/BusyGuard.h"
 #include "app/Options.h"
+#include "app/Translation.h"
 #include "app/Values.h"
 #include "calendar/TimeTexts.h"
 #include "charts/GanttChart.h"
 #include "charts/LinkRouting.h"
 #include "files/FileCommands.h"
+#include "mainwindow/MainControls.h"
 #include "mainwindow/MainLayout.h"
+#include "mainwindow/SummaryTimeLine.h"
 #include "mainwindow/TaskDetails.h"
 #include "planning/DurationEntry.h"
 #include "planning/TaskCommands.h"
+#include "projectlist/SummarySubproject.h"
 #include "platform/Events.h"
 #include "platform/Forms.h"
 #include "platform/Services.h"
@@ -216,6 +220,32 @@ void StorePercent(int16_t percent)
     SetGridCol(kTimelineForm, kTimelineGrid, col);
 }
 
+bool ShowsSummarySubproject() { return g_CurrentSubproject > g_SubprojectCount; }
+
+// A duration typed into a project's row while the window shows the whole
+// project list (the summary subproject): a project with a detailed schedule
+// takes its dates from its tasks and refuses it, as the list's panel does; a
+// project of one task takes it into that task.
+void CommitProjectRowDuration()
+{
+    int16_t row = g_CurrentTask;
+    const int16_t project = ProjectOfSummaryRow(row);
+    if (project == 0 || !IsTaskSelected()) return;
+    if (HasDetailedSchedule(project)) {
+        ShowMessage(DetailedScheduleNotice(row, project), kOkOnly, "Notice");
+        const TaskRecord task = GetTask(g_SubprojectFiles, row);
+        EditBox().text = DurationText(task.DurationDays, task.DurationSlots);
+        EditBox().selStart = static_cast<int>(EditBox().text.size());
+        TaskGrid().SetText(TaskGrid().row, kDurationColumn, EditBox().text);
+        return;
+    }
+    Form(kMainForm)[kTaskDurationBox].text = EditBox().text;
+    CommitSummaryDurationEntry();
+    ApplySummaryTaskToProject(row);
+    g_ProjectDirty = -1;
+    RedrawTimeline();
+}
+
 int16_t StoredPercent() { return IsTaskSelected() ? GetPercentComplete(g_SubprojectFiles, g_CurrentTask) : int16_t{0}; }
 
 }  // namespace
@@ -227,9 +257,7 @@ void KeepTimelineRowInView(int row)
     ControlState& control = Form(kTimelineForm)[kTimelineGrid];
     GridState& grid = control.grid;
     CountTimelineVisibleRows();
-    if (row < grid.topRow) grid.topRow = std::max(row, grid.fixedRows);
-    const int clientHeight = GridClient(control).height;
-    while (grid.topRow < row && grid.RowPos(row) + grid.RowHeight(row) > clientHeight) ++grid.topRow;
+    grid.ScrollRowIntoView(row, GridClient(control).height);
 }
 
 GridKeyAction ClassifyTimelineGridKey(int keyCode, int shift, int caret, int trimmedLength)
@@ -285,6 +313,10 @@ void CommitTimelineEntry(int16_t keyCode)
     if (keyCode != kKeyReturn) {
         g_DurationEditPending = -1;
         return;
+    }
+    if (ShowsSummarySubproject()) {
+        g_DurationEditPending = 0;
+        return CommitProjectRowDuration();
     }
     CommitDurationEntry();
     g_ProjectDirty = -1;

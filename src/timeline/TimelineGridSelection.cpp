@@ -209,6 +209,11 @@ void ShowTimelinePopup(const std::string& menu) { CurrentServices().RunHook(std:
 void ShowTimelineTaskInfo()
 {
     PlaceEditBox();
+    SelectHighlightedTimelineTask();
+}
+
+void SelectHighlightedTimelineTask()
+{
     int row = TaskGrid().row;
     if (IsTasksMode() && !SelectRowTask(row)) {
         ShowNoTask();

@@ -320,8 +320,14 @@ double EarliestTimelineTaskStart()
 
 // The edit box is never given another window procedure here: nothing to restore.
 void UnhookTimelineEditBox() {}
-void OpenTaskResources() { OpenCostPanel(kTaskResourcesTab); }
-void OpenProjectResources() { OpenCostPanel(kAvailableResourcesTab); }
+void OpenCostPanelOnGridTask(int tab)
+{
+    if (Form(kTimelineForm).visible && g_Timeline2GridUpdating == 0) SelectHighlightedTimelineTask();
+    OpenCostPanel(tab);
+}
+
+void OpenTaskResources() { OpenCostPanelOnGridTask(kTaskResourcesTab); }
+void OpenProjectResources() { OpenCostPanelOnGridTask(kAvailableResourcesTab); }
 
 
 void ResetTimelineState()

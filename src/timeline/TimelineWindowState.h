@@ -23,6 +23,9 @@ void SetTimelineGridCell(int16_t col, const std::string& text);
 // row's task made current, its notes state and percent complete in the tool
 // strip (timeline/TimelineGridSelection.cpp).
 void ShowTimelineTaskInfo();
+// The same without the edit box: the highlighted row's task made current, its
+// notes state and percent complete shown.
+void SelectHighlightedTimelineTask();
 
 // The selected task's duration text in the edit box, "0" without a task, for a
 // caller that commits it as a duration next (timeline/TimelineGridEditing.cpp).

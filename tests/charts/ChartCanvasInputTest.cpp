@@ -28,6 +28,7 @@ protected:
         Put("C", 1, 0);
         Put("D", 2, 2);
         Open();
+        Form("F_MAIN1")["m1_ShowHintBar"].checked = true;
         EnterPertView();
         services->messages.clear();
         g_ProjectDirty = 0;
@@ -209,6 +210,26 @@ TEST_F(ChartCanvasInputTest, DragShowsLineLabelAndHint)
     EXPECT_EQ(4, g_PertSelCol);
     EXPECT_EQ("Link Task 'B'\n\r to New Task.", Main("Label1").caption);
     EXPECT_EQ("Releasing mouse button over an empty area will create a new task.", Main("StatusBar1").caption);
+}
+
+// Links to a task in the same column are never drawn: the hint bar says how
+// many there are whenever the chart shows or changes, and over empty cells.
+TEST_F(ChartCanvasInputTest, HintBarCountsTheLinksNotDrawn)
+{
+    const char* const oneLink =
+        "1 link is not drawn: a predecessor must stand left of its task. Automatic Reposition places them so.";
+    Drag(kLeftButton, 0, 0, 0, 1);   // A onto C, below it
+    ASSERT_TRUE(HasPredecessor(TaskNamed("C"), TaskNamed("A")));
+    EXPECT_EQ(oneLink, Main("StatusBar1").caption);
+    Mouse(EventKind::MouseMove, 0, 150, 50);   // over B
+    EXPECT_EQ("Use Left Mouse button to link tasks. Right mouse button to relocate a task.", Main("StatusBar1").caption);
+    Mouse(EventKind::MouseMove, 0, 350, 150);   // over an empty cell
+    EXPECT_EQ(oneLink, Main("StatusBar1").caption);
+
+    Drag(kLeftButton, 2, 2, 0, 0);   // D onto A, two columns to its left: not drawn either
+    EnterPertView();
+    EXPECT_EQ("2 links are not drawn: a predecessor must stand left of its task. Automatic Reposition places them so.",
+              Main("StatusBar1").caption);
 }
 
 TEST_F(ChartCanvasInputTest, HintsAndCaptionsByButtonAndTarget)

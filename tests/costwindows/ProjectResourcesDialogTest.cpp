@@ -75,6 +75,7 @@ TEST_F(ProjectResourcesDialogTest, NamesAreRefusedWithTheirMessages)
         Box(c.expenditures ? kExpenditureList : kResourceList).listIndex = c.selectedRow;
         Box(nameBox).text = c.typedName;
         Box(c.expenditures ? kExpenditureCostBox : kResourceCostBox).text = c.typedCost;
+        g_ProjectDirty = 0;
         PressEnter(nameBox);
         if (*c.prompt) {
             ASSERT_EQ(1u, services->messages.size());
@@ -84,6 +85,8 @@ TEST_F(ProjectResourcesDialogTest, NamesAreRefusedWithTheirMessages)
             EXPECT_TRUE(services->messages.empty());
         }
         EXPECT_EQ(c.count, c.expenditures ? g_ExpenditureCount : g_ResourceCount);
+        // The lists are saved with the project: an accepted entry changes it.
+        EXPECT_EQ(*c.prompt ? 0 : -1, g_ProjectDirty);
     }
 }
 

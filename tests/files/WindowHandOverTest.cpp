@@ -5,6 +5,7 @@
 #include "platform/Events.h"
 #include "platform/Forms.h"
 #include "store/Workspace.h"
+#include "mainwindow/MainLayout.h"
 
 #include <string>
 #include <vector>
@@ -124,6 +125,46 @@ TEST_F(WindowHandOverTest, EveryShownWindowIsEnabledAfterEveryHandOver)
             ExpectShownWindowsUsable(std::string(route.name) + " after " + step.form + "." + step.control);
         }
         EXPECT_FALSE(DialogShown()) << route.name;
+    }
+}
+
+// After the project list's TimeLine view (the main window over the summary
+// subproject), however the user goes back to the list, the next project opened
+// is the one chosen in the list, and its commands open its own windows; in the
+// list's TimeLine view the content commands keep to that view.
+TEST_F(WindowHandOverTest, AfterTheListsTimeLineEachCommandOpensTheProjectInUse)
+{
+    g_SubprojectCount = 2;
+    g_Subprojects[2].Name = FixedText("Sub 2", kSubprojectNameWidth);
+    g_ProjectSummaries[2].Title = FixedText("Project 2", kSummaryTitleWidth);
+    for (const char* name : {"Dig", "Pour", "Set"}) AddTask(2, test::Task(1).Named(name));
+    ASSERT_TRUE(Recalculate());
+    ResetProjectOrder();
+    const Step returns[] = {{"F_MAIN1", "m1_ProjectSummary"}, {"F_MAIN1", "m1_Exit"}, {"F_MAIN1", "PB1(0)"}};
+    for (const Step& back : returns) {
+        SCOPED_TRACE(back.control);
+        StartAt(Start::ProjectList);
+        g_CurrentSubproject = 2;
+        LoadSubproject(g_CurrentSubproject);
+        // A visit to the project first, left by the menu's return, which keeps its mode.
+        FireEvent("F_Summary", "m2_outline", EventKind::Click);
+        FireEvent("F_MAIN1", "m1_Exit", EventKind::Click);
+        FireEvent("F_Summary", "m2_Timeline", EventKind::Click);
+        ASSERT_GT(g_CurrentSubproject, g_SubprojectCount) << "the list's timeline shows the summary subproject";
+        FireEvent("F_MAIN1", "m1_TimeSheetResources", EventKind::Click);
+        EXPECT_FALSE(Form("F_Timeline2").visible) << "Resources Summary stays in the list's TimeLine view";
+        EXPECT_TRUE(Form("F_MAIN1").visible);
+        EXPECT_TRUE(IsTimeSheetView(g_CurrentView));
+        FireEvent(back.form, back.control, back.kind);
+        FireEvent("F_Summary", "m2_outline", EventKind::Click);
+        EXPECT_EQ(2, g_CurrentSubproject);
+        EXPECT_EQ(3, g_TaskCount);
+        FireEvent("F_MAIN1", "m1_TimeSheetTasks", EventKind::Click);
+        EXPECT_TRUE(Form("F_Timeline2").visible);
+        EXPECT_EQ(2, g_CurrentSubproject);
+        EXPECT_EQ(3, g_TaskCount);
+        EXPECT_EQ(0, g_TimeSheetFromSummary);
+        FireEvent("F_Timeline2", "m3_ReturnToSummary", EventKind::Click);
     }
 }
 

@@ -82,5 +82,50 @@ TEST_F(CurrencyMenusTest, TheCharacterBoxHandsBackItsCallersHoweverItCloses)
     }
 }
 
+// The box opens on the place in use, its two place boxes show one place at a
+// time, and Enter in the text box does what Done does.
+TEST_F(CurrencyMenusTest, TheCharacterBoxShowsThePlaceInUseAndTakesEnter)
+{
+    FormState& box = Form("F_IOBOX1");
+    EXPECT_EQ("Use this form to specify 1 or 2 Alphabetic Characters to be used as a Currency Symbol.",
+              box["Label3"].caption);
+    EXPECT_EQ("Enter 1 or 2 Characters  (A-Z) ;", box["Label1"].caption);
+    EXPECT_EQ("Position : ", box["Label2"].caption);
+    struct Row {
+        const char* name;
+        bool before;          // the place in use when the box opens
+        const char* clicked;  // the place box the user ticks; nullptr for none
+        const char* shown;    // 12.05 after Enter
+    } const rows[] = {
+        {"BeforeKept", true, nullptr, "eu 12.05"},
+        {"AfterKept", false, nullptr, "12.05 eu"},
+        {"AfterTicked", true, "Check2", "12.05 eu"},
+        {"BeforeTicked", false, "Check1(0)", "eu 12.05"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        g_CurrencyBefore = row.before ? -1 : 0;
+        FireEvent("F_MAIN1", "m1_CurrencySymbolCharacter", EventKind::Click);
+        ASSERT_TRUE(box.visible);
+        EXPECT_EQ(row.before, box["Check1(0)"].checked);
+        EXPECT_EQ(!row.before, box["Check2"].checked);
+        if (row.clicked) {
+            box[row.clicked].checked = true;   // as the check box sets itself when clicked
+            FireEvent("F_IOBOX1", row.clicked, EventKind::Click);
+            const char* other = std::string(row.clicked) == "Check2" ? "Check1(0)" : "Check2";
+            EXPECT_FALSE(box[other].checked);
+        }
+        box["Text1"].text = "eu";
+        ControlEvent enter;
+        enter.kind = EventKind::KeyUp;
+        enter.keyCode = kKeyReturn;
+        FireEvent("F_IOBOX1", "Text1", enter);
+        EXPECT_FALSE(box.visible);
+        EXPECT_TRUE(Form("F_MAIN1").enabled);
+        EXPECT_EQ(row.shown, FormatCurrencyAmount(12.05, -1));
+        EXPECT_EQ(std::string(row.shown).front() == 'e', Form("F_MAIN1")["m1_CurrencySymbolBefore"].checked);
+    }
+}
+
 }  // namespace
 }  // namespace tw

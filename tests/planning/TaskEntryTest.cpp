@@ -190,17 +190,42 @@ TEST_F(TaskEntryTest, DurationMovesTheSuccessors)
     EXPECT_EQ(kMonday + 3, GetTask(g_SubprojectFiles, 2).StartDate);   // the edited set is reloaded
 }
 
-// 1 and 2 follow each other: no schedule can place them, and the entry is taken back whole.
-TEST_F(TaskEntryTest, FailedRescheduleLeavesEveryTaskAsItWas)
+// Two tasks that follow each other, in the edited subproject or in another one:
+// no schedule can place them, the entry is taken back whole, and the user is
+// told why and where the loop lies.
+TEST_F(TaskEntryTest, FailedRescheduleLeavesEveryTaskAsItWasAndSaysWhy)
 {
-    SetLinks(1, 1, {2});
-    LoadSubproject(g_CurrentSubproject);
-    Select(1);
-    const std::string before = RawRecords(g_StoreFiles.tasks, 3);
-    Box("Text5").text = "4";
-    CommitDurationEntry();
-    EXPECT_EQ(before, RawRecords(g_StoreFiles.tasks, 3));
-    EXPECT_EQ(before, RawRecords(g_SubprojectFiles.tasks, 3));
+    struct Row {
+        const char* name;
+        int loopSubproject;
+        const char* loopTask;
+    } const rows[] = {{"LoopHere", 1, "Survey"}, {"LoopInAnotherSubproject", 2, "Pour"}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        if (row.loopSubproject == 1) {
+            SetLinks(1, 1, {2});
+        } else {
+            SetLinks(1, 1, {});
+            UseSubprojects(2);
+            g_Subprojects[1].TaskCount = 3;
+            AddTask(2, test::Task(1).Named("Pour").After({2}));
+            AddTask(2, test::Task(1).Named("Cure").After({1}));
+        }
+        LoadSubproject(g_CurrentSubproject);
+        Select(1);
+        const std::string before = RawRecords(g_StoreFiles.tasks, 3);
+        Box("Text5").text = "4";
+        CommitDurationEntry();
+        EXPECT_EQ(before, RawRecords(g_StoreFiles.tasks, 3));
+        EXPECT_EQ(before, RawRecords(g_SubprojectFiles.tasks, 3));
+        EXPECT_EQ("1", Trim(Box("Text5").text));
+        ASSERT_EQ(1u, Messages().size());
+        EXPECT_EQ("Warning", Messages()[0].title);
+        const std::string& prompt = Messages()[0].prompt;
+        EXPECT_EQ(0u, prompt.find("The new duration was not kept.\r\nThe predecessor links of this project form a loop"))
+            << prompt;
+        EXPECT_NE(std::string::npos, prompt.find(std::string("Task \"") + row.loopTask + "\"")) << prompt;
+    }
 }
 
 // Subproject 2 is edited with no task selected: nothing is read or written for a

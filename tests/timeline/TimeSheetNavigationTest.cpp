@@ -136,6 +136,7 @@ TEST_F(TimeSheetNavigationTest, RowKeys)
         {"UpOnTopRefused", 1, 2, 38, 1, 2},
         {"UpScrollsAtTop", 5, 2, 38, 4, 2},
         {"DownMovesSelection", 1, 2, 40, 1, 3},
+        {"DownSelectsTheLastShownRowBeforeScrolling", 1, 15, 40, 1, 16},
         {"DownScrollsAtBottom", 1, 16, 40, 2, 16},
         {"PageUpBackAPage", 20, 5, 33, 5, 5},
         {"PageUpToTheTop", 10, 5, 33, 1, 2},

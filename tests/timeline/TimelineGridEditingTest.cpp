@@ -1,8 +1,10 @@
 #include "timeline/TimelineGridEditing.h"
 
 #include "app/Values.h"
+#include "mainwindow/SummaryTimeLine.h"
 #include "planning/DurationEntry.h"
 #include "projectlist/ProjectListCommands.h"
+#include "projectlist/SummarySubproject.h"
 #include "schedule/LinkManagerEdits.h"
 #include "store/ProjectFileReader.h"
 #include "store/ProjectFileWriter.h"
@@ -448,6 +450,54 @@ TEST_F(TimelineGridEditingTest, FirstCellOfAFreshWindowKeepsItsNameAndTakesAClic
     Fire(kTimelineGrid);
     EXPECT_TRUE(EditBox().visible);
     EXPECT_EQ("Groundwork", EditBox().text);
+}
+
+// The window over the whole project list (the summary subproject, one row per
+// project): a duration typed into the row of a project with a detailed schedule
+// is refused as the list's panel refuses it, and the project stays as it was; a
+// project of one task takes it, with its dates.
+TEST_F(TimelineGridEditingTest, ProjectRowsTakeADurationOnlyWithoutADetailedSchedule)
+{
+    StoreSubproject(g_CurrentSubproject);
+    g_SubprojectCount = 2;
+    g_ProjectSummaries[1].Title = FixedText("Plant", kSummaryTitleWidth);
+    g_ProjectSummaries[2].Title = FixedText("Fence", kSummaryTitleWidth);
+    TaskRecord fence = Task(1);
+    fence.Name = FixedText("Fence", kTaskNameWidth);
+    PutTask(g_StoreFiles, StoreRecord(2, 1), fence);
+    g_Subprojects[2].TaskCount = 1;
+    ResetProjectOrder();
+    auto plantSchedule = [] {
+        std::vector<double> fields;
+        for (int t = 1; t <= 5; ++t) {
+            const TaskRecord task = GetTask(g_StoreFiles, StoreRecord(1, t));
+            fields.insert(fields.end(), {double(task.DurationDays), task.StartDate, task.EndDate});
+        }
+        return fields;
+    };
+    const std::vector<double> plantBefore = plantSchedule();
+    RecalculateProjectSummaries();
+    g_DisplaySummaryInfo = 0;
+    Open();
+    ASSERT_GT(g_CurrentSubproject, g_SubprojectCount);
+
+    ClickCell(1, 2);
+    Enter("10");
+    ASSERT_EQ(1u, services->messages.size());
+    EXPECT_EQ(DetailedScheduleNotice(1, 1), services->messages[0].prompt);
+    EXPECT_EQ("Notice", services->messages[0].title);
+    EXPECT_EQ(plantBefore, plantSchedule());
+    EXPECT_NE(10, GetTask(g_SubprojectFiles, 1).DurationDays);
+    EXPECT_NE("10", Trim(EditBox().text));
+
+    services->messages.clear();
+    ClickCell(2, 2);
+    Enter("10");
+    EXPECT_TRUE(services->messages.empty());
+    const TaskRecord stored = GetTask(g_StoreFiles, StoreRecord(2, 1));
+    EXPECT_EQ(10, stored.DurationDays);
+    EXPECT_EQ(stored.StartDate + 11, stored.EndDate) << "ten working days from a Monday end on the next week's Friday";
+    EXPECT_EQ(-1, g_ProjectDirty);
 }
 
 }  // namespace

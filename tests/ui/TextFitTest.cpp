@@ -4,6 +4,7 @@
 // taller. A new window class joins by a row in kWindows.
 #include "app/forms/F_Welcome.h"
 #include "calendar/forms/F_Calendar.h"
+#include "costwindows/forms/F_IOBOX1.h"
 #include "files/SubprojectExport.h"
 #include "files/forms/F_Export.h"
 #include "files/forms/F_Name1.h"
@@ -62,7 +63,7 @@ const WindowCase kWindows[] = {
     Case<F_Repair>("F_Repair"),   Case<F_Name1>("F_Name1"),   Case<F_WinName1>("F_WinName1"),
     Case<F_ReportGenerator>("F_ReportGenerator"), Case<F_TextFormat>("F_TextFormat"),
     Case<F_Export>("F_Export"),   Case<F_PrinterDialog>("F_PrinterDialog"), Case<F_PrinterDialog2>("F_PrinterDialog2"),
-    Case<F_Preview>("F_Preview"),
+    Case<F_Preview>("F_Preview"), Case<F_IOBOX1>("F_IOBOX1"),
 };
 
 // The text as shown: a button's single "&" marks its access key and takes no room.

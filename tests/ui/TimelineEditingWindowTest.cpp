@@ -361,6 +361,27 @@ TEST_F(TimelineEditingWindowTest, OutlineItemInsertedAndDeletedFromThePopUp)
     EXPECT_EQ(3, g_RowsInUse);
 }
 
+// With the cost panel shown, a click on the current task's name leaves the
+// keys with the panel's editor: what is typed next never lands in the name.
+TEST_F(TimelineEditingWindowTest, TypingAfterAClickOnTheNameGoesToTheCostPanel)
+{
+    g_DisplaySummaryInfo = 0;   // grid row 1 is task 1
+    window_->show();
+    window_->activateWindow();
+    FireEvent("F_Summary", "Toolbar1(5)", EventKind::Click);   // the list's cost button
+    Settle();
+    auto* qty = Find<QLineEdit>("Text2");
+    ASSERT_TRUE(qty->isVisible());
+    EXPECT_EQ(qty, QApplication::focusWidget());
+    EXPECT_FALSE(Find<QLineEdit>("Text1")->isVisible()) << "the name is not offered for typing";
+    ClickGrid(1, 1);
+    EXPECT_EQ(qty, QApplication::focusWidget());
+    QTest::keyClicks(QApplication::focusWidget(), "50");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    Settle();
+    EXPECT_EQ("Survey", Name(1));
+}
+
 TEST_F(TimelineEditingWindowTest, EditBoxShowsNoContextMenuOfItsOwn)
 {
     EXPECT_EQ(Qt::PreventContextMenu, Find<QLineEdit>("Text1")->contextMenuPolicy());

@@ -325,11 +325,7 @@ void FlexGrid::KeepCurrentRowInView()
 {
     GridState* grid = MutableModel();
     if (!grid || grid->row < grid->fixedRows) return;
-    int clientHeight = viewport()->height() * kTwipsPerPixel;
-    int top = grid->topRow;
-    if (grid->row < grid->topRow) grid->topRow = grid->row;
-    while (grid->topRow < grid->row && grid->RowPos(grid->row) + grid->RowHeight(grid->row) > clientHeight) ++grid->topRow;
-    if (grid->topRow == top) return;
+    if (!grid->ScrollRowIntoView(grid->row, viewport()->height() * kTwipsPerPixel)) return;
     Mirror();
     ControlEvent scrolled;
     scrolled.kind = EventKind::Scroll;
