@@ -5,6 +5,7 @@
 #include "app/Translation.h"
 #include "app/Values.h"
 #include "costs/EstimateGridHelp.h"
+#include "files/FileCommands.h"
 #include "platform/Forms.h"
 #include "platform/Services.h"
 #include "platform/Surface.h"
@@ -342,6 +343,21 @@ void TutorialResized(int widthTwips, int heightTwips)
     form.width = widthTwips;
     form.height = heightTwips;
     PlaceTutorialBrowser(form);
+}
+
+std::string HelpEntryCaption() { return g_ProductName + " Help"; }
+
+void ApplyHelpMenus(FormState& form, const HelpMenuEntries& entries)
+{
+    form[entries.contents].caption = HelpEntryCaption();
+    const bool installed = !g_HelpMode.empty();
+    form[entries.quickStart].visible = form[entries.faq].visible = installed;
+}
+
+void ShowHelp(const std::string& kind)
+{
+    if (!g_HelpMode.empty()) return ShowHelpDocumentNote(kind);
+    ShowHelpContents();
 }
 
 void ShowHelpDocumentNote(const std::string& kind)

@@ -5,13 +5,15 @@
 // A window's load steps run when its model is first referenced, as the windows
 // load on first reference: they are part of the design each registers here.
 // Entry points: ShowAbout, ShowVideoTutorials, IsInternetAvailable,
-// ShowHelpDocumentNote and the windows' click handlers below.
+// ShowHelpDocumentNote, ShowHelp, ApplyHelpMenus and the windows' click handlers below.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
 namespace tw {
+
+struct FormState;
 
 // Registers the designs (with the load steps) of the windows of this module.
 void RegisterInfoWindowDesigns();
@@ -51,5 +53,25 @@ void TutorialResized(int widthTwips, int heightTwips);
 // A note (title "Note", OK only, never translated) that names the document of a
 // kind ("help", "faq" or "quick_start", any case, blanks ignored) and the program folder.
 void ShowHelpDocumentNote(const std::string& kind);
+
+// The help entries of one window's Help menu, by their names in that window.
+struct HelpMenuEntries {
+    const char* contents;
+    const char* quickStart;
+    const char* faq;
+};
+constexpr HelpMenuEntries kMainHelpEntries{"m1_Contents", "m1_QuickStart", "m1_faq"};
+constexpr HelpMenuEntries kListHelpEntries{"m2_Contents", "m2_QuickStart", "m2_faq"};
+constexpr HelpMenuEntries kTimelineHelpEntries{"m3_TallowickHelp", "m3_QuickStartInstructions",
+                                               "m3_FrequentlyAskedQuestions"};
+// The one caption of the help entry in every window: the product's name and "Help".
+std::string HelpEntryCaption();
+// A Help menu as the installed help documents allow: the help entry under its
+// caption, and the quick-start and FAQ entries only while a help document is
+// installed (g_HelpMode), since without one they have nothing to show.
+void ApplyHelpMenus(FormState& form, const HelpMenuEntries& entries);
+// A help command of any window: the note of where the document of the kind lies,
+// or, with no help document installed, that help is not available.
+void ShowHelp(const std::string& kind);
 
 }  // namespace tw

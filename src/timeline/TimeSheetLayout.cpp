@@ -31,6 +31,7 @@ constexpr float kButtonStrip = 1.5f;
 constexpr double kNameBoxHeight = 1.05;
 constexpr int kSplitterShortening = 160;   // twips
 constexpr int kSplitterLift = 135;         // twips
+constexpr int kWindowBars = 700;           // twips: the menu bar above the client area and the status bar below it
 
 // Day, Week, Month, Quarter, Year (one year), Year (two years).
 constexpr TimeSheetScaleGeometry kGeometry[6] = {
@@ -98,6 +99,14 @@ void PlaceSplitter(FormState& main, const ControlState& panel)
 
 }  // namespace
 
+// The size class sets the rows and the scale; the window the room they get, so
+// that no button or column lies past its edge at any size.
+void FitPanelToWindow(PertCanvasPlacement& place, int windowWidth, int windowHeight)
+{
+    if (windowWidth > place.left) place.width = windowWidth - place.left;
+    if (windowHeight > place.top + kWindowBars) place.height = windowHeight - kWindowBars - place.top;
+}
+
 TimeSheetScaleGeometry TimeSheetGeometryOf(const char* viewKey, int16_t yearSpan)
 {
     TimelineScale scale = ScaleOfViewKey(viewKey);
@@ -137,6 +146,7 @@ void LayoutTimeSheetPanel()
     FormState& main = Form(kMainForm);
     ControlState& panel = main[kTimeSheetPanel];
     PertCanvasPlacement place = ComputePertCanvas(g_DisplaySizeClass, CurrentServices().ScreenHeightTwips(), 0);
+    FitPanelToWindow(place, main.width, main.height);
     panel.left = place.left;
     panel.top = place.top;
     panel.width = place.width;

@@ -7,6 +7,7 @@
 #include "costs/EstimatePanel.h"
 #include "files/FileCommands.h"
 #include "files/WindowHandOver.h"
+#include "mainwindow/InfoWindows.h"
 #include "platform/Events.h"
 #include "platform/Forms.h"
 #include "platform/Services.h"
@@ -193,10 +194,10 @@ void ApplyHelpFileMenus()
 {
     FormState& window = Form(kTimelineForm);
     window["m3_QuickStartInstructions"].visible = window["m3_FrequentlyAskedQuestions"].visible = false;
-    window["m3_TallowickHelp"].caption = "Help File";
+    window["m3_TallowickHelp"].caption = HelpEntryCaption();   // one caption in every window
     FormState& main = Form("F_MAIN1");
     main["m1_QuickStart"].visible = main["m1_faq"].visible = false;
-    main["m1_Contents"].caption = "Help File";
+    main["m1_Contents"].caption = HelpEntryCaption();
 }
 
 void RegisterTimelineShell()

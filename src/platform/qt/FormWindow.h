@@ -125,7 +125,7 @@ private:
     bool controlBoxShown_ = true;
     bool menusChanged_ = true;   // a menu entry's caption or visibility changed: access keys are assigned again
     bool mirroring_ = false;
-    bool resizedWhileMirroring_ = false;   // the window changed size (maximised as it showed) inside Mirror
+    bool resizedWhileMirroring_ = false;   // the window changed size (maximised as it showed) inside Mirror, or was shown
     std::set<int> keysDown_;   // keys pressed while this window had the focus, not yet released
     int focusRequestsSeen_ = 0;
     QPointer<QWidget> focusBeforeDisabled_;   // the control that had the focus when the window was disabled
