@@ -31,7 +31,6 @@ constexpr float kButtonStrip = 1.5f;
 constexpr double kNameBoxHeight = 1.05;
 constexpr int kSplitterShortening = 160;   // twips
 constexpr int kSplitterLift = 135;         // twips
-constexpr int kWindowBars = 700;           // twips: the menu bar above the client area and the status bar below it
 
 // Day, Week, Month, Quarter, Year (one year), Year (two years).
 constexpr TimeSheetScaleGeometry kGeometry[6] = {
@@ -104,7 +103,7 @@ void PlaceSplitter(FormState& main, const ControlState& panel)
 void FitPanelToWindow(PertCanvasPlacement& place, int windowWidth, int windowHeight)
 {
     if (windowWidth > place.left) place.width = windowWidth - place.left;
-    if (windowHeight > place.top + kWindowBars) place.height = windowHeight - kWindowBars - place.top;
+    if (windowHeight > place.top + kWindowBarsHeight) place.height = windowHeight - kWindowBarsHeight - place.top;
 }
 
 TimeSheetScaleGeometry TimeSheetGeometryOf(const char* viewKey, int16_t yearSpan)
