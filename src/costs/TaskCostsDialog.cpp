@@ -288,6 +288,7 @@ void DesignTaskCostsDialog(FormState& form)
     form.width = 9015;
     form.height = 4935;
     form.controlBox = false;   // Done is the way out
+    form.closeControls = {kTaskDoneButton};
     PlaceDesignedControls(form, kDialogControls);
     for (const char* name : kFixedPitchControls) {
         form[name].fontName = "Courier";

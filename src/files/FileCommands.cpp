@@ -13,6 +13,7 @@
 #include "files/ProjectOpening.h"
 #include "files/RecentFiles.h"
 #include "files/WindowHandOver.h"
+#include "mainwindow/InfoWindows.h"
 #include "mainwindow/TaskDetails.h"
 #include "planning/PlanningGridState.h"
 #include "platform/Forms.h"
@@ -90,6 +91,22 @@ bool SaveWithRotation()
     return g_ProjectDirty == 0;
 }
 
+// The project written to path while the progress box says so.
+std::string WriteWithProgress(const std::string& path)
+{
+    AnnounceWhileWorking progress("Save", TranslateText("Saving Project as") + " " + g_ProjectName + ".prm");
+    return WriteProjectFile(path);
+}
+
+// Reads or imports a file (by the importer for its kind, none for a project
+// file) while the progress box says so; the reader's or importer's error text.
+std::string ReadWithProgress(ProjectImporter import, const std::string& kind)
+{
+    AnnounceWhileWorking progress("Open Project", TranslateText("Opening Project") + " " + g_ProjectName);
+    if (import) return import(g_ProjectDir + g_FileName + "." + kind);
+    return ReadProjectFile(OpenFilePath(), 0);
+}
+
 // Writes the project over its own file at path. A file changed on disk since it
 // was opened or saved (by another program, or a second copy of this one) is
 // replaced only when the user agrees. False, after saying why, when nothing was written.
@@ -100,7 +117,7 @@ bool WriteOverOwnFile(const std::string& path)
     if (changed && ShowMessage(path + " was changed on disk since it was opened. Replace it with this project?",
                                kYesNo, "Warning") != kAnswerYes)
         return false;
-    std::string error = WriteProjectFile(path);
+    std::string error = WriteWithProgress(path);
     if (!error.empty()) {
         ShowError(error);
         return false;
@@ -167,14 +184,13 @@ bool ReadChosenFile(const std::string& chosen)
     const ProjectIdentity before = CurrentIdentity();
     const std::string kind = LowerCase(fileSpec.Extension);
     SetIdentity({fileSpec.Folder, fileSpec.Name, fileSpec.Name, "prm", fileSpec.Status});
-    std::string error;
-    if (ProjectImporter import = ImporterFor(kind)) {
-        error = import(g_ProjectDir + g_FileName + "." + kind);
+    ProjectImporter import = ImporterFor(kind);
+    // The extension typed plays no part for a project file: plan.txt opens plan.prm.
+    std::string error = ReadWithProgress(import, kind);
+    if (import) {
         g_FileOpenFailed = error.empty() ? 0 : -1;
         if (error.empty()) g_OpenFileStamp = FileStampOf(OpenFilePath());
     } else {
-        // The extension typed plays no part: plan.txt opens plan.prm.
-        error = ReadProjectFile(OpenFilePath(), 0);
         if (g_FileOpenFailed == 0) {
             g_ProjectDirty = 0;
             g_OpenFileStamp = FileStampOf(OpenFilePath());

@@ -273,6 +273,31 @@ void RegisterInfoWindowDesigns()
 
 void AnnounceCancelClick() { g_LevellingCancelled = -1; }
 
+AnnounceWhileWorking::AnnounceWhileWorking(const std::string& caption, const std::string& text)
+{
+    FormState& box = Form(kAnnounceForm);
+    box.caption = caption;
+    box[kAnnounceText].caption = text;
+    box[kAnnounceText].visible = true;
+    box.visible = true;
+    for (const char* name : {"F_Summary", "F_MAIN1", "F_Timeline2"}) {
+        if (!IsShownAndEnabled(name)) continue;
+        Form(name).enabled = false;
+        disabled_.push_back(name);
+    }
+    CurrentServices().Yield();
+}
+
+AnnounceWhileWorking::~AnnounceWhileWorking()
+{
+    FormState& box = Form(kAnnounceForm);
+    box.caption.clear();
+    box[kAnnounceText].caption.clear();
+    box[kAnnounceText].visible = false;
+    box.visible = false;
+    for (const std::string& name : disabled_) Form(name).enabled = true;
+}
+
 void ShowAbout()
 {
     Form(kAboutForm).visible = true;

@@ -5,11 +5,13 @@
 // A window's load steps run when its model is first referenced, as the windows
 // load on first reference: they are part of the design each registers here.
 // Entry points: ShowAbout, ShowVideoTutorials, IsInternetAvailable,
-// ShowHelpDocumentNote, ShowHelp, ApplyHelpMenus and the windows' click handlers below.
+// ShowHelpDocumentNote, ShowHelp, ApplyHelpMenus, AnnounceWhileWorking and the
+// windows' click handlers below.
 #pragma once
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace tw {
 
@@ -20,6 +22,22 @@ void RegisterInfoWindowDesigns();
 
 // F_Announce's Cancel: asks the levelling pass to stop at its next step.
 void AnnounceCancelClick();
+
+// F_Announce shown while a file is read or written: its caption and text set,
+// the visible main windows (project list, main window, Timeline window)
+// disabled, one yield so that it is painted. On leaving, however the work
+// ended, the caption and text are cleared, the box hidden and the windows it
+// disabled enabled again.
+class AnnounceWhileWorking {
+public:
+    AnnounceWhileWorking(const std::string& caption, const std::string& text);
+    ~AnnounceWhileWorking();
+    AnnounceWhileWorking(const AnnounceWhileWorking&) = delete;
+    AnnounceWhileWorking& operator=(const AnnounceWhileWorking&) = delete;
+
+private:
+    std::vector<std::string> disabled_;
+};
 
 // Shows the About box and disables the window named by g_CallerForm.
 void ShowAbout();

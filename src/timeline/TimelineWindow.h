@@ -58,9 +58,9 @@ void UnhookTimelineEditBox();
 void RegisterTimelineWindow();
 // Every timeline global back to its start value (InitializeGlobals).
 void ResetTimelineState();
-// Shows the cost panel on the current task (the panel is not built yet: nothing is shown).
+// Shows the cost panel on its tab of the current task's resources.
 void OpenTaskResources();
-// Shows the cost panel on the project-wide resource list (not built yet: nothing is shown).
+// Shows the cost panel on its tab of the project-wide resource list.
 void OpenProjectResources();
 
 }  // namespace tw

@@ -1,6 +1,9 @@
 #include "platform/qt/QtServices.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QFontMetrics>
+#include <QMessageBox>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
@@ -82,6 +85,34 @@ TEST(MessageText, EachStoredLineBreakIsOneBreak)
         {"BlankLineKept", "First\r\n\r\nSecond", "First\n\nSecond"},
     };
     for (const Case& c : cases) EXPECT_EQ(QString(c.shown), MessageText(c.prompt)) << c.name;
+}
+
+// A short message under a long title: the box is wide enough for the title in
+// bold beside the frame's icon and buttons, and keeps its size (nothing to maximise).
+TEST(MessageBoxFrame, ShortMessageKeepsRoomForItsTitle)
+{
+    struct Case {
+        const char* name;
+        const char* prompt;
+        const char* title;
+    };
+    const Case cases[] = {
+        {"ProgramName", "Done.", ""},
+        {"LongTitle", "OK?", "Select Currency Symbol"},
+        {"ShortTitleLongText", "Enter key must be pressed to change duration.\r\nNew duration entry for Dig", "Warning"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QMessageBox box;
+        PrepareMessageBox(box, c.prompt, 0, c.title);
+        box.show();
+        QApplication::processEvents();
+        QFont bold = box.font();
+        bold.setBold(true);
+        EXPECT_GE(box.width(), QFontMetrics(bold).horizontalAdvance(box.windowTitle()) + kTitleBarAllowance);
+        EXPECT_EQ(box.minimumSize(), box.maximumSize());
+        box.close();
+    }
 }
 
 TEST(FileDialogFilter, EachFilterListsTheFilesItNames)

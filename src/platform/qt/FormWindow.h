@@ -98,6 +98,8 @@ private:
     void StoreGeometry();
     // A size taken while the model was being mirrored reaches logic afterwards.
     void ReportSizeTakenWhileMirroring();
+    // A close request on a window without Close: its own way out, when it names one.
+    void ClickOwnWayOut(const FormState& form);
     // Geometry from the model applies to controls in the client area and to
     // controls inside another control (labels in a picture box), relative to it.
     bool IsPlacedByModel(const QWidget* widget) const;

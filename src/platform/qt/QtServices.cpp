@@ -12,6 +12,8 @@
 #include <QDesktopServices>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QHostAddress>
 #include <QHostInfo>
 #include <QMessageBox>
@@ -51,6 +53,17 @@ QtServices::~QtServices() = default;
 int QtServices::MessageBox(const std::string& prompt, int buttons, const std::string& title)
 {
     QMessageBox box(QApplication::activeWindow());
+    PrepareMessageBox(box, prompt, buttons, title);
+    switch (box.exec()) {
+    case QMessageBox::Yes: return kAnswerYes;
+    case QMessageBox::No: return kAnswerNo;
+    case QMessageBox::Cancel: return kAnswerCancel;
+    default: return kAnswerOk;
+    }
+}
+
+void PrepareMessageBox(QMessageBox& box, const std::string& prompt, int buttons, const std::string& title)
+{
     // A message without a title of its own carries the program's name, not the executable's.
     box.setWindowTitle(title.empty() ? QStringLiteral("TallowickPlus") : ToQString(title));
     box.setText(MessageText(prompt));
@@ -68,12 +81,15 @@ int QtServices::MessageBox(const std::string& prompt, int buttons, const std::st
     case kRetryCancel: box.setStandardButtons(QMessageBox::Retry | QMessageBox::Cancel); break;
     default: box.setStandardButtons(QMessageBox::Ok); break;
     }
-    switch (box.exec()) {
-    case QMessageBox::Yes: return kAnswerYes;
-    case QMessageBox::No: return kAnswerNo;
-    case QMessageBox::Cancel: return kAnswerCancel;
-    default: return kAnswerOk;
-    }
+    // The box sizes itself to its text; a short text under a long title would
+    // leave the frame too narrow and the title cut. A row as wide as the title
+    // needs keeps the box at least that wide.
+    QFont titleFont = box.font();
+    titleFont.setBold(true);
+    const int titleWidth = QFontMetrics(titleFont).horizontalAdvance(box.windowTitle()) + kTitleBarAllowance;
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(titleWidth, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                      grid->columnCount());
 }
 
 QString MessageText(const std::string& prompt)
