@@ -6,9 +6,9 @@
 #include "app/forms/F_Welcome.h"
 #include "calendar/forms/F_Calendar.h"
 #include "calendar/forms/F_Hours.h"
-#include "costs/forms/F_IOBOX1.h"
-#include "costs/forms/F_ProjResources.h"
-#include "costs/forms/F_TaskResources.h"
+#include "costwindows/forms/F_IOBOX1.h"
+#include "costwindows/forms/F_ProjResources.h"
+#include "costwindows/forms/F_TaskResources.h"
 #include "files/forms/F_Export.h"
 #include "files/forms/F_Name1.h"
 #include "files/forms/F_WinName1.h"
@@ -25,6 +25,9 @@
 #include "projectlist/forms/F_Sort.h"
 #include "projectlist/forms/F_Summary.h"
 #include "projectlist/forms/F_TemplateMenu.h"
+#include "reports/forms/F_PrinterDialog.h"
+#include "reports/forms/F_PrinterDialog2.h"
+#include "reports/forms/F_Preview.h"
 #include "schedule/forms/F_LinkManager.h"
 #include "schedule/forms/F_PREDS.h"
 #include "schedule/forms/F_Repair.h"
@@ -71,6 +74,9 @@ int main(int argc, char** argv)
     tw::F_Export subprojectChoice;
     tw::F_Name1 addNameWindow;
     tw::F_WinName1 renameWindow;
+    tw::F_PrinterDialog printDialog;
+    tw::F_PrinterDialog2 chartPrintDialog;
+    tw::F_Preview preview;
     tw::g_CommandLineText = argc > 1 ? argv[1] : "";
     tw::Main();
     return app.exec();

@@ -2,10 +2,8 @@
 // installed, fresh window models and freshly initialized globals.
 #pragma once
 
-#include "app/FormDesigns.h"
 #include "app/Options.h"
 #include "app/ProgramFolder.h"
-#include "app/Startup.h"
 #include "platform/FakeServices.h"
 #include "platform/Forms.h"
 #include "store/WorkFiles.h"
@@ -21,6 +19,11 @@
 
 namespace tw::test {
 
+// Puts every global of what the test program links back to its start: the whole
+// program in the core and window tests (ProgramReset.cpp), the model and its floor
+// in the model tests (ModelReset.cpp).
+void ResetProgramState();
+
 class ProgramFolderTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -31,11 +34,7 @@ protected:
         std::filesystem::create_directories(folder_);
         g_ProgramFolder = folder_.string();
         services = &InstallFakeServices();
-        ResetForms();
-        RegisterAllFormDesigns();
-        SetOptionDefaults();
-        g_CommandLineText.clear();   // the process's own argument: set only by the tests that start with one
-        InitializeGlobals();
+        ResetProgramState();
     }
     void TearDown() override
     {

@@ -1,5 +1,6 @@
 #include "app/CurrencySymbol.h"
 
+#include "app/OptionChecks.h"
 #include "app/Options.h"
 #include "app/Preferences.h"
 #include "app/Translation.h"

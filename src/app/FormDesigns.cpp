@@ -3,9 +3,9 @@
 #include "calendar/CalendarWindow.h"
 #include "calendar/TimePicker.h"
 #include "charts/ChartCanvasInput.h"
-#include "costs/EstimatePanel.h"
-#include "costs/ProjectResourcesDialog.h"
-#include "costs/TaskCostsDialog.h"
+#include "costwindows/EstimatePanel.h"
+#include "costwindows/ProjectResourcesDialog.h"
+#include "costwindows/TaskCostsDialog.h"
 #include "files/SubprojectExport.h"
 #include "files/SubprojectMenus.h"
 #include "files/SubprojectNaming.h"
@@ -17,6 +17,10 @@
 #include "planning/TaskNotes.h"
 #include "platform/Forms.h"
 #include "projectlist/ProjectListDesign.h"
+#include "reports/ChartPrintDialog.h"
+#include "reports/Preview.h"
+#include "reports/PrintDialog.h"
+#include "reports/WorkOutline.h"
 #include "schedule/LinkManager.h"
 #include "schedule/LinkRepair.h"
 #include "schedule/PredecessorEditor.h"
@@ -46,6 +50,10 @@ void RegisterAllFormDesigns()
     RegisterExportWindow();
     RegisterSubprojectMenus();
     RegisterSubprojectNaming();
+    RegisterPrintDialog();
+    RegisterChartPrintDialog();
+    RegisterPreviewWindow();
+    RegisterWorkOutlineWriters();
 }
 
 }  // namespace tw

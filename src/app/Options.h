@@ -1,11 +1,10 @@
 // Program-wide options and remembered settings: each is a variable here, and the
-// check marks and option buttons of every window only mirror it (ShowOptionChecks).
+// check marks and option buttons of every window only mirror it (ShowOptionChecks,
+// app/OptionChecks.h).
 // All of them are kept in the preferences file; they are not reset by
 // InitializeGlobals, only by SetOptionDefaults. Window sizes and positions are
 // kept current by the windows' own resize and move handlers, so that the
 // preferences writer never has to read a window.
-// Options kept by other modules: g_CurrencySymbol, g_CurrencyBefore (costs/Money.h),
-// g_IndicateFileInUse (store/FileInUseMarker.h), g_MainTop, g_MainLeft (store/Workspace.h).
 #pragma once
 
 #include <array>
@@ -41,6 +40,9 @@ extern int16_t g_ShowAsapAlap;             // -1: "Select ASAP/ALAP", the ASAP/A
 extern int16_t g_ShowFullTaskName;         // -1: reports wrap long task names ("Show Full Task Name")
 extern int16_t g_ShowProjResourcesHelp;    // -1: the project resources window shows its help text
 extern std::string g_StartView;            // view key carried over to the next save ("entry")
+extern std::string g_CurrencySymbol;       // "$", "\x80" (euro), "\xA3" (pound), " " (none) or a chosen character
+extern int16_t g_CurrencyBefore;           // -1: the symbol stands before the amount, 0: after
+extern int16_t g_IndicateFileInUse;        // -1: the Indicate File In Use option marks an open file
 // -1 while the automatic backup runs; a preference, so InitializeGlobals leaves it
 // (on in the preference defaults, off once a preferences file has been read).
 extern int16_t g_AutoBackupEnabled;
@@ -79,6 +81,7 @@ extern int16_t g_InfoBoxEndDate, g_InfoBoxEndDateTime, g_InfoBoxDuration, g_Info
 extern std::string g_UserFieldLabel1, g_UserFieldLabel2, g_UserFieldLabel3, g_UserFieldLabel4;
 
 // ---- window placement (twips); 100 for a size means "never saved" ----
+extern int g_MainTop, g_MainLeft;                    // F_MAIN1
 extern int32_t g_TimelineHeight, g_TimelineWidth;    // F_Timeline2
 extern int32_t g_TimelineTop, g_TimelineLeft;
 extern int32_t g_TimelineDividerWidth;               // F_Timeline2's grid panel Picture5 (50: never saved)
@@ -107,14 +110,5 @@ extern double g_ReminderFrom, g_ReminderTo;   // custom reminder range, days sin
 
 // The defaults of every option, before the preferences file is read.
 void SetOptionDefaults();
-// Sets every option check mark and caption of F_MAIN1, F_Summary and F_Timeline2,
-// the ASAP/ALAP bar and the duration unit of F_Calendar from the options. The
-// numbering-style marks are ShowNumberingStyleChecks's (planning/NumberingStyle.h).
-void ShowOptionChecks();
-// The currency part of ShowOptionChecks: the five symbol choices, their
-// "Select A Character" captions and the before/after marks of the three windows.
-void ShowCurrencyChecks();
-// The six scale check marks of F_MAIN1 from g_TimelineScaleChoice.
-void ShowTimelineScaleChecks();
 
 }  // namespace tw

@@ -1,12 +1,12 @@
 #include "app/Preferences.h"
 
 #include "app/CurrencySymbol.h"
+#include "app/OptionChecks.h"
 #include "app/Options.h"
 #include "app/ProgramFolder.h"
 #include "app/Values.h"
 #include "app/WindowPlacement.h"
 #include "costs/Costs.h"
-#include "files/FileCommands.h"
 #include "planning/NumberingStyle.h"
 #include "platform/Forms.h"
 #include "store/Workspace.h"

@@ -14,7 +14,7 @@
 #include "charts/GanttChart.h"
 #include "charts/LinkRouting.h"
 #include "charts/PertChart.h"
-#include "costs/EstimatePanel.h"
+#include "costwindows/EstimatePanel.h"
 #include "costs/ResourceList.h"
 #include "exchange/ImportStaging.h"
 #include "files/DefaultProject.h"
@@ -25,6 +25,7 @@
 #include "files/WindowHandOver.h"
 #include "mainwindow/GanttView.h"
 #include "mainwindow/HintBar.h"
+#include "mainwindow/InfoWindows.h"
 #include "mainwindow/MainControls.h"
 #include "mainwindow/MainLayout.h"
 #include "mainwindow/MainWindow.h"
@@ -42,9 +43,19 @@
 #include "platform/Services.h"
 #include "projectlist/ProjectList.h"
 #include "projectlist/ProjectListWindow.h"
+#include "reports/ChartPrintDialog.h"
+#include "reports/PageTiles.h"
+#include "reports/PageWriters.h"
+#include "reports/Preview.h"
+#include "reports/PrintDialog.h"
 #include "reports/ReportChannel.h"
+#include "reports/WorkOutlineLayout.h"
+#include "schedule/LinkManager.h"
+#include "schedule/LinkRepair.h"
+#include "schedule/ResourceLevelling.h"
 #include "schedule/Schedule.h"
 #include "store/BackupArchives.h"
+#include "store/ModelReset.h"
 #include "store/OutlineLookups.h"
 #include "store/Paging.h"
 #include "store/ProjectFileReader.h"
@@ -337,20 +348,18 @@ void StopProgram(const std::string& message)
     CurrentServices().EndProgram(1);
 }
 
+void RegisterModelHooks()
+{
+    CurrentServices().SetHook(kLevellingProgressShownHook, ShowLevellingProgress);
+    CurrentServices().SetHook(kLevellingProgressHiddenHook, HideLevellingProgress);
+}
+
 void InitializeGlobals()
 {
-    SetProgramTexts();
-    LoadTranslationTables();
-    ResetBusyGuard();
-    ResetCellTaskMap();
-    ResetImportState();
-    g_MaxRecentFiles = 4;
-    g_MaxTasks = 200;
-    g_ScheduleOrder.assign(3, std::array<int16_t, 1001>{});
+    RegisterModelHooks();
+    InitializeModelGlobals();
     PlaceMainWindowBands();
-    ResetCurrentState();
-    ResetTransientFlags();
-    g_FileInUseMarked = g_ExitCancelled = 0;
+    g_ExitCancelled = 0;
     ResetMainLayoutState();
     ResetScrollPanelState();
     ResetTaskDetailsState();
@@ -362,21 +371,17 @@ void InitializeGlobals()
     ResetMainWindowState();
     ResetViewState();
     ResetTaskEntryState();
-    CreateCalendarAndResourceArrays();
-    ResetWorkingTimeState();
-    CreateProjectArrays();
     ResetReportChannel();
-    ResetPrinter();
-    ResetTaskOperationState();
-    ResetSafetyCopyState();
-    ResetTaskClipboard();
-    ResetProjectFileReader();
-    ResetRecordFiles();
-    ResetPaging();
-    ResetTextFiles();
+    ResetPageWriters();
+    ResetWorkOutlineLayout();
+    ResetPageTiles();
+    ResetPreviewState();
+    ResetPrintDialogState();
+    ResetChartPrintDialogState();
     ResetFileCommandState();
     ResetInterlockState();
-    ResetScheduleState();
+    ResetLinkManagerState();
+    ResetLinkRepairState();
     ResetTimelineState();
     ResetEstimatePanelState();
     ResetPreferencesState();

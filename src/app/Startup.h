@@ -19,6 +19,9 @@ std::string StripQuotes(const std::string& text);
 int SplashBarWidth(int start, int now, int trackWidth);
 
 void InitializeGlobals();
+// Registers on the installed services the hooks by which the model's work shows in
+// the windows (the levelling progress box); InitializeGlobals runs it.
+void RegisterModelHooks();
 void InitializeWorkspace();
 void Main();
 void SetMainWindowCaption();

@@ -1,5 +1,6 @@
 #include "calendar/ShiftSchedules.h"
 
+#include "app/OptionChecks.h"
 #include "app/Options.h"
 #include "app/Preferences.h"
 #include "app/Translation.h"
@@ -160,7 +161,7 @@ void RewriteMainDuration(bool days)
 {
     FormState& main = Form("F_MAIN1");
     int16_t durationDays = 0, durationSlots = 0;
-    ParseDurationText(main[kMainDurationBox].text, durationDays, durationSlots, days ? 0 : -1);
+    ParseTypedDuration(main[kMainDurationBox].text, durationDays, durationSlots, days ? 0 : -1);
     g_DurationInHours = days ? 0 : -1;
     main[kMainDurationBox].text = DurationText(durationDays, durationSlots);
 }

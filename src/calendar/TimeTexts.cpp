@@ -1,7 +1,6 @@
 #include "calendar/TimeTexts.h"
 
 #include "app/Options.h"
-#include "app/Preferences.h"
 #include "app/Values.h"
 #include "calendar/Calendar.h"
 
@@ -137,15 +136,6 @@ std::string ParseDays(float value, int16_t& days, int16_t& slots)
     return NormalisedDaysText(days, slots);
 }
 
-// Switches the program-wide duration unit; the calendar window's Days/Hours options
-// and the unit labels beside the duration boxes follow it.
-void SwitchDurationUnit(int16_t inHours)
-{
-    g_DurationInHours = inHours;
-    ShowOptionChecks();
-    SavePreferences();
-}
-
 }  // namespace
 
 // ---- times ---------------------------------------------------------------------
@@ -245,8 +235,7 @@ std::string ParseDurationText(const std::string& text, int16_t& days, int16_t& s
     char unit = unitFlag == -1 ? 'd' : 'h';
     const char other = unit == 'd' ? 'h' : 'd';
     if (typed.find(unit) == std::string::npos && typed.find(other) != std::string::npos) unit = other;
-    const int16_t inHours = unit == 'h' ? -1 : 0;
-    if (inHours != g_DurationInHours) SwitchDurationUnit(inHours);
+    g_DurationInHours = unit == 'h' ? -1 : 0;
     const float value = static_cast<float>(Val(KeepOnly(typed, ".")));
     return unit == 'h' ? ParseHours(value, days, slots) : ParseDays(value, days, slots);
 }

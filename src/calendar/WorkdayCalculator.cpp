@@ -1,5 +1,6 @@
 #include "calendar/WorkdayCalculator.h"
 
+#include "app/OptionChecks.h"
 #include "app/Options.h"
 #include "app/Translation.h"
 #include "app/Values.h"
@@ -52,7 +53,7 @@ bool ReadStartTime(int16_t& clockSlot)
 bool ReadDuration(int16_t& days, int16_t& slots)
 {
     ControlState& box = Form(kCalendarForm)[kCalculatorDuration];
-    const std::string text = ParseDurationText(box.text, days, slots, g_DurationInHours == 0 ? -1 : 0);
+    const std::string text = ParseTypedDuration(box.text, days, slots, g_DurationInHours == 0 ? -1 : 0);
     if (text == "error") {
         ReportError(kDurationFormatMessage);   // the box keeps what was typed
         return false;

@@ -75,9 +75,8 @@ struct TaskDuration {
     bool zero = true;
 };
 
-TaskDuration DurationOf(int16_t task)
+TaskDuration DurationOf(const TaskRecord& record)
 {
-    TaskRecord record = GetTask(g_SubprojectFiles, task);
     TaskDuration duration;
     duration.zero = record.DurationDays + record.DurationSlots == 0;
     duration.hours = (record.DurationDays * g_StdDaySlots + record.DurationSlots) / 4.0;
@@ -105,13 +104,23 @@ bool LoadByMode(int32_t mode, double quantity, const TaskDuration& duration, dou
 
 }  // namespace
 
+double AssignedLoad(const TaskResourceRecord& record, int k, const TaskRecord& task)
+{
+    if (k < 1 || k >= TaskResourceRecord::kSlots) return 0;
+    const size_t slot = static_cast<size_t>(k);
+    double load = 0;
+    if (!LoadByMode(record.UsageMode[slot], SingleDecimal(record.Quantity[slot]), DurationOf(task), load))
+        load = SingleDecimal(record.EffectiveLoad[slot]);
+    return load;
+}
+
 void ComputeResourceLoad(int16_t task)
 {
     if (!IsCurrentTaskValid() || task < 1) return;
     Assignments record(task);
     int slots = record.ResourceSlots();
     if (slots == 0) return;
-    TaskDuration duration = DurationOf(task);
+    TaskDuration duration = DurationOf(GetTask(g_SubprojectFiles, task));
     for (int k = 1; k <= slots; ++k) {
         double load = 0;
         if (!LoadByMode(record.Mode(k), SingleDecimal(record.Quantity(k)), duration, load)) continue;
@@ -133,7 +142,7 @@ double TaskResourceCost(int16_t task)
     Assignments record(task);
     int slots = record.ResourceSlots();
     if (slots == 0) return 0;
-    TaskDuration duration = DurationOf(task);
+    TaskDuration duration = DurationOf(GetTask(g_SubprojectFiles, task));
     bool recompute = IsCurrentTaskValid();
     double cost = 0;
     for (int k = 1; k <= slots; ++k) {

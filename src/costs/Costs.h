@@ -24,6 +24,11 @@ enum UsageMode : int32_t {
     kUsageHoursPerWeek = 7,
 };
 
+// The load of resource slot k (1-based) of an assignment record on the task, as
+// the task's costs count it: from the slot's quantity by its mode, or the
+// stored load for a slot of a mode that keeps it.
+double AssignedLoad(const TaskResourceRecord& record, int k, const TaskRecord& task);
+
 // Recomputes the loads of the task's resource slots from their quantities and
 // modes (a slot of any other mode keeps the load written into it). Nothing
 // happens while no task is current (g_CurrentTask outside 1..g_TaskCount),

@@ -1,5 +1,6 @@
 #include "costs/Money.h"
 
+#include "app/Options.h"
 #include "app/Values.h"
 
 #include <algorithm>
@@ -10,8 +11,6 @@
 
 namespace tw {
 
-std::string g_CurrencySymbol = "$";
-int16_t g_CurrencyBefore = -1;
 
 namespace {
 

@@ -3,7 +3,7 @@
 // units plus cents in the records and as a double when computed; every money text
 // of the program comes from FormatCurrencyAmount or MoneyRecordText, without
 // thousands separators, with two-digit cents and one blank beside the symbol.
-// Owns g_CurrencySymbol, g_CurrencyBefore (options kept in the preferences file).
+// The currency symbol and its place are options (app/Options.h).
 #pragma once
 
 #include "store/Records.h"
@@ -13,8 +13,6 @@
 
 namespace tw {
 
-extern std::string g_CurrencySymbol;   // "$", "\x80" (euro), "\xA3" (pound), " " (none) or a chosen character
-extern int16_t g_CurrencyBefore;       // -1: the symbol stands before the amount, 0: after
 
 // The amount with the currency symbol; with cents "1234.50", without them the
 // whole units, a fraction above one half counting one more (7.5 gives 7). A

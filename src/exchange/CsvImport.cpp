@@ -2,6 +2,7 @@
 
 #include "app/Values.h"
 #include "calendar/Calendar.h"
+#include "platform/Windows1252.h"
 #include "store/TextFiles.h"
 
 #include <cmath>
@@ -74,15 +75,6 @@ bool ReadPoint(std::string_view line, int16_t dateColumn, int16_t timeColumn, bo
     return value.hasTime;
 }
 
-// Working quarter hours from start to end, both ends' slots included; -1 when the end comes first.
-long SlotsBetween(const WorkPoint& start, const WorkPoint& end)
-{
-    if (end.date < start.date || (end.date == start.date && end.slot < start.slot)) return -1;
-    long total = end.slot - start.slot + 1;
-    for (double day = start.date; day < end.date && total <= 1000000; ++day) total += WorkSlotsInDay(day);
-    return total;
-}
-
 std::string ReadDuration(std::string_view line, int16_t column, size_t n, StagedTask& task)
 {
     std::string text = Trim(CsvField(line, column));
@@ -112,7 +104,7 @@ std::string ReadTaskLine(std::string_view line, const Columns& columns, size_t n
     if (columns[kEndDate] != 0) {
         if (!ReadPoint(line, columns[kEndDate], columns[kEndTime], true, finish))
             return TaskProblem(n, "Invalid End Date");
-        long slots = SlotsBetween(StartPointOf(start.date, start.hasTime, start.clockSlot),
+        long slots = WorkSlotsFromTo(StartPointOf(start.date, start.hasTime, start.clockSlot),
                                   EndPointOf(finish.date, finish.hasTime, finish.clockSlot));
         const bool sameMoment =
             finish.hasTime && start.hasTime && finish.date == start.date && finish.clockSlot == start.clockSlot;
@@ -155,6 +147,8 @@ void ReadPredecessors(const std::vector<std::string_view>& lines, int16_t column
 std::string ReadCsvText(std::string_view bytes, StagedSubproject& staged)
 {
     staged = StagedSubproject{};
+    std::string converted;   // a file written as UTF-8 with its mark, as Windows-1252
+    bytes = Utf8MarkedToWindows1252(bytes, converted);
     if (bytes.find('\0') != std::string_view::npos) return "Import Terminated.\r\nThe file is not a text file.";
     std::vector<std::string_view> lines = SplitTextLines(bytes);
     const std::string header = lines.empty() ? std::string() : std::string(lines[0]);

@@ -281,6 +281,14 @@ WorkPoint EndPointOf(double date, bool hasTime, int16_t clockSlot)
     return point;
 }
 
+long WorkSlotsFromTo(const WorkPoint& start, const WorkPoint& end)
+{
+    if (end.date < start.date || (end.date == start.date && end.slot < start.slot)) return -1;
+    long total = end.slot - start.slot + 1;
+    for (double day = start.date; day < end.date && total <= 1000000; ++day) total += WorkSlotsInDay(day);
+    return total;
+}
+
 bool ParseMpxDate(std::string_view text, double& date)
 {
     DateTimeValue value;
@@ -328,7 +336,10 @@ bool ParseFileNumber(std::string_view text, char decimal, double& value)
     return std::isfinite(value);
 }
 
-bool ParseMpxDuration(std::string_view text, const TextFormats& formats, int32_t& totalSlots)
+namespace {
+
+// A duration text in working quarter hours, unrounded.
+bool DurationInSlots(std::string_view text, const TextFormats& formats, double& slots)
 {
     std::string trimmed = Trim(text);
     size_t end = 0;
@@ -346,13 +357,28 @@ bool ParseMpxDuration(std::string_view text, const TextFormats& formats, int32_t
     double amount = Val(number);
     for (const auto& entry : kDurationUnits) {
         if (unit != entry.unit) continue;
-        double slots = entry.minutesPerUnit != 0 ? amount * entry.minutesPerUnit / 15.0
-                                                 : amount * entry.daysPerUnit * g_StdDaySlots;
-        if (!(slots < 1e8)) return false;
-        totalSlots = static_cast<int32_t>(std::llround(slots));
-        return true;
+        slots = entry.minutesPerUnit != 0 ? amount * entry.minutesPerUnit / 15.0 : amount * entry.daysPerUnit * g_StdDaySlots;
+        return slots < 1e8;
     }
     return false;
+}
+
+}  // namespace
+
+bool ParseMpxDuration(std::string_view text, const TextFormats& formats, int32_t& totalSlots)
+{
+    double slots = 0;
+    if (!DurationInSlots(text, formats, slots)) return false;
+    totalSlots = static_cast<int32_t>(std::llround(slots));
+    return true;
+}
+
+bool ParseMpxHours(std::string_view text, const TextFormats& formats, double& hours)
+{
+    double slots = 0;
+    if (!DurationInSlots(text, formats, slots)) return false;
+    hours = slots / 4;
+    return true;
 }
 
 bool ParsePredecessorList(std::string_view text, std::array<int16_t, 6>& slots, bool& unreadable)

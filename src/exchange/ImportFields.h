@@ -62,6 +62,9 @@ struct WorkPoint {
 };
 WorkPoint StartPointOf(double date, bool hasTime, int16_t clockSlot);
 WorkPoint EndPointOf(double date, bool hasTime, int16_t clockSlot);
+// Working quarter hours from a start point to an end point, both slots
+// included; -1 when the end comes first. Counting stops past 1,000,000.
+long WorkSlotsFromTo(const WorkPoint& start, const WorkPoint& end);
 
 // The date of an MPX or CSV date text in the program's own forms; false when unreadable.
 bool ParseMpxDate(std::string_view text, double& date);
@@ -76,6 +79,8 @@ int16_t ParseMpxTimeShort(std::string_view text, double date);
 // slots of the standard day; a text without unit is in days. False for a text
 // that is no duration or a negative one.
 bool ParseMpxDuration(std::string_view text, const TextFormats& formats, int32_t& totalSlots);
+// The same text in hours, unrounded (an assignment's work: "200h", "10d").
+bool ParseMpxHours(std::string_view text, const TextFormats& formats, double& hours);
 // A number in the file's decimal form with blanks, currency signs and a "/h"
 // unit around it ("£10.00/h", "$ 5,50"); an empty text is 0. False for a text
 // with no number in it.

@@ -1,5 +1,6 @@
 #include "exchange/ImportStaging.h"
 
+#include "app/Options.h"
 #include "app/Translation.h"
 #include "app/Values.h"
 #include "calendar/CalendarFile.h"
@@ -8,8 +9,9 @@
 #include "costs/Costs.h"
 #include "costs/ResourceList.h"
 #include "platform/Services.h"
-#include "schedule/AutoReposition.h"
+#include "schedule/LevelledStarts.h"
 #include "schedule/Schedule.h"
+#include "schedule/TaskColumns.h"
 #include "store/Paging.h"
 #include "store/TaskOperations.h"
 #include "store/WorkFiles.h"
@@ -67,6 +69,7 @@ constexpr const char* kListsQuestion =
     "Click 'Yes' to Replace the existing list.\r\n\r\n"
     "Click 'No' to add imported resources to the existing List.\r\n";
 
+// Asked only when the import is added to the project: an open replaces the lists.
 bool AskToReplaceLists(const StagedSubproject& staged)
 {
     if (staged.resources.empty() && staged.expenditures.empty()) return false;
@@ -178,33 +181,28 @@ void ApplyCalendar(const StagedCalendar& calendar)
     SaveCalendarFile();
 }
 
-TaskResourceRecord AssignmentRecord(const StagedTask& task, const std::vector<int16_t>& resourceAt,
-                                    const std::vector<int16_t>& expenditureAt)
+TaskResourceRecord AssignmentRecord(const StagedTask& staged, const TaskRecord& task,
+                                    const std::vector<int16_t>& resourceAt, const std::vector<int16_t>& expenditureAt)
 {
     TaskResourceRecord record;
-    for (const StagedAssignment& assignment : task.assignments) {
+    record.PercentComplete = staged.percentComplete;
+    for (const StagedAssignment& assignment : staged.assignments) {
         int16_t position = assignment.expenditure ? expenditureAt[assignment.entry] : resourceAt[assignment.entry];
         if (position == 0) continue;
         if (!assignment.expenditure && record.ResourceCount < g_MaxResourcesPerTask) {
-            size_t m = static_cast<size_t>(++record.ResourceCount);
-            record.Resources[m] = g_Resources[static_cast<size_t>(position)];
-            record.EffectiveLoad[m] = record.Quantity[m] = assignment.units;
-            record.UsageMode[m] = 4;   // Hours
+            const int m = ++record.ResourceCount;
+            const size_t slot = static_cast<size_t>(m);
+            record.Resources[slot] = g_Resources[static_cast<size_t>(position)];
+            record.Quantity[slot] = assignment.quantity;
+            record.UsageMode[slot] = assignment.usageMode;
+            record.EffectiveLoad[slot] = static_cast<float>(AssignedLoad(record, m, task));
         } else if (assignment.expenditure && record.ExpenditureCount < g_MaxExpendituresPerTask) {
             size_t m = static_cast<size_t>(++record.ExpenditureCount);
             record.Expenditures[m] = g_CommonExpenditures[static_cast<size_t>(position)];
-            record.Expenditures[m].Quantity = assignment.units;
+            record.Expenditures[m].Quantity = assignment.quantity;
         }
     }
     return record;
-}
-
-// Working quarter hours from a start point to an end point, both slots included.
-int32_t WorkSlotsFromTo(const WorkPoint& start, const WorkPoint& end)
-{
-    int64_t total = end.slot - start.slot + 1;
-    for (double day = start.date; day < end.date && total < 1000000; ++day) total += WorkSlotsInDay(day);
-    return static_cast<int32_t>(std::clamp<int64_t>(total, 0, 1000000));
 }
 
 }  // namespace
@@ -225,7 +223,7 @@ TaskRecord ResolveStagedTask(const StagedTask& staged)
     if (staged.duration) {
         total = *staged.duration;
     } else if (staged.finish && !endBeforeStart) {
-        total = WorkSlotsFromTo(start, end);
+        total = static_cast<int32_t>(std::clamp<long>(WorkSlotsFromTo(start, end), 0, 1000000));
     }
     if (staged.finish && endBeforeStart) total = 0;   // a finish before the start makes a milestone
     task.StartDate = start.date;
@@ -252,19 +250,31 @@ void WriteWorkSet(const StagedSubproject& staged, const std::vector<int16_t>& re
     for (size_t i = 0; i < staged.tasks.size(); ++i) {
         const long n = static_cast<long>(i + 1);
         const StagedTask& task = staged.tasks[i];
-        PutTask(g_SubprojectFiles, n, ResolveStagedTask(task));
+        const TaskRecord resolved = ResolveStagedTask(task);
+        PutTask(g_SubprojectFiles, n, resolved);
         TaskLinksRecord links;
         for (size_t slot = 1; slot <= 5; ++slot) links.Slot[slot] = task.predecessors[slot];
         PutLinks(g_SubprojectFiles, n, links);
         PutNotes(g_SubprojectFiles, n, TaskNotesRecord{});
-        PutTaskResources(g_SubprojectFiles, n, AssignmentRecord(task, resourceAt, expenditureAt));
+        PutTaskResources(g_SubprojectFiles, n, AssignmentRecord(task, resolved, resourceAt, expenditureAt));
     }
     const size_t rows = std::max(staged.rows.size(), static_cast<size_t>(std::max<int16_t>(g_RowsInUse, 0)));
     for (size_t r = 0; r < rows; ++r)
         PutRow(g_SubprojectFiles, static_cast<long>(r + 1), r < staged.rows.size() ? staged.rows[r] : OutlineRowRecord{});
     g_TaskCount = static_cast<int16_t>(staged.tasks.size());
     g_RowsInUse = static_cast<int16_t>(std::max<size_t>(staged.rows.size(), 1));
-    for (int16_t t = 1; t <= g_TaskCount; ++t) ComputeResourceLoad(t);
+}
+
+// Nothing of the project that was open stays with the one opened: its levelling
+// starts, its name and description, its list order (the open command lets the
+// notes window forget its task).
+void StartCleanProject()
+{
+    ForgetStartsBeforeLevelling();
+    g_Subprojects[1] = SubprojectRecord{};
+    g_Subprojects[1].Name = FixedText("Project 1", kSubprojectNameWidth);
+    g_ProjectSummaries[1] = DefaultProjectSummary();
+    ResetProjectOrder();
 }
 
 double EarliestStart(const StagedSubproject& staged)
@@ -317,11 +327,12 @@ std::string ApplyStagedSubproject(StagedSubproject& staged, int16_t mode)
     if (int16_t loop = FindLinkLoop(staged); loop != 0)
         return "Import Terminated.\r\nThe links of task " + Trim(staged.tasks[static_cast<size_t>(loop - 1)].task.Name) +
                " form a loop:\r\na task cannot follow itself.";
-    const bool replaceLists = AskToReplaceLists(staged);
+    const bool replaceLists = mode == 0 || AskToReplaceLists(staged);
     const bool useCalendar = AskToUseCalendar(staged);
     const int16_t editedTask = g_CurrentTask;
     g_LastSubproject = g_CurrentSubproject;
     StoreSubproject(g_CurrentSubproject);
+    if (mode == 0) StartCleanProject();
     if (replaceLists) g_ResourceCount = g_ExpenditureCount = 0;
     std::vector<int16_t> resourceAt =
         MergeList(g_Resources, g_ResourceCount, g_MaxResources, staged.resources, true, staged.notes);
@@ -330,10 +341,7 @@ std::string ApplyStagedSubproject(StagedSubproject& staged, int16_t mode)
     if (useCalendar) ApplyCalendar(*staged.calendar);
     WriteWorkSet(staged, resourceAt, expenditureAt);
     g_ProjectDirty = -1;
-    if (staged.autoReposition) {
-        int16_t placeByLinks = 1;
-        AutoRepositionTasks(placeByLinks);
-    }
+    if (staged.autoReposition && g_AutoRepositionTasks == -1) PlaceTasksAfterPredecessors();
     if (mode == 0) {
         PlaceAsOnlySubproject(staged);
     } else {

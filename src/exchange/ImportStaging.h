@@ -23,13 +23,18 @@ extern std::string g_MpxImportError;     // outcome of the last MPX import, "" a
 
 constexpr int kImportTaskLimit = 200;
 constexpr int kImportRowLimit = 200;
+constexpr int16_t kImportColumnLimit = 100;   // tasks in one outline row
+constexpr const char* kColumnLimitNote = "Tasks limited to 100 in one outline row";
 
 // A resource or expenditure assigned to a staged task: an index into the
-// staged import's own resource or expenditure entries (from 0).
+// staged import's own resource or expenditure entries (from 0), and its
+// quantity: for a resource by its usage mode (full-time units, or hours of
+// work), for an expenditure the number used.
 struct StagedAssignment {
     bool expenditure = false;
     size_t entry = 0;
-    float units = 1;
+    float quantity = 1;
+    int32_t usageMode = 1;   // UsageMode of costs/Costs.h; resources only
 };
 
 // A task as read. Its dates become working slots only when it is put in
@@ -41,6 +46,7 @@ struct StagedTask {
     std::optional<int32_t> duration;          // working quarter hours; none: from start to finish
     std::array<int16_t, 6> predecessors{};    // slots 1..5: record numbers of staged tasks
     std::vector<StagedAssignment> assignments;
+    int16_t percentComplete = 0;              // 0..100
 };
 
 // The working week an import brings, ready for the calendar tables.
@@ -70,8 +76,11 @@ TaskRecord ResolveStagedTask(const StagedTask& staged);
 int16_t FindLinkLoop(const StagedSubproject& staged);
 
 // Puts the staged subproject in place of the open project (mode 0) or after its
-// subprojects (any other mode), asks about the lists and the calendar first,
-// then shows the staged notes. "" when done; else the reason, and nothing changed.
+// subprojects (any other mode), asks about the calendar (and, when appending,
+// about the lists) first, then shows the staged notes. In place of the project
+// it starts a clean one: the file's resources and expenditures only, and the
+// description, name and list place a new project has. "" when done; else the
+// reason, and nothing changed.
 std::string ApplyStagedSubproject(StagedSubproject& staged, int16_t mode);
 
 void ResetImportState();

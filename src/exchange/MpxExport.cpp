@@ -1,35 +1,50 @@
 #include "exchange/MpxExport.h"
 
+#include "app/Options.h"
 #include "app/Values.h"
 #include "calendar/Calendar.h"
 #include "calendar/TimeTexts.h"
+#include "costs/Costs.h"
 #include "costs/Money.h"
 #include "costs/ResourceList.h"
+#include "exchange/ImportFields.h"
+#include "exchange/MpxOutline.h"
 #include "store/Paging.h"
 #include "store/TextFiles.h"
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <unordered_map>
 
 namespace tw {
 
 namespace {
 
-constexpr const char* kSettingsLines[] = {
-    "MPX,Microsoft Project for Windows,4.0,ANSI",
-    "10,$,1,2,\",\",.",
-    "11,2,0,1,8.00,40.00,$0.00/h,$0.00/h,1,1",
-    "12,0,0,480,/,:,AM,PM,0",
-};
+// ---- numbers, amounts and dates as records 10, 11 and 12 say they are written ----
+
+// Two decimals after a point, whatever the locale.
+std::string TwoDecimals(double value)
+{
+    char text[64];
+    auto written = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 2);
+    return std::string(text, written.ptr);
+}
 
 std::string NumberText(double value)
 {
     std::string text = Trim(Str(value));
     if (text.size() > 0 && text[0] == '.') text = "0" + text;
     return text;
+}
+
+// The amount with the symbol of record 10 beside it, no blank between (position 1 or 0).
+std::string Amount(double value)
+{
+    const std::string symbol = Trim(g_CurrencySymbol);
+    return g_CurrencyBefore != 0 ? symbol + TwoDecimals(value) : TwoDecimals(value) + symbol;
 }
 
 // A shift with work in it; an unused one has no text and no length.
@@ -52,6 +67,31 @@ ShiftSetRecord WeekdayShifts(int day)
         shifts.ShiftStartText[k] = g_StandardDayEdit[k].ShiftTimeText;
     }
     return shifts;
+}
+
+double WeekHours()
+{
+    int slots = 0;
+    for (int day = 1; day <= 7; ++day) {
+        const ShiftSetRecord shifts = WeekdayShifts(day);
+        for (size_t k = 0; k < 3; ++k)
+            if (IsUsedShift(shifts, k)) slots += shifts.ShiftEndSlot[k] - shifts.ShiftStartSlot[k] + 1;
+    }
+    return slots / 4.0;
+}
+
+// Records 10, 11 and 12: the symbol before (1) or after (0) the amount with no
+// blank, two decimals after a point and no thousands separator written; days of
+// the standard day's hours; month/day/year with "/" and 12-hour times.
+void WriteSettings(std::string& out)
+{
+    out += "MPX,Microsoft Project for Windows,4.0,ANSI\r\n";
+    out += "10," + QuotedField(Trim(g_CurrencySymbol), ',') + "," + (g_CurrencyBefore != 0 ? "1" : "0") +
+           ",2,\",\",.\r\n";
+    out += "11,2,0,1," + TwoDecimals(g_StdDaySlots / 4.0) + "," + TwoDecimals(WeekHours()) + "," +
+           QuotedField(Amount(0) + "/h", ',') + "," + QuotedField(Amount(0) + "/h", ',') + ",1,1\r\n";
+    const int firstStart = g_StandardDayEdit[0].ShiftTimeSlot > 0 ? g_StandardDayEdit[0].ShiftTimeSlot : 32;
+    out += "12,0,0," + std::to_string(firstStart * 15) + ",/,:,AM,PM,0\r\n";
 }
 
 void WriteCalendar(std::string& out)
@@ -88,45 +128,36 @@ void WriteProjectHeader(std::string& out)
            ShortDateText(finish) + ",0," + ShortDateText(start) + "\r\n";
 }
 
+// Resources by their rate an hour, common expenditures by their cost for each
+// use and no rate, numbered after the resources.
 void WriteResources(std::string& out)
 {
-    out += "60,ID,Name,Duration,Predecessors,Start,Finish\r\n";
-    out += "40,ID,Name,Max Units,Standard Rate,Cost Per Use\r\n";
+    out += "40,ID,Name,Max Units,Standard Rate,Cost Per Use\r\n41,40,1,41,42,44\r\n";
     for (int i = 1; i <= g_ResourceCount; ++i) {
         const ResourceRecord& entry = g_Resources[static_cast<size_t>(i)];
         out += "50," + std::to_string(i) + "," + QuotedField(Trim(entry.Name), ',') + "," +
-               NumberText(SingleDecimal(entry.Quantity)) + "," +
-               QuotedField(FormatCurrencyAmount(entry.Cost.Value(), -1), ',') + ",,\r\n";
+               NumberText(SingleDecimal(entry.Quantity)) + "," + QuotedField(Amount(entry.Cost.Value()) + "/h", ',') +
+               "," + QuotedField(Amount(0), ',') + "\r\n";
     }
     for (int j = 1; j <= g_ExpenditureCount; ++j) {
         const ResourceRecord& entry = g_CommonExpenditures[static_cast<size_t>(j)];
         out += "50," + std::to_string(g_ResourceCount + j) + "," + QuotedField(Trim(entry.Name), ',') + ",,," +
-               QuotedField(FormatCurrencyAmount(entry.Cost.Value(), -1), ',') + ",\r\n";
+               QuotedField(Amount(entry.Cost.Value()), ',') + "\r\n";
     }
 }
 
 // Days with two decimals where they say the duration exactly, else quarter hours in hours.
-std::string DurationField(const TaskRecord& task)
+std::string DurationField(int32_t total)
 {
     const int32_t dayLength = std::max(1, static_cast<int32_t>(g_StdDaySlots));
-    const int32_t total = task.DurationDays * dayLength + task.DurationSlots;
-    char text[32];
     if ((static_cast<int64_t>(total) * 100) % dayLength == 0)
-        std::snprintf(text, sizeof text, "%.2fd", static_cast<double>(total) / dayLength);
-    else
-        std::snprintf(text, sizeof text, "%.2fh", total / 4.0);
-    return text;
+        return TwoDecimals(static_cast<double>(total) / dayLength) + "d";
+    return TwoDecimals(total / 4.0) + "h";
 }
 
-std::string PredecessorField(const TaskLinksRecord& links, const std::vector<int16_t>& numbers)
+int32_t DurationSlots(const TaskRecord& task)
 {
-    std::string list;
-    for (size_t slot = 1; slot <= 5; ++slot) {
-        int16_t record = links.Slot[slot];
-        if (record < 1 || record > g_TaskCount) continue;   // links into other subprojects stay out
-        list += (list.empty() ? "" : ",") + std::to_string(numbers[static_cast<size_t>(record)]);
-    }
-    return "\"" + list + "\"";
+    return task.DurationDays * std::max(1, static_cast<int32_t>(g_StdDaySlots)) + task.DurationSlots;
 }
 
 using NumberOfName = std::unordered_map<std::string, int16_t>;
@@ -142,32 +173,92 @@ NumberOfName MpxNumbers(bool expenditures)
     return numbers;
 }
 
-std::string AssignmentLine(const NumberOfName& numbers, const ResourceRecord& item, float units)
+std::string AssignmentLine(const NumberOfName& numbers, const ResourceRecord& item, double units, double workHours)
 {
     auto found = numbers.find(LowerCase(Trim(item.Name)));
     const std::string n = std::to_string(found == numbers.end() ? 0 : found->second);
-    return "75," + n + "," + NumberText(SingleDecimal(units)) + ",40h,,,,,,,,,," + n + "\r\n";
+    return "75," + n + "," + NumberText(units) + "," + TwoDecimals(workHours) + "h,,,,,,,,,," + n + "\r\n";
 }
 
+// A resource's units are its load, the share of its time the task takes, and
+// its work that share of the task's hours; an expenditure's units are the number used.
+void WriteAssignments(std::string& out, const TaskRecord& task, const TaskResourceRecord& assigned,
+                      const NumberOfName& resources, const NumberOfName& expenditures)
+{
+    const double hours = DurationSlots(task) / 4.0;
+    for (int j = 1; j <= assigned.ResourceCount && j < TaskResourceRecord::kSlots; ++j) {
+        const double load = AssignedLoad(assigned, j, task);
+        out += AssignmentLine(resources, assigned.Resources[static_cast<size_t>(j)], load, load * hours);
+    }
+    for (int j = 1; j <= assigned.ExpenditureCount && j < TaskResourceRecord::kSlots; ++j) {
+        const ResourceRecord& item = assigned.Expenditures[static_cast<size_t>(j)];
+        out += AssignmentLine(expenditures, item, SingleDecimal(item.Quantity), 0);
+    }
+}
+
+std::string PredecessorField(const TaskLinksRecord& links, const std::vector<int>& idOfRecord)
+{
+    std::string list;
+    for (size_t slot = 1; slot <= 5; ++slot) {
+        int16_t record = links.Slot[slot];
+        if (record < 1 || record > g_TaskCount) continue;   // links into other subprojects stay out
+        list += (list.empty() ? "" : ",") + std::to_string(idOfRecord[static_cast<size_t>(record)]);
+    }
+    return "\"" + list + "\"";
+}
+
+std::string TaskLine(int id, const OutlineLine& line, const TaskRecord& task, int16_t percentComplete,
+                     const std::vector<int>& idOfRecord)
+{
+    const bool zero = task.DurationDays + task.DurationSlots < 1;
+    return "70," + std::to_string(id) + "," + QuotedField(Trim(KeepPrintable(task.Name)), ',') + "," +
+           std::to_string(line.level) + ",No," + DurationField(DurationSlots(task)) + "," +
+           std::to_string(percentComplete) + "%," +
+           PredecessorField(GetLinks(g_SubprojectFiles, line.record), idOfRecord) + "," +
+           DateTimeText(task.StartDate, task.StartSlot, false, zero) + "," +
+           DateTimeText(task.EndDate, task.EndSlot, true, zero) + "\r\n";
+}
+
+// An outline row as a summary task over the tasks of its row and the rows below it.
+std::string SummaryLine(int id, const OutlineLine& line)
+{
+    const SummarySpan& span = line.span;
+    std::string fields = ",,0%";
+    if (span.taskCount > 0) {
+        const WorkPoint start{span.startDate, span.startSlot}, end{span.endDate, span.endSlot};
+        const int32_t total = static_cast<int32_t>(std::clamp<long>(WorkSlotsFromTo(start, end), 0, 1000000));
+        fields = "," + DurationField(total) + "," + std::to_string(span.percentComplete) + "%";
+    }
+    const std::string label = Trim(KeepPrintable(GetRow(g_SubprojectFiles, line.row).Label));
+    std::string dates = ",";
+    if (span.taskCount > 0)
+        dates = DateTimeText(span.startDate, span.startSlot, false, false) + "," +
+                DateTimeText(span.endDate, span.endSlot, true, false);
+    return "70," + std::to_string(id) + "," + QuotedField(label, ',') + "," + std::to_string(line.level) + ",Yes" +
+           fields + ",\"\"," + dates + "\r\n";
+}
+
+// Outline rows as summary tasks with their tasks one level below, in outline
+// order; every line is numbered by its place, and predecessors name those numbers.
 void WriteTasks(std::string& out)
 {
-    std::vector<int16_t> numbers(static_cast<size_t>(std::max<int16_t>(g_TaskCount, 0)) + 1);
-    for (long n = 1; n <= g_TaskCount; ++n) numbers[static_cast<size_t>(n)] = GetTask(g_SubprojectFiles, n).Number;
+    out += "60,ID,Name,Outline Level,Summary,Duration,% Complete,Predecessors,Start,Finish\r\n"
+           "61,90,1,3,120,40,44,70,50,51\r\n";
+    const std::vector<OutlineLine> lines = MpxOutlineLines();
+    std::vector<int> idOfRecord(static_cast<size_t>(std::max<int16_t>(g_TaskCount, 0)) + 1, 0);
+    for (size_t i = 0; i < lines.size(); ++i)
+        if (lines[i].record != 0) idOfRecord[static_cast<size_t>(lines[i].record)] = static_cast<int>(i + 1);
     const NumberOfName resources = MpxNumbers(false), expenditures = MpxNumbers(true);
-    for (long n = 1; n <= g_TaskCount; ++n) {
-        TaskRecord task = GetTask(g_SubprojectFiles, n);
-        const bool zero = task.DurationDays + task.DurationSlots < 1;
-        out += "70," + std::to_string(task.Number) + "," + QuotedField(Trim(task.Name), ',') + "," +
-               DurationField(task) + "," + PredecessorField(GetLinks(g_SubprojectFiles, n), numbers) + "," +
-               DateTimeText(task.StartDate, task.StartSlot, false, zero) + "," +
-               DateTimeText(task.EndDate, task.EndSlot, true, zero) + ",\r\n";
-        TaskResourceRecord assigned = GetTaskResources(g_SubprojectFiles, n);
-        for (int j = 1; j <= assigned.ResourceCount && j < TaskResourceRecord::kSlots; ++j)
-            out += AssignmentLine(resources, assigned.Resources[static_cast<size_t>(j)],
-                                  assigned.Quantity[static_cast<size_t>(j)]);
-        for (int j = 1; j <= assigned.ExpenditureCount && j < TaskResourceRecord::kSlots; ++j)
-            out += AssignmentLine(expenditures, assigned.Expenditures[static_cast<size_t>(j)],
-                                  assigned.Expenditures[static_cast<size_t>(j)].Quantity);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const int id = static_cast<int>(i + 1);
+        if (lines[i].record == 0) {
+            out += SummaryLine(id, lines[i]);
+            continue;
+        }
+        const TaskRecord task = GetTask(g_SubprojectFiles, lines[i].record);
+        const TaskResourceRecord assigned = GetTaskResources(g_SubprojectFiles, lines[i].record);
+        out += TaskLine(id, lines[i], task, assigned.PercentComplete, idOfRecord);
+        WriteAssignments(out, task, assigned, resources, expenditures);
     }
 }
 
@@ -175,7 +266,7 @@ void WriteTasks(std::string& out)
 
 std::string QuotedField(const std::string& text, char delimiter)
 {
-    std::string field = text;
+    std::string field = KeepPrintable(text);   // a control character (an unwritten record's zeros) ends no line
     for (char& c : field)
         if (c == '"') c = '\'';
     if (field.find(delimiter) != std::string::npos) field = "\"" + field + "\"";
@@ -219,7 +310,7 @@ std::string MpxText()
 {
     std::string out;
     out.reserve(64 * 1024);
-    for (const char* line : kSettingsLines) out += std::string(line) + "\r\n";
+    WriteSettings(out);
     WriteCalendar(out);
     WriteProjectHeader(out);
     WriteResources(out);

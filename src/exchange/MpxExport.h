@@ -20,8 +20,9 @@ std::string MpxText();
 // resources 1..g_ResourceCount, expenditures after them; 0 when none has it.
 int16_t FindMpxResourceNumber(const std::string& name, const std::string& kind);
 
-// A field of a delimited line as the readers take it back: a double quote in it
-// becomes a single one, and a field holding the delimiter is quoted.
+// A field of a delimited line as the readers take it back: control characters
+// are dropped, a double quote becomes a single one, and a field holding the
+// delimiter is quoted.
 std::string QuotedField(const std::string& text, char delimiter);
 // The clock time of a working slot as "08:00 AM"; where the slot has no clock
 // time (a day without work, a slot past the day's end) the day's first start or

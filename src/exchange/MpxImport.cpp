@@ -2,7 +2,9 @@
 
 #include "app/Values.h"
 #include "calendar/Calendar.h"
+#include "platform/Windows1252.h"
 #include "calendar/TimeTexts.h"
+#include "costs/Costs.h"
 #include "store/TextFiles.h"
 
 #include <algorithm>
@@ -16,7 +18,7 @@ namespace {
 // The fields the reader takes from task and resource lines, by MPX field number
 // (record 61 and 41) and name (record 60 and 40).
 enum TaskField { kTaskId, kTaskUniqueId, kTaskName, kTaskStart, kTaskFinish, kTaskDuration, kTaskPredecessors,
-                 kTaskOutlineLevel, kTaskFieldCount };
+                 kTaskOutlineLevel, kTaskPercentComplete, kTaskSummary, kTaskFieldCount };
 enum ResourceField { kResourceId, kResourceUniqueId, kResourceName, kResourceRate, kResourceCostPerUse,
                      kResourceMaxUnits, kResourceFieldCount };
 
@@ -27,7 +29,7 @@ struct FieldEntry {
 constexpr FieldEntry kTaskFields[kTaskFieldCount] = {
     // name, MPX field number
     {"id", 90}, {"unique id", 98}, {"name", 1}, {"start", 50}, {"finish", 51}, {"duration", 40},
-    {"predecessors", 70}, {"outline level", 3},
+    {"predecessors", 70}, {"outline level", 3}, {"% complete", 44}, {"summary", 120},
 };
 constexpr FieldEntry kResourceFields[kResourceFieldCount] = {
     // name, MPX field number
@@ -35,6 +37,14 @@ constexpr FieldEntry kResourceFields[kResourceFieldCount] = {
 };
 
 constexpr int kMaxLinesRead = 100000;   // task and resource lines kept from one file
+
+// An assignment line: the resource's ID, its units (a share of the resource's
+// time, 1 = full time) and the hours of work when the line gives them.
+struct RawAssignment {
+    long resource = 0;
+    double units = 1;
+    std::optional<double> workHours;
+};
 
 // A task line as read, before summary tasks and links are resolved.
 struct RawTask {
@@ -44,13 +54,16 @@ struct RawTask {
     std::optional<DateTimeValue> start, finish;
     std::optional<int32_t> duration;
     std::vector<MpxPredecessor> predecessors;
-    std::vector<std::pair<long, float>> assignments;   // resource ID, units
+    std::vector<RawAssignment> assignments;
+    int16_t percentComplete = 0;
+    std::optional<bool> summary;   // the file's Summary field, when it has one
 };
 
 struct RawResource {
     long id = 0;
     ResourceRecord entry;
     bool expenditure = false;
+    bool costPerUseDropped = false;   // a resource with a rate and a cost per use keeps only the rate
 };
 
 // A base calendar: its working-day flags and the hours of its 25 lines.
@@ -69,6 +82,7 @@ struct MpxReader {
     std::vector<RawResource> resources;
     std::vector<RawCalendar> calendars;
     bool lastTaskRead = false;
+    size_t assignmentsLeftOut = 0;   // naming no resource the file holds
 };
 
 std::string TaskProblem(size_t n, const char* problem)
@@ -199,6 +213,11 @@ std::string ReadTask(MpxReader& reader, std::string_view line)
         return TaskProblem(n, "Invalid Predecessors");
     long level = 1;
     if (ReadWholeNumber(Field(reader, line, columns[kTaskOutlineLevel]), level)) task.level = static_cast<int>(level);
+    double percent = 0;
+    if (ParseFileNumber(Field(reader, line, columns[kTaskPercentComplete]), reader.formats.decimal, percent))
+        task.percentComplete = static_cast<int16_t>(std::clamp(std::lround(percent), 0L, 100L));
+    const std::string summary = LowerCase(Field(reader, line, columns[kTaskSummary]));
+    if (!summary.empty()) task.summary = summary == "yes" || summary == "ja" || summary == "1";
     reader.tasks.push_back(std::move(task));
     reader.lastTaskRead = true;
     return "";
@@ -208,15 +227,21 @@ std::string ReadAssignment(MpxReader& reader, std::string_view line)
 {
     // An assignment belongs to the task line just before it; after a skipped one it is dropped.
     if (!reader.lastTaskRead) return "";
-    long id = 0;
-    double units = 1;
-    std::string unitsText = Trim(CsvField(line, 3, reader.formats.delimiter));
-    if (!ReadWholeNumber(CsvField(line, 2, reader.formats.delimiter), id) ||
-        !ParseFileNumber(unitsText, reader.formats.decimal, units))
+    const char delimiter = reader.formats.delimiter;
+    RawAssignment assignment;
+    std::string unitsText = Trim(CsvField(line, 3, delimiter));
+    if (!ParseFileNumber(unitsText, reader.formats.decimal, assignment.units))
         return "Error Importing Resource Data for Task " + std::to_string(reader.tasks.size());
-    if (!unitsText.empty() && unitsText.back() == '%') units /= 100;
-    if (!(units > 0) || units > 1000) units = 1;
-    reader.tasks.back().assignments.push_back({id, static_cast<float>(units)});
+    if (!ReadWholeNumber(CsvField(line, 2, delimiter), assignment.resource)) {
+        ++reader.assignmentsLeftOut;
+        return "";
+    }
+    if (!unitsText.empty() && unitsText.back() == '%') assignment.units /= 100;
+    if (!(assignment.units > 0) || assignment.units > 1000) assignment.units = 1;
+    double hours = 0;
+    std::string work = Trim(CsvField(line, 4, delimiter));
+    if (!work.empty() && ParseMpxHours(work, reader.formats, hours)) assignment.workHours = hours;
+    reader.tasks.back().assignments.push_back(assignment);
     return "";
 }
 
@@ -250,6 +275,7 @@ std::string ReadResource(MpxReader& reader, std::string_view line)
     if (!unitsText.empty() && unitsText.back() == '%') units /= 100;
     if (unitsText.empty() || !(units > 0)) units = 1;
     resource.expenditure = (rate == 0 && perUse != 0) || (rateText.empty() && !perUseText.empty());
+    resource.costPerUseDropped = !resource.expenditure && rate != 0 && perUse != 0;
     resource.entry.Name = Field(reader, line, columns[kResourceName]).substr(0, kResourceNameWidth);
     resource.entry.Quantity = static_cast<float>(std::min(units, 1000.0));
     resource.entry.Cost = MoneyOf(resource.expenditure ? perUse : rate);
@@ -296,37 +322,89 @@ std::string ReadRecord(MpxReader& reader, long record, std::string_view line)
 
 // ---- after the last line ----
 
-// Summary tasks (followed by a deeper task) become outline rows at their level;
-// every other task gets its own row one level below its summary.
+// Summary tasks become outline rows at their level; the tasks under a summary
+// stand in its row, one column each, in file order; every other task gets a row
+// of its own, named after it. The limits of a subproject leave tasks out.
 struct Placement {
     std::vector<int16_t> recordOfTask;   // per raw task: its record number, 0 for a summary or a task left out
-    size_t leftOut = 0;
+    size_t leftOut = 0;                  // by the task or row limit
+    size_t beyondLastColumn = 0;         // by the column limit of a row
 };
+
+bool IsSummary(const MpxReader& reader, size_t i)
+{
+    const bool followedByDeeper = i + 1 < reader.tasks.size() && reader.tasks[i + 1].level > reader.tasks[i].level;
+    return reader.tasks[i].summary.value_or(followedByDeeper);
+}
+
+// A summary whose tasks still follow: its level, its row (-1 when left out) and its next free column.
+struct OpenSummary {
+    int level = 0;
+    int row = -1;
+    int16_t nextColumn = 0;
+};
+
+// A new outline row named as the line; -1 when the subproject has no room for it.
+int AddRow(StagedSubproject& staged, const RawTask& raw)
+{
+    if (staged.rows.size() >= kImportRowLimit) return -1;
+    OutlineRowRecord row;
+    row.Level = static_cast<int16_t>(std::clamp(raw.level, 1, 5));
+    row.D1 = 1;
+    row.Label = raw.name.substr(0, kRowLabelWidth);
+    staged.rows.push_back(row);
+    return static_cast<int>(staged.rows.size()) - 1;
+}
+
+// The cell of a task: in the row of the summary it stands under, or in a row of
+// its own. False when a limit leaves it out (counted in the placement).
+bool PlaceTask(std::vector<OpenSummary>& open, const RawTask& raw, StagedSubproject& staged, Placement& placement,
+               int16_t& row, int16_t& column)
+{
+    if (staged.tasks.size() >= kImportTaskLimit) {
+        ++placement.leftOut;
+        return false;
+    }
+    column = 0;
+    if (open.empty()) {
+        const int own = AddRow(staged, raw);
+        if (own < 0) ++placement.leftOut;
+        row = static_cast<int16_t>(own);
+        return own >= 0;
+    }
+    OpenSummary& parent = open.back();
+    if (parent.row < 0 || parent.nextColumn >= kImportColumnLimit) {
+        ++(parent.row < 0 ? placement.leftOut : placement.beyondLastColumn);
+        return false;
+    }
+    row = static_cast<int16_t>(parent.row);
+    column = parent.nextColumn++;
+    return true;
+}
 
 Placement PlaceTasks(const MpxReader& reader, StagedSubproject& staged)
 {
     Placement placement;
     placement.recordOfTask.assign(reader.tasks.size(), 0);
+    std::vector<OpenSummary> open;
     for (size_t i = 0; i < reader.tasks.size(); ++i) {
         const RawTask& raw = reader.tasks[i];
-        const bool summary = i + 1 < reader.tasks.size() && reader.tasks[i + 1].level > raw.level;
-        if (staged.rows.size() >= kImportRowLimit || (!summary && staged.tasks.size() >= kImportTaskLimit)) {
-            if (!summary) ++placement.leftOut;
+        while (!open.empty() && open.back().level >= raw.level) open.pop_back();
+        if (IsSummary(reader, i)) {
+            open.push_back({raw.level, AddRow(staged, raw), 0});
             continue;
         }
-        OutlineRowRecord row;
-        row.Level = static_cast<int16_t>(std::clamp(raw.level, 1, 5));
-        row.D1 = 1;
-        row.Label = raw.name.substr(0, kRowLabelWidth);
-        staged.rows.push_back(row);
-        if (summary) continue;
+        int16_t row = 0, column = 0;
+        if (!PlaceTask(open, raw, staged, placement, row, column)) continue;
         StagedTask task;
         task.task.Name = raw.name.substr(0, kTaskNameWidth);
-        task.task.Row = static_cast<int16_t>(staged.rows.size() - 1);
+        task.task.Row = row;
+        task.task.Col = column;
         task.task.Asap = -1;
         task.start = raw.start;
         task.finish = raw.finish;
         task.duration = raw.duration;
+        task.percentComplete = raw.percentComplete;
         staged.tasks.push_back(task);
         placement.recordOfTask[i] = static_cast<int16_t>(staged.tasks.size());
     }
@@ -358,7 +436,35 @@ size_t ResolveLinks(const MpxReader& reader, const Placement& placement, StagedS
     return simplified;
 }
 
-void ResolveAssignments(const MpxReader& reader, const Placement& placement, StagedSubproject& staged)
+// Working hours of a staged task before it is put in place: its duration, or
+// the working time from its start to its finish on the calendar as it stands.
+double StagedTaskHours(const StagedTask& task)
+{
+    if (task.duration) return *task.duration / 4.0;
+    if (!task.start || !task.finish) return 0;
+    const long slots = WorkSlotsFromTo(StartPointOf(task.start->date, task.start->hasTime, task.start->clockSlot),
+                                       EndPointOf(task.finish->date, task.finish->hasTime, task.finish->clockSlot));
+    return std::max(slots, 0L) / 4.0;
+}
+
+// Units are a share of the resource's time over the task, which costs as the
+// file does while its work agrees; work that does not (a resource on a calendar
+// of its own, a duration changed by hand) is kept as the hours of work it is.
+StagedAssignment ResourceAssignment(const RawAssignment& raw, size_t entry, double taskHours)
+{
+    StagedAssignment assignment{false, entry, static_cast<float>(raw.units), kUsageFullTime};
+    if (!raw.workHours) return assignment;
+    const double tolerance = std::max(0.01, *raw.workHours * 0.001);
+    if (std::fabs(raw.units * taskHours - *raw.workHours) > tolerance) {
+        assignment.quantity = static_cast<float>(*raw.workHours);
+        assignment.usageMode = kUsageHours;
+    }
+    return assignment;
+}
+
+// The list entries of the file and each placed task's assignments; the count of
+// assignments that name no resource of the file.
+size_t ResolveAssignments(const MpxReader& reader, const Placement& placement, StagedSubproject& staged)
 {
     std::map<long, std::pair<bool, size_t>> entryOfId;   // expenditure?, index
     for (const RawResource& resource : reader.resources) {
@@ -366,16 +472,23 @@ void ResolveAssignments(const MpxReader& reader, const Placement& placement, Sta
         entryOfId.emplace(resource.id, std::make_pair(resource.expenditure, list.size()));
         list.push_back(resource.entry);
     }
+    size_t leftOut = reader.assignmentsLeftOut;
     for (size_t i = 0; i < reader.tasks.size(); ++i) {
         int16_t record = placement.recordOfTask[i];
         if (record == 0) continue;
-        for (const auto& [id, units] : reader.tasks[i].assignments) {
-            auto found = entryOfId.find(id);
-            if (found == entryOfId.end()) continue;   // no such resource: no empty slot either
-            staged.tasks[static_cast<size_t>(record - 1)].assignments.push_back(
-                {found->second.first, found->second.second, units});
+        StagedTask& task = staged.tasks[static_cast<size_t>(record - 1)];
+        for (const RawAssignment& raw : reader.tasks[i].assignments) {
+            auto found = entryOfId.find(raw.resource);
+            if (found == entryOfId.end()) {
+                ++leftOut;   // no empty slot either
+                continue;
+            }
+            const auto [expenditure, entry] = found->second;
+            task.assignments.push_back(expenditure ? StagedAssignment{true, entry, static_cast<float>(raw.units), 0}
+                                                   : ResourceAssignment(raw, entry, StagedTaskHours(task)));
         }
     }
+    return leftOut;
 }
 
 // ---- the calendar ----
@@ -476,27 +589,57 @@ void StageCalendar(const MpxReader& reader, StagedSubproject& staged)
     staged.calendar = calendar;
 }
 
-std::string FinishStaging(const MpxReader& reader, StagedSubproject& staged)
+// " was" or "s were", as the count asks.
+std::string CountText(size_t count, const std::string& one, const std::string& many)
 {
-    Placement placement = PlaceTasks(reader, staged);
-    if (staged.tasks.empty()) return "Nothing To read!\r\nThe file holds no task.";
-    for (size_t i = 0; i < reader.tasks.size(); ++i) {
-        const auto& duration = reader.tasks[i].duration;
-        if (placement.recordOfTask[i] != 0 && duration && *duration > 500 * static_cast<int32_t>(g_StdDaySlots))
-            return " Error in task entry [ " + std::to_string(placement.recordOfTask[i]) +
-                   " ]\r\nIndividual Task Duration must be\r\nless than 500 days or 4000 hours.";
-    }
-    size_t simplified = ResolveLinks(reader, placement, staged);
-    ResolveAssignments(reader, placement, staged);
-    StageCalendar(reader, staged);
+    return std::to_string(count) + " " + (count == 1 ? one : many);
+}
+
+// The first placed task longer than a task may last (500 days), 0 when none is.
+int16_t FirstTaskTooLong(const Placement& placement, const StagedSubproject& staged)
+{
+    for (int16_t record : placement.recordOfTask)
+        if (record != 0 && StagedTaskHours(staged.tasks[static_cast<size_t>(record - 1)]) * 4 > 500.0 * g_StdDaySlots)
+            return record;
+    return 0;
+}
+
+void NoteWhatWasLeftOut(const MpxReader& reader, const Placement& placement, size_t simplified,
+                        size_t assignmentsLeftOut, StagedSubproject& staged)
+{
+    size_t costsPerUse = 0;
+    for (const RawResource& resource : reader.resources) costsPerUse += resource.costPerUseDropped ? 1 : 0;
     if (simplified > 0)
-        staged.notes.push_back(std::to_string(simplified) + (simplified == 1 ? " link" : " links") +
-                               " with another link type or a lag " + (simplified == 1 ? "was" : "were") +
-                               " imported as finish-to-start " + (simplified == 1 ? "link." : "links."));
+        staged.notes.push_back(CountText(simplified, "link", "links") + " with another link type or a lag " +
+                               (simplified == 1 ? "was imported as finish-to-start link." :
+                                                  "were imported as finish-to-start links."));
+    if (costsPerUse > 0)
+        staged.notes.push_back(CountText(costsPerUse, "cost per use of a resource that also has a rate was",
+                                         "costs per use of resources that also have a rate were") + " not imported.");
+    if (assignmentsLeftOut > 0)
+        staged.notes.push_back(CountText(assignmentsLeftOut, "assignment naming a resource the file does not hold was",
+                                         "assignments naming a resource the file does not hold were") +
+                               " not imported.");
     if (placement.leftOut > 0)
         staged.notes.push_back("The file holds more tasks or outline rows than a subproject can:\r\n" +
                                std::to_string(placement.leftOut) + " tasks after the first " +
                                std::to_string(staged.tasks.size()) + " were not imported.");
+    if (placement.beyondLastColumn > 0)
+        staged.notes.push_back(std::string(kColumnLimitNote) + ":\r\n" +
+                               CountText(placement.beyondLastColumn, "task was", "tasks were") + " not imported.");
+}
+
+std::string FinishStaging(const MpxReader& reader, StagedSubproject& staged)
+{
+    Placement placement = PlaceTasks(reader, staged);
+    if (staged.tasks.empty()) return "Nothing To read!\r\nThe file holds no task.";
+    if (int16_t record = FirstTaskTooLong(placement, staged); record != 0)
+        return " Error in task entry [ " + std::to_string(record) +
+               " ]\r\nIndividual Task Duration must be\r\nless than 500 days or 4000 hours.";
+    const size_t simplified = ResolveLinks(reader, placement, staged);
+    const size_t assignmentsLeftOut = ResolveAssignments(reader, placement, staged);
+    StageCalendar(reader, staged);
+    NoteWhatWasLeftOut(reader, placement, simplified, assignmentsLeftOut, staged);
     return "";
 }
 
@@ -517,6 +660,8 @@ bool ReadHeader(std::string_view line, MpxReader& reader)
 std::string ReadMpxText(std::string_view bytes, StagedSubproject& staged)
 {
     staged = StagedSubproject{};
+    std::string converted;   // a file written as UTF-8 with its mark, as Windows-1252
+    bytes = Utf8MarkedToWindows1252(bytes, converted);
     if (bytes.find('\0') != std::string_view::npos) return "Can't Read File - It Is Not A Text File.";
     MpxReader reader;
     std::vector<std::string_view> lines = SplitTextLines(bytes);

@@ -2,6 +2,7 @@
 
 #include "app/Values.h"
 #include "calendar/Calendar.h"
+#include "platform/Windows1252.h"
 #include "store/TextFiles.h"
 
 #include <algorithm>
@@ -13,7 +14,9 @@ namespace {
 
 constexpr size_t kItemLimit = 500;
 constexpr int kDeepestItem = 5;
-constexpr int16_t kColumnLimit = 100;
+
+// Why an item has no place in the subproject.
+enum class Cut { None, RowLimit, ColumnLimit };
 
 struct ReadItem {
     int level = 0;
@@ -21,6 +24,7 @@ struct ReadItem {
     bool isTask = false;
     int row = -1;   // 0-based grid row; -1 when it lies beyond the limits
     int col = 0;
+    Cut cut = Cut::None;
 };
 
 std::vector<ReadItem> ReadItems(const std::vector<std::string_view>& lines, bool& cut)
@@ -52,20 +56,19 @@ void PlaceTask(std::vector<ReadItem>& items, size_t k, std::set<std::pair<int, i
     item.col = 0;
     for (size_t j = k; j-- > 0;) {
         const ReadItem& before = items[j];
-        if (!before.isTask && before.level == item.level - 1) {
-            item.row = before.row;
-            break;
-        }
-        if (before.isTask && before.level == item.level) {
-            item.row = before.row;
-            item.col = before.col + 1;
-            break;
-        }
+        const bool onRow = !before.isTask && before.level == item.level - 1;
+        if (!onRow && !(before.isTask && before.level == item.level)) continue;
+        item.row = before.row;
+        item.col = onRow ? 0 : before.col + 1;
+        // A task after one the limits cut is cut for the same reason.
+        item.cut = before.row < 0 ? (before.cut == Cut::None ? Cut::RowLimit : before.cut) : Cut::None;
+        break;
     }
     if (item.row < 0) return;
-    while (item.col < kColumnLimit && taken.count({item.row, item.col}) != 0) ++item.col;
-    if (item.col >= kColumnLimit) {
+    while (item.col < kImportColumnLimit && taken.count({item.row, item.col}) != 0) ++item.col;
+    if (item.col >= kImportColumnLimit) {
         item.row = -1;
+        item.cut = Cut::ColumnLimit;
         return;
     }
     taken.insert({item.row, item.col});
@@ -83,27 +86,34 @@ void Classify(std::vector<ReadItem>& items)
             continue;
         }
         items[k].row = rows < kImportRowLimit ? rows : -1;
+        items[k].cut = rows < kImportRowLimit ? Cut::None : Cut::RowLimit;
         ++rows;
     }
 }
 
-void Stage(const std::vector<ReadItem>& items, StagedSubproject& staged, size_t& tasksLeftOut, size_t& rowsLeftOut)
+// What the limits left out, for the notes that name each limit.
+struct LeftOut {
+    bool rows = false, tasks = false, columns = false;
+};
+
+LeftOut Stage(const std::vector<ReadItem>& items, StagedSubproject& staged)
 {
-    tasksLeftOut = rowsLeftOut = 0;
+    LeftOut leftOut;
     for (const ReadItem& item : items) {
+        if (item.cut != Cut::None) {
+            leftOut.rows = leftOut.rows || item.cut == Cut::RowLimit;
+            leftOut.columns = leftOut.columns || item.cut == Cut::ColumnLimit;
+            continue;
+        }
         if (!item.isTask) {
-            if (item.row < 0) {
-                ++rowsLeftOut;
-                continue;
-            }
             OutlineRowRecord row;
             row.Level = static_cast<int16_t>(item.level + 1);
             row.Label = Trim(item.text).substr(0, kRowLabelWidth);
             staged.rows.push_back(row);
             continue;
         }
-        if (item.row < 0 || staged.tasks.size() >= kImportTaskLimit) {
-            ++tasksLeftOut;
+        if (staged.tasks.size() >= kImportTaskLimit) {
+            leftOut.tasks = true;
             continue;
         }
         StagedTask task;
@@ -114,6 +124,7 @@ void Stage(const std::vector<ReadItem>& items, StagedSubproject& staged, size_t&
         task.duration = static_cast<int32_t>(g_StdDaySlots);   // one day from the first working day on
         staged.tasks.push_back(task);
     }
+    return leftOut;
 }
 
 }  // namespace
@@ -130,17 +141,19 @@ std::string ReadOutlineText(std::string_view bytes, StagedSubproject& staged)
 {
     staged = StagedSubproject{};
     staged.autoReposition = false;
+    std::string converted;   // a file written as UTF-8 with its mark, as Windows-1252
+    bytes = Utf8MarkedToWindows1252(bytes, converted);
     if (bytes.find('\0') != std::string_view::npos) return "File Not Read - It Is Not A Text File.";
     bool cut = false;
     std::vector<ReadItem> items = ReadItems(SplitTextLines(bytes), cut);
     while (!items.empty() && Trim(items.back().text).empty()) items.pop_back();   // trailing empty lines
     if (items.empty()) return "File Not Read - The File Holds No Outline Item.";
     Classify(items);
-    size_t tasksLeftOut = 0, rowsLeftOut = 0;
-    Stage(items, staged, tasksLeftOut, rowsLeftOut);
+    const LeftOut leftOut = Stage(items, staged);
     if (cut) staged.notes.push_back("File Not Fully Read - Too Many Entries.");
-    if (tasksLeftOut > 0) staged.notes.push_back("Tasks limited to 200");
-    if (rowsLeftOut > 0) staged.notes.push_back("Outlines limited to 200");
+    if (leftOut.tasks) staged.notes.push_back("Tasks limited to 200");
+    if (leftOut.columns) staged.notes.push_back(kColumnLimitNote);
+    if (leftOut.rows) staged.notes.push_back("Outlines limited to 200");
     if (staged.rows.empty()) staged.rows.push_back(OutlineRowRecord{});
     return "";
 }

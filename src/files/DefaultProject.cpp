@@ -4,7 +4,6 @@
 #include "app/Options.h"
 #include "app/Preferences.h"
 #include "app/ProgramFolder.h"
-#include "app/Translation.h"
 #include "app/Values.h"
 #include "calendar/Calendar.h"
 #include "calendar/WorkingTime.h"
@@ -43,24 +42,11 @@ void RunIgnoringFailure(Step step)
     }
 }
 
-void FillSummaryRecord()
-{
-    ProjectSummaryRecord& summary = g_ProjectSummaries[g_CurrentSubproject];
-    summary.Title = FixedText("Project 1", kSummaryTitleWidth);
-    summary.Comments = FixedText(TranslateText("Enter a description of the project here."), kSummaryCommentsWidth);
-    summary.FieldLabel1 = FixedText(g_UserFieldLabel1, kSummaryFieldWidth);
-    summary.FieldLabel2 = FixedText(g_UserFieldLabel2, kSummaryFieldWidth);
-    summary.FieldLabel3 = FixedText(g_UserFieldLabel3, kSummaryFieldWidth);
-    summary.FieldLabel4 = FixedText(g_UserFieldLabel4, kSummaryFieldWidth);
-    summary.FieldValue1 = summary.FieldValue2 = summary.FieldValue3 = summary.FieldValue4 =
-        FixedText("", kSummaryFieldWidth);
-}
-
 void StartProjectToday()
 {
     g_ProjectStartDate = NextDayWithWork(Today(), 0);
     g_LatestTaskEnd = g_ProjectStartDate;
-    FillSummaryRecord();
+    g_ProjectSummaries[g_CurrentSubproject] = DefaultProjectSummary();
     g_WorkTableBaseDate = g_ProjectStartDate;
     BuildCumulativeWorkTable(g_WorkTableBaseDate);
     g_TaskCount = 1;

@@ -15,6 +15,7 @@
 #include "files/WindowHandOver.h"
 #include "mainwindow/InfoWindows.h"
 #include "mainwindow/TaskDetails.h"
+#include "planning/PendingNotes.h"
 #include "planning/PlanningGridState.h"
 #include "platform/Forms.h"
 #include "platform/Services.h"
@@ -104,7 +105,7 @@ std::string ReadWithProgress(ProjectImporter import, const std::string& kind)
 {
     AnnounceWhileWorking progress("Open Project", TranslateText("Opening Project") + " " + g_ProjectName);
     if (import) return import(g_ProjectDir + g_FileName + "." + kind);
-    return ReadProjectFile(OpenFilePath(), 0);
+    return ReadProjectFileForWindows(OpenFilePath(), 0);
 }
 
 // Writes the project over its own file at path. A file changed on disk since it
@@ -189,7 +190,10 @@ bool ReadChosenFile(const std::string& chosen)
     std::string error = ReadWithProgress(import, kind);
     if (import) {
         g_FileOpenFailed = error.empty() ? 0 : -1;
-        if (error.empty()) g_OpenFileStamp = FileStampOf(OpenFilePath());
+        if (error.empty()) {
+            ForgetNotesTask();   // the notes window's task belonged to the project replaced
+            g_OpenFileStamp = FileStampOf(OpenFilePath());
+        }
     } else {
         if (g_FileOpenFailed == 0) {
             g_ProjectDirty = 0;

@@ -15,7 +15,7 @@
 #include "projectlist/SummaryControls.h"
 #include "store/FileInUseMarker.h"
 #include "store/Paging.h"
-#include "store/PendingNotes.h"
+#include "planning/PendingNotes.h"
 #include "store/ProjectFileFormat.h"
 #include "store/ProjectFileReader.h"
 #include "store/ProjectFileWriter.h"
@@ -171,7 +171,7 @@ bool AppendFile(const std::string& path, const FileHeader& header)
     std::string error;
     {
         ImportProgress progress(g_FileName);
-        error = ReadProjectFile(path, g_SubprojectCount);
+        error = ReadProjectFileForWindows(path, g_SubprojectCount);
     }
     if (g_FileOpenFailed != 0) {
         if (!error.empty()) ShowError(error);

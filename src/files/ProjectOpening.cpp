@@ -1,11 +1,24 @@
 #include "files/ProjectOpening.h"
 
+#include "app/OptionChecks.h"
 #include "files/SubprojectMenus.h"
 #include "mainwindow/MainLayout.h"
 #include "mainwindow/TaskDetails.h"
+#include "planning/PendingNotes.h"
+#include "store/ProjectFileReader.h"
 #include "store/Workspace.h"
 
 namespace tw {
+
+std::string ReadProjectFileForWindows(const std::string& path, int16_t firstSlot)
+{
+    std::string error = ReadProjectFile(path, firstSlot, [firstSlot] {
+        if (firstSlot > 0) FlushNotesWindow();
+        ForgetNotesTask();
+    });
+    if (error.empty() && g_FileOpenFailed == 0) ShowDurationUnit();
+    return error;
+}
 
 void ShowReadProject()
 {

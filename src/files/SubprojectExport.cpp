@@ -1,6 +1,7 @@
 #include "files/SubprojectExport.h"
 
 #include "app/InfoWindowControls.h"
+#include "app/Options.h"
 #include "app/Translation.h"
 #include "app/Values.h"
 #include "files/ExportControls.h"
@@ -17,7 +18,7 @@
 #include "platform/Services.h"
 #include "projectlist/ProjectListDisplay.h"
 #include "projectlist/SummaryControls.h"
-#include "store/PendingNotes.h"
+#include "planning/PendingNotes.h"
 #include "store/ProjectFileReader.h"
 #include "store/Workspace.h"
 #include "timeline/TimelineWindow.h"
@@ -160,7 +161,7 @@ void ReadBackExport(const OpenProjectState& before)
 {
     const std::string path = g_SavedFilePath;
     SetFileInUseMarker(path, 0);
-    std::string error = ReadProjectFile(path, 0);
+    std::string error = ReadProjectFileForWindows(path, 0);
     if (g_FileOpenFailed != 0) {
         RestoreOpenProject(before);
         ShowReadBackFailure(error);
@@ -183,7 +184,7 @@ void ReadBackDeletion(const OpenProjectState& before)
     const int16_t indicate = g_IndicateFileInUse;
     g_FileName = path.substr(g_ProjectDir.size(), path.rfind('.') - g_ProjectDir.size());
     g_IndicateFileInUse = 0;
-    std::string error = ReadProjectFile(path, 0);
+    std::string error = ReadProjectFileForWindows(path, 0);
     g_IndicateFileInUse = indicate;
     g_FileName = fileName;
     if (g_FileOpenFailed != 0) {

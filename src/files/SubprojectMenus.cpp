@@ -18,7 +18,7 @@
 #include "platform/Services.h"
 #include "store/OutlineLookups.h"
 #include "store/Paging.h"
-#include "store/PendingNotes.h"
+#include "planning/PendingNotes.h"
 #include "store/TaskOperations.h"
 #include "store/Workspace.h"
 #include "timeline/TimeSheetView.h"

@@ -15,7 +15,7 @@
 #include "projectlist/ProjectListDisplay.h"
 #include "schedule/AutoReposition.h"
 #include "store/OutlineLookups.h"
-#include "store/PendingNotes.h"
+#include "planning/PendingNotes.h"
 #include "store/Paging.h"
 #include "store/SubprojectMerge.h"
 #include "store/TaskOperations.h"

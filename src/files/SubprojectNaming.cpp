@@ -12,7 +12,7 @@
 #include "platform/Forms.h"
 #include "platform/Services.h"
 #include "store/Paging.h"
-#include "store/PendingNotes.h"
+#include "planning/PendingNotes.h"
 #include "store/Workspace.h"
 #include "timeline/TimelineScale.h"
 #include "timeline/TimelineWindow.h"

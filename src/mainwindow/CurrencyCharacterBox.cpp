@@ -1,6 +1,7 @@
 #include "mainwindow/CurrencyCharacterBox.h"
 
 #include "app/CurrencySymbol.h"
+#include "app/OptionChecks.h"
 #include "app/Options.h"
 #include "app/Preferences.h"
 #include "app/Values.h"

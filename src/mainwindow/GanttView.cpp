@@ -14,6 +14,7 @@
 #include "platform/Events.h"
 #include "platform/Forms.h"
 #include "platform/Services.h"
+#include "reports/ChartPrintDialog.h"
 #include "store/TaskOperations.h"
 #include "store/Workspace.h"
 
@@ -73,7 +74,6 @@ constexpr GanttStateRow kGanttStates[] = {
 
 constexpr const char* kScaleDaysCaption = "Gantt TimeScale = Days";
 constexpr const char* kScaleWeeksCaption = "Gantt TimeScale = Weeks";
-constexpr const char* kPrintStandIn = "Printing the Gantt chart is not available in this version.";
 
 enum NavigatorButton { kPeriodsBack, kPeriodsOn, kRowsUp, kRowsDown, kClose, kPrint, kTimescale };
 
@@ -272,7 +272,7 @@ void ToggleGanttTimeScale()
     SetGanttScrollRanges();
 }
 
-void PrintGanttChart() { ShowMessage(kPrintStandIn, kOkOnly, "Print"); }
+void PrintGanttChart() { FillGanttPrinterList(); }
 
 void OpenGanttNavigator()
 {

@@ -25,7 +25,7 @@ void ScrollGanttRows(int16_t position);
 void ScrollGanttPeriods(int16_t position);
 // "Gantt TimeScale": days to weeks and back, from the first period and row.
 void ToggleGanttTimeScale();
-// The stand-in of the chart's printing.
+// The chart's print dialog, from the navigator's Print.
 void PrintGanttChart();
 
 // F_Gantt: shows it over a disabled main window, from the first period and row.

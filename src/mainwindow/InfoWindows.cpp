@@ -4,7 +4,7 @@
 #include "app/ProgramFolder.h"
 #include "app/Translation.h"
 #include "app/Values.h"
-#include "costs/EstimateGridHelp.h"
+#include "costwindows/EstimateGridHelp.h"
 #include "files/FileCommands.h"
 #include "platform/Forms.h"
 #include "platform/Services.h"
@@ -296,6 +296,24 @@ AnnounceWhileWorking::~AnnounceWhileWorking()
     box[kAnnounceText].visible = false;
     box.visible = false;
     for (const std::string& name : disabled_) Form(name).enabled = true;
+}
+
+void ShowLevellingProgress()
+{
+    FormState& box = Form(kAnnounceForm);
+    box.caption = TranslateText("Resource Leveling");
+    box[kAnnounceCancelButton].visible = true;
+    box[kAnnounceText].caption = TranslateText("Schedule being updated with Resource leveling.");
+    box[kAnnounceText].visible = true;
+    box.visible = true;
+}
+
+void HideLevellingProgress()
+{
+    FormState& box = Form(kAnnounceForm);
+    box[kAnnounceCancelButton].visible = false;
+    box[kAnnounceText].caption.clear();
+    box.visible = false;
 }
 
 void ShowAbout()

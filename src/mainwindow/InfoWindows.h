@@ -22,6 +22,9 @@ void RegisterInfoWindowDesigns();
 
 // F_Announce's Cancel: asks the levelling pass to stop at its next step.
 void AnnounceCancelClick();
+// F_Announce while the levelling pass runs (schedule/ResourceLevelling.h's hooks).
+void ShowLevellingProgress();
+void HideLevellingProgress();
 
 // F_Announce shown while a file is read or written: its caption and text set,
 // the visible main windows (project list, main window, Timeline window)

@@ -1,8 +1,8 @@
 #include "mainwindow/MainMenus.h"
 
+#include "app/OptionChecks.h"
 #include "app/Options.h"
 #include "app/Translation.h"
-#include "charts/PertPrintDialog.h"
 #include "files/Interlocks.h"
 #include "files/ReportGeneratorOpener.h"
 #include "files/SubprojectMerge.h"
@@ -22,10 +22,11 @@
 #include "platform/Forms.h"
 #include "platform/Services.h"
 #include "projectlist/ProjectListCommands.h"
+#include "reports/ChartPrintDialog.h"
+#include "reports/PrintDialog.h"
 #include "store/Paging.h"
 #include "store/TaskClipboard.h"
 #include "store/Workspace.h"
-#include "timeline/TimeSheetPrinting.h"
 #include "timeline/TimelineWindow.h"
 
 #include <string>
@@ -298,7 +299,7 @@ void ShowTimeLineContent(const char* mode)
 void PrintCurrentView()
 {
     if (g_CurrentView == "pert") FillPertPrinterList();
-    else if (g_CurrentView == "gantt_n" || g_CurrentView == "gantt_c") PrintGanttChart();
+    else if (g_CurrentView == "gantt_n" || g_CurrentView == "gantt_c") FillGanttPrinterList();
     else if (g_CurrentView == "entry" || IsTimeSheetView(g_CurrentView)) OpenTimeSheetPrintDialog();
 }
 

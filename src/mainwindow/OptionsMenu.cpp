@@ -2,6 +2,7 @@
 
 #include "app/BusyGuard.h"
 #include "app/CurrencySymbol.h"
+#include "app/OptionChecks.h"
 #include "app/Options.h"
 #include "app/Preferences.h"
 #include "app/Translation.h"

@@ -5,7 +5,7 @@
 // window lives in store/PendingNotes); BuildTaskDetails computes what they show.
 #pragma once
 
-#include "store/PendingNotes.h"
+#include "planning/PendingNotes.h"
 #include "store/Records.h"
 #include "store/Workspace.h"
 

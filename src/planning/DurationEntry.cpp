@@ -1,6 +1,7 @@
 #include "planning/DurationEntry.h"
 
 #include "app/BusyGuard.h"
+#include "app/OptionChecks.h"
 #include "app/Options.h"
 #include "app/Translation.h"
 #include "app/Values.h"
@@ -90,7 +91,7 @@ TypedDuration TakeTypedDuration(bool safetyCopyTaken)
     const std::string stored = DurationText(record.DurationDays, record.DurationSlots);
     if (Trim(box.text) == Trim(stored)) return TypedDuration::Unchanged;
     int16_t days = 0, slots = 0;
-    const std::string parsed = ParseDurationText(box.text, days, slots, DaysFlag());
+    const std::string parsed = ParseTypedDuration(box.text, days, slots, DaysFlag());
     const char* refusal = ExceedsDurationLimits(days, slots) ? kLimitMessage : parsed == "error" ? kInvalidDuration : nullptr;
     if (refusal) {
         ShowMessage(refusal, kOkOnly, "Error");
@@ -344,7 +345,7 @@ void CommitSummaryDurationEntry()
     TaskRecord record = GetTask(g_StoreFiles, CurrentStoreRecord());
     ControlState& box = Main()[kTaskDurationBox];
     int16_t days = 0, slots = 0;
-    const std::string parsed = ParseDurationText(box.text, days, slots, DaysFlag());
+    const std::string parsed = ParseTypedDuration(box.text, days, slots, DaysFlag());
     const char* refusal =
         ExceedsDurationLimits(days, slots) ? kSummaryLimitMessage : parsed == "error" ? kInvalidDuration : nullptr;
     if (refusal) {

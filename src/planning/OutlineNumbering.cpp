@@ -55,12 +55,34 @@ struct TaskPlace {
     int16_t row = 0, col = 0;
 };
 
-// The task's place in its row: 1 + the tasks of `tasks` in the same row with a smaller column.
-int PlaceInRow(const TaskPlace& task, const std::vector<TaskPlace>& tasks)
+// The code each task's row shows, a row read once however many tasks it holds.
+std::vector<std::string> RowCodesOf(const WorkFileSet& set, long firstRow, const std::vector<TaskPlace>& tasks)
 {
+    std::vector<std::string> codes;
+    std::vector<std::pair<int16_t, std::string>> read;   // row, code
+    for (const TaskPlace& task : tasks) {
+        auto known = std::find_if(read.begin(), read.end(), [&task](const auto& entry) { return entry.first == task.row; });
+        if (known == read.end())
+            known = read.insert(read.end(), {task.row, WbsCodeText(GetRow(set, firstRow + task.row))});
+        codes.push_back(known->second);
+    }
+    return codes;
+}
+
+// The task's place (task i of `tasks`) among the tasks whose rows show the same
+// code: those of earlier rows, then those before it in its own row. Rows below
+// the top level show their top-level row's number in the Outline style, so
+// their tasks number on from that row's and no two tasks show the same number.
+// A row that shows no code numbers its own tasks only.
+int PlaceUnderCode(size_t i, const std::vector<TaskPlace>& tasks, const std::vector<std::string>& codes)
+{
+    const TaskPlace& task = tasks[i];
     int place = 1;
-    for (const TaskPlace& other : tasks)
-        if (other.row == task.row && other.col < task.col) ++place;
+    for (size_t k = 0; k < tasks.size(); ++k) {
+        const TaskPlace& other = tasks[k];
+        const bool sameRow = other.row == task.row;
+        if (sameRow ? other.col < task.col : !codes[i].empty() && codes[k] == codes[i] && other.row < task.row) ++place;
+    }
     return place;
 }
 
@@ -205,25 +227,23 @@ std::string TaskRowWbsText(int16_t task)
 std::string TaskIdText(int16_t task)
 {
     if (task < 1 || task > g_TaskCount) return "";
-    TaskRecord record = GetTask(g_SubprojectFiles, task);
-    if (g_TaskNumberingStyle == 1) return std::to_string(record.Number);
-    int place = PlaceInRow({record.Row, record.Col}, PlacesOf(g_SubprojectFiles, 1, g_TaskCount));
-    return WbsCodeText(GetRow(g_SubprojectFiles, record.Row + 1)) + "." + std::to_string(place);
+    if (g_TaskNumberingStyle == 1) return std::to_string(GetTask(g_SubprojectFiles, task).Number);
+    const std::vector<TaskPlace> places = PlacesOf(g_SubprojectFiles, 1, g_TaskCount);
+    const std::vector<std::string> codes = RowCodesOf(g_SubprojectFiles, 1, places);
+    const size_t i = static_cast<size_t>(task - 1);
+    return codes[i] + "." + std::to_string(PlaceUnderCode(i, places, codes));
 }
 
 std::vector<std::string> TaskIdTexts()
 {
     std::vector<std::string> ids(static_cast<size_t>(std::max<int16_t>(g_TaskCount, 0)) + 1);
-    std::vector<TaskPlace> places = PlacesOf(g_SubprojectFiles, 1, g_TaskCount);
-    for (int16_t t = 1; t <= g_TaskCount; ++t) {
-        if (g_TaskNumberingStyle == 1) {
-            ids[static_cast<size_t>(t)] = std::to_string(GetTask(g_SubprojectFiles, t).Number);
-            continue;
-        }
-        const TaskPlace& place = places[static_cast<size_t>(t - 1)];
-        ids[static_cast<size_t>(t)] = WbsCodeText(GetRow(g_SubprojectFiles, place.row + 1)) + "." +
-                                      std::to_string(PlaceInRow(place, places));
+    if (g_TaskNumberingStyle == 1) {
+        for (int16_t t = 1; t <= g_TaskCount; ++t) ids[static_cast<size_t>(t)] = std::to_string(GetTask(g_SubprojectFiles, t).Number);
+        return ids;
     }
+    const std::vector<TaskPlace> places = PlacesOf(g_SubprojectFiles, 1, g_TaskCount);
+    const std::vector<std::string> codes = RowCodesOf(g_SubprojectFiles, 1, places);
+    for (size_t i = 0; i < places.size(); ++i) ids[i + 1] = codes[i] + "." + std::to_string(PlaceUnderCode(i, places, codes));
     return ids;
 }
 
@@ -233,10 +253,15 @@ std::string StoredTaskIdText(long storeRecord)
     if (storeRecord < 1 || subproject >= static_cast<int>(g_Subprojects.size())) return "";
     TaskRecord record = GetTask(g_StoreFiles, storeRecord);
     if (g_TaskNumberingStyle == 1) return std::to_string(record.Number);
-    std::vector<TaskPlace> tasks =
-        PlacesOf(g_StoreFiles, StoreRecord(subproject, 1), StoreRecord(subproject, g_Subprojects[subproject].TaskCount));
-    int place = PlaceInRow({record.Row, record.Col}, tasks);
-    return WbsCodeText(GetRow(g_StoreFiles, StoreRecord(subproject, record.Row + 1))) + "." + std::to_string(place);
+    const long first = StoreRecord(subproject, 1);
+    std::vector<TaskPlace> tasks = PlacesOf(g_StoreFiles, first, StoreRecord(subproject, g_Subprojects[subproject].TaskCount));
+    size_t i = static_cast<size_t>(storeRecord - first);
+    if (i >= tasks.size()) {   // a record past the subproject's count is numbered as one more task
+        i = tasks.size();
+        tasks.push_back({record.Row, record.Col});
+    }
+    const std::vector<std::string> codes = RowCodesOf(g_StoreFiles, first, tasks);
+    return codes[i] + "." + std::to_string(PlaceUnderCode(i, tasks, codes));
 }
 
 bool ApplyOutlineLevelChange(int16_t row, int16_t mode)

@@ -4,6 +4,7 @@
 #include "platform/RecordingPrinter.h"
 
 #include <algorithm>
+#include <fstream>
 #include <memory>
 
 namespace tw {
@@ -98,6 +99,40 @@ Surface& FakeServices::ControlSurface(const std::string& formName, const std::st
         surface = std::make_unique<RecordingSurface>(width, height);
     FormChanged(formName);
     return *surface;
+}
+
+}  // namespace tw
+
+namespace tw {
+
+std::unique_ptr<Surface> FakeServices::NewPicture(int widthPixels, int heightPixels)
+{
+    return std::make_unique<RecordingSurface>(std::max(1, widthPixels), std::max(1, heightPixels));
+}
+
+bool FakeServices::SavePicture(Surface& picture, const std::string& path)
+{
+    auto* recording = dynamic_cast<RecordingSurface*>(&picture);
+    if (!recording) return false;
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    if (!out) return false;
+    // What the picture holds: the drawing since it was last cleared.
+    auto from = recording->calls.end();
+    while (from != recording->calls.begin() && (from - 1)->rfind("cls ", 0) != 0) --from;
+    out << "picture " << picture.WidthPixels() << ' ' << picture.HeightPixels() << '\n';
+    for (auto call = from; call != recording->calls.end(); ++call) out << *call << '\n';
+    out.close();
+    if (!out) return false;
+    savedPictures.push_back(path);
+    return true;
+}
+
+bool FakeServices::PictureFileSize(const std::string& path, int& widthPixels, int& heightPixels)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::string word;
+    if (!(in >> word >> widthPixels >> heightPixels) || word != "picture") return false;
+    return widthPixels > 0 && heightPixels > 0;
 }
 
 }  // namespace tw

@@ -36,6 +36,11 @@ public:
     std::vector<std::string> PrinterNames() override { return printers; }
     // A RecordingPrinter for a listed name; "" opens the first listed printer.
     std::unique_ptr<Printer> OpenPrinter(const std::string& name) override;
+    // A RecordingSurface; saved, it becomes a small text file: "picture W H" and its calls.
+    std::unique_ptr<Surface> NewPicture(int widthPixels, int heightPixels) override;
+    bool SavePicture(Surface& picture, const std::string& path) override;
+    // Reads the first line of a file SavePicture wrote.
+    bool PictureFileSize(const std::string& path, int& widthPixels, int& heightPixels) override;
     bool OpenDocument(const std::string& path) override;
     void EndProgram(int code) override;
     void FormChanged(const std::string& formName) override { changedForms.push_back(formName); }
@@ -47,6 +52,7 @@ public:
     std::deque<std::string> fileAnswers;     // next file-dialog answers; "" when empty
     std::vector<ShownMessage> messages;      // every message shown, in order
     std::vector<std::string> openedDocuments;
+    std::vector<std::string> savedPictures;  // every picture file written, in order
     std::vector<std::string> changedForms;
     int yields = 0;
     double now = 46000.5;                    // 2025-12-08 12:00

@@ -61,6 +61,13 @@ public:
     // Opens a printer of PrinterNames(), or nullptr for an unknown name; "" opens
     // the default printer (the PDF printer when none is installed), never nullptr.
     virtual std::unique_ptr<Printer> OpenPrinter(const std::string& name) = 0;
+    // A blank white picture of this many pixels that painters draw on off the
+    // screen (BMP pages), in twips until a user scale is set, like a fresh picture box.
+    virtual std::unique_ptr<Surface> NewPicture(int widthPixels, int heightPixels) = 0;
+    // Writes a picture from NewPicture as a BMP file; false when it cannot be written.
+    virtual bool SavePicture(Surface& picture, const std::string& path) = 0;
+    // The size of the picture a file holds; false when the file cannot be read as a picture.
+    virtual bool PictureFileSize(const std::string& path, int& widthPixels, int& heightPixels) = 0;
     // Opens a document with the desktop's viewer (help documents).
     virtual bool OpenDocument(const std::string& path) = 0;
     // Ends the process at once, without running any further handler.

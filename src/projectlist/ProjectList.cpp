@@ -180,7 +180,7 @@ bool ReplaceByTheOtherProjects(int16_t left)
     FlagAllProjectsBut(left);
     std::string path = ProgramPath(name + ".prm");
     std::string error = WriteProjectFile(path);
-    if (error.empty()) error = ReadProjectFile(path, 0);
+    if (error.empty()) error = ReadProjectFileForWindows(path, 0);
     if (error.empty() && g_FileOpenFailed == 0) ShowReadProject();
     RestoreState(kept);
     std::remove(path.c_str());

@@ -13,6 +13,7 @@
 #include "exchange/MpxImport.h"
 #include "exchange/OutlineText.h"
 #include "files/FileCommands.h"
+#include "files/ProjectOpening.h"
 #include "platform/Events.h"
 #include "platform/FormDesign.h"
 #include "platform/Forms.h"
@@ -203,7 +204,7 @@ void ReadImportedFile(ImportKind kind, const FileSpecRecord& fileParts)
     int16_t first = g_SubprojectCount;
     switch (kind) {
     case ImportKind::ProjectFile:
-        ShowImportError(ReadProjectFile(base + ".prm", first));
+        ShowImportError(ReadProjectFileForWindows(base + ".prm", first));
         if (g_FileOpenFailed == 0) g_ProjectDirty = -1;
         break;
     case ImportKind::OutlineText:

@@ -1,10 +1,8 @@
 #include "schedule/ResourceLevelling.h"
 
-#include "app/InfoWindowControls.h"
 #include "app/Options.h"
 #include "app/Translation.h"
 #include "app/Values.h"
-#include "platform/Forms.h"
 #include "platform/Services.h"
 #include "schedule/ForwardPass.h"
 #include "schedule/LevelledStarts.h"
@@ -219,23 +217,12 @@ Candidates TryCandidates(const std::vector<LevellingEntry>& entries, const std::
 
 void ShowProgressBox()
 {
-    FormState& box = Form(kAnnounceForm);
-    box.caption = TranslateText("Resource Leveling");
-    box[kAnnounceCancelButton].visible = true;
-    box[kAnnounceText].caption = TranslateText("Schedule being updated with Resource leveling.");
-    box[kAnnounceText].visible = true;
-    box.visible = true;
+    CurrentServices().RunHook(kLevellingProgressShownHook);
     g_LevellingCancelled = 0;
     CurrentServices().Yield();
 }
 
-void HideProgressBox()
-{
-    FormState& box = Form(kAnnounceForm);
-    box[kAnnounceCancelButton].visible = false;
-    box[kAnnounceText].caption.clear();
-    box.visible = false;
-}
+void HideProgressBox() { CurrentServices().RunHook(kLevellingProgressHiddenHook); }
 
 // Back to the regular schedule: the links this run set are cleared, and the pass
 // gives the tasks they moved their start before levelling back.

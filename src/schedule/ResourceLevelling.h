@@ -4,7 +4,8 @@
 // a task that, with the earlier-starting tasks whose spans overlap it, needs more
 // of a resource than its maximum gets a levelling predecessor in link slot 6 —
 // the other tasks in order of their regular end, one after another, until it no
-// longer collides. The progress box F_Announce shows meanwhile and offers Cancel.
+// longer collides. The progress box shows meanwhile and offers Cancel, which sets
+// g_LevellingCancelled: the window half shows and hides it on the two hooks below.
 // Entry points: ScheduleWithResourceLevelling, ClearLevellingLinks.
 //
 // Outcomes: every collision resolved keeps the links this run set and the
@@ -15,6 +16,10 @@
 #pragma once
 
 namespace tw {
+
+// Services hooks run as the levelling steps begin and after the pass.
+constexpr const char* kLevellingProgressShownHook = "ResourceLevelling.ShowProgress";
+constexpr const char* kLevellingProgressHiddenHook = "ResourceLevelling.HideProgress";
 
 // The result of the last schedule pass run: true when every task was placed.
 bool ScheduleWithResourceLevelling();

@@ -5,8 +5,6 @@
 #include "platform/Services.h"
 #include "schedule/AlapPass.h"
 #include "schedule/ForwardPass.h"
-#include "schedule/LinkManager.h"
-#include "schedule/LinkRepair.h"
 #include "schedule/LevelledStarts.h"
 #include "schedule/ResourceLevelling.h"
 #include "schedule/ScheduleNetwork.h"
@@ -35,8 +33,6 @@ void ResetScheduleState()
     ResetForwardPassState();
     ForgetPercentComplete();
     ResetAlapPassState();
-    ResetLinkManagerState();
-    ResetLinkRepairState();
     ForgetStartsBeforeLevelling();
 }
 

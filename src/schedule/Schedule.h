@@ -21,8 +21,8 @@ bool RecalculateSchedule(int16_t& currentTask);
 // nothing when they form none.
 void ReportLinkLoop();
 
-// Forgets the learned visit order, the kept percents complete and the project
-// finish, and resets the link editors' state (with InitializeGlobals).
+// Forgets the learned visit order, the kept percents complete, the project
+// finish and the starts kept before levelling (with InitializeGlobals).
 void ResetScheduleState();
 
 }  // namespace tw

@@ -1,6 +1,7 @@
 #include "store/FileInUseMarker.h"
 
 #include "app/FileNames.h"
+#include "app/Options.h"
 #include "store/ProjectFileFormat.h"
 #include "store/ProjectFileWriter.h"
 #include "store/TextFiles.h"
@@ -13,7 +14,6 @@
 
 namespace tw {
 
-int16_t g_IndicateFileInUse = 0;
 int16_t g_FileInUseMarked = 0;
 
 namespace {

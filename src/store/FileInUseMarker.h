@@ -1,6 +1,7 @@
 // The in-use mark in line 1 of a project file, which warns a second program
 // (or a second user of a shared folder) before it opens a file being edited.
-// Owns g_IndicateFileInUse and g_FileInUseMarked. Entry point: SetFileInUseMarker.
+// Owns g_FileInUseMarked; the option g_IndicateFileInUse is in app/Options.h.
+// Entry point: SetFileInUseMarker.
 #pragma once
 
 #include <cstdint>
@@ -8,7 +9,6 @@
 
 namespace tw {
 
-extern int16_t g_IndicateFileInUse;   // -1: the Indicate File In Use option
 extern int16_t g_FileInUseMarked;     // -1 while the open project file is meant to carry the mark
 
 // Records the mark (-1 set, 0 cleared) and rewrites line 1 of the project file

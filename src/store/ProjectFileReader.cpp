@@ -6,18 +6,15 @@
 #include "app/Translation.h"
 #include "app/Values.h"
 #include "calendar/Calendar.h"
-#include "calendar/CalendarWindow.h"
 #include "calendar/WorkingTime.h"
 #include "costs/ResourceList.h"
 #include "costs/ResourcePropagation.h"
-#include "platform/Forms.h"
 #include "platform/Services.h"
 #include "schedule/LevelledStarts.h"
 #include "schedule/Schedule.h"
 #include "store/FileInUseMarker.h"
 #include "store/FileSetCommit.h"
 #include "store/Paging.h"
-#include "store/PendingNotes.h"
 #include "store/ProjectFileFormat.h"
 #include "store/ProjectFileParser.h"
 #include "store/StagedSubprojects.h"
@@ -171,17 +168,6 @@ bool MakeRoomForFile(const std::vector<BlockSize>& blocks, int16_t firstSlot)
 
 // ---- storing the file ----
 
-void ApplyDurationUnit(bool hours)
-{
-    g_DurationInHours = hours ? -1 : 0;
-    FormState& calendar = Form("F_Calendar");
-    calendar[kDaysOption].checked = !hours;
-    calendar[kHoursOption].checked = hours;
-    const char* unit = hours ? "Hours" : "Days";
-    calendar[kCalculatorUnit].caption = unit;
-    Form("F_MAIN1")[kMainUnitLabel].caption = unit;
-}
-
 // Each subproject goes through the edited set into its slot of the store.
 void StoreStagedSubproject(StagedSubprojects& staged, double startDate, int16_t tasks, int16_t rows, int16_t slot)
 {
@@ -196,7 +182,7 @@ void StoreStagedSubproject(StagedSubprojects& staged, double startDate, int16_t 
 // the file is not read again.
 void StoreProjectFile(StagedSubprojects& staged, const ProjectFileContents& file, int16_t firstSlot)
 {
-    if (file.slotLines) ApplyDurationUnit(file.hoursUnit);
+    if (file.slotLines) g_DurationInHours = file.hoursUnit ? -1 : 0;
     g_SubprojectCount = static_cast<int16_t>(firstSlot + file.subprojectCount);
     for (size_t k = 0; k < file.windows.size(); ++k) g_Subprojects[firstSlot + k + 1] = file.windows[k];
     double startDate = 0;
@@ -284,7 +270,7 @@ void FinishInterruptedSave(const std::string& path)
 
 }  // namespace
 
-std::string ReadProjectFile(const std::string& path, int16_t firstSlot)
+std::string ReadProjectFile(const std::string& path, int16_t firstSlot, const std::function<void()>& beforeChange)
 {
     g_FileOpenFailed = 0;
     if (firstSlot < 0 || firstSlot >= g_MaxProjects)
@@ -315,10 +301,7 @@ std::string ReadProjectFile(const std::string& path, int16_t firstSlot)
     if (!kept) return Refusal(noRoom);
     SettleListPositions(file.descriptions, firstSlot);
     if (!MakeRoomForFile(blocks, firstSlot)) return Refusal(noRoom);
-    // Notes typed for the open project go with it: kept when subprojects are
-    // added to it, dropped when it is replaced (its commands have saved them).
-    if (firstSlot > 0) FlushNotesWindow();
-    ForgetNotesTask();
+    if (beforeChange) beforeChange();
     if (firstSlot == 0) ForgetStartsBeforeLevelling();
     StoreProjectFile(staged, file, firstSlot);
     FinishReading(path, file, firstSlot);

@@ -5,10 +5,12 @@
 // private copy of the same bytes) straight into the work files, so the project
 // is never held whole in memory. Afterwards everything that depends on the
 // project is rebuilt (work table, resource lists, schedule, task numbers, list
-// order); the caller then shows it (files/ProjectOpening). Entry point: ReadProjectFile.
+// order); the caller then shows it (files/ProjectOpening, where the commands read
+// a file through ReadProjectFileForWindows). Entry point: ReadProjectFile.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace tw {
@@ -19,8 +21,10 @@ extern int16_t g_FileOpenFailed;   // -1 when the last ReadProjectFile refused o
 // Returns "" when the file was read, or when the user declined to open a file
 // marked in use (g_FileOpenFailed -1, nothing changed). Otherwise returns why the
 // file was refused, for the caller to show (title "Error"); g_FileOpenFailed is
-// then -1 and the open project is exactly as it was.
-std::string ReadProjectFile(const std::string& path, int16_t firstSlot);
+// then -1 and the open project is exactly as it was. beforeChange runs once the
+// file has been read and checked, just before it changes the open project. A
+// file that gives the duration unit sets g_DurationInHours.
+std::string ReadProjectFile(const std::string& path, int16_t firstSlot, const std::function<void()>& beforeChange = {});
 
 void ResetProjectFileReader();
 

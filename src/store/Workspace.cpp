@@ -2,12 +2,12 @@
 
 #include "app/BusyGuard.h"
 #include "app/FileNames.h"
+#include "app/Options.h"
 #include "app/ProgramFolder.h"
 #include "app/Translation.h"
 #include "app/Values.h"
 #include "calendar/Calendar.h"
 #include "calendar/WorkTable.h"
-#include "calendar/WorkingTime.h"
 #include "costs/ResourceList.h"
 
 namespace tw {
@@ -39,7 +39,7 @@ int16_t g_GanttPageRows = 12, g_GanttStepDays = 20, g_GanttFirstPeriod = 1, g_Ga
 std::string g_GanttScaleText, g_PertFontName;
 std::string g_ProjectName, g_ProjectDir, g_FileName, g_FileExt, g_FileStatus;
 
-int g_MainHeight = 7000, g_MainWidth = 9600, g_MainTop = 0, g_MainLeft = 0;
+int g_MainHeight = 7000, g_MainWidth = 9600;
 int16_t g_DisplaySizeClass = 1;
 int g_LeftPanelLeft = 0, g_LeftPanelWidth = 1935, g_ToolbarTop = 0, g_HeaderHeight = 1275;
 int g_RightPanelLeft = 1920, g_RightPanelWidth = 7500, g_RightPanelTop = 1275, g_RightPanelTopOffset = 0;
@@ -55,7 +55,6 @@ std::vector<ProjectSummaryRecord> g_ProjectSummaries;
 std::vector<OutlineOrderEntry> g_OutlineOrder;
 std::vector<SubprojectRecord> g_Subprojects;
 std::vector<int16_t> g_ExportFlags;
-std::vector<std::array<int16_t, 26>> g_PrintPageGrid;
 
 namespace {
 
@@ -164,7 +163,6 @@ void CreateProjectArrays()
     g_ExportFlags.assign(g_MaxProjects + 1, 0);
     for (int i = 1; i <= g_MaxProjects; ++i) g_ExportFlags[i] = -1;
     g_SaveAllSubprojects = -1;
-    g_PrintPageGrid.assign(26, std::array<int16_t, 26>{});
 }
 
 void ResetProjectOrder()
@@ -174,6 +172,20 @@ void ResetProjectOrder()
         g_ListPosition[i] = static_cast<int16_t>(i);
         g_ListOrder[i] = static_cast<int16_t>(i);
     }
+}
+
+ProjectSummaryRecord DefaultProjectSummary()
+{
+    ProjectSummaryRecord summary;
+    summary.Title = FixedText("Project 1", kSummaryTitleWidth);
+    summary.Comments = FixedText(TranslateText("Enter a description of the project here."), kSummaryCommentsWidth);
+    summary.FieldLabel1 = FixedText(g_UserFieldLabel1, kSummaryFieldWidth);
+    summary.FieldLabel2 = FixedText(g_UserFieldLabel2, kSummaryFieldWidth);
+    summary.FieldLabel3 = FixedText(g_UserFieldLabel3, kSummaryFieldWidth);
+    summary.FieldLabel4 = FixedText(g_UserFieldLabel4, kSummaryFieldWidth);
+    summary.FieldValue1 = summary.FieldValue2 = summary.FieldValue3 = summary.FieldValue4 =
+        FixedText("", kSummaryFieldWidth);
+    return summary;
 }
 
 void RebuildProjectOrderIndex()

@@ -1,6 +1,6 @@
 // The program-wide state of the open project: its limits, program texts, current
-// selection and view, and the subproject tables. The program reset that sets
-// them (InitializeGlobals, InitializeWorkspace) belongs to the start-up module.
+// selection and view, and the subproject tables. The model's reset that sets
+// them is InitializeModelGlobals (store/ModelReset.h).
 #pragma once
 
 #include "store/Records.h"
@@ -86,7 +86,7 @@ ProjectIdentity CurrentIdentity();
 void SetIdentity(const ProjectIdentity& identity);
 
 // ---- main-window geometry (twips) ----
-extern int g_MainHeight, g_MainWidth, g_MainTop, g_MainLeft;
+extern int g_MainHeight, g_MainWidth;    // g_MainTop, g_MainLeft are options (app/Options.h)
 extern int16_t g_DisplaySizeClass;       // 1..7
 extern int g_LeftPanelLeft, g_LeftPanelWidth, g_ToolbarTop, g_HeaderHeight;
 extern int g_RightPanelLeft, g_RightPanelWidth, g_RightPanelTop, g_RightPanelTopOffset;
@@ -106,15 +106,17 @@ struct OutlineOrderEntry { int16_t task = 0, row = 0, col = 0; };
 extern std::vector<OutlineOrderEntry> g_OutlineOrder;             // 0..200
 extern std::vector<SubprojectRecord> g_Subprojects;               // 0..200
 extern std::vector<int16_t> g_ExportFlags;                        // 0..100: -1 write, 0 leave out
-extern std::vector<std::array<int16_t, 26>> g_PrintPageGrid;      // 0..25 by 0..25
 
 // g_ListPosition(i) = g_ListOrder(i) = i for every project slot.
 void ResetProjectOrder();
+// The description a new project starts with: the title "Project 1", the user's
+// four field labels with empty values, and the comments' prompt.
+ProjectSummaryRecord DefaultProjectSummary();
 // g_ListOrder made the inverse of g_ListPosition again.
 void RebuildProjectOrderIndex();
 
-// The parts of the program reset (InitializeGlobals, in the start-up module)
-// that set this module's state, in the order it runs them.
+// The parts of the model's reset (InitializeModelGlobals) that set this
+// module's state, in the order it runs them.
 void SetProgramTexts();
 void ResetCurrentState();
 void ResetTransientFlags();

@@ -1,6 +1,7 @@
 #include "timeline/TimeSheetNavigation.h"
 
 #include "app/BusyGuard.h"
+#include "app/OptionChecks.h"
 #include "app/Options.h"
 #include "app/Preferences.h"
 #include "app/Values.h"

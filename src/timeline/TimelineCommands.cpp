@@ -2,12 +2,13 @@
 
 #include "app/BusyGuard.h"
 #include "app/CurrencySymbol.h"
+#include "app/OptionChecks.h"
 #include "app/Options.h"
 #include "app/Preferences.h"
 #include "app/Translation.h"
 #include "app/Values.h"
-#include "costs/CostControls.h"
-#include "costs/EstimatePanel.h"
+#include "costwindows/CostControls.h"
+#include "costwindows/EstimatePanel.h"
 #include "costs/Costs.h"
 #include "files/FileCommands.h"
 #include "files/Interlocks.h"
@@ -23,6 +24,7 @@
 #include "platform/Events.h"
 #include "platform/Forms.h"
 #include "platform/Services.h"
+#include "reports/PrintDialog.h"
 #include "schedule/LinkManager.h"
 #include "schedule/PredecessorEditor.h"
 #include "schedule/Schedule.h"
@@ -163,6 +165,8 @@ constexpr MenuCommand kCommands[] = {
     {"m3_ToSpreadsheetFile", ExportSpreadsheetDialog},
     {"m3_ToMSProjectFileMPX", ExportMpxDialog},
     {"m3_ToMSProjectFile", ExportMSProjectCsvDialog},
+    {"m3_ToPrinterOrFile", PrintTimeline},
+    {kTimelinePrintButton, PrintTimeline},
     {"m3_History1", [] { OpenRecentProject(1); }},
     {"m3_History2", [] { OpenRecentProject(2); }},
     {"m3_History3", [] { OpenRecentProject(3); }},

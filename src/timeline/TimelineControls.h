@@ -1,6 +1,6 @@
 // The Timeline window F_Timeline2 and the names of its controls, named once
 // here for what they do; the window and its logic use these constants. The
-// cost panel's own controls are in costs/CostControls.h.
+// cost panel's own controls are in costwindows/CostControls.h.
 #pragma once
 
 namespace tw {

@@ -1,5 +1,6 @@
 #include "timeline/TimelineScale.h"
 
+#include "app/OptionChecks.h"
 #include "app/Options.h"
 #include "app/Preferences.h"
 #include "app/Values.h"

@@ -5,6 +5,7 @@
 #include "platform/Forms.h"
 
 #include "TestSupport.h"
+#include "app/OptionChecks.h"
 
 namespace tw {
 namespace {

@@ -31,6 +31,19 @@ TEST(Splash, BarGrowsByQuartersAcrossTheMinute)
 
 class StartupTest : public test::ProgramFolderTest {};
 
+// The program reset runs the model's and then places the main window's bands.
+TEST_F(StartupTest, InitializeGlobalsResetsTheModelAndPlacesTheMainWindowBands)
+{
+    g_MaxTasks = 7;
+    g_HeaderHeight = 1;
+    Form("F_MAIN1")["StatusBar1"].height = 1;
+    InitializeGlobals();
+    EXPECT_EQ(200, g_MaxTasks);
+    EXPECT_EQ(1275, g_HeaderHeight);
+    EXPECT_EQ(9435, Form("F_MAIN1")["Picture8"].width);
+    EXPECT_EQ(300, Form("F_MAIN1")["StatusBar1"].height);
+}
+
 TEST_F(StartupTest, StartCreatesWorkFilesShowsTheListAndExitDeletesThem)
 {
     services->now = DateSerial(2026, 12, 12) + 10.0 / 24 + 58.0 / 86400;   // second 58 of a minute

@@ -1,6 +1,7 @@
 #include "app/Translation.h"
 
 #include "platform/Forms.h"
+#include "store/ModelReset.h"
 
 #include "TestSupport.h"
 
@@ -28,14 +29,14 @@ protected:
     {
         WriteBytes(Path("PText.lng"), textFile);
         WriteBytes(Path("PForms.lng"), formsFile);
-        InitializeGlobals();
+        InitializeModelGlobals();
     }
 };
 
 TEST_F(TranslationTest, InactiveTranslationOnlyTrimsAndShowsMessagesAsGiven)
 {
     WriteBytes(Path("PText.lng"), kTextFile);   // PForms.lng is missing: nothing is translated
-    InitializeGlobals();
+    InitializeModelGlobals();
     ASSERT_EQ(0, g_TranslationActive);
     EXPECT_EQ("Saving Project as", TranslateText("Saving Project as "));
     EXPECT_EQ("Open", TranslateText("Open"));
@@ -51,7 +52,7 @@ TEST_F(TranslationTest, FilesAreFoundWhateverTheCaseOfTheirNames)
 {
     WriteBytes(Path("ptext.lng"), kTextFile);
     WriteBytes(Path("PFORMS.LNG"), "");
-    InitializeGlobals();
+    InitializeModelGlobals();
     ASSERT_EQ(-1, g_TranslationActive);
     EXPECT_EQ("\xD6""ffnen", TranslateText("Open"));
 }

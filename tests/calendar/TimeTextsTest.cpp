@@ -2,7 +2,6 @@
 
 #include "app/Options.h"
 #include "calendar/TimeTexts.h"
-#include "platform/Forms.h"
 
 namespace tw::test {
 namespace {
@@ -168,16 +167,10 @@ TEST_F(TimeTextsTest, TypedUnitLetterSwitchesTheProgramUnit)
     EXPECT_EQ(days, 0);
     EXPECT_EQ(slots, 10);
     EXPECT_EQ(g_DurationInHours, -1);
-    EXPECT_TRUE(Form("F_Calendar")["Option1(1)"].checked);
-    EXPECT_FALSE(Form("F_Calendar")["Option1(0)"].checked);
-    EXPECT_EQ(Form("F_Calendar")["Label4"].caption, "Hours");
-    EXPECT_EQ(Form("F_MAIN1")["Label24"].caption, "Hours");
     EXPECT_EQ(DurationText(days, slots), "2.50");
 
     EXPECT_EQ(ParseDurationText("3 D", days, slots, 0), "3.00");
     EXPECT_EQ(g_DurationInHours, 0);
-    EXPECT_TRUE(Form("F_Calendar")["Option1(0)"].checked);
-    EXPECT_EQ(Form("F_MAIN1")["Label24"].caption, "Days");
 
     EXPECT_EQ(ParseDurationText("99999", days, slots, 0), "error");
     EXPECT_EQ(slots, 0);

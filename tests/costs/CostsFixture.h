@@ -15,16 +15,22 @@
 
 namespace tw::test {
 
+// A resource or expenditure list entry: its name, quantity and cost.
+inline ResourceRecord ListEntry(const std::string& name, float quantity = 1, int32_t units = 10, int16_t cents = 0)
+{
+    ResourceRecord entry;
+    entry.Name = FixedText(name, kResourceNameWidth);
+    entry.Quantity = quantity;
+    entry.Cost.Units = units;
+    entry.Cost.Cents = cents;
+    return entry;
+}
+
 class CostsProjectTest : public OpenProjectTest {
 protected:
     static ResourceRecord Entry(const std::string& name, float quantity = 1, int32_t units = 10, int16_t cents = 0)
     {
-        ResourceRecord entry;
-        entry.Name = FixedText(name, kResourceNameWidth);
-        entry.Quantity = quantity;
-        entry.Cost.Units = units;
-        entry.Cost.Cents = cents;
-        return entry;
+        return ListEntry(name, quantity, units, cents);
     }
     static void SetList(EntryKind kind, const std::vector<ResourceRecord>& entries)
     {

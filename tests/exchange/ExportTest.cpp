@@ -5,6 +5,7 @@
 #include "exchange/CsvExport.h"
 #include "exchange/ExchangeFixture.h"
 #include "exchange/MpxExport.h"
+#include "exchange/MpxImport.h"
 #include "files/FileCommands.h"
 #include "mainwindow/MainControls.h"
 
@@ -41,17 +42,33 @@ protected:
     }
 };
 
-TEST_F(ExportTest, MpxLinesQuoteNamesAndNameTasksByTheirNumbers)
+// Lines are numbered in outline order, whatever the tasks' display numbers,
+// and predecessors name those numbers.
+TEST_F(ExportTest, MpxLinesQuoteNamesAndLinkTasksByTheirLineNumbers)
 {
     const std::string text = MpxText();
     for (const char* line : {
-             "MPX,Microsoft Project for Windows,4.0,ANSI\r\n",
+             "MPX,Microsoft Project for Windows,4.0,ANSI\r\n10,$,1,2,\",\",.\r\n",
              "20,Standard,0,1,1,1,1,1,0\r\n25,1\r\n25,2,08:00 AM,12:00 PM,01:00 PM,05:00 PM\r\n",
-             "50,1,Crane,1,$ 0.00,,\r\n50,2,Steel,,,$ 90.00,\r\n",
-             "70,2,\"Dig, 'deep'\",1.00d,\"\",3/3/2025 08:00 AM,3/3/2025 05:00 PM,\r\n",
-             "70,1,Pour,0.00d,\"2\",3/4/2025 08:00 AM,3/4/2025 08:00 AM,\r\n75,2,3,40h,,,,,,,,,,2\r\n",
+             "40,ID,Name,Max Units,Standard Rate,Cost Per Use\r\n41,40,1,41,42,44\r\n"
+             "50,1,Crane,1,$0.00/h,$0.00\r\n50,2,Steel,,,$90.00\r\n",
+             "70,1,\"Dig, 'deep'\",1,No,1.00d,0%,\"\",3/3/2025 08:00 AM,3/3/2025 05:00 PM\r\n",
+             "70,2,Pour,1,No,0.00d,0%,\"1\",3/4/2025 08:00 AM,3/4/2025 08:00 AM\r\n75,2,3,0.00h,,,,,,,,,,2\r\n",
          })
         EXPECT_NE(text.find(line), std::string::npos) << line << "\nin\n" << text;
+}
+
+// A row the subproject counts but never wrote holds zeros, not blanks: its
+// summary line must not carry them into the file.
+TEST_F(ExportTest, MpxOfRowsNeverWrittenReadsBack)
+{
+    PutTaskAt(3, 3, 0, "Cure");
+    g_RowsInUse = 4;
+    const std::string text = MpxText();
+    EXPECT_EQ(text.find('\0'), std::string::npos);
+    StagedSubproject staged;
+    EXPECT_EQ(ReadMpxText(text, staged), "");
+    EXPECT_EQ(staged.tasks.size(), 3u);
 }
 
 TEST_F(ExportTest, CsvFilesListTasksByNumberWithoutErrorTimes)

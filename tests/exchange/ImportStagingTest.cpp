@@ -2,11 +2,16 @@
 // the appended subproject, and what a file brings that a project cannot hold.
 #include "exchange/ImportStaging.h"
 
+#include "costs/Costs.h"
 #include "costs/ResourceList.h"
 #include "exchange/CsvImport.h"
 #include "exchange/ExchangeFixture.h"
 #include "exchange/MpxImport.h"
 #include "exchange/OutlineText.h"
+#include "files/ProjectImport.h"
+#include "app/Translation.h"
+
+#include <tuple>
 
 namespace tw::test {
 namespace {
@@ -18,6 +23,24 @@ protected:
         WriteBytes(Path("in.mpx"), text);
         ImportMpxFile(Path("in.mpx"), mode);
         return g_MpxImportError;
+    }
+    // Opens the file as the Open command does: in place of the project, by its
+    // extension; a refusal is shown as the command shows it.
+    void ImportProjectFile(const std::string& path)
+    {
+        const std::string error = ImporterFor(path.substr(path.rfind('.') + 1))(path);
+        if (!error.empty()) ShowMessage(error, kOkOnly, "Error");
+    }
+    // Opens a file of this text as the Open command does; true when it opened
+    // with no message and this many tasks.
+    bool OpensQuietly(const std::string& file, const std::string& text, int16_t tasks)
+    {
+        WriteBytes(Path(file), text);
+        ImportProjectFile(Path(file));
+        const std::vector<std::string> prompts = TakePrompts();
+        EXPECT_EQ(prompts, std::vector<std::string>{});
+        EXPECT_EQ(g_TaskCount, tasks);
+        return prompts.empty() && g_TaskCount == tasks;
     }
     std::string Lines(const std::string& first, int count, const std::string& pattern)
     {
@@ -44,17 +67,31 @@ TEST_F(ImportStagingTest, PredecessorIdsMapToTasksReadInAnyOrder)
                                                       "finish-to-start link."});
 }
 
-TEST_F(ImportStagingTest, SummaryTasksBecomeOutlineRows)
+//   Phase (summary)          row 1 "Phase"   Dig  Pour
+//     Dig, Pour              row 2 "Frame"   Erect
+//     Frame (summary)        row 3 "Cure"    Cure
+//       Erect
+//     Paint                  Paint stands in Phase's row after the sub-row
+//   Cure
+TEST_F(ImportStagingTest, TasksUnderASummaryStandInItsRow)
 {
     const std::string text = "MPX,x\r\n60,ID,Name,Outline Level,Duration\r\n70,1,Phase,1,20d\r\n70,2,Dig,2,2d\r\n"
-                             "70,3,Pour,2,3d\r\n70,4,Cure,1,1d\r\n";
+                             "70,3,Pour,2,3d\r\n70,4,Frame,2,5d\r\n70,5,Erect,3,4d\r\n70,6,Paint,2,1d\r\n"
+                             "70,7,Cure,1,1d\r\n";
     ASSERT_EQ(ImportMpx(text), "");
-    ASSERT_EQ(g_TaskCount, 3);
-    EXPECT_EQ(TrimRight(GetRow(g_SubprojectFiles, 1).Label), "Phase");
-    EXPECT_EQ(GetRow(g_SubprojectFiles, 2).Level, 2);
-    EXPECT_EQ(TaskName(g_SubprojectFiles, 1), "Dig");
-    EXPECT_EQ(GetTask(g_SubprojectFiles, 1).Row, 1);
-    EXPECT_EQ(GetTask(g_SubprojectFiles, 3).DurationDays, 1);
+    ASSERT_EQ(g_TaskCount, 5);
+    ASSERT_EQ(g_RowsInUse, 3);
+    const std::vector<std::pair<int16_t, std::string>> rows{{1, "Phase"}, {2, "Frame"}, {1, "Cure"}};
+    for (int16_t r = 1; r <= 3; ++r) {
+        EXPECT_EQ(GetRow(g_SubprojectFiles, r).Level, rows[static_cast<size_t>(r - 1)].first);
+        EXPECT_EQ(TrimRight(GetRow(g_SubprojectFiles, r).Label), rows[static_cast<size_t>(r - 1)].second);
+    }
+    const std::vector<std::tuple<std::string, int16_t, int16_t>> cells{
+        {"Dig", 0, 0}, {"Pour", 0, 1}, {"Erect", 1, 0}, {"Paint", 0, 2}, {"Cure", 2, 0}};
+    for (long n = 1; n <= 5; ++n) {
+        const TaskRecord task = GetTask(g_SubprojectFiles, n);
+        EXPECT_EQ(std::make_tuple(TaskName(g_SubprojectFiles, n), task.Row, task.Col), cells[static_cast<size_t>(n - 1)]);
+    }
 }
 
 TEST_F(ImportStagingTest, HourDurationsLeaveTheUnitSetting)
@@ -96,7 +133,8 @@ TEST_F(ImportStagingTest, RenamedDuplicatesStayUniqueAfterTheCut)
     g_ResourceCount = 1;
     g_Resources[1].Name = FixedText(longName, kResourceNameWidth);
     ASSERT_EQ(ImportMpx("MPX,x\r\n40,ID,Name\r\n50,1," + longName + "\r\n50,2," + longName + "\r\n" +
-                        kHead.substr(20) + "70,1,A,1d\r\n"),
+                            kHead.substr(20) + "70,1,A,1d\r\n",
+                        1),
               "");
     ASSERT_EQ(g_ResourceCount, 3);
     EXPECT_EQ(Trim(g_Resources[2].Name), "Excavator operator night shi_1");
@@ -204,8 +242,193 @@ TEST_F(ImportStagingTest, OutlineFilesBeyondTheLimitsAreCut)
     ASSERT_EQ(g_SheetImportError, "");
     EXPECT_EQ(g_TaskCount, 200);
     EXPECT_LE(g_RowsInUse, 200);
-    EXPECT_EQ(TakePrompts(), (std::vector<std::string>{"File Not Fully Read - Too Many Entries.", "Tasks limited to 200",
-                                                       "Outlines limited to 200"}));
+    // The tasks past 200 stand on the rows past 200: the row limit cut them.
+    EXPECT_EQ(TakePrompts(), (std::vector<std::string>{"File Not Fully Read - Too Many Entries.", "Outlines limited to 200"}));
+}
+
+TEST_F(ImportStagingTest, AnOutlineRowOfMoreThanAHundredTasksNamesTheColumnLimit)
+{
+    WriteBytes(Path("in.qmx"), Lines("Plan\r\nPhase\r\n", 150, "\tTask #"));
+    ImportOutlineText(Path("in.qmx"), 0);
+    ASSERT_EQ(g_SheetImportError, "");
+    EXPECT_EQ(g_TaskCount, 100);
+    EXPECT_EQ(TakePrompts(), std::vector<std::string>{"Tasks limited to 100 in one outline row"});
+}
+
+
+struct OpenCase {
+    const char* name;
+    const char* file;
+    std::string text;
+    int16_t resources, expenditures;   // the file's own
+};
+const OpenCase kOpens[] = {
+    // name, file, text, resources and expenditures the file holds
+    {"Mpx", "in.mpx",
+     "MPX,x\r\n40,ID,Name,Standard Rate,Cost Per Use\r\n50,1,Crew 1,$10.00/h,\r\n50,2,Fitter,$20.00/h,\r\n"
+     "50,3,Skip,,$15.00\r\n60,ID,Name,Duration\r\n70,1,A,2d\r\n75,1,1\r\n",
+     2, 1},
+    {"Csv", "in.csv", "Description,Start Date,Duration\r\nA,3/3/2025,2\r\n", 0, 0},
+    {"OutlineText", "in.qmx", "Plan\r\nA\r\n", 0, 0},
+};
+
+// Opening a file after a project with a full resource list, a description and
+// its own list place: nothing of that project stays.
+TEST_F(ImportStagingTest, OpeningAFileStartsACleanProject)
+{
+    for (const OpenCase& c : kOpens) {
+        SCOPED_TRACE(c.name);
+        g_ResourceCount = 100;
+        for (int i = 1; i <= 100; ++i) g_Resources[static_cast<size_t>(i)].Name = FixedText("Crew " + std::to_string(i), 30);
+        g_ExpenditureCount = 3;
+        g_ProjectSummaries[1].Title = FixedText("Old title", kSummaryTitleWidth);
+        g_ProjectSummaries[1].FieldValue1 = FixedText("Jane Doe", kSummaryFieldWidth);
+        g_ProjectSummaries[1].Comments = FixedText("Old comments", kSummaryCommentsWidth);
+        g_ProjectSummaries[1].Important = -1;
+        g_Subprojects[1].Name = FixedText("Old name", kSubprojectNameWidth);
+        g_ListPosition[1] = 2;
+        WriteBytes(Path(c.file), c.text);
+        ImportProjectFile(Path(c.file));
+        EXPECT_EQ(TakePrompts(), std::vector<std::string>{});
+        EXPECT_EQ(g_ResourceCount, c.resources);
+        EXPECT_EQ(g_ExpenditureCount, c.expenditures);
+        const ProjectSummaryRecord summary = g_ProjectSummaries[1], fresh = DefaultProjectSummary();
+        EXPECT_EQ(summary.Title, fresh.Title);
+        EXPECT_EQ(summary.FieldValue1, fresh.FieldValue1);
+        EXPECT_EQ(summary.Comments, fresh.Comments);
+        EXPECT_EQ(summary.Important, 0);
+        EXPECT_EQ(TrimRight(g_Subprojects[1].Name), "Project 1");
+        EXPECT_EQ(g_ListPosition[1], 1);
+        EXPECT_EQ(g_ListOrder[1], 1);
+        g_CurrentTask = 1;
+        if (c.resources > 0) {
+            EXPECT_DOUBLE_EQ(TaskResourceCost(1), 160);   // $10 an hour, full time, 16 hours
+        }
+    }
+}
+
+// Added to a project of one task, a file's lists may replace the project's:
+// the user is asked; an open never asks (above).
+TEST_F(ImportStagingTest, AddingAFileToAProjectOfOneTaskAsksAboutTheLists)
+{
+    PutScheduledTask(1, "Survey", g_ProjectStartDate, 0, g_ProjectStartDate, 31, 1, 0);
+    StoreSubproject(g_CurrentSubproject);
+    g_ResourceCount = 1;
+    g_Resources[1].Name = FixedText("Crane", kResourceNameWidth);
+    services->answers = {kAnswerYes};
+    ASSERT_EQ(ImportMpx("MPX,x\r\n40,ID,Name\r\n50,1,Fitter\r\n" + kHead.substr(20) + "70,1,A,1d\r\n", 1), "");
+    ASSERT_FALSE(services->messages.empty());
+    EXPECT_EQ(services->messages.front().title, "Please Choose");
+    EXPECT_EQ(g_ResourceCount, 1);
+    EXPECT_EQ(Trim(g_Resources[1].Name), "Fitter");
+}
+
+struct UnitsCase {
+    const char* name;
+    const char* units;
+    const char* work;
+    int32_t mode;
+    float quantity;
+    double cost;   // $10 an hour over a task of 10 days (80 hours)
+};
+const UnitsCase kUnits[] = {
+    // name, units, work, usage mode, quantity, cost
+    {"HalfTime", "0.5", "", kUsageFullTime, 0.5f, 400},
+    {"Percent", "50%", "", kUsageFullTime, 0.5f, 400},
+    {"WorkThatAgrees", "0.75", "60h", kUsageFullTime, 0.75f, 600},
+    {"WorkInDaysThatAgrees", "2", "20d", kUsageFullTime, 2, 1600},
+    {"WorkThatDoesNotAgreeIsKept", "0.5", "20h", kUsageHours, 20, 200},
+};
+
+TEST_F(ImportStagingTest, AssignmentUnitsAreAShareOfTheResourcesTime)
+{
+    for (const UnitsCase& c : kUnits) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(ImportMpx("MPX,x\r\n40,ID,Name,Standard Rate\r\n50,1,Fitter,$10.00/h\r\n" + kHead.substr(20) +
+                            "70,1,A,10d\r\n75,1," + c.units + "," + c.work + "\r\n"),
+                  "");
+        const TaskResourceRecord assigned = GetTaskResources(g_SubprojectFiles, 1);
+        ASSERT_EQ(assigned.ResourceCount, 1);
+        EXPECT_EQ(assigned.UsageMode[1], c.mode);
+        EXPECT_FLOAT_EQ(assigned.Quantity[1], c.quantity);
+        g_CurrentTask = 1;
+        EXPECT_NEAR(TaskResourceCost(1), c.cost, 1e-6);
+    }
+}
+
+TEST_F(ImportStagingTest, CostsPerUseAndAssignmentsToNoResourceAreToldInANote)
+{
+    // Fitter has a rate and a cost per use: the rate is kept. Skip has no rate: an expenditure.
+    ASSERT_EQ(ImportMpx("MPX,x\r\n40,ID,Name,Standard Rate,Cost Per Use\r\n50,1,Fitter,$10.00/h,$30.00\r\n"
+                        "50,2,Skip,,$15.00\r\n" + kHead.substr(20) +
+                        "70,1,A,1d\r\n75,1,1\r\n75,2,2\r\n75,7,1\r\n70,2,B,1d\r\n75,R2,1\r\n"),
+              "");
+    EXPECT_EQ(TakePrompts(), (std::vector<std::string>{
+                                 "1 cost per use of a resource that also has a rate was not imported.",
+                                 "2 assignments naming a resource the file does not hold were not imported."}));
+    g_CurrentTask = 1;
+    EXPECT_DOUBLE_EQ(TaskResourceCost(1) + TaskExpenditureCost(1), 80 + 30);
+    EXPECT_EQ(GetTaskResources(g_SubprojectFiles, 2).ResourceCount, 0);
+}
+
+TEST_F(ImportStagingTest, ATaskNamedAsItsOwnPredecessorIsDroppedNotTakenForALoop)
+{
+    const std::string files[][2] = {
+        // file, text: task 1 names itself, task 2 names itself and task 1
+        {"in.mpx", kHead + "70,1,A,1d,\"1\",3/3/2025\r\n70,2,B,1d,\"2,1\",3/3/2025\r\n"},
+        {"in.csv", "Description,Start Date,Duration,Predecessors\r\nA,3/3/2025,1,\"1\"\r\nB,3/3/2025,1,\"2,1\"\r\n"},
+    };
+    for (const auto& [file, text] : files) {
+        SCOPED_TRACE(file);
+        ASSERT_TRUE(OpensQuietly(file, text, 2));
+        EXPECT_EQ(Slots(g_SubprojectFiles, 1)[1], 0);
+        EXPECT_EQ(Slots(g_SubprojectFiles, 2)[1], 1);
+        EXPECT_EQ(Slots(g_SubprojectFiles, 2)[2], 0);
+    }
+}
+
+struct LengthCase {
+    const char* name;
+    const char* task;   // the fields after "70,1,A,": duration, predecessors, start, finish
+    bool refused;
+};
+const LengthCase kLengths[] = {
+    // name, task fields, refused
+    {"DurationOf500Days", "500d,,1/6/2025,", false},
+    {"DurationOf501Days", "501d,,1/6/2025,", true},
+    {"StartAndFinishAYearApart", ",,1/6/2025,12/29/2025", false},
+    {"StartAndFinishThreeYearsApart", ",,1/6/2025,12/29/2027", true},
+    {"StartAndFinishFourCenturiesApart", ",,1/1/1700,12/31/2100", true},
+};
+
+TEST_F(ImportStagingTest, ATaskOfMoreThan500DaysIsRefusedHoweverItsLengthIsGiven)
+{
+    for (const LengthCase& c : kLengths) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ImportMpx(kHead + "70,1,A," + c.task + "\r\n"),
+                  c.refused ? " Error in task entry [ 1 ]\r\nIndividual Task Duration must be\r\nless than 500 days or 4000 hours."
+                            : "");
+    }
+}
+
+// A name in UTF-8 behind the mark: two accented letters, the euro sign, a letter
+// Windows-1252 lacks, and a Windows-1252 byte that is no UTF-8 and stays.
+const std::string kMarkedName = "Gr\xC3\xB6\xC3\x9F" "e \xE2\x82\xAC \xC4\x81 caf\xE9";
+
+TEST_F(ImportStagingTest, FilesWithAUtf8MarkAreReadAsWindows1252)
+{
+    const std::string mark = "\xEF\xBB\xBF";
+    const std::string files[][2] = {
+        // file, text
+        {"in.mpx", mark + "MPX,x\r\n60,ID,Name,Duration\r\n70,1," + kMarkedName + ",1d\r\n"},
+        {"in.csv", mark + "Description,Start Date,Duration\r\n" + kMarkedName + ",3/3/2025,1\r\n"},
+        {"in.qmx", mark + "Plan\r\n" + kMarkedName + "\r\n"},
+    };
+    for (const auto& [file, text] : files) {
+        SCOPED_TRACE(file);
+        ASSERT_TRUE(OpensQuietly(file, text, 1));
+        EXPECT_EQ(TaskName(g_SubprojectFiles, 1), "Gr\xF6\xDF" "e \x80 ? caf\xE9");
+    }
 }
 
 }  // namespace

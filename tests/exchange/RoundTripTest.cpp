@@ -141,9 +141,9 @@ protected:
     {
         std::string text;
         for (const StagedAssignment& a : task.assignments)
-            if (!a.expenditure) text += Trim(staged.resources[a.entry].Name) + "*" + Str(a.units) + ";";
+            if (!a.expenditure) text += Trim(staged.resources[a.entry].Name) + "*" + Str(a.quantity) + ";";
         for (const StagedAssignment& a : task.assignments)
-            if (a.expenditure) text += Trim(staged.expenditures[a.entry].Name) + "*" + Str(a.units) + ";";
+            if (a.expenditure) text += Trim(staged.expenditures[a.entry].Name) + "*" + Str(a.quantity) + ";";
         return text;
     }
 

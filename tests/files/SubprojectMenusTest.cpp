@@ -5,7 +5,7 @@
 #include "charts/PertChart.h"
 #include "platform/Events.h"
 #include "store/Paging.h"
-#include "store/PendingNotes.h"
+#include "planning/PendingNotes.h"
 
 #include "schedule/ScheduleTestSupport.h"
 #include "store/OpenProjectFixture.h"

@@ -176,15 +176,21 @@ TEST_F(GanttViewTest, ScrollPanelsMoveTheChartAndFollowItsKeys)
     EXPECT_EQ(Main()["Command2(0)"].height, Main()["Command2(2)"].top);   // the thumb back at the start
 }
 
-TEST_F(GanttViewTest, PrintingSaysItIsNotAvailable)
+// The menu and the navigator's Print open the chart print dialog; the chart's
+// printer says it is not there yet.
+TEST_F(GanttViewTest, PrintOpensTheChartPrintDialog)
 {
     EnterGanttView();
-    Click("F_MAIN1", "M1_PrintPrinter");
-    Click("F_Gantt", "Command1(5)");
-    ASSERT_EQ(2u, services->messages.size());
-    for (const ShownMessage& message : services->messages) {
-        EXPECT_EQ("Printing the Gantt chart is not available in this version.", message.prompt);
-        EXPECT_EQ("Print", message.title);
+    for (const auto& [form, control] : {std::pair{"F_MAIN1", "M1_PrintPrinter"}, {"F_Gantt", "Command1(5)"}}) {
+        SCOPED_TRACE(control);
+        services->messages.clear();
+        Click(form, control);
+        EXPECT_TRUE(Form("F_PrinterDialog2").visible);
+        Click("F_PrinterDialog2", "Command1(0)");
+        ASSERT_EQ(1u, services->messages.size());
+        EXPECT_EQ("Printing the Gantt chart is not available in this version.", services->messages[0].prompt);
+        EXPECT_EQ("Print", services->messages[0].title);
+        EXPECT_FALSE(Form("F_PrinterDialog2").visible);
     }
 }
 

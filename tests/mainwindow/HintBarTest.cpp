@@ -1,6 +1,7 @@
 #include "mainwindow/HintBar.h"
 
 #include "app/BusyGuard.h"
+#include "app/Startup.h"
 #include "app/Values.h"
 #include "platform/Forms.h"
 

@@ -1,6 +1,7 @@
 #include "mainwindow/MainMenus.h"
 
 #include "PreferenceLines.h"
+#include "app/OptionChecks.h"
 #include "app/Options.h"
 #include "app/Startup.h"
 #include "mainwindow/Views.h"

@@ -1,6 +1,7 @@
 #include "mainwindow/MainWindow.h"
 
 #include "app/BusyGuard.h"
+#include "app/Startup.h"
 #include "mainwindow/MainLayout.h"
 #include "platform/Events.h"
 #include "platform/Forms.h"

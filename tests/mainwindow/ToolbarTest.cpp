@@ -1,6 +1,7 @@
 #include "mainwindow/Toolbar.h"
 
 #include "app/BusyGuard.h"
+#include "app/OptionChecks.h"
 #include "app/Options.h"
 #include "charts/PertChart.h"
 #include "mainwindow/MainMenus.h"

@@ -134,7 +134,8 @@ TEST_F(OutlineNumberingTest, TaskNumbersByStyle)
     };
     const Case cases[] = {
         {"NumbersShowTheRank", 1, {"11", "12", "13", "14", "15"}},
-        {"OutlineShowsRowAndPlace", 2, {"1.1", "1.2", "1.1", "1.3", ".1"}},
+        // Row 2 shows row 1's number, so its tasks number on after A: no number twice.
+        {"OutlineNumbersOnThroughRowsOfOneNumber", 2, {"1.1", "1.3", "1.2", "1.4", ".1"}},
         {"IndentedShowsRowAndPlace", 3, {"1.0.1", "1.1.0.2", "1.1.0.1", "1.1.0.3", ".1"}},
     };
     for (const Case& c : cases) {
@@ -151,25 +152,31 @@ TEST_F(OutlineNumberingTest, TaskNumbersByStyle)
 }
 
 // Tasks 1 and 2 of subproject 2 in the store share its row 3 (level 1, number 3);
-// task 2 stands left of task 1.
+// task 2 stands left of task 1. Task 3 stands in row 4, a level-2 row under it.
 TEST_F(OutlineNumberingTest, StoredTasksOfAnotherSubproject)
 {
     g_SubprojectCount = 2;
-    g_Subprojects[2].TaskCount = 2;
-    for (int16_t t = 1; t <= 2; ++t) {
+    g_Subprojects[2].TaskCount = 3;
+    for (int16_t t = 1; t <= 3; ++t) {
         TaskRecord task;
         task.Number = t;
-        task.Row = 2;
-        task.Col = static_cast<int16_t>(2 - t);
+        task.Row = t == 3 ? 3 : 2;
+        task.Col = static_cast<int16_t>(t == 3 ? 0 : 2 - t);
         PutTask(g_StoreFiles, StoreRecord(2, t), task);
     }
     OutlineRowRecord row;
     row.Level = 1;
     row.D1 = 3;
     PutRow(g_StoreFiles, StoreRecord(2, 3), row);
+    row.Level = 2;
+    row.D2 = 1;
+    PutRow(g_StoreFiles, StoreRecord(2, 4), row);
+    g_TaskNumberingStyle = 2;
+    EXPECT_EQ("3.3", StoredTaskIdText(StoreRecord(2, 3)));   // numbers on after row 3's two tasks
     g_TaskNumberingStyle = 3;
     EXPECT_EQ("3.0.2", StoredTaskIdText(StoreRecord(2, 1)));
     EXPECT_EQ("3.0.1", StoredTaskIdText(StoreRecord(2, 2)));
+    EXPECT_EQ("3.1.0.1", StoredTaskIdText(StoreRecord(2, 3)));
     g_TaskNumberingStyle = 1;
     EXPECT_EQ("2", StoredTaskIdText(StoreRecord(2, 2)));
 }

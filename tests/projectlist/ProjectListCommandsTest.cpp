@@ -1,3 +1,4 @@
+#include "app/OptionChecks.h"
 #include "projectlist/ProjectListCommands.h"
 
 #include "app/Options.h"

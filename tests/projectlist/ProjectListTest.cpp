@@ -1,3 +1,4 @@
+#include "app/FormDesigns.h"
 #include "projectlist/ProjectList.h"
 
 #include "app/Preferences.h"

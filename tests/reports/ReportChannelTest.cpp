@@ -1,3 +1,4 @@
+#include "app/Startup.h"
 #include "reports/ReportChannel.h"
 
 #include "TestSupport.h"

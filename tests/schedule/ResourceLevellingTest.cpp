@@ -1,6 +1,7 @@
 #include "schedule/ResourceLevelling.h"
 
 #include "ScheduleTestSupport.h"
+#include "app/Startup.h"
 #include "mainwindow/InfoWindows.h"
 #include "schedule/TaskLinks.h"
 #include "store/Paging.h"
@@ -304,6 +305,7 @@ TEST_F(ResourceLevellingTest, CancelClearsTheLinksOfThisRunAndLeavesTheRegularSc
     CancellingServices cancelling;
     cancelling.cancelAtYield = 3;   // the box's first yield, position 2's, position 3's
     InstallServices(&cancelling);
+    RegisterModelHooks();
     for (const char* name : {"A", "B", "C"}) CraneTask(1, test::Task(1).Named(name));
     const bool result = Recalculate();
     InstallServices(services);

@@ -4,6 +4,7 @@
 #include "planning/PlanningGridState.h"
 #include "calendar/Calendar.h"
 #include "files/FileCommands.h"
+#include "files/ProjectOpening.h"
 #include "store/ProjectFileWriter.h"
 #include "store/RecordFile.h"
 #include "mainwindow/TaskDetails.h"
@@ -40,7 +41,7 @@ protected:
     std::string ReadLines(const std::vector<std::string>& lines, int16_t firstSlot = 0)
     {
         WriteBytes(Path("edited.prm"), Joined(lines));
-        return ReadProjectFile(Path("edited.prm"), firstSlot);
+        return ReadProjectFileForWindows(Path("edited.prm"), firstSlot);
     }
 };
 
@@ -156,13 +157,13 @@ TEST_F(ProjectFileReaderTest, WriteReadWriteIsByteIdentical)
         WriteSample(4, 7, 3);
         test::BuildSampleProject(2, 1, 0);   // another project is open when the file is read
         g_DurationInHours = hours ? 0 : -1;
-        ASSERT_EQ("", ReadProjectFile(PlanPath(), 0));
+        ASSERT_EQ("", ReadProjectFileForWindows(PlanPath(), 0));
         EXPECT_EQ(hours, g_DurationInHours);
         EXPECT_EQ(hours ? "Hours" : "Days", Form("F_MAIN1")["Label24"].caption);
         ExpectSampleContent(4, 7, 3);
         ASSERT_EQ("", WriteProjectFile(PlanPath()));
         std::string first = ReadBytes(PlanPath());
-        ASSERT_EQ("", ReadProjectFile(PlanPath(), 0));
+        ASSERT_EQ("", ReadProjectFileForWindows(PlanPath(), 0));
         ASSERT_EQ("", WriteProjectFile(PlanPath()));
         EXPECT_TRUE(ReadBytes(PlanPath()) == first);
     }
@@ -231,7 +232,7 @@ TEST_F(ProjectFileReaderTest, DamagedFilesAreRefusedAndTheOpenProjectIsUntouched
         EXPECT_EQ(-1, g_FileOpenFailed) << c.name;
         EXPECT_TRUE(ProjectSnapshot::Take() == before) << c.name << " changed the open project";
     }
-    EXPECT_NE("", ReadProjectFile(Path("missing.prm"), 0));
+    EXPECT_NE("", ReadProjectFileForWindows(Path("missing.prm"), 0));
     EXPECT_TRUE(ProjectSnapshot::Take() == before);
     ASSERT_EQ("", ReadLines(valid));   // the same file undamaged opens
     EXPECT_EQ(0, g_FileOpenFailed);
@@ -249,7 +250,7 @@ TEST_F(ProjectFileReaderTest, SharedCellInTheLastColumnSavesAFileThatOpensAgain)
     }
     ASSERT_EQ("", ReadLines(lines));
     ASSERT_EQ("", WriteProjectFile(PlanPath()));
-    ASSERT_EQ("", ReadProjectFile(PlanPath(), 0));
+    ASSERT_EQ("", ReadProjectFileForWindows(PlanPath(), 0));
     EXPECT_EQ(99, GetTask(g_SubprojectFiles, 1).Col);
     EXPECT_EQ(98, GetTask(g_SubprojectFiles, 2).Col);
     EXPECT_EQ(0, GetTask(g_SubprojectFiles, 2).Row);
@@ -281,7 +282,7 @@ TEST_F(ProjectFileReaderTest, OldestLayoutReadsWithDefaults)
     g_DurationInHours = -1;
     Form("F_Calendar")["Option1(0)"].checked = false;
     g_FileName = "old_no_markers";   // no companion: empty lists
-    ASSERT_EQ("", ReadProjectFile(std::string(TW_TEST_DATA) + "/projectfile/old_no_markers.prm", 0));
+    ASSERT_EQ("", ReadProjectFileForWindows(std::string(TW_TEST_DATA) + "/projectfile/old_no_markers.prm", 0));
     EXPECT_EQ(-1, g_DurationInHours);
     EXPECT_FALSE(Form("F_Calendar")["Option1(0)"].checked);
     TaskRecord task = GetTask(g_StoreFiles, 1);
@@ -311,7 +312,7 @@ TEST_F(ProjectFileReaderTest, OldestLayoutReadsWithDefaults)
 TEST_F(ProjectFileReaderTest, UsageModeWithoutEntryQuantityTakesTheLastNumber)
 {
     g_FileName = "old_rmu";
-    ASSERT_EQ("", ReadProjectFile(std::string(TW_TEST_DATA) + "/projectfile/old_rmu.prm", 0));
+    ASSERT_EQ("", ReadProjectFileForWindows(std::string(TW_TEST_DATA) + "/projectfile/old_rmu.prm", 0));
     EXPECT_EQ(-1, g_DurationInHours);   // V2D and V2H both: hours
     EXPECT_TRUE(Form("F_Calendar")["Option1(1)"].checked);
     EXPECT_EQ("Hours", Form("F_Calendar")["Label4"].caption);
@@ -507,7 +508,7 @@ TEST_F(ProjectFileReaderTest, WindowLinesFillTheSlotsAfterTheFilesSubprojects)
     // Window 12's value starts in column 12: no "=" enters the name, however often it is saved.
     WriteSample(12, 1, 0);
     for (int cycle = 0; cycle < 2; ++cycle) {
-        ASSERT_EQ("", ReadProjectFile(PlanPath(), 0));
+        ASSERT_EQ("", ReadProjectFileForWindows(PlanPath(), 0));
         ASSERT_EQ("", WriteProjectFile(PlanPath()));
     }
     EXPECT_EQ(FixedText("Sub 12", 20), g_Subprojects[12].Name);
@@ -545,7 +546,7 @@ TEST_F(ProjectFileReaderTest, FileInUseIsAskedAboutOnlyWithTheOption)
     WriteSample(1, 2, 0);
     test::BuildSampleProject(3, 2, 0);
     g_IndicateFileInUse = 0;
-    ASSERT_EQ("", ReadProjectFile(PlanPath(), 0));
+    ASSERT_EQ("", ReadProjectFileForWindows(PlanPath(), 0));
     EXPECT_TRUE(services->messages.empty());
     EXPECT_EQ(1, g_SubprojectCount);
 
@@ -553,7 +554,7 @@ TEST_F(ProjectFileReaderTest, FileInUseIsAskedAboutOnlyWithTheOption)
     ProjectSnapshot before = ProjectSnapshot::Take();
     g_IndicateFileInUse = -1;
     services->answers = {kAnswerNo};
-    EXPECT_EQ("", ReadProjectFile(PlanPath(), 0));
+    EXPECT_EQ("", ReadProjectFileForWindows(PlanPath(), 0));
     EXPECT_EQ(-1, g_FileOpenFailed);
     EXPECT_TRUE(ProjectSnapshot::Take() == before);
     ASSERT_EQ(1u, services->messages.size());
@@ -564,7 +565,7 @@ TEST_F(ProjectFileReaderTest, FileInUseIsAskedAboutOnlyWithTheOption)
     EXPECT_EQ("Warning", services->messages[0].title);
 
     services->answers = {kAnswerYes};
-    ASSERT_EQ("", ReadProjectFile(PlanPath(), 0));
+    ASSERT_EQ("", ReadProjectFileForWindows(PlanPath(), 0));
     EXPECT_EQ(0, g_FileOpenFailed);
     EXPECT_EQ(1, g_SubprojectCount);
 }
@@ -573,10 +574,10 @@ TEST_F(ProjectFileReaderTest, AlapTasksWarnOnceWhenLevellingIsOn)
 {
     WriteSample(1, 8, 0);   // the codes cycle through every combination: several ALAP tasks
     g_ResourceLevelling = 0;
-    ASSERT_EQ("", ReadProjectFile(PlanPath(), 0));
+    ASSERT_EQ("", ReadProjectFileForWindows(PlanPath(), 0));
     EXPECT_TRUE(services->messages.empty());
     g_ResourceLevelling = -1;
-    ASSERT_EQ("", ReadProjectFile(PlanPath(), 0));
+    ASSERT_EQ("", ReadProjectFileForWindows(PlanPath(), 0));
     ASSERT_EQ(1u, services->messages.size());
     EXPECT_EQ("Warning", services->messages[0].title);
     EXPECT_EQ(kOkOnly, services->messages[0].buttons);
@@ -596,11 +597,11 @@ TEST_F(ProjectFileReaderTest, CompanionListsReplaceOrAreAdded)
     g_Resources[1] = test::SampleEntry(1, "Mason", 10, 0);
     WriteSample(1, 1, 0);
     g_Resources[1] = test::SampleEntry(1, "Painter", 12, 0);
-    ASSERT_EQ("", ReadProjectFile(PlanPath(), 0));
+    ASSERT_EQ("", ReadProjectFileForWindows(PlanPath(), 0));
     ASSERT_EQ(1, g_ResourceCount);
     EXPECT_EQ("Mason", TrimRight(g_Resources[1].Name));
     g_Resources[1] = test::SampleEntry(1, "Painter", 12, 0);
-    ASSERT_EQ("", ReadProjectFile(PlanPath(), 1));
+    ASSERT_EQ("", ReadProjectFileForWindows(PlanPath(), 1));
     ASSERT_EQ(2, g_ResourceCount);
     EXPECT_EQ("Mason", TrimRight(g_Resources[2].Name));
 }
@@ -655,11 +656,11 @@ TEST_F(ProjectFileReaderTest, SparseAssignmentsReadBackExactlyAfterSaveAndReopen
     std::string before = StoredTaskBytes();
     ASSERT_EQ("", WriteProjectFile(PlanPath()));
     test::BuildSampleProject(2, 30, 1);
-    ASSERT_EQ("", ReadProjectFile(PlanPath(), 0));
+    ASSERT_EQ("", ReadProjectFileForWindows(PlanPath(), 0));
     EXPECT_TRUE(StoredTaskBytes() == before);
     ASSERT_EQ("", WriteProjectFile(PlanPath()));
     std::string saved = ReadBytes(PlanPath());
-    ASSERT_EQ("", ReadProjectFile(PlanPath(), 0));
+    ASSERT_EQ("", ReadProjectFileForWindows(PlanPath(), 0));
     EXPECT_TRUE(StoredTaskBytes() == before);
     ASSERT_EQ("", WriteProjectFile(PlanPath()));
     EXPECT_TRUE(ReadBytes(PlanPath()) == saved);
@@ -716,7 +717,7 @@ TEST_F(ProjectFileReaderTest, FreshFolderOpenWritesTheSameWorkFilesAsALaterOpen)
         ASSERT_TRUE(OpenProjectWorkFiles());
         test::BuildSampleProject(1, 5, 1);   // the project open before
         g_CurrentTask = 2;                   // the loads a read stores follow the current task
-        ASSERT_EQ("", ReadProjectFile(PlanPath(), 0));
+        ASSERT_EQ("", ReadProjectFileForWindows(PlanPath(), 0));
         ASSERT_EQ("", WriteProjectFile(Path("saved.prm")));
         opened.push_back(ClosedWorkFiles());
         opened.back().push_back(WholeFile(Path("saved.prm")));
@@ -764,13 +765,13 @@ TEST_F(ProjectFileReaderTest, FolderThatCannotKeepTheReadSubprojectsRefusesTheOp
     std::string error;
     {
         FileSizeLimit limit(64 * 1024);   // the work files of the open project are smaller
-        error = ReadProjectFile(PlanPath(), 0);
+        error = ReadProjectFileForWindows(PlanPath(), 0);
     }
     EXPECT_NE(std::string::npos, error.find("the disk may be full")) << error;
     EXPECT_NE(std::string::npos, error.find("The open project is unchanged.")) << error;
     EXPECT_EQ(-1, g_FileOpenFailed);
     EXPECT_TRUE(ProjectSnapshot::Take() == before);
-    ASSERT_EQ("", ReadProjectFile(PlanPath(), 0));   // with room again it opens
+    ASSERT_EQ("", ReadProjectFileForWindows(PlanPath(), 0));   // with room again it opens
     EXPECT_EQ(5, g_SubprojectCount);
 }
 
@@ -789,7 +790,7 @@ TEST_F(ProjectFileReaderTest, FullDiskRefusesTheOpenAndKeepsTheOpenProject)
     std::string tasks = StoredTaskBytes();
     std::string names = TaskName(1) + TaskName(2);
     g_ReserveFileSpace = NoSpaceLeft;
-    std::string error = ReadProjectFile(PlanPath(), 0);
+    std::string error = ReadProjectFileForWindows(PlanPath(), 0);
     ResetRecordFiles();
     EXPECT_NE(std::string::npos, error.find("the disk may be full")) << error;
     EXPECT_EQ(-1, g_FileOpenFailed);
@@ -797,7 +798,7 @@ TEST_F(ProjectFileReaderTest, FullDiskRefusesTheOpenAndKeepsTheOpenProject)
     EXPECT_EQ(2, g_Subprojects[1].TaskCount);
     EXPECT_TRUE(StoredTaskBytes() == tasks);
     EXPECT_EQ(names, TaskName(1) + TaskName(2));
-    ASSERT_EQ("", ReadProjectFile(PlanPath(), 0));   // with room again it opens
+    ASSERT_EQ("", ReadProjectFileForWindows(PlanPath(), 0));   // with room again it opens
     EXPECT_EQ(5, g_SubprojectCount);
 }
 

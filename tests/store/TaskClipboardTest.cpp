@@ -1,3 +1,4 @@
+#include "app/Startup.h"
 #include "store/TaskClipboard.h"
 
 #include "planning/TaskCommands.h"

@@ -1,6 +1,7 @@
 #include "store/TaskOperations.h"
 
 #include "app/Options.h"
+#include "app/Startup.h"
 #include "mainwindow/TaskDetails.h"
 #include "planning/TaskCommands.h"
 

@@ -5,6 +5,7 @@
 #include "app/Translation.h"
 #include "costs/ResourceList.h"
 #include "platform/Forms.h"
+#include "store/ModelReset.h"
 
 #include "TestSupport.h"
 
@@ -13,13 +14,13 @@ namespace {
 
 class WorkspaceTest : public test::ProgramFolderTest {};
 
-TEST_F(WorkspaceTest, InitializeGlobalsSetsLimitsTextsAndArrays)
+TEST_F(WorkspaceTest, InitializeModelGlobalsSetsLimitsTextsAndArrays)
 {
     g_CurrentTask = 5;
     g_CurrentView = "pert";
     g_ExportFlags.assign(101, 0);
     SetIdentity({"/elsewhere/", "imported", "plan", "mpx", "OK   "});
-    InitializeGlobals();
+    InitializeModelGlobals();
     EXPECT_EQ("", g_ProjectDir);   // the file of an earlier project is forgotten, extension and all
     EXPECT_EQ("", g_FileName);
     EXPECT_EQ("", g_ProjectName);
@@ -53,12 +54,8 @@ TEST_F(WorkspaceTest, InitializeGlobalsSetsLimitsTextsAndArrays)
     }
     EXPECT_EQ(201u, g_Subprojects.size());
     EXPECT_EQ(3u, g_ScheduleOrder.size());
-    EXPECT_EQ(26u, g_PrintPageGrid.size());
     EXPECT_EQ(12, g_GanttPageRows);
     EXPECT_EQ(20, g_GanttStepDays);
-    EXPECT_EQ(1275, g_HeaderHeight);
-    EXPECT_EQ(9435, Form("F_MAIN1")["Picture8"].width);
-    EXPECT_EQ(300, Form("F_MAIN1")["StatusBar1"].height);
 }
 
 TEST_F(WorkspaceTest, StartDatesOnAWeekend)
@@ -71,7 +68,7 @@ TEST_F(WorkspaceTest, StartDatesOnAWeekend)
     };
     for (const auto& c : cases) {
         services->now = c.today + 0.4;
-        InitializeGlobals();
+        InitializeModelGlobals();
         EXPECT_EQ(c.today, g_DefaultStartDate) << c.name;
         EXPECT_EQ(c.timeline, g_TimelineStartDate) << c.name;
     }
@@ -79,16 +76,16 @@ TEST_F(WorkspaceTest, StartDatesOnAWeekend)
 
 TEST_F(WorkspaceTest, HelpModeAndTranslationFlagsFollowTheFiles)
 {
-    InitializeGlobals();
+    InitializeModelGlobals();
     EXPECT_EQ("", g_HelpMode);
     EXPECT_EQ(0, g_TranslationActive);
     WriteBytes(Path("help.pdf"), "%PDF");   // any case of the name
     WriteBytes(Path("PText.lng"), "");
-    InitializeGlobals();
+    InitializeModelGlobals();
     EXPECT_EQ("vista", g_HelpMode);
     EXPECT_EQ(0, g_TranslationActive);   // only one of the two files
     WriteBytes(Path("PForms.lng"), "");
-    InitializeGlobals();
+    InitializeModelGlobals();
     EXPECT_EQ(-1, g_TranslationActive);
     EXPECT_EQ(-1, g_TranslateForms);
 }

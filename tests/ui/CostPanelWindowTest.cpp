@@ -2,7 +2,7 @@
 #include "app/Values.h"
 #include "costs/AssignmentFields.h"
 #include "costs/Costs.h"
-#include "costs/CostControls.h"
+#include "costwindows/CostControls.h"
 #include "costs/ResourceList.h"
 #include "costs/ResourcePropagation.h"
 #include "platform/Events.h"

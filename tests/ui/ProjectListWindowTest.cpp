@@ -1,3 +1,4 @@
+#include "app/Startup.h"
 #include "app/Values.h"
 #include "files/WindowHandOver.h"
 #include "mainwindow/forms/F_MAIN1.h"

@@ -17,6 +17,9 @@
 #include "mainwindow/forms/F_Tutorial.h"
 #include "platform/qt/FormWindow.h"
 #include "projectlist/forms/F_Summary.h"
+#include "reports/forms/F_Preview.h"
+#include "reports/forms/F_PrinterDialog.h"
+#include "reports/forms/F_PrinterDialog2.h"
 #include "schedule/forms/F_LinkManager.h"
 #include "schedule/forms/F_PREDS.h"
 #include "schedule/forms/F_Repair.h"
@@ -55,7 +58,8 @@ const WindowCase kWindows[] = {
     Case<F_Recover>("F_Recover"), Case<F_Tutorial>("F_Tutorial"), Case<F_Welcome>("F_Welcome"),
     Case<F_Calendar>("F_Calendar"),   Case<F_LinkManager>("F_LinkManager"), Case<F_PREDS>("F_PREDS"),
     Case<F_Repair>("F_Repair"),   Case<F_Name1>("F_Name1"),   Case<F_WinName1>("F_WinName1"),
-    Case<F_Export>("F_Export"),
+    Case<F_Export>("F_Export"),   Case<F_PrinterDialog>("F_PrinterDialog"), Case<F_PrinterDialog2>("F_PrinterDialog2"),
+    Case<F_Preview>("F_Preview"),
 };
 
 // The text as shown: a button's single "&" marks its access key and takes no room.

@@ -13,6 +13,7 @@
 #include "timeline/TimelineWindow.h"
 
 #include "../timeline/TimelineEditingTestSupport.h"
+#include "app/OptionChecks.h"
 
 #include <QAction>
 #include <QApplication>

@@ -4,6 +4,7 @@
 #include "platform/qt/FlexGrid.h"
 #include "platform/qt/Fonts.h"
 #include "platform/qt/LineControl.h"
+#include "platform/qt/PagePicture.h"
 #include "platform/qt/PictureBox.h"
 #include "platform/qt/QtSurface.h"
 #include "platform/qt/TabControl.h"
@@ -177,6 +178,7 @@ void MirrorContent(const ControlState& state, QWidget* widget, MirrorMemory& mem
         scroll->setRange(state.min, state.max);
         scroll->setValue(state.value);
     } else if (auto* picture = qobject_cast<PictureBox*>(widget)) picture->ShowChanges();   // what a painter drew on it
+    else if (auto* page = qobject_cast<PagePicture*>(widget)) page->Show(state.picture, state.value);
     else if (auto* grid = qobject_cast<FlexGrid*>(widget)) grid->Mirror();
     else if (auto* tabs = qobject_cast<TabControl*>(widget)) tabs->Mirror(state);
     else if (auto* line = qobject_cast<LineControl*>(widget)) line->Mirror(state);

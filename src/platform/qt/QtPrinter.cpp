@@ -11,6 +11,7 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QRegularExpression>
 #include <algorithm>
 
 namespace tw {
@@ -30,8 +31,9 @@ constexpr PaperEntry kPapers[] = {
 };
 
 // Standard printer fonts that fontconfig always resolves to a face of their kind
-// (a monospace one for Courier), so a printer can always print them.
-constexpr const char* kResidentFonts[] = {"Courier", "Helvetica", "Times"};
+// (a monospace one for Courier), so a printer can always print them; Arial is
+// every printer's font at the start.
+constexpr const char* kResidentFonts[] = {"Arial", "Courier", "Helvetica", "Times"};
 
 constexpr int kDotsPerInch = 96;               // 15 twips a dot, the Surface's pixel
 constexpr double kMarginPoints = 18;           // a quarter inch, the usual unprintable edge
@@ -81,7 +83,12 @@ bool QtPrinter::IsPdf() const { return DeviceName() == kPdfPrinterName; }
 
 std::vector<std::string> QtPrinter::Fonts()
 {
-    QStringList families = QFontDatabase::families();
+    QStringList families;
+    for (QString family : QFontDatabase::families()) {
+        // A family offered by several foundries is listed once, by its own name.
+        family.remove(QRegularExpression(" \\[[^\\]]*\\]$"));
+        if (!families.contains(family)) families << family;
+    }
     for (const char* resident : kResidentFonts)
         if (!ContainsNoCase(families, resident)) families << resident;
     families.sort(Qt::CaseInsensitive);
@@ -95,9 +102,18 @@ bool QtPrinter::AcceptsPaperSize(int code) const
     const PaperEntry* paper = FindPaper(code);
     if (!paper) return false;
     if (IsPdf()) return true;
-    QList<QPageSize> sizes = QPrinterInfo::printerInfo(ToQString(DeviceName())).supportedPageSizes();
+    const QList<QPageSize>& sizes = SupportedPageSizes();
     if (sizes.isEmpty()) return true;   // the printer does not tell: let it try
     return std::any_of(sizes.begin(), sizes.end(), [&](const QPageSize& size) { return size.id() == paper->id; });
+}
+
+const QList<QPageSize>& QtPrinter::SupportedPageSizes() const
+{
+    if (!supportedSizesRead_) {
+        supportedSizes_ = QPrinterInfo::printerInfo(ToQString(DeviceName())).supportedPageSizes();
+        supportedSizesRead_ = true;
+    }
+    return supportedSizes_;
 }
 
 std::unique_ptr<QPagedPaintDevice> QtPrinter::OpenPdfDevice()

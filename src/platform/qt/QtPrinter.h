@@ -5,6 +5,8 @@
 
 #include "platform/Printer.h"
 
+#include <QList>
+#include <QPageSize>
 #include <QString>
 #include <memory>
 
@@ -31,7 +33,13 @@ private:
     std::unique_ptr<QPagedPaintDevice> OpenPdfDevice();
     std::unique_ptr<QPagedPaintDevice> OpenPrinterDevice();
 
+    // The page sizes the print service offers for the printer, asked once: a
+    // probe of every paper code would otherwise ask it again each time.
+    const QList<QPageSize>& SupportedPageSizes() const;
+
     std::unique_ptr<QPagedPaintDevice> device_;   // open while a document is printed
+    mutable QList<QPageSize> supportedSizes_;
+    mutable bool supportedSizesRead_ = false;
     QString documentFile_;                         // the PDF file of the current document
 };
 

@@ -5,6 +5,7 @@
 #include "platform/qt/PaintHold.h"
 #include "platform/qt/PictureBox.h"
 #include "platform/qt/QtPrinter.h"
+#include "platform/qt/QtSurface.h"
 #include "platform/qt/Text.h"
 
 #include <QApplication>
@@ -16,6 +17,7 @@
 #include <QGridLayout>
 #include <QHostAddress>
 #include <QHostInfo>
+#include <QImageReader>
 #include <QMessageBox>
 #include <QPrinterInfo>
 #include <QScreen>
@@ -236,6 +238,27 @@ std::unique_ptr<Printer> QtServices::OpenPrinter(const std::string& name)
     std::vector<std::string> names = PrinterNames();
     if (std::find(names.begin(), names.end(), name) == names.end()) return nullptr;
     return std::make_unique<QtPrinter>(name);
+}
+
+std::unique_ptr<Surface> QtServices::NewPicture(int widthPixels, int heightPixels)
+{
+    return std::make_unique<QtSurface>(widthPixels, heightPixels);
+}
+
+bool QtServices::SavePicture(Surface& picture, const std::string& path)
+{
+    auto* surface = dynamic_cast<QtSurface*>(&picture);
+    return surface && surface->SaveBmp(ToQString(path));
+}
+
+bool QtServices::PictureFileSize(const std::string& path, int& widthPixels, int& heightPixels)
+{
+    QImageReader reader(ToQString(path));
+    QSize size = reader.canRead() ? reader.size() : QSize();
+    if (!size.isValid() || size.isEmpty()) return false;
+    widthPixels = size.width();
+    heightPixels = size.height();
+    return true;
 }
 
 bool QtServices::OpenDocument(const std::string& path)

@@ -1,6 +1,6 @@
 #include "timeline/forms/F_Timeline2.h"
 
-#include "costs/CostControls.h"
+#include "costwindows/CostControls.h"
 #include "platform/Forms.h"
 #include "platform/Services.h"
 #include "platform/qt/FlexGrid.h"

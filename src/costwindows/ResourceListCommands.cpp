@@ -1,0 +1,79 @@
+#include "costwindows/ResourceListCommands.h"
+
+#include "app/FileNames.h"
+#include "app/ProgramFolder.h"
+#include "app/Translation.h"
+#include "costwindows/EstimatePanel.h"
+#include "costwindows/ProjectResourcesDialog.h"
+#include "costs/ResourceList.h"
+#include "platform/Services.h"
+#include "store/Workspace.h"
+
+namespace tw {
+
+namespace {
+
+constexpr const char* kListFilter = "Resource Files (*.rsc)|*.rsc";
+
+// The chosen path as folder + name + ".rsc"; "" when nothing usable was chosen.
+std::string ListFilePath(const std::string& chosen)
+{
+    if (chosen.empty()) return "";
+    FileSpecRecord fileParts = ValidateFileName(chosen);
+    if (fileParts.Status.compare(0, 5, "Error") == 0) return "";
+    return fileParts.Folder + fileParts.Name + ".rsc";
+}
+
+std::string ChooseListToRead()
+{
+    return ListFilePath(CurrentServices().OpenFileDialog("", kListFilter, g_ProgramFolder));
+}
+
+bool AsksToReplaceLists()
+{
+    if (g_ResourceCount + g_ExpenditureCount == 0) return false;
+    if (g_SubprojectCount > 1 || g_TaskCount > 1) return false;
+    std::string prompt = TranslateText("Replace Resources/Expenditures Lists?") + "\r\n\r\n" +
+                         TranslateText("There are existing defined Resources and/or Expenditures") + "\r\n\r\n" +
+                         TranslateText("Click 'Yes' to Replace the existing list.") + "\r\n\r\n" +
+                         TranslateText("Click 'No' to add imported resources to the existing List.") + "\r\n";
+    return ShowMessage(prompt, kYesNo, "Please Choose") == kAnswerYes;
+}
+
+}  // namespace
+
+void ImportResourceFile()
+{
+    std::string path = ChooseListToRead();
+    if (path.empty()) return;
+    LoadResourceFile(path, -1);
+    FillProjectResourceList();
+    RefreshCommonExpenditureList();
+}
+
+void ImportResourceList()
+{
+    const auto resources = g_Resources;
+    const auto expenditures = g_CommonExpenditures;
+    const int16_t resourceCount = g_ResourceCount, expenditureCount = g_ExpenditureCount;
+    bool replace = AsksToReplaceLists();
+    std::string path = ChooseListToRead();
+    if (path.empty() || !FileExists(path)) {
+        ShowMessage("Did Not Read Resource List", kOkOnly, "Note");
+        g_Resources = resources;
+        g_CommonExpenditures = expenditures;
+        g_ResourceCount = resourceCount;
+        g_ExpenditureCount = expenditureCount;
+        return;
+    }
+    LoadResourceFile(path, replace ? 0 : -1);
+    RefillEstimateListGrid();
+}
+
+void ExportResourceList()
+{
+    std::string path = ListFilePath(CurrentServices().SaveFileDialog("", kListFilter, g_ProgramFolder, "*.rsc"));
+    if (!path.empty()) SaveResourceFile(path);
+}
+
+}  // namespace tw

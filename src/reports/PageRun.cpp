@@ -1,0 +1,328 @@
+// One page run: the pages of a view on the printer, in BMP files or in the
+// preview's folder, with everything the run changes put back at its end.
+#include "app/FileNames.h"
+#include "app/ProgramFolder.h"
+#include "app/Translation.h"
+#include "app/Values.h"
+#include "platform/Forms.h"
+#include "platform/Printer.h"
+#include "platform/Services.h"
+#include "platform/Surface.h"
+#include "reports/PageTiles.h"
+#include "reports/PageWriters.h"
+#include "reports/PrintDialogControls.h"
+#include "store/Workspace.h"
+
+#include <filesystem>
+#include <stdexcept>
+
+namespace tw {
+
+namespace {
+
+bool IsChartView(PageView view) { return view == PageView::Pert || view == PageView::Gantt; }
+
+const char* DialogOf(PageView view) { return IsChartView(view) ? kChartPrintDialog : kPrintDialog; }
+
+// A chosen file as folder, name and extension: the path split at its last "/"
+// and the last dot after it, so that a name keeps dots of its own
+// ("plan.old.bmp" is the name "plan.old"). A blank name is refused.
+FileSpecRecord SplitChosenPath(const std::string& path)
+{
+    FileSpecRecord spec;
+    size_t slash = path.rfind('/');
+    size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+    size_t dot = path.rfind('.');
+    if (dot == std::string::npos || dot < nameStart) dot = path.size();
+    spec.Folder = path.substr(0, nameStart);
+    spec.Name = path.substr(nameStart, dot - nameStart);
+    spec.Extension = dot < path.size() ? path.substr(dot + 1) : "";
+    spec.Status = spec.Name.empty() ? kFileStatusBlankName : kFileStatusOk;
+    return spec;
+}
+
+// A name the page files can take, with "bmp" when it has no extension of its own.
+bool SplitPageFileName(const std::string& path, FileSpecRecord& spec)
+{
+    spec = SplitChosenPath(path);
+    if (spec.Name.empty()) return false;
+    if (spec.Extension.empty()) spec.Extension = "bmp";
+    return true;
+}
+
+// True when a file of the folder is the name, a page number and the extension.
+bool IsNumberedPage(const std::string& file, const std::string& name, const std::string& extension)
+{
+    std::string tail = "." + extension;
+    if (file.size() <= name.size() + tail.size()) return false;
+    if (LowerCase(file.substr(0, name.size())) != LowerCase(name)) return false;
+    if (LowerCase(file.substr(file.size() - tail.size())) != LowerCase(tail)) return false;
+    std::string number = file.substr(name.size(), file.size() - name.size() - tail.size());
+    return number.find_first_not_of("0123456789") == std::string::npos;
+}
+
+bool AnyNumberedPage(const std::string& folder, const std::string& name, const std::string& extension)
+{
+    std::error_code ec;
+    for (std::filesystem::directory_iterator entry(folder.empty() ? "." : folder, ec), end; !ec && entry != end;
+         entry.increment(ec))
+        if (IsNumberedPage(entry->path().filename().string(), name, extension)) return true;
+    return false;
+}
+
+// The preview's folder without the pages of an earlier run of the same view.
+void PreparePreviewFolder(PageView view)
+{
+    std::error_code ec;
+    std::string folder = ProgramPath("graphics");
+    std::filesystem::create_directories(folder, ec);
+    std::vector<std::filesystem::path> old;
+    for (std::filesystem::directory_iterator entry(folder, ec), end; !ec && entry != end; entry.increment(ec))
+        if (IsNumberedPage(entry->path().filename().string(), PreviewPageName(view), "bmp")) old.push_back(entry->path());
+    for (const auto& page : old) std::filesystem::remove(page, ec);
+}
+
+}  // namespace
+
+struct PageRun::PrinterState {
+    std::string fontName, outputFile;
+    double fontSize = 0;
+    int orientation = 0, paperSize = 0;
+};
+
+PageRun::PageRun(PageView view, PageTarget target, double scale) : view_(view), target_(target), scale_(scale)
+{
+    ClearPageTiles();
+    if (target_ == PageTarget::Printer) {
+        Printer& printer = CurrentPrinter();
+        printerState_ = std::make_unique<PrinterState>(PrinterState{
+            printer.FontName(), printer.OutputFile(), printer.FontSize(), printer.Orientation(), printer.PaperSize()});
+    } else if (target_ == PageTarget::Preview) {
+        PreparePreviewFolder(view_);
+    }
+}
+
+PageRun::~PageRun()
+{
+    if (finished_) return;
+    try {
+        Finish(true);
+    } catch (const std::exception&) {
+        // Nothing can be reported from here; the restore steps that could run did.
+    }
+}
+
+void PageRun::SetPictureSize(int widthTwips, int heightTwips)
+{
+    pictureWidth_ = widthTwips;
+    pictureHeight_ = heightTwips;
+}
+
+void PageRun::SetPageCount(int pages)
+{
+    if (!FindForm(DialogOf(view_))) return;
+    Form(DialogOf(view_))[kPageCountLabel].caption = pages > 0 ? StrInt(pages) : "";
+}
+
+void PageRun::RestoreAtEnd(std::function<void()> restore) { restores_.push_back(std::move(restore)); }
+
+Surface* PageRun::NextPage(int pageRow, int pageColumn)
+{
+    if (Stopped() || finished_) return nullptr;
+    if (pageNumber_ > 0 && !ToPrinter() && !SaveCurrentPicture()) return nullptr;
+    CurrentServices().Yield();
+    if (CancelPressed()) {
+        Stop(PageRunEnd::Cancelled);
+        return nullptr;
+    }
+    if (!begun_) {
+        begun_ = true;
+        if (!BeginTarget()) return nullptr;
+    }
+    ++pageNumber_;
+    tileSheet_ = pageRow == tileRow_ && pageColumn == tileColumn_ ? tileSheet_ + 1 : 1;
+    tileRow_ = pageRow;
+    tileColumn_ = pageColumn;
+    RecordTileSheet(pageRow, pageColumn, tileSheet_);
+    ShowPageNumber();
+    return ToPrinter() ? StartPrinterPage() : StartPicturePage();
+}
+
+bool PageRun::BeginTarget()
+{
+    switch (target_) {
+    case PageTarget::Printer: return BeginPrinterDocument();
+    case PageTarget::BmpFile: return ChoosePageFile() && MayReplaceExistingPages();
+    case PageTarget::Preview:
+        folder_ = ProgramPath("graphics") + "/";
+        name_ = PreviewPageName(view_);
+        extension_ = "bmp";
+        return true;
+    }
+    return false;
+}
+
+bool PageRun::BeginPrinterDocument()
+{
+    Printer& printer = CurrentPrinter();
+    if (printer.DeviceName() != kPdfPrinterName || !printer.OutputFile().empty()) return true;
+    return ChoosePdfFile();
+}
+
+// The PDF printer writes each run to a file the user names; the run gives the
+// name back at its end, so the next run asks again.
+bool PageRun::ChoosePdfFile()
+{
+    std::string start = g_LastPdfFolder.empty() ? g_ProjectDir : g_LastPdfFolder;
+    std::string path = CurrentServices().SaveFileDialog("Print", "PDF Files (.pdf)|*.PDF", start, g_ProjectName + ".pdf");
+    if (path.empty()) {
+        Stop(PageRunEnd::Cancelled);
+        return false;
+    }
+    FileSpecRecord spec = SplitChosenPath(path);
+    if (spec.Name.empty()) {
+        FailWith("The document cannot be printed to " + path + ".\r\n" + spec.Status);
+        return false;
+    }
+    g_LastPdfFolder = spec.Folder;
+    CurrentPrinter().SetOutputFile(path);
+    return true;
+}
+
+bool PageRun::ChoosePageFile()
+{
+    std::string start = g_LastPictureFolder.empty() ? g_ProjectDir : g_LastPictureFolder;
+    std::string path = CurrentServices().SaveFileDialog("Save Pages", "Graphic Files (.bmp)|*.BMP", start,
+                                                        g_ProjectName + ".bmp");
+    if (path.empty()) {
+        Stop(PageRunEnd::Cancelled);
+        return false;
+    }
+    FileSpecRecord spec;
+    if (!SplitPageFileName(path, spec)) {
+        FailWith("The pages cannot be saved as " + path + ".\r\n" + spec.Status);
+        return false;
+    }
+    folder_ = spec.Folder;
+    name_ = spec.Name;
+    extension_ = spec.Extension;
+    g_LastPictureFolder = folder_;
+    return true;
+}
+
+// Asked once, before the first page: the numbered pages of an earlier run are
+// replaced only with the user's leave.
+bool PageRun::MayReplaceExistingPages()
+{
+    if (!AnyNumberedPage(folder_, name_, extension_)) return true;
+    std::string pages = name_ + "1." + extension_ + ", " + name_ + "2." + extension_ + " ...";
+    int answer = ShowMessage("Pages named " + pages + " already exist in " + folder_ + "\r\nReplace them?", kYesNo,
+                             "Warning");
+    if (answer == kAnswerYes) return true;
+    Stop(PageRunEnd::Cancelled);
+    return false;
+}
+
+Surface* PageRun::StartPrinterPage()
+{
+    Printer& printer = CurrentPrinter();
+    if (pageNumber_ > 1) printer.NewPage();
+    Surface* page = printer.Page();
+    if (!page) FailWith(printer.DeviceName() == kPdfPrinterName
+                            ? "The document could not be written to " + printer.OutputFile() + "."
+                            : "The document could not be printed on " + printer.DeviceName() + ".");
+    return page;
+}
+
+Surface* PageRun::StartPicturePage()
+{
+    if (picture_) {
+        picture_->Cls();
+        return picture_.get();
+    }
+    picture_ = CurrentServices().NewPicture(std::max(1, pictureWidth_ / kTwipsPerPixel),
+                                            std::max(1, pictureHeight_ / kTwipsPerPixel));
+    return picture_.get();
+}
+
+bool PageRun::SaveCurrentPicture()
+{
+    if (!picture_) return true;
+    std::string path = PageFilePath(pageNumber_);
+    if (CurrentServices().SavePicture(*picture_, path)) return true;
+    FailWith("The page could not be written to " + path + ".");
+    return false;
+}
+
+std::string PageRun::PageFilePath(int page) const { return folder_ + name_ + std::to_string(page) + "." + extension_; }
+
+void PageRun::ShowPageNumber()
+{
+    if (!FindForm(DialogOf(view_))) return;
+    Form(DialogOf(view_))[kPageNumberLabel].caption = StrInt(pageNumber_);
+}
+
+bool PageRun::CancelPressed() const { return (IsChartView(view_) ? g_ChartPrintCancelled : g_PrintCancelled) == -1; }
+
+void PageRun::Stop(PageRunEnd end)
+{
+    if (end_ == PageRunEnd::Done) end_ = end;
+}
+
+void PageRun::FailWith(const std::string& message)
+{
+    if (end_ == PageRunEnd::Failed) return;
+    end_ = PageRunEnd::Failed;
+    failure_ = message;
+}
+
+void PageRun::Fail(const std::string& reason)
+{
+    std::string where = ToPrinter() ? "the printer " + CurrentPrinter().DeviceName()
+                                    : (name_.empty() ? "the page files" : PageFilePath(pageNumber_));
+    FailWith("The pages could not be made for " + where + ".\r\n" + reason);
+}
+
+void PageRun::EndPrinterDocument()
+{
+    Printer& printer = CurrentPrinter();
+    std::string device = printer.DeviceName(), file = printer.OutputFile();
+    if (printer.EndDoc() || pageNumber_ == 0) return;
+    FailWith(device == kPdfPrinterName ? "The document could not be written to " + file + "."
+                                       : "The document could not be printed on " + device + ".");
+}
+
+void PageRun::RestoreState()
+{
+    if (printerState_) {
+        Printer& printer = CurrentPrinter();
+        printer.SetFontName(printerState_->fontName);
+        printer.SetFontSize(printerState_->fontSize);
+        printer.SetOrientation(printerState_->orientation);
+        printer.SetPaperSize(printerState_->paperSize);
+        printer.SetOutputFile(printerState_->outputFile);
+    }
+    for (auto restore = restores_.rbegin(); restore != restores_.rend(); ++restore) {
+        try {
+            (*restore)();
+        } catch (const std::exception&) {
+            // One step that cannot put its part back must not keep the others from theirs.
+        }
+    }
+    restores_.clear();
+}
+
+PageRunEnd PageRun::Finish(bool writerAnswer)
+{
+    if (finished_) return end_;
+    finished_ = true;
+    if (!ToPrinter() && !Stopped() && pageNumber_ > 0) SaveCurrentPicture();
+    if (ToPrinter() && begun_) EndPrinterDocument();
+    picture_.reset();
+    RestoreState();
+    if (end_ == PageRunEnd::Failed) ShowMessage(failure_, kOkOnly, "Error");
+    if (end_ == PageRunEnd::Done && !writerAnswer) end_ = PageRunEnd::Refused;
+    return end_;
+}
+
+}  // namespace tw

@@ -1,0 +1,181 @@
+// Where every printed and picture page goes through: the page writers of the
+// views plug in here, and the print dialogs and the preview run them.
+//
+// A page writer makes the pages of one view for one target and registers once,
+// with the window designs (RegisterAllFormDesigns):
+//
+//     RegisterPageWriter(PageView::Pert, PageTarget::Printer, PrintPertChart);
+//
+// The dialogs' Print and the preview call RunPageWriter(view, target, scale),
+// which makes a PageRun and hands it to the writer; a view and target without a
+// writer shows its stand-in text instead ("... is not available in this version.").
+// The writer draws each page on the Surface that NextPage gives, nothing else:
+//
+//     bool PrintPertChart(PageRun& run)
+//     {
+//         SavedPertWindow saved = SavePertWindow();             // the view's own state ...
+//         run.RestoreAtEnd([saved] { RestorePertWindow(saved); });   // ... is put back whatever ends the run
+//         CurrentPrinter().SetOrientation(g_ChartPrintOrientation);  // printer settings go back at the end too
+//         run.SetPageCount(rows * columns);                     // "Of" in the dialog's progress frame
+//         for (each page, in the preview's order)
+//             if (Surface* page = run.NextPage(pageRow, pageColumn)) DrawPertPage(*page, ...);
+//             else break;                                       // cancelled or failed: stop at once
+//         return true;
+//     }
+//
+// What the run does, so that no writer does it: it asks for the page file or
+// the PDF file at the first page (never when the writer makes no page), asks
+// once whether existing pages may be replaced, starts one printer document,
+// puts a page break between pages and none after the last, saves each BMP page
+// when the next one begins (and the last at the end), names the preview pages
+// and records every page in the page-tile table (reports/PageTiles.h), shows
+// the page number in the dialog's "Now Printing" frame, gives the event loop a
+// turn between pages and stops at the next page when the dialog's Cancel was
+// pressed (g_PrintCancelled, g_ChartPrintCancelled). At the end, also after a
+// cancel, a failure or an exception, it ends the document, puts back the
+// printer's font, orientation and paper and runs the writer's RestoreAtEnd
+// steps, last first; a failed page, file or document is reported once, titled
+// "Error", naming the file or printer.
+//
+// The writer's part: pages in the order the preview numbers them (timeline:
+// down each page column; PERT: across each page row; work outline: down each
+// page column, tile by tile with its continuation sheets), the picture size of
+// BMP and preview pages before the first page (SetPictureSize), and false only
+// when it refuses to start (a timeline's "Select" range that is not two dates),
+// before any page. A timeline writer copies the Timeline window's geometry
+// first when that window is visible.
+//
+// Entry points: RegisterPageWriter, RunPageWriter, PageRun.
+// Owns g_PrintCancelled, g_ChartPrintCancelled, g_LastPictureFolder, g_LastPdfFolder.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace tw {
+
+class Surface;
+
+extern int16_t g_PrintCancelled;        // -1 after Cancel of the Planning View and timeline dialog
+extern int16_t g_ChartPrintCancelled;   // -1 after Cancel of the PERT and Gantt dialog
+extern std::string g_LastPictureFolder; // where BMP pages were last saved, with "/"; "" before the first
+extern std::string g_LastPdfFolder;     // where a PDF was last printed to, with "/"; "" before the first
+
+// The views that print: the Planning View's work outline, a timeline (either
+// window), the PERT chart and the Gantt chart.
+enum class PageView { WorkOutline, Timeline, Pert, Gantt };
+// The printer chosen in the dialog, BMP pages under a name the user picks, or
+// the preview's pages in the program's graphics folder.
+enum class PageTarget { Printer, BmpFile, Preview };
+
+// How a run ended.
+enum class PageRunEnd {
+    Done,        // every page made (also a stand-in message shown)
+    Cancelled,   // the user cancelled: a file dialog, the replace question or Cancel
+    Failed,      // a page, file or document could not be written; "Error" was shown
+    Refused,     // the writer refused to start (the timeline's "Select" range)
+};
+
+class PageRun {
+public:
+    // scale: the size factor of BMP and preview pages the caller asks for (1 for
+    // full size); the writer applies it to its picture size.
+    PageRun(PageView view, PageTarget target, double scale);
+    ~PageRun();
+    PageRun(const PageRun&) = delete;
+    PageRun& operator=(const PageRun&) = delete;
+
+    PageView View() const { return view_; }
+    PageTarget Target() const { return target_; }
+    double Scale() const { return scale_; }
+    bool ToPrinter() const { return target_ == PageTarget::Printer; }
+
+    // BMP and preview pages: the size of every page, twips (8500 x 11000 unless set).
+    void SetPictureSize(int widthTwips, int heightTwips);
+    // The page count the dialog shows beside the page number; 0 shows none.
+    void SetPageCount(int pages);
+    // A step that puts back something the writer changed; run at the end of the
+    // run whatever ends it, the last given first.
+    void RestoreAtEnd(std::function<void()> restore);
+    // The surface of the next page, which lies on tile (page row, page column)
+    // of the page-tile table (a tile's further sheets give the same tile again).
+    // The previous page is finished first. nullptr when the run ends here:
+    // cancelled or failed; the writer stops drawing and returns.
+    Surface* NextPage(int pageRow = 1, int pageColumn = 1);
+    // Pages begun so far.
+    int PageNumber() const { return pageNumber_; }
+    // True once NextPage has returned nullptr.
+    bool Stopped() const { return end_ != PageRunEnd::Done; }
+
+    // Ends the run: the last page out, the document ended, everything put back,
+    // a failure shown. The writer's answer decides Refused. Runs once.
+    PageRunEnd Finish(bool writerAnswer);
+    // A failure the caller caught (an exception out of the writer).
+    void Fail(const std::string& reason);
+
+private:
+    bool BeginTarget();
+    bool BeginPrinterDocument();
+    bool ChoosePageFile();
+    bool ChoosePdfFile();
+    bool MayReplaceExistingPages();
+    Surface* StartPrinterPage();
+    Surface* StartPicturePage();
+    bool SaveCurrentPicture();
+    std::string PageFilePath(int page) const;
+    void ShowPageNumber();
+    bool CancelPressed() const;
+    void Stop(PageRunEnd end);
+    void FailWith(const std::string& message);
+    void EndPrinterDocument();
+    void RestoreState();
+
+    struct PrinterState;
+
+    PageView view_;
+    PageTarget target_;
+    double scale_;
+    PageRunEnd end_ = PageRunEnd::Done;
+    bool begun_ = false;
+    bool finished_ = false;
+    int pageNumber_ = 0;
+    int tileRow_ = 0, tileColumn_ = 0, tileSheet_ = 0;
+    int pictureWidth_ = 8500, pictureHeight_ = 11000;   // twips
+    std::string folder_, name_, extension_;             // where the page files go
+    std::string failure_;                                // the message shown for a failure
+    std::unique_ptr<Surface> picture_;
+    std::unique_ptr<PrinterState> printerState_;
+    std::vector<std::function<void()>> restores_;
+};
+
+using PageWriter = std::function<bool(PageRun&)>;
+
+// Registers (or, with an empty writer, removes) the writer of a view and target.
+void RegisterPageWriter(PageView view, PageTarget target, PageWriter writer);
+bool HasPageWriter(PageView view, PageTarget target);
+// Whether the view prints to the target at all: the Gantt chart prints to the
+// printer only; every other view to all three targets.
+bool ViewHasTarget(PageView view, PageTarget target);
+// Runs the view's writer for the target; its stand-in text when it has none.
+// Refuses (Cancelled) while another run is going on.
+PageRunEnd RunPageWriter(PageView view, PageTarget target, double scale);
+bool IsPageRunActive();
+
+// The stand-in text of a view and target without a writer.
+std::string PageWriterStandIn(PageView view, PageTarget target);
+// What the preview pages of a view are named from: "time", "pert" or "outl".
+std::string PreviewPageName(PageView view);
+// The preview page file of page n of a view: the program folder's
+// "graphics/", the view's page name, then n and ".bmp".
+std::string PreviewPagePath(PageView view, int page);
+// The page-class factor of BMP pages: 1 for "A", 17 / 11.5 for "B", 22 / 11.5 for "C", else 1.
+double PageClassFactor(const std::string& pageClass);
+
+// The module's globals back to their start values (InitializeGlobals); the
+// registered writers are wiring, not program state, and stay.
+void ResetPageWriters();
+
+}  // namespace tw

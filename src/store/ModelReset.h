@@ -1,0 +1,12 @@
+// The reset of the model and its floor: every global of store/, the calendar
+// model, the schedule pass, the costs model and exchange, the busy guard, the
+// translation tables and the printer, back to a fresh program's. InitializeGlobals
+// (app/Startup.h) runs it first and then resets the windows. Entry point:
+// InitializeModelGlobals.
+#pragma once
+
+namespace tw {
+
+void InitializeModelGlobals();
+
+}  // namespace tw

@@ -1,0 +1,132 @@
+#include "costwindows/ResourceListCommands.h"
+
+#include "costwindows/CostControls.h"
+#include "costwindows/ProjectResourcesDialog.h"
+#include "platform/Events.h"
+#include "costs/ResourcePropagation.h"
+
+#include "costs/CostsFixture.h"
+
+namespace tw {
+namespace {
+
+using Kind = EntryKind;
+
+class ResourceListCommandsTest : public test::CostsProjectTest {
+protected:
+    void SetUp() override
+    {
+        CostsProjectTest::SetUp();
+        BuildProject(1, 1, {}, {});
+    }
+    void SetTwoLists()
+    {
+        SetList(Kind::Resource, {Entry("Welder", 12.5f, 20, 5), Entry("Crane", 1000, 2147483647, 99)});
+        SetList(Kind::Expenditure, {Entry("Bolts", 1, 2, 50)});
+    }
+};
+
+// Export writes a .rsc whatever extension is typed; Import reads it back,
+// replacing only where the user said Yes on a project of one task.
+TEST_F(ResourceListCommandsTest, ExportedListsComeBackOnImportReplacedOrAppended)
+{
+    SetTwoLists();
+    services->fileAnswers = {Path("lists.txt")};
+    ExportResourceList();
+    ASSERT_TRUE(std::filesystem::exists(Path("lists.rsc")));
+
+    struct Case {
+        const char* name;
+        int answer;        // to "Replace Resources/Expenditures Lists?"
+        int resources;     // after the import
+        int expenditures;
+    };
+    const Case cases[] = {{"Replace", kAnswerYes, 2, 1}, {"Append", kAnswerNo, 3, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetList(Kind::Resource, {Entry("Painter", 1, 9)});
+        SetList(Kind::Expenditure, {Entry("Paint", 1, 3)});
+        services->answers = {c.answer};
+        services->fileAnswers = {Path("lists.rsc")};
+        services->messages.clear();
+        ImportResourceList();
+        ASSERT_EQ(1u, services->messages.size());
+        EXPECT_EQ("Please Choose", services->messages[0].title);
+        ASSERT_EQ(c.resources, g_ResourceCount);
+        EXPECT_EQ(c.expenditures, g_ExpenditureCount);
+        const ResourceRecord& crane = g_Resources[c.resources];
+        EXPECT_EQ("Crane", EntryKey(crane.Name));
+        EXPECT_EQ(1000.0f, crane.Quantity);
+        EXPECT_EQ(2147483647, crane.Cost.Units);
+        EXPECT_EQ(99, crane.Cost.Cents);
+        EXPECT_EQ(12.5f, g_Resources[c.resources - 1].Quantity);
+    }
+}
+
+TEST_F(ResourceListCommandsTest, ACancelledImportSaysSoAndKeepsTheLists)
+{
+    SetTwoLists();
+    g_SubprojectCount = 2;   // a larger project is never asked: it always appends
+    services->fileAnswers = {""};
+    ImportResourceList();
+    ASSERT_EQ(1u, services->messages.size());
+    EXPECT_EQ("Did Not Read Resource List", services->messages[0].prompt);
+    EXPECT_EQ("Note", services->messages[0].title);
+    EXPECT_EQ(2, g_ResourceCount);
+    EXPECT_EQ("Crane", EntryKey(g_Resources[2].Name));
+}
+
+// Hostile list files: counts, cents and availabilities beyond what the
+// program holds are carried, clamped or refused, never taken as they stand.
+TEST_F(ResourceListCommandsTest, HostileNumbersAreCarriedOrClamped)
+{
+    struct Case {
+        const char* name;
+        std::string file;
+        int resources;
+        float availability;
+        int32_t units;
+        int16_t cents;
+    };
+    const std::string name = "Welder                        ";
+    const Case cases[] = {
+        {"CentsCarryIntoUnits", "Number= 1\r\n" + name + "1\r\n 12 \r\n 150 \r\nNumber= 0\r\n", 1, 1, 13, 50},
+        {"NegativeCentsBorrow", "Number= 1\r\n" + name + "1\r\n 12 \r\n-5 \r\nNumber= 0\r\n", 1, 1, 11, 95},
+        {"UnitsBeyond32Bits", "Number= 1\r\n" + name + "1\r\n 99999999999 \r\n 0 \r\nNumber= 0\r\n", 1, 1,
+         2147483647, 99},
+        {"HugeAvailability", "Number= 1\r\n" + name + "1e30\r\n 1 \r\n 0 \r\nNumber= 0\r\n", 1, 1000, 1, 0},
+        {"NegativeAvailability", "Number= 1\r\n" + name + "-4\r\n 1 \r\n 0 \r\nNumber= 0\r\n", 1, 1, 1, 0},
+        {"HugeCountShortFile", "Number= 99999999999\r\n" + name + "2\r\n 1 \r\n 0 \r\n", 1, 2, 1, 0},
+        {"NegativeCount", "Number= -7\r\n" + name + "2\r\n 1 \r\n 0 \r\n", 0, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetList(Kind::Resource, {});
+        WriteBytes(Path("hostile.rsc"), c.file);
+        services->fileAnswers = {Path("hostile.rsc")};
+        ImportResourceList();
+        ASSERT_EQ(c.resources, g_ResourceCount);
+        if (c.resources == 0) continue;
+        EXPECT_EQ(c.availability, g_Resources[1].Quantity);
+        EXPECT_EQ(c.units, g_Resources[1].Cost.Units);
+        EXPECT_EQ(c.cents, g_Resources[1].Cost.Cents);
+    }
+}
+
+TEST_F(ResourceListCommandsTest, DialogImportAddsToBothLists)
+{
+    SetTwoLists();
+    services->fileAnswers = {Path("lists.rsc")};
+    ExportResourceList();
+    SetList(Kind::Resource, {Entry("Painter")});
+    SetList(Kind::Expenditure, {});
+    OpenProjectResourcesDialog(kTaskResourcesForm);
+    services->fileAnswers = {Path("lists.rsc")};
+    FireEvent(kProjResourcesForm, ControlName(kListButtons, kImportListsButton), EventKind::Click);
+    EXPECT_EQ(3, g_ResourceCount);
+    EXPECT_EQ(1, g_ExpenditureCount);
+    EXPECT_EQ(3u, Form(kProjResourcesForm)[kResourceList].items.size());
+}
+
+}  // namespace
+}  // namespace tw

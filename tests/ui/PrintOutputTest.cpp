@@ -1,0 +1,139 @@
+// Pages through the real printer and picture paths: a PDF read back with
+// poppler's pdfinfo and pdftotext, BMP pages read back with Qt, and the
+// preview window showing a page.
+#include "app/ProgramFolder.h"
+#include "platform/Surface.h"
+#include "platform/qt/PagePicture.h"
+#include "platform/qt/QtPrinter.h"
+#include "platform/qt/QtServices.h"
+#include "reports/PageWriters.h"
+#include "reports/Preview.h"
+#include "reports/PrintDialogControls.h"
+#include "reports/forms/F_Preview.h"
+
+#include "reports/PrintDialogFixture.h"
+#include "ui/PageOutput.h"
+
+#include <QImage>
+#include <QImageReader>
+
+namespace tw {
+namespace {
+
+class PrintOutputTest : public test::ProgramFolderTest {
+protected:
+    void SetUp() override
+    {
+        ProgramFolderTest::SetUp();
+        InstallServices(&services_);
+    }
+    void TearDown() override
+    {
+        test::UnregisterPageWriters();
+        ResetPrinter();
+        ProgramFolderTest::TearDown();
+    }
+    // Pages that print a line of text each, and a red square in the corner.
+    static PageWriter TextPages(std::vector<std::string> texts)
+    {
+        return [texts](PageRun& run) {
+            run.SetPictureSize(8500, 11000);
+            for (size_t i = 0; i < texts.size(); ++i) {
+                Surface* page = run.NextPage(static_cast<int>(i) + 1, 1);
+                if (!page) break;
+                page->fontName = "Arial";
+                page->fontSize = 14;
+                page->currentX = 1440;
+                page->currentY = 1440;
+                page->Print(texts[i]);
+                page->Line(0, 0, 1500, 1500, RGB(255, 0, 0), LineKind::FilledBox);
+            }
+            return true;
+        };
+    }
+
+    test::PictureServices services_;
+};
+
+// One document of two landscape letter pages, the texts in page order.
+TEST_F(PrintOutputTest, TwoPageJobIsOnePdfDocument)
+{
+    if (!test::HasPoppler()) GTEST_SKIP() << "pdfinfo and pdftotext (poppler-utils) are not installed";
+    g_Printer = std::make_unique<QtPrinter>(kPdfPrinterName);
+    g_Printer->SetOrientation(kLandscape);
+    ASSERT_TRUE(g_Printer->SetPaperSize(kPaperLetter));
+    std::string pdf = Path("job.pdf");
+    services_.fileAnswers = {pdf};
+    RegisterPageWriter(PageView::Pert, PageTarget::Printer, TextPages({"Alpha tile text", "Omega tile text"}));
+    ASSERT_EQ(PageRunEnd::Done, RunPageWriter(PageView::Pert, PageTarget::Printer, 1));
+
+    std::string info = test::RunCommand("pdfinfo '" + pdf + "'");
+    EXPECT_NE(std::string::npos, info.find("Pages:           2\n")) << info;
+    EXPECT_NE(std::string::npos, info.find("Page size:       792 x 612 pts (letter)")) << info;
+    std::string text = test::RunCommand("pdftotext -layout '" + pdf + "' -");
+    size_t first = text.find("Alpha tile text"), formFeed = text.find('\f'), second = text.find("Omega tile text");
+    ASSERT_NE(std::string::npos, first) << text;
+    ASSERT_NE(std::string::npos, second) << text;
+    EXPECT_LT(first, formFeed);
+    EXPECT_LT(formFeed, second);
+}
+
+// A PDF that cannot be written stops the run with one "Error" naming the file,
+// never a success; the printer takes the next document.
+TEST_F(PrintOutputTest, UnwritablePdfIsReportedOnce)
+{
+    g_Printer = std::make_unique<QtPrinter>(kPdfPrinterName);
+    std::string pdf = Path("no folder/job.pdf");
+    services_.fileAnswers = {pdf};
+    RegisterPageWriter(PageView::Pert, PageTarget::Printer, TextPages({"one", "two", "three"}));
+    EXPECT_EQ(PageRunEnd::Failed, RunPageWriter(PageView::Pert, PageTarget::Printer, 1));
+    ASSERT_EQ(1u, services_.messages.size());
+    EXPECT_EQ("The document could not be written to " + pdf + ".", services_.messages[0].prompt);
+    EXPECT_EQ("Error", services_.messages[0].title);
+    services_.fileAnswers = {Path("job.pdf")};
+    EXPECT_EQ(PageRunEnd::Done, RunPageWriter(PageView::Pert, PageTarget::Printer, 1));
+    EXPECT_EQ("%PDF", ReadBytes(Path("job.pdf")).substr(0, 4));
+}
+
+// BMP pages are real pictures of the page's size: 8500 x 11000 twips is
+// 566 x 733 pixels, white, with what the writer drew.
+TEST_F(PrintOutputTest, BmpPagesReadBackAsPictures)
+{
+    services_.fileAnswers = {Path("plan.bmp")};
+    RegisterPageWriter(PageView::WorkOutline, PageTarget::BmpFile, TextPages({"one", "two"}));
+    ASSERT_EQ(PageRunEnd::Done, RunPageWriter(PageView::WorkOutline, PageTarget::BmpFile, 1));
+    for (const char* name : {"plan1.bmp", "plan2.bmp"}) {
+        SCOPED_TRACE(name);
+        QImageReader reader(QString::fromStdString(Path(name)));
+        EXPECT_EQ("bmp", reader.format().toStdString());
+        QImage page = reader.read();
+        ASSERT_FALSE(page.isNull());
+        EXPECT_EQ(QSize(566, 733), page.size());
+        EXPECT_EQ(qRgb(255, 0, 0), page.pixel(50, 50));
+        EXPECT_EQ(qRgb(255, 255, 255), page.pixel(400, 600));
+    }
+    EXPECT_FALSE(std::filesystem::exists(Path("plan.bmp")));
+}
+
+// The preview window shows the first page at its own size; a page that
+// cannot be read shows a blank page.
+TEST_F(PrintOutputTest, PreviewWindowShowsThePage)
+{
+    g_CurrentView = "entry";
+    RegisterPageWriter(PageView::WorkOutline, PageTarget::Preview, TextPages({"first", "second"}));
+    F_Preview window;
+    Form(kPrintDialog).visible = true;
+    OpenPreview(kPrintDialog);
+    window.Mirror();
+    auto* page = window.findChild<PagePicture*>(kPreviewPage);
+    ASSERT_NE(nullptr, page);
+    EXPECT_TRUE(page->HasPicture());
+    EXPECT_EQ(QSize(566, 733), page->size());
+    std::filesystem::remove(PreviewPagePath(PageView::WorkOutline, 2));
+    MovePreview(PreviewMove::Down, true);
+    window.Mirror();
+    EXPECT_FALSE(page->HasPicture());
+}
+
+}  // namespace
+}  // namespace tw
