@@ -1,11 +1,16 @@
 #include "platform/qt/QtServices.h"
 
+#include "platform/qt/FileDialogs.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFontMetrics>
 #include <QMessageBox>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QTreeView>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QHostAddress>
@@ -136,6 +141,42 @@ TEST(FileDialogFilter, EachFilterListsTheFilesItNames)
     for (const Case& c : cases) {
         const QStringList entries = QString::fromStdString(QtFileFilter(c.filter)).split(";;");
         EXPECT_EQ(c.listed, FilesListed(folder.path(), entries.first())) << c.name;
+    }
+}
+
+// Where Qt draws the Open and Save dialogs, the Size, Type and Date columns
+// show their headers and entries whole beside the names.
+TEST(FileDialogColumns, SizeTypeAndDateShowWhole)
+{
+    QTemporaryDir folder;
+    for (const char* name : {"Stra\u00dfenbau S\u00fcd Bauabschnitt 2 Planung.prm", "a.prm"}) {
+        QFile file(folder.filePath(QString::fromUtf8(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(123456, 'x'));
+    }
+    for (QFileDialog::AcceptMode mode : {QFileDialog::AcceptOpen, QFileDialog::AcceptSave}) {
+        SCOPED_TRACE(mode == QFileDialog::AcceptOpen ? "Open" : "Save");
+        QFileDialog dialog(nullptr, "Open Project", folder.path(), "Project Files (*.prm)");
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setAcceptMode(mode);
+        FitFileDialogColumns(dialog);
+        dialog.show();
+        auto* view = dialog.findChild<QTreeView*>("treeView");
+        ASSERT_NE(nullptr, view);
+        QElapsedTimer clock;
+        clock.start();
+        while (view->model()->rowCount(view->rootIndex()) < 2 && clock.elapsed() < 5000) QApplication::processEvents();
+        QApplication::processEvents();
+        ASSERT_EQ(2, view->model()->rowCount(view->rootIndex()));
+        QHeaderView* header = view->header();
+        for (int column = 1; column < header->count(); ++column) {
+            SCOPED_TRACE(column);
+            EXPECT_GE(header->sectionSize(column), static_cast<QAbstractItemView*>(view)->sizeHintForColumn(column));
+            EXPECT_GE(header->sectionSize(column), header->sectionSizeHint(column));
+        }
+        EXPECT_GE(header->sectionSize(0), header->sectionSize(1));   // the names keep room too
+        EXPECT_LE(header->length(), view->viewport()->width());
+        dialog.close();
     }
 }
 

@@ -1,6 +1,7 @@
 #include "platform/qt/QtServices.h"
 
 #include "platform/Forms.h"
+#include "platform/qt/FileDialogs.h"
 #include "platform/qt/FormWindow.h"
 #include "platform/qt/PaintHold.h"
 #include "platform/qt/PictureBox.h"
@@ -127,21 +128,36 @@ std::string SaveDialogStartPath(const std::string& startFolder, const std::strin
     return startFolder + "/" + fileName;
 }
 
+namespace {
+
+std::string RunFileDialog(QFileDialog& dialog)
+{
+    FitFileDialogColumns(dialog);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return "";
+    return FromQString(dialog.selectedFiles().constFirst());
+}
+
+}  // namespace
+
 std::string QtServices::OpenFileDialog(const std::string& title, const std::string& filter,
                                        const std::string& startFolder)
 {
-    QString path = QFileDialog::getOpenFileName(QApplication::activeWindow(), ToQString(title),
-                                                ToQString(startFolder), QString::fromStdString(QtFileFilter(filter)));
-    return FromQString(path);
+    QFileDialog dialog(QApplication::activeWindow(), ToQString(title), ToQString(startFolder),
+                       QString::fromStdString(QtFileFilter(filter)));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    return RunFileDialog(dialog);
 }
 
 std::string QtServices::SaveFileDialog(const std::string& title, const std::string& filter,
                                        const std::string& startFolder, const std::string& fileName)
 {
-    QString start = ToQString(SaveDialogStartPath(startFolder, fileName));
-    QString path = QFileDialog::getSaveFileName(QApplication::activeWindow(), ToQString(title), start,
-                                                QString::fromStdString(QtFileFilter(filter)));
-    return FromQString(path);
+    QFileDialog dialog(QApplication::activeWindow(), ToQString(title), ToQString(startFolder),
+                       QString::fromStdString(QtFileFilter(filter)));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    if (!fileName.empty()) dialog.selectFile(ToQString(SaveDialogStartPath(startFolder, fileName)));
+    return RunFileDialog(dialog);
 }
 
 // Paints wait while the windows were shown up to date less than an interval ago (platform/qt/PaintHold.h),
