@@ -25,9 +25,11 @@
 #include "projectlist/forms/F_Sort.h"
 #include "projectlist/forms/F_Summary.h"
 #include "projectlist/forms/F_TemplateMenu.h"
+#include "reports/forms/F_Preview.h"
 #include "reports/forms/F_PrinterDialog.h"
 #include "reports/forms/F_PrinterDialog2.h"
-#include "reports/forms/F_Preview.h"
+#include "reports/forms/F_ReportGenerator.h"
+#include "reports/forms/F_TextFormat.h"
 #include "schedule/forms/F_LinkManager.h"
 #include "schedule/forms/F_PREDS.h"
 #include "schedule/forms/F_Repair.h"
@@ -74,6 +76,8 @@ int main(int argc, char** argv)
     tw::F_Export subprojectChoice;
     tw::F_Name1 addNameWindow;
     tw::F_WinName1 renameWindow;
+    tw::F_ReportGenerator reportGenerator;
+    tw::F_TextFormat textFormat;
     tw::F_PrinterDialog printDialog;
     tw::F_PrinterDialog2 chartPrintDialog;
     tw::F_Preview preview;

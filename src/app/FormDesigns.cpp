@@ -20,6 +20,7 @@
 #include "reports/ChartPrintDialog.h"
 #include "reports/Preview.h"
 #include "reports/PrintDialog.h"
+#include "reports/ReportGenerator.h"
 #include "reports/WorkOutline.h"
 #include "schedule/LinkManager.h"
 #include "schedule/LinkRepair.h"
@@ -50,6 +51,7 @@ void RegisterAllFormDesigns()
     RegisterExportWindow();
     RegisterSubprojectMenus();
     RegisterSubprojectNaming();
+    RegisterReportGeneratorWindow();
     RegisterPrintDialog();
     RegisterChartPrintDialog();
     RegisterPreviewWindow();

@@ -3,6 +3,7 @@
 
 #include "app/BusyGuard.h"
 #include "app/FileNames.h"
+#include "app/MainWindowName.h"
 #include "app/ProgramFolder.h"
 #include "app/Startup.h"
 #include "app/Translation.h"
@@ -216,7 +217,7 @@ bool ReadChosenFile(const std::string& chosen)
 void ShowOpenedProject(bool fromList)
 {
     g_FirstVisibleCol = g_FirstVisibleRow = 0;
-    Form("F_MAIN1").caption = ProjectWindowCaption();
+    Form(kMainForm).caption = ProjectWindowCaption();
     Form("F_Timeline2").caption = ProjectWindowCaption();
     if (Form("F_Timeline2").visible) OpenTimelineWindow();
     if (fromList) ShowProjectSummary();
@@ -309,7 +310,7 @@ void SaveUnderNewName()
     g_SaveAsDone = -1;
     MarkOpenFile(-1);
     BackupProject(2);
-    if (Form("F_MAIN1").enabled) Form("F_MAIN1").caption = ProjectWindowCaption();
+    if (Form(kMainForm).enabled) Form(kMainForm).caption = ProjectWindowCaption();
     if (Form("F_Timeline2").enabled) Form("F_Timeline2").caption = ProjectWindowCaption();
     ShowSummaryCaption();
 }
@@ -463,7 +464,6 @@ void ExitFromMainWindow()
     g_ExitCancelled = -1;
 }
 
-void OpenReportGenerator() { ShowMessage("The report generator is not available in this version.", kOkOnly, "Notice"); }
 void ShowHelpContents() { ShowMessage("Help contents are not available in this version.", kOkOnly, "Help"); }
 
 }  // namespace tw

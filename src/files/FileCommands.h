@@ -89,8 +89,7 @@ void ExportMpxDialog();
 void ExportMSProjectCsvDialog();
 void ExportOutlineIntegrationDialog();
 
-// The report generator and the help contents are not built yet: each says so.
-void OpenReportGenerator();
+// The help contents are not built yet: it says so.
 void ShowHelpContents();
 
 }  // namespace tw

@@ -1,12 +1,16 @@
-// The report generator, as the main window's Reports menu opens it.
+// The commands that open the report generator: from the project list (its
+// reports cover the list) and from the main and Timeline windows (they cover
+// the edited subproject, or the list while the main window shows the list's
+// timeline). The window opened holds its caller disabled until its Done.
 #pragma once
 
 namespace tw {
 
-// Opens the report generator for the main window's subproject (for the selected
-// project in the project list's timeline) with the main and Timeline windows
-// disabled. Stand-in: the report generator is not built yet, so it says so and
-// nothing changes.
+// From the project list (g_CallerForm "F_Summary"): the project list is held.
+void OpenReportGenerator();
+// From the main or Timeline window: those of them that show are held. With the
+// list's timeline on the main window, the project of the chosen row becomes
+// the edited subproject until Done, which loads the summary subproject again.
 void OpenReportGeneratorFromMainWindow();
 
 }  // namespace tw

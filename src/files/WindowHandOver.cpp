@@ -1,5 +1,6 @@
 #include "files/WindowHandOver.h"
 
+#include "app/MainWindowName.h"
 #include "app/Options.h"
 #include "app/Values.h"
 #include "files/SubprojectMenus.h"
@@ -47,7 +48,7 @@ void MatchMainWindowState(FormState& form)
 
 void SetMainCaptions()
 {
-    FormState& main = Form("F_MAIN1");
+    FormState& main = Form(kMainForm);
     main.caption = Trim(g_ProjectSummaries[g_CurrentSubproject].Title) + " / " + g_ProgramTitle + " Version " +
                    g_VersionText + g_VersionSuffix;
     CurrentServices().Yield();
@@ -58,7 +59,7 @@ void SetMainCaptions()
 
 void OpenTimelineWindowInPlace()
 {
-    FormState& main = Form("F_MAIN1");
+    FormState& main = Form(kMainForm);
     g_MainTop = main.top;
     g_MainLeft = static_cast<int>(std::lround(main.left));
     MatchMainWindowState(Form("F_Timeline2"));
@@ -77,7 +78,7 @@ namespace {
 
 void ChooseTimeSheetScale()
 {
-    FormState& main = Form("F_MAIN1");
+    FormState& main = Form(kMainForm);
     bool any = false;
     for (const ScaleEntry& scale : kTimeSheetScales) any = any || main[scale.menuEntry].checked;
     if (!any) {
@@ -92,7 +93,7 @@ void ChooseTimeSheetScale()
 
 void ShowProjectSummary()
 {
-    FormState& main = Form("F_MAIN1");
+    FormState& main = Form(kMainForm);
     main.enabled = false;
     main.visible = false;
     CurrentServices().Yield();
@@ -111,7 +112,7 @@ void OpenPlanningView(int16_t& showMainWindow)
 {
     StoreSummaryFields();
     RefreshWindowMenus();
-    FormState& main = Form("F_MAIN1");
+    FormState& main = Form(kMainForm);
     main.enabled = true;
     main.visible = showMainWindow != 0;
     Form(kSummaryForm).visible = false;
@@ -119,7 +120,7 @@ void OpenPlanningView(int16_t& showMainWindow)
     EnterPlanningView(true);
     EnterPlanningView(true);
     SetMainCaptions();
-    if (main.visible && main.enabled) SetFocusTo("F_MAIN1", "");
+    if (main.visible && main.enabled) SetFocusTo(kMainForm, "");
     g_CallerForm = "F_Main1";
     ShowHintBar("", "");
     RenumberTasks();
@@ -138,7 +139,7 @@ void OpenTimeSheetFromSummary()
     RecalculateProjectSummaries();
     ShowTimeSheetView();
     HideScrollPanels();
-    FormState& main = Form("F_MAIN1");
+    FormState& main = Form(kMainForm);
     main.enabled = true;
     main.visible = true;
     Form(kSummaryForm).visible = false;

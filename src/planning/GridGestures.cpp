@@ -19,7 +19,7 @@
 #include "platform/Forms.h"
 #include "platform/Services.h"
 #include "platform/Surface.h"
-#include "reports/ShortDates.h"
+#include "reports/builders/ShortDates.h"
 #include "schedule/AddPredecessor.h"
 #include "schedule/AutoReposition.h"
 #include "store/OutlineLookups.h"

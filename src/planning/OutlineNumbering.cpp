@@ -96,6 +96,21 @@ std::vector<TaskPlace> PlacesOf(const WorkFileSet& set, long first, long last)
     return places;
 }
 
+// Display numbers of `count` tasks of a set from record `first` on, whose rows
+// lie from the same record on ([t] for task first + t - 1; [0] unused).
+std::vector<std::string> IdTextsOf(const WorkFileSet& set, long first, int count)
+{
+    std::vector<std::string> ids(static_cast<size_t>(count) + 1);
+    if (g_TaskNumberingStyle == 1) {
+        for (int t = 1; t <= count; ++t) ids[static_cast<size_t>(t)] = std::to_string(GetTask(set, first + t - 1).Number);
+        return ids;
+    }
+    const std::vector<TaskPlace> places = PlacesOf(set, first, first + count - 1);
+    const std::vector<std::string> codes = RowCodesOf(set, first, places);
+    for (size_t i = 0; i < places.size(); ++i) ids[i + 1] = codes[i] + "." + std::to_string(PlaceUnderCode(i, places, codes));
+    return ids;
+}
+
 // The rows after `row` that hang under a row of level `base`: each used row
 // deeper than it, up to the first used row that is not. Unused rows are passed over.
 struct RowGroup {
@@ -236,15 +251,12 @@ std::string TaskIdText(int16_t task)
 
 std::vector<std::string> TaskIdTexts()
 {
-    std::vector<std::string> ids(static_cast<size_t>(std::max<int16_t>(g_TaskCount, 0)) + 1);
-    if (g_TaskNumberingStyle == 1) {
-        for (int16_t t = 1; t <= g_TaskCount; ++t) ids[static_cast<size_t>(t)] = std::to_string(GetTask(g_SubprojectFiles, t).Number);
-        return ids;
-    }
-    const std::vector<TaskPlace> places = PlacesOf(g_SubprojectFiles, 1, g_TaskCount);
-    const std::vector<std::string> codes = RowCodesOf(g_SubprojectFiles, 1, places);
-    for (size_t i = 0; i < places.size(); ++i) ids[i + 1] = codes[i] + "." + std::to_string(PlaceUnderCode(i, places, codes));
-    return ids;
+    return IdTextsOf(g_SubprojectFiles, 1, std::max<int16_t>(g_TaskCount, 0));
+}
+
+std::vector<std::string> StoredTaskIdTexts(int16_t subproject)
+{
+    return IdTextsOf(g_StoreFiles, StoreRecord(subproject, 1), StoredTaskCount(subproject));
 }
 
 std::string StoredTaskIdText(long storeRecord)

@@ -47,6 +47,8 @@ std::string StoredTaskIdText(long storeRecord);
 // TaskIdText of every task 1..g_TaskCount at once (entry 0 unused), for views
 // that number all of them: the tasks are read once, not once per task.
 std::vector<std::string> TaskIdTexts();
+// The same for subproject s as the project store holds it ([t] for its task t).
+std::vector<std::string> StoredTaskIdTexts(int16_t subproject);
 // Mode 0 promotes, 1 demotes the selected cell's row by one level. A promotion
 // lifts the rows below it that are deeper than its new level; a demotion takes
 // only the rows that hang under it, and none passes level 5; a row never goes

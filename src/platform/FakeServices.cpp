@@ -4,6 +4,7 @@
 #include "platform/RecordingPrinter.h"
 
 #include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <memory>
 
@@ -64,6 +65,18 @@ void FakeServices::WaitEvents(int milliseconds)
     ++yields;
     now += milliseconds / 86400000.0;
     monotonic += milliseconds / 1000.0;
+}
+
+std::string FakeServices::NearestFontName(const std::string& name)
+{
+    for (const std::string& font : screenFonts) {
+        if (font.size() < name.size() || name.empty()) continue;
+        bool same = true;
+        for (size_t i = 0; i < name.size() && same; ++i)
+            same = std::tolower(static_cast<unsigned char>(font[i])) == std::tolower(static_cast<unsigned char>(name[i]));
+        if (same) return font;
+    }
+    return "";
 }
 
 bool FakeServices::OpenDocument(const std::string& path)

@@ -36,6 +36,9 @@ public:
     std::vector<std::string> PrinterNames() override { return printers; }
     // A RecordingPrinter for a listed name; "" opens the first listed printer.
     std::unique_ptr<Printer> OpenPrinter(const std::string& name) override;
+    std::vector<std::string> ScreenFontNames() override { return screenFonts; }
+    // The listed family that begins with the name, without regard to case; "" when none does.
+    std::string NearestFontName(const std::string& name) override;
     // A RecordingSurface; saved, it becomes a small text file: "picture W H" and its calls.
     std::unique_ptr<Surface> NewPicture(int widthPixels, int heightPixels) override;
     bool SavePicture(Surface& picture, const std::string& path) override;
@@ -62,6 +65,7 @@ public:
     int screenHeight = 15360;
     bool internet = false;
     std::vector<std::string> printers{"PDF"};
+    std::vector<std::string> screenFonts{"Times New Roman", "Arial", "Courier New", "MS Sans Serif"};
     int endedWithCode = -1;                  // EndProgram's code, -1 while not called
     std::map<std::string, std::unique_ptr<RecordingSurface>> surfaces;   // by "form.control"
 };

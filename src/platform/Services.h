@@ -61,6 +61,11 @@ public:
     // Opens a printer of PrinterNames(), or nullptr for an unknown name; "" opens
     // the default printer (the PDF printer when none is installed), never nullptr.
     virtual std::unique_ptr<Printer> OpenPrinter(const std::string& name) = 0;
+    // The families of the fonts the screen can show, in the platform's order.
+    virtual std::vector<std::string> ScreenFontNames() = 0;
+    // The installed family the platform draws for a font name it may not have
+    // ("arial" may be drawn as "Liberation Sans"); "" when it cannot tell.
+    virtual std::string NearestFontName(const std::string& name) = 0;
     // A blank white picture of this many pixels that painters draw on off the
     // screen (BMP pages), in twips until a user scale is set, like a fresh picture box.
     virtual std::unique_ptr<Surface> NewPicture(int widthPixels, int heightPixels) = 0;

@@ -5,6 +5,9 @@
 #include "calendar/WorkingTime.h"
 #include "exchange/ImportStaging.h"
 #include "platform/Printer.h"
+#include "reports/builders/ReportBuffer.h"
+#include "reports/builders/ReportCatalogue.h"
+#include "reports/builders/ReportData.h"
 #include "schedule/Schedule.h"
 #include "store/FileInUseMarker.h"
 #include "store/OutlineLookups.h"
@@ -44,6 +47,9 @@ void InitializeModelGlobals()
     ResetPaging();
     ResetTextFiles();
     ResetScheduleState();
+    ResetReportBuffer();
+    ResetReportBuilders();
+    ResetReportData();
 }
 
 }  // namespace tw

@@ -2,6 +2,7 @@
 
 #include "app/BusyGuard.h"
 #include "app/CurrencySymbol.h"
+#include "app/MainWindowName.h"
 #include "app/OptionChecks.h"
 #include "app/Options.h"
 #include "app/Preferences.h"
@@ -13,6 +14,7 @@
 #include "files/FileCommands.h"
 #include "files/Interlocks.h"
 #include "files/ProjectFileAppend.h"
+#include "files/ReportGeneratorOpener.h"
 #include "files/SubprojectExport.h"
 #include "files/SubprojectMerge.h"
 #include "mainwindow/InfoWindows.h"
@@ -104,7 +106,7 @@ void TimelineViewButton()
 
 void PlaceMainWindow()
 {
-    FormState& main = Form("F_MAIN1");
+    FormState& main = Form(kMainForm);
     if (main.windowState != kNormalState) return;
     if (g_MainLeft > 0 && g_MainTop > 0) {
         main.top = g_MainTop;
@@ -117,7 +119,7 @@ void PlaceMainWindow()
 
 void CaptionMainWindow()
 {
-    FormState& main = Form("F_MAIN1");
+    FormState& main = Form(kMainForm);
     main.caption = g_ProjectName;
     if (g_SubprojectCount > 1)
         main.caption += "\\" + FixedText(g_Subprojects[static_cast<size_t>(g_CurrentSubproject)].Name, kSubprojectNameWidth);
@@ -130,7 +132,7 @@ void PlanningViewButton()
     g_TimelineTop = window.top;
     g_TimelineLeft = window.left;
     ShowPlanningFromTimeline();
-    FormState& main = Form("F_MAIN1");
+    FormState& main = Form(kMainForm);
     if (main.windowState != kNormalState) return;
     if (g_MainTop >= 0) main.top = g_MainTop;
     if (g_MainLeft >= 0) main.left = g_MainLeft;
@@ -204,7 +206,7 @@ constexpr MenuCommand kCommands[] = {
     {"m3_DeleteProject", DeleteSubprojectsDialog},
     {"m3_ImportProject", ImportProjectFile},
     {"m3_ExportProject", ExportSubprojectsDialog},
-    {"m3_ReportGenerator", OpenReportGenerator},
+    {"m3_ReportGenerator", OpenReportGeneratorFromMainWindow},
     {"m3_MergeAllProjects", MergeSubprojectsCommand},
     {"m3_SelectInterprojectLinkSource", SelectInterlockSource},
     {"m3_SelectInterprojectLinkDestination", SetInterlockDestination},
@@ -282,7 +284,7 @@ void ToggleTimelineChartOption(int16_t& option)
 void ShowPlanningFromTimeline()
 {
     SaveTimelineColumnWidths();
-    FormState& main = Form("F_MAIN1");
+    FormState& main = Form(kMainForm);
     main.visible = main.enabled = true;
     PlaceMainWindow();
     Window().visible = false;
@@ -294,7 +296,7 @@ void ShowPertFromTimeline()
 {
     SaveTimelineColumnWidths();
     Window().visible = false;
-    FormState& main = Form("F_MAIN1");
+    FormState& main = Form(kMainForm);
     main.visible = main.enabled = true;
     EnterPertView();
 }

@@ -262,8 +262,8 @@ TEST_F(GridGesturesTest, InfoBoxShowsTheChosenFields)
     g_InfoBoxPercentComplete = -1;
     Mouse(EventKind::MouseMove, 0, 1.5, 0.5);
     EXPECT_TRUE(Main("Label19").visible);
-    EXPECT_EQ("B\r\nStart = " + FormatRightAligned("1/1/24", 9) + "," + FormatRightAligned("08:00 AM", 9) +
-                  "\r\nEnd  = " + FormatRightAligned("1/1/24", 9) + "\r\nDuration = 1 day\r\n50% Complete",
+    EXPECT_EQ("B\r\nStart = " + FormatRightAligned("01/01/24", 9) + "," + FormatRightAligned("08:00 AM", 9) +
+                  "\r\nEnd  = " + FormatRightAligned("01/01/24", 9) + "\r\nDuration = 1 day\r\n50% Complete",
               Main("Label19").caption);
     g_InfoBoxStartDateTime = g_InfoBoxEndDate = g_InfoBoxDuration = g_InfoBoxPercentComplete = 0;
     Mouse(EventKind::MouseMove, 0, 1.5, 0.5);

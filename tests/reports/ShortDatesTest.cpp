@@ -1,4 +1,4 @@
-#include "reports/ShortDates.h"
+#include "reports/builders/ShortDates.h"
 
 #include "app/Values.h"
 
@@ -15,9 +15,13 @@ TEST(ShortDatesTest, FourDigitYearsShortenToTwo)
         const char* text;
     };
     const Case cases[] = {
-        {"SingleDigits", DateSerial(2024, 1, 5), "1/5/24"},
+        {"SingleDigitsGetALeadingZero", DateSerial(2024, 1, 5), "01/05/24"},
+        {"OneDigitDay", DateSerial(2009, 12, 4), "12/04/09"},
+        {"OneDigitMonth", DateSerial(2009, 8, 14), "08/14/09"},
         {"LongestText", DateSerial(2025, 12, 31), "12/31/25"},
-        {"CenturyTurn", DateSerial(2000, 3, 9), "3/9/00"},
+        {"CenturyTurn", DateSerial(2000, 3, 9), "03/09/00"},
+        {"TimeOfDayKeepsTheDate", DateSerial(2009, 8, 4) + 0.75, "08/04/09"},
+        {"ZeroDateIsNoDate", 0, "00/00/00"},
         {"ThreeDigitYearCannotBeShortened", DateSerial(950, 6, 1), "00/00/00"},
     };
     for (const Case& c : cases) {

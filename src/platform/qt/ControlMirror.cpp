@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QStyle>
 #include <QGroupBox>
 #include <QLabel>
@@ -171,6 +172,13 @@ void MirrorProgress(const ControlState& state, QProgressBar* progress)
     progress->setValue(std::clamp(state.value, state.min, state.max));
 }
 
+// A date field holds its date as the text m/d/yyyy; a text that is no date leaves it as it is.
+void MirrorDate(const ControlState& state, QDateEdit* field)
+{
+    const QDate date = QDate::fromString(ToQString(state.text), "M/d/yyyy");
+    if (date.isValid() && field->date() != date) field->setDate(date);
+}
+
 // What the control shows: caption, text, check mark, entries or value, by its kind.
 void MirrorContent(const ControlState& state, QWidget* widget, MirrorMemory& memory)
 {
@@ -178,6 +186,7 @@ void MirrorContent(const ControlState& state, QWidget* widget, MirrorMemory& mem
     else if (auto* button = qobject_cast<QAbstractButton*>(widget)) MirrorButton(state, button);
     else if (auto* edit = qobject_cast<QLineEdit*>(widget)) MirrorLineEdit(state, edit, memory);
     else if (auto* plain = qobject_cast<QPlainTextEdit*>(widget)) MirrorPlainText(state, plain, memory);
+    else if (auto* date = qobject_cast<QDateEdit*>(widget)) MirrorDate(state, date);
     else if (auto* combo = qobject_cast<QComboBox*>(widget)) MirrorCombo(state, combo, memory);
     else if (auto* list = qobject_cast<QListWidget*>(widget)) MirrorList(state, list);
     else if (auto* scroll = qobject_cast<QScrollBar*>(widget)) {

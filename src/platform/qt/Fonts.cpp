@@ -1,5 +1,7 @@
 #include "platform/qt/Fonts.h"
 
+#include <QFontDatabase>
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -54,6 +56,9 @@ QString StandInFamily(const std::string& name)
     std::string key = Lowered(name);
     for (const StandIn& standIn : kStandIns)
         if (key == standIn.oldName) return standIn.family;
+    // A face chosen from the installed ones (the report text styles) is itself.
+    const QString family = QString::fromStdString(name).trimmed();
+    if (!family.isEmpty() && QFontDatabase::hasFamily(family)) return family;
     return kSans;   // any other face: the program's own
 }
 

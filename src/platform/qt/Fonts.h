@@ -16,7 +16,8 @@ QFont ProgramFont();
 // The stand-in for a font by its old name ("MS Sans Serif", "Arial", "Courier
 // New", "Times New Roman" ...) and point size; "" and 0 are the program font's.
 QFont ProgramFont(const std::string& name, double points, bool bold);
-// The installed family that stands in for an old font name.
+// The installed family that stands in for an old font name; an installed
+// family's own name gives that family.
 QString StandInFamily(const std::string& name);
 // The pixel size that stands in for an old point size.
 int StandInPixelSize(double points);

@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -136,6 +137,13 @@ void FormWindow::ConnectControl(const std::string& name, QObject* control)
     ConnectTextBox(name, control);
     ConnectList(name, control);
     ConnectScrollBar(name, control);
+    if (auto* date = qobject_cast<QDateEdit*>(control)) {
+        connect(date, &QDateEdit::dateChanged, this, [this, name](const QDate& value) {
+            if (mirroring_) return;
+            if (ControlState* state = ModelControl(formName_, name)) state->text = FromQString(value.toString("M/d/yyyy"));
+            ForwardEvent(formName_, name, EventKind::Change);
+        });
+    }
     if (auto* tabs = qobject_cast<TabControl*>(control)) {
         connect(tabs, &TabControl::tabClicked, this, [this, name](int tab, int previous) {
             if (ControlState* state = ModelControl(formName_, name)) state->value = tab;

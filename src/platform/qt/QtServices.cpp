@@ -2,6 +2,7 @@
 
 #include "platform/Forms.h"
 #include "platform/qt/FileDialogs.h"
+#include "platform/qt/Fonts.h"
 #include "platform/qt/FormWindow.h"
 #include "platform/qt/PaintHold.h"
 #include "platform/qt/PictureBox.h"
@@ -14,6 +15,7 @@
 #include <QDesktopServices>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QHostAddress>
@@ -254,6 +256,20 @@ std::unique_ptr<Printer> QtServices::OpenPrinter(const std::string& name)
     std::vector<std::string> names = PrinterNames();
     if (std::find(names.begin(), names.end(), name) == names.end()) return nullptr;
     return std::make_unique<QtPrinter>(name);
+}
+
+std::vector<std::string> QtServices::ScreenFontNames()
+{
+    std::vector<std::string> names;
+    for (const QString& family : QFontDatabase::families()) names.push_back(FromQString(family));
+    return names;
+}
+
+// The family that stands in for an old font name, where it is installed.
+std::string QtServices::NearestFontName(const std::string& name)
+{
+    const QString family = StandInFamily(name);
+    return QFontDatabase::families().contains(family, Qt::CaseInsensitive) ? FromQString(family) : std::string();
 }
 
 std::unique_ptr<Surface> QtServices::NewPicture(int widthPixels, int heightPixels)

@@ -40,6 +40,8 @@ public:
     bool IsInternetAvailable() override;
     std::vector<std::string> PrinterNames() override;
     std::unique_ptr<Printer> OpenPrinter(const std::string& name) override;
+    std::vector<std::string> ScreenFontNames() override;
+    std::string NearestFontName(const std::string& name) override;
     // A QtSurface on its own image; saved with Qt's BMP writer.
     std::unique_ptr<Surface> NewPicture(int widthPixels, int heightPixels) override;
     bool SavePicture(Surface& picture, const std::string& path) override;

@@ -6,8 +6,8 @@
 
 namespace tw {
 
-// The date as m/d/yy, at most eight characters; "00/00/00" for a date whose
-// year has not four digits to shorten.
+// The date as mm/dd/yy, one-digit month and day with a leading "0"; "00/00/00"
+// for day 0 (no date) and for a date whose year has not four digits to shorten.
 std::string FormatShortDate(double date);
 
 }  // namespace tw

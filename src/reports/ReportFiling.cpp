@@ -1,0 +1,131 @@
+#include "reports/ReportFiling.h"
+
+#include "app/ProgramFolder.h"
+#include "app/Translation.h"
+#include "app/Values.h"
+#include "platform/Services.h"
+#include "reports/ReportBands.h"
+#include "reports/ReportGenerator.h"
+#include "reports/ReportRows.h"
+#include "store/Workspace.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+namespace tw {
+
+FileSpecRecord g_ReportFileSpec;
+
+namespace {
+
+const std::string kBlankFiledLine(kReportLineWidth, ' ');
+
+std::string ProposedName()
+{
+    if (!g_ReportFileSpec.Name.empty() && !g_ReportFileSpec.Extension.empty())
+        return g_ReportFileSpec.Name + "." + g_ReportFileSpec.Extension;
+    return g_ProjectName + ".txt";
+}
+
+// A text line with its column texts written into their columns, cut to the room.
+std::string FiledRow(const ReportRow& row)
+{
+    std::string line = FixedText(row.line, kReportLineWidth);
+    for (const ReportColumnText& text : row.columnTexts) {
+        const std::string shown = text.text.substr(0, static_cast<size_t>(text.room));
+        const auto at = static_cast<size_t>(text.start - 1);
+        if (at < line.size()) line.replace(at, std::min(shown.size(), line.size() - at), shown.substr(0, line.size() - at));
+    }
+    return line;
+}
+
+// One page: title, header lines and the heading at the top, the footer lines at
+// the bottom, the body rows between them until the page is full.
+std::vector<std::string> ComposePage(int page, const std::vector<ReportRow>& heading, ReportReader& reader)
+{
+    const ReportBands bands = BandsOfPage(page);
+    std::vector<std::string> lines;
+    if (!bands.title.empty()) lines.push_back(FixedText(bands.title, kReportLineWidth));
+    for (const std::string& header : bands.header) lines.push_back(FixedText(header, kReportLineWidth));
+    for (const ReportRow& row : heading) lines.push_back(FiledRow(row));
+    const size_t bodyEnd = kFiledPageLines - bands.footer.size();
+    ReportRow row;
+    while (lines.size() < bodyEnd && reader.NextBodyRow(row)) lines.push_back(FiledRow(row));
+    lines.resize(bodyEnd, kBlankFiledLine);
+    for (const std::string& footer : bands.footer) lines.push_back(FixedText(footer, kReportLineWidth));
+    return lines;
+}
+
+bool WriteWholeFile(const std::string& path, const std::vector<std::string>& lines, bool& opened)
+{
+    const std::string temporary = path + ".tmp";
+    opened = false;
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        if (!out) return false;
+        opened = true;
+        for (const std::string& line : lines) out << line << "\r\n";
+        out.flush();
+        if (!out) {
+            out.close();
+            std::remove(temporary.c_str());
+            return false;
+        }
+    }
+    std::error_code failed;
+    std::filesystem::rename(temporary, path, failed);
+    if (failed) std::remove(temporary.c_str());
+    return !failed;
+}
+
+}  // namespace
+
+FileSpecRecord ChooseReportFile()
+{
+    std::string path =
+        CurrentServices().SaveFileDialog("Save As", "Reports (.txt)|*.TXT", g_ProgramFolder, ProposedName());
+    if (path.empty()) return {};
+    if (path.size() >= 4 && LowerCase(path.substr(path.size() - 4)) == "..tx") path.resize(path.size() - 4);
+    FileSpecRecord file = ValidateFileName(path);
+    if (file.Status.compare(0, 5, "Error") == 0) return {};
+    if (file.Extension.empty()) file.Extension = "txt";
+    return file;
+}
+
+std::string ReportFilePath(const FileSpecRecord& file) { return file.Folder + file.Name + "." + file.Extension; }
+
+std::vector<std::string> ComposeFiledPages()
+{
+    ReportReader reader(false, LastColumnRoom::ToLineEnd);
+    const std::vector<ReportRow> heading = reader.Heading();
+    std::vector<std::string> lines;
+    // The first page always; a further one only while body rows are left.
+    for (int page = 0; page == 0 || !reader.AtEnd(); ++page) {
+        std::vector<std::string> composed = ComposePage(page, heading, reader);
+        lines.insert(lines.end(), composed.begin(), composed.end());
+    }
+    return lines;
+}
+
+void FileReport()
+{
+    if (g_ReportBufferOpen == 0) return;
+    g_ReportFileSpec = ChooseReportFile();
+    if (g_ReportFileSpec.Name.empty()) return;
+    const std::string path = ReportFilePath(g_ReportFileSpec);
+    BeginReportProgress("Filing Report");
+    bool opened = false;
+    const bool written = WriteWholeFile(path, ComposeFiledPages(), opened);
+    EndReportProgress();
+    if (!opened) {
+        ShowMessage("Cannot Open Requested File\r\nThe file may already be in use by another program.", kOkOnly,
+                    "Warning");
+    } else if (!written) {
+        ShowMessage("The report could not be written to " + path + ".", kOkOnly, "Error");
+    }
+}
+
+void ResetReportFiling() { g_ReportFileSpec = FileSpecRecord{}; }
+
+}  // namespace tw

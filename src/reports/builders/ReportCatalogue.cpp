@@ -1,0 +1,76 @@
+#include "reports/builders/ReportCatalogue.h"
+
+#include "reports/builders/RemindersReport.h"
+#include "reports/builders/ReportBuffer.h"
+
+namespace tw {
+
+std::map<std::pair<ReportScope, std::string>, ReportBuilder> g_ReportBuilders;
+
+namespace {
+
+using enum ReportScope;
+
+constexpr ReportCatalogueEntry kOneProjectReports[] = {
+    // name, mask of Check1(0..8)
+    {"Project Schedule", "YYYYYYNNN"},
+    {"Cost Summary", "NNNNNNNNN"},
+    {"Expenditures", "NNNNNNNNN"},
+    {"Staffing-Assignments", "NNNNNYNNN"},
+    {"Staffing-Costs", "NNNNNNNNN"},
+    {"Earned Value", "NNNNNNNNN"},
+    {"Cost By Task", "YNNYNNNNN"},
+    {"Reminders", "NNNNNYNNN"},
+};
+
+constexpr ReportCatalogueEntry kProjectListReports[] = {
+    {"Project Schedule", "NYNNNYYNN"},
+    {"Cost Summary", "NNNNNNNNN"},
+    {"Expenditures", "NNNNNNNNN"},
+    {"Staffing", "NNNNNNNNN"},
+    {"Earned Value", "NNNNNNNNN"},
+    {"Reminders", "NNNNNYNNN"},
+};
+
+struct BuilderEntry {
+    ReportScope scope;
+    const char* name;
+    ReportBuilder builder;
+};
+
+// The builders that exist; a report of the catalogue that is missing here shows its stand-in.
+constexpr BuilderEntry kReportBuilders[] = {
+    // scope, report name, builder
+    {OneProject, "Reminders", BuildRemindersReport},
+    {ProjectList, "Reminders", BuildRemindersReport},
+};
+
+}  // namespace
+
+std::span<const ReportCatalogueEntry> ReportCatalogueOf(ReportScope scope)
+{
+    if (scope == ProjectList) return kProjectListReports;
+    return kOneProjectReports;
+}
+
+ReportBuilder FindReportBuilder(ReportScope scope, const std::string& name)
+{
+    auto it = g_ReportBuilders.find({scope, name});
+    return it == g_ReportBuilders.end() ? nullptr : it->second;
+}
+
+void BuildStandInReport(const std::string& name)
+{
+    BeginReport();
+    WriteLayoutLine("..");
+    WriteReportLine(" " + name + " is not available in this version.");
+    FinishReportBuffer();
+}
+
+void ResetReportBuilders()
+{
+    g_ReportBuilders.clear();
+    for (const BuilderEntry& entry : kReportBuilders) g_ReportBuilders[{entry.scope, entry.name}] = entry.builder;
+}
+
+}  // namespace tw

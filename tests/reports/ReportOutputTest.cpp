@@ -1,0 +1,227 @@
+#include "platform/Printer.h"
+#include "platform/RecordingPrinter.h"
+#include "reports/ReportFiling.h"
+#include "reports/ReportPrinting.h"
+#include "reports/builders/ReportCatalogue.h"
+
+#include "ReportGeneratorFixture.h"
+
+#include <algorithm>
+
+namespace tw {
+namespace {
+
+using test::ReportGeneratorTest;
+
+// A report of 3 heading lines and `body` numbered body lines in two columns,
+// each body line followed by a column text for its second column.
+void BuildNumberedReport(int body)
+{
+    g_ReportBuilders[{ReportScope::OneProject, "Cost Summary"}] = nullptr;
+    BeginReport();
+    WriteLayoutLine(".     .");
+    WriteReportLine(" Hdg  Numbered report");
+    WriteReportLine(" No.  Item");
+    WriteReportLine(" ---  ----");
+    for (int i = 1; i <= body; ++i) {
+        WriteReportLine(" " + std::to_string(i));
+        WriteColumnTextLine("Item number " + std::to_string(i) + " with a long description", 2);
+    }
+    FinishReportBuffer();
+}
+
+class ReportOutputTest : public ReportGeneratorTest {
+protected:
+    void SetUp() override
+    {
+        ReportGeneratorTest::SetUp();
+        OpenFromMainWindow();
+        services->messages.clear();
+        for (const char* box : {kTitleEachPage, kHeaderEachPage, kFooterEachPage}) Control(box).checked = false;
+        Control(kReportTitleBox).text = "Numbered Report";
+        Control(kHeaderBox).text = "Acme Ltd";
+        Control(kFooterBox).text = "Confidential";
+    }
+    void TearDown() override
+    {
+        ResetPrinter();
+        ReportGeneratorTest::TearDown();
+    }
+    static RecordingPrinter& Printer() { return static_cast<RecordingPrinter&>(CurrentPrinter()); }
+    static int CountTexts(const std::vector<std::string>& calls, const std::string& text)
+    {
+        return static_cast<int>(std::count_if(calls.begin(), calls.end(), [&](const std::string& call) {
+            return call.rfind("text ", 0) == 0 && call.find("'" + text) != std::string::npos;
+        }));
+    }
+};
+
+// One document; every page repeats the heading; title, header and footer on
+// the first page only while their boxes are unchecked; no blank page at the end.
+TEST_F(ReportOutputTest, PrintedPages)
+{
+    BuildNumberedReport(100);
+    PrintReport();
+    RecordingPrinter& printer = Printer();
+    EXPECT_EQ(1, printer.documents);
+    ASSERT_GE(printer.pages.size(), 2u);
+    int bodyLines = 0;
+    for (size_t p = 0; p < printer.pages.size(); ++p) {
+        SCOPED_TRACE("page " + std::to_string(p + 1));
+        const std::vector<std::string>& page = printer.pages[p];
+        EXPECT_EQ(1, CountTexts(page, "Numbered report"));
+        EXPECT_EQ(p == 0 ? 1 : 0, CountTexts(page, "Numbered Report"));
+        EXPECT_EQ(p == 0 ? 1 : 0, CountTexts(page, "Acme Ltd"));
+        EXPECT_EQ(p == 0 ? 1 : 0, CountTexts(page, " Confidential"));
+        for (int i = 1; i <= 100; ++i) bodyLines += CountTexts(page, " " + std::to_string(i) + std::string(4 - std::to_string(i).size(), ' '));
+    }
+    EXPECT_EQ(100, bodyLines) << "every body line once";
+    EXPECT_EQ(1, CountTexts(printer.pages.back(), " 100"));
+    EXPECT_TRUE(services->messages.empty());
+    EXPECT_EQ("Arial", printer.FontName()) << "the printer's own font is back";
+}
+
+TEST_F(ReportOutputTest, EveryPageCarriesItsBandsWhenAsked)
+{
+    BuildNumberedReport(100);
+    for (const char* box : {kTitleEachPage, kHeaderEachPage, kFooterEachPage}) Control(box).checked = true;
+    PrintReport();
+    for (const std::vector<std::string>& page : Printer().pages) {
+        EXPECT_EQ(1, CountTexts(page, "Numbered Report"));
+        EXPECT_EQ(1, CountTexts(page, "Acme Ltd"));
+        EXPECT_EQ(1, CountTexts(page, " Confidential"));
+    }
+}
+
+TEST_F(ReportOutputTest, NoRoomForABodyRowPrintsNothing)
+{
+    BuildNumberedReport(10);
+    g_MarginTop = 520;
+    g_MarginBottom = 520;
+    PrintReport();
+    EXPECT_EQ(0, Printer().documents);
+    EXPECT_TRUE(Printer().pages.empty());
+    ASSERT_EQ(std::vector<std::string>{"Error"}, Titles());
+}
+
+TEST_F(ReportOutputTest, PrinterThatFailsSaysSoOnce)
+{
+    BuildNumberedReport(100);
+    Printer().failToStart = true;
+    PrintReport();
+    ASSERT_EQ(std::vector<std::string>{"Error"}, Titles());
+    EXPECT_EQ("The report could not be printed on PDF.", services->messages[0].prompt);
+}
+
+// Rows of 1.2 body heights from the top of the body band; the last one ends above the footer band.
+TEST(ReportPageScaleTest, LastRowEndsAboveTheFooter)
+{
+    struct Case {
+        const char* name;
+        double top, footerTop, body;
+        int last;
+    };
+    const Case cases[] = {
+        {"ExactFit", 0, 60, 1, 49},        // 50 rows of 1.2
+        {"AlmostAnotherRow", 0, 59.9, 1, 48},
+        {"BelowBands", 6, 54, 2, 19},      // 48 / 2.4 = 20 rows
+        {"NoBodyFont", 0, 60, 0, 0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.last, LastReportRow(c.top, c.footerTop, c.body)) << c.name;
+}
+
+TEST(ReportPageScaleTest, ScaleInsideTheMargins)
+{
+    ReportPageScale scale = ScaleInsideMargins(850, 1100, 100, 100, 125, 125);
+    EXPECT_EQ(-17, scale.x1);
+    EXPECT_EQ(97, scale.x2);
+    EXPECT_EQ(-7, scale.y1);
+    EXPECT_EQ(67, scale.y2);
+    scale = ScaleInsideMargins(850, 1100, 600, 600, 125, 125);   // no room down the page: no division by zero
+    EXPECT_EQ(0, scale.x1);
+    EXPECT_EQ(80, scale.x2);
+}
+
+// Pages of exactly 60 lines of 80 characters; the title, header and footer on
+// the first page only; a column text inside its column, cut at the next one.
+TEST_F(ReportOutputTest, FiledPages)
+{
+    BuildNumberedReport(120);
+    const std::string path = Path("numbered.txt");
+    services->fileAnswers.push_back(path);
+    FileReport();
+    std::string bytes = ReadBytes(path);
+    std::vector<std::string> lines;
+    for (size_t at = 0; at < bytes.size();) {
+        size_t end = bytes.find("\r\n", at);
+        ASSERT_NE(std::string::npos, end);
+        lines.push_back(bytes.substr(at, end - at));
+        at = end + 2;
+    }
+    ASSERT_EQ(180u, lines.size()) << "three pages";
+    for (const std::string& line : lines) ASSERT_EQ(80u, line.size());
+    EXPECT_EQ("Numbered Report", TrimRight(lines[0]));
+    EXPECT_EQ("Acme Ltd", TrimRight(lines[1]));
+    EXPECT_EQ(" Hdg  Numbered report", TrimRight(lines[2]));
+    EXPECT_EQ(" 1    Item number 1 with a long description", TrimRight(lines[5]));
+    EXPECT_EQ("Confidential", TrimRight(lines[59]));
+    EXPECT_EQ(" Hdg  Numbered report", TrimRight(lines[60])) << "the heading opens page 2";
+    EXPECT_EQ(" 111  Item number 111 with a long description", TrimRight(lines[119]))
+        << "without a footer the body fills the page";
+    EXPECT_TRUE(services->messages.empty());
+    services->fileAnswers.push_back(path);
+    BuildNumberedReport(5);
+    FileReport();
+    EXPECT_EQ(60u * 82, ReadBytes(path).size()) << "filing again replaces the file";
+}
+
+TEST_F(ReportOutputTest, FilingCancelledOrRefused)
+{
+    BuildNumberedReport(5);
+    FileReport();   // the dialog cancelled
+    EXPECT_TRUE(g_ReportFileSpec.Name.empty());
+    services->fileAnswers.push_back(Path("no such folder/report.txt"));
+    FileReport();
+    ASSERT_EQ(std::vector<std::string>{"Warning"}, Titles());
+    EXPECT_EQ("Cannot Open Requested File\r\nThe file may already be in use by another program.",
+              services->messages[0].prompt);
+    services->messages.clear();
+    std::filesystem::create_directory(Path("taken.txt"));   // the name is held by a folder
+    services->fileAnswers.push_back(Path("taken.txt"));
+    FileReport();
+    ASSERT_EQ(std::vector<std::string>{"Error"}, Titles()) << "a file that could not be written, said once";
+    EXPECT_FALSE(std::filesystem::exists(Path("taken.txt.tmp")));
+}
+
+// The save dialogs asked for, and what they proposed.
+class DialogServices : public FakeServices {
+public:
+    std::string SaveFileDialog(const std::string& title, const std::string& filter, const std::string& startFolder,
+                               const std::string& fileName) override
+    {
+        asked.push_back(filter + " | " + startFolder + " | " + fileName);
+        return FakeServices::SaveFileDialog(title, filter, startFolder, fileName);
+    }
+    std::vector<std::string> asked;
+};
+
+TEST_F(ReportOutputTest, ReportFileDialog)
+{
+    DialogServices dialogs;
+    InstallServices(&dialogs);
+    g_ProjectName = "Plant";
+    dialogs.fileAnswers.push_back(Path("out/Plan..TX"));
+    g_ReportFileSpec = ChooseReportFile();
+    EXPECT_EQ(Path("out") + "/", g_ReportFileSpec.Folder);
+    EXPECT_EQ("Plan", g_ReportFileSpec.Name);
+    EXPECT_EQ("txt", g_ReportFileSpec.Extension);
+    g_ReportFileSpec = ChooseReportFile();   // cancelled
+    EXPECT_TRUE(g_ReportFileSpec.Name.empty());
+    ChooseReportFile();
+    const std::string start = "Reports (.txt)|*.TXT | " + g_ProgramFolder + " | ";
+    EXPECT_EQ((std::vector<std::string>{start + "Plant.txt", start + "Plan.txt", start + "Plant.txt"}), dialogs.asked);
+    InstallServices(services);
+}
+
+}  // namespace
+}  // namespace tw
