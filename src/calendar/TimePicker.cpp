@@ -67,6 +67,7 @@ void DesignTimePicker(FormState& form)
 {
     form.caption = "Time Picker";
     form.controlBox = false;   // the two buttons are the only ways out
+    form.closeControls = {kTimePickerCancelButton};
     form.width = kFormWidth;
     form.height = kFormHeight;
     PlaceDesignedControls(form, kDesign);

@@ -209,6 +209,7 @@ void CreateLinkedTask(int16_t source)
     if (AddTask()) AddPredecessor(source, g_TaskCount);
     RouteAfterPlacing();
     g_CurrentTask = g_TaskCount;
+    PutPertCursorOnTask(g_CurrentTask);
     ControlState& name = Main(kTaskNameBox);
     if (Trim(name.text) == "New") {
         SetFocusTo(kMainForm, kTaskNameBox);
@@ -261,6 +262,9 @@ void PertMouseUp(int button)
         } else if (button == kRightButton && target == 0 && source > 0) {
             target = MoveTask(source);
         }
+        // A link or move may have placed the task elsewhere (automatic repositioning):
+        // the frame goes where the task is.
+        PutPertCursorOnTask(target);
     }
     g_CurrentTask = target;
     UpdateViewControls(target >= 1 ? -1 : 0);

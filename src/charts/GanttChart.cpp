@@ -129,9 +129,18 @@ int16_t GanttStepAfterTitles(int16_t baseStep, int titleColumns)
     return static_cast<int16_t>(std::max(1, baseStep + kTitleColumnsAtStart - titleColumns));
 }
 
+// Every task of the subproject has its row in the chart, so the chart starts at
+// the earliest of their starts: a task that began before task 1 can be seen.
+double GanttStartDate()
+{
+    double start = GetTask(g_SubprojectFiles, 1).StartDate;
+    for (int16_t t = 2; t <= g_TaskCount; ++t) start = std::min(start, GetTask(g_SubprojectFiles, t).StartDate);
+    return DateOnly(start);
+}
+
 double GanttFirstPeriodDate(bool days)
 {
-    double start = DateOnly(GetTask(g_SubprojectFiles, 1).StartDate);
+    double start = GanttStartDate();
     return days ? start : SundayOnOrBefore(start);
 }
 
@@ -140,7 +149,7 @@ void ComputeGanttSpan()
     // Counted, not walked step by step: a step below 1 or a damaged end date
     // (far future, not a number) must not keep the walk from ending.
     int step = std::max<int>(g_GanttStepDays, 1);
-    double reach = g_ProjectLastDate - GetTask(g_SubprojectFiles, 1).StartDate;
+    double reach = g_ProjectLastDate - GanttStartDate();
     g_GanttPeriodCount = 0;
     if (!(reach >= 0)) return;
     double steps = std::floor(std::min(reach, kLastDateReach) / step) + 1;

@@ -55,13 +55,15 @@ GanttRowEntry DisplayRowEntry(int n);
 // number is n; 0 when none is. The caller sets g_TaskCount to that subproject's count.
 int16_t FindSubprojectTaskById(int16_t n, int16_t s);
 
+// The first day of the chart: the earliest start of the subproject's tasks.
+double GanttStartDate();
 // g_GanttPeriodCount := the smallest multiple of g_GanttStepDays days that
-// reaches from task 1's start past g_ProjectLastDate (ComputeLatestTaskEnd first).
+// reaches from the chart's first day past g_ProjectLastDate (ComputeLatestTaskEnd first).
 void ComputeGanttSpan();
 // The period columns after the row titles took theirs: the base step less the
 // title columns beyond 5, at least 1.
 int16_t GanttStepAfterTitles(int16_t baseStep, int titleColumns);
-// The date of period 1: task 1's start (days) or the Sunday on or before it (weeks).
+// The date of period 1: the chart's first day (days) or the Sunday on or before it (weeks).
 double GanttFirstPeriodDate(bool days);
 
 // Repaints the whole chart on F_MAIN1's canvas; the row pointer stays where it is.

@@ -21,6 +21,7 @@ namespace {
 constexpr double kCell = kGanttCellUnits;
 constexpr double kChartFontSize = 8;
 constexpr double kTitleLineTop = -5;            // the project title, in the margin above the header
+constexpr double kTitleInset = 0.1;             // a row title's distance from the column's edges
 constexpr int kMonthLabelBelowDay = 25;         // column 1 names its month only before this day
 constexpr int kLastColumnsWithoutLabel = 2;     // a month label needs room: not in the last three columns
 constexpr double kSmallestHeaderFont = 5, kHeaderFontStep = 0.25;   // points
@@ -99,6 +100,13 @@ private:
     Surface& surface_;
     double size_;
 };
+
+// The title cut to the characters that fit the column, so that no bar paints over its end.
+std::string FitToTitleColumn(Surface& surface, std::string title, double room)
+{
+    while (!title.empty() && surface.TextWidth(title) > room) title.pop_back();
+    return title;
+}
 
 void PrintAt(Surface& surface, double x, double y, const std::string& text)
 {
@@ -372,7 +380,8 @@ void DrawGanttRowTitles(Surface& surface, const GanttPage& page)
     for (int i = 1; i <= page.rows; ++i) surface.Line(left, top + kCell * i, left + width, top + kCell * i);
     for (int i = 1; i <= page.rows; ++i) {
         const std::string& title = page.lines[static_cast<size_t>(i - 1)].title;
-        if (!title.empty()) PrintAt(surface, left + 0.1, top + kCell * (i - 1) + 1, title);
+        std::string shown = FitToTitleColumn(surface, title, width - 2 * kTitleInset);
+        if (!shown.empty()) PrintAt(surface, left + kTitleInset, top + kCell * (i - 1) + 1, shown);
     }
 }
 

@@ -129,6 +129,19 @@ void ClampPertWindow()
     ClampAxis(g_PertFirstRow, g_PertSelRow, g_PertExtraRows, g_RowsInUse, PertLastRow());
 }
 
+void PutPertCursorOnTask(int16_t task)
+{
+    if (task < 1 || task > g_TaskCount) return;
+    const TaskRecord record = GetTask(g_SubprojectFiles, task);
+    auto follow = [](int16_t& first, int16_t& cursor, int16_t cell, int16_t window) {
+        cursor = static_cast<int16_t>(cell + 1);
+        if (cursor < first) first = cursor;
+        else if (cursor >= first + window) first = static_cast<int16_t>(cursor - window + 1);
+    };
+    follow(g_PertFirstRow, g_PertSelRow, record.Row, std::max<int16_t>(g_PertExtraRows, 1));
+    follow(g_PertFirstCol, g_PertSelCol, record.Col, std::max<int16_t>(g_PertExtraCols, 1));
+}
+
 void RedrawPertChart(int16_t)
 {
     int16_t current = g_CurrentTask;

@@ -3,7 +3,7 @@
 // that RouteTaskLinks laid, with the outline row titles in the first grid column.
 // Only a window of cells shows at a time. Owns the window state below.
 // Entry points: RedrawPertChart, DrawPertRowTitle, ClampPertWindow,
-// ShowUndrawnLinksHint.
+// ShowUndrawnLinksHint, PutPertCursorOnTask.
 //
 // The canvas scale runs from (-10, -10) to (cols * 100 + 10, rows * 100 + 10):
 // window cell (j, i), both from 1, covers x (j-1)*100..j*100 and y
@@ -45,6 +45,9 @@ void DrawPertRowTitle(int16_t col, int16_t row, const std::string& text);
 // Keeps the window inside the used grid plus one window, and inside the outline's
 // limits; the cursor moves with the window where the window moves.
 void ClampPertWindow();
+// The cursor on the task's cell, with the window moved just far enough to show
+// it, so that the frame and the task info bar name the same task.
+void PutPertCursorOnTask(int16_t task);
 // Grid columns and rows that the window may reach: the outline's limits.
 int16_t PertLastColumn();
 int16_t PertLastRow();

@@ -48,7 +48,7 @@ struct GridColumns {
     int rest;
 };
 constexpr GridColumns kGridColumns[] = {
-    {{"", "Qty", "Usage", "Description", "Cost/Hr"}, {500, 500, 1000, 0, 0}, 3},
+    {{"", "Qty", "Usage", "Description", "Cost/Hr"}, {500, 500, 1300, 0, 0}, 3},   // Usage: "Hours/Week" whole
     {{"", "Qty", "Description", "Cost/Each", ""}, {500, 500, 0, 1000, 0}, 2},
     {{"", "Description", "Cost/Hr", "Max", ""}, {500, 0, 1000, 1000, 0}, 1},
     {{"", "Description", "Cost/Each", "", ""}, {500, 0, 1000, 0, 0}, 1},

@@ -244,6 +244,7 @@ void DesignProjectResourcesDialog(FormState& form)
     form.width = 7770;
     form.height = 5010;
     form.controlBox = false;   // Done is the way out
+    form.closeControls = {kListButtonNames[kListsDoneButton]};
     PlaceDesignedControls(form, kDialogControls);
     for (const ToolTip& tip : kToolTips) form[tip.control].toolTip = tip.text;
     UseListFont(form, kFixedPitchControls);

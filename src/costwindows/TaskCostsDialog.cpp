@@ -41,21 +41,21 @@ constexpr DesignedControl kDialogControls[] = {
     {kTaskButtonNames[kAddResourceButton], 2520, 60, 915, 255, "Add"},
     {kTaskButtonNames[kRemoveResourceButton], 3480, 60, 915, 255, "Delete"},
     {kTaskButtonNames[kDefineListsButton], 4560, 60, 915, 255, "Define"},
-    {kResourceQtyCaption, 60, 360, 615, 255, "Qty"},
-    {kResourceDescriptionCaption, 780, 360, 1935, 255, "Description"},
+    {kResourceQtyCaption, 60, 360, 900, 255, "Qty"},
+    {kResourceDescriptionCaption, 1065, 360, 1935, 255, "Description"},
     {kResourceRateCaption, 4200, 360, 1095, 255, "Cost/Hour"},
-    {kResourceQtyBox, 60, 600, 615, 315, ""},
-    {kResourceChoice, 780, 600, 4695, 315, ""},
+    {kResourceQtyBox, 60, 600, 900, 315, ""},
+    {kResourceChoice, 1065, 600, 4410, 315, ""},
     {kAssignedResources, 60, 1020, 5415, 1425, ""},
     {kTaskExpendituresPanel, 120, 2700, 5955, 2115, ""},
     {kExpendituresHeading, 60, 60, 2415, 255, "Expenditures ;"},
     {kTaskButtonNames[kAddExpenditureButton], 2580, 60, 915, 255, "Add"},
     {kTaskButtonNames[kRemoveExpenditureButton], 3540, 60, 915, 255, "Delete"},
-    {kExpenditureQtyCaption, 60, 360, 675, 255, "Qty"},
-    {kExpenditureDescriptionCaption, 840, 360, 1935, 255, "Description"},
+    {kExpenditureQtyCaption, 60, 360, 900, 255, "Qty"},
+    {kExpenditureDescriptionCaption, 1065, 360, 1935, 255, "Description"},
     {kCostEachCaption, 4140, 360, 1395, 255, "Cost Each"},
-    {kExpenditureQtyBox, 60, 600, 675, 315, ""},
-    {kExpenditureChoice, 840, 600, 3255, 315, ""},
+    {kExpenditureQtyBox, 60, 600, 900, 315, ""},
+    {kExpenditureChoice, 1065, 600, 3030, 315, ""},
     {kExpenditureCostEach, 4140, 600, 1395, 315, ""},
     {kAssignedExpenditures, 60, 960, 5475, 1035, ""},
     {kExpenditureSpareBox, 60, 2220, 615, 315, ""},
@@ -270,6 +270,7 @@ void DesignTaskCostsDialog(FormState& form)
     form.width = 9015;
     form.height = 4935;
     form.controlBox = false;   // Done is the way out
+    form.closeControls = {kTaskDoneButton};
     PlaceDesignedControls(form, kDialogControls);
     UseListFont(form, kFixedPitchControls);
     for (const char* name : kSummaryBoxes) {

@@ -14,6 +14,7 @@
 #include "files/ProjectOpening.h"
 #include "files/RecentFiles.h"
 #include "files/WindowHandOver.h"
+#include "mainwindow/InfoWindows.h"
 #include "mainwindow/TaskDetails.h"
 #include "planning/PendingNotes.h"
 #include "planning/PlanningGridState.h"
@@ -101,6 +102,22 @@ bool SaveWithRotation()
     return g_ProjectDirty == 0;
 }
 
+// The project written to path while the progress box says so.
+std::string WriteWithProgress(const std::string& path, bool* written)
+{
+    AnnounceWhileWorking progress("Save", TranslateText("Saving Project as") + " " + g_ProjectName + ".prm");
+    return WriteProjectFile(path, written);
+}
+
+// Reads or imports a file (by the importer for its kind, none for a project
+// file) while the progress box says so; the reader's or importer's error text.
+std::string ReadWithProgress(ProjectImporter import, const std::string& kind)
+{
+    AnnounceWhileWorking progress("Open Project", TranslateText("Opening Project") + " " + g_ProjectName);
+    if (import) return import(g_ProjectDir + g_FileName + "." + kind);
+    return ReadProjectFileForWindows(OpenFilePath(), 0);
+}
+
 // Whether the project may be written over what stands at path: a file it was
 // not opened from nor saved to (an import named like an existing project) is
 // replaced only when the user agrees, as Save As asks; one changed on disk
@@ -123,7 +140,7 @@ bool WriteOverOwnFile(const std::string& path)
 {
     if (!MayReplaceOnDisk(path)) return false;
     bool written = false;
-    std::string error = WriteProjectFile(path, &written);
+    std::string error = WriteWithProgress(path, &written);
     if (written) g_OpenFileStamp = FileStampOf(path);
     if (!error.empty()) {
         ShowError(error);
@@ -190,9 +207,10 @@ bool ReadChosenFile(const std::string& chosen)
     const ProjectIdentity before = CurrentIdentity();
     const std::string kind = LowerCase(fileSpec.Extension);
     SetIdentity({fileSpec.Folder, fileSpec.Name, fileSpec.Name, "prm", fileSpec.Status});
-    std::string error;
-    if (ProjectImporter import = ImporterFor(kind)) {
-        error = import(g_ProjectDir + g_FileName + "." + kind);
+    ProjectImporter import = ImporterFor(kind);
+    // The extension typed plays no part for a project file: plan.txt opens plan.prm.
+    std::string error = ReadWithProgress(import, kind);
+    if (import) {
         g_FileOpenFailed = error.empty() ? 0 : -1;
         if (error.empty()) {
             ForgetNotesTask();   // the notes window's task belonged to the project replaced
@@ -200,8 +218,6 @@ bool ReadChosenFile(const std::string& chosen)
             g_OpenFileStamp.reset();
         }
     } else {
-        // The extension typed plays no part: plan.txt opens plan.prm.
-        error = ReadProjectFileForWindows(OpenFilePath(), 0);
         if (g_FileOpenFailed == 0) {
             g_ProjectDirty = 0;
             g_OpenFileStamp = FileStampOf(OpenFilePath());

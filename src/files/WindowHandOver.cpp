@@ -5,6 +5,7 @@
 #include "app/Values.h"
 #include "files/SubprojectMenus.h"
 #include "mainwindow/HintBar.h"
+#include "mainwindow/InfoWindows.h"
 #include "mainwindow/ScrollPanels.h"
 #include "mainwindow/Views.h"
 #include "platform/Forms.h"
@@ -51,7 +52,7 @@ void SetMainCaptions()
     main.caption = Trim(g_ProjectSummaries[g_CurrentSubproject].Title) + " / " + g_ProgramTitle + " Version " +
                    g_VersionText + g_VersionSuffix;
     CurrentServices().Yield();
-    main["m1_Contents"].caption = g_ProductName + " Help";
+    main["m1_Contents"].caption = HelpEntryCaption();
 }
 
 }  // namespace

@@ -51,7 +51,6 @@ struct GanttStateRow {
 // outline and task-cell commands act on grid cells, which the chart has none of.
 constexpr GanttStateRow kGanttStates[] = {
     // control, state in the Gantt view
-    {kBarCorner, kHidden},
     {kAddRemoveTaskButton, kOff},
     {kInsertTaskButton, kOff},
     {kInsertRowButton, kOff},
@@ -79,6 +78,9 @@ constexpr const char* kScaleWeeksCaption = "Gantt TimeScale = Weeks";
 enum NavigatorButton { kPeriodsBack, kPeriodsOn, kRowsUp, kRowsDown, kClose, kPrint, kTimescale };
 
 bool IsGanttView() { return g_CurrentView == "gantt_n"; }
+
+// The latest first period that still fills the chart with periods of the span.
+int LastFirstPeriod() { return std::max(1, GanttSpanInPeriods() - g_GanttStepDays); }
 
 void ApplySizeClass(int16_t sizeClass)
 {
@@ -195,8 +197,11 @@ void ShowGanttView()
     g_CurrentView = "gantt_n";
     ApplyGanttStates();
     LayoutWindows();
+    // The chart and its range bars stay inside the window at every size.
+    FitCanvasIntoWindow(g_CanvasLayout.left, g_CanvasLayout.top, g_CanvasLayout.width, g_CanvasLayout.height);
+    ApplyCanvasLayout(g_CanvasLayout);
     Form(kMainForm)[kChartCanvas].visible = true;
-    HideScrollPanels();
+    PlaceScrollPanelsAroundCanvas();
 }
 
 void EnterGanttView()
@@ -228,13 +233,33 @@ void SetGanttScrollRanges()
     FormState& main = Form(kMainForm);
     ControlState& periods = main[kPeriodRangeBar];
     periods.min = 1;
-    periods.max = std::max(1, GanttSpanInPeriods() - g_GanttStepDays);
+    periods.max = LastFirstPeriod();
     periods.value = std::min<int>(g_GanttFirstPeriod, periods.max);
     ControlState& rows = main[kRowRangeBar];
     rows.min = 1;
     rows.max = std::max<int>(1, g_ReportRowCount);
     rows.value = std::clamp<int>(g_GanttSelRow, 1, rows.max);
+    // The thumbs show where the chart stands, after keys and page buttons too.
+    PlaceScrollThumb(ScrollAxis::Horizontal, std::min<int>(g_GanttFirstPeriod, periods.max));
+    PlaceScrollThumb(ScrollAxis::Vertical, std::clamp<int>(g_GanttFirstRow, 1, rows.max));
     g_SuppressEvents = 0;
+}
+
+void ScrollGanttRows(int16_t position)
+{
+    int lastFirst = std::max(1, g_ReportRowCount - g_GanttPageRows + 1);
+    int first = std::clamp<int>(position, 1, lastFirst);
+    g_GanttSelRow = static_cast<int16_t>(g_GanttSelRow + first - g_GanttFirstRow);
+    g_GanttFirstRow = static_cast<int16_t>(first);
+    RedrawGantt();
+    ApplyGanttSelection();
+    PlaceGanttRowPointer();
+}
+
+void ScrollGanttPeriods(int16_t position)
+{
+    g_GanttFirstPeriod = static_cast<int16_t>(std::clamp<int>(position, 1, LastFirstPeriod()));
+    RedrawGantt();
 }
 
 void ToggleGanttTimeScale()

@@ -6,6 +6,7 @@
 #include "app/Translation.h"
 #include "app/Values.h"
 #include "costwindows/EstimateGridHelp.h"
+#include "files/FileCommands.h"
 #include "platform/Forms.h"
 #include "platform/Services.h"
 #include "platform/Surface.h"
@@ -273,6 +274,31 @@ void RegisterInfoWindowDesigns()
 
 void AnnounceCancelClick() { g_LevellingCancelled = -1; }
 
+AnnounceWhileWorking::AnnounceWhileWorking(const std::string& caption, const std::string& text)
+{
+    FormState& box = Form(kAnnounceForm);
+    box.caption = caption;
+    box[kAnnounceText].caption = text;
+    box[kAnnounceText].visible = true;
+    box.visible = true;
+    for (const char* name : {"F_Summary", "F_MAIN1", "F_Timeline2"}) {
+        if (!IsShownAndEnabled(name)) continue;
+        Form(name).enabled = false;
+        disabled_.push_back(name);
+    }
+    CurrentServices().Yield();
+}
+
+AnnounceWhileWorking::~AnnounceWhileWorking()
+{
+    FormState& box = Form(kAnnounceForm);
+    box.caption.clear();
+    box[kAnnounceText].caption.clear();
+    box[kAnnounceText].visible = false;
+    box.visible = false;
+    for (const std::string& name : disabled_) Form(name).enabled = true;
+}
+
 void ShowLevellingProgress()
 {
     FormState& box = Form(kAnnounceForm);
@@ -361,6 +387,21 @@ void TutorialResized(int widthTwips, int heightTwips)
     form.width = widthTwips;
     form.height = heightTwips;
     PlaceTutorialBrowser(form);
+}
+
+std::string HelpEntryCaption() { return g_ProductName + " Help"; }
+
+void ApplyHelpMenus(FormState& form, const HelpMenuEntries& entries)
+{
+    form[entries.contents].caption = HelpEntryCaption();
+    const bool installed = !g_HelpMode.empty();
+    form[entries.quickStart].visible = form[entries.faq].visible = installed;
+}
+
+void ShowHelp(const std::string& kind)
+{
+    if (!g_HelpMode.empty()) return ShowHelpDocumentNote(kind);
+    ShowHelpContents();
 }
 
 void ShowHelpDocumentNote(const std::string& kind)

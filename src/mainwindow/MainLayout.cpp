@@ -91,18 +91,6 @@ void PlaceGanttWindow()
     gantt.top = static_cast<int>((CurrentServices().ScreenHeightTwips() - kGanttWindowHeight) * 0.5);
 }
 
-void ApplyCanvasLayout(const CanvasLayout& canvas)
-{
-    FormState& main = Form(kMainForm);
-    ControlState& picture = main[kChartCanvas];
-    picture.left = canvas.left;
-    picture.top = canvas.top;
-    picture.width = canvas.width;
-    picture.height = canvas.height;
-    PlaceInCanvas(main[kGanttRowTitles], canvas.rowNames, canvas);
-    PlaceInCanvas(main[kGanttHeaderPane], canvas.dateHeader, canvas);
-    PlaceInCanvas(main[kGanttBarPane], canvas.bars, canvas);
-}
 
 // An unloaded element of a control array: hidden, with nothing in it.
 void UnloadElement(FormState& form, const std::string& name)
@@ -218,6 +206,26 @@ RowHeaderLayout ComputeRowHeaderLayout(int columnWidthTwips, int rows)
     layout.textWidth = std::max(RoundBankers(kRowHeaderWidthUnits - layout.labelWidth), kMinTitleUnits);
     layout.rows = std::clamp(rows, 1, kRowHeaderElements);
     return layout;
+}
+
+void ApplyCanvasLayout(const CanvasLayout& canvas)
+{
+    FormState& main = Form(kMainForm);
+    ControlState& picture = main[kChartCanvas];
+    picture.left = canvas.left;
+    picture.top = canvas.top;
+    picture.width = canvas.width;
+    picture.height = canvas.height;
+    PlaceInCanvas(main[kGanttRowTitles], canvas.rowNames, canvas);
+    PlaceInCanvas(main[kGanttHeaderPane], canvas.dateHeader, canvas);
+    PlaceInCanvas(main[kGanttBarPane], canvas.bars, canvas);
+}
+
+void FitCanvasIntoWindow(int left, int top, int& width, int& height)
+{
+    FormState& main = Form(kMainForm);
+    if (main.width > 0) width = std::min(width, main.width - left - main[kRowRangeBar].width);
+    if (main.height > 0) height = std::min(height, main.height - kWindowBarsHeight - top - main[kPeriodRangeBar].height);
 }
 
 void LayoutWindows()

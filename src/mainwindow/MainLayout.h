@@ -39,6 +39,8 @@ struct RowHeaderLayout {
     int rows = 0;
 };
 
+constexpr int kWindowBarsHeight = 700;   // twips of the main window outside its client area: menu bar and status bar
+
 extern int16_t g_TaskSelected;       // -1 after UpdateViewControls(-1), else 0; the grid highlights only then
 extern CanvasLayout g_CanvasLayout;  // the canvas as LayoutWindows last placed it
 
@@ -46,6 +48,12 @@ extern CanvasLayout g_CanvasLayout;  // the canvas as LayoutWindows last placed 
 CanvasLayout ComputeCanvasLayout(int16_t sizeClass, int previousWidth, int previousHeight, int panelStep);
 RowHeaderLayout ComputeRowHeaderLayout(int columnWidthTwips, int rows);
 
+// A chart canvas at (left, top) of the main window's client area made no wider
+// and no higher than leaves its range bars (right and below it) inside the
+// window; a window of unknown size (0) leaves it as it is.
+void FitCanvasIntoWindow(int left, int top, int& width, int& height);
+// Places the canvas and its three Gantt panes as the layout gives them.
+void ApplyCanvasLayout(const CanvasLayout& canvas);
 void LayoutWindows();
 void LayoutPlanningHeader();
 // -1: a task is selected; any other value: none is.

@@ -208,8 +208,8 @@ void ChooseRememberedScale()
 
 void ShowHelpContentsEntry()
 {
-    if (!g_HelpMode.empty()) return ShowHelpDocumentNote("Help");
-    g_CallerForm = "F_Main1";   // the help contents themselves show nothing
+    g_CallerForm = "F_Main1";
+    ShowHelp("Help");
 }
 
 void ShowAboutBox()
@@ -282,6 +282,7 @@ void DesignMainMenus(FormState& form)
         control.enabled = item.enabled;
         control.checked = item.checked;
     }
+    ApplyHelpMenus(form, kMainHelpEntries);
 }
 
 void LeaveMainWindowForProjectList(bool fromToolbar)
@@ -312,10 +313,7 @@ void PrintCurrentView()
     else if (g_CurrentView == "entry" || IsTimeSheetView(g_CurrentView)) OpenTimeSheetPrintDialog();
 }
 
-void ShowHelpEntry(const char* document)
-{
-    if (!g_HelpMode.empty()) ShowHelpDocumentNote(document);
-}
+void ShowHelpEntry(const char* document) { ShowHelp(document); }
 
 void SelectRowsToMove()
 {

@@ -145,6 +145,8 @@ void ResizeMainWindow()
         int16_t sizeClass = SizeClassOfWindowHeight(main.height);
         if (sizeClass == g_DisplaySizeClass) {
             EnforceMinimumSize(main);
+            // The TimeLine view fills the window: it follows every size, keeping its rows and selection.
+            if (IsTimeSheetView(g_CurrentView) && main[kTimeSheetPanel].visible) FitTimeSheetToWindow();
             return;
         }
         g_DisplaySizeClass = sizeClass;

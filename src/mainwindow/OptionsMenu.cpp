@@ -25,6 +25,7 @@
 #include "schedule/Schedule.h"
 #include "store/Paging.h"
 #include "store/Workspace.h"
+#include "timeline/TimeSheetView.h"
 
 #include <functional>
 #include <string>
@@ -41,7 +42,7 @@ constexpr const char* kLevellingRefusal =
     "and then select 'Set All Tasks to ASAP' and click Execute.\r\n"
     "Then return here.";
 
-enum class Redraw { None, PlanningView, PertChart, GanttChart };
+enum class Redraw { None, PlanningView, PertChart, GanttChart, TimeSheet };
 
 // Options that flip one flag: whether the change is saved at once, and which view shows it.
 struct FlagOption {
@@ -52,11 +53,11 @@ struct FlagOption {
 };
 const FlagOption kFlagOptions[] = {
     // entry, option, saved, redrawn in
-    {"m1_TimelineShowTaskDescription", &g_TimelineShowTaskDescription, true, Redraw::None},
-    {"m1_TimelineShowTaskStartEnd", &g_TimelineShowTaskStartEnd, true, Redraw::None},
-    {"m1_TimelineShowTaskDuration", &g_TimelineShowTaskDuration, true, Redraw::None},
-    {"m1_TimelineShowTaskNotes", &g_TimelineShowTaskNotes, true, Redraw::None},
-    {"m1_TimeSheetMarkCompletion", &g_TimeSheetMarkCompletion, true, Redraw::None},
+    {"m1_TimelineShowTaskDescription", &g_TimelineShowTaskDescription, true, Redraw::TimeSheet},
+    {"m1_TimelineShowTaskStartEnd", &g_TimelineShowTaskStartEnd, true, Redraw::TimeSheet},
+    {"m1_TimelineShowTaskDuration", &g_TimelineShowTaskDuration, true, Redraw::TimeSheet},
+    {"m1_TimelineShowTaskNotes", &g_TimelineShowTaskNotes, true, Redraw::TimeSheet},
+    {"m1_TimeSheetMarkCompletion", &g_TimeSheetMarkCompletion, true, Redraw::TimeSheet},
     {"m1_MarkEntryCompletion", &g_MarkEntryCompletion, true, Redraw::PlanningView},
     {"m1_OutlinePrintHours", &g_OutlinePrintHours, true, Redraw::None},
     {"m1_MarkPertCompletion", &g_MarkPertCompletion, true, Redraw::PertChart},
@@ -106,6 +107,7 @@ void RedrawView(Redraw redraw)
     if (redraw == Redraw::PlanningView && g_CurrentView == "entry") RedrawPlanningGrid(0);
     if (redraw == Redraw::PertChart && g_CurrentView == "pert") RedrawPertChart(0);
     if (redraw == Redraw::GanttChart && g_CurrentView == "gantt_n") RedrawGantt();
+    if (redraw == Redraw::TimeSheet && IsTimeSheetView(g_CurrentView)) RefreshTimeSheet();
 }
 
 // The marks follow the options; the schedule is computed again for the new marking.

@@ -2,6 +2,7 @@
 
 #include "app/Values.h"
 #include "charts/PertChart.h"
+#include "mainwindow/GanttView.h"
 #include "mainwindow/MainControls.h"
 #include "mainwindow/MainLayout.h"
 #include "mainwindow/TaskDetails.h"
@@ -231,6 +232,7 @@ void ScrollOutlineVertical()
     int16_t value = ScrollPanelValue(ReadScrollPanel(ScrollAxis::Vertical));
     if (g_CurrentView == "pert") ScrollPertRows(value);
     else if (g_CurrentView == "entry") ScrollPlanningRows(value);
+    else if (g_CurrentView == "gantt_n") ScrollGanttRows(value);
     g_SuppressEvents = 0;
 }
 
@@ -240,11 +242,23 @@ void ScrollOutlineHorizontal()
     if (g_SuppressEvents != -1) {
         if (g_CurrentView == "pert") ScrollPertColumns(value);
         else if (g_CurrentView == "entry") ScrollPlanningColumns(value);
+        else if (g_CurrentView == "gantt_n") ScrollGanttPeriods(value);
     }
     g_SuppressEvents = 0;
 }
 
 void ShowScrollPanels() { SetPanelVisible(true); }
+
+// The thumb where a gesture would read `value` back: at the start for 1.
+void PlaceScrollThumb(ScrollAxis axis, int value)
+{
+    ScrollPanelGeometry panel = ReadScrollPanel(axis);
+    int travel = panel.length - 2 * panel.thumb;
+    if (travel <= 0 || panel.max < 1) return;
+    double along = value <= 1 ? 0 : std::ceil(static_cast<double>(std::min(value, panel.max)) * travel / panel.max);
+    FormState& main = Form(kMainForm);
+    Offset(Button(main, axis, kThumb), axis) = ClampThumb(main, axis, panel.thumb + along);
+}
 
 // Setting a range in the model raises no change event, so nothing is held off;
 // the flag is left clear as the bars' own handler would leave it.

@@ -7,8 +7,8 @@
 //
 // The thumb's position is the panel's state: every gesture moves the thumb, and
 // the scroll step turns its offset into a value from 1 that scrolls the Planning
-// View grid or the PERT chart, moving the view's first row or column and its
-// cursor together. Other views hide the panels.
+// View grid, the PERT chart or the Gantt chart, moving the view's first row or
+// column and its cursor together. Other views hide the panels.
 // Owns g_VScrollDragging, g_HScrollDragging, g_VScrollGrabY, g_HScrollGrabX,
 // g_VScrollPageStep, g_HScrollPageStep, g_VScrollArrowStep, g_HScrollArrowStep.
 // Entry points: the two Init routines, the two ScrollOutline steps, the gestures
@@ -47,6 +47,8 @@ void InitHorizontalScrollPanel();
 void ScrollOutlineVertical();
 void ScrollOutlineHorizontal();
 void ShowScrollPanels();
+// Puts the thumb where the scroll step reads `value` (1 .. the range bar's Max) back.
+void PlaceScrollThumb(ScrollAxis axis, int value);
 void HideScrollPanels();
 // The range bars' maxima from the columns and rows in use (recounted first), minimum 1.
 void SetPlanningScrollRanges();

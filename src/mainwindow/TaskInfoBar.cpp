@@ -39,8 +39,12 @@ namespace tw {
 
 namespace {
 
-constexpr const char* kPendingDurationWarning =
-    "Enter key must be pressed to change duration.\r\nNew duration entry for may have been lost.";
+// The prompt has two lines, so it is shown untranslated and may name the task.
+std::string PendingDurationWarning(const std::string& taskName)
+{
+    return "Enter key must be pressed to change duration.\r\nNew duration entry for " + taskName +
+           " may have been lost.";
+}
 constexpr const char* kImportantHint =
     "Click/Toggle To Select A Task as 'Important'. Use Options+Overall+CriticalPath to Display on Chart Also.";
 constexpr const char* kPercentHint = "Set Percent Complete for Task = 0-100";
@@ -245,7 +249,7 @@ constexpr InfoBarHandler kInfoBarHandlers[] = {
     {kTaskNameBox, EventKind::KeyUp, [](ControlEvent& e) { TypeTaskName(e.keyCode); }},
     {kTaskNameBox, EventKind::MouseDown, [](ControlEvent&) { MouseDownOnName(); }},
     {kTaskNameBox, EventKind::DblClick, [](ControlEvent&) { G_NOTES_BUTTON(); }},
-    {kTaskDurationBox, EventKind::KeyDown, [](ControlEvent& e) { EditTaskDuration(e.keyCode); }},
+    {kTaskDurationBox, EventKind::KeyDown, [](ControlEvent& e) { KeyDownInDurationBox(e.keyCode, e.shift); }},
     {kTaskDurationBox, EventKind::LostFocus, [](ControlEvent&) { WarnPendingDuration(); }},
     {kTaskStartDateBox, EventKind::KeyDown, [](ControlEvent& e) { EditTaskStartDate(e.keyCode); }},
     {kTaskStartDateBox, EventKind::LostFocus, [](ControlEvent&) { LeaveStartDate(); }},
@@ -326,7 +330,9 @@ void ToggleImportant()
 void WarnPendingDuration()
 {
     if (g_DurationEditPending != -1) return;
-    ShowMessage(kPendingDurationWarning, kOkCancel, "Warning");
+    const bool shown = g_CurrentTask >= 1 && g_CurrentTask <= g_TaskCount;
+    std::string name = shown ? Trim(GetTask(g_SubprojectFiles, g_CurrentTask).Name) : Trim(Main()[kTaskNameBox].text);
+    ShowMessage(PendingDurationWarning(name), kOkCancel, "Warning");
     g_DurationEditPending = 0;
     g_DragSourceTask = 0;
     for (const char* line : {kChartDragLine, kDragLine}) Main()[line].visible = false;

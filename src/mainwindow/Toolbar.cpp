@@ -209,9 +209,7 @@ void ClickToolbarButton(int index)
     case 9: G_CALENDAR_BUTTON(); break;
     case 10: OpenTimelineWindowInPlace(); break;
     case 11: EnterPertView(); break;
-    case 12:
-        if (!g_HelpMode.empty()) ShowHelpDocumentNote("Help");
-        break;
+    case 12: ShowHelp("Help"); break;
     default: break;   // the blank buttons behind the icons
     }
 }

@@ -180,9 +180,9 @@ void PlacePertCanvas()
 {
     FormState& main = Form(kMainForm);
     ControlState& vertical = main[kRowRangeBar];
-    ControlState& horizontal = main[kPeriodRangeBar];
     PertCanvasPlacement canvas =
         ComputePertCanvas(g_DisplaySizeClass, CurrentServices().ScreenHeightTwips(), vertical.width);
+    FitCanvasIntoWindow(canvas.left, canvas.top, canvas.width, canvas.height);
     ControlState& picture = main[kChartCanvas];
     picture.left = canvas.left;
     picture.top = canvas.top;
@@ -190,11 +190,22 @@ void PlacePertCanvas()
     picture.height = canvas.height;
     CurrentServices().ControlSurface(kMainForm, kChartCanvas).Cls();
     CurrentServices().Yield();
-    vertical.left = canvas.barLeft;
+    PlaceScrollPanelsAroundCanvas();
+}
+
+}  // namespace
+
+void PlaceScrollPanelsAroundCanvas()
+{
+    FormState& main = Form(kMainForm);
+    const ControlState& canvas = main[kChartCanvas];
+    ControlState& vertical = main[kRowRangeBar];
+    ControlState& horizontal = main[kPeriodRangeBar];
+    vertical.left = canvas.left + canvas.width;
     vertical.top = canvas.top;
     vertical.height = canvas.height;
     horizontal.left = canvas.left;
-    horizontal.top = canvas.barTop;
+    horizontal.top = canvas.top + canvas.height;
     horizontal.width = canvas.width;
     vertical.visible = horizontal.visible = true;
     InitVerticalScrollPanel();
@@ -204,9 +215,8 @@ void PlacePertCanvas()
     corner.left = vertical.left;
     corner.width = vertical.width;
     corner.height = horizontal.height;
+    corner.visible = true;
 }
-
-}  // namespace
 
 PertCanvasPlacement ComputePertCanvas(int16_t sizeClass, int screenHeightTwips, int verticalBarWidth)
 {
@@ -297,6 +307,7 @@ void EnterPertView()
     RestoreWindowState();
     g_PertExtraCols = g_PertExtraRows = SizesOf(g_DisplaySizeClass).pertCells;
     g_CurrentTask = 1;
+    PutPertCursorOnTask(g_CurrentTask);   // task 1 need not sit in the first cell
     RouteTaskLinks();
     RedrawPertChart(0);
     ShowUndrawnLinksHint();

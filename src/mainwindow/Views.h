@@ -29,6 +29,9 @@ struct PertCanvasPlacement {
 // The canvas for a size class and screen height; the canvas gives up the
 // vertical bar's width.
 PertCanvasPlacement ComputePertCanvas(int16_t sizeClass, int screenHeightTwips, int verticalBarWidth);
+// The range bars along the chart canvas's right and bottom edges, the scroll
+// panels laid over them (thumbs at the start) and the corner button between them.
+void PlaceScrollPanelsAroundCanvas();
 // Screen height over the nominal height of its band, kept only between 0.7 and 1.3.
 float ScreenHeightFactor();
 float ScreenHeightFactorOf(int screenHeightTwips);

@@ -12,6 +12,7 @@
 #include "mainwindow/SummaryTimeLine.h"
 #include "mainwindow/TaskDetails.h"
 #include "planning/DurationEntry.h"
+#include "platform/Events.h"
 #include "platform/Forms.h"
 #include "platform/Services.h"
 #include "projectlist/SummarySubproject.h"
@@ -31,7 +32,8 @@ namespace tw {
 namespace {
 
 constexpr int kEnter = 13;
-constexpr int kTab = 9;
+constexpr int kCapsLock = 20;
+constexpr int kLastFunctionKey = 135;   // F24
 constexpr const char* kQuarterDecimals[] = {"00", "25", "50", "75"};
 constexpr const char* kHasPredecessors = "Cannot Set Start Date or Time\r\nof a Task Having Predecessors.";
 constexpr const char* kStartOutsideHours =
@@ -172,8 +174,7 @@ void EditTaskDuration(int keyCode)
         return;
     }
     if (keyCode != kEnter) {
-        // Tab only moves the focus on: nothing was typed that could be lost.
-        if (keyCode != kTab) g_DurationEditPending = -1;
+        g_DurationEditPending = -1;
     } else if (ShowsProjectListTimeLine()) {
         CommitProjectRowDuration();
     } else {
@@ -183,6 +184,25 @@ void EditTaskDuration(int keyCode)
         FocusBox(kTaskDurationBox, false);
     }
     EndBusy();
+}
+
+bool KeyMayChangeText(int keyCode, int shift)
+{
+    // Paste and cut are the chords that change the text; every other chord is a command.
+    if (shift & kCtrlMask) return (keyCode == 'V' || keyCode == 'X') && !(shift & kAltMask);
+    if (shift & kAltMask) return false;
+    switch (keyCode) {
+    case kKeyTab: case kKeyShift: case kKeyControl: case kKeyMenu: case kKeyEscape: case kKeyPageUp:
+    case kKeyPageDown: case kKeyEnd: case kKeyHome: case kKeyLeft: case kKeyUp: case kKeyRight: case kKeyDown:
+    case kKeyInsert: case kCapsLock:
+        return false;
+    default: return keyCode < kKeyF1 || keyCode > kLastFunctionKey;
+    }
+}
+
+void KeyDownInDurationBox(int keyCode, int shift)
+{
+    if (keyCode == kEnter || KeyMayChangeText(keyCode, shift)) EditTaskDuration(keyCode);
 }
 
 void EditTaskStartDate(int keyCode)

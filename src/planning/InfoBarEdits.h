@@ -23,6 +23,13 @@ std::string WorkTimeBetweenText(double startDate, int16_t startSlot, double endD
 int16_t AnyAlapTask();
 
 void EditTaskDuration(int keyCode);
+// A key pressed in the duration box (shift: the held Shift, Ctrl and Alt): Enter
+// commits, a key that may change the text leaves the entry pending, and a key
+// that types nothing (Shift, Ctrl or Alt alone, an arrow, Tab, an Alt or Ctrl
+// chord such as an access key) leaves everything as it was.
+void KeyDownInDurationBox(int keyCode, int shift);
+// True for a key that may change a box's text; false for one that types nothing.
+bool KeyMayChangeText(int keyCode, int shift);
 void EditTaskStartDate(int keyCode);
 void EditTaskStartTime(int keyCode);
 // boxKey "d" (the end date box) or "h" (the end time box) says where the focus returns.

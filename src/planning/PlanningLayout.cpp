@@ -3,6 +3,7 @@
 #include "app/Values.h"
 #include "charts/PertChart.h"
 #include "mainwindow/ControlStates.h"
+#include "mainwindow/InfoWindows.h"
 #include "mainwindow/MainControls.h"
 #include "mainwindow/ScrollPanels.h"
 #include "planning/CellSelection.h"
@@ -182,7 +183,7 @@ void ResetPertWindow()
 void ApplyLayoutMenus(FormState& main)
 {
     for (const LayoutMenuRow& row : kLayoutMenuRows) ApplyControlStateCell(main[row.control], row.cell, {});
-    main["m1_Contents"].caption = "Tallowick Help";
+    main["m1_Contents"].caption = HelpEntryCaption();
 }
 
 }  // namespace

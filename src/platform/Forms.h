@@ -69,6 +69,10 @@ struct FormState {
     int left = 0, top = 0, width = 0, height = 0;   // twips
     long backColor = -1;
     bool controlBox = true;          // false: the window offers no Close, and ignores a close request
+    // Without Close: where the desktop still puts a close button on the frame, a
+    // close request clicks the first of these controls that is shown and enabled
+    // (the window's own way out), so the button acts; with none, it is ignored.
+    std::vector<std::string> closeControls;
     std::string activeControl;       // the control with the focus
     int focusRequests = 0;           // counts SetFocusTo calls, so the window moves the focus once each
     std::vector<std::string> heldWindows;   // child windows: the callers kept disabled while it shows

@@ -115,13 +115,11 @@ void OpenTimeSheetWithCaption()
 
 void ShowHelpNote(const char* kind, bool contentsWhenNone)
 {
-    if (!g_HelpMode.empty()) {
-        ShowHelpDocumentNote(kind);
-    } else if (contentsWhenNone) {
+    if (g_HelpMode.empty() && contentsWhenNone) {
         Commit();
         NameCaller();
-        ShowHelpContents();
     }
+    ShowHelp(kind);
 }
 
 void ToggleResourceLeveling()

@@ -1,5 +1,6 @@
 #include "projectlist/ProjectListDesign.h"
 
+#include "mainwindow/InfoWindows.h"
 #include "platform/Events.h"
 #include "platform/FormDesign.h"
 #include "platform/Forms.h"
@@ -115,6 +116,7 @@ void DesignMenus(FormState& form)
     backup.visible = false;
     backup.checked = true;
     backup.enabled = false;
+    ApplyHelpMenus(form, kListHelpEntries);
 }
 
 void DesignProjectList(FormState& form)

@@ -6,6 +6,7 @@
 #include "calendar/TimeTexts.h"
 #include "calendar/WorkingTime.h"
 #include "mainwindow/HintBar.h"
+#include "mainwindow/InfoWindows.h"
 #include "planning/InfoBarEdits.h"
 #include "platform/Forms.h"
 #include "platform/Services.h"
@@ -38,7 +39,7 @@ bool HasDetailedSchedule(int s) { return TaskCountOf(s) >= 2; }
 void ShowCaptions(FormState& form)
 {
     ShowSummaryCaption();
-    form["m2_Contents"].caption = g_ProductName + " Help";
+    form["m2_Contents"].caption = HelpEntryCaption();
 }
 
 // ---- the selected project's panel ----

@@ -331,7 +331,10 @@ void ExportSubproject()
         return;
     }
     std::string name = Trim(g_Subprojects[g_CurrentSubproject].Name);
-    if (ShowMessage("Export Project [" + name + "] ?", kYesNo, "OK To Export?") == kAnswerNo) return;
+    // The question names the project as the list shows it; the file keeps the project's short name.
+    std::string title = Trim(g_ProjectSummaries[g_CurrentSubproject].Title);
+    if (title.empty()) title = name;
+    if (ShowMessage("Export Project [" + title + "] ?", kYesNo, "OK To Export?") == kAnswerNo) return;
     StoreSubproject(g_CurrentSubproject);
     std::string target = ChooseExportPath(name);
     std::string error = target.empty() ? "" : WriteSelectedProject(target);

@@ -66,6 +66,7 @@ void DesignLinkManager(FormState& form)
 {
     form.caption = "Link Manager";
     form.controlBox = false;
+    form.closeControls = {kLinkManagerDoneButton};
     form.width = 10200;
     form.height = 7740;
     for (const FontedControl& design : kControls) {

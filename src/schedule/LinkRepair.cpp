@@ -2,7 +2,10 @@
 
 #include "app/Translation.h"
 #include "app/Values.h"
+#include "charts/LinkRouting.h"
 #include "mainwindow/MainControls.h"
+#include "mainwindow/MainLayout.h"
+#include "mainwindow/TaskDetails.h"
 #include "platform/Events.h"
 #include "platform/FormDesign.h"
 #include "platform/Forms.h"
@@ -84,6 +87,7 @@ void DesignRepair(FormState& form)
     };
     form.caption = "Project File Analysis";
     form.controlBox = false;
+    form.closeControls = {kRepairCancelButton, kRepairDoneButton};   // whichever the state offers
     form.width = 7350;
     form.height = 4950;
     PlaceDesignedControls(form, kControls);
@@ -192,12 +196,16 @@ void RunPass(Pass pass)
     g_RepairPassRunning = 0;
 }
 
+// The links and dates a pass changed show at once in the view the utility was opened from.
 void CloseLinkRepair()
 {
     Form(kRepairForm).visible = false;
     FormState& main = Form(kMainForm);
     main.enabled = true;
     main.visible = true;
+    if (g_CurrentView == "pert") RouteTaskLinks();
+    ShowTaskDetails(g_CurrentTask);
+    RefreshCurrentView();
 }
 
 }  // namespace

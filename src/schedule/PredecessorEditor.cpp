@@ -40,6 +40,7 @@ void DesignPredecessorEditor(FormState& form)
 {
     form.caption = "Predecessors";
     form.controlBox = false;
+    form.closeControls = {kPredecessorDoneButton};
     form.width = 8400;
     form.height = 3300;
     PlaceDesignedControls(form, kControls);

@@ -98,6 +98,14 @@ void PlaceSplitter(FormState& main, const ControlState& panel)
 
 }  // namespace
 
+// The size class sets the rows and the scale; the window the room they get, so
+// that no button or column lies past its edge at any size.
+void FitPanelToWindow(PertCanvasPlacement& place, int windowWidth, int windowHeight)
+{
+    if (windowWidth > place.left) place.width = windowWidth - place.left;
+    if (windowHeight > place.top + kWindowBarsHeight) place.height = windowHeight - kWindowBarsHeight - place.top;
+}
+
 TimeSheetScaleGeometry TimeSheetGeometryOf(const char* viewKey, int16_t yearSpan)
 {
     TimelineScale scale = ScaleOfViewKey(viewKey);
@@ -137,6 +145,7 @@ void LayoutTimeSheetPanel()
     FormState& main = Form(kMainForm);
     ControlState& panel = main[kTimeSheetPanel];
     PertCanvasPlacement place = ComputePertCanvas(g_DisplaySizeClass, CurrentServices().ScreenHeightTwips(), 0);
+    FitPanelToWindow(place, main.width, main.height);
     panel.left = place.left;
     panel.top = place.top;
     panel.width = place.width;

@@ -11,6 +11,8 @@
 // (0, 0)-(columns + legend + scroll width, visible rows + 2 + bottom strip).
 #pragma once
 
+#include "mainwindow/Views.h"
+
 #include <cstdint>
 
 namespace tw {
@@ -38,6 +40,10 @@ struct TimeSheetScaleGeometry {
 TimeSheetScaleGeometry TimeSheetGeometryOf(const char* viewKey, int16_t yearSpan);
 // Rows shown for a size class; 0 for a class that keeps the previous count.
 int TimeSheetRowsForSizeClass(int16_t sizeClass);
+
+// The panel's place (twips in the main window's client area) made to fill the
+// window of the given outer size below its top; an unknown size (0) keeps it.
+void FitPanelToWindow(PertCanvasPlacement& place, int windowWidth, int windowHeight);
 
 // The geometry globals for the current view key; selection and scrolling start
 // over at the first row, and the rows are rebuilt.

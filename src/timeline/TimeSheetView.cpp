@@ -107,6 +107,12 @@ void SetupEmbeddedTimeLine()
     RefreshTimeSheet();
 }
 
+void FitTimeSheetToWindow()
+{
+    LayoutTimeSheetPanel();
+    RefreshTimeSheet();
+}
+
 void RefreshTimeSheet()
 {
     if (!IsLaidOut()) return;   // not laid out yet: the view was never entered

@@ -27,6 +27,9 @@ void RefreshTimeSheet();
 // Shows the panel, sets the geometry of the current key from the first row,
 // rebuilds the rows, lays the panel out and draws everything.
 void SetupEmbeddedTimeLine();
+// Lays the panel out for the main window's size and redraws it; rows,
+// scrolling and selection stay.
+void FitTimeSheetToWindow();
 // Rebuilds the view's rows; allSubprojects -1 lists resources' tasks of every
 // listed subproject, 0 only the current subproject's.
 void BuildTimeSheetRows(int16_t allSubprojects);

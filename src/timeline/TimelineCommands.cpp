@@ -63,10 +63,7 @@ FormState& Window() { return Form(kTimelineForm); }
 
 bool IsTasksMode() { return g_TimelineMode == "tasks"; }
 
-void ShowHelpDocument(const char* document)
-{
-    if (!g_HelpMode.empty()) ShowHelpDocumentNote(document);
-}
+void ShowHelpDocument(const char* document) { ShowHelp(document); }
 
 void SaveFromTimeline()
 {

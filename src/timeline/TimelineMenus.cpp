@@ -1,5 +1,6 @@
 #include "timeline/TimelineMenus.h"
 
+#include "mainwindow/InfoWindows.h"
 #include "platform/Forms.h"
 
 namespace tw {
@@ -131,6 +132,7 @@ void DesignTimelineMenus(FormState& form)
         control.enabled = item.enabled;
         control.checked = item.checked;
     }
+    ApplyHelpMenus(form, kTimelineHelpEntries);
 }
 
 }  // namespace tw

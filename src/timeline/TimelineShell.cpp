@@ -8,6 +8,7 @@
 #include "costwindows/EstimatePanel.h"
 #include "files/FileCommands.h"
 #include "files/WindowHandOver.h"
+#include "mainwindow/InfoWindows.h"
 #include "platform/Events.h"
 #include "platform/Forms.h"
 #include "platform/Services.h"
@@ -194,10 +195,10 @@ void ApplyHelpFileMenus()
 {
     FormState& window = Form(kTimelineForm);
     window["m3_QuickStartInstructions"].visible = window["m3_FrequentlyAskedQuestions"].visible = false;
-    window["m3_TallowickHelp"].caption = "Help File";
+    window["m3_TallowickHelp"].caption = HelpEntryCaption();   // one caption in every window
     FormState& main = Form(kMainForm);
     main["m1_QuickStart"].visible = main["m1_faq"].visible = false;
-    main["m1_Contents"].caption = "Help File";
+    main["m1_Contents"].caption = HelpEntryCaption();
 }
 
 void RegisterTimelineShell()

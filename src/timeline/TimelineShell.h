@@ -31,7 +31,7 @@ void ReturnTimelineToSummary();
 // question of the main windows. True when the window is to stay: the user
 // cancelled, or a command is still at work.
 bool UnloadTimelineWindow();
-// The quick-start and FAQ entries hidden and the help entry captioned "Help File",
+// The quick-start and FAQ entries hidden and the help entry under its one caption,
 // in this window and the main window.
 void ApplyHelpFileMenus();
 

@@ -6,6 +6,7 @@
 #include "charts/PertChart.h"
 #include "mainwindow/Views.h"
 #include "platform/Events.h"
+#include "schedule/AddPredecessor.h"
 
 namespace tw {
 namespace {
@@ -181,6 +182,8 @@ TEST_P(ChartCanvasGestureTest, DragOutcome)
     EXPECT_FALSE(Main("Line1").visible);
     EXPECT_FALSE(Main("Label1").visible);
     EXPECT_EQ(0, g_DragSourceTask);
+    EXPECT_EQ(g_CurrentTask, TaskAtCell(static_cast<int16_t>(g_PertSelRow - 1), static_cast<int16_t>(g_PertSelCol - 1)))
+        << "the frame and the task info bar show the same task";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -194,6 +197,44 @@ INSTANTIATE_TEST_SUITE_P(
         GestureCase{"RightDragFromTheFirstTaskIsRefused", kRightButton, 0, 0, 3, 3, 4, "A", 0, 0, "", "A", false},
         GestureCase{"LeftReleaseOnTheSourceChangesNothing", kLeftButton, 1, 0, 1, 0, 4, "B", 0, 1, "", "B", false}),
     [](const ::testing::TestParamInfo<GestureCase>& info) { return std::string(info.param.name); });
+
+// With automatic repositioning a moved or linked task may land elsewhere than
+// where it was dropped; the frame follows it, so the frame and the task info
+// bar show the same task.
+//   before:  A  B          right-drag B to row 2, column 0; B follows A, so the
+//            C             repositioning puts it right of A again
+//                  D
+TEST_F(ChartCanvasInputTest, FrameFollowsATaskRepositionedAfterTheDrag)
+{
+    AddPredecessor(TaskNamed("A"), TaskNamed("B"));
+    g_AutoRepositionTasks = -1;
+    Drag(kRightButton, 1, 0, 0, 2);
+    int16_t b = TaskNamed("B");
+    ASSERT_EQ(b, g_CurrentTask);
+    const TaskRecord moved = GetTask(g_SubprojectFiles, b);
+    EXPECT_EQ(moved.Row + 1, g_PertSelRow);
+    EXPECT_EQ(moved.Col + 1, g_PertSelCol);
+    EXPECT_EQ(b, TaskAtCell(static_cast<int16_t>(g_PertSelRow - 1), static_cast<int16_t>(g_PertSelCol - 1)));
+    EXPECT_EQ("B", TrimRight(Main("Text4").text));
+}
+
+// Entering the view makes task 1 current with the frame on its cell, wherever
+// task 1 stands (here moved down and right by inserted rows and columns).
+TEST_F(ChartCanvasInputTest, EnteringPutsTheFrameOnTaskOne)
+{
+    TaskRecord a = GetTask(g_SubprojectFiles, 1);
+    a.Row = 5;
+    a.Col = 6;
+    PutTask(g_SubprojectFiles, 1, a);
+    EnterPertView();
+    EXPECT_EQ(1, g_CurrentTask);
+    EXPECT_EQ(6, g_PertSelRow);
+    EXPECT_EQ(7, g_PertSelCol);
+    EXPECT_EQ(1, TaskAtCell(static_cast<int16_t>(g_PertSelRow - 1), static_cast<int16_t>(g_PertSelCol - 1)));
+    EXPECT_GE(g_PertSelRow, g_PertFirstRow);
+    EXPECT_LT(g_PertSelRow, g_PertFirstRow + g_PertExtraRows);
+    EXPECT_LT(g_PertSelCol, g_PertFirstCol + g_PertExtraCols);
+}
 
 TEST_F(ChartCanvasInputTest, DragShowsLineLabelAndHint)
 {

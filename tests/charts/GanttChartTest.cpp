@@ -90,7 +90,7 @@ TEST_F(GanttRowMapTest, StaleOrderTableAddsNoTaskPastTheCount)
     for (int n = 1; n <= g_ReportRowCount; ++n) EXPECT_LE(DisplayRowEntry(n).number, 3);
 }
 
-// The span is the smallest whole number of steps from task 1's start that
+// The span is the smallest whole number of steps from the earliest start that
 // reaches past the latest end; the walk must end whatever the step and the end.
 TEST_F(GanttRowMapTest, SpanCoversTheLatestEndInWholeSteps)
 {
@@ -117,6 +117,14 @@ TEST_F(GanttRowMapTest, SpanCoversTheLatestEndInWholeSteps)
     g_ProjectLastDate = std::numeric_limits<double>::infinity();   // a damaged end date
     ComputeGanttSpan();
     EXPECT_GT(g_GanttPeriodCount, 0);
+    // A task that starts before task 1 starts the chart: 25 days reach two steps.
+    TaskRecord d = GetTask(g_SubprojectFiles, 4);
+    d.StartDate = kMarch3 - 10;
+    PutTask(g_SubprojectFiles, 4, d);
+    g_GanttStepDays = 20;
+    g_ProjectLastDate = kMarch3 + 15;
+    ComputeGanttSpan();
+    EXPECT_EQ(40, g_GanttPeriodCount);
 }
 
 // Display numbers are ranks in outline order, not record numbers.

@@ -257,6 +257,29 @@ TEST_F(GanttPaintersTest, RowTitlesAndTheTitleLine)
     EXPECT_FALSE(Drew(Redraw(8, 3, true), "text 100,50 'Project : Plant' MS Sans Serif 8 b0 i0 000000"));
 }
 
+// A title longer than its column is cut at the column's edge, so no bar paints
+// over its end; the task that starts before task 1 still has its bar from the
+// chart's first column.
+TEST_F(GanttPaintersTest, LongTitlesStopAtTheTitleColumn)
+{
+    AddTask({"Excavation of the foundation trenches, drainage runs and soakaways, north w", 0, 0, kJan26 + 2, 0, kJan26 + 4});   // 75 characters
+    AddTask({"Survey", 1, 0, kJan26, 0, kJan26 + 1});
+    RecordingSurface& surface = Redraw(8, 3, true);
+    std::regex text(R"(^text (-?\d+),(-?\d+) '([^']*)')");
+    std::string cut;
+    for (const std::string& call : surface.calls) {
+        std::smatch m;
+        if (std::regex_search(call, m, text) && m[3].str().find("Excavation") != std::string::npos) cut = m[3];
+    }
+    ASSERT_FALSE(cut.empty());
+    EXPECT_LT(cut.size(), 2 + 1 + 1 + 75u);
+    surface.fontName = "MS Sans Serif";
+    surface.fontSize = 8;
+    EXPECT_LE(surface.TextWidth(cut), 50 - 0.2);
+    EXPECT_EQ(2u, Boxes(surface, "800000").size());   // both bars on the chart
+    EXPECT_EQ(kJan26, GanttFirstPeriodDate(true));   // the earlier task's start, not task 1's
+}
+
 // A first row pushed past the map shows blank rows: no title, no bar.
 TEST_F(GanttPaintersTest, RowsPastTheMapAreBlank)
 {

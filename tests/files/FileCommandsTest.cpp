@@ -92,6 +92,52 @@ TEST_F(FileCommandsTest, SavedProjectOpensFromTheCommandLine)
     EXPECT_EQ("house", g_ProjectName);
 }
 
+// What the windows showed whenever the work let the window system run.
+class ProgressSpy : public FakeServices {
+public:
+    void Yield() override
+    {
+        FakeServices::Yield();
+        const FormState& box = Form("F_Announce");
+        seen.push_back(box.caption + " / " + box.controls.at("Label1").caption + (box.visible ? " shown" : " hidden") +
+                       (Form("F_Summary").enabled ? ", list enabled" : ", list disabled"));
+    }
+    std::vector<std::string> seen;
+};
+
+// Save, Open and a recent-file entry show the progress box over a disabled
+// project list while the file is written or read, and leave no trace after.
+TEST_F(FileCommandsTest, SaveAndOpenShowTheirProgressOverADisabledWindow)
+{
+    SaveHouse();
+    ProgressSpy spy;
+    InstallServices(&spy);
+    Form("F_Summary").visible = Form("F_Summary").enabled = true;
+    const struct {
+        const char* name;
+        void (*command)();
+        const char* shown;
+    } cases[] = {
+        {"Save", [] { SaveProjectFile(); }, "Save / Saving Project as house.prm shown, list disabled"},
+        {"CommandLine", [] { OpenProjectFile(); }, "Open Project / Opening Project house shown, list disabled"},
+        {"RecentFile", [] { OpenRecentProject(1); }, "Open Project / Opening Project house shown, list disabled"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        spy.seen.clear();
+        g_ProjectDirty = 0;
+        g_CommandLineFile = Path("house.prm");
+        c.command();
+        ASSERT_FALSE(spy.seen.empty());
+        EXPECT_EQ(c.shown, spy.seen.front());
+        EXPECT_TRUE(spy.messages.empty()) << spy.messages[0].prompt;
+        EXPECT_FALSE(Form("F_Announce").visible);
+        EXPECT_EQ("", Form("F_Announce").caption);
+        EXPECT_TRUE(Form("F_Summary").enabled);
+    }
+    InstallFakeServices();
+}
+
 TEST_F(FileCommandsTest, DamagedFileIsRefusedAndTheOpenProjectStays)
 {
     RenameFirstTask("Keep me");

@@ -4,6 +4,7 @@
 #include "app/Options.h"
 #include "charts/GanttChart.h"
 #include "charts/GanttPainters.h"
+#include "mainwindow/ScrollPanels.h"
 #include "mainwindow/Views.h"
 #include "platform/Events.h"
 
@@ -110,7 +111,8 @@ TEST_F(GanttViewTest, EnteringDrawsFromTheFirstPeriodWithTheRowMapRanges)
     EXPECT_EQ(80, g_GanttPeriodCount);   // 61 days from task 1's start in steps of 20
     EXPECT_EQ(60, Main()["HScroll1"].max);
     EXPECT_EQ(5, Main()["VScroll1"].max);
-    EXPECT_FALSE(Main()["Picture14"].visible);
+    EXPECT_TRUE(Main()["Picture14"].visible);
+    EXPECT_TRUE(Main()["Picture16"].visible);
     EXPECT_TRUE(Main()["Picture1"].visible);
     EXPECT_FALSE(Main()["m1_Gantt_norm"].enabled);
     EnterPlanningView(true);
@@ -142,6 +144,36 @@ TEST_F(GanttViewTest, TimeScaleCommandSwitchesDaysAndWeeks)
     EXPECT_EQ(0, g_GanttScaleDays);
     EXPECT_EQ(rows, Main()["VScroll1"].max);
     EXPECT_EQ("entry", g_CurrentView);
+}
+
+// The chart has the scroll panels of the other charts along its right and
+// bottom edges: they move the first row (the selection keeps its place on the
+// page) and the first period, and their thumbs follow the keys.
+TEST_F(GanttViewTest, ScrollPanelsMoveTheChartAndFollowItsKeys)
+{
+    for (int n = 4; n <= 40; ++n) AddTask({"T" + std::to_string(n), 1 + n, 0, kMarch3, 0, kMarch3 + 1});
+    Renumber();
+    g_GanttScaleDays = -1;
+    EnterGanttView();
+    const ControlState& canvas = Main()["Picture1"];
+    const ControlState& vertical = Main()["Picture14"];
+    const ControlState& horizontal = Main()["Picture16"];
+    EXPECT_EQ(canvas.left + canvas.width, vertical.left);
+    EXPECT_EQ(canvas.top + canvas.height, horizontal.top);
+    EXPECT_EQ(canvas.width, horizontal.width);
+    g_GanttSelRow = 3;
+    ClickScrollTrack(ScrollAxis::Vertical, vertical.height);   // a page of the track down
+    EXPECT_GT(g_GanttFirstRow, 1);
+    EXPECT_LE(g_GanttFirstRow, g_ReportRowCount - g_GanttPageRows + 1);
+    EXPECT_EQ(g_GanttFirstRow + 2, g_GanttSelRow);
+    ClickScrollTrack(ScrollAxis::Horizontal, horizontal.width);
+    EXPECT_GT(g_GanttFirstPeriod, 1);
+    ControlEvent home;
+    home.kind = EventKind::KeyUp;
+    home.keyCode = kKeyPageUp;
+    for (int i = 0; i < 10; ++i) FireEvent("F_MAIN1", "Picture1", home);
+    EXPECT_EQ(1, g_GanttFirstRow);
+    EXPECT_EQ(Main()["Command2(0)"].height, Main()["Command2(2)"].top);   // the thumb back at the start
 }
 
 // The menu and the navigator's Print open the chart print dialog, whose Print

@@ -1,5 +1,7 @@
 #include "mainwindow/InfoWindows.h"
 
+#include "platform/Events.h"
+
 #include "TestSupport.h"
 
 namespace tw {
@@ -99,6 +101,47 @@ TEST_F(InfoWindowsTest, HelpNoteNamesTheDocumentOfItsKind)
                   services->messages[0].prompt);
         EXPECT_EQ(kOkOnly, services->messages[0].buttons);
         EXPECT_EQ("Note", services->messages[0].title);
+    }
+}
+
+// Every window's Help menu: one caption for the help entry; without a help
+// document the quick-start and FAQ entries are hidden and the help entry says
+// that help is not available; with one, every entry names its document.
+TEST_F(InfoWindowsTest, HelpMenusOfEveryWindowActOrSayWhyNot)
+{
+    struct Row {
+        const char* name;
+        const char* window;
+        HelpMenuEntries entries;
+        bool installed;
+        const char* said;   // the start of what the help entry shows
+    };
+    const Row rows[] = {
+        {"MainWindowWithout", "F_MAIN1", kMainHelpEntries, false, "Help contents are not available"},
+        {"ProjectListWithout", "F_Summary", kListHelpEntries, false, "Help contents are not available"},
+        {"TimelineWithout", "F_Timeline2", kTimelineHelpEntries, false, "Help contents are not available"},
+        {"MainWindowWith", "F_MAIN1", kMainHelpEntries, true, " For Help please see the included file 'HELP.pdf'"},
+        {"ProjectListWith", "F_Summary", kListHelpEntries, true, " For Help please see the included file 'HELP.pdf'"},
+        {"TimelineWith", "F_Timeline2", kTimelineHelpEntries, true, " For Help please see the included file 'HELP.pdf'"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        g_HelpMode = row.installed ? "vista" : "";
+        UnloadForm(row.window);
+        FormState& window = Form(row.window);
+        EXPECT_EQ("TallowickPlus Help", window[row.entries.contents].caption);
+        EXPECT_EQ(row.installed, window[row.entries.quickStart].visible);
+        EXPECT_EQ(row.installed, window[row.entries.faq].visible);
+        services->messages.clear();
+        FireEvent(row.window, row.entries.contents, EventKind::Click);
+        ASSERT_EQ(1u, services->messages.size());
+        EXPECT_EQ(0u, services->messages[0].prompt.rfind(row.said, 0)) << services->messages[0].prompt;
+        if (!row.installed) continue;
+        FireEvent(row.window, row.entries.quickStart, EventKind::Click);
+        FireEvent(row.window, row.entries.faq, EventKind::Click);
+        ASSERT_EQ(3u, services->messages.size());
+        EXPECT_NE(std::string::npos, services->messages[1].prompt.find("'QUICK_START.pdf'"));
+        EXPECT_NE(std::string::npos, services->messages[2].prompt.find("'FAQ.pdf'"));
     }
 }
 

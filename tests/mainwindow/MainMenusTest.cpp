@@ -69,7 +69,7 @@ TEST_F(MainMenusTest, MenusShowTheEntriesOfTheView)
         for (const char* hidden : {"m1_New", "M1_Open", "M1_Save", "M1_SaveAs", "m1_ExportTop", "m1_Window",
                                    "m1_TimeSheetYear2", "m1_DatePicker"})
             EXPECT_FALSE(Main(hidden).visible) << hidden;
-        for (const char* shown : {"m1_Exit", "m1_ProjectSummary", "m1_ReportGenerator", "M1_About", "m1_faq",
+        for (const char* shown : {"m1_Exit", "m1_ProjectSummary", "m1_ReportGenerator", "M1_About", "m1_Contents",
                                   "m1_Gantt_norm", "m1_GanttChartOptions"})
             EXPECT_TRUE(Main(shown).visible) << shown;
     }
@@ -115,19 +115,6 @@ TEST_F(MainMenusTest, TimeLineContentOpensTheLastScaleUsed)
         EXPECT_EQ(inMainWindow, Form("F_MAIN1").visible);
         EXPECT_EQ(!inMainWindow, Form("F_Timeline2").visible);
     }
-}
-
-TEST_F(MainMenusTest, HelpEntriesNameTheDocumentsOnlyWhenTheyCameWithTheProgram)
-{
-    for (const char* entry : {"m1_Contents", "m1_QuickStart", "m1_faq"}) Choose(entry);
-    EXPECT_TRUE(services->messages.empty());
-    EXPECT_EQ("F_Main1", g_CallerForm);
-    g_HelpMode = "vista";
-    for (const char* entry : {"m1_Contents", "m1_QuickStart", "m1_faq"}) Choose(entry);
-    ASSERT_EQ(3u, services->messages.size());
-    EXPECT_NE(std::string::npos, services->messages[0].prompt.find("'HELP.pdf'"));
-    EXPECT_NE(std::string::npos, services->messages[1].prompt.find("'QUICK_START.pdf'"));
-    EXPECT_NE(std::string::npos, services->messages[2].prompt.find("'FAQ.pdf'"));
 }
 
 TEST_F(MainMenusTest, AboutAndProjectSummaryHandOverToTheirWindows)

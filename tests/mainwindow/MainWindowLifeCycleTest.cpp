@@ -5,6 +5,8 @@
 #include "mainwindow/MainLayout.h"
 #include "platform/Events.h"
 #include "platform/Forms.h"
+#include "store/Workspace.h"
+#include "timeline/TimeSheetView.h"
 
 #include "TestSupport.h"
 
@@ -146,6 +148,21 @@ TEST_F(MainWindowLifeCycleTest, ResizeWithinAClassLeavesThePanelsAlone)
     EXPECT_EQ(5, g_DisplaySizeClass);
     EXPECT_NE(1234, grid.width);
     EXPECT_GT(grid.width, width);   // the larger class's wider grid
+}
+
+// The TimeLine view fills the window at every size: a resize within the size
+// class lays its panel out again and keeps the rows and the selection.
+TEST_F(MainWindowLifeCycleTest, TimeLineViewFollowsAResizeWithinItsClass)
+{
+    g_CurrentView = "TimeSheet-Month";
+    g_TimelineMode = "tasks";
+    SetupEmbeddedTimeLine();
+    g_TimelineSelRow = 4;
+    MainForm().width = 12000;
+    Fire("", EventKind::Resize);
+    ASSERT_EQ(1, g_DisplaySizeClass);
+    EXPECT_EQ(12000, MainForm()["PictureHolder2"].width);
+    EXPECT_EQ(4, g_TimelineSelRow);
 }
 
 TEST_F(MainWindowLifeCycleTest, BeforeStartUpIsDoneOnlyTheWindowStateIsKept)

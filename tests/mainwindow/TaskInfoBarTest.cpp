@@ -39,11 +39,12 @@ protected:
         g_ProjectDirty = 0;
     }
     static ControlState& Main(const char* control) { return Form("F_MAIN1")[control]; }
-    static void Fire(const char* control, EventKind kind, int keyCode = 0)
+    static void Fire(const char* control, EventKind kind, int keyCode = 0, int shift = 0)
     {
         ControlEvent event;
         event.kind = kind;
         event.keyCode = keyCode;
+        event.shift = shift;
         FireEvent("F_MAIN1", control, event);
     }
     std::vector<ShownMessage>& Messages() { return services->messages; }
@@ -132,7 +133,7 @@ TEST_F(TaskInfoBarTest, LeavingAPendingDurationWarnsOnce)
     g_DragSourceTask = 2;
     Fire("Text5", EventKind::LostFocus);
     ASSERT_EQ(1u, Messages().size());
-    EXPECT_EQ("Enter key must be pressed to change duration.\r\nNew duration entry for may have been lost.",
+    EXPECT_EQ("Enter key must be pressed to change duration.\r\nNew duration entry for Dig may have been lost.",
               Messages()[0].prompt);
     EXPECT_EQ(kOkCancel, Messages()[0].buttons);
     EXPECT_EQ("Warning", Messages()[0].title);
@@ -144,11 +145,32 @@ TEST_F(TaskInfoBarTest, LeavingAPendingDurationWarnsOnce)
     EXPECT_EQ(4, GetTask(g_StoreFiles, StoreRecord(1, 2)).DurationDays);
 }
 
-TEST_F(TaskInfoBarTest, TabbingThroughTheDurationWarnsOfNothing)
+// Only a key that may change the text leaves a duration pending: leaving the
+// box after Alt (on the way to a menu's access key), Shift, Ctrl or an arrow
+// warns of nothing.
+TEST_F(TaskInfoBarTest, OnlyAKeyThatMayChangeTheTextLeavesTheDurationPending)
 {
-    Fire("Text5", EventKind::KeyDown, kKeyTab);
-    Fire("Text5", EventKind::LostFocus);
-    EXPECT_TRUE(Messages().empty());
+    struct Case {
+        const char* name;
+        int keyCode, shift;
+        bool pending;
+    };
+    const Case cases[] = {
+        {"Tab", kKeyTab, 0, false},          {"AltAlone", kKeyMenu, kAltMask, false},
+        {"ShiftAlone", kKeyShift, kShiftMask, false}, {"CtrlAlone", kKeyControl, kCtrlMask, false},
+        {"AccessKey", 'F', kAltMask, false}, {"Arrow", kKeyLeft, 0, false},
+        {"Copy", 'C', kCtrlMask, false},     {"FunctionKey", kKeyF1, 0, false},
+        {"Digit", '4', 0, true},             {"ShiftedLetter", 'D', kShiftMask, true},
+        {"Backspace", kKeyBack, 0, true},    {"Delete", kKeyDelete, 0, true},
+        {"Paste", 'V', kCtrlMask, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Messages().clear();
+        Fire("Text5", EventKind::KeyDown, c.keyCode, c.shift);
+        Fire("Text5", EventKind::LostFocus);
+        EXPECT_EQ(c.pending ? 1u : 0u, Messages().size());
+    }
 }
 
 TEST_F(TaskInfoBarTest, HoverHintsGoToTheHintBarOrTheTooltip)

@@ -184,10 +184,12 @@ TEST_F(ToolbarTest, TopLeavesForTheProjectListOnARealSubproject)
     EXPECT_EQ("Elsewhere", TrimRight(GetTask(g_SubprojectFiles, 1).Name));   // subproject 2 loaded
 }
 
-TEST_F(ToolbarTest, HelpButtonNamesTheDocumentOnlyWhenItCameWithTheProgram)
+TEST_F(ToolbarTest, HelpButtonNamesTheDocumentOrSaysHelpIsNotAvailable)
 {
     Click("PB1(12)");
-    EXPECT_TRUE(services->messages.empty());
+    ASSERT_EQ(1u, services->messages.size());
+    EXPECT_EQ("Help contents are not available in this version.", services->messages[0].prompt);
+    services->messages.clear();
     g_HelpMode = "vista";
     Click("PB1(12)");
     ASSERT_EQ(1u, services->messages.size());

@@ -82,7 +82,7 @@ TEST_F(PlanningLayoutTest, FirstLayoutPutsTheGridBelowTheDesignedHeaderThenBothA
     EXPECT_EQ(main["Picture3"].left + main["Picture3"].width, main["Picture14"].left);
     EXPECT_FALSE(main["M1_Save"].visible);
     EXPECT_FALSE(main["M1_Save"].enabled);
-    EXPECT_EQ("Tallowick Help", main["m1_Contents"].caption);
+    EXPECT_EQ("TallowickPlus Help", main["m1_Contents"].caption);
 }
 
 TEST_F(PlanningLayoutTest, SplitterMovedByTheUserKeepsTheGridsRightEdge)

@@ -95,6 +95,20 @@ TEST_F(ProjectTemplatesTest, AnExportedProjectComesBackAsTheLastProject)
     EXPECT_EQ(-1, g_ProjectDirty);
 }
 
+// The question names the project by the title the list shows, not by its short name.
+TEST_F(ProjectTemplatesTest, ExportQuestionNamesTheTitleTheListShows)
+{
+    MakeProjects(3);
+    Select(2);
+    g_Subprojects[2].Name = FixedText("Costed 2", kSubprojectNameWidth);
+    g_ProjectSummaries[2].Title = FixedText("Stra\xDF" "enbau S\xFC" "d 2", kSummaryTitleWidth);
+    services->answers = {kAnswerNo};
+    ExportSubproject();
+    ASSERT_EQ(1u, services->messages.size());
+    EXPECT_EQ("Export Project [Stra\xDF" "enbau S\xFC" "d 2] ?", services->messages[0].prompt);
+    EXPECT_EQ("OK To Export?", services->messages[0].title);
+}
+
 TEST_F(ProjectTemplatesTest, ImportIsRefusedWhenTheListWouldPassOneHundredProjects)
 {
     std::string file = Path("one.prm");

@@ -148,6 +148,29 @@ TEST_F(LinkRepairTest, SearchClearsTheFirstTaskWhosePredecessorsBreakTheSchedule
     EXPECT_FALSE(Control("Picture1").visible);
 }
 
+// Done shows the repaired links at once: the Planning View is drawn again and
+// the task info bar lists the predecessors the task has left.
+//   1 -> 2,  3 <-> 4 (a loop): the search clears task 3's links.
+TEST_F(LinkRepairTest, DoneRedrawsTheViewWithTheRepairedLinks)
+{
+    AddTask(1, test::Task(1));
+    AddTask(1, test::Task(1).After({1}));
+    AddTask(1, test::Task(1).After({4}));
+    AddTask(1, test::Task(1).After({3}));
+    Edit();
+    g_CurrentView = "entry";
+    g_CurrentTask = 3;
+    OpenLinkRepair();
+    Click(0);
+    ASSERT_EQ(3, g_RepairState);
+    auto& grid = static_cast<RecordingSurface&>(CurrentServices().ControlSurface("F_MAIN1", "Picture3"));
+    grid.calls.clear();
+    Form("F_MAIN1")["Label12"].caption = "4";   // as the bar showed it before the repair
+    Click(2);
+    EXPECT_FALSE(grid.calls.empty());
+    EXPECT_EQ("", Trim(Form("F_MAIN1")["Label12"].caption));
+}
+
 // Two loops, 1 <-> 2 and 3 <-> 4, with task 5 after nothing and task 6 after 5
 // holding a stale start and a levelling link: no single task helps.
 TEST_F(LinkRepairTest, TwoLoopsLeaveEverythingAsItWasUntilEveryLinkIsCleared)

@@ -183,12 +183,8 @@ TEST_F(TimelineCommandsTest, CostButtonsChooseTheirTab)
     EXPECT_EQ(2, Window()["SSTab1"].value);
 }
 
-TEST_F(TimelineCommandsTest, HelpEntriesNeedTheHelpDocumentAboutDoesNot)
+TEST_F(TimelineCommandsTest, HelpButtonNamesTheDocumentAboutNeedsNone)
 {
-    g_HelpMode.clear();
-    for (const char* entry : {"m3_TallowickHelp", "m3_QuickStartInstructions", "m3_FrequentlyAskedQuestions", "PB1(12)"})
-        Fire(entry);
-    EXPECT_TRUE(services->messages.empty());
     g_HelpMode = "vista";
     Fire("PB1(12)");
     ASSERT_EQ(1u, services->messages.size());

@@ -145,9 +145,9 @@ TEST_F(TimelineShellTest, HelpFileMenusOfBothMainWindows)
     ApplyHelpFileMenus();
     EXPECT_FALSE(Window()["m3_QuickStartInstructions"].visible);
     EXPECT_FALSE(Window()["m3_FrequentlyAskedQuestions"].visible);
-    EXPECT_EQ("Help File", Window()["m3_TallowickHelp"].caption);
+    EXPECT_EQ("TallowickPlus Help", Window()["m3_TallowickHelp"].caption);
     EXPECT_FALSE(Form("F_MAIN1")["m1_faq"].visible);
-    EXPECT_EQ("Help File", Form("F_MAIN1")["m1_Contents"].caption);
+    EXPECT_EQ("TallowickPlus Help", Form("F_MAIN1")["m1_Contents"].caption);
 }
 
 }  // namespace

@@ -1,11 +1,14 @@
 #include "app/FormDesigns.h"
 #include "platform/qt/FormWindow.h"
 #include "app/forms/F_Welcome.h"
+#include "platform/Events.h"
 #include "platform/FakeServices.h"
 #include "platform/Forms.h"
 #include "projectlist/forms/F_Summary.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QResizeEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <gtest/gtest.h>
@@ -65,6 +68,39 @@ TEST(FormWindow, MultiLineTextKeepsStoredLineBreaksAndIsNotResetByMirroring)
     EXPECT_EQ(caret, window.box->textCursor().position());   // an unchanged text is left alone
     window.box->appendPlainText("third");
     EXPECT_EQ("first\r\nsecond\r\nthird", Form("F_TestNotes")["Text1"].text);
+}
+
+
+// A window hidden while maximised is restored by the desktop behind its back;
+// shown again, it tells logic the size it has, so the layout follows it.
+TEST(FormWindow, WindowShownAgainReportsTheSizeItTookWhileHidden)
+{
+    InstallFakeServices();
+    ResetForms();
+    NotesLikeWindow window;
+    FormState& model = Form("F_TestNotes");
+    int resizes = 0;
+    SetEventHandler("F_TestNotes", "", EventKind::Resize, [&](ControlEvent&) { ++resizes; });
+    model.width = 9600;
+    model.height = 7200;
+    model.visible = true;
+    window.Mirror();
+    model.visible = false;
+    window.Mirror();
+    // As the desktop does it: the new size is delivered at once, while hidden.
+    const QSize before = window.size();
+    window.resize(500, 300);
+    QResizeEvent unseen(window.size(), before);
+    QApplication::sendEvent(&window, &unseen);
+    window.setAttribute(Qt::WA_PendingResizeEvent, false);
+    EXPECT_EQ(9600, model.width);
+    resizes = 0;
+    model.visible = true;
+    window.Mirror();
+    EXPECT_EQ(window.width() * kTwipsPerPixel, model.width);
+    EXPECT_EQ(window.height() * kTwipsPerPixel, model.height);
+    EXPECT_EQ(1, resizes);
+    ClearEventHandlers();
 }
 
 }  // namespace

@@ -177,6 +177,32 @@ TEST_F(PertChartWindowTest, OpenedProjectShowsItsNetworkAndTakesGestures)
     EXPECT_TRUE(ShowsNear(canvas_->Surface().Image(), PixelOf(195, 52), Qt::black));
 }
 
+// A right drag moves box 3 below the others; automatic repositioning puts it
+// right of its predecessors again. The blue frame is where box 3 now stands and
+// the task info bar names it.
+TEST_F(PertChartWindowTest, FrameAndInfoBarNameTheMovedTask)
+{
+    F_MAIN1 window;
+    ASSERT_NO_FATAL_FAILURE(StartOnSampleFile(window));
+    g_AutoRepositionTasks = -1;
+    FireEvent("F_MAIN1", "m1_Pert", EventKind::Click);
+    window.Mirror();
+    canvas_ = qobject_cast<PictureBox*>(window.Control("Picture1"));
+    ASSERT_NE(nullptr, canvas_);
+    Press(Qt::RightButton, CellCentre(0, 1));
+    MoveWith(Qt::RightButton, CellCentre(0, 3));
+    QTest::mouseRelease(canvas_, Qt::RightButton, {}, CellCentre(0, 3));
+    window.Mirror();
+    const TaskRecord moved = GetTask(g_SubprojectFiles, 3);
+    ASSERT_FALSE(moved.Row == 3 && moved.Col == 0) << "repositioned";
+    EXPECT_EQ(3, g_CurrentTask);
+    EXPECT_EQ(TrimRight(moved.Name), TrimRight(Form("F_MAIN1")["Text4"].text));
+    const QImage& picture = canvas_->Surface().Image();
+    double left = (moved.Col - (g_PertFirstCol - 1)) * 100, top = (moved.Row - (g_PertFirstRow - 1)) * 100;
+    EXPECT_TRUE(ShowsNear(picture, PixelOf(left + 50, top), QColor(0, 0, 255)));
+    EXPECT_FALSE(ShowsNear(picture, PixelOf(50, 300), QColor(0, 0, 255))) << "no frame on the emptied drop cell";
+}
+
 // The toolbar's picture buttons take no focus, and a child window that disables the
 // main window while it is open (the calendar) gives the focus back when it closes:
 // the Gantt chart keeps the arrow keys.

@@ -1,6 +1,7 @@
 #include "app/Options.h"
 #include "app/Startup.h"
 #include "app/Values.h"
+#include "store/Workspace.h"
 #include "calendar/Calendar.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/Views.h"
@@ -149,6 +150,37 @@ TEST_F(PlanningViewWindowTest, EveryPanelInItsPlaceSmallAndMaximised)
     for (const char* panel : {"Picture3", "Picture4", "Label4", "Label5", "Picture21", "Picture14", "Picture16"})
         ExpectPlaced(window, panel);
     Save(window, Path("F_MAIN1_planning_maximised.png"));
+}
+
+// The caret sits in the Duration box whenever the window opens; an access key
+// pressed there opens its menu at once, with no word of a pending duration.
+TEST_F(PlanningViewWindowTest, AccessKeyFromTheDurationBoxOpensItsMenu)
+{
+    F_MAIN1 window;
+    services_.window = &window;
+    FormState& main = Form("F_MAIN1");
+    main.visible = true;
+    g_MainWindowReady = true;
+    g_DisplaySizeClass = 1;
+    EnterPlanningView(true);
+    window.Mirror();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    auto* duration = window.findChild<QLineEdit*>("Text5");
+    ASSERT_NE(nullptr, duration);
+    duration->setFocus();
+    QApplication::processEvents();
+    QTest::keyPress(duration, Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyClick(duration, Qt::Key_F, Qt::AltModifier);
+    QTest::keyRelease(duration, Qt::Key_Alt);
+    QApplication::processEvents();
+    QWidget* popup = QApplication::activePopupWidget();
+    ASSERT_NE(nullptr, popup);
+    EXPECT_EQ("M1_File", popup->objectName().toStdString());
+    popup->close();
+    QApplication::processEvents();
+    EXPECT_TRUE(services_.messages.empty()) << services_.messages[0].prompt;
+    EXPECT_EQ(0, g_DurationEditPending);
 }
 
 // The program started on a project file, as from the command line; the main

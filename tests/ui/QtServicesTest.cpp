@@ -1,9 +1,17 @@
 #include "platform/qt/QtServices.h"
 #include "platform/qt/Text.h"
 
+#include "platform/qt/FileDialogs.h"
+
+#include <QApplication>
 #include <QDir>
+#include <QFontMetrics>
+#include <QMessageBox>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QTreeView>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QHostAddress>
@@ -91,6 +99,34 @@ TEST(MessageText, EachStoredLineBreakIsOneBreak)
     for (const Case& c : cases) EXPECT_EQ(QString(c.shown), MessageText(c.prompt)) << c.name;
 }
 
+// A short message under a long title: the box is wide enough for the title in
+// bold beside the frame's icon and buttons, and keeps its size (nothing to maximise).
+TEST(MessageBoxFrame, ShortMessageKeepsRoomForItsTitle)
+{
+    struct Case {
+        const char* name;
+        const char* prompt;
+        const char* title;
+    };
+    const Case cases[] = {
+        {"ProgramName", "Done.", ""},
+        {"LongTitle", "OK?", "Select Currency Symbol"},
+        {"ShortTitleLongText", "Enter key must be pressed to change duration.\r\nNew duration entry for Dig", "Warning"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QMessageBox box;
+        PrepareMessageBox(box, c.prompt, 0, c.title);
+        box.show();
+        QApplication::processEvents();
+        QFont bold = box.font();
+        bold.setBold(true);
+        EXPECT_GE(box.width(), QFontMetrics(bold).horizontalAdvance(box.windowTitle()) + kTitleBarAllowance);
+        EXPECT_EQ(box.minimumSize(), box.maximumSize());
+        box.close();
+    }
+}
+
 TEST(FileDialogFilter, EachFilterListsTheFilesItNames)
 {
     QTemporaryDir folder;
@@ -112,6 +148,42 @@ TEST(FileDialogFilter, EachFilterListsTheFilesItNames)
     for (const Case& c : cases) {
         const QStringList entries = QString::fromStdString(QtFileFilter(c.filter)).split(";;");
         EXPECT_EQ(c.listed, FilesListed(folder.path(), entries.first())) << c.name;
+    }
+}
+
+// Where Qt draws the Open and Save dialogs, the Size, Type and Date columns
+// show their headers and entries whole beside the names.
+TEST(FileDialogColumns, SizeTypeAndDateShowWhole)
+{
+    QTemporaryDir folder;
+    for (const char* name : {"Stra\u00dfenbau S\u00fcd Bauabschnitt 2 Planung.prm", "a.prm"}) {
+        QFile file(folder.filePath(QString::fromUtf8(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(123456, 'x'));
+    }
+    for (QFileDialog::AcceptMode mode : {QFileDialog::AcceptOpen, QFileDialog::AcceptSave}) {
+        SCOPED_TRACE(mode == QFileDialog::AcceptOpen ? "Open" : "Save");
+        QFileDialog dialog(nullptr, "Open Project", folder.path(), "Project Files (*.prm)");
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setAcceptMode(mode);
+        FitFileDialogColumns(dialog);
+        dialog.show();
+        auto* view = dialog.findChild<QTreeView*>("treeView");
+        ASSERT_NE(nullptr, view);
+        QElapsedTimer clock;
+        clock.start();
+        while (view->model()->rowCount(view->rootIndex()) < 2 && clock.elapsed() < 5000) QApplication::processEvents();
+        QApplication::processEvents();
+        ASSERT_EQ(2, view->model()->rowCount(view->rootIndex()));
+        QHeaderView* header = view->header();
+        for (int column = 1; column < header->count(); ++column) {
+            SCOPED_TRACE(column);
+            EXPECT_GE(header->sectionSize(column), static_cast<QAbstractItemView*>(view)->sizeHintForColumn(column));
+            EXPECT_GE(header->sectionSize(column), header->sectionSizeHint(column));
+        }
+        EXPECT_GE(header->sectionSize(0), header->sectionSize(1));   // the names keep room too
+        EXPECT_LE(header->length(), view->viewport()->width());
+        dialog.close();
     }
 }
 

@@ -4,7 +4,9 @@
 // taller. A new window class joins by a row in kWindows.
 #include "app/forms/F_Welcome.h"
 #include "calendar/forms/F_Calendar.h"
+#include "costwindows/CostControls.h"
 #include "costwindows/forms/F_IOBOX1.h"
+#include "costwindows/forms/F_TaskResources.h"
 #include "files/SubprojectExport.h"
 #include "files/forms/F_Export.h"
 #include "files/forms/F_Name1.h"
@@ -30,12 +32,16 @@
 #include "TestSupport.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleOptionButton>
+#include <QStyleOptionFrame>
 #include <functional>
 #include <memory>
 
@@ -159,6 +165,30 @@ TEST_F(ProgramFolderFitTest, SubprojectChoiceFitsTheWidestNames)
     window.Mirror();
     EXPECT_EQ(std::vector<std::string>{}, TextsThatDoNotFit(window));
     g_SubprojectCount = 1;
+}
+
+// The Task Costs boxes filled as the user works: the largest quantity in the
+// Qty boxes, and the widest entry in a drop-down list narrower than the entry.
+TEST_F(ProgramFolderFitTest, TaskCostsQuantitiesAndChoicesShowWhole)
+{
+    F_TaskResources window;
+    FormState& form = Form(window.FormName());
+    for (const char* box : {kResourceQtyBox, kExpenditureQtyBox}) form[box].text = "1000.01";
+    form[kResourceChoice].items = {"Hours/Week", std::string(35, 'W')};
+    window.Mirror();
+    for (const char* name : {kResourceQtyBox, kExpenditureQtyBox}) {
+        SCOPED_TRACE(name);
+        auto* edit = window.findChild<QLineEdit*>(name);
+        ASSERT_NE(nullptr, edit);
+        QStyleOptionFrame option;
+        option.initFrom(edit);
+        const int room = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit).width() - 4;
+        EXPECT_LE(edit->fontMetrics().horizontalAdvance(edit->text()), room);
+    }
+    auto* choice = window.findChild<QComboBox*>(kResourceChoice);
+    ASSERT_NE(nullptr, choice);
+    QAbstractItemView* list = choice->view();
+    EXPECT_GE(list->minimumWidth(), list->fontMetrics().horizontalAdvance(QString(35, 'W')));
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, TextFitTest, ::testing::ValuesIn(kWindows),

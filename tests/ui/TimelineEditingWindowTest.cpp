@@ -393,8 +393,10 @@ TEST_F(TimelineEditingWindowTest, MenuEntriesInEachContentMode)
 {
     const std::set<std::string> hiddenFile = {"m3_New", "m3_Open", "m3_Save", "m3_SaveAs", "m3_Export",
                                               "m3_Print", "m3_Exit"};
+    // The quick-start and FAQ entries show only with a help document installed, which the test has not.
     const std::set<std::string> hiddenOnly = {"m3_SepFile1", "m3_SepFile2", "m3_SepFile3", "m3_History1",
-                                              "m3_History2", "m3_History3", "m3_History4", "m3_MultipleProjects"};
+                                              "m3_History2", "m3_History3", "m3_History4", "m3_MultipleProjects",
+                                              "m3_QuickStartInstructions", "m3_FrequentlyAskedQuestions"};
     const std::map<std::string, bool> optionMarks = {
         {"m3_TaskStyleNumbers", false}, {"m3_TaskStyleOutline", false}, {"m3_TaskStyleOutlineIndented", true},
         {"m3_NormalCriticalPath", true}, {"m3_MarkAllCritical", false}, {"m3_AllNonCritical", false},

@@ -53,7 +53,7 @@ constexpr SameMeaning kSameMeanings[] = {
     {"Help", "Toolbar1(14)", "PB1(12)", "PB1(12)"},
     {"TaskLinks", "", "Picture10(5)", "PB1(4)"},
     {"TaskNotes", "", "Picture10(7)", "PB1(5)"},
-    {"PlanningView", "", "PB1(8)", "PB1(8)"},
+    {"PlanningView", "Toolbar1(10)", "PB1(8)", "PB1(8)"},   // the list's Detail Project Schedule
     {"PertChart", "", "PB1(11)", "PB1(11)"},
 };
 
@@ -111,7 +111,35 @@ TEST_F(ToolIconsTest, HiddenIconLeavesItsGreyedPictureOnTheButton)
         std::set<QRgb> colours;
         for (int y = 0; y < seen.height(); ++y)
             for (int x = 0; x < seen.width(); ++x) colours.insert(seen.pixel(x, y));
-        EXPECT_GT(colours.size(), 2u);   // a picture, not an empty patch
+        EXPECT_GT(colours.size(), 1u);   // a picture, not an empty patch of the background
+    }
+}
+
+// The greyed picture under an icon is the icon's own picture at the icon's
+// size: nothing of it shows round the icon above it (a theme's larger picture
+// of the same name can be another drawing altogether).
+TEST_F(ToolIconsTest, GreyedPictureStaysUnderItsIcon)
+{
+    const std::pair<const char*, const char*> pairs[] = {
+        {"Picture10(3)", "Picture10(2)"}, {"Picture10(4)", "Picture10(5)"},
+        {"Picture10(6)", "Picture10(7)"}, {"Picture10(8)", "Picture10(9)"},
+    };
+    for (auto [shadow, icon] : pairs) {
+        SCOPED_TRACE(shadow);
+        QWidget* under = main_.findChild<QWidget*>(shadow);
+        QAbstractButton* above = Button("F_MAIN1", icon);
+        ASSERT_NE(nullptr, under);
+        ASSERT_NE(nullptr, above);
+        under->resize(21, 21);
+        const QImage seen = under->grab().toImage();
+        QRect iconBox(QPoint(0, 0), above->iconSize());
+        iconBox.moveCenter(under->rect().center());
+        const QRgb background = seen.pixel(0, 0);
+        int outside = 0;
+        for (int y = 0; y < seen.height(); ++y)
+            for (int x = 0; x < seen.width(); ++x)
+                if (!iconBox.contains(x, y) && seen.pixel(x, y) != background) ++outside;
+        EXPECT_EQ(0, outside);
     }
 }
 

@@ -23,6 +23,7 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <QStatusBar>
+#include <QStyle>
 #include <QToolButton>
 
 namespace tw {
@@ -94,7 +95,9 @@ constexpr const char* kBackingButtons[] = {"PB1(2)", "PB1(3)", "PB1(4)", "PB1(5)
 constexpr int kSeparatorsTwips[] = {1560, 2760, 5760, 6780, 8730};   // lines between the strip's groups
 
 // The picture under an icon shows the icon greyed, as a command that is not
-// available now looks: its backing button is never left blank.
+// available now looks: its backing button is never left blank. It is drawn at
+// the size the icon above it has, since a theme may draw another picture at
+// another size, which would show round the icon's edges.
 class IconShadow : public QWidget {
 public:
     IconShadow(const QIcon& icon, QWidget* parent) : QWidget(parent), icon_(icon) {}
@@ -103,7 +106,10 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
-        icon_.paint(&painter, rect(), Qt::AlignCenter, QIcon::Disabled);
+        const int side = style()->pixelMetric(QStyle::PM_ButtonIconSize, nullptr, this);
+        QRect box(0, 0, side, side);
+        box.moveCenter(rect().center());
+        icon_.paint(&painter, box, Qt::AlignCenter, QIcon::Disabled);
     }
 
 private:

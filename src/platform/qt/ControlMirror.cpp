@@ -12,8 +12,10 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QStyle>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -121,6 +123,10 @@ void MirrorCombo(const ControlState& state, QComboBox* combo, MirrorMemory& memo
     if (current != items) {
         combo->clear();
         combo->addItems(items);
+        // The drop-down list shows its entries whole even where the box is narrower than they are.
+        QAbstractItemView* view = combo->view();
+        const int scrollBar = combo->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view);
+        view->setMinimumWidth(view->sizeHintForColumn(0) + 2 * view->frameWidth() + scrollBar);
     }
     // Choosing the entry again would put its text into the edit part and move the caret.
     if (combo->currentIndex() != state.listIndex) combo->setCurrentIndex(state.listIndex);

@@ -175,6 +175,9 @@ void FormWindow::MirrorWindowState(const FormState& form)
         if (isVisible()) hide();
         return;
     }
+    // A hidden window may change size unseen (restored or maximised behind the
+    // desktop's back); shown again, its size is reported as if taken now.
+    if (!isVisible()) resizedWhileMirroring_ = true;
     if (form.windowState == 2 && !isMaximized()) showMaximized();
     else if (form.windowState == 1 && !isMinimized()) showMinimized();
     else if (form.windowState == 0 && (isMaximized() || isMinimized())) showNormal();

@@ -98,6 +98,8 @@ private:
     void StoreGeometry();
     // A size taken while the model was being mirrored reaches logic afterwards.
     void ReportSizeTakenWhileMirroring();
+    // A close request on a window without Close: its own way out, when it names one.
+    void ClickOwnWayOut(const FormState& form);
     // Geometry from the model applies to controls in the client area and to
     // controls inside another control (labels in a picture box), relative to it.
     bool IsPlacedByModel(const QWidget* widget) const;
@@ -125,7 +127,7 @@ private:
     bool controlBoxShown_ = true;
     bool menusChanged_ = true;   // a menu entry's caption or visibility changed: access keys are assigned again
     bool mirroring_ = false;
-    bool resizedWhileMirroring_ = false;   // the window changed size (maximised as it showed) inside Mirror
+    bool resizedWhileMirroring_ = false;   // the window changed size (maximised as it showed) inside Mirror, or was shown
     std::set<int> keysDown_;   // keys pressed while this window had the focus, not yet released
     int focusRequestsSeen_ = 0;
     QPointer<QWidget> focusBeforeDisabled_;   // the control that had the focus when the window was disabled

@@ -482,12 +482,26 @@ bool FormWindow::IsProgramEnding() const { return g_ProgramEnding || qApp->isSav
 // The user closes the window: QueryUnload may keep it, then Unload runs and the
 // model goes back to its design. A window without Close ignores the request,
 // unless the program is ending.
+void FormWindow::ClickOwnWayOut(const FormState& form)
+{
+    for (const std::string& name : form.closeControls) {
+        auto control = form.controls.find(name);
+        if (control != form.controls.end() && (!control->second.visible || !control->second.enabled)) continue;
+        ForwardEvent(formName_, name, EventKind::Click);
+        QtServices::Instance().MirrorPending();
+        return;
+    }
+}
+
 void FormWindow::closeEvent(QCloseEvent* event)
 {
     event->ignore();
     bool ending = IsProgramEnding();
     const FormState* form = FindForm(formName_);
-    if (form && !form->controlBox && !ending) return;
+    if (form && !form->controlBox && !ending) {
+        ClickOwnWayOut(*form);
+        return;
+    }
     bool query = HasEventHandler(formName_, "", EventKind::QueryUnload);
     bool unload = HasEventHandler(formName_, "", EventKind::Unload);
     if (!query && !unload) {

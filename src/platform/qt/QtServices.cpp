@@ -1,6 +1,7 @@
 #include "platform/qt/QtServices.h"
 
 #include "platform/Forms.h"
+#include "platform/qt/FileDialogs.h"
 #include "platform/qt/Fonts.h"
 #include "platform/qt/FormWindow.h"
 #include "platform/qt/PaintHold.h"
@@ -16,6 +17,8 @@
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QHostAddress>
 #include <QHostInfo>
 #include <QImageReader>
@@ -56,6 +59,17 @@ QtServices::~QtServices() = default;
 int QtServices::MessageBox(const std::string& prompt, int buttons, const std::string& title)
 {
     QMessageBox box(QApplication::activeWindow());
+    PrepareMessageBox(box, prompt, buttons, title);
+    switch (box.exec()) {
+    case QMessageBox::Yes: return kAnswerYes;
+    case QMessageBox::No: return kAnswerNo;
+    case QMessageBox::Cancel: return kAnswerCancel;
+    default: return kAnswerOk;
+    }
+}
+
+void PrepareMessageBox(QMessageBox& box, const std::string& prompt, int buttons, const std::string& title)
+{
     // A message without a title of its own carries the program's name, not the executable's.
     box.setWindowTitle(title.empty() ? QStringLiteral("TallowickPlus") : ToQString(title));
     box.setText(MessageText(prompt));
@@ -73,12 +87,15 @@ int QtServices::MessageBox(const std::string& prompt, int buttons, const std::st
     case kRetryCancel: box.setStandardButtons(QMessageBox::Retry | QMessageBox::Cancel); break;
     default: box.setStandardButtons(QMessageBox::Ok); break;
     }
-    switch (box.exec()) {
-    case QMessageBox::Yes: return kAnswerYes;
-    case QMessageBox::No: return kAnswerNo;
-    case QMessageBox::Cancel: return kAnswerCancel;
-    default: return kAnswerOk;
-    }
+    // The box sizes itself to its text; a short text under a long title would
+    // leave the frame too narrow and the title cut. A row as wide as the title
+    // needs keeps the box at least that wide.
+    QFont titleFont = box.font();
+    titleFont.setBold(true);
+    const int titleWidth = QFontMetrics(titleFont).horizontalAdvance(box.windowTitle()) + kTitleBarAllowance;
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(titleWidth, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                      grid->columnCount());
 }
 
 QString MessageText(const std::string& prompt)
@@ -119,22 +136,36 @@ std::string OpenDialogStartFolder(const std::string& startFolder)
     return startFolder.empty() ? FromQString(QDir::currentPath()) + "/" : startFolder;
 }
 
+namespace {
+
+std::string RunFileDialog(QFileDialog& dialog)
+{
+    FitFileDialogColumns(dialog);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return "";
+    return FromQString(dialog.selectedFiles().constFirst());
+}
+
+}  // namespace
+
 std::string QtServices::OpenFileDialog(const std::string& title, const std::string& filter,
                                        const std::string& startFolder)
 {
-    QString path = QFileDialog::getOpenFileName(QApplication::activeWindow(), ToQString(title),
-                                                ToQString(OpenDialogStartFolder(startFolder)),
-                                                QString::fromStdString(QtFileFilter(filter)));
-    return FromQString(path);
+    QFileDialog dialog(QApplication::activeWindow(), ToQString(title), ToQString(OpenDialogStartFolder(startFolder)),
+                       QString::fromStdString(QtFileFilter(filter)));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    return RunFileDialog(dialog);
 }
 
 std::string QtServices::SaveFileDialog(const std::string& title, const std::string& filter,
                                        const std::string& startFolder, const std::string& fileName)
 {
-    QString start = ToQString(SaveDialogStartPath(startFolder, fileName));
-    QString path = QFileDialog::getSaveFileName(QApplication::activeWindow(), ToQString(title), start,
-                                                QString::fromStdString(QtFileFilter(filter)));
-    return FromQString(path);
+    QFileDialog dialog(QApplication::activeWindow(), ToQString(title), ToQString(startFolder),
+                       QString::fromStdString(QtFileFilter(filter)));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    if (!fileName.empty()) dialog.selectFile(ToQString(SaveDialogStartPath(startFolder, fileName)));
+    return RunFileDialog(dialog);
 }
 
 // Paints wait while the windows were shown up to date less than an interval ago (platform/qt/PaintHold.h),

@@ -14,6 +14,8 @@
 #include <set>
 #include <string>
 
+class QMessageBox;
+
 namespace tw {
 
 class FormWindow;
@@ -78,6 +80,13 @@ using HostLookup =
 // The internet check: the name lookup and the connection to `port` together end
 // within `milliseconds`; false when either fails or time runs out.
 bool ConnectsWithin(const QString& host, quint16 port, int milliseconds, const HostLookup& lookup);
+
+// A message box as MessageBox shows it: title, text, icon and buttons of the
+// old box's arguments, wide enough for its title to show whole on the frame.
+void PrepareMessageBox(QMessageBox& box, const std::string& prompt, int buttons, const std::string& title);
+// The width a frame needs beside the title's text: the window manager's icon,
+// its buttons and margins (pixels).
+constexpr int kTitleBarAllowance = 140;
 
 // Old file-dialog filter "Projects (*.prm)|*.prm|All Files|*.*" in Qt's form.
 std::string QtFileFilter(const std::string& filter);

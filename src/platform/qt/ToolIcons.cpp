@@ -29,7 +29,6 @@ constexpr IconNames kIconNames[] = {
     {ToolIcon::ResourceList, {"resource-group", "system-users", "x-office-address-book"}, QStyle::SP_DirIcon},
     {ToolIcon::Calendar, {"x-office-calendar", "view-calendar"}, QStyle::SP_FileDialogInfoView},
     {ToolIcon::ProjectSummary, {"go-home"}, QStyle::SP_DirHomeIcon},
-    {ToolIcon::DetailSchedule, {"view-list-details", "view-list"}, QStyle::SP_FileDialogDetailedView},
     {ToolIcon::PlanningView, {"view-list-tree", "x-office-spreadsheet"}, QStyle::SP_FileDialogListView},
     {ToolIcon::TimelineView, {"view-time-schedule", "view-calendar-timeline", "x-office-presentation"}, QStyle::SP_FileDialogDetailedView},
     {ToolIcon::PertChart, {"distribute-graph-directed", "network-workgroup"}, QStyle::SP_DirLinkIcon},

@@ -19,8 +19,7 @@ enum class ToolIcon {
     ResourceList,      // the project-wide resource list
     Calendar,
     ProjectSummary,    // the list of all projects
-    DetailSchedule,    // the selected project's tasks in the Timeline window
-    PlanningView,
+    PlanningView,      // the tasks of a project on its outline: the Planning View or the detail schedule
     TimelineView,
     PertChart,
     Help,

@@ -34,7 +34,7 @@ constexpr ToolbarSlot kToolbarSlots[] = {
     {3, ToolIcon::Print, false},           {4, {}, true},
     {5, ToolIcon::AssignResources, false}, {6, ToolIcon::ResourceList, false},
     {7, ToolIcon::Calendar, false},        {8, {}, true},
-    {9, ToolIcon::ProjectSummary, false},  {10, ToolIcon::DetailSchedule, false},
+    {9, ToolIcon::ProjectSummary, false},  {10, ToolIcon::PlanningView, false},
     {11, {}, true},                        {12, ToolIcon::TimelineView, false},
     {13, {}, true},                        {14, ToolIcon::Help, false},
 };
