@@ -147,6 +147,7 @@ ReportSettings ReadReportSettings()
     settings.reminderTo = DateField(window, kToDate, settings.reminderFrom);
     settings.durationInHours = g_DurationInHours != 0;
     settings.storedTaskIds = StoredTaskIdTexts;
+    settings.rowWbsText = WbsCodeText;
     return settings;
 }
 

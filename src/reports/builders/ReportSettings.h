@@ -3,6 +3,8 @@
 // the report refresh from the boxes as they stand when the report is built.
 #pragma once
 
+#include "store/Records.h"
+
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -35,6 +37,9 @@ struct ReportSettings {
     // them ([t] for task record t, [0] unused): the outline numbering is not
     // part of the model, so the window logic hands its routine in.
     std::function<std::vector<std::string>(int16_t subproject)> storedTaskIds;
+    // The WBS code an outline row shows by the numbering style ("" when none),
+    // handed in for the same reason.
+    std::function<std::string(const OutlineRowRecord& row)> rowWbsText;
 };
 
 // Indexes of the boxes as the settings hold them.
