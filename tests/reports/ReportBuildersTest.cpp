@@ -1,6 +1,8 @@
 #include "reports/builders/CostByTaskReport.h"
 #include "reports/builders/CostSummaryReport.h"
 #include "reports/builders/ExpendituresReport.h"
+#include "reports/builders/ListAssignmentsReport.h"
+#include "reports/builders/ListCostReport.h"
 #include "reports/builders/ProjectScheduleReport.h"
 #include "reports/builders/ReportBuffer.h"
 #include "reports/builders/ReportCatalogue.h"
@@ -83,6 +85,10 @@ TEST_F(ReportBuildersTest, FixtureReportsMatchTheirReferences)
         {"staffing-costs.txt", BuildStaffingCostsReport, {"1.00", "25.50", "408.00", "Grand Total ="}},
         {"cost-by-task.txt", BuildCostByTaskReport,
          {"1.50", "480.00", "Total Headcount Cost =", "Total Task Costs =", "Project Task Cost ="}},
+        {"list-cost-summary.txt", BuildProjectListCostReport, {"$ 1379.50", "$ 214.99", "$ 1594.49"}},
+        {"list-earned-value.txt", BuildProjectListEarnedValueReport, {"$ 693.00"}},
+        {"list-expenditures.txt", BuildProjectListExpendituresReport, {" Cement", "$ 214.99"}},
+        {"list-staffing.txt", BuildProjectListStaffingReport, {" Engineer", "$ 1379.50"}},
     };
     MakeFixtureProject();
     for (const Case& c : cases) {

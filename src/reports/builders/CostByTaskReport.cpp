@@ -189,8 +189,7 @@ void BuildCostByTaskReport(const ReportSettings& settings)
         if (settings.allProjects) WriteProjectTitle(s);
         const std::vector<std::string> ids = ReportTaskIds(settings, s);
         const TaskNumberIndex index(g_SubprojectFiles, 1, g_TaskCount);
-        for (int16_t t = 1; t <= g_TaskCount; ++t) {
-            const int16_t record = index.At(t);
+        for (const int16_t record : index.InNumberOrder()) {
             if (!TaskPassesReportFilter(settings, record)) continue;
             const TaskCosts costs = WriteTask(settings, record, ids[static_cast<size_t>(record)]);
             project.headcount += costs.headcount;

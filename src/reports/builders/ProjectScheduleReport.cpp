@@ -196,8 +196,7 @@ void WriteSection(ScheduleContext& context, int16_t subproject)
     const std::vector<std::string>& ids = context.IdsOf(subproject);
     const TaskNumberIndex index(g_SubprojectFiles, 1, g_TaskCount);
     int lastRow = -1;
-    for (int16_t t = 1; t <= g_TaskCount; ++t) {
-        const int16_t record = index.At(t);
+    for (const int16_t record : index.InNumberOrder()) {
         if (!TaskPassesReportFilter(settings, record)) continue;
         const TaskRecord task = GetTask(g_SubprojectFiles, record);
         if (task.Row + 1 > lastRow) {

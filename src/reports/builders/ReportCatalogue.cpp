@@ -3,6 +3,8 @@
 #include "reports/builders/CostByTaskReport.h"
 #include "reports/builders/CostSummaryReport.h"
 #include "reports/builders/ExpendituresReport.h"
+#include "reports/builders/ListAssignmentsReport.h"
+#include "reports/builders/ListCostReport.h"
 #include "reports/builders/ProjectScheduleReport.h"
 #include "reports/builders/RemindersReport.h"
 #include "reports/builders/StaffingReport.h"
@@ -54,6 +56,10 @@ constexpr BuilderEntry kReportBuilders[] = {
     {OneProject, "Earned Value", BuildEarnedValueReport},
     {OneProject, "Cost By Task", BuildCostByTaskReport},
     {OneProject, "Reminders", BuildRemindersReport},
+    {ProjectList, "Cost Summary", BuildProjectListCostReport},
+    {ProjectList, "Expenditures", BuildProjectListExpendituresReport},
+    {ProjectList, "Staffing", BuildProjectListStaffingReport},
+    {ProjectList, "Earned Value", BuildProjectListEarnedValueReport},
     {ProjectList, "Reminders", BuildRemindersReport},
 };
 
