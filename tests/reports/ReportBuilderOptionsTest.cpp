@@ -3,6 +3,7 @@
 #include "reports/builders/ExpendituresReport.h"
 #include "reports/builders/ListAssignmentsReport.h"
 #include "reports/builders/ListCostReport.h"
+#include "reports/builders/ListScheduleReport.h"
 #include "reports/builders/ProjectScheduleReport.h"
 #include "reports/builders/ReportBuffer.h"
 #include "reports/builders/StaffingReport.h"
@@ -138,6 +139,51 @@ TEST_F(ReportBuilderOptionsTest, ListTitlesEndBeforeTheAmounts)
             ++titles;
         }
         EXPECT_GT(titles, 0);
+    }
+}
+
+// The project-list schedule: a row per project with its span, the boxes' blocks,
+// and a project without tasks as a row with no duration and no dates.
+TEST_F(ReportBuilderOptionsTest, ListScheduleRowsAndBlocks)
+{
+    MakeFixtureProject();
+    g_SubprojectCount = 3;   // a third project without tasks
+    g_Subprojects[3].Name = FixedText("Empty", kSubprojectNameWidth);
+    g_Subprojects[3].TaskCount = g_Subprojects[3].RowCount = 0;
+    g_ProjectSummaries[3].Title = FixedText("Empty", kSummaryTitleWidth);
+    g_ListPosition[3] = g_ListOrder[3] = 3;
+    g_ProjectSummaries[3].Comments = "Waiting for the permit.";
+    g_ProjectSummaries[1].FieldLabel1 = "Manager";
+    g_ProjectSummaries[2].FieldValue1 = "Ann";
+    std::vector<int16_t> asked;
+    ReportSettings settings = AllTasksSettings();
+    settings.allProjects = true;
+    settings.projectSpan = [&asked](int16_t s) {
+        asked.push_back(s);
+        return ReportProjectSpan{"5", "01/0" + std::to_string(s) + "/2024", "02/01/2024", "08:00 AM", "05:00 PM"};
+    };
+    struct Case {
+        const char* name;
+        std::vector<int> options;
+        std::vector<std::string> shown, hidden;
+    };
+    const Case cases[] = {
+        {"Bare", {}, {"01/01/2024", "01/02/2024", "Empty"}, {"08:00 AM", "Manager", "Notes/Comments"}},
+        {"AllBoxes", {kOptShowHours, kOptDataFields, kOptNotes}, {"05:00 PM", "Manager= Ann", "Waiting for the permit."}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        asked.clear();
+        settings.dataOptions.fill(false);
+        for (int o : c.options) settings.dataOptions[static_cast<size_t>(o)] = true;
+        BuildProjectListScheduleReport(settings);
+        for (const std::string& text : c.shown) EXPECT_TRUE(HasRow(text)) << "shows " << text;
+        for (const std::string& text : c.hidden) EXPECT_FALSE(HasRow(text)) << "leaves out " << text;
+        EXPECT_EQ((std::vector<int16_t>{1, 2}), asked) << "the empty project has no span";
+        const std::vector<std::string> rows = Rows();
+        auto empty = std::find(rows.begin(), rows.end(), ";2Empty");
+        ASSERT_NE(rows.end(), empty);
+        EXPECT_EQ("", Trim(*(empty - 1))) << "its row holds no duration and no dates";
     }
 }
 

@@ -5,6 +5,7 @@
 #include "reports/builders/ExpendituresReport.h"
 #include "reports/builders/ListAssignmentsReport.h"
 #include "reports/builders/ListCostReport.h"
+#include "reports/builders/ListScheduleReport.h"
 #include "reports/builders/ProjectScheduleReport.h"
 #include "reports/builders/RemindersReport.h"
 #include "reports/builders/StaffingReport.h"
@@ -56,6 +57,7 @@ constexpr BuilderEntry kReportBuilders[] = {
     {OneProject, "Earned Value", BuildEarnedValueReport},
     {OneProject, "Cost By Task", BuildCostByTaskReport},
     {OneProject, "Reminders", BuildRemindersReport},
+    {ProjectList, "Project Schedule", BuildProjectListScheduleReport},
     {ProjectList, "Cost Summary", BuildProjectListCostReport},
     {ProjectList, "Expenditures", BuildProjectListExpendituresReport},
     {ProjectList, "Staffing", BuildProjectListStaffingReport},
