@@ -31,18 +31,6 @@ protected:
         CloseReportBuffer();
         ReportFixtureTest::TearDown();
     }
-    static std::vector<std::string> Rows()
-    {
-        std::vector<std::string> rows;
-        for (int32_t n = 1; n <= ReportLineCount(); ++n)
-            if (KindOfReportLine(ReportLineAt(n)) != ReportLineKind::Layout) rows.push_back(TrimRight(ReportLineAt(n)));
-        return rows;
-    }
-    static bool HasRow(const std::string& text)
-    {
-        const std::vector<std::string> rows = Rows();
-        return std::any_of(rows.begin(), rows.end(), [&](const std::string& row) { return row.find(text) != std::string::npos; });
-    }
     // The amount that ends the last row holding the label ("$ 12.50" gives 12.5).
     static double AmountAfter(const std::string& label)
     {

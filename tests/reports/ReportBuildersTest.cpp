@@ -45,19 +45,6 @@ protected:
         for (int32_t n = 1; n <= ReportLineCount(); ++n) text += TrimRight(ReportLineAt(n)) + "\n";
         return text;
     }
-    // The rows a reader sees: text lines and column texts, without layout lines.
-    static std::vector<std::string> Rows()
-    {
-        std::vector<std::string> rows;
-        for (int32_t n = 1; n <= ReportLineCount(); ++n)
-            if (KindOfReportLine(ReportLineAt(n)) != ReportLineKind::Layout) rows.push_back(TrimRight(ReportLineAt(n)));
-        return rows;
-    }
-    static bool HasRow(const std::string& text)
-    {
-        const std::vector<std::string> rows = Rows();
-        return std::any_of(rows.begin(), rows.end(), [&](const std::string& row) { return row.find(text) != std::string::npos; });
-    }
     static void ExpectReference(const std::string& actual, const std::string& name)
     {
         const std::string expected = ReadBytes(std::string(TW_TEST_DATA) + "/reports/builders/" + name);

@@ -17,7 +17,10 @@
 
 #include "costs/Costs.h"
 #include "costs/Money.h"
+#include "reports/builders/ReportBuffer.h"
 #include "store/Records.h"
+
+#include <algorithm>
 
 #include <cmath>
 
@@ -30,6 +33,20 @@ protected:
         float quantity;   // the load of a resource
         double each;      // cost per hour or each
     };
+
+    // The rows a reader sees: text lines and column texts, without layout lines.
+    static std::vector<std::string> Rows()
+    {
+        std::vector<std::string> rows;
+        for (int32_t n = 1; n <= ReportLineCount(); ++n)
+            if (KindOfReportLine(ReportLineAt(n)) != ReportLineKind::Layout) rows.push_back(TrimRight(ReportLineAt(n)));
+        return rows;
+    }
+    static bool HasRow(const std::string& text)
+    {
+        const std::vector<std::string> rows = Rows();
+        return std::any_of(rows.begin(), rows.end(), [&](const std::string& row) { return row.find(text) != std::string::npos; });
+    }
 
     static void Assign(int16_t s, int16_t t, const std::vector<Slot>& resources, const std::vector<Slot>& expenditures)
     {

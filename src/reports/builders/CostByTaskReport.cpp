@@ -29,17 +29,6 @@ struct TaskCosts {
     double headcount = 0, expenses = 0;
 };
 
-using Items = std::initializer_list<std::pair<int, std::string>>;
-
-void WriteItems(Items items)
-{
-    std::string line(kLineWidth, ' ');
-    for (const auto& [at, text] : items) PlaceItem(line, at, static_cast<int>(text.size()), text);
-    WriteReportLine(line);
-}
-
-std::string Dashes(int count) { return std::string(static_cast<size_t>(count), '-'); }
-
 double TaskHours(const TaskRecord& task) { return (task.DurationDays * g_StdDaySlots) / 4 + task.DurationSlots / 4.0; }
 
 void WriteColumnHeading(const ReportSettings& settings)
@@ -54,7 +43,7 @@ void WriteColumnHeading(const ReportSettings& settings)
 void WriteProjectTitle(int16_t subproject)
 {
     WriteLayoutLine(LayoutLineAt({1, 5, 14}));
-    WriteItems({{1, "    Project:"}, {14, Trim(g_Subprojects[static_cast<size_t>(subproject)].Name).substr(0, 20)}});
+    WriteItemsLine(kLineWidth, {{1, "    Project:"}, {14, Trim(g_Subprojects[static_cast<size_t>(subproject)].Name).substr(0, 20)}});
     WriteReportLine("             --------------------");
     WriteReportLine(" ");
 }
@@ -80,7 +69,7 @@ void WriteNotes(const std::string& notes)
     WriteReportLine("     --------------");
     for (const std::string& text : lines) {
         WriteLayoutLine(LayoutLineAt({1, 5}));
-        WriteItems({{5, text.substr(0, 55)}});
+        WriteItemsLine(kLineWidth, {{5, text.substr(0, 55)}});
     }
 }
 
@@ -99,14 +88,14 @@ double WriteHeadcount(const ReportSettings& settings, const TaskRecord& task, co
         const double cost = entry.Cost.Value() * load * TaskHours(task);
         total += cost;
         WriteLayoutLine(LayoutLineAt({1, 5, 11, 32, 43, 49}));
-        WriteItems({{5, FormatRightAligned(FormatReportMoney(load), 5)}, {11, FixedText(entry.Name, 20)},
+        WriteItemsLine(kLineWidth, {{5, FormatRightAligned(FormatReportMoney(load), 5)}, {11, FixedText(entry.Name, 20)},
                     {32, MoneyField(entry.Cost.Value(), 10)},
                     {43, FormatRightAligned(StrSingle(static_cast<float>(load * TaskHours(task))), 5)},
                     {49, MoneyField(cost, 13)}});
     }
     WriteLayoutLine(LayoutLineAt({1, 23, 49}));
-    WriteItems({{49, Dashes(13)}});
-    WriteItems({{23, "Total Headcount Cost ="}, {49, MoneyField(total, 13)}});
+    WriteItemsLine(kLineWidth, {{49, Dashes(13)}});
+    WriteItemsLine(kLineWidth, {{23, "Total Headcount Cost ="}, {49, MoneyField(total, 13)}});
     if (!settings.dataOptions[kOptExpenditures]) WriteReportLine(" ");
     return total;
 }
@@ -123,12 +112,12 @@ double WriteExpenses(const ReportSettings& settings, const AssignmentFields& slo
         const ResourceRecord entry = slots.Entry(EntryKind::Expenditure, k);
         const double cost = entry.Quantity * entry.Cost.Value();
         total += cost;
-        WriteItems({{5, FormatRightAligned(StrSingle(entry.Quantity), 5)}, {11, FixedText(entry.Name, 20)},
+        WriteItemsLine(kLineWidth, {{5, FormatRightAligned(StrSingle(entry.Quantity), 5)}, {11, FixedText(entry.Name, 20)},
                     {32, MoneyField(entry.Cost.Value(), 10)}, {49, MoneyField(cost, 13)}});
     }
     WriteLayoutLine(LayoutLineAt({1, 26, 49}));
-    WriteItems({{49, Dashes(13)}});
-    WriteItems({{26, "Total Expenses Cost ="}, {49, MoneyField(total, 13)}});
+    WriteItemsLine(kLineWidth, {{49, Dashes(13)}});
+    WriteItemsLine(kLineWidth, {{26, "Total Expenses Cost ="}, {49, MoneyField(total, 13)}});
     if (!settings.dataOptions[kOptHeadcount]) WriteReportLine(" ");
     return total;
 }
@@ -146,7 +135,7 @@ TaskCosts WriteTask(const ReportSettings& settings, int16_t record, const std::s
     WriteLayoutLine(LayoutLineAt({1, 5, 11, 32, 53}));
     if (options[kOptExpenditures] && expenses) costs.expenses = WriteExpenses(settings, slots);
     if (options[kOptHeadcount] && options[kOptExpenditures] && (resources || expenses)) {
-        WriteItems({{26, "Total Task Costs ="}, {49, MoneyField(costs.headcount + costs.expenses, 13)}});
+        WriteItemsLine(kLineWidth, {{26, "Total Task Costs ="}, {49, MoneyField(costs.headcount + costs.expenses, 13)}});
         WriteReportLine(" ");
     }
     return costs;
@@ -158,20 +147,20 @@ void WriteOverall(const ReportSettings& settings, const TaskCosts& project)
 {
     const auto& options = settings.dataOptions;
     WriteLayoutLine(LayoutLineAt({1, 10}));
-    WriteItems({{10, Dashes(20)}});
-    WriteItems({{10, "Overall Project Costs"}});
+    WriteItemsLine(kLineWidth, {{10, Dashes(20)}});
+    WriteItemsLine(kLineWidth, {{10, "Overall Project Costs"}});
     if (options[kOptHeadcount]) {
         WriteLayoutLine(LayoutLineAt({1, 14, 46}));
-        WriteItems({{14, "Project Headcount Cost ="}, {46, WholeMoney(project.headcount)}});
+        WriteItemsLine(kLineWidth, {{14, "Project Headcount Cost ="}, {46, WholeMoney(project.headcount)}});
     }
     if (options[kOptExpenditures]) {
         WriteLayoutLine(LayoutLineAt({1, 19, 46}));
-        WriteItems({{19, "Project Task Cost ="}, {46, WholeMoney(project.expenses)}});
-        WriteItems({{46, Dashes(10)}});
+        WriteItemsLine(kLineWidth, {{19, "Project Task Cost ="}, {46, WholeMoney(project.expenses)}});
+        WriteItemsLine(kLineWidth, {{46, Dashes(10)}});
     }
     if (!options[kOptHeadcount] && !options[kOptExpenditures]) return;
     WriteLayoutLine(LayoutLineAt({1, 24, 46}));
-    WriteItems({{24, "Project Cost ="}, {46, WholeMoney(project.headcount + project.expenses)}});
+    WriteItemsLine(kLineWidth, {{24, "Project Cost ="}, {46, WholeMoney(project.headcount + project.expenses)}});
 }
 
 }  // namespace

@@ -154,27 +154,20 @@ CostTotals WriteSection(const ReportSettings& settings, CostReport report, int16
     return section;
 }
 
-void LoadRenumbered(int16_t subproject)
-{
-    g_CurrentSubproject = subproject;
-    LoadSubproject(subproject);
-    RenumberTasks();
-}
-
 void BuildCostReport(const ReportSettings& settings, CostReport report)
 {
     BeginReport();
     const int16_t edited = g_CurrentSubproject;
     CostTotals grand;
     for (int16_t s : ReportListedSubprojects(settings)) {
-        LoadRenumbered(s);
+        LoadRenumberedSubproject(s);
         grand.Add(WriteSection(settings, report, s));
     }
     if (settings.allProjects) {
         WriteTotals(report, "Project Totals =", grand);
         if (report == CostReport::Summary) WriteReportLine("");
     }
-    if (edited >= 1 && edited <= g_SubprojectCount) LoadRenumbered(edited);
+    if (edited >= 1 && edited <= g_SubprojectCount) LoadRenumberedSubproject(edited);
     g_CurrentSubproject = edited;
     FinishReportBuffer();
 }

@@ -35,41 +35,30 @@ struct ListReportKind {
     int edge;   // the closing column of every layout line: 71 or 74
 };
 
-using Items = std::initializer_list<std::pair<int, std::string>>;
-
-void WriteItems(Items items)
-{
-    std::string line(70, ' ');
-    for (const auto& [at, text] : items) PlaceItem(line, at, static_cast<int>(text.size()), text);
-    WriteReportLine(line);
-}
-
-std::string Dashes(int count) { return std::string(static_cast<size_t>(count), '-'); }
-
 void WriteHeading(const ListReportKind& kind)
 {
     if (kind.staffing) {
         WriteLayoutLine(LayoutLineAt({1, 2, 50, 63, 74}));
-        WriteItems({{2, "Staffing"}, {50, "Cost"}, {63, "Net"}});
+        WriteItemsLine(70, {{2, "Staffing"}, {50, "Cost"}, {63, "Net"}});
         WriteLayoutLine(LayoutLineAt({1, 4, 39, 50, 63, 74}));
-        WriteItems({{4, "   /Project"}, {39, "Qty"}, {50, "Each"}, {63, "Cost"}});
+        WriteItemsLine(70, {{4, "   /Project"}, {39, "Qty"}, {50, "Each"}, {63, "Cost"}});
         WriteLayoutLine(LayoutLineAt({1, 2, 39, 49, 60, 74}));
-        WriteItems({{2, Dashes(11)}, {39, Dashes(4)}, {49, Dashes(6)}, {60, Dashes(9)}});
+        WriteItemsLine(70, {{2, Dashes(11)}, {39, Dashes(4)}, {49, Dashes(6)}, {60, Dashes(9)}});
         return;
     }
     WriteLayoutLine(LayoutLineAt({1, 2, 50, 60, 71}));
-    WriteItems({{2, "Expenditures  "}, {50, "Cost"}, {61, "Net"}});
+    WriteItemsLine(70, {{2, "Expenditures  "}, {50, "Cost"}, {61, "Net"}});
     WriteLayoutLine(LayoutLineAt({1, 4, 39, 50, 60, 71}));
-    WriteItems({{4, "/Project"}, {39, "Qty"}, {50, "Each"}, {61, "Cost"}});
+    WriteItemsLine(70, {{4, "/Project"}, {39, "Qty"}, {50, "Each"}, {61, "Cost"}});
     WriteLayoutLine(LayoutLineAt({1, 2, 39, 49, 57, 71}));
-    WriteItems({{2, Dashes(11)}, {39, Dashes(4)}, {49, Dashes(6)}, {57, Dashes(12)}});
+    WriteItemsLine(70, {{2, Dashes(11)}, {39, Dashes(4)}, {49, Dashes(6)}, {57, Dashes(12)}});
 }
 
 void WriteUse(const ListReportKind& kind, const ListUse& use)
 {
     const std::string quantity = kind.staffing ? FormatReportMoney(use.quantity) : StrSingle(use.quantity);
     WriteLayoutLine(LayoutLineAt({1, 39, 45, 55, kind.edge}));
-    WriteItems({{39, FormatRightAligned(quantity, 4)}, {45, MoneyField(use.each, 10)}, {55, MoneyField(use.net, 13)}});
+    WriteItemsLine(70, {{39, FormatRightAligned(quantity, 4)}, {45, MoneyField(use.each, 10)}, {55, MoneyField(use.net, 13)}});
     // The title's column ends where the Qty column begins: a long title never covers the amounts.
     WriteLayoutLine(kind.staffing ? LayoutLineAt({1, 2, 39}) : LayoutLineAt({1, 4, 39}));
     WriteColumnTextLine(use.title, 2);
@@ -87,9 +76,9 @@ double WriteGroup(const ListReportKind& kind, const std::string& name, const std
         cost += use->net;
     }
     WriteLayoutLine(LayoutLineAt({1, 39, 57, kind.edge}));
-    WriteItems({{39, Dashes(4)}, {57, Dashes(11)}});
+    WriteItemsLine(70, {{39, Dashes(4)}, {57, Dashes(11)}});
     WriteLayoutLine(LayoutLineAt({1, 28, 36, 55, kind.edge}));
-    WriteItems({{28, "Total ="}, {36, FormatRightAligned(StrSingle(quantity), 7)}, {55, MoneyField(cost, 13)}});
+    WriteItemsLine(70, {{28, "Total ="}, {36, FormatRightAligned(StrSingle(quantity), 7)}, {55, MoneyField(cost, 13)}});
     WriteReportLine("");
     return cost;
 }
@@ -135,8 +124,8 @@ double WriteSingles(const ListReportKind& kind, const std::vector<std::vector<Li
 void WriteGrandTotal(const ListReportKind& kind, double grand)
 {
     WriteLayoutLine(LayoutLineAt({1, 22, 55, kind.edge}));
-    WriteItems({{55, Dashes(13)}});
-    WriteItems({{22, "Grand Total ="}, {55, MoneyField(grand, 13)}});
+    WriteItemsLine(70, {{55, Dashes(13)}});
+    WriteItemsLine(70, {{22, "Grand Total ="}, {55, MoneyField(grand, 13)}});
     WriteReportLine("");
 }
 

@@ -23,17 +23,6 @@ struct ProjectCosts {
     double Value() const { return labour + expenses; }
 };
 
-using Items = std::initializer_list<std::pair<int, std::string>>;
-
-void WriteItems(int width, Items items)
-{
-    std::string line(static_cast<size_t>(width), ' ');
-    for (const auto& [at, text] : items) PlaceItem(line, at, static_cast<int>(text.size()), text);
-    WriteReportLine(line);
-}
-
-std::string Dashes(int count) { return std::string(static_cast<size_t>(count), '-'); }
-
 // The sums over the tasks of the subproject loaded and renumbered in the edited set.
 ProjectCosts SumTasks()
 {
@@ -53,17 +42,17 @@ ProjectCosts SumTasks()
 void WriteCostHeading()
 {
     WriteLayoutLine(LayoutLineAt({1, 60, 70}));
-    WriteItems(72, {{60, "Total"}});
+    WriteItemsLine(72, {{60, "Total"}});
     WriteLayoutLine(LayoutLineAt({1, 34, 47, 60, 75}));
-    WriteItems(72, {{1, "Project"}, {34, "Labor  "}, {47, "Expenses"}, {60, "Cost"}});
-    WriteItems(72, {{1, Dashes(9)}, {10, Dashes(23)}, {34, Dashes(12)}, {47, Dashes(12)}, {60, Dashes(12)}});
+    WriteItemsLine(72, {{1, "Project"}, {34, "Labor  "}, {47, "Expenses"}, {60, "Cost"}});
+    WriteItemsLine(72, {{1, Dashes(9)}, {10, Dashes(23)}, {34, Dashes(12)}, {47, Dashes(12)}, {60, Dashes(12)}});
 }
 
 // The title goes to the first column; the layout lets it reach position 33,
 // as nothing else stands between it and the labour column.
 void WriteCostRow(int16_t subproject, const ProjectCosts& sums)
 {
-    WriteItems(72, {{34, MoneyField(sums.labour, 12)}, {47, MoneyField(sums.expenses, 12)}, {60, MoneyField(sums.Value(), 12)}});
+    WriteItemsLine(72, {{34, MoneyField(sums.labour, 12)}, {47, MoneyField(sums.expenses, 12)}, {60, MoneyField(sums.Value(), 12)}});
     WriteColumnTextLine(Trim(g_ProjectSummaries[static_cast<size_t>(subproject)].Title), 1);
 }
 
@@ -71,8 +60,8 @@ void WriteCostClosing(bool totals, const ProjectCosts& grand)
 {
     WriteLayoutLine(LayoutLineAt({1, 34, 47, 60, 75}));
     if (!totals) return;
-    WriteItems(72, {{34, Dashes(12)}, {47, Dashes(12)}, {60, Dashes(12)}});
-    WriteItems(72, {{12, "Project Totals ="}, {34, MoneyField(grand.labour, 12)}, {47, MoneyField(grand.expenses, 12)},
+    WriteItemsLine(72, {{34, Dashes(12)}, {47, Dashes(12)}, {60, Dashes(12)}});
+    WriteItemsLine(72, {{12, "Project Totals ="}, {34, MoneyField(grand.labour, 12)}, {47, MoneyField(grand.expenses, 12)},
                     {60, MoneyField(grand.Value(), 12)}});
     WriteReportLine("");
 }
@@ -80,16 +69,16 @@ void WriteCostClosing(bool totals, const ProjectCosts& grand)
 void WriteValueHeading()
 {
     WriteLayoutLine(LayoutLineAt({1, 2, 33, 58, 70}));
-    WriteItems(70, {{58, "Earned"}});
-    WriteItems(70, {{2, "Project"}, {33, "Value"}, {58, "Value"}});
+    WriteItemsLine(70, {{58, "Earned"}});
+    WriteItemsLine(70, {{2, "Project"}, {33, "Value"}, {58, "Value"}});
     WriteLayoutLine(LayoutLineAt({1, 2, 12, 33, 56, 70}));
-    WriteItems(70, {{2, Dashes(10)}, {33, Dashes(12)}, {56, Dashes(12)}});
+    WriteItemsLine(70, {{2, Dashes(10)}, {33, Dashes(12)}, {56, Dashes(12)}});
 }
 
 void WriteValueRow(int16_t subproject, const ProjectCosts& sums)
 {
     WriteLayoutLine(LayoutLineAt({1, 2, 33, 56, 70}));
-    WriteItems(70, {{33, MoneyField(sums.Value(), 12)}, {56, MoneyField(sums.earned, 12)}});
+    WriteItemsLine(70, {{33, MoneyField(sums.Value(), 12)}, {56, MoneyField(sums.earned, 12)}});
     WriteColumnTextLine(Trim(g_ProjectSummaries[static_cast<size_t>(subproject)].Title), 2);
 }
 
@@ -97,16 +86,9 @@ void WriteValueClosing(bool totals, const ProjectCosts& grand)
 {
     if (!totals) return;
     WriteLayoutLine(LayoutLineAt({1, 2, 34, 56, 70}));
-    WriteItems(70, {{34, Dashes(12)}, {56, Dashes(12)}});
+    WriteItemsLine(70, {{34, Dashes(12)}, {56, Dashes(12)}});
     WriteLayoutLine(LayoutLineAt({1, 2, 12, 33, 56, 70}));
-    WriteItems(70, {{12, "Project Totals ="}, {33, MoneyField(grand.Value(), 12)}, {56, MoneyField(grand.earned, 12)}});
-}
-
-void LoadRenumbered(int16_t subproject)
-{
-    g_CurrentSubproject = subproject;
-    LoadSubproject(subproject);
-    RenumberTasks();
+    WriteItemsLine(70, {{12, "Project Totals ="}, {33, MoneyField(grand.Value(), 12)}, {56, MoneyField(grand.earned, 12)}});
 }
 
 void BuildListCosts(const ReportSettings& settings, bool earnedValue)
@@ -118,7 +100,7 @@ void BuildListCosts(const ReportSettings& settings, bool earnedValue)
     ProjectCosts grand;
     for (int16_t p : ReportListedSubprojects(settings)) {
         if (!ProjectPassesReportFilter(settings, p)) continue;
-        LoadRenumbered(p);
+        LoadRenumberedSubproject(p);
         const ProjectCosts sums = SumTasks();
         grand.labour += sums.labour, grand.expenses += sums.expenses, grand.earned += sums.earned;
         if (earnedValue) WriteValueRow(p, sums);
@@ -126,7 +108,7 @@ void BuildListCosts(const ReportSettings& settings, bool earnedValue)
     }
     if (earnedValue) WriteValueClosing(settings.allProjects, grand);
     else WriteCostClosing(settings.allProjects, grand);
-    if (edited >= 1 && edited <= g_SubprojectCount) LoadRenumbered(edited);
+    if (edited >= 1 && edited <= g_SubprojectCount) LoadRenumberedSubproject(edited);
     g_CurrentSubproject = edited;
     FinishReportBuffer();
 }

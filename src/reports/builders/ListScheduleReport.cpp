@@ -15,15 +15,6 @@ namespace tw {
 
 namespace {
 
-using Items = std::initializer_list<std::pair<int, std::string>>;
-
-void WriteItems(int width, Items items)
-{
-    std::string line(static_cast<size_t>(width), ' ');
-    for (const auto& [at, text] : items) PlaceItem(line, at, static_cast<int>(text.size()), text);
-    WriteReportLine(line);
-}
-
 std::string Right(const std::string& text, int width) { return FormatRightAligned(text, static_cast<int16_t>(width)); }
 
 void WriteHeading(const ReportSettings& settings)
@@ -47,7 +38,7 @@ void WriteDataFields(int16_t subproject)
         {&ProjectSummaryRecord::FieldLabel3, &ProjectSummaryRecord::FieldValue3},
         {&ProjectSummaryRecord::FieldLabel4, &ProjectSummaryRecord::FieldValue4}};
     for (const auto& field : fields)
-        WriteItems(70, {{2, Right(Trim(labels.*field[0]).substr(0, 15), 15)}, {17, "="}, {19, Trim(project.*field[1]).substr(0, 50)}});
+        WriteItemsLine(70, {{2, Right(Trim(labels.*field[0]).substr(0, 15), 15)}, {17, "="}, {19, Trim(project.*field[1]).substr(0, 50)}});
     WriteReportLine(" ");
 }
 
@@ -56,8 +47,8 @@ void WriteComments(int16_t subproject)
     bool first = true;
     for (const std::string& line : ReportNotesLines(g_ProjectSummaries[static_cast<size_t>(subproject)].Comments)) {
         WriteLayoutLine(LayoutLineAt({1, 12, 67}));
-        if (first) WriteItems(70, {{12, "Notes/Comments :"}});
-        WriteItems(70, {{12, line.substr(0, 58)}});
+        if (first) WriteItemsLine(70, {{12, "Notes/Comments :"}});
+        WriteItemsLine(70, {{12, line.substr(0, 58)}});
         first = false;
     }
     WriteReportLine(" ");
@@ -69,9 +60,9 @@ void WriteProject(const ReportSettings& settings, int16_t subproject)
     ReportProjectSpan span;   // a project without tasks has no duration and no dates
     if (StoredTaskCount(subproject) > 0 && settings.projectSpan) span = settings.projectSpan(subproject);
     WriteLayoutLine(LayoutLineAt({1, 2, 41, 48, 59}));
-    WriteItems(73, {{41, Right(span.duration, 6)}, {48, Right(span.startDate, 10)}, {59, Right(span.endDate, 10)}});
+    WriteItemsLine(73, {{41, Right(span.duration, 6)}, {48, Right(span.startDate, 10)}, {59, Right(span.endDate, 10)}});
     WriteColumnTextLine(Trim(g_ProjectSummaries[static_cast<size_t>(subproject)].Title), 2);
-    if (options[kOptShowHours]) WriteItems(68, {{48, Right(span.startTime, 10)}, {59, Right(span.endTime, 10)}});
+    if (options[kOptShowHours]) WriteItemsLine(68, {{48, Right(span.startTime, 10)}, {59, Right(span.endTime, 10)}});
     WriteLayoutLine(LayoutLineAt({1, 2, 17, 19, 41, 48, 59}));
     if (options[kOptDataFields]) WriteDataFields(subproject);
     WriteLayoutLine(LayoutLineAt({1, 2}));

@@ -2,6 +2,9 @@
 
 #include "app/Values.h"
 #include "costs/Money.h"
+#include "reports/builders/ReportBuffer.h"
+#include "store/Paging.h"
+#include "store/TaskOperations.h"
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"
 
@@ -23,6 +26,22 @@ void PlaceItem(std::string& line, int at, int width, std::string_view text)
     const size_t from = static_cast<size_t>(at - 1), size = static_cast<size_t>(width);
     if (line.size() < from + size) line.resize(from + size, ' ');
     line.replace(from, size, FixedText(text, size));
+}
+
+void WriteItemsLine(int width, ReportItems items)
+{
+    std::string line(static_cast<size_t>(width), ' ');
+    for (const auto& [at, text] : items) PlaceItem(line, at, static_cast<int>(text.size()), text);
+    WriteReportLine(line);
+}
+
+std::string Dashes(int count) { return std::string(static_cast<size_t>(std::max(count, 0)), '-'); }
+
+void LoadRenumberedSubproject(int16_t subproject)
+{
+    g_CurrentSubproject = subproject;
+    LoadSubproject(subproject);
+    RenumberTasks();
 }
 
 std::string MoneyField(double amount, int width)

@@ -10,6 +10,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace tw {
@@ -20,6 +21,15 @@ std::string LayoutLineAt(std::initializer_list<int> starts, int width = 60);
 // Puts the text at 1-based position `at` of the line, cut to `width` or padded
 // with blanks to it; the line grows when it is too short.
 void PlaceItem(std::string& line, int at, int width, std::string_view text);
+// Items at their positions, each as wide as its text.
+using ReportItems = std::initializer_list<std::pair<int, std::string>>;
+// A text line of `width` blanks with the items put in.
+void WriteItemsLine(int width, ReportItems items);
+// A run of dashes.
+std::string Dashes(int count);
+// Makes the subproject the edited one, loaded and renumbered in outline order
+// (which stores it): the cost reports list tasks in outline order.
+void LoadRenumberedSubproject(int16_t subproject);
 // The amount with cents and the currency symbol, right-aligned in `width`.
 std::string MoneyField(double amount, int width);
 // The display numbers of the tasks of subproject s as the project store holds

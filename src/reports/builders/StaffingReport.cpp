@@ -41,36 +41,24 @@ struct StaffUse {
     double Cost() const { return load * perHour * Hours(); }
 };
 
-using Items = std::initializer_list<std::pair<int, std::string>>;
-
-// A text line of the items, each at its position and as wide as its text.
-void WriteItems(Items items)
-{
-    std::string line(kLineWidth, ' ');
-    for (const auto& [at, text] : items) PlaceItem(line, at, static_cast<int>(text.size()), text);
-    WriteReportLine(line);
-}
-
-std::string Dashes(int count) { return std::string(static_cast<size_t>(count), '-'); }
-
 void WriteHeading(const ReportSettings& settings, bool costs)
 {
     if (costs) {
         WriteLayoutLine(LayoutLineAt({1, 50, 61}));
-        WriteItems({{1, " Headcount/"}, {50, "Cost"}, {61, "Net"}});
+        WriteItemsLine(kLineWidth, {{1, " Headcount/"}, {50, "Cost"}, {61, "Net"}});
         WriteLayoutLine(LayoutLineAt({1, 2, 13, 39, 50, 61}));
-        WriteItems({{2, "Outline"}, {13, "Description"}, {39, "Qty"}, {50, "Each"}, {61, "Cost"}});
+        WriteItemsLine(kLineWidth, {{2, "Outline"}, {13, "Description"}, {39, "Qty"}, {50, "Each"}, {61, "Cost"}});
         WriteLayoutLine(LayoutLineAt({1, 2, 13, 39, 49, 60}));
-        WriteItems({{2, Dashes(7)}, {13, Dashes(25)}, {39, Dashes(4)}, {49, Dashes(6)}, {60, Dashes(9)}});
+        WriteItemsLine(kLineWidth, {{2, Dashes(7)}, {13, Dashes(25)}, {39, Dashes(4)}, {49, Dashes(6)}, {60, Dashes(9)}});
         return;
     }
     WriteLayoutLine(LayoutLineAt({1, 70}));
-    WriteItems({{1, " Assignments/"}});
+    WriteItemsLine(kLineWidth, {{1, " Assignments/"}});
     WriteLayoutLine(LayoutLineAt({1, 2, 13, 39, 48, 59}));
-    WriteItems({{2, "Outline"}, {13, "Description"}, {39, settings.durationInHours ? "Dur(h)" : "Dur(d)"}, {48, "Start"},
+    WriteItemsLine(kLineWidth, {{2, "Outline"}, {13, "Description"}, {39, settings.durationInHours ? "Dur(h)" : "Dur(d)"}, {48, "Start"},
                 {59, "End"}});
     WriteLayoutLine(LayoutLineAt({1, 2, 13, 39, 47, 58}));
-    WriteItems({{2, Dashes(7)}, {13, Dashes(25)}, {39, Dashes(7)}, {47, Dashes(10)}, {58, Dashes(10)}});
+    WriteItemsLine(kLineWidth, {{2, Dashes(7)}, {13, Dashes(25)}, {39, Dashes(7)}, {47, Dashes(10)}, {58, Dashes(10)}});
 }
 
 void WriteAssignment(const ReportSettings& settings, const StaffUse& use)
@@ -123,9 +111,9 @@ double WriteGroup(const ReportSettings& settings, bool costs, const std::string&
     }
     WriteLayoutLine(LayoutLineAt({1, 2, 13, 39, 49, 57}));
     if (costs) {
-        WriteItems({{39, Dashes(4)}, {57, Dashes(11)}});
+        WriteItemsLine(kLineWidth, {{39, Dashes(4)}, {57, Dashes(11)}});
         WriteLayoutLine(LayoutLineAt({1, 2, 13, 28, 36, 55}));
-        WriteItems({{28, "Total ="}, {36, FormatRightAligned(StrSingle(load), 7)}, {55, MoneyField(cost, 13)}});
+        WriteItemsLine(kLineWidth, {{28, "Total ="}, {36, FormatRightAligned(StrSingle(load), 7)}, {55, MoneyField(cost, 13)}});
     }
     WriteReportLine("");
     return cost;
@@ -181,8 +169,8 @@ double WriteSingles(const ReportSettings& settings, bool costs, const std::vecto
 void WriteGrandTotal(double grand)
 {
     WriteLayoutLine(LayoutLineAt({1, 22, 39, 55}));
-    WriteItems({{55, Dashes(13)}});
-    WriteItems({{22, "Grand Total ="}, {55, MoneyField(grand, 13)}});
+    WriteItemsLine(kLineWidth, {{55, Dashes(13)}});
+    WriteItemsLine(kLineWidth, {{22, "Grand Total ="}, {55, MoneyField(grand, 13)}});
     WriteReportLine("");
 }
 
