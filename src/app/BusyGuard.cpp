@@ -1,5 +1,6 @@
 #include "app/BusyGuard.h"
 
+#include "app/MainWindowName.h"
 #include "platform/Forms.h"
 #include "platform/Services.h"
 
@@ -16,9 +17,9 @@ constexpr double kBusyLapseSeconds = 5;
 // Written only when it changes: IsBusy runs on every mouse move.
 void SetMainWindowArrow()
 {
-    const FormState* main = FindForm("F_MAIN1");
+    const FormState* main = FindForm(kMainForm);
     if (main && main->mousePointer == kPointerArrow) return;
-    Form("F_MAIN1").mousePointer = kPointerArrow;
+    Form(kMainForm).mousePointer = kPointerArrow;
 }
 
 }  // namespace

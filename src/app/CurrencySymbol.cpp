@@ -1,5 +1,6 @@
 #include "app/CurrencySymbol.h"
 
+#include "app/MainWindowName.h"
 #include "app/OptionChecks.h"
 #include "app/Options.h"
 #include "app/Preferences.h"
@@ -35,7 +36,7 @@ void OpenCurrencyCharacterBox(const std::string& callerKey, const std::vector<st
     FormState& box = Form(kCurrencyBoxForm);
     box[kCurrencyCharacterBox].text.clear();
     // A chosen character in use is offered again, with its place.
-    if (Form("F_MAIN1")["m1_CurrencySymbolCharacter"].checked) {
+    if (Form(kMainForm)["m1_CurrencySymbolCharacter"].checked) {
         box[kCurrencyCharacterBox].text = g_CurrencySymbol;
         box[kCurrencyBeforeCheck].checked = g_CurrencyBefore == -1;
         box[kCurrencyAfterCheck].checked = g_CurrencyBefore != -1;
@@ -47,7 +48,7 @@ void SetCurrencySymbol(const std::string& choice)
 {
     std::string key = LowerCase(choice);
     if (key == "select") {
-        OpenCurrencyCharacterBox("F_Main1", {"F_MAIN1", "F_Timeline2"});
+        OpenCurrencyCharacterBox("F_Main1", {kMainForm, "F_Timeline2"});
         return;
     }
     if (key == "euro") g_CurrencySymbol = kEuroSign;

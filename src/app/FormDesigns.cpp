@@ -21,6 +21,7 @@
 #include "reports/Preview.h"
 #include "reports/PrintDialog.h"
 #include "reports/ReportGenerator.h"
+#include "reports/WorkOutline.h"
 #include "schedule/LinkManager.h"
 #include "schedule/LinkRepair.h"
 #include "schedule/PredecessorEditor.h"
@@ -54,6 +55,7 @@ void RegisterAllFormDesigns()
     RegisterPrintDialog();
     RegisterChartPrintDialog();
     RegisterPreviewWindow();
+    RegisterWorkOutlineWriters();
 }
 
 }  // namespace tw

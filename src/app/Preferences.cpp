@@ -1,6 +1,7 @@
 #include "app/Preferences.h"
 
 #include "app/CurrencySymbol.h"
+#include "app/MainWindowName.h"
 #include "app/OptionChecks.h"
 #include "app/Options.h"
 #include "app/ProgramFolder.h"
@@ -583,7 +584,7 @@ void SetPreferenceDefaults()
 {
     SetOptionDefaults();
     ShowNumberingStyleChecks(1);
-    Form("F_MAIN1")["HScrollT5"].enabled = true;
+    Form(kMainForm)["HScrollT5"].enabled = true;
     g_AutoBackupEnabled = -1;
 }
 

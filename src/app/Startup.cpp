@@ -50,6 +50,7 @@
 #include "reports/PrintDialog.h"
 #include "reports/ReportChannel.h"
 #include "reports/ReportGenerator.h"
+#include "reports/WorkOutlineLayout.h"
 #include "schedule/LinkManager.h"
 #include "schedule/LinkRepair.h"
 #include "schedule/ResourceLevelling.h"
@@ -144,7 +145,7 @@ void RunSplashLoop()
 
 void EnableStartupFileCommands()
 {
-    FormState& main = Form("F_MAIN1");
+    FormState& main = Form(kMainForm);
     for (const char* name : {"M1_Open", "m1_New", "M1_Save", "m1_Export", "M1_SaveAs", kOpenIcon, kSaveIcon})
         main[name].enabled = true;
     FormState& timeline = Form("F_Timeline2");
@@ -154,7 +155,7 @@ void EnableStartupFileCommands()
 
 void SetStartupViewMenus()
 {
-    FormState& main = Form("F_MAIN1");
+    FormState& main = Form(kMainForm);
     main["m1_Entry"].caption = "Planning View";
     main["m1_Gantt_norm"].visible = main["m1_Gantt_norm"].enabled = true;
     main["m1_GanttChartOptions"].visible = main["m1_GanttChartOptions"].enabled = true;
@@ -201,15 +202,15 @@ bool PrepareWorkspace()
     RecoverBackupFolder();
     g_CommandLineFile = StripQuotes(g_CommandLineText);
     EnableStartupFileCommands();
-    Form("F_MAIN1").visible = false;
+    Form(kMainForm).visible = false;
     CurrentServices().Yield();
     LoadWelcomeForm();
     Form(kWelcomeForm).visible = true;
     Form(kWelcomeForm)[kSplashBar].width = 0;
     CurrentServices().Yield();
     RunSplashLoop();
-    Form("F_MAIN1").enabled = true;
-    Form("F_MAIN1").visible = false;
+    Form(kMainForm).enabled = true;
+    Form(kMainForm).visible = false;
     CurrentServices().Yield();
     InitializeWorkspace();
     if (!g_StoreFiles.tasks.IsOpen()) {
@@ -231,7 +232,7 @@ void PlaceMainWindowBands()
     g_RightPanelWidth = 7500;
     g_RightPanelTop = 1275;
     g_RightPanelTopOffset = 0;
-    FormState& main = Form("F_MAIN1");
+    FormState& main = Form(kMainForm);
     main["StatusBar1"].height = 300;
     ControlState& toolbar = main[kToolbarStrip];
     toolbar.left = g_LeftPanelLeft;
@@ -278,7 +279,7 @@ void Main()
 
 void SetMainWindowCaption()
 {
-    FormState& main = Form("F_MAIN1");
+    FormState& main = Form(kMainForm);
     main.caption = g_ProgramTitle + " Version " + g_VersionText + g_VersionSuffix;
     if (g_MainTop > 0 && g_MainLeft > 0 && main.windowState == 0) {
         main.top = g_MainTop;
@@ -297,7 +298,7 @@ void SetMainWindowCaption()
 void ShowStartView()
 {
     CurrentServices().Yield();
-    FormState& main = Form("F_MAIN1");
+    FormState& main = Form(kMainForm);
     if (main.windowState == 1 || !g_MainWindowReady) return;
     int16_t sizeClass = 1;
     if (main.windowState == 2) {
@@ -318,7 +319,7 @@ void ShowStartView()
 
 void EnableFileMenus()
 {
-    FormState& main = Form("F_MAIN1");
+    FormState& main = Form(kMainForm);
     for (const char* name : {"m1_New", "M1_Open", "M1_Save", "M1_SaveAs"}) main[name].enabled = false;
     FormState& summary = Form("F_Summary");
     for (const char* name : {"m2_New", "m2_Open", "m2_Save", "m2_SaveAs"}) summary[name].enabled = true;
@@ -373,6 +374,7 @@ void InitializeGlobals()
     ResetTaskEntryState();
     ResetReportChannel();
     ResetPageWriters();
+    ResetWorkOutlineLayout();
     ResetPageTiles();
     ResetPreviewState();
     ResetPrintDialogState();

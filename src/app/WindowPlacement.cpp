@@ -1,5 +1,6 @@
 #include "app/WindowPlacement.h"
 
+#include "app/MainWindowName.h"
 #include "app/Options.h"
 #include "platform/Forms.h"
 #include "platform/Services.h"
@@ -46,7 +47,7 @@ bool ApplySavedPlacement(FormState& timeline, FormState& main)
 void RestoreTimelineWindowPlacement()
 {
     FormState& timeline = Form("F_Timeline2");
-    FormState& main = Form("F_MAIN1");
+    FormState& main = Form(kMainForm);
     if (ApplySavedPlacement(timeline, main)) {
         if (g_TimelineDividerWidth > kUnsavedSize) timeline[kGridButtonStrip].width = g_TimelineDividerWidth;
         return;

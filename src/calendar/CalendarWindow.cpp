@@ -50,9 +50,9 @@ struct CalendarOpener {
     bool holdsTimelineGrid;   // the Timeline grid ignores its own events until the calendar closes
 };
 constexpr CalendarOpener kCalendarOpeners[] = {
-    {"F_MAIN1", "F_Main1", {"F_MAIN1", nullptr}, false},
+    {kMainForm, "F_Main1", {kMainForm, nullptr}, false},
     {"F_Summary", "F_Summary", {"F_Summary", nullptr}, false},
-    {"F_Timeline2", "F_Main1", {"F_Timeline2", "F_MAIN1"}, true},
+    {"F_Timeline2", "F_Main1", {"F_Timeline2", kMainForm}, true},
 };
 
 // The menu entries and tool buttons that run those commands.
@@ -62,7 +62,7 @@ struct OpenerControl {
 };
 constexpr OpenerControl kOpenerControls[] = {
     // window, control
-    {"F_MAIN1", "m1_Calendar"},     {kMainForm, kCalendarButton},    {kMainForm, kCalendarIcon},
+    {kMainForm, "m1_Calendar"},     {kMainForm, kCalendarButton},    {kMainForm, kCalendarIcon},
     {"F_Summary", "m2_Calendar"},   {"F_Timeline2", "m3_SetCalendar"}, {kTimelineForm, kTimelineCalendarButton},
 };
 
@@ -130,7 +130,7 @@ void SetUpCalendarWindow()
 void ShowUnitLabels()
 {
     const std::string unit = g_DurationInHours == 0 ? "Days" : "Hours";
-    Form("F_MAIN1")[kMainUnitLabel].caption = unit;
+    Form(kMainForm)[kTaskDurationUnit].caption = unit;
     if (g_DurationInHours == 0 || g_HoursMode == -1) Form(kCalendarForm)[kCalculatorUnit].caption = unit;
 }
 
@@ -144,7 +144,7 @@ void ReturnToCaller()
         // Also when the Timeline window shows resources: it was disabled by its opener.
         ReturnToTimelineWindow();
     } else {
-        FormState& main = Form("F_MAIN1");
+        FormState& main = Form(kMainForm);
         main.enabled = true;
         main.visible = true;
     }
@@ -164,7 +164,7 @@ void FinishCalendarEdit(bool customMarkerShown)
     if (IsTimelineWindowVisible()) ShowTimelineTaskCompletion();
     int16_t flag = 0;
     CommitDurationEntry(flag);
-    Form("F_MAIN1").mousePointer = kPointerArrow;
+    Form(kMainForm).mousePointer = kPointerArrow;
     g_ProjectDirty = -1;
     if (g_CurrentView == "pert") RedrawPertChart(0);
     else if (g_CurrentView == "gantt_n") RedrawGantt();
@@ -304,10 +304,10 @@ void ReturnToTimelineWindow()
 {
     EnterGridUpdate();
     Form("F_Timeline2").enabled = true;
-    Form("F_MAIN1").enabled = true;
+    Form(kMainForm).enabled = true;
     RedrawTimelineWindowInPlace();
     SetFocusTo("F_Timeline2", Form("F_Timeline2").activeControl);
-    Form("F_MAIN1").visible = false;
+    Form(kMainForm).visible = false;
     LeaveGridUpdate();
 }
 

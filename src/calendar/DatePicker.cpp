@@ -34,8 +34,8 @@ double g_PickedDate = 0;
 namespace {
 
 constexpr const char* kNoWorkWarning = "Selected Date is not a scheduled work day\n\rPlease select another date.";
-constexpr const char* kStartCaption = "Select As Start Date";
-constexpr const char* kEndCaption = "Select As End Date";
+constexpr const char* kSelectStartCaption = "Select As Start Date";
+constexpr const char* kSelectEndCaption = "Select As End Date";
 constexpr int kPickerGap = 300;   // twips between the main window's info bar and the picker
 
 FormState& Main() { return Form(kMainForm); }
@@ -122,7 +122,7 @@ void ReturnToProjectListTimeLine(const char* focusBox)
     int16_t task = g_CurrentTask;
     ApplySummaryTaskToProject(task);
     RecalculateProjectSummaries();
-    EnableAndShow("F_MAIN1");
+    EnableAndShow(kMainForm);
     HideCalendar();
     RebuildTimeSheetLoadFiles();
     RefreshTimeSheet();
@@ -174,7 +174,7 @@ void SelectTaskEnd(double date)
         ReturnToTimelineWindow();
     } else {
         RefreshCurrentView();
-        EnableAndShow("F_MAIN1");
+        EnableAndShow(kMainForm);
         HideCalendar();
         FocusAfterText(kMainForm, kTaskEndDateBox);
     }
@@ -217,7 +217,7 @@ void SelectTaskStart(double date)
         if (g_TimelinePickerCol > 0) SetGridCol(kTimelineForm, kTimelineGrid, g_TimelinePickerCol);
     } else {
         RefreshCurrentView();
-        EnableAndShow("F_MAIN1");
+        EnableAndShow(kMainForm);
         FocusAfterText(kMainForm, kTaskStartDateBox);
         Form(kTimelineForm).visible = false;
     }
@@ -230,7 +230,7 @@ void CancelToProjectList() { EnableAndShow("F_Summary"); }
 
 void CancelToProjectListTimeLine()
 {
-    EnableAndShow("F_MAIN1");
+    EnableAndShow(kMainForm);
     g_CallerForm = "F_Summary";
 }
 
@@ -240,7 +240,7 @@ void CancelToTaskWindow()
     if (timeline && timeline->visible) {
         ReturnToTimelineWindow();
     } else {
-        EnableAndShow("F_MAIN1");
+        EnableAndShow(kMainForm);
         g_CallerForm = "F_Main1";
     }
 }
@@ -254,12 +254,12 @@ struct DatePickerTarget {
 };
 constexpr DatePickerTarget kTargets[] = {
     // key, select button caption, Select Date, Cancel
-    {"f_summaryenddate", kEndCaption, SelectProjectListEnd, CancelToProjectList},
-    {"f_summarytimelineenddate", kEndCaption, SelectProjectListTimeLineEnd, CancelToProjectListTimeLine},
-    {"f_summarystartdate", kStartCaption, SelectProjectListStart, CancelToProjectList},
-    {"f_main1enddate", kEndCaption, SelectTaskEnd, CancelToTaskWindow},
-    {"f_summarytimelinestartdate", kStartCaption, SelectProjectListTimeLineStart, CancelToProjectListTimeLine},
-    {"", kStartCaption, SelectTaskStart, CancelToTaskWindow},
+    {"f_summaryenddate", kSelectEndCaption, SelectProjectListEnd, CancelToProjectList},
+    {"f_summarytimelineenddate", kSelectEndCaption, SelectProjectListTimeLineEnd, CancelToProjectListTimeLine},
+    {"f_summarystartdate", kSelectStartCaption, SelectProjectListStart, CancelToProjectList},
+    {"f_main1enddate", kSelectEndCaption, SelectTaskEnd, CancelToTaskWindow},
+    {"f_summarytimelinestartdate", kSelectStartCaption, SelectProjectListTimeLineStart, CancelToProjectListTimeLine},
+    {"", kSelectStartCaption, SelectTaskStart, CancelToTaskWindow},
 };
 
 const DatePickerTarget& TargetOf(const std::string& callerKey)

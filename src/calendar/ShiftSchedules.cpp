@@ -1,5 +1,6 @@
 #include "calendar/ShiftSchedules.h"
 
+#include "app/MainWindowName.h"
 #include "app/OptionChecks.h"
 #include "app/Options.h"
 #include "app/Preferences.h"
@@ -8,6 +9,7 @@
 #include "calendar/CalendarWindow.h"
 #include "calendar/DayTypes.h"
 #include "calendar/TimeTexts.h"
+#include "mainwindow/MainControls.h"
 #include "platform/Events.h"
 #include "platform/Forms.h"
 #include "platform/Services.h"
@@ -159,11 +161,11 @@ void CommitShiftBoxes()
 // The main window's duration box, read in the unit its label names and written in the chosen one.
 void RewriteMainDuration(bool days)
 {
-    FormState& main = Form("F_MAIN1");
+    FormState& main = Form(kMainForm);
     int16_t durationDays = 0, durationSlots = 0;
-    ParseTypedDuration(main[kMainDurationBox].text, durationDays, durationSlots, days ? 0 : -1);
+    ParseTypedDuration(main[kTaskDurationBox].text, durationDays, durationSlots, days ? 0 : -1);
     g_DurationInHours = days ? 0 : -1;
-    main[kMainDurationBox].text = DurationText(durationDays, durationSlots);
+    main[kTaskDurationBox].text = DurationText(durationDays, durationSlots);
 }
 
 }  // namespace
@@ -234,7 +236,7 @@ void ShiftButtonClick(int16_t index)
 void ChooseDurationUnit()
 {
     const bool days = Form(kCalendarForm)[kDaysOption].checked;
-    const std::string shown = Form("F_MAIN1")[kMainUnitLabel].caption;
+    const std::string shown = Form(kMainForm)[kTaskDurationUnit].caption;
     if ((days && shown == "Hours") || (!days && shown == "Days")) RewriteMainDuration(days);
     g_DurationInHours = days ? 0 : -1;
     ShowOptionChecks();   // both unit labels and the option pair follow the unit

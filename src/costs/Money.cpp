@@ -61,10 +61,9 @@ std::string AttachCurrencySymbol(const std::string& text)
     return g_CurrencyBefore != 0 ? g_CurrencySymbol + " " + text : text + " " + g_CurrencySymbol;
 }
 
-std::string MoneyRecordText(const MoneyRecord& money)
-{
-    return AttachCurrencySymbol(std::to_string(money.Units) + "." + TwoDigits(money.Cents));
-}
+std::string MoneyRecordText(const MoneyRecord& money) { return AttachCurrencySymbol(MoneyDigitsText(money)); }
+
+std::string MoneyDigitsText(const MoneyRecord& money) { return std::to_string(money.Units) + "." + TwoDigits(money.Cents); }
 
 std::string FormatRightAligned(const std::string& text, int16_t width)
 {

@@ -6,6 +6,7 @@
 // The currency symbol and its place are options (app/Options.h).
 #pragma once
 
+#include "app/Options.h"   // g_CurrencySymbol, g_CurrencyBefore: the options amounts follow
 #include "store/Records.h"
 
 #include <cstdint>
@@ -22,6 +23,8 @@ std::string FormatCurrencyAmount(double amount, int16_t withCents);
 std::string AttachCurrencySymbol(const std::string& text);
 // Units, ".", two-digit cents and the symbol; no rounding.
 std::string MoneyRecordText(const MoneyRecord& money);
+// The same without the symbol, as the cost boxes of the dialogs show it.
+std::string MoneyDigitsText(const MoneyRecord& money);
 // Exactly width characters: the trimmed text at the right end, cut to its
 // first width characters when longer.
 std::string FormatRightAligned(const std::string& text, int16_t width);

@@ -1,11 +1,11 @@
 #include "costwindows/EstimatePanel.h"
 
 #include "app/Values.h"
-#include "costwindows/CostControls.h"
 #include "costs/Costs.h"
+#include "costs/Money.h"
+#include "costwindows/CostControls.h"
 #include "costwindows/EstimateGridHelp.h"
 #include "costwindows/EstimateGrids.h"
-#include "costs/Money.h"
 #include "costwindows/ResourceListCommands.h"
 #include "platform/Events.h"
 #include "platform/FormDesign.h"

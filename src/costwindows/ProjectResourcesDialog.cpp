@@ -5,12 +5,13 @@
 #include "app/ProgramFolder.h"
 #include "app/Translation.h"
 #include "app/Values.h"
-#include "costwindows/CostControls.h"
 #include "costs/Money.h"
 #include "costs/ResourceList.h"
-#include "costwindows/ResourceListCommands.h"
 #include "costs/ResourceListEdits.h"
 #include "costs/ResourcePropagation.h"
+#include "costwindows/CostControls.h"
+#include "costwindows/CostListRows.h"
+#include "costwindows/ResourceListCommands.h"
 #include "costwindows/TaskCostsDialog.h"
 #include "platform/Events.h"
 #include "platform/FormDesign.h"
@@ -82,27 +83,7 @@ FormState& Dialog() { return Form(kProjResourcesForm); }
 std::string ButtonName(int index) { return ControlName(kListButtons, index); }
 bool ShowsResourcesPage() { return Dialog()[kResourcesPage].visible; }
 
-// Writes text into row so that its last character stands in column `lastColumn` (1-based).
-void PutEnding(std::string& row, const std::string& text, int lastColumn)
-{
-    int start = lastColumn - static_cast<int>(text.size());
-    for (size_t i = 0; i < text.size(); ++i)
-        if (start + static_cast<int>(i) >= 0 && start + static_cast<int>(i) < kRowWidth) row[start + i] = text[i];
-}
-
-void PutAt(std::string& row, const std::string& text, int column)
-{
-    for (size_t i = 0; i < text.size() && column - 1 + i < static_cast<size_t>(kRowWidth); ++i) row[column - 1 + i] = text[i];
-}
-
 std::string MaxText(float quantity) { return Trim(StrSingle(quantity)); }
-
-std::string CostWithoutSymbol(const MoneyRecord& cost)
-{
-    std::string cents = std::to_string(cost.Cents);
-    if (cost.Cents >= 0 && cost.Cents < 10) cents = "0" + cents;
-    return std::to_string(cost.Units) + "." + cents;
-}
 
 // The list file beside the open project, in the program folder for a project never saved.
 std::string CompanionListPath(const std::string& name)
@@ -182,7 +163,7 @@ void SelectResourceRow()
     if (position < 1 || position > g_ResourceCount) return;
     const ResourceRecord& entry = g_Resources[position];
     dialog[kResourceNameBox].text = Trim(entry.Name);
-    dialog[kResourceCostBox].text = CostWithoutSymbol(entry.Cost);
+    dialog[kResourceCostBox].text = MoneyDigitsText(entry.Cost);
     dialog[kResourceMaxBox].text = MaxText(entry.Quantity);
     PutCaretAtEnd(kResourceNameBox);
     SetFocusTo(kProjResourcesForm, kResourceNameBox);
@@ -195,7 +176,7 @@ void SelectExpenditureRow()
     if (position < 1 || position > g_ExpenditureCount) return;
     const ResourceRecord& entry = g_CommonExpenditures[position];
     dialog[kExpenditureNameBox].text = Trim(entry.Name);
-    dialog[kExpenditureCostBox].text = CostWithoutSymbol(entry.Cost);
+    dialog[kExpenditureCostBox].text = MoneyDigitsText(entry.Cost);
     PutCaretAtEnd(kExpenditureNameBox);
     SetFocusTo(kProjResourcesForm, kExpenditureNameBox);
 }
@@ -256,10 +237,7 @@ void DesignProjectResourcesDialog(FormState& form)
     form.controlBox = false;   // Done is the way out
     PlaceDesignedControls(form, kDialogControls);
     for (const ToolTip& tip : kToolTips) form[tip.control].toolTip = tip.text;
-    for (const char* name : kFixedPitchControls) {
-        form[name].fontName = "Courier";
-        form[name].fontSize = 9.75;
-    }
+    UseListFont(form, kFixedPitchControls);
     form[kResourceCostBox].alignment = form[kResourceMaxBox].alignment = kRightAligned;
     form[kExpenditureCostBox].alignment = kRightAligned;
     form[kHideHelpButton].fontBold = kBoldFont;
@@ -287,10 +265,10 @@ std::string ProjectResourceRow(int position)
 {
     const ResourceRecord& entry = g_Resources[position];
     std::string row(kRowWidth, ' ');
-    PutAt(row, FixedText(entry.Name, kResourceNameWidth), 1);
-    PutAt(row, " | ", 34);
-    PutEnding(row, MoneyRecordText(entry.Cost), g_ResourceCount > 10 ? 44 : 46);
-    PutEnding(row, MaxText(entry.Quantity), 55);
+    PutTextAt(row, FixedText(entry.Name, kResourceNameWidth), 1);
+    PutTextAt(row, " | ", 34);
+    PutTextEndingAt(row, MoneyRecordText(entry.Cost), g_ResourceCount > 10 ? 44 : 46);
+    PutTextEndingAt(row, MaxText(entry.Quantity), 55);
     return row;
 }
 
@@ -298,9 +276,9 @@ std::string CommonExpenditureRow(int position)
 {
     const ResourceRecord& entry = g_CommonExpenditures[position];
     std::string row(kRowWidth, ' ');
-    PutAt(row, FixedText(entry.Name, kResourceNameWidth), 1);
-    PutAt(row, " | ", 41);
-    PutEnding(row, MoneyRecordText(entry.Cost), g_ExpenditureCount > 10 ? 53 : 55);
+    PutTextAt(row, FixedText(entry.Name, kResourceNameWidth), 1);
+    PutTextAt(row, " | ", 41);
+    PutTextEndingAt(row, MoneyRecordText(entry.Cost), g_ExpenditureCount > 10 ? 53 : 55);
     return row;
 }
 

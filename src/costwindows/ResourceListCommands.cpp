@@ -3,9 +3,9 @@
 #include "app/FileNames.h"
 #include "app/ProgramFolder.h"
 #include "app/Translation.h"
+#include "costs/ResourceList.h"
 #include "costwindows/EstimatePanel.h"
 #include "costwindows/ProjectResourcesDialog.h"
-#include "costs/ResourceList.h"
 #include "platform/Services.h"
 #include "store/Workspace.h"
 

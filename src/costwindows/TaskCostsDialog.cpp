@@ -1,14 +1,16 @@
 #include "costwindows/TaskCostsDialog.h"
 
+#include "app/MainWindowName.h"
 #include "app/Translation.h"
 #include "app/Values.h"
 #include "costs/AssignmentFields.h"
-#include "costwindows/CostControls.h"
 #include "costs/Costs.h"
 #include "costs/Money.h"
-#include "costwindows/ProjectResourcesDialog.h"
 #include "costs/ResourceList.h"
 #include "costs/ResourcePropagation.h"
+#include "costwindows/CostControls.h"
+#include "costwindows/CostListRows.h"
+#include "costwindows/ProjectResourcesDialog.h"
 #include "platform/Events.h"
 #include "platform/FormDesign.h"
 #include "platform/Forms.h"
@@ -83,27 +85,7 @@ FormState& Dialog() { return Form(kTaskResourcesForm); }
 ControlState& Box(const char* name) { return Dialog()[name]; }
 AssignmentFields AssignmentsOf(int16_t task) { return AssignmentFields(g_SubprojectFiles.resources, task); }
 
-// Writes text into a row of blanks from column `first` (1-based), within the row.
-void PutAt(std::string& row, const std::string& text, int first)
-{
-    for (size_t i = 0; i < text.size(); ++i) {
-        size_t at = static_cast<size_t>(first - 1) + i;
-        if (at < row.size()) row[at] = text[i];
-    }
-}
-void PutEnding(std::string& row, const std::string& text, int lastColumn)
-{
-    PutAt(row, text, lastColumn - static_cast<int>(text.size()) + 1);
-}
-
 std::string NumberText(double value) { return Trim(StrSingle(static_cast<float>(value))); }
-
-std::string CostWithoutSymbol(const MoneyRecord& cost)
-{
-    std::string cents = std::to_string(cost.Cents);
-    if (cost.Cents >= 0 && cost.Cents < 10) cents = "0" + cents;
-    return std::to_string(cost.Units) + "." + cents;
-}
 
 void Refuse(const std::string& prompt, const char* title, const char* boxToClear = nullptr)
 {
@@ -235,7 +217,7 @@ void SelectAssignedExpenditure()
     ControlState& choice = Box(kExpenditureChoice);
     choice.text = FixedText(entry.Name, kResourceNameWidth);
     choice.selStart = static_cast<int>(TrimRight(choice.text).size());
-    Box(kExpenditureCostEach).text = CostWithoutSymbol(entry.Cost);
+    Box(kExpenditureCostEach).text = MoneyDigitsText(entry.Cost);
     SetFocusTo(kTaskResourcesForm, kExpenditureQtyBox);
 }
 
@@ -289,10 +271,7 @@ void DesignTaskCostsDialog(FormState& form)
     form.height = 4935;
     form.controlBox = false;   // Done is the way out
     PlaceDesignedControls(form, kDialogControls);
-    for (const char* name : kFixedPitchControls) {
-        form[name].fontName = "Courier";
-        form[name].fontSize = 9.75;
-    }
+    UseListFont(form, kFixedPitchControls);
     for (const char* name : kSummaryBoxes) {
         form[name].alignment = kRightAligned;
         form[name].backColor = kWhite;
@@ -319,10 +298,10 @@ std::string TaskResourceRow(int16_t task, int k)
 {
     AssignmentFields record = AssignmentsOf(task);
     std::string row(kListRowWidth, ' ');
-    PutAt(row, FormatRightAligned(NumberText(record.Load(k)), 5), 1);
-    PutAt(row, EntryKey(record.Name(EntryKind::Resource, k)).substr(0, 27), 7);
+    PutTextAt(row, FormatRightAligned(NumberText(record.Load(k)), 5), 1);
+    PutTextAt(row, EntryKey(record.Name(EntryKind::Resource, k)).substr(0, 27), 7);
     int last = record.Count(EntryKind::Resource) > 6 ? 42 : 44;
-    PutEnding(row, MoneyRecordText(record.Entry(EntryKind::Resource, k).Cost), last);
+    PutTextEndingAt(row, MoneyRecordText(record.Entry(EntryKind::Resource, k).Cost), last);
     return row;
 }
 
@@ -331,10 +310,10 @@ std::string TaskExpenditureRow(int16_t task, int k)
     AssignmentFields record = AssignmentsOf(task);
     ResourceRecord entry = record.Entry(EntryKind::Expenditure, k);
     std::string row(kListRowWidth, ' ');
-    PutAt(row, FormatRightAligned(NumberText(entry.Quantity), 5), 1);
-    PutAt(row, FixedText(entry.Name, kResourceNameWidth).substr(0, 20), 7);
+    PutTextAt(row, FormatRightAligned(NumberText(entry.Quantity), 5), 1);
+    PutTextAt(row, FixedText(entry.Name, kResourceNameWidth).substr(0, 20), 7);
     int last = record.Count(EntryKind::Expenditure) > 4 ? 42 : 44;
-    PutEnding(row, MoneyRecordText(entry.Cost), last);
+    PutTextEndingAt(row, MoneyRecordText(entry.Cost), last);
     return row;
 }
 
@@ -342,9 +321,9 @@ std::string ResourceChoiceRow(int position)
 {
     const ResourceRecord& entry = g_Resources[position];
     std::string row(kChoiceRowWidth, ' ');
-    PutAt(row, FixedText(entry.Name, kResourceNameWidth).substr(0, 20), 1);
-    PutAt(row, " | ", 21);
-    PutEnding(row, MoneyRecordText(entry.Cost), g_ResourceCount > 10 ? 32 : 34);
+    PutTextAt(row, FixedText(entry.Name, kResourceNameWidth).substr(0, 20), 1);
+    PutTextAt(row, " | ", 21);
+    PutTextEndingAt(row, MoneyRecordText(entry.Cost), g_ResourceCount > 10 ? 32 : 34);
     return row;
 }
 
@@ -357,7 +336,7 @@ void ShowTaskCostsDialog(const std::string& taskIdText)
     dialog.caption = "Costs : Task # " + taskIdText + " - " + Trim(GetTask(g_SubprojectFiles, g_CurrentTask).Name);
     g_TaskResourcesCaller = "F_Main1";
     RefreshResourceLists();
-    ShowChildWindow(kTaskResourcesForm, {"F_MAIN1"});
+    ShowChildWindow(kTaskResourcesForm, {kMainForm});
     g_ProjectDirty = -1;
 }
 
@@ -519,7 +498,7 @@ void CommitPercentComplete()
 void CloseTaskCostsDialog()
 {
     HideChildWindow(kTaskResourcesForm);
-    for (const char* window : {"F_MAIN1", "F_Timeline2"}) {
+    for (const char* window : {kMainForm, "F_Timeline2"}) {
         const FormState* form = FindForm(window);
         if (!form || !form->visible) continue;
         Form(window).enabled = true;

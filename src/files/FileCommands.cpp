@@ -3,6 +3,7 @@
 
 #include "app/BusyGuard.h"
 #include "app/FileNames.h"
+#include "app/MainWindowName.h"
 #include "app/ProgramFolder.h"
 #include "app/Startup.h"
 #include "app/Translation.h"
@@ -200,7 +201,7 @@ bool ReadChosenFile(const std::string& chosen)
 void ShowOpenedProject(bool fromList)
 {
     g_FirstVisibleCol = g_FirstVisibleRow = 0;
-    Form("F_MAIN1").caption = ProjectWindowCaption();
+    Form(kMainForm).caption = ProjectWindowCaption();
     Form("F_Timeline2").caption = ProjectWindowCaption();
     if (Form("F_Timeline2").visible) OpenTimelineWindow();
     if (fromList) ShowProjectSummary();
@@ -293,7 +294,7 @@ void SaveUnderNewName()
     g_SaveAsDone = -1;
     MarkOpenFile(-1);
     BackupProject(2);
-    if (Form("F_MAIN1").enabled) Form("F_MAIN1").caption = ProjectWindowCaption();
+    if (Form(kMainForm).enabled) Form(kMainForm).caption = ProjectWindowCaption();
     if (Form("F_Timeline2").enabled) Form("F_Timeline2").caption = ProjectWindowCaption();
     ShowSummaryCaption();
 }

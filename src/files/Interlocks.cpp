@@ -1,5 +1,6 @@
 #include "files/Interlocks.h"
 
+#include "app/MainWindowName.h"
 #include "app/Translation.h"
 #include "app/Values.h"
 #include "mainwindow/MainLayout.h"
@@ -33,9 +34,8 @@ void ClearInterlockSource()
 
 namespace {
 
-// Lines broken by LF CR and by a lone CR, the second starting with a blank: kept as the program shows them.
+// A line break of LF CR: kept as the program shows it.
 constexpr const char* kSameSubproject = "Interlock Source and Destination\n\rMust Be In Different Windows.";
-constexpr const char* kCircularLink = "Cannot Add Predecessor\r This Would Create A\rCircular Dependency Loop";
 constexpr const char* kSourceGone = "The Interlock Source Task No Longer Exists.\r\nSelect the Source Again.";
 
 void ShowError(const char* text) { ShowMessage(text, kOkOnly, "Error"); }
@@ -97,7 +97,7 @@ void PutDestinationLinks(const TaskLinksRecord& links)
 // store from the safety copy (or by hand when there is none) and in the edited set from the store.
 void UndoCircularLink(int slot, bool backedUp)
 {
-    ShowMessage(kCircularLink, kOkOnly, "Error");
+    ShowCircularLinkRefusal();
     if (!backedUp || !RestoreLinks()) {
         TaskLinksRecord links = GetLinks(g_StoreFiles, StoreRecord(g_CurrentSubproject, g_CurrentTask));
         links.Slot[static_cast<size_t>(slot)] = 0;
@@ -121,7 +121,7 @@ void ShowNewLink()
 {
     int16_t byPredecessors = 1;
     AutoRepositionTasks(byPredecessors);
-    if (Form("F_MAIN1").visible) {
+    if (Form(kMainForm).visible) {
         RefreshCurrentView();
         ShowTaskDetails(g_CurrentTask);
     }

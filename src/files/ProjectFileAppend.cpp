@@ -2,12 +2,14 @@
 
 #include "app/BusyGuard.h"
 #include "app/FileNames.h"
+#include "app/MainWindowName.h"
 #include "app/Translation.h"
 #include "app/Values.h"
 #include "files/FileCommands.h"
 #include "files/ProjectOpening.h"
 #include "mainwindow/ScrollPanels.h"
 #include "mainwindow/Views.h"
+#include "planning/PendingNotes.h"
 #include "planning/PlanningGridState.h"
 #include "platform/Forms.h"
 #include "platform/Services.h"
@@ -15,7 +17,6 @@
 #include "projectlist/SummaryControls.h"
 #include "store/FileInUseMarker.h"
 #include "store/Paging.h"
-#include "planning/PendingNotes.h"
 #include "store/ProjectFileFormat.h"
 #include "store/ProjectFileReader.h"
 #include "store/ProjectFileWriter.h"
@@ -33,7 +34,6 @@ namespace tw {
 
 namespace {
 
-constexpr const char* kMainForm = "F_MAIN1";
 constexpr const char* kTimelineForm = "F_Timeline2";
 constexpr const char* kAnnounce = "F_Announce";
 constexpr const char* kAnnounceText = "Label1";

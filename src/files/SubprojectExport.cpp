@@ -1,6 +1,7 @@
 #include "files/SubprojectExport.h"
 
 #include "app/InfoWindowControls.h"
+#include "app/MainWindowName.h"
 #include "app/Options.h"
 #include "app/Translation.h"
 #include "app/Values.h"
@@ -11,6 +12,7 @@
 #include "files/ProjectOpening.h"
 #include "mainwindow/ScrollPanels.h"
 #include "mainwindow/Views.h"
+#include "planning/PendingNotes.h"
 #include "planning/PlanningGridState.h"
 #include "platform/Events.h"
 #include "platform/FormDesign.h"
@@ -18,9 +20,9 @@
 #include "platform/Services.h"
 #include "projectlist/ProjectListDisplay.h"
 #include "projectlist/SummaryControls.h"
-#include "planning/PendingNotes.h"
 #include "store/ProjectFileReader.h"
 #include "store/Workspace.h"
+#include "timeline/TimelineControls.h"
 #include "timeline/TimelineWindow.h"
 
 #include <optional>
@@ -30,8 +32,6 @@ namespace tw {
 
 namespace {
 
-constexpr const char* kMainForm = "F_MAIN1";
-constexpr const char* kTimelineForm = "F_Timeline2";
 constexpr const char* kProjectWindows[] = {kMainForm, kTimelineForm};
 
 constexpr DesignedControl kDesign[] = {

@@ -1,5 +1,6 @@
 #include "files/SubprojectMerge.h"
 
+#include "app/MainWindowName.h"
 #include "app/Translation.h"
 #include "files/FileCommands.h"
 #include "files/Interlocks.h"
@@ -8,6 +9,7 @@
 #include "mainwindow/TaskDetails.h"
 #include "mainwindow/Views.h"
 #include "planning/DurationEntry.h"
+#include "planning/PendingNotes.h"
 #include "planning/PlanningGrid.h"
 #include "planning/PlanningGridState.h"
 #include "platform/Forms.h"
@@ -15,7 +17,6 @@
 #include "projectlist/ProjectListDisplay.h"
 #include "schedule/AutoReposition.h"
 #include "store/OutlineLookups.h"
-#include "planning/PendingNotes.h"
 #include "store/Paging.h"
 #include "store/SubprojectMerge.h"
 #include "store/TaskOperations.h"
@@ -73,10 +74,10 @@ void ShowMergedSubproject()
 
 void RedrawMergedProject()
 {
-    Form("F_MAIN1").caption = g_ProjectName;
+    Form(kMainForm).caption = g_ProjectName;
     Form("F_Timeline2").caption = g_ProjectName;
     ShowSummaryCaption();
-    if (Form("F_MAIN1").visible) {
+    if (Form(kMainForm).visible) {
         int16_t byPredecessors = 1;
         AutoRepositionTasks(byPredecessors);
         RedrawPlanningGrid(0);

@@ -1,5 +1,6 @@
 #include "files/WindowHandOver.h"
 
+#include "app/MainWindowName.h"
 #include "app/Options.h"
 #include "app/Values.h"
 #include "files/SubprojectMenus.h"
@@ -46,7 +47,7 @@ void MatchMainWindowState(FormState& form)
 
 void SetMainCaptions()
 {
-    FormState& main = Form("F_MAIN1");
+    FormState& main = Form(kMainForm);
     main.caption = Trim(g_ProjectSummaries[g_CurrentSubproject].Title) + " / " + g_ProgramTitle + " Version " +
                    g_VersionText + g_VersionSuffix;
     CurrentServices().Yield();
@@ -57,7 +58,7 @@ void SetMainCaptions()
 
 void OpenTimelineWindowInPlace()
 {
-    FormState& main = Form("F_MAIN1");
+    FormState& main = Form(kMainForm);
     g_MainTop = main.top;
     g_MainLeft = static_cast<int>(std::lround(main.left));
     MatchMainWindowState(Form("F_Timeline2"));
@@ -76,7 +77,7 @@ namespace {
 
 void ChooseTimeSheetScale()
 {
-    FormState& main = Form("F_MAIN1");
+    FormState& main = Form(kMainForm);
     bool any = false;
     for (const ScaleEntry& scale : kTimeSheetScales) any = any || main[scale.menuEntry].checked;
     if (!any) {
@@ -91,7 +92,7 @@ void ChooseTimeSheetScale()
 
 void ShowProjectSummary()
 {
-    FormState& main = Form("F_MAIN1");
+    FormState& main = Form(kMainForm);
     main.enabled = false;
     main.visible = false;
     CurrentServices().Yield();
@@ -110,7 +111,7 @@ void OpenPlanningView(int16_t& showMainWindow)
 {
     StoreSummaryFields();
     RefreshWindowMenus();
-    FormState& main = Form("F_MAIN1");
+    FormState& main = Form(kMainForm);
     main.enabled = true;
     main.visible = showMainWindow != 0;
     Form(kSummaryForm).visible = false;
@@ -118,7 +119,7 @@ void OpenPlanningView(int16_t& showMainWindow)
     EnterPlanningView(true);
     EnterPlanningView(true);
     SetMainCaptions();
-    if (main.visible && main.enabled) SetFocusTo("F_MAIN1", "");
+    if (main.visible && main.enabled) SetFocusTo(kMainForm, "");
     g_CallerForm = "F_Main1";
     ShowHintBar("", "");
     RenumberTasks();
@@ -137,7 +138,7 @@ void OpenTimeSheetFromSummary()
     RecalculateProjectSummaries();
     ShowTimeSheetView();
     HideScrollPanels();
-    FormState& main = Form("F_MAIN1");
+    FormState& main = Form(kMainForm);
     main.enabled = true;
     main.visible = true;
     Form(kSummaryForm).visible = false;

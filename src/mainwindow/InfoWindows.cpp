@@ -1,6 +1,7 @@
 #include "mainwindow/InfoWindows.h"
 
 #include "app/InfoWindowControls.h"
+#include "app/MainWindowName.h"
 #include "app/ProgramFolder.h"
 #include "app/Translation.h"
 #include "app/Values.h"
@@ -34,12 +35,12 @@ struct CallerEntry {
 };
 constexpr CallerEntry kCallers[] = {
     {"f_summary", "F_Summary"},
-    {"f_main1", "F_MAIN1"},
+    {"f_main1", kMainForm},
     {"f_timeline2", "F_Timeline2"},
 };
 
 // The windows F_Recover returns to, in the order they are given the focus.
-constexpr const char* kRecoverReturnWindows[] = {"F_Summary", "F_MAIN1", "F_Timeline2"};
+constexpr const char* kRecoverReturnWindows[] = {"F_Summary", kMainForm, "F_Timeline2"};
 
 // Note kind, first part of the note.
 struct HelpNoteEntry {
@@ -248,7 +249,7 @@ void DesignTutorial(FormState& form)
 std::string ReturnFromRecover()
 {
     Form("F_Summary").enabled = true;
-    for (const char* name : {"F_MAIN1", "F_Timeline2"})
+    for (const char* name : {kMainForm, "F_Timeline2"})
         if (const FormState* form = FindForm(name); form && form->visible) Form(name).enabled = true;
     CurrentServices().Yield();
     std::string focus;

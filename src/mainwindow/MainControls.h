@@ -4,9 +4,9 @@
 // that member's full name too.
 #pragma once
 
-namespace tw {
+#include "app/MainWindowName.h"
 
-constexpr const char* kMainForm = "F_MAIN1";
+namespace tw {
 
 // ---- Toolbar strip ----
 constexpr const char* kToolbarStrip = "Picture8";

@@ -2,7 +2,7 @@
 // bar (Picture2 and the percent box Combo2), the notes window F_NOTES and the
 // current row of the Timeline window's task grid; emptied when no task is selected.
 // Entry points: ShowTaskDetails, ClearTaskDetails (the text typed into the notes
-// window lives in store/PendingNotes); BuildTaskDetails computes what they show.
+// window lives in planning/PendingNotes); BuildTaskDetails computes what they show.
 #pragma once
 
 #include "planning/PendingNotes.h"

@@ -6,6 +6,7 @@
 #include "app/Values.h"
 #include "charts/LinkRouting.h"
 #include "charts/PertChart.h"
+#include "costwindows/CostControls.h"
 #include "files/WindowHandOver.h"
 #include "mainwindow/HintBar.h"
 #include "mainwindow/InfoWindows.h"
@@ -32,6 +33,7 @@
 #include "store/TaskOperations.h"
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"
+#include "timeline/TimelineControls.h"
 #include "timeline/TimelineWindow.h"
 
 #include <string>
@@ -78,7 +80,7 @@ void OpenCostPanelTab(int tab)
     FireEvent(kMainForm, "m1_TimeSheetTasks", EventKind::Click);
     g_TaskResourcesCaller = "F_Main1";
     OpenTaskResources();
-    Form("F_Timeline2")["SSTab1"].value = tab;
+    Form(kTimelineForm)[kCostTabs].value = tab;
 }
 
 // A task named exactly "New" is ready to be typed over; otherwise the chart takes the keys.

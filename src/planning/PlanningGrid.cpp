@@ -135,9 +135,11 @@ void DrawGridLines(Surface& grid)
     for (int y = 1; y <= g_GridRows - 1; ++y) grid.Line(0, y, g_GridCols, y, grey);
 }
 
+}  // namespace
+
 // The routing covers the visible window and its margins, and moves the PERT
 // window state with it; entering the PERT chart sets that state afresh.
-void RouteVisibleLinks()
+void RoutePlanningViewLinks()
 {
     g_PertExtraCols = static_cast<int16_t>(g_FirstVisibleCol + g_GridCols + 1);
     g_PertExtraRows = static_cast<int16_t>(g_FirstVisibleRow + g_GridRows + 1);
@@ -147,8 +149,9 @@ void RouteVisibleLinks()
     InitPlanningGridGeometry();
 }
 
-void PaintVisibleCells(Surface& grid)
+void PaintVisibleGridCells(Surface& grid)
 {
+    int16_t current = g_CurrentTask;
     for (int16_t i = 0; i < g_GridRows; ++i) {
         for (int16_t j = 0; j < g_GridCols; ++j) {
             int16_t t = TaskAtCell(static_cast<int16_t>(g_FirstVisibleRow + i), static_cast<int16_t>(g_FirstVisibleCol + j));
@@ -158,9 +161,8 @@ void PaintVisibleCells(Surface& grid)
             PaintGridCell(grid, static_cast<int16_t>(j + 1), static_cast<int16_t>(i + 1), task, route, false);
         }
     }
+    g_CurrentTask = current;
 }
-
-}  // namespace
 
 bool HasAnyPositiveField(const LinkRouteCellRecord& route)
 {
@@ -192,10 +194,8 @@ void RedrawPlanningGrid(int16_t)
     CurrentServices().Yield();
     BuildCellTaskMap(static_cast<int16_t>(2 * g_GridRows + g_FirstVisibleRow),
                      static_cast<int16_t>(2 * g_GridCols + g_FirstVisibleCol));
-    int16_t current = g_CurrentTask;
-    RouteVisibleLinks();
-    PaintVisibleCells(PlanningGridSurface());
-    g_CurrentTask = current;
+    RoutePlanningViewLinks();
+    PaintVisibleGridCells(PlanningGridSurface());
     if (g_SelectedCell.row >= 0 && g_SelectedCell.col >= 0)
         SelectPlanningCell(static_cast<int16_t>(g_SelectedCell.col - g_FirstVisibleCol),
                            static_cast<int16_t>(g_SelectedCell.row - g_FirstVisibleRow));

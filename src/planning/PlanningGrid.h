@@ -23,6 +23,14 @@ void PaintGridCell(Surface& grid, int16_t column, int16_t row, const TaskRecord&
 // The same on the grid's own surface.
 void PaintGridCell(int16_t column, int16_t row, const TaskRecord& task, const LinkRouteCellRecord& route,
                    bool repaintAlone);
+// Paints every cell of the window g_GridCols by g_GridRows from g_FirstVisibleCol
+// and g_FirstVisibleRow, row by row, with the lanes last routed; the printed
+// outline paints its tiles with it too. Leaves g_CurrentTask as it found it.
+void PaintVisibleGridCells(Surface& grid);
+// Routes the links for the visible window and its margins, as every redraw does
+// before it paints; whoever routed for another window (a page run) gives the
+// grid its own lanes back with it.
+void RoutePlanningViewLinks();
 // Whether the cell has a box or one of the lanes that reach its edges or its box.
 bool HasAnyPositiveField(const LinkRouteCellRecord& route);
 

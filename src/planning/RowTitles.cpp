@@ -52,13 +52,6 @@ std::string StoredTitle(std::string title)
     return title;
 }
 
-std::string ShownTitle(const std::string& label)
-{
-    std::string title = Trim(label);
-    if (!title.empty() && title.back() == kKeptBlank) title.back() = ' ';
-    return title;
-}
-
 void ShowPanelRow(int box, int16_t row)
 {
     OutlineRowRecord record = GetRow(g_SubprojectFiles, row);
@@ -69,7 +62,7 @@ void ShowPanelRow(int box, int16_t row)
         PutRow(g_SubprojectFiles, row, record);
     }
     NumberLabel(box).caption = record.Level != 0 ? WbsCodeText(record) : "";
-    TitleBox(box).text = ShownTitle(record.Label);
+    TitleBox(box).text = ShownRowTitle(record.Label);
 }
 
 std::string TypedTitle(int16_t row)
@@ -244,6 +237,13 @@ void HideHoverBoxes(bool tooltip, bool infoBox)
 }
 
 }  // namespace
+
+std::string ShownRowTitle(const std::string& label)
+{
+    std::string title = Trim(label);
+    if (!title.empty() && title.back() == kKeptBlank) title.back() = ' ';
+    return title;
+}
 
 void RefreshOutlineRows()
 {

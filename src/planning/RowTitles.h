@@ -12,6 +12,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace tw {
 
@@ -19,6 +20,8 @@ extern int16_t g_RowTitleHasFocus;   // -1 once a title box got the focus, 0 whe
 extern int16_t g_PopupRow;           // outline row (from 1) whose number label was right-clicked
 extern int32_t g_RangeFirstRow, g_RangeLastRow;   // rows (from 1) marked for a move, shown bold; 0 and 0 none
 
+// A stored row label as it is shown: trimmed, its kept trailing blank a blank again.
+std::string ShownRowTitle(const std::string& label);
 // Fills the panel for the current scroll position: WBS numbers rebuilt, each
 // used row's number and title, nothing below the last used row; a row without
 // title or task loses its level.

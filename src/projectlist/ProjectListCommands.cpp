@@ -1,6 +1,7 @@
 #include "projectlist/ProjectListCommands.h"
 
 #include "app/CurrencySymbol.h"
+#include "app/MainWindowName.h"
 #include "app/OptionChecks.h"
 #include "app/Options.h"
 #include "app/Preferences.h"
@@ -45,7 +46,7 @@ constexpr const char* kToolbarKeys[] = {"",       "open",    "save",     "print"
 constexpr const char* kTimelineModes[] = {"tasks", "resources", "resourcesbytask"};
 constexpr const char* kTimelineModeEntries[][4] = {
     // window, tasks entry, resources entry, resources-by-task entry
-    {"F_MAIN1", "m1_TimeSheetTasks", "m1_TimeSheetResources", "m1_TimeSheetResourcesByTask"},
+    {kMainForm, "m1_TimeSheetTasks", "m1_TimeSheetResources", "m1_TimeSheetResourcesByTask"},
     {"F_Summary", "m2_Timeline", "m2_TimelineResources", "m2_TimelineResourcesByTask"},
     {"F_Timeline2", "m3_TimelineTasks", "m3_ResourcesSummary", "m3_ResourcesByTask"},
 };
@@ -110,7 +111,7 @@ void OpenTimeSheetWithCaption()
     Commit();
     NameCaller();
     OpenTimeSheetFromSummary();
-    Form("F_MAIN1").caption = g_ProjectName + " / " + g_ProgramTitle + " Version " + g_VersionText + g_VersionSuffix;
+    Form(kMainForm).caption = g_ProjectName + " / " + g_ProgramTitle + " Version " + g_VersionText + g_VersionSuffix;
 }
 
 void ShowHelpNote(const char* kind, bool contentsWhenNone)

@@ -1,5 +1,6 @@
 #include "projectlist/ProjectListDisplay.h"
 
+#include "app/MainWindowName.h"
 #include "app/Options.h"
 #include "app/Values.h"
 #include "calendar/TimeTexts.h"
@@ -79,7 +80,7 @@ void ShowSchedule(FormState& form)
     form[kDurationUnit].caption = days ? "Days" : "Hours";
 }
 
-long SwatchColour(int index) { return Form("F_MAIN1")[ControlName("PicturePattern1", index)].backColor; }
+long SwatchColour(int index) { return Form(kMainForm)[ControlName("PicturePattern1", index)].backColor; }
 
 void ShowPercentAndImportant(FormState& form, int16_t s)
 {

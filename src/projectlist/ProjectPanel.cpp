@@ -1,6 +1,7 @@
 #include "projectlist/ProjectPanel.h"
 
 #include "app/BusyGuard.h"
+#include "app/MainWindowName.h"
 #include "app/Translation.h"
 #include "app/Values.h"
 #include "calendar/CalendarWindow.h"
@@ -93,7 +94,7 @@ bool FirstTaskHasPredecessors()
 }
 
 // The Date Picker option of the main window's menu.
-bool IsPickerOn() { return Form("F_MAIN1")["m1_DatePicker"].checked; }
+bool IsPickerOn() { return Form(kMainForm)["m1_DatePicker"].checked; }
 
 // A click into a box changes nothing: the picker it may open marks the project
 // changed when it stores a date.

@@ -3,6 +3,7 @@
 #include "app/BusyGuard.h"
 #include "app/FileNames.h"
 #include "app/InfoWindowControls.h"
+#include "app/MainWindowName.h"
 #include "app/Translation.h"
 #include "app/Values.h"
 #include "calendar/Calendar.h"
@@ -194,7 +195,7 @@ void ShowImportProgress(bool shown)
     box[kAnnounceText].caption = shown ? TranslateText("Importing Project ") + g_ProjectName : "";
     box[kAnnounceText].visible = shown;
     box.visible = shown;
-    Form("F_MAIN1").enabled = !shown;
+    Form(kMainForm).enabled = !shown;
     if (shown) CurrentServices().Yield();
 }
 

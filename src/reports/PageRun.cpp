@@ -24,12 +24,28 @@ bool IsChartView(PageView view) { return view == PageView::Pert || view == PageV
 
 const char* DialogOf(PageView view) { return IsChartView(view) ? kChartPrintDialog : kPrintDialog; }
 
-// A name the page files can take: a path split at its last "/" and last dot,
-// with "bmp" when the name has no extension of its own.
+// A chosen file as folder, name and extension: the path split at its last "/"
+// and the last dot after it, so that a name keeps dots of its own
+// ("plan.old.bmp" is the name "plan.old"). A blank name is refused.
+FileSpecRecord SplitChosenPath(const std::string& path)
+{
+    FileSpecRecord spec;
+    size_t slash = path.rfind('/');
+    size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+    size_t dot = path.rfind('.');
+    if (dot == std::string::npos || dot < nameStart) dot = path.size();
+    spec.Folder = path.substr(0, nameStart);
+    spec.Name = path.substr(nameStart, dot - nameStart);
+    spec.Extension = dot < path.size() ? path.substr(dot + 1) : "";
+    spec.Status = spec.Name.empty() ? kFileStatusBlankName : kFileStatusOk;
+    return spec;
+}
+
+// A name the page files can take, with "bmp" when it has no extension of its own.
 bool SplitPageFileName(const std::string& path, FileSpecRecord& spec)
 {
-    spec = ValidateFileName(path);
-    if (spec.Status.compare(0, 5, "Error") == 0 || spec.Name.empty()) return false;
+    spec = SplitChosenPath(path);
+    if (spec.Name.empty()) return false;
     if (spec.Extension.empty()) spec.Extension = "bmp";
     return true;
 }
@@ -163,8 +179,8 @@ bool PageRun::ChoosePdfFile()
         Stop(PageRunEnd::Cancelled);
         return false;
     }
-    FileSpecRecord spec = ValidateFileName(path);
-    if (spec.Status.compare(0, 5, "Error") == 0 || spec.Name.empty()) {
+    FileSpecRecord spec = SplitChosenPath(path);
+    if (spec.Name.empty()) {
         FailWith("The document cannot be printed to " + path + ".\r\n" + spec.Status);
         return false;
     }

@@ -1,6 +1,7 @@
 #include "schedule/AddPredecessor.h"
 
 #include "app/BusyGuard.h"
+#include "app/MainWindowName.h"
 #include "app/Translation.h"
 #include "mainwindow/TaskDetails.h"
 #include "planning/PlanningView.h"
@@ -18,8 +19,6 @@ namespace tw {
 namespace {
 
 constexpr const char* kTooManyPredecessors = "A Task Cannot Have More Than 5 Predecessors";
-// Lines broken by a lone CR, the second starting with a blank: kept as the program shows it.
-constexpr const char* kCircularLink = "Cannot Add Predecessor\r This Would Create A\rCircular Dependency Loop";
 
 bool IsEditedTask(int16_t task) { return task >= 1 && task <= g_TaskCount; }
 
@@ -60,7 +59,7 @@ void LinkUnlessCircular(int16_t predecessor, int16_t task, TaskLinksRecord links
         g_ProjectDirty = -1;
         return;
     }
-    ShowMessage(kCircularLink, kOkOnly, "Error");
+    ShowCircularLinkRefusal();
     if (!backedUp || !RestoreLinks()) UndoLinkInStore(task, slot, formerCode);
     LoadSubproject(g_CurrentSubproject);
 }
@@ -84,7 +83,7 @@ void AddPredecessor(int16_t predecessor, int16_t task)
 {
     if (!IsEditedTask(predecessor) || !IsEditedTask(task)) return;
     g_CurrentTask = task;
-    Form("F_MAIN1").mousePointer = kPointerHourglass;
+    Form(kMainForm).mousePointer = kPointerHourglass;
     if (IsListedPredecessor(predecessor, task)) return;
     StoreSubproject(g_CurrentSubproject);
     const bool backedUp = BackupLinks();

@@ -15,9 +15,6 @@ namespace tw {
 
 namespace {
 
-// Lines broken by a lone CR, the second starting with a blank: kept as the program shows it.
-constexpr const char* kCircularLink = "Cannot Add Predecessor\r This Would Create A\rCircular Dependency Loop";
-
 struct ChosenTask {
     int16_t subproject = 0;
     int16_t task = 0;
@@ -82,7 +79,7 @@ void RemovePredecessorSlot(TaskLinksRecord& links, int slot)
 bool KeepUnlessCircular(long record, int slot, int16_t formerCode, bool backedUp)
 {
     if (CheckLinksAcyclic()) return true;
-    ShowMessage(kCircularLink, kOkOnly, "Error");
+    ShowCircularLinkRefusal();
     if (!backedUp || !RestoreLinks()) {
         TaskLinksRecord links = GetLinks(g_StoreFiles, record);
         links.Slot[static_cast<size_t>(slot)] = formerCode;

@@ -1,6 +1,7 @@
 #include "schedule/LinkRefresh.h"
 
 #include "app/BusyGuard.h"
+#include "app/MainWindowName.h"
 #include "charts/LinkRouting.h"
 #include "charts/PertChart.h"
 #include "mainwindow/MainLayout.h"
@@ -42,23 +43,23 @@ void ReturnToTimelineWindow(LinkEditor editor)
 {
     EnterGridUpdate();
     Form("F_Timeline2").enabled = true;
-    Form("F_MAIN1").enabled = true;
+    Form(kMainForm).enabled = true;
     Form(EditorForm(editor)).visible = false;
     RedrawTimelineWindowInPlace();
     if (editor == LinkEditor::PredecessorEditor) {
         SetFocusTo("F_Timeline2", "");
-        Form("F_MAIN1").visible = false;
+        Form(kMainForm).visible = false;
     }
     LeaveGridUpdate();
 }
 
 void ReturnToMainWindow()
 {
-    Form("F_MAIN1").enabled = true;
+    Form(kMainForm).enabled = true;
     Form("F_PREDS").visible = false;
     CurrentServices().Yield();
-    const FormState& main = Form("F_MAIN1");
-    if (main.enabled && main.visible) SetFocusTo("F_MAIN1", "");
+    const FormState& main = Form(kMainForm);
+    if (main.enabled && main.visible) SetFocusTo(kMainForm, "");
     if (const FormState* timeline = FindForm("F_Timeline2"); timeline && timeline->visible)
         Form("F_Timeline2").enabled = true;
 }

@@ -20,8 +20,6 @@ namespace tw {
 
 namespace {
 
-// Lines broken by a lone CR, the second starting with a blank: kept as the program shows it.
-constexpr const char* kCircularLink = "Cannot Add Predecessor\r This Would Create A\rCircular Dependency Loop";
 constexpr int kPredecessorRows = 5;
 constexpr size_t kInterlockTaskWidth = 26;
 
@@ -168,7 +166,7 @@ void AddPredecessorInEditor()
         RefillLists();
         return;
     }
-    ShowMessage(kCircularLink, kOkOnly, "Error");
+    ShowCircularLinkRefusal();
     PutLinks(g_SubprojectFiles, g_CurrentTask, kept);
     StoreSubproject(g_CurrentSubproject);
     Control(kCandidateChoice).listIndex = -1;

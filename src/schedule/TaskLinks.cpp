@@ -2,6 +2,8 @@
 
 #include "app/Options.h"
 #include "app/ProgramFolder.h"
+#include "app/Translation.h"
+#include "platform/Services.h"
 #include "schedule/ScheduleNetwork.h"
 #include "store/RecordFile.h"
 #include "store/WorkFiles.h"
@@ -101,6 +103,12 @@ bool RestoreLinks()
         copy.RecordCount() < HighestStoreTask())
         return false;
     return CopyStoreTaskRecords(copy, g_StoreFiles.links);
+}
+
+void ShowCircularLinkRefusal()
+{
+    // Lines broken by a lone CR, the second starting with a blank: kept as the program shows it.
+    ShowMessage("Cannot Add Predecessor\r This Would Create A\rCircular Dependency Loop", kOkOnly, "Error");
 }
 
 }  // namespace tw

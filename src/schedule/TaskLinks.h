@@ -2,7 +2,7 @@
 // loop test, and the safety copy of all link records (tback1.dat in the program
 // folder) that the link editors take before an edit and put back when it is refused.
 // Entry points: LinkedRecord, LinkCodeFor, CheckLinksAcyclic, TaskOnLinkLoop,
-// BackupLinks, RestoreLinks.
+// BackupLinks, RestoreLinks, ShowCircularLinkRefusal.
 //
 // Slots 1..5 are predecessors (finish-to-start, no lag); slot 6 is the levelling
 // link, read as a sixth predecessor only while resource levelling is on; slot 7 is
@@ -52,5 +52,9 @@ long TaskOnLinkLoop();
 bool BackupLinks();
 // Copies them back; false, changing nothing, when tback1.dat lacks them.
 bool RestoreLinks();
+// The message every link editor shows when its new link would close a loop
+// ("Cannot Add Predecessor" / " This Would Create A" / "Circular Dependency
+// Loop", OK, titled "Error"); the editor then puts the links back.
+void ShowCircularLinkRefusal();
 
 }  // namespace tw

@@ -4,6 +4,8 @@
 // Entry point: SetFileInUseMarker.
 #pragma once
 
+#include "app/Options.h"   // g_IndicateFileInUse
+
 #include <cstdint>
 #include <string>
 

@@ -51,25 +51,12 @@ LoadChartFrame LoadFrame()
     return frame;
 }
 
+// The TimeLine view's loads; its quarter is as wide as the view's quarter scale.
 void PaintLoads(const ChartSpan& span, double leftDate)
 {
-    double first = span.first;
-    int16_t days = static_cast<int16_t>(span.days);
-    switch (span.scale) {
-    case TimelineScale::Day: {
-        int16_t firstHour, lastHour, rawFirst = 0, rawLast = 0;
-        GetTimeSheetWorkingHourWindow(leftDate, firstHour, lastHour, rawFirst, rawLast);
-        PaintTimeSheetDayLoads(first, firstHour, lastHour, rawFirst, rawLast);
-        break;
-    }
-    case TimelineScale::Quarter: {
-        int16_t quarterDays = g_TimelineQuarterWidth;
-        PaintTimeSheetQuarterLoads(first, quarterDays);
-        break;
-    }
-    case TimelineScale::Year: PaintTimeSheetYearLoads(first, days); break;
-    default: PaintTimeSheetMonthLoads(first, days); break;
-    }
+    constexpr LoadPainters kTimeSheetPainters{PaintTimeSheetDayLoads, PaintTimeSheetMonthLoads,
+                                              PaintTimeSheetQuarterLoads, PaintTimeSheetYearLoads};
+    PaintLoadsAtScale(span, leftDate, g_TimelineQuarterWidth, kTimeSheetPainters);
 }
 
 // A Day-scale date with another working-hour window needs other columns: the

@@ -346,21 +346,12 @@ void DrawItems(Surface& surface, const std::vector<TimelineBarItem>& items)
 }
 
 
+// The Timeline window's loads; its quarter is as many days as the span.
 void PaintLoads(const ChartSpan& span, double leftDate)
 {
-    double first = span.first;
-    int16_t days = static_cast<int16_t>(span.days);
-    switch (span.scale) {
-    case TimelineScale::Day: {
-        int16_t firstHour, lastHour, rawFirst = 0, rawLast = 0;
-        GetTimelineWorkingHourWindow(leftDate, firstHour, lastHour, rawFirst, rawLast);
-        PaintTimelineDayLoads(first, firstHour, lastHour, rawFirst, rawLast);
-        break;
-    }
-    case TimelineScale::Quarter: PaintTimelineQuarterLoads(first, days); break;
-    case TimelineScale::Year: PaintTimelineYearLoads(first, days); break;
-    default: PaintTimelineMonthLoads(first, days); break;
-    }
+    constexpr LoadPainters kTimelinePainters{PaintTimelineDayLoads, PaintTimelineMonthLoads, PaintTimelineQuarterLoads,
+                                             PaintTimelineYearLoads};
+    PaintLoadsAtScale(span, leftDate, static_cast<int16_t>(span.days), kTimelinePainters);
 }
 
 // The Timeline window's chart: no legend, its grid's rows from its top row.
@@ -379,6 +370,23 @@ TimelineBarFrame TimelineWindowBarFrame(int topRow)
 int TimelineGridTopRow() { return Form(kTimelineForm)[kTimelineGrid].grid.topRow; }
 
 }  // namespace
+
+void PaintLoadsAtScale(const ChartSpan& span, double leftDate, int16_t quarterDays, const LoadPainters& painters)
+{
+    double first = span.first;
+    int16_t days = static_cast<int16_t>(span.days);
+    switch (span.scale) {
+    case TimelineScale::Day: {
+        int16_t firstHour, lastHour, rawFirst = 0, rawLast = 0;
+        GetTimelineWorkingHourWindow(leftDate, firstHour, lastHour, rawFirst, rawLast);
+        painters.day(first, firstHour, lastHour, rawFirst, rawLast);
+        break;
+    }
+    case TimelineScale::Quarter: painters.quarter(first, quarterDays); break;
+    case TimelineScale::Year: painters.year(first, days); break;
+    default: painters.month(first, days); break;
+    }
+}
 
 ChartSpan WriteTimelineHeaderTexts(Surface& surface, double legend, double& firstDate, std::string& caption)
 {

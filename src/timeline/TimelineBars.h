@@ -32,6 +32,17 @@ struct ChartSpan {
 };
 ChartSpan MeasureChartSpan(TimelineScale scale, double leftDate);
 
+// The load painters of one chart (timeline/TimelineLoadPainters.h, timeline/TimeSheetChart.h).
+struct LoadPainters {
+    void (*day)(double& leftDate, int16_t& firstHour, int16_t& lastHour, int16_t& rawFirstHour, int16_t& rawLastHour);
+    void (*month)(double& firstDay, int16_t& days);
+    void (*quarter)(double& firstDay, int16_t& quarterDays);
+    void (*year)(double& firstDay, int16_t& days);
+};
+// Paints a chart's loads with the painter of the span's scale: the Day scale
+// within the working-hour window of leftDate, the quarter over quarterDays days.
+void PaintLoadsAtScale(const ChartSpan& span, double leftDate, int16_t quarterDays, const LoadPainters& painters);
+
 // Where one bar or band lies: its boxes across the chart (the Day scale breaks a
 // bar at the gaps between shifts) and where it ends, for the label.
 struct BarExtent {

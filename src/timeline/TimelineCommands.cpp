@@ -2,6 +2,7 @@
 
 #include "app/BusyGuard.h"
 #include "app/CurrencySymbol.h"
+#include "app/MainWindowName.h"
 #include "app/OptionChecks.h"
 #include "app/Options.h"
 #include "app/Preferences.h"
@@ -108,7 +109,7 @@ void TimelineViewButton()
 
 void PlaceMainWindow()
 {
-    FormState& main = Form("F_MAIN1");
+    FormState& main = Form(kMainForm);
     if (main.windowState != kNormalState) return;
     if (g_MainLeft > 0 && g_MainTop > 0) {
         main.top = g_MainTop;
@@ -121,7 +122,7 @@ void PlaceMainWindow()
 
 void CaptionMainWindow()
 {
-    FormState& main = Form("F_MAIN1");
+    FormState& main = Form(kMainForm);
     main.caption = g_ProjectName;
     if (g_SubprojectCount > 1)
         main.caption += "\\" + FixedText(g_Subprojects[static_cast<size_t>(g_CurrentSubproject)].Name, kSubprojectNameWidth);
@@ -134,7 +135,7 @@ void PlanningViewButton()
     g_TimelineTop = window.top;
     g_TimelineLeft = window.left;
     ShowPlanningFromTimeline();
-    FormState& main = Form("F_MAIN1");
+    FormState& main = Form(kMainForm);
     if (main.windowState != kNormalState) return;
     if (g_MainTop >= 0) main.top = g_MainTop;
     if (g_MainLeft >= 0) main.left = g_MainLeft;
@@ -286,7 +287,7 @@ void ToggleTimelineChartOption(int16_t& option)
 void ShowPlanningFromTimeline()
 {
     SaveTimelineColumnWidths();
-    FormState& main = Form("F_MAIN1");
+    FormState& main = Form(kMainForm);
     main.visible = main.enabled = true;
     PlaceMainWindow();
     Window().visible = false;
@@ -298,7 +299,7 @@ void ShowPertFromTimeline()
 {
     SaveTimelineColumnWidths();
     Window().visible = false;
-    FormState& main = Form("F_MAIN1");
+    FormState& main = Form(kMainForm);
     main.visible = main.enabled = true;
     EnterPertView();
 }

@@ -27,7 +27,6 @@ double g_LinkDragStartX = 0, g_LinkDragStartY = 0;
 namespace {
 
 constexpr const char* kSixthPredecessor = "A Task Cannot Have More Than 5 Predecessors";
-constexpr const char* kLoop = "Cannot Add Predecessor\r This Would Create A\rCircular Dependency Loop";
 constexpr int kPointerDefault = 0;
 constexpr int kPointerArrow = 1;
 constexpr int kPointerCross = 2;
@@ -124,7 +123,7 @@ void AddLinkByDrag(int16_t& source, int16_t& target)
     StoreSubproject(g_CurrentSubproject);
     RestoreSelection(subproject, task);
     if (CheckLinksAcyclic()) return RescheduleWithNewLink(subproject, task);
-    ShowMessage(kLoop, kOkOnly, "Error");
+    ShowCircularLinkRefusal();
     g_CurrentTask = task;
     PutLinks(g_SubprojectFiles, target, kept);
     StoreSubproject(g_CurrentSubproject);

@@ -1,5 +1,6 @@
 #include "timeline/TimelineScale.h"
 
+#include "app/MainWindowName.h"
 #include "app/OptionChecks.h"
 #include "app/Options.h"
 #include "app/Preferences.h"
@@ -72,8 +73,8 @@ int ScaleIndex(TimelineScale scale) { return static_cast<int>(scale); }
 
 const FormState& MainWindowModel()
 {
-    const FormState* main = FindForm("F_MAIN1");
-    return main ? *main : Form("F_MAIN1");
+    const FormState* main = FindForm(kMainForm);
+    return main ? *main : Form(kMainForm);
 }
 
 const ControlState* PaletteBox(int index)
@@ -368,7 +369,7 @@ void SetTimelineGeometry()
     // handled while the rebuild yields reads them.
     const size_t held = static_cast<size_t>(kPresetTimelineRows) + 1;
     if (g_TimelineRows.size() < held) g_TimelineRows.resize(held);
-    Form("F_MAIN1")["LabelTT3"].visible = false;
+    Form(kMainForm)["LabelTT3"].visible = false;
     g_Timeline2PanelWidth = 1;
     ShowEveryTimelineColumn();
 }

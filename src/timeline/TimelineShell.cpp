@@ -1,6 +1,7 @@
 #include "timeline/TimelineShell.h"
 
 #include "app/BusyGuard.h"
+#include "app/MainWindowName.h"
 #include "app/Options.h"
 #include "app/Translation.h"
 #include "costwindows/CostControls.h"
@@ -32,7 +33,7 @@ namespace {
 constexpr int kLoadedWidth = 9600, kLoadedHeight = 7200;
 constexpr int kGridPanelWidth = 3525;
 constexpr const char* kPercentChoices[] = {"100", "75", "50", "25", "0"};
-constexpr const char* kCostTabs[] = {"Resources", "Expenditures", "Available Resources", "Common Expenditures"};
+constexpr const char* kCostTabCaptions[] = {"Resources", "Expenditures", "Available Resources", "Common Expenditures"};
 constexpr int kShownCostTab = 3;
 constexpr int kArrowPointer = 1;
 constexpr int kSizeWestEastPointer = 9;
@@ -74,9 +75,9 @@ void DrawStripLines(FormState& window)
 
 void NameCostTabs(FormState& window)
 {
-    ControlState& tabs = window["SSTab1"];
+    ControlState& tabs = window[kCostTabs];
     tabs.items.clear();
-    for (const char* tab : kCostTabs) tabs.items.push_back(TranslateText(tab));
+    for (const char* tab : kCostTabCaptions) tabs.items.push_back(TranslateText(tab));
     tabs.value = kShownCostTab;
     window[kExportListsButton].caption = TranslateText("Export");
     window[kImportListButton].caption = TranslateText("Import");
@@ -194,7 +195,7 @@ void ApplyHelpFileMenus()
     FormState& window = Form(kTimelineForm);
     window["m3_QuickStartInstructions"].visible = window["m3_FrequentlyAskedQuestions"].visible = false;
     window["m3_TallowickHelp"].caption = "Help File";
-    FormState& main = Form("F_MAIN1");
+    FormState& main = Form(kMainForm);
     main["m1_QuickStart"].visible = main["m1_faq"].visible = false;
     main["m1_Contents"].caption = "Help File";
 }

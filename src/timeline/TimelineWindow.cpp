@@ -1,5 +1,6 @@
 #include "timeline/TimelineWindow.h"
 
+#include "app/MainWindowName.h"
 #include "app/Options.h"
 #include "app/Preferences.h"
 #include "app/Translation.h"
@@ -182,7 +183,7 @@ void CheckContentMode(FormState& window)
 
 void OpenTimelineWindow()
 {
-    Form("F_MAIN1").visible = false;
+    Form(kMainForm).visible = false;
     g_TimelineStartDate = EarliestTimelineTaskStart();
     SelectTimelineScaleFromSettings();
     Form(kTimelineForm)["m3_MultipleProjects"].visible = false;

@@ -3,6 +3,7 @@
 
 #include "app/Options.h"
 #include "calendar/WorkingTime.h"
+#include "mainwindow/MainControls.h"
 #include "store/Paging.h"
 #include "mainwindow/TaskDetails.h"
 #include "timeline/TimelineWindowState.h"
@@ -101,10 +102,10 @@ TEST_F(CalendarDoneTest, DoneShowsTheUnitInBothLabels)
 {
     g_DurationInHours = -1;
     OpenCalendarWindow("F_MAIN1");
-    Form("F_MAIN1")[kMainUnitLabel].caption = "Days";
+    Form("F_MAIN1")[kTaskDurationUnit].caption = "Days";
     Control(kCalculatorUnit).caption = "Days";
     Click("Command2(0)");
-    EXPECT_EQ(Form("F_MAIN1")[kMainUnitLabel].caption, "Hours");
+    EXPECT_EQ(Form("F_MAIN1")[kTaskDurationUnit].caption, "Hours");
     EXPECT_EQ(Control(kCalculatorUnit).caption, "Hours");
 }
 

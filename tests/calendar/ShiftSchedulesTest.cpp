@@ -3,6 +3,7 @@
 #include "app/Options.h"
 #include "calendar/ShiftSchedules.h"
 #include "calendar/WorkingTime.h"
+#include "mainwindow/MainControls.h"
 
 #include <filesystem>
 #include <map>
@@ -214,14 +215,14 @@ TEST_F(CalendarWindowTest, UnitOptionRewritesTheMainDurationBox)
         {"UnreadableDurationBecomesZero", true, "99999999", "0.00"},
     };
     for (const auto& c : cases) {
-        Form("F_MAIN1")[kMainDurationBox].text = c.before;
+        Form("F_MAIN1")[kTaskDurationBox].text = c.before;
         Control("Option1(0)").checked = !c.hours;
         Control("Option1(1)").checked = c.hours;
         std::filesystem::remove(Path("pelgor.prf"));
         Click("Option1(" + std::to_string(c.hours ? 1 : 0) + ")");
-        EXPECT_EQ(Form("F_MAIN1")[kMainDurationBox].text, c.after) << c.name;
+        EXPECT_EQ(Form("F_MAIN1")[kTaskDurationBox].text, c.after) << c.name;
         const char* unit = c.hours ? "Hours" : "Days";
-        EXPECT_EQ(Form("F_MAIN1")[kMainUnitLabel].caption, unit) << c.name;
+        EXPECT_EQ(Form("F_MAIN1")[kTaskDurationUnit].caption, unit) << c.name;
         EXPECT_EQ(Control(kCalculatorUnit).caption, unit) << c.name;
         EXPECT_EQ(g_DurationInHours, c.hours ? -1 : 0) << c.name;
         EXPECT_EQ(Control("Option1(1)").checked, c.hours) << c.name;

@@ -1,7 +1,7 @@
 #include "costwindows/ProjectResourcesDialog.h"
 
-#include "costwindows/CostControls.h"
 #include "costs/ResourceListEdits.h"
+#include "costwindows/CostControls.h"
 #include "costwindows/TaskCostsDialog.h"
 #include "platform/Events.h"
 

@@ -3,9 +3,9 @@
 #include "app/BusyGuard.h"
 #include "charts/GanttChart.h"
 #include "charts/PertChart.h"
+#include "planning/PendingNotes.h"
 #include "platform/Events.h"
 #include "store/Paging.h"
-#include "planning/PendingNotes.h"
 
 #include "schedule/ScheduleTestSupport.h"
 #include "store/OpenProjectFixture.h"

@@ -80,11 +80,15 @@ TEST_F(PageWritersTest, PdfPrinterAsksForItsFileEveryRun)
     EXPECT_EQ(folder_.string() + "/", g_LastPdfFolder);
     EXPECT_EQ(PageRunEnd::Cancelled, RunPageWriter(PageView::Timeline, PageTarget::Printer, 1));
     EXPECT_EQ(1, Printer().documents);
+    services->fileAnswers = {Path("plan.v2.pdf")};   // dots of the name are the name's
+    EXPECT_EQ(PageRunEnd::Done, RunPageWriter(PageView::Timeline, PageTarget::Printer, 1));
+    EXPECT_EQ(2, Printer().documents);
     EXPECT_TRUE(services->messages.empty());
 }
 
 TEST_F(PageWritersTest, ViewWithoutAWriterSaysSoForEveryTarget)
 {
+    test::UnregisterPageWriters();   // the views that have writers, too
     struct Case {
         PageView view;
         PageTarget target;
@@ -221,6 +225,7 @@ TEST_F(PageWritersTest, PageFileNames)
     } cases[] = {
         {"NoExtensionTakesBmp", "plan", {"plan1.bmp"}, false},
         {"OwnExtensionKept", "plan.dib", {"plan1.dib"}, false},
+        {"DotsOfTheNameKept", "plan.old.bmp", {"plan.old1.bmp"}, false},
         {"BlankName", ".bmp", {}, true},
     };
     RegisterPageWriter(PageView::Pert, PageTarget::BmpFile, Pages(1));

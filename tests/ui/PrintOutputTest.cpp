@@ -12,31 +12,13 @@
 #include "reports/forms/F_Preview.h"
 
 #include "reports/PrintDialogFixture.h"
+#include "ui/PageOutput.h"
 
 #include <QImage>
 #include <QImageReader>
-#include <cstdio>
-#include <cstdlib>
 
 namespace tw {
 namespace {
-
-// The test services, except that pictures are real images saved with Qt.
-class PictureServices : public FakeServices {
-public:
-    std::unique_ptr<Surface> NewPicture(int width, int height) override
-    {
-        return QtServices::Instance().NewPicture(width, height);
-    }
-    bool SavePicture(Surface& picture, const std::string& path) override
-    {
-        return QtServices::Instance().SavePicture(picture, path);
-    }
-    bool PictureFileSize(const std::string& path, int& width, int& height) override
-    {
-        return QtServices::Instance().PictureFileSize(path, width, height);
-    }
-};
 
 class PrintOutputTest : public test::ProgramFolderTest {
 protected:
@@ -51,18 +33,6 @@ protected:
         ResetPrinter();
         ProgramFolderTest::TearDown();
     }
-    // The output of a command, "" when it cannot run.
-    static std::string Run(const std::string& command)
-    {
-        std::string output;
-        FILE* pipe = popen((command + " 2>/dev/null").c_str(), "r");
-        if (!pipe) return output;
-        char buffer[512];
-        while (size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
-        pclose(pipe);
-        return output;
-    }
-    static bool HasPoppler() { return std::system("command -v pdfinfo >/dev/null && command -v pdftotext >/dev/null") == 0; }
     // Pages that print a line of text each, and a red square in the corner.
     static PageWriter TextPages(std::vector<std::string> texts)
     {
@@ -82,13 +52,13 @@ protected:
         };
     }
 
-    PictureServices services_;
+    test::PictureServices services_;
 };
 
 // One document of two landscape letter pages, the texts in page order.
 TEST_F(PrintOutputTest, TwoPageJobIsOnePdfDocument)
 {
-    if (!HasPoppler()) GTEST_SKIP() << "pdfinfo and pdftotext (poppler-utils) are not installed";
+    if (!test::HasPoppler()) GTEST_SKIP() << "pdfinfo and pdftotext (poppler-utils) are not installed";
     g_Printer = std::make_unique<QtPrinter>(kPdfPrinterName);
     g_Printer->SetOrientation(kLandscape);
     ASSERT_TRUE(g_Printer->SetPaperSize(kPaperLetter));
@@ -97,10 +67,10 @@ TEST_F(PrintOutputTest, TwoPageJobIsOnePdfDocument)
     RegisterPageWriter(PageView::Pert, PageTarget::Printer, TextPages({"Alpha tile text", "Omega tile text"}));
     ASSERT_EQ(PageRunEnd::Done, RunPageWriter(PageView::Pert, PageTarget::Printer, 1));
 
-    std::string info = Run("pdfinfo '" + pdf + "'");
+    std::string info = test::RunCommand("pdfinfo '" + pdf + "'");
     EXPECT_NE(std::string::npos, info.find("Pages:           2\n")) << info;
     EXPECT_NE(std::string::npos, info.find("Page size:       792 x 612 pts (letter)")) << info;
-    std::string text = Run("pdftotext -layout '" + pdf + "' -");
+    std::string text = test::RunCommand("pdftotext -layout '" + pdf + "' -");
     size_t first = text.find("Alpha tile text"), formFeed = text.find('\f'), second = text.find("Omega tile text");
     ASSERT_NE(std::string::npos, first) << text;
     ASSERT_NE(std::string::npos, second) << text;

@@ -60,8 +60,8 @@ const WindowCase kWindows[] = {
     Case<F_Recover>("F_Recover"), Case<F_Tutorial>("F_Tutorial"), Case<F_Welcome>("F_Welcome"),
     Case<F_Calendar>("F_Calendar"),   Case<F_LinkManager>("F_LinkManager"), Case<F_PREDS>("F_PREDS"),
     Case<F_Repair>("F_Repair"),   Case<F_Name1>("F_Name1"),   Case<F_WinName1>("F_WinName1"),
-    Case<F_Export>("F_Export"),   Case<F_ReportGenerator>("F_ReportGenerator"), Case<F_TextFormat>("F_TextFormat"),
-    Case<F_PrinterDialog>("F_PrinterDialog"), Case<F_PrinterDialog2>("F_PrinterDialog2"),
+    Case<F_ReportGenerator>("F_ReportGenerator"), Case<F_TextFormat>("F_TextFormat"),
+    Case<F_Export>("F_Export"),   Case<F_PrinterDialog>("F_PrinterDialog"), Case<F_PrinterDialog2>("F_PrinterDialog2"),
     Case<F_Preview>("F_Preview"),
 };
 

@@ -154,13 +154,13 @@ void ForwardSaveKey()
     event.kind = EventKind::KeyUp;
     event.keyCode = 'S';
     event.shift = kCtrlMask;
-    ForwardEvent("F_MAIN1", "", event);
+    ForwardEvent(kMainForm, "", event);
 }
 
 
 }  // namespace
 
-F_MAIN1::F_MAIN1(QWidget* parent) : FormWindow("F_MAIN1", parent)
+F_MAIN1::F_MAIN1(QWidget* parent) : FormWindow(kMainForm, parent)
 {
     AddMenus();
     auto* toolbar = AddControl("Picture8", new QWidget(Client()));
