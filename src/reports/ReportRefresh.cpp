@@ -4,7 +4,10 @@
 #include "app/Translation.h"
 #include "app/Values.h"
 #include "costs/Costs.h"
+#include "calendar/TimeTexts.h"
+#include "planning/InfoBarEdits.h"
 #include "planning/OutlineNumbering.h"
+#include "projectlist/ProjectDates.h"
 #include "platform/Forms.h"
 #include "platform/Services.h"
 #include "reports/ReportGenerator.h"
@@ -124,6 +127,26 @@ void SetUpScrollBar(int32_t lines)
 
 }  // namespace
 
+namespace {
+
+// The span of a project of the list as the store holds it, in the duration unit.
+ReportProjectSpan StoredProjectSpan(int16_t subproject)
+{
+    const ProjectSpan span = ScanProjectSpan(g_StoreFiles, StoreRecord(subproject, 1), StoredTaskCount(subproject));
+    const int16_t milestone = span.zeroLength ? -1 : 0;
+    int16_t slots = 0, days = 0;
+    ReportProjectSpan texts;
+    texts.duration = WorkTimeBetweenText(span.earliestStart, span.earliestSlot, span.latestEnd, span.latestSlot, milestone,
+                                         g_DurationInHours != 0 ? 0 : -1, slots, days);
+    texts.startDate = ShortDateText(span.earliestStart);
+    texts.endDate = ShortDateText(span.latestEnd);
+    texts.startTime = WorkSlotToTimeText(span.earliestSlot, span.earliestStart, 0, milestone);
+    texts.endTime = WorkSlotToTimeText(span.latestSlot, span.latestEnd, -1, milestone);
+    return texts;
+}
+
+}  // namespace
+
 ReportScope CurrentReportScope() { return g_ReportScope; }
 
 ReportSettings ReadReportSettings()
@@ -147,6 +170,8 @@ ReportSettings ReadReportSettings()
     settings.reminderTo = DateField(window, kToDate, settings.reminderFrom);
     settings.durationInHours = g_DurationInHours != 0;
     settings.storedTaskIds = StoredTaskIdTexts;
+    settings.rowWbsText = WbsCodeText;
+    settings.projectSpan = StoredProjectSpan;
     return settings;
 }
 

@@ -1,13 +1,12 @@
 #include "reports/builders/RemindersReport.h"
 
 #include "app/Values.h"
-#include "calendar/TimeTexts.h"
 #include "calendar/WorkingTime.h"
-#include "costs/Money.h"
-#include "reports/builders/ShortDates.h"
 #include "reports/builders/ReportBuffer.h"
 #include "reports/builders/ReportData.h"
 #include "reports/builders/ReportFilters.h"
+#include "reports/builders/ReportLines.h"
+#include "reports/builders/ScheduleLines.h"
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"
 
@@ -20,7 +19,6 @@ namespace {
 
 enum class Section { Starting, Ending, InProgress };
 
-constexpr int kLineWidth = 60;
 constexpr const char* kSectionTitles[] = {"Starting tasks", "Ending tasks", "In Progress tasks"};   // by Section
 
 // One project as the store holds it, read once for every section.
@@ -68,12 +66,6 @@ bool IsInRange(const ReportSettings& settings, Section section, const TaskRecord
     return false;
 }
 
-// Puts text at 1-based position `at` of the line, cut to `width`.
-void Place(std::string& line, int at, int width, const std::string& text)
-{
-    line.replace(static_cast<size_t>(at - 1), static_cast<size_t>(width), FixedText(text, static_cast<size_t>(width)));
-}
-
 void WriteProjectHeading(const ReportSettings& settings, int16_t subproject)
 {
     WriteLayoutLine(".          .                       .      .       .         ");
@@ -84,18 +76,6 @@ void WriteProjectHeading(const ReportSettings& settings, int16_t subproject)
     WriteReportLine(" ---------------------------------------------------------  ");
 }
 
-void WriteProjectName(int16_t subproject)
-{
-    WriteLayoutLine("..                                                          ");
-    std::string line(kLineWidth, ' ');
-    Place(line, 1, 9, " Project:");
-    Place(line, 11, 25, Trim(g_Subprojects[static_cast<size_t>(subproject)].Name));
-    WriteReportLine(line);
-    WriteLayoutLine(".         .                                                 ");
-    WriteReportLine("          -----------------------                           ");
-    WriteReportLine(" ");
-}
-
 void WriteSectionTitle(const ReportSettings& settings, Section section)
 {
     WriteLayoutLine(".                    .             .      .       .         ");
@@ -103,53 +83,9 @@ void WriteSectionTitle(const ReportSettings& settings, Section section)
     WriteReportLine(kSectionTitles[static_cast<int>(section)]);
 }
 
-bool IsMilestone(const TaskRecord& task) { return task.DurationDays + task.DurationSlots < 1; }
-
-// A task that ends at midnight is shown ending on the next day.
-double ShownEndDate(const TaskRecord& task)
-{
-    if (IsMilestone(task)) return task.EndDate;
-    if (WorkSlotToTimeText(task.EndSlot, task.EndDate, -1, 0) == "12:00 AM") return task.EndDate + 1;
-    return task.EndDate;
-}
-
-char TaskMarker(const TaskRecord& task)
-{
-    if (task.Critical == -1) return '*';
-    return task.Asap == 0 ? '>' : ' ';
-}
-
-void WriteTaskEntry(const ReportSettings& settings, const TaskRecord& task, const std::string& id)
-{
-    WriteLayoutLine("..                                .      .        .         ");
-    std::string line(kLineWidth, ' ');
-    line[0] = TaskMarker(task);
-    Place(line, 2, 8, id);
-    Place(line, 35, 6, FormatRightAligned(DurationText(task.DurationDays, task.DurationSlots), 6));
-    Place(line, 42, 9, FormatRightAligned(FormatShortDate(task.StartDate), 9));
-    Place(line, 51, 9, FormatRightAligned(FormatShortDate(ShownEndDate(task)), 9));
-    WriteReportLine(line);
-    WriteLayoutLine(".          .                      .      .        .         ");
-    WriteColumnTextLine(Trim(task.Name), 2);
-    if (!settings.dataOptions[kOptShowHours]) return;
-    const int16_t milestone = IsMilestone(task) ? -1 : 0;
-    std::string hours(kLineWidth, ' ');
-    Place(hours, 42, 9, FormatRightAligned(WorkSlotToTimeText(task.StartSlot, task.StartDate, 0, milestone), 9));
-    Place(hours, 51, 9, FormatRightAligned(WorkSlotToTimeText(task.EndSlot, task.EndDate, -1, milestone), 9));
-    WriteReportLine(hours);
-}
-
 const std::string& TaskId(const ReportSettings& settings, ReminderProject& project, int16_t record)
 {
-    if (!project.ids) {
-        if (settings.storedTaskIds) {
-            project.ids = settings.storedTaskIds(project.subproject);
-        } else {
-            project.ids.emplace(project.tasks.size() + 1);
-            for (size_t t = 0; t < project.tasks.size(); ++t) (*project.ids)[t + 1] = std::to_string(project.tasks[t].Number);
-        }
-        project.ids->resize(project.tasks.size() + 1);
-    }
+    if (!project.ids) project.ids = ReportTaskIds(settings, project.subproject);
     return (*project.ids)[static_cast<size_t>(record)];
 }
 
@@ -163,7 +99,7 @@ void WriteSectionTasks(const ReportSettings& settings, Section section, Reminder
         if (!StoredTaskPassesReportFilter(settings, StoreRecord(project.subproject, record))) continue;
         const TaskRecord& task = project.tasks[static_cast<size_t>(record - 1)];
         if (!IsInRange(settings, section, task)) continue;
-        WriteTaskEntry(settings, task, TaskId(settings, project, record));
+        WriteScheduleTaskLines(settings, task, TaskId(settings, project, record));
     }
 }
 
@@ -181,10 +117,7 @@ ReminderProject ReadProject(int16_t subproject)
 std::vector<ReminderProject> ReadProjects(const ReportSettings& settings)
 {
     std::vector<ReminderProject> projects;
-    for (int16_t p = 1; p <= g_SubprojectCount; ++p) {
-        const int16_t s = g_ListOrder[static_cast<size_t>(p)];
-        if (s == settings.editedSubproject || settings.allProjects) projects.push_back(ReadProject(s));
-    }
+    for (int16_t s : ReportListedSubprojects(settings)) projects.push_back(ReadProject(s));
     return projects;
 }
 
@@ -192,7 +125,7 @@ void WriteSection(const ReportSettings& settings, Section section, std::vector<R
 {
     for (ReminderProject& project : projects) {
         WriteProjectHeading(settings, project.subproject);
-        if (settings.allProjects) WriteProjectName(project.subproject);
+        if (settings.allProjects) WriteScheduleProjectTitle(project.subproject);
         WriteSectionTitle(settings, section);
         WriteSectionTasks(settings, section, project);
     }

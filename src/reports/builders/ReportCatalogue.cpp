@@ -1,6 +1,14 @@
 #include "reports/builders/ReportCatalogue.h"
 
+#include "reports/builders/CostByTaskReport.h"
+#include "reports/builders/CostSummaryReport.h"
+#include "reports/builders/ExpendituresReport.h"
+#include "reports/builders/ListAssignmentsReport.h"
+#include "reports/builders/ListCostReport.h"
+#include "reports/builders/ListScheduleReport.h"
+#include "reports/builders/ProjectScheduleReport.h"
 #include "reports/builders/RemindersReport.h"
+#include "reports/builders/StaffingReport.h"
 #include "reports/builders/ReportBuffer.h"
 
 namespace tw {
@@ -41,7 +49,19 @@ struct BuilderEntry {
 // The builders that exist; a report of the catalogue that is missing here shows its stand-in.
 constexpr BuilderEntry kReportBuilders[] = {
     // scope, report name, builder
+    {OneProject, "Project Schedule", BuildProjectScheduleReport},
+    {OneProject, "Cost Summary", BuildCostSummaryReport},
+    {OneProject, "Expenditures", BuildExpendituresReport},
+    {OneProject, "Staffing-Assignments", BuildStaffingAssignmentsReport},
+    {OneProject, "Staffing-Costs", BuildStaffingCostsReport},
+    {OneProject, "Earned Value", BuildEarnedValueReport},
+    {OneProject, "Cost By Task", BuildCostByTaskReport},
     {OneProject, "Reminders", BuildRemindersReport},
+    {ProjectList, "Project Schedule", BuildProjectListScheduleReport},
+    {ProjectList, "Cost Summary", BuildProjectListCostReport},
+    {ProjectList, "Expenditures", BuildProjectListExpendituresReport},
+    {ProjectList, "Staffing", BuildProjectListStaffingReport},
+    {ProjectList, "Earned Value", BuildProjectListEarnedValueReport},
     {ProjectList, "Reminders", BuildRemindersReport},
 };
 

@@ -99,6 +99,14 @@ int16_t TaskNumberIndex::At(int16_t number) const
     return records_[static_cast<size_t>(number)];
 }
 
+std::vector<int16_t> TaskNumberIndex::InNumberOrder() const
+{
+    std::vector<int16_t> records;
+    for (int16_t record : records_)
+        if (record != 0) records.push_back(record);
+    return records;
+}
+
 void ResetReportData()
 {
     g_AssignedResourceCount = 0;

@@ -43,6 +43,10 @@ public:
     // are given back relative to first (1 = first).
     TaskNumberIndex(const WorkFileSet& set, long first, int count);
     int16_t At(int16_t number) const;
+    // The records in task-number order, one per number that has a task: a
+    // report walks these, so that a gap in the numbers reads no record and a
+    // task numbered past the count is still listed.
+    std::vector<int16_t> InNumberOrder() const;
 
 private:
     std::vector<int16_t> records_;   // by task number; 0 none

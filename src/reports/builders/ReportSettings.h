@@ -3,6 +3,8 @@
 // the report refresh from the boxes as they stand when the report is built.
 #pragma once
 
+#include "store/Records.h"
+
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -17,6 +19,11 @@ enum class ReportScope { OneProject, ProjectList };
 
 constexpr int kReportDataOptions = 9;   // Check1(0..8)
 constexpr int kReportTaskFilters = 9;   // Check2(0..8)
+
+// The span of one project as the project-list Schedule report shows it.
+struct ReportProjectSpan {
+    std::string duration, startDate, endDate, startTime, endTime;
+};
 
 // What a report covers and shows, as the window's boxes stood when it was built.
 struct ReportSettings {
@@ -35,6 +42,12 @@ struct ReportSettings {
     // them ([t] for task record t, [0] unused): the outline numbering is not
     // part of the model, so the window logic hands its routine in.
     std::function<std::vector<std::string>(int16_t subproject)> storedTaskIds;
+    // The WBS code an outline row shows by the numbering style ("" when none),
+    // handed in for the same reason.
+    std::function<std::string(const OutlineRowRecord& row)> rowWbsText;
+    // The duration, dates and times of a project of the list as the project
+    // store holds it (its earliest start to its latest end), in the duration unit.
+    std::function<ReportProjectSpan(int16_t subproject)> projectSpan;
 };
 
 // Indexes of the boxes as the settings hold them.

@@ -1,0 +1,92 @@
+#include "reports/builders/CostByTaskReport.h"
+#include "reports/builders/CostSummaryReport.h"
+#include "reports/builders/ExpendituresReport.h"
+#include "reports/builders/ListAssignmentsReport.h"
+#include "reports/builders/ListCostReport.h"
+#include "reports/builders/ProjectScheduleReport.h"
+#include "reports/builders/ReportBuffer.h"
+#include "reports/builders/ReportCatalogue.h"
+#include "reports/builders/StaffingReport.h"
+
+#include "ReportFixtureProject.h"
+
+#include <algorithm>
+
+namespace tw {
+namespace {
+
+using test::kMonday;
+
+class ReportBuildersTest : public test::ReportFixtureTest {
+protected:
+    void SetUp() override
+    {
+        ReportFixtureTest::SetUp();
+        ASSERT_TRUE(CreateReportBuffer());
+    }
+    void TearDown() override
+    {
+        CloseReportBuffer();
+        ReportFixtureTest::TearDown();
+    }
+    // Every data option on, every project in scope.
+    static ReportSettings FullSettings()
+    {
+        ReportSettings settings = AllTasksSettings();
+        settings.allProjects = true;
+        settings.oneProjectOnly = false;
+        settings.dataOptions.fill(true);
+        return settings;
+    }
+    // The report as a text: every line, blanks cut at the right.
+    static std::string ReportText()
+    {
+        std::string text;
+        for (int32_t n = 1; n <= ReportLineCount(); ++n) text += TrimRight(ReportLineAt(n)) + "\n";
+        return text;
+    }
+    static void ExpectReference(const std::string& actual, const std::string& name)
+    {
+        const std::string expected = ReadBytes(std::string(TW_TEST_DATA) + "/reports/builders/" + name);
+        if (actual == expected) return;
+        ADD_FAILURE() << name << " differs from the reference; the report built:\n" << actual;
+    }
+};
+
+// Each builder over the fixture with every option: the whole text against its
+// reference, and the worked values of the reports in it.
+TEST_F(ReportBuildersTest, FixtureReportsMatchTheirReferences)
+{
+    struct Case {
+        const char* file;
+        ReportBuilder builder;
+        std::vector<std::string> worked;
+    };
+    const Case cases[] = {
+        {"schedule.txt", BuildProjectScheduleReport,
+         {"Predecessors : None", " [subproject Site Works]", "Notes/Comments :", "Personnel:", "*2 ", ">3 "}},
+        {"cost-summary.txt", BuildCostSummaryReport, {"Project Totals ="}},
+        {"earned-value.txt", BuildEarnedValueReport, {"Project Totals ="}},
+        {"expenditures.txt", BuildExpendituresReport, {" Cement", "Grand Total ="}},
+        {"staffing-assignments.txt", BuildStaffingAssignmentsReport, {" Engineer", " Labourer"}},
+        {"staffing-costs.txt", BuildStaffingCostsReport, {"1.00", "25.50", "408.00", "Grand Total ="}},
+        {"cost-by-task.txt", BuildCostByTaskReport,
+         {"1.50", "480.00", "Total Headcount Cost =", "Total Task Costs =", "Project Task Cost ="}},
+        {"list-cost-summary.txt", BuildProjectListCostReport, {"$ 1379.50", "$ 214.99", "$ 1594.49"}},
+        {"list-earned-value.txt", BuildProjectListEarnedValueReport, {"$ 693.00"}},
+        {"list-expenditures.txt", BuildProjectListExpendituresReport, {" Cement", "$ 214.99"}},
+        {"list-staffing.txt", BuildProjectListStaffingReport, {" Engineer", "$ 1379.50"}},
+    };
+    MakeFixtureProject();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        c.builder(FullSettings());
+        ExpectReference(ReportText(), c.file);
+        for (const std::string& value : c.worked) EXPECT_TRUE(HasRow(value)) << value;
+        EXPECT_EQ(1, g_CurrentSubproject);
+        EXPECT_EQ(3, g_TaskCount) << "the edited subproject is loaded again";
+    }
+}
+
+}  // namespace
+}  // namespace tw
