@@ -21,6 +21,7 @@
 #include "reports/Preview.h"
 #include "reports/PrintDialog.h"
 #include "reports/ReportGenerator.h"
+#include "reports/TextReportWindows.h"
 #include "reports/WorkOutline.h"
 #include "schedule/LinkManager.h"
 #include "schedule/LinkRepair.h"
@@ -52,6 +53,7 @@ void RegisterAllFormDesigns()
     RegisterSubprojectMenus();
     RegisterSubprojectNaming();
     RegisterReportGeneratorWindow();
+    RegisterTextReportWindows();
     RegisterPrintDialog();
     RegisterChartPrintDialog();
     RegisterPreviewWindow();

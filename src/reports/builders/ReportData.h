@@ -43,6 +43,8 @@ public:
     // are given back relative to first (1 = first).
     TaskNumberIndex(const WorkFileSet& set, long first, int count);
     int16_t At(int16_t number) const;
+    // The highest task number a record carries; 0 with none.
+    int16_t Highest() const { return records_.empty() ? int16_t{0} : static_cast<int16_t>(records_.size() - 1); }
 
 private:
     std::vector<int16_t> records_;   // by task number; 0 none
