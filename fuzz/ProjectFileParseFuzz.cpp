@@ -15,6 +15,7 @@
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -59,13 +60,15 @@ void RequireSubprojectWithinLimits(const FileSubproject& sub, int16_t firstSlot)
     for (const FileTask& task : sub.tasks) RequireTask(task, firstSlot);
 }
 
-void RequireWithinLimits(const ProjectFileContents& file, int blocks, int16_t firstSlot, double today)
+// tasks: whether the blocks handed over a task; earliest: the earliest start
+// among those the end-before-start repair left as read (the repair moves a start).
+void RequireWithinLimits(const ProjectFileContents& file, int blocks, int16_t firstSlot, bool tasks, double earliest)
 {
     const int n = file.subprojectCount;
     Require(n >= 1 && firstSlot + n <= g_MaxProjects);
     Require(file.windows.size() == static_cast<size_t>(n < 5 ? 5 : n));
     Require(blocks == n && file.descriptions.size() == static_cast<size_t>(n));
-    Require(file.earliestDate <= today);
+    Require(file.tasksRead == tasks && (!tasks || file.earliestTaskStart <= earliest));
     for (const SubprojectRecord& window : file.windows)
         Require(window.TaskCount >= 0 && window.TaskCount <= g_MaxTasks && window.RowCount >= 0 &&
                 window.RowCount <= g_MaxGridRows);
@@ -79,23 +82,28 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     (void)prepared;
     fuzz::StartInput();
     const int16_t firstSlot = size > 0 && data[0] == 'A' ? 2 : 0;
-    const double today = 46000;
     const int input = ::memfd_create("input", MFD_CLOEXEC);
     Require(input >= 0 && ::write(input, data, size) == static_cast<ssize_t>(size) && ::lseek(input, 0, SEEK_SET) == 0);
     FileLineReader lines(input);
     ProjectFileContents file;
     std::string reason;
     int blocks = 0;
+    bool tasks = false;
+    double earliest = HUGE_VAL;
     auto receive = [&](int k, const FileSubproject& sub) {
         Require(k == ++blocks);
         RequireSubprojectWithinLimits(sub, firstSlot);
+        tasks = tasks || !sub.tasks.empty();
+        for (const FileTask& task : sub.tasks)
+            if (task.task.DurationDays != 0 || task.task.DurationSlots != 0)
+                earliest = std::min(earliest, task.task.StartDate);
     };
-    const bool accepted = ParseProjectFile(lines, firstSlot, today, receive, file, reason);
+    const bool accepted = ParseProjectFile(lines, firstSlot, receive, file, reason);
     ::close(input);
     if (!accepted) {
         Require(reason.find("(line ") != std::string::npos);
         return 0;
     }
-    RequireWithinLimits(file, blocks, firstSlot, today);
+    RequireWithinLimits(file, blocks, firstSlot, tasks, earliest);
     return 0;
 }

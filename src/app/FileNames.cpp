@@ -15,26 +15,10 @@ void TakeFolder(const std::string& path, size_t slash, FileSpecRecord& fileSpec)
     if (slash == 0) fileSpec.Status = kFileStatusBlankPath;
 }
 
-// After the extension: the name runs back from the dot at index dot.
-void TakeNameBeforeDot(const std::string& path, size_t dot, FileSpecRecord& fileSpec)
-{
-    if (dot == 0) {
-        fileSpec.Status = kFileStatusBlankName;
-        return;
-    }
-    size_t mark = path.find_last_of("./", dot - 1);
-    size_t nameStart = mark == std::string::npos ? 0 : mark + 1;
-    fileSpec.Name = path.substr(nameStart, dot - nameStart);
-    if (mark == std::string::npos) return;
-    if (path[mark] == '.' || fileSpec.Name.empty()) {
-        fileSpec.Status = kFileStatusBlankName;
-        return;
-    }
-    TakeFolder(path, mark, fileSpec);
-}
-
 }  // namespace
 
+// The last part of the path splits at its last dot: "sample.de-2004.mpx" is the
+// name "sample.de-2004" with the extension "mpx".
 FileSpecRecord ValidateFileName(const std::string& path)
 {
     FileSpecRecord fileSpec;
@@ -43,16 +27,20 @@ FileSpecRecord ValidateFileName(const std::string& path)
         fileSpec.Status = kFileStatusBlankName;
         return fileSpec;
     }
-    size_t mark = path.find_last_of("./");
-    if (mark == std::string::npos) {
-        fileSpec.Name = path;
-    } else if (path[mark] == '/') {
-        fileSpec.Name = path.substr(mark + 1);
-        TakeFolder(path, mark, fileSpec);
+    const size_t slash = path.rfind('/');
+    const size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+    const size_t dot = path.rfind('.');
+    if (dot != std::string::npos && dot >= nameStart) {
+        fileSpec.Extension = path.substr(dot + 1);
+        if (dot == nameStart) {
+            fileSpec.Status = kFileStatusBlankName;
+            return fileSpec;
+        }
+        fileSpec.Name = path.substr(nameStart, dot - nameStart);
     } else {
-        fileSpec.Extension = path.substr(mark + 1);
-        TakeNameBeforeDot(path, mark, fileSpec);
+        fileSpec.Name = path.substr(nameStart);
     }
+    if (slash != std::string::npos) TakeFolder(path, slash, fileSpec);
     return fileSpec;
 }
 

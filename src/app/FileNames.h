@@ -21,8 +21,9 @@ inline constexpr const char* kFileStatusOk = "OK   ";
 inline constexpr const char* kFileStatusBlankName = "Error - Blank Filename.";
 inline constexpr const char* kFileStatusBlankPath = "Error - Blank Pathname.";
 
-// Splits at the last "/" and the last "."; a name with a second dot, a blank
-// name before an extension, and a file whose only "/" opens the path are errors.
+// Splits at the last "/" and the last "." after it (a name may hold further
+// dots); a blank name before an extension and a file whose only "/" opens the
+// path are errors.
 FileSpecRecord ValidateFileName(const std::string& path);
 // True when the path names a file that can be opened for reading.
 bool FileExists(const std::string& path);

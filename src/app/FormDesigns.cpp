@@ -3,6 +3,8 @@
 #include "calendar/CalendarWindow.h"
 #include "calendar/TimePicker.h"
 #include "charts/ChartCanvasInput.h"
+#include "charts/GanttPages.h"
+#include "charts/PertPages.h"
 #include "costwindows/EstimatePanel.h"
 #include "costwindows/ProjectResourcesDialog.h"
 #include "costwindows/TaskCostsDialog.h"
@@ -26,6 +28,7 @@
 #include "schedule/LinkManager.h"
 #include "schedule/LinkRepair.h"
 #include "schedule/PredecessorEditor.h"
+#include "timeline/TimeSheetPages.h"
 #include "timeline/TimelineWindow.h"
 
 namespace tw {
@@ -57,7 +60,10 @@ void RegisterAllFormDesigns()
     RegisterPrintDialog();
     RegisterChartPrintDialog();
     RegisterPreviewWindow();
+    RegisterTimeSheetPageWriters();
     RegisterWorkOutlineWriters();
+    RegisterPertPageWriters();
+    RegisterGanttPageWriters();
 }
 
 }  // namespace tw

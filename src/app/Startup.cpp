@@ -1,6 +1,7 @@
 #include "app/Startup.h"
 
 #include "app/BusyGuard.h"
+#include "app/DialogFolders.h"
 #include "app/InfoWindowControls.h"
 #include "app/Options.h"
 #include "app/Preferences.h"
@@ -380,6 +381,7 @@ void InitializeGlobals()
     ResetPrintDialogState();
     ResetChartPrintDialogState();
     ResetFileCommandState();
+    ResetDialogFolders();
     ResetInterlockState();
     ResetLinkManagerState();
     ResetLinkRepairState();

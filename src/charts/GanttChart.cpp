@@ -14,6 +14,7 @@
 #include "store/TaskOperations.h"
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"
+#include "timeline/TimelineScale.h"
 
 #include <algorithm>
 #include <cmath>
@@ -131,7 +132,7 @@ int16_t GanttStepAfterTitles(int16_t baseStep, int titleColumns)
 double GanttFirstPeriodDate(bool days)
 {
     double start = DateOnly(GetTask(g_SubprojectFiles, 1).StartDate);
-    return days ? start : start - (Weekday(start) - 1);
+    return days ? start : SundayOnOrBefore(start);
 }
 
 void ComputeGanttSpan()

@@ -9,6 +9,7 @@
 #include "platform/Surface.h"
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"
+#include "timeline/TimelineScale.h"
 
 #include <algorithm>
 #include <cmath>
@@ -30,7 +31,10 @@ struct BarStyle {
     long color;
     int width;
 };
-BarStyle StyleOf(bool critical) { return critical ? BarStyle{QBColor(12), 2} : BarStyle{QBColor(1), 1}; }
+BarStyle StyleOf(bool critical, int criticalWidth)
+{
+    return critical ? BarStyle{QBColor(12), criticalWidth} : BarStyle{QBColor(1), 1};
+}
 
 // Fill styles: 0 solid (done), 7 diagonal cross (under way), 1 transparent (not begun).
 int CompletionFillStyle(int16_t percent)
@@ -166,18 +170,19 @@ void DrawHeaderFrame(Surface& surface, const GanttPage& page)
     for (int l = 1; l < page.columns; ++l) surface.Line(left + kCell * l, top + h / 2, left + kCell * l, top + h);
 }
 
-void PrintMonthLabel(Surface& surface, const GanttPage& page, int column, double date)
+void PrintMonthLabel(Surface& surface, const GanttPage& page, int column, double date, double drop)
 {
     ChartFont font(surface, page.fontName);
-    PrintAt(surface, page.headerLeft + kCell * (column - 1) + 1, page.headerTop + 1, FormatChartDate(date, "MMM - YY"));
+    PrintAt(surface, page.headerLeft + kCell * (column - 1) + 1, page.headerTop + 1 + drop,
+            FormatChartDate(date, "MMM - YY"));
 }
 
 // Below the middle line: a fifth of the header high on the day scale, where the weekday mark follows.
-void PrintDayNumber(Surface& surface, const GanttPage& page, int column, double date, double room)
+void PrintDayNumber(Surface& surface, const GanttPage& page, int column, double date, double room, double drop)
 {
     FittedFont font(surface, room);
     double x = page.headerLeft + kCell * (column - 1) + 1;
-    PrintAt(surface, x, page.headerTop + 0.55 * page.headerHeight, " " + std::to_string(DayOfMonth(date)));
+    PrintAt(surface, x, page.headerTop + 0.55 * page.headerHeight + drop, " " + std::to_string(DayOfMonth(date)));
 }
 
 bool ShowsWeekdayLetter(double date)
@@ -194,9 +199,10 @@ void PrintWeekdayMark(Surface& surface, const GanttPage& page, int column, doubl
 
 // A month begins at this column: its label (when there is room) and its line
 // through the header and the bars.
-void MarkMonthStart(Surface& surface, const GanttPage& page, int column, double date, int barStyle)
+void MarkMonthStart(Surface& surface, const GanttPage& page, int column, double date, int barStyle, double drop)
 {
-    if (column < page.columns - kLastColumnsWithoutLabel) PrintMonthLabel(surface, page, column, date);
+    if (page.style.monthLabelsToTheEdge || column < page.columns - kLastColumnsWithoutLabel)
+        PrintMonthLabel(surface, page, column, date, drop);
     double headerX = page.headerLeft + kCell * (column - 1);
     surface.Line(headerX, page.headerTop, headerX, page.headerTop + page.headerHeight);
     double barsX = page.barsLeft + kCell * (column - 1);
@@ -211,13 +217,14 @@ void MarkMonthStart(Surface& surface, const GanttPage& page, int column, double 
 void DrawScaleColumns(Surface& surface, const GanttPage& page, int step, int monthLineStyle)
 {
     double d = page.firstDate;
+    double drop = step == 1 ? page.style.dayTextDrop : 0;
     int previousDay = 0;
     for (int i = 1; i <= page.columns; ++i, d += step) {
         int day = DayOfMonth(d);
-        if (i == 1 && day < kMonthLabelBelowDay) PrintMonthLabel(surface, page, 1, d);
-        PrintDayNumber(surface, page, i, d, page.headerHeight * (step == 1 ? 0.2 : 0.45));
+        if (i == 1 && day < kMonthLabelBelowDay) PrintMonthLabel(surface, page, 1, d, drop);
+        PrintDayNumber(surface, page, i, d, page.headerHeight * (step == 1 ? 0.2 : 0.45), drop);
         if (step == 1) PrintWeekdayMark(surface, page, i, d);
-        if (day < previousDay) MarkMonthStart(surface, page, i, d, monthLineStyle);
+        if (day < previousDay) MarkMonthStart(surface, page, i, d, monthLineStyle, drop);
         if (step == 1 && Weekday(d) == 7) {
             int style = surface.drawStyle;
             surface.drawStyle = 2;   // the week ends at the Saturday's right edge
@@ -233,6 +240,7 @@ void DrawScaleColumns(Surface& surface, const GanttPage& page, int step, int mon
 
 void DrawTitleLineAndFrame(Surface& surface, const GanttPage& page)
 {
+    if (!page.style.pageLabel.empty()) PrintAt(surface, page.style.pageLabelLeft, kTitleLineTop, page.style.pageLabel);
     if (page.firstPeriod == 1) {
         ChartFont font(surface, page.fontName);
         PrintAt(surface, page.titleLeft, kTitleLineTop, "Project : " + page.projectName);
@@ -254,7 +262,7 @@ void DrawBar(Surface& surface, const GanttPage& page, int row, const GanttChartR
              bool diamond)
 {
     BarPen pen(surface);
-    BarStyle style = StyleOf(line.critical);
+    BarStyle style = StyleOf(line.critical, page.style.criticalWidth);
     surface.drawWidth = style.width;
     if (page.markCompletion) surface.fillStyle = CompletionFillStyle(line.percent);
     surface.fillColor = style.color;
@@ -324,7 +332,7 @@ GanttBar PlaceGanttDayBar(double start, double end, double firstDate, int column
 GanttBar PlaceGanttWeekBar(double start, double end, double firstSunday, int columns)
 {
     GanttBar bar;
-    double sunday = start - (Weekday(start) - 1);
+    double sunday = SundayOnOrBefore(start);
     if (sunday > firstSunday + 7.0 * (columns - 1)) return bar;
     if (sunday >= firstSunday) {
         bar.column = static_cast<int>((sunday - firstSunday) / 7) + 1;

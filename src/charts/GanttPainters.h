@@ -31,6 +31,16 @@ struct GanttChartRow {
     int16_t percent = 0;          // read only when completion is marked
 };
 
+// What a printed page does apart from the screen: one record per surface, read
+// by the same painters.
+struct GanttPageStyle {
+    int criticalWidth = 2;              // pixels of a critical bar's outline
+    bool monthLabelsToTheEdge = false;  // a month label in every column a month begins in
+    double dayTextDrop = 0;             // units the day header's month label and day numbers stand lower
+    std::string pageLabel;              // "Page n" above the bars; "" for none
+    double pageLabelLeft = 0;
+};
+
 struct GanttPage {
     bool days = true;             // day columns, else week columns
     int columns = 1, rows = 0;    // g_GanttStepDays, g_GanttPageRows
@@ -43,6 +53,7 @@ struct GanttPage {
     std::string fontName, projectName;
     bool markCompletion = false;
     std::vector<GanttChartRow> lines;   // chart rows 1..rows at 0..rows - 1
+    GanttPageStyle style;
 };
 
 // Where a task's bar lies: none (column 0), or from `offset` units into column

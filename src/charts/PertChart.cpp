@@ -70,24 +70,45 @@ std::string RowTitleOf(int16_t gridRow)
     return WbsCodeText(record) + "  " + Trim(record.Label);
 }
 
-void DrawWindowCells(Surface& canvas, const PertTaskTable& table)
+// The title stands in the room above the box; a font taller than that room shrinks to it.
+void PrintRowTitle(Surface& surface, int16_t col, int16_t row, const std::string& text, bool largeFont)
 {
+    g_CellWidth = g_CellHeight = kCell;
+    std::string savedName = surface.fontName;
+    double savedSize = surface.fontSize;
+    if (largeFont) {
+        surface.fontName = g_PertFontName;
+        surface.fontSize = kRowTitlePoints;
+    }
+    while (surface.fontSize - kPointStep >= kSmallestTitlePoints && surface.TextHeight(text) > kTitleRoom)
+        surface.fontSize -= kPointStep;
+    surface.currentX = (col - 1) * g_CellWidth;
+    surface.currentY = (row - 1) * g_CellHeight;
+    surface.Print(text, false);
+    surface.fontName = savedName;
+    surface.fontSize = savedSize;
+}
+
+}  // namespace
+
+void DrawPertWindowCells(Surface& canvas, const PertTaskTable& table, const PertBoxStyle& style)
+{
+    bool largeTitles = style.screenMarks && g_PertLargeFonts != 0 && !g_PertFontName.empty();
     for (int16_t i = 1; i <= g_PertExtraRows; ++i) {
         for (int16_t j = 1; j <= g_PertExtraCols; ++j) {
             int16_t r = static_cast<int16_t>(g_PertFirstRow + i - 2), c = static_cast<int16_t>(g_PertFirstCol + j - 2);
             g_CurrentTask = TaskAtCell(r, c);
             if (c == 0) {
                 std::string title = RowTitleOf(r);
-                if (!title.empty()) DrawPertRowTitle(canvas, j, i, title);
+                if (!title.empty()) PrintRowTitle(canvas, j, i, title, largeTitles);
             }
             const TaskRecord* task = table.Task(g_CurrentTask);
             TaskLinksRecord links = task ? GetLinks(g_SubprojectFiles, g_CurrentTask) : TaskLinksRecord{};
-            DrawTaskBox(canvas, j, i, task ? *task : TaskRecord{}, links, RouteCellAt(c + 1, r + 1), 1.0f, table);
+            DrawTaskBox(canvas, j, i, task ? *task : TaskRecord{}, links, RouteCellAt(c + 1, r + 1), 1.0f, table,
+                        style);
         }
     }
 }
-
-}  // namespace
 
 Surface& PertChartSurface()
 {
@@ -120,27 +141,13 @@ void RedrawPertChart(int16_t)
                      static_cast<int16_t>(g_PertFirstCol + g_PertSelCol + 2 * g_PertExtraCols));
     PertTaskTable table = BuildPertTaskTable();
     FitPertBoxFonts(canvas, table);
-    DrawWindowCells(canvas, table);
+    DrawPertWindowCells(canvas, table, kScreenBoxStyle);
     g_CurrentTask = current;
 }
 
 void DrawPertRowTitle(Surface& surface, int16_t col, int16_t row, const std::string& text)
 {
-    g_CellWidth = g_CellHeight = kCell;
-    std::string savedName = surface.fontName;
-    double savedSize = surface.fontSize;
-    if (g_PertLargeFonts != 0 && !g_PertFontName.empty()) {
-        surface.fontName = g_PertFontName;
-        surface.fontSize = kRowTitlePoints;
-    }
-    // The title stands in the room above the box; a font taller than that room shrinks to it.
-    while (surface.fontSize - kPointStep >= kSmallestTitlePoints && surface.TextHeight(text) > kTitleRoom)
-        surface.fontSize -= kPointStep;
-    surface.currentX = (col - 1) * g_CellWidth;
-    surface.currentY = (row - 1) * g_CellHeight;
-    surface.Print(text, false);
-    surface.fontName = savedName;
-    surface.fontSize = savedSize;
+    PrintRowTitle(surface, col, row, text, g_PertLargeFonts != 0 && !g_PertFontName.empty());
 }
 
 void DrawPertRowTitle(int16_t col, int16_t row, const std::string& text)

@@ -16,6 +16,8 @@
 namespace tw {
 
 class Surface;
+struct PertBoxStyle;
+struct PertTaskTable;
 
 extern int16_t g_PertFirstRow, g_PertFirstCol;     // first cell row and column shown, 1-based
 extern int16_t g_PertSelRow, g_PertSelCol;         // the cursor cell, 1-based
@@ -31,6 +33,10 @@ Surface& PertChartSurface();
 // the canvas's retained picture without yielding, so it shows once, complete.
 // Leaves g_CurrentTask as it found it. The argument is not read.
 void RedrawPertChart(int16_t unused);
+// The cells of the window (or page tile) at g_PertFirstCol, g_PertFirstRow,
+// g_PertExtraCols by g_PertExtraRows: row titles in grid column 1, boxes and
+// link pieces, in the style of the surface. The cell map must cover the window.
+void DrawPertWindowCells(Surface& canvas, const PertTaskTable& table, const PertBoxStyle& style);
 // Prints a row title with its top-left corner at the top-left corner of window
 // cell (col, row), in the large font when "Large Fonts" is on.
 void DrawPertRowTitle(Surface& surface, int16_t col, int16_t row, const std::string& text);

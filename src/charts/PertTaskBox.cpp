@@ -7,6 +7,7 @@
 #include "charts/PertChart.h"
 #include "planning/OutlineNumbering.h"
 #include "planning/PlanningLayout.h"
+#include "platform/Printer.h"
 #include "platform/Surface.h"
 #include "store/OutlineLookups.h"
 #include "store/WorkFiles.h"
@@ -46,7 +47,7 @@ constexpr int kHighlightColour = 12;        // bright red
 double Snapped(double value) { return std::round(value * 1e6) / 1e6; }
 double Unit(double value) { return RoundBankers(Snapped(value)); }
 
-void AssignPertCellGeometry()
+void AssignPertCellGeometry(const PertBoxStyle& style)
 {
     g_CellWidth = g_CellHeight = kCell;
     g_CellGeom01 = 0.05;
@@ -55,6 +56,11 @@ void AssignPertCellGeometry()
     g_CellGeom04 = 0.75;
     g_CellGeom05 = 0.15;
     DeriveCellGeometry();
+    g_CellGeom16 -= style.junctionLift;
+    g_CellGeom26 = g_CellGeom16;
+    g_CellGeom19 = g_CellGeom14 + g_CellGeom16;
+    g_CellGeom20 = 1 - g_CellGeom19;
+    g_CellGeom27 = g_CellGeom29 = style.textInset;
 }
 
 // One lane piece: drawn when its field is above 0 (the through line when
@@ -185,11 +191,12 @@ double FittedPoints(Surface& surface, const std::string& fontName, double points
     return fitted;
 }
 
-void DrawDividers(Surface& surface, const BoxPlace& at, std::initializer_list<int> rules, int splitTop, int splitBottom)
+void DrawDividers(Surface& surface, const BoxPlace& at, std::initializer_list<int> rules, int splitTop, int splitBottom,
+                  long colour = -1)
 {
     double width = g_CellGeom02 * kCell;
-    for (int y : rules) surface.Line(at.x0, at.y0 + y, at.x0 + width, at.y0 + y);
-    surface.Line(at.x0 + width / 2, at.y0 + splitTop, at.x0 + width / 2, at.y0 + splitBottom);
+    for (int y : rules) surface.Line(at.x0, at.y0 + y, at.x0 + width, at.y0 + y, colour);
+    surface.Line(at.x0 + width / 2, at.y0 + splitTop, at.x0 + width / 2, at.y0 + splitBottom, colour);
 }
 
 std::string IdText(const TaskRecord& task, const PertTaskTable& table)
@@ -220,17 +227,17 @@ void DrawNameRows(Surface& surface, const BoxPlace& at, const NameRows& name)
 }
 
 void DrawSmallFontTexts(Surface& surface, const BoxPlace& at, const TaskRecord& task, const TaskLinksRecord& links,
-                        const LinkRouteCellRecord& lane, const PertTaskTable& table)
+                        const LinkRouteCellRecord& lane, const PertTaskTable& table, const PertBoxStyle& style)
 {
-    DrawDividers(surface, at, {30, 45, 60}, 30, 60);
+    DrawDividers(surface, at, {30, 45, 60}, 30, 60, style.lineColour);
     std::string text = Trim(StrInt(task.Number)) + ") " + Trim(task.Name);
-    DrawNameRows(surface, at, SplitBoxName(text, kSmallNameLimit, task.Name));
+    DrawNameRows(surface, at, SplitBoxName(text, style.nameLimit, task.Name));
     auto rowY = [&](int n) { return TextRowY(at, n); };
     double left = at.At(LeftColumn(), at.cellX), right = at.At(RightColumn(), at.cellX);
-    PrintWithin(surface, left, rowY(2), "ID: " + IdText(task, table), kHalfRoom);
+    PrintWithin(surface, left, rowY(2), style.idPrefix + IdText(task, table), kHalfRoom);
     PrintWithin(surface, right, rowY(2), "Dur: " + DurationDaysText(task), kHalfRoom);
     PrintWithin(surface, left, rowY(3), "S:" + BoxDateText(task.StartDate), kHalfRoom);
-    PrintWithin(surface, right, rowY(3), "F:" + BoxDateText(task.EndDate), kHalfRoom);
+    PrintWithin(surface, right, rowY(3), style.finishPrefix + BoxDateText(task.EndDate), kHalfRoom);
     std::string hidden = lane.HiddenLinkMark != 0 ? "**" : "";
     PrintWithin(surface, left, rowY(4), "Pred: " + hidden + PredecessorListText(links, table), kFullRoom);
 }
@@ -274,21 +281,21 @@ void DrawInterlockMark(Surface& surface, const BoxPlace& at, const TaskLinksReco
 }
 
 void DrawBox(Surface& surface, const BoxPlace& at, const TaskRecord& task, const TaskLinksRecord& links,
-             const LinkRouteCellRecord& lane, float scale, const PertTaskTable& table)
+             const LinkRouteCellRecord& lane, float scale, const PertTaskTable& table, const PertBoxStyle& style)
 {
     bool highlighted = IsHighlighted(task);
     long colour = QBColor(highlighted ? kHighlightColour : kPlainColour);
-    surface.drawWidth = highlighted ? 2 : 1;
+    surface.drawWidth = highlighted ? style.highlightWidth : 1;
     DrawOutline(surface, at, task, colour);
     surface.drawWidth = 1;
-    if (g_MarkPertCompletion != 0) DrawCompletionMarks(surface, at, task, colour, table);
-    if (g_PertLargeFonts != 0) DrawLargeFontTexts(surface, at, task, scale, table);
-    else DrawSmallFontTexts(surface, at, task, links, lane, table);
+    if (style.screenMarks && g_MarkPertCompletion != 0) DrawCompletionMarks(surface, at, task, colour, table);
+    if (style.screenMarks && g_PertLargeFonts != 0) DrawLargeFontTexts(surface, at, task, scale, table);
+    else DrawSmallFontTexts(surface, at, task, links, lane, table, style);
     DrawInterlockMark(surface, at, links);
 }
 
 // The through line of an empty crossed cell and every lane piece set in `lane`.
-void DrawLinkPieces(Surface& surface, int16_t col, int16_t row, const LinkRouteCellRecord& lane)
+void DrawLinkPieces(Surface& surface, int16_t col, int16_t row, const LinkRouteCellRecord& lane, long colour)
 {
     surface.drawWidth = 1;
     double cellX = (col - 1) * kCell, cellY = (row - 1) * kCell;
@@ -296,11 +303,15 @@ void DrawLinkPieces(Surface& surface, int16_t col, int16_t row, const LinkRouteC
         int16_t value = lane.*piece.field;
         if (piece.throughLine ? value >= 0 : value <= 0) continue;
         double x = Unit(cellX + piece.startX * kCell), y = Unit(cellY + piece.startY * kCell);
-        surface.Line(x, y, x + Unit(piece.stepX * kCell), y + Unit(piece.stepY * kCell));
+        surface.Line(x, y, x + Unit(piece.stepX * kCell), y + Unit(piece.stepY * kCell), colour);
     }
 }
 
 }  // namespace
+
+// Fields: screen marks, highlight width, line colour, junction lift, text inset, name limit, prefixes.
+const PertBoxStyle kScreenBoxStyle{true, 2, -1, 0, 0.005, kSmallNameLimit, "ID: ", "F:"};
+const PertBoxStyle kPrintedBoxStyle{false, PrinterDotsToPixels(10), 0x000000, 0.005, 0.01, kLargeNameLimit, "# ", "F: "};
 
 int16_t PertTaskTable::RecordOfNumber(int16_t number) const
 {
@@ -380,12 +391,12 @@ std::string PredecessorListText(const TaskLinksRecord& links, const PertTaskTabl
 std::string BoxDateText(double date) { return FormatChartDate(date, "DD-MMM-YY"); }
 
 void DrawTaskBox(Surface& surface, int16_t col, int16_t row, const TaskRecord& task, const TaskLinksRecord& links,
-                 const LinkRouteCellRecord& lane, float scale, const PertTaskTable& table)
+                 const LinkRouteCellRecord& lane, float scale, const PertTaskTable& table, const PertBoxStyle& style)
 {
-    AssignPertCellGeometry();
-    DrawCursorFrame(surface, col, row);
-    if (lane.CellTask >= 1) DrawBox(surface, PlaceOf(col, row), task, links, lane, scale, table);
-    DrawLinkPieces(surface, col, row, lane);
+    AssignPertCellGeometry(style);
+    if (style.screenMarks) DrawCursorFrame(surface, col, row);
+    if (lane.CellTask >= 1) DrawBox(surface, PlaceOf(col, row), task, links, lane, scale, table, style);
+    DrawLinkPieces(surface, col, row, lane, style.lineColour);
 }
 
 }  // namespace tw

@@ -56,10 +56,27 @@ std::string PredecessorListText(const TaskLinksRecord& links, const PertTaskTabl
 // A date as dd-mmm-yy ("05-Mar-25").
 std::string BoxDateText(double date);
 
+// What sets the printed box apart from the screen's: one record per surface,
+// read by the one box painter, so that paper and screen never drift apart.
+struct PertBoxStyle {
+    bool screenMarks;          // the cursor frame, completion marks and the large-font layout
+    int highlightWidth;        // pixels of a highlighted outline
+    long lineColour;           // dividers, through line and link pieces; -1: the surface's fore colour
+    double junctionLift;       // the junction's top corner (g_CellGeom16) raised by this fraction of a cell
+    double textInset;          // g_CellGeom27 and g_CellGeom29, fraction of a cell
+    size_t nameLimit;          // characters of a name row
+    const char* idPrefix;      // before the display number
+    const char* finishPrefix;  // before the finish date
+};
+extern const PertBoxStyle kScreenBoxStyle;
+// The printer's box: a highlight ten printer dots wide, black lines, one layout.
+extern const PertBoxStyle kPrintedBoxStyle;
+
 // Draws window cell (col, row): the frame when it is the cursor cell, the box of
 // `task` when lane.CellTask names one, and the lane pieces. scale below 0.7
 // leaves out the texts of the large-font layout (small picture pages).
 void DrawTaskBox(Surface& surface, int16_t col, int16_t row, const TaskRecord& task, const TaskLinksRecord& links,
-                 const LinkRouteCellRecord& lane, float scale, const PertTaskTable& table);
+                 const LinkRouteCellRecord& lane, float scale, const PertTaskTable& table,
+                 const PertBoxStyle& style = kScreenBoxStyle);
 
 }  // namespace tw

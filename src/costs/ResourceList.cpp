@@ -146,8 +146,11 @@ void LoadResourceFile(const std::string& path, int16_t append)
 {
     int16_t expendituresBefore = g_ExpenditureCount;
     std::string bytes;
-    if (!ReadWholeFile(path, bytes)) {
-        // A missing list file leaves empty lists when replacing.
+    bool notRegular = false;
+    if (!ReadWholeFile(path, bytes, &notRegular)) {
+        // A missing list file leaves empty lists when replacing; a name that is
+        // no file of lists (a FIFO, a device) is said so, and read as missing.
+        if (notRegular) ShowMessage(std::string(kCannotOpenFileText) + "\r\n" + path, 0, "Error");
         if (!append) g_ResourceCount = g_ExpenditureCount = 0;
         return;
     }

@@ -134,6 +134,8 @@ bool RemapEntries(AssignmentFields& fields, EntryKind kind, ListKeys& keys)
         }
         ResourceRecord updated = ListOf(kind)[found];
         if (kind == EntryKind::Expenditure) {
+            // The same name, as the task holds it: blanks it begins with stay.
+            updated.Name = copy.Name;
             updated.Quantity = copy.Quantity;
             updated.ImportId = copy.ImportId;
         }
@@ -221,15 +223,7 @@ long RemoveAssignedEntries(EntryKind kind, const std::string& name)
         bool changed = false;
         for (int k = fields.Count(kind); k >= 1; --k) {
             if (LowerCase(EntryKey(fields.Name(kind, k))) != key) continue;
-            int count = fields.Count(kind);
-            for (int i = k; i < count; ++i) {
-                fields.SetEntry(kind, i, fields.Entry(kind, i + 1));
-                if (kind != EntryKind::Resource) continue;
-                fields.SetLoad(i, fields.Load(i + 1));
-                fields.SetQuantity(i, fields.Quantity(i + 1));
-                fields.SetMode(i, fields.Mode(i + 1));
-            }
-            fields.SetCount(kind, count - 1);
+            fields.RemoveEntry(kind, k);
             changed = true;
         }
         return changed;

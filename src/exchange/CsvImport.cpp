@@ -179,7 +179,7 @@ void ImportCsvTasks(const std::string& path, int16_t mode)
 {
     std::string bytes;
     if (!ReadWholeFile(path, bytes)) {
-        g_CsvImportError = "Cannot Open File\r\nFile may Be In Use By Another Application.";
+        g_CsvImportError = kCannotOpenFileText;
         return;
     }
     StagedSubproject staged;

@@ -686,8 +686,9 @@ std::string ReadMpxText(std::string_view bytes, StagedSubproject& staged)
 void ImportMpxFile(const std::string& path, int16_t mode)
 {
     std::string bytes;
-    if (!ReadWholeFile(path, bytes)) {
-        g_MpxImportError = "Nothing To read!";
+    bool notRegular = false;
+    if (!ReadWholeFile(path, bytes, &notRegular)) {
+        g_MpxImportError = notRegular ? kCannotOpenFileText : "Nothing To read!";
         return;
     }
     StagedSubproject staged;

@@ -162,7 +162,7 @@ void ImportOutlineText(const std::string& path, int16_t mode)
 {
     std::string bytes;
     if (!ReadWholeFile(path, bytes)) {
-        g_SheetImportError = "Cannot Open File\r\nFile may Be In Use By Another Application.";
+        g_SheetImportError = kCannotOpenFileText;
         return;
     }
     StagedSubproject staged;

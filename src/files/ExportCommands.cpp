@@ -9,6 +9,7 @@
 #include "exchange/CsvExport.h"
 #include "exchange/MpxExport.h"
 #include "exchange/OutlineText.h"
+#include "app/DialogFolders.h"
 #include "files/FileCommands.h"
 #include "mainwindow/MainControls.h"
 #include "planning/OutlineNumbering.h"
@@ -31,14 +32,17 @@ struct ExportCommand {
     const char* filter;
     bool needsDays;   // the files for Microsoft Project carry durations in days
     Outcome outcome;
+    FileDialog dialog;   // whose last folder the dialog starts in
 };
 
 constexpr ExportCommand kSpreadsheet{ExportTasksCsv, ".csv", "Comma-Delimited Spreadsheet Files (.csv)|*.CSV", false,
-                                     Outcome::Plain};
+                                     Outcome::Plain, FileDialog::SpreadsheetExport};
 constexpr ExportCommand kMsProjectCsv{ExportMSProjectCsv, ".csv", "MS-project Spreadsheet Files (.csv)|*.csv", true,
-                                      Outcome::MsProjectCsv};
-constexpr ExportCommand kOutlineText{ExportOutlineText, ".qmx", "Outline Text (.qmx)|*.QMX", false, Outcome::Plain};
-constexpr ExportCommand kMpx{ExportMpx, ".mpx", "Microsoft Project MPX (.mpx)|*.mpx", true, Outcome::Mpx};
+                                      Outcome::MsProjectCsv, FileDialog::MsProjectCsvExport};
+constexpr ExportCommand kOutlineText{ExportOutlineText, ".qmx", "Outline Text (.qmx)|*.QMX", false, Outcome::Plain,
+                                     FileDialog::OutlineTextExport};
+constexpr ExportCommand kMpx{ExportMpx, ".mpx", "Microsoft Project MPX (.mpx)|*.mpx", true, Outcome::Mpx,
+                             FileDialog::MpxExport};
 
 constexpr const char* kExportedWindows[] = {kMainForm, "F_Timeline2"};
 
@@ -100,12 +104,13 @@ void RunExportCommand(const ExportCommand& command)
         ShowMessage("Time Units Must Be Days.\r\nUse Calendar to Set Units To Days.", kOkOnly, "Warning");
         return;
     }
-    std::string path = CurrentServices().SaveFileDialog("Export", command.filter, g_ProjectDir,
+    std::string path = CurrentServices().SaveFileDialog("Export", command.filter, DialogStartFolder(command.dialog),
                                                         g_ProjectName + command.extension);
     if (path.empty()) return;
     FileSpecRecord file = ValidateFileName(path);
     if (file.Status.substr(0, 5) == "Error" || file.Name.empty()) return;
-    g_ProjectDir = file.Folder;
+    // The project keeps its own folder: Save writes where the project was opened.
+    RememberDialogFolder(command.dialog, file.Folder);
     // The writer adds its own extension, whatever the user typed.
     const std::string fileName = file.Name + command.extension;
     AnnounceState before = ShowExportProgress(fileName);

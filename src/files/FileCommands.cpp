@@ -66,6 +66,15 @@ std::string OpenFilePath() { return g_ProjectDir + g_FileName + "." + g_FileExt;
 
 void ShowError(const std::string& text) { ShowMessage(text, kOkOnly, "Error"); }
 
+}  // namespace
+
+bool ConfirmReplacingFile(const std::string& path)
+{
+    return ShowMessage(path + " already exists.\r\nDo you want to replace it?", kYesNo, "Save As") == kAnswerYes;
+}
+
+namespace {
+
 // "Save Changes to <name> ?": the answer code.
 int AskToSaveChanges() { return ShowMessage("Save Changes to " + g_ProjectName + " ?", kYesNoCancel, "Save?"); }
 
@@ -92,22 +101,34 @@ bool SaveWithRotation()
     return g_ProjectDirty == 0;
 }
 
-// Writes the project over its own file at path. A file changed on disk since it
-// was opened or saved (by another program, or a second copy of this one) is
-// replaced only when the user agrees. False, after saying why, when nothing was written.
-bool WriteOverOwnFile(const std::string& path)
+// Whether the project may be written over what stands at path: a file it was
+// not opened from nor saved to (an import named like an existing project) is
+// replaced only when the user agrees, as Save As asks; one changed on disk
+// since it was opened or saved (by another program, or a second copy of this
+// one) likewise.
+bool MayReplaceOnDisk(const std::string& path)
 {
     FileStampRecord onDisk = FileStampOf(path);
-    bool changed = g_OpenFileStamp && onDisk.exists && onDisk != *g_OpenFileStamp && !IsReadOnlyFile(path);
-    if (changed && ShowMessage(path + " was changed on disk since it was opened. Replace it with this project?",
-                               kYesNo, "Warning") != kAnswerYes)
-        return false;
-    std::string error = WriteProjectFile(path);
+    if (!onDisk.exists || IsReadOnlyFile(path)) return true;
+    if (!g_OpenFileStamp) return ConfirmReplacingFile(path);
+    return onDisk == *g_OpenFileStamp ||
+           ShowMessage(path + " was changed on disk since it was opened. Replace it with this project?", kYesNo,
+                       "Warning") == kAnswerYes;
+}
+
+// Writes the project over its own file at path. False, after saying why, when
+// it was not saved; a project file written all the same (its resource list
+// failed) counts as the program's own from then on.
+bool WriteOverOwnFile(const std::string& path)
+{
+    if (!MayReplaceOnDisk(path)) return false;
+    bool written = false;
+    std::string error = WriteProjectFile(path, &written);
+    if (written) g_OpenFileStamp = FileStampOf(path);
     if (!error.empty()) {
         ShowError(error);
         return false;
     }
-    g_OpenFileStamp = FileStampOf(path);
     return true;
 }
 
@@ -175,7 +196,8 @@ bool ReadChosenFile(const std::string& chosen)
         g_FileOpenFailed = error.empty() ? 0 : -1;
         if (error.empty()) {
             ForgetNotesTask();   // the notes window's task belonged to the project replaced
-            g_OpenFileStamp = FileStampOf(OpenFilePath());
+            // The project file of the import's name, if one exists, is not its own.
+            g_OpenFileStamp.reset();
         }
     } else {
         // The extension typed plays no part: plan.txt opens plan.prm.
@@ -244,9 +266,7 @@ std::string ChooseSaveAsPath()
     }
     // The dialog asked about the name typed; alpha.txt writes alpha.prm, so that is the one to ask about.
     const std::string target = fileSpec.Folder + fileSpec.Name + ".prm";
-    if (target != chosen && FileStampOf(target).exists &&
-        ShowMessage(target + " already exists.\r\nDo you want to replace it?", kYesNo, "Save As") != kAnswerYes)
-        return "";
+    if (target != chosen && FileStampOf(target).exists && !ConfirmReplacingFile(target)) return "";
     return target;
 }
 

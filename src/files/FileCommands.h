@@ -36,6 +36,8 @@ void MakeProjectUntitled(const std::string& name);
 // Takes the in-use mark out of a file that is not the open project's own; the
 // mark recorded for the open file stays.
 void ClearMarkOfOtherFile(const std::string& path);
+// "<path> already exists. Do you want to replace it?": true for Yes.
+bool ConfirmReplacingFile(const std::string& path);
 
 // Open of the project list: g_CommandLineFile when set (no question, no
 // dialog), else the save question, the file dialog and the chosen file; then
@@ -50,7 +52,8 @@ void OpenProjectFromMainWindow();
 void OpenRecentProject(int entry);
 // Saves the open project under its own name and rotates the backup archives;
 // a project never saved ("new_proj") goes through Save As. A read-only file is
-// refused, and a file changed on disk since it was opened or saved is replaced
+// refused; a file changed on disk since it was opened or saved, or one the
+// project was never opened from nor saved to (an import's name), is replaced
 // only after the user agrees; a failed save keeps the project changed.
 void SaveProjectFile();
 // Asks for a file name and writes the whole project there; the project then

@@ -26,7 +26,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <optional>
 #include <unistd.h>
 
@@ -85,9 +84,12 @@ double HeaderValue(std::string_view line)
 // The first three lines, or the reason they cannot be read.
 std::optional<FileHeader> ReadFileHeader(const std::string& path, std::string& reason)
 {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    bool notRegular = false;
+    int fd = OpenFileToRead(path, &notRegular);
     if (fd < 0) {
-        reason = "The project file " + path + " cannot be opened: " + std::strerror(errno) + ".";
+        const std::string why =
+            notRegular ? " is not a regular file." : std::string(" cannot be opened: ") + std::strerror(errno) + ".";
+        reason = (notRegular ? std::string(kCannotOpenFileText) + "\r\n" : "") + "The project file " + path + why;
         return std::nullopt;
     }
     FileLineReader reader(fd);

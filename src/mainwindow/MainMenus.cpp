@@ -23,6 +23,7 @@
 #include "platform/Services.h"
 #include "projectlist/ProjectListCommands.h"
 #include "reports/ChartPrintDialog.h"
+#include "reports/PageWriters.h"
 #include "reports/PrintDialog.h"
 #include "reports/TextReportWindows.h"
 #include "store/Paging.h"
@@ -222,6 +223,13 @@ void ShowAboutBox()
 
 void Note(const char* text) { ShowMessage(text, kOkCancel, "Note"); }
 
+// "To Graphics File": the PERT chart's or a timeline's BMP pages at full size.
+void SaveViewAsPictures()
+{
+    if (g_CurrentView == "pert") RunPageWriter(PageView::Pert, PageTarget::BmpFile, 1);
+    else if (IsTimeSheetView(g_CurrentView)) RunPageWriter(PageView::Timeline, PageTarget::BmpFile, 1);
+}
+
 int16_t SelectedColumnNumber() { return static_cast<int16_t>(g_SelectedCell.col + 1); }
 
 using Command = void (*)();
@@ -247,6 +255,7 @@ constexpr MenuCommand kMenuCommands[] = {
     {"m1_Pert", EnterPertView},
     {"m1_ProjectSummary", ShowProjectSummary},
     {"M1_PrintPrinter", PrintCurrentView},
+    {"M1_PrintGraphicsFile", SaveViewAsPictures},
     {"m1_ReportGenerator", OpenReportGeneratorFromMainWindow},
     {"m1_CostSummary", ShowCostSummaryWindow},
     {"m1_EarnedValue", ShowEarnedValueWindow},

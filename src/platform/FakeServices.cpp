@@ -39,8 +39,9 @@ int FakeServices::MessageBox(const std::string& prompt, int buttons, const std::
     return answer;
 }
 
-std::string FakeServices::OpenFileDialog(const std::string&, const std::string&, const std::string&)
+std::string FakeServices::OpenFileDialog(const std::string&, const std::string&, const std::string& startFolder)
 {
+    dialogFolders.push_back(startFolder);
     if (fileAnswers.empty()) return "";
     std::string answer = fileAnswers.front();
     fileAnswers.pop_front();

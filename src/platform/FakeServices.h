@@ -53,6 +53,7 @@ public:
     // Script and record.
     std::deque<int> answers;                 // next message-box answers; kAnswerOk when empty
     std::deque<std::string> fileAnswers;     // next file-dialog answers; "" when empty
+    std::vector<std::string> dialogFolders;  // the folder every file dialog started in, in order
     std::vector<ShownMessage> messages;      // every message shown, in order
     std::vector<std::string> openedDocuments;
     std::vector<std::string> savedPictures;  // every picture file written, in order

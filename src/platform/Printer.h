@@ -35,6 +35,10 @@ enum PaperSizeCode : int {
 // Orientation 1 is portrait; any other value is landscape.
 enum PrinterOrientation : int { kPortrait = 1, kLandscape = 2 };
 
+// A line width given in printer dots (600 to the inch, the printers the charts'
+// widths were set for) in the page Surface's pixels (96 to the inch); at least 1.
+constexpr int PrinterDotsToPixels(int dots) { return (dots * 96 + 300) / 600 < 1 ? 1 : (dots * 96 + 300) / 600; }
+
 // The printer that is always there: it writes each document to a PDF file.
 inline constexpr const char* kPdfPrinterName = "PDF";
 

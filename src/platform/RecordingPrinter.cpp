@@ -1,6 +1,8 @@
 #include "platform/RecordingPrinter.h"
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 
 namespace tw {
 
@@ -29,6 +31,8 @@ std::unique_ptr<Surface> RecordingPrinter::StartDocument()
 
 void RecordingPrinter::StartNextPage(Surface&)
 {
+    if (failOnPage > 0 && static_cast<int>(pages.size()) + 2 == failOnPage)
+        throw std::runtime_error("The printer stopped on page " + std::to_string(failOnPage) + ".");
     pages.push_back(current_->calls);
     current_->calls.clear();
 }

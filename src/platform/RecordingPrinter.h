@@ -22,6 +22,7 @@ public:
     std::vector<std::string> fonts{"Arial", "Courier", "Times New Roman"};
     std::vector<int> paperSizes{kPaperLetter, kPaperLegal, kPaperA4};   // codes the printer takes
     bool failToStart = false;                    // documents cannot start (their file cannot be written)
+    int failOnPage = 0;                          // starting this page (counted over all documents) throws: a jammed printer
     std::vector<std::vector<std::string>> pages; // every finished page's calls, in order
     int documents = 0;                           // documents ended
 

@@ -8,6 +8,7 @@
 #include "platform/Services.h"
 #include "projectlist/SummaryControls.h"
 #include "store/TextFiles.h"
+#include "store/WorkFiles.h"
 #include "store/Workspace.h"
 
 namespace tw {
@@ -62,11 +63,30 @@ std::string DateColumn(double date)
     return text + std::string(kDateWidth - text.size(), ' ');
 }
 
+// The end of the task that ends last in the whole project file, the edited
+// subproject read from its own set; the project start when there is no task.
+double LatestEndOfProjectFile()
+{
+    double latest = g_ProjectStartDate;
+    bool found = false;
+    for (int s = 1; s <= g_SubprojectCount; ++s) {
+        const bool edited = s == g_CurrentSubproject;
+        const int tasks = edited ? g_TaskCount : StoredTaskCount(s);
+        for (int t = 1; t <= tasks; ++t) {
+            const TaskRecord task = edited ? GetTask(g_SubprojectFiles, t) : GetTask(g_StoreFiles, StoreRecord(s, t));
+            const double end = task.EndDate;
+            if (!found || end > latest) latest = end;
+            found = true;
+        }
+    }
+    return latest;
+}
+
 std::vector<std::string> CurrentSummaryLines()
 {
     FormState& form = Form(kSummaryForm);
     return SummaryTextLines(Trim(form[kTitleCopy].text), TrimTrailingSpaces(form[kCommentsBox].text),
-                            g_ProjectStartDate, g_LatestTaskEnd);
+                            g_ProjectStartDate, LatestEndOfProjectFile());
 }
 
 }  // namespace
@@ -86,12 +106,14 @@ void ps_FileCurrentSummary()
 {
     std::string text;
     for (const std::string& line : CurrentSummaryLines()) text += line + "\r\n";
-    std::string reason = ReplaceFileContents(g_ProgramFolder + "/" + kSummaryTextFileName, text);
+    const std::string path = g_ProgramFolder + "/" + kSummaryTextFileName;
+    std::string reason = ReplaceFileContents(path, text);
     if (!reason.empty()) {
-        ShowMessage("The project summary could not be saved to SUMMARY.TXT:\r\n" + reason, kOkOnly, "Error");
+        ShowMessage("The project summary could not be saved to " + path + ":\r\n" + reason, kOkOnly, "Error");
         return;
     }
-    ShowMessage("Project Summary Saved to file\n\rSUMMARY.TXT", kOkOnly, "Sent to File");
+    // The line break "\n\r" is the message's own, kept as it is.
+    ShowMessage("Project Summary Saved to file\n\r" + path, kOkOnly, "Sent to File");
 }
 
 void ps_PrintCurrentSummary()

@@ -19,7 +19,9 @@ constexpr const char* kSummaryTextFileName = "summary.txt";
 std::vector<std::string> SummaryTextLines(const std::string& title, const std::string& comments, double start,
                                           double end);
 // Writes summary.txt (CR LF line ends, replaced whole) for the project the
-// window shows and confirms it; a file that cannot be written is reported.
+// window shows and confirms it with the file's full path; a file that cannot
+// be written is reported. Its end date is that of the task that ends last in
+// the whole project file.
 void ps_FileCurrentSummary();
 // Prints the same lines as one portrait document; the printer's orientation is
 // given back afterwards.

@@ -26,10 +26,11 @@
 #include "store/Paging.h"
 #include "store/ProjectFileReader.h"
 #include "store/ProjectFileWriter.h"
+#include "store/TextFiles.h"
 #include "store/Workspace.h"
 
 #include <array>
-#include <fstream>
+#include <unistd.h>
 
 namespace tw {
 
@@ -114,9 +115,7 @@ std::string ChooseExportPath(const std::string& name)
     if (fileParts.Status.substr(0, 5) == "Error" || fileParts.Name.empty()) return "";
     std::string target = fileParts.Folder + fileParts.Name + ".prm";
     if (target == g_ProjectDir + g_FileName + ".prm") return "";
-    if (target != chosen && FileExists(target) &&
-        ShowMessage(target + " already exists.\r\nDo you want to replace it?", kYesNo, "Save As") != kAnswerYes)
-        return "";
+    if (target != chosen && FileExists(target) && !ConfirmReplacingFile(target)) return "";
     return target;
 }
 
@@ -152,15 +151,20 @@ void RefuseImport(const std::string& line)
     ShowMessage("This File Cannot Be Imported.\r\n" + line + "\r\n", kOkOnly, "Warning");
 }
 
-// The project count a project file declares on its third line; -1 when it has none.
+// The project count a project file declares on its third line; -1 when it has
+// none (also for a name that is no regular file, which is never waited on).
 int DeclaredProjectCount(const std::string& path)
 {
-    std::ifstream file(path, std::ios::binary);
-    std::string line;
-    for (int n = 0; n < 3; ++n)
-        if (!std::getline(file, line)) return -1;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    return line.size() > 10 ? static_cast<int>(Val(line.substr(10, 100))) : 0;
+    const int fd = OpenFileToRead(path);
+    if (fd < 0) return -1;
+    FileLineReader reader(fd);
+    std::string_view line;
+    int read = 0;
+    while (read < 3 && reader.Next(line)) ++read;
+    const std::string third = read == 3 ? std::string(line) : "";
+    ::close(fd);
+    if (read < 3) return -1;
+    return third.size() > 10 ? static_cast<int>(Val(third.substr(10, 100))) : 0;
 }
 
 // True when the file's projects fit in the list; otherwise the user is told.

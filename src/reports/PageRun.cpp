@@ -1,5 +1,6 @@
 // One page run: the pages of a view on the printer, in BMP files or in the
 // preview's folder, with everything the run changes put back at its end.
+#include "app/DialogFolders.h"
 #include "app/FileNames.h"
 #include "app/ProgramFolder.h"
 #include "app/Translation.h"
@@ -23,6 +24,9 @@ namespace {
 bool IsChartView(PageView view) { return view == PageView::Pert || view == PageView::Gantt; }
 
 const char* DialogOf(PageView view) { return IsChartView(view) ? kChartPrintDialog : kPrintDialog; }
+
+// The chart dialog's counter shows plain numbers; the other dialog's keeps the sign blank.
+std::string CounterText(PageView view, int number) { return IsChartView(view) ? std::to_string(number) : StrInt(number); }
 
 // A chosen file as folder, name and extension: the path split at its last "/"
 // and the last dot after it, so that a name keeps dots of its own
@@ -121,7 +125,7 @@ void PageRun::SetPictureSize(int widthTwips, int heightTwips)
 void PageRun::SetPageCount(int pages)
 {
     if (!FindForm(DialogOf(view_))) return;
-    Form(DialogOf(view_))[kPageCountLabel].caption = pages > 0 ? StrInt(pages) : "";
+    Form(DialogOf(view_))[kPageCountLabel].caption = pages > 0 ? CounterText(view_, pages) : "";
 }
 
 void PageRun::RestoreAtEnd(std::function<void()> restore) { restores_.push_back(std::move(restore)); }
@@ -173,8 +177,8 @@ bool PageRun::BeginPrinterDocument()
 // name back at its end, so the next run asks again.
 bool PageRun::ChoosePdfFile()
 {
-    std::string start = g_LastPdfFolder.empty() ? g_ProjectDir : g_LastPdfFolder;
-    std::string path = CurrentServices().SaveFileDialog("Print", "PDF Files (.pdf)|*.PDF", start, g_ProjectName + ".pdf");
+    std::string path = CurrentServices().SaveFileDialog("Print", "PDF Files (.pdf)|*.PDF",
+                                                        DialogStartFolder(FileDialog::PdfPrint), g_ProjectName + ".pdf");
     if (path.empty()) {
         Stop(PageRunEnd::Cancelled);
         return false;
@@ -184,15 +188,15 @@ bool PageRun::ChoosePdfFile()
         FailWith("The document cannot be printed to " + path + ".\r\n" + spec.Status);
         return false;
     }
-    g_LastPdfFolder = spec.Folder;
+    RememberDialogFolder(FileDialog::PdfPrint, spec.Folder);
     CurrentPrinter().SetOutputFile(path);
     return true;
 }
 
 bool PageRun::ChoosePageFile()
 {
-    std::string start = g_LastPictureFolder.empty() ? g_ProjectDir : g_LastPictureFolder;
-    std::string path = CurrentServices().SaveFileDialog("Save Pages", "Graphic Files (.bmp)|*.BMP", start,
+    std::string path = CurrentServices().SaveFileDialog("Save Pages", "Graphic Files (.bmp)|*.BMP",
+                                                        DialogStartFolder(FileDialog::PicturePages),
                                                         g_ProjectName + ".bmp");
     if (path.empty()) {
         Stop(PageRunEnd::Cancelled);
@@ -206,7 +210,7 @@ bool PageRun::ChoosePageFile()
     folder_ = spec.Folder;
     name_ = spec.Name;
     extension_ = spec.Extension;
-    g_LastPictureFolder = folder_;
+    RememberDialogFolder(FileDialog::PicturePages, folder_);
     return true;
 }
 
@@ -259,7 +263,7 @@ std::string PageRun::PageFilePath(int page) const { return folder_ + name_ + std
 void PageRun::ShowPageNumber()
 {
     if (!FindForm(DialogOf(view_))) return;
-    Form(DialogOf(view_))[kPageNumberLabel].caption = StrInt(pageNumber_);
+    Form(DialogOf(view_))[kPageNumberLabel].caption = CounterText(view_, pageNumber_);
 }
 
 bool PageRun::CancelPressed() const { return (IsChartView(view_) ? g_ChartPrintCancelled : g_PrintCancelled) == -1; }

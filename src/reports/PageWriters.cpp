@@ -11,7 +11,6 @@
 namespace tw {
 
 int16_t g_PrintCancelled = 0, g_ChartPrintCancelled = 0;
-std::string g_LastPictureFolder, g_LastPdfFolder;
 
 namespace {
 
@@ -116,8 +115,6 @@ double PageClassFactor(const std::string& pageClass)
 void ResetPageWriters()
 {
     g_PrintCancelled = g_ChartPrintCancelled = 0;
-    g_LastPictureFolder.clear();
-    g_LastPdfFolder.clear();
     g_PageRunActive = false;
 }
 

@@ -46,7 +46,7 @@
 // first when that window is visible.
 //
 // Entry points: RegisterPageWriter, RunPageWriter, PageRun.
-// Owns g_PrintCancelled, g_ChartPrintCancelled, g_LastPictureFolder, g_LastPdfFolder.
+// Owns g_PrintCancelled, g_ChartPrintCancelled.
 #pragma once
 
 #include <cstdint>
@@ -61,8 +61,6 @@ class Surface;
 
 extern int16_t g_PrintCancelled;        // -1 after Cancel of the Planning View and timeline dialog
 extern int16_t g_ChartPrintCancelled;   // -1 after Cancel of the PERT and Gantt dialog
-extern std::string g_LastPictureFolder; // where BMP pages were last saved, with "/"; "" before the first
-extern std::string g_LastPdfFolder;     // where a PDF was last printed to, with "/"; "" before the first
 
 // The views that print: the Planning View's work outline, a timeline (either
 // window), the PERT chart and the Gantt chart.

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace tw {
 
@@ -81,7 +82,10 @@ void BackupProject(int16_t mode)
 void RecoverBackupFolder()
 {
     FinishPendingCommit(RotationCommitFile());
-    RemoveStaleTemporaryFiles(BackupFolder(), kArchiveStem);
+    std::vector<std::string> archives;
+    for (int n = 1; n <= kArchiveCount; ++n)
+        for (const char* extension : {".prm", ".rsc"}) archives.push_back(ArchivePath(n, extension));
+    RemoveStaleTemporaryFiles(archives);
 }
 
 }  // namespace tw

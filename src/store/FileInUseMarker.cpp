@@ -2,6 +2,7 @@
 
 #include "app/FileNames.h"
 #include "app/Options.h"
+#include "store/FileSetCommit.h"
 #include "store/ProjectFileFormat.h"
 #include "store/ProjectFileWriter.h"
 #include "store/TextFiles.h"
@@ -85,19 +86,20 @@ bool CopyWithNewFirstLine(int in, int out, const std::string& beginning)
 }
 
 // The rewritten file is built under a unique hidden name in the same folder and
-// renamed over the old one once it is complete and on disk. A line 1 that
-// stays the same leaves the file untouched.
+// renamed over the old one once it is complete and on disk; the folder's lock
+// keeps another program's open from taking the name for a left-over meanwhile.
+// A line 1 that stays the same leaves the file untouched.
 void RewriteFirstLine(const std::string& path)
 {
+    FolderLock lock(FolderOf(path), FolderLock::Wait::Briefly);
     struct stat st{};
-    int in = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    int in = OpenFileToRead(path);
     std::string line, rest;
     if (in < 0 || ::fstat(in, &st) != 0 || !ReadFirstLine(in, line, rest) || NewFirstLine(line) == line) {
         if (in >= 0) ::close(in);
         return;
     }
-    std::string temporary = TemporaryNameFor(path);
-    temporary.insert(temporary.size() - 4, ".XXXXXX");
+    std::string temporary = UniqueTemporaryPattern(path);
     int out = ::mkstemps(temporary.data(), 4);
     bool done = out >= 0 && ::fchmod(out, st.st_mode & 07777) == 0 &&
                 CopyWithNewFirstLine(in, out, NewFirstLine(line) + "\r\n" + rest) && MayTakeFileStep() &&

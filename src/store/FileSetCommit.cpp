@@ -1,9 +1,14 @@
 #include "store/FileSetCommit.h"
 
+#include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace tw {
@@ -12,6 +17,9 @@ namespace {
 
 // One line per rename, "size<TAB>temporary<TAB>target", then a closing line.
 constexpr const char* kCommitEnd = "end";
+// How long a save waits for another program's save in the same folder.
+constexpr auto kLockPatience = std::chrono::seconds(3);
+constexpr auto kLockRetry = std::chrono::milliseconds(20);
 
 std::string SystemReason() { return std::strerror(errno); }
 
@@ -74,7 +82,44 @@ bool StagedFilesAreComplete(const std::vector<CommitEntry>& entries)
     return true;
 }
 
+// True when the name is the unique temporary name of `pattern`'s kind: the
+// pattern's text with its "XXXXXX" replaced by six letters or digits.
+bool MatchesUniqueName(const std::string& name, const std::string& pattern)
+{
+    const size_t at = pattern.find("XXXXXX");
+    if (name.size() != pattern.size() || name.compare(0, at, pattern, 0, at) != 0 ||
+        name.compare(at + 6, std::string::npos, pattern, at + 6) != 0)
+        return false;
+    for (size_t i = at; i < at + 6; ++i)
+        if (!std::isalnum(static_cast<unsigned char>(name[i]))) return false;
+    return true;
+}
+
 }  // namespace
+
+FolderLock::FolderLock(const std::string& folder, Wait wait)
+{
+    fd_ = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd_ < 0) return;
+    const auto until = std::chrono::steady_clock::now() + kLockPatience;
+    for (;;) {
+        if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) return;
+        if (errno == EINTR) continue;
+        if (errno != EWOULDBLOCK) break;   // no locks here: nobody can hold one
+        if (wait == Wait::Not || std::chrono::steady_clock::now() >= until) {
+            held_ = wait != Wait::Not;     // a save goes on; an open leaves the folder alone
+            break;
+        }
+        std::this_thread::sleep_for(kLockRetry);
+    }
+    ::close(fd_);
+    fd_ = -1;
+}
+
+FolderLock::~FolderLock()
+{
+    if (fd_ >= 0) ::close(fd_);   // closing releases the lock
+}
 
 FileSetCommit::~FileSetCommit()
 {
@@ -120,6 +165,7 @@ std::string FileSetCommit::Commit()
     text += kCommitEnd;
     std::string reason = ReplaceFileContents(commitPath_, text);
     if (!reason.empty()) return reason;
+    replaced_.clear();
     for (size_t i = 0; i < pending_.size(); ++i) {
         if (!MayTakeFileStep() || ::rename(pending_[i].temporary.c_str(), pending_[i].target.c_str()) != 0) {
             reason = SystemReason();
@@ -127,6 +173,7 @@ std::string FileSetCommit::Commit()
             else pending_.clear();   // the commit file stays: the next open finishes the renames
             return reason;
         }
+        replaced_.push_back(pending_[i].target);
         SyncFolderOf(pending_[i].target);
     }
     pending_.clear();
@@ -156,16 +203,26 @@ void FinishPendingCommit(const std::string& commitPath)
     ::unlink(commitPath.c_str());
 }
 
-void RemoveStaleTemporaryFiles(const std::string& folder, const std::string& namePrefix)
+void RemoveStaleTemporaryFiles(const std::vector<std::string>& files)
 {
-    const std::string start = "." + namePrefix;
-    std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator(folder.empty() ? "." : folder, ec)) {
-        const std::string name = entry.path().filename().string();
-        bool temporary = name.size() > start.size() + 4 && name.compare(0, start.size(), start) == 0 &&
-                         name.compare(name.size() - 4, 4, ".tmp") == 0;
-        if (temporary && entry.is_regular_file(ec)) std::filesystem::remove(entry.path(), ec);
+    for (const std::string& file : files) {
+        ::unlink(TemporaryNameFor(file).c_str());
+        const std::string pattern = UniqueTemporaryPattern(file).substr(FolderOf(file).size());
+        std::error_code ec;
+        const std::string folder = FolderOf(file);
+        for (const auto& entry : std::filesystem::directory_iterator(folder.empty() ? "." : folder, ec)) {
+            if (MatchesUniqueName(entry.path().filename().string(), pattern) && entry.is_regular_file(ec))
+                std::filesystem::remove(entry.path(), ec);
+        }
     }
+}
+
+void FinishInterruptedSave(const std::string& path, const std::string& companion)
+{
+    FolderLock lock(FolderOf(path), FolderLock::Wait::Not);
+    if (!lock.Held()) return;
+    FinishPendingCommit(CommitFileFor(path));
+    RemoveStaleTemporaryFiles({path, companion});
 }
 
 }  // namespace tw

@@ -4,7 +4,10 @@
 // renames, the renames run, and the commit file goes. A program killed on the
 // way leaves the commit file behind, and the next start or open finishes the
 // renames (or drops them when a listed file is not complete), so the files on
-// disk always come from one save. Entry points: FileSetCommit,
+// disk always come from one save. A program holds its folder's lock while it
+// has files there under temporary names, and an open touches what a save left
+// only with that lock, so a live save of another program is never disturbed.
+// Entry points: FileSetCommit, FolderLock, FinishInterruptedSave,
 // FinishPendingCommit, RemoveStaleTemporaryFiles.
 #pragma once
 
@@ -16,10 +19,34 @@
 
 namespace tw {
 
+// The lock of a folder between programs (an advisory lock on the folder
+// itself, released by the system when a program ends however it ends). Where
+// the file system has no such locks, every program goes on as if it held it.
+class FolderLock {
+public:
+    enum class Wait { Briefly, Not };
+    // Briefly: a save waits a few seconds for another program's save to end,
+    // then goes on all the same. Not: an open only looks.
+    FolderLock(const std::string& folder, Wait wait);
+    ~FolderLock();
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+    // False while another program holds the folder.
+    bool Held() const { return held_; }
+
+private:
+    int fd_ = -1;
+    bool held_ = true;
+};
+
 class FileSetCommit {
 public:
-    // commitPath: the commit file, in the folder of the files replaced.
-    explicit FileSetCommit(std::string commitPath) : commitPath_(std::move(commitPath)) {}
+    // commitPath: the commit file, in the folder of the files replaced. The
+    // folder's lock is held from here until the set is committed or dropped.
+    explicit FileSetCommit(std::string commitPath)
+        : commitPath_(std::move(commitPath)), lock_(FolderOf(commitPath_), FolderLock::Wait::Briefly)
+    {
+    }
     // Files staged but not committed are removed: the old ones stay.
     ~FileSetCommit();
     FileSetCommit(const FileSetCommit&) = delete;
@@ -32,8 +59,11 @@ public:
     // where the file system allows): "" when done, else why not.
     std::string AddCopy(const std::string& from, const std::string& to);
     // Replaces every staged target at once: "" when done, else why not. When
-    // it fails before the first rename the old files are all untouched.
+    // it fails before the first rename the old files are all untouched; after
+    // it, the targets renamed so far (Replaced) hold the new files and the next
+    // open finishes the others.
     std::string Commit();
+    const std::vector<std::string>& Replaced() const { return replaced_; }
 
 private:
     struct Pending {
@@ -41,7 +71,9 @@ private:
         uint64_t size;
     };
     std::string commitPath_;
+    FolderLock lock_;
     std::vector<Pending> pending_;
+    std::vector<std::string> replaced_;
 };
 
 // The commit file that goes with a save of path.
@@ -49,8 +81,14 @@ std::string CommitFileFor(const std::string& path);
 // Finishes the renames of a commit file left by an interrupted save, or drops
 // them when one of its files is incomplete; nothing when there is none.
 void FinishPendingCommit(const std::string& commitPath);
-// Removes the hidden temporary files that interrupted saves left in folder
-// for files whose names begin with namePrefix (".plan.prm.tmp" for "plan.").
-void RemoveStaleTemporaryFiles(const std::string& folder, const std::string& namePrefix);
+// Removes the hidden temporary files that interrupted writes of these files
+// left beside them: exactly their own temporary names, nothing else
+// (".plan.prm.tmp" and ".plan.prm.Ab12Cd.tmp" for plan.prm, never those of
+// plan.v2.prm).
+void RemoveStaleTemporaryFiles(const std::vector<std::string>& files);
+// Before a project file is opened: the save of it (with its resource list
+// `companion`) that a killed program left is finished or dropped and its
+// temporary files go, unless a live program holds the folder.
+void FinishInterruptedSave(const std::string& path, const std::string& companion);
 
 }  // namespace tw

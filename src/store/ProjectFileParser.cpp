@@ -55,10 +55,7 @@ double NumberOf(std::string_view text)
 
 class ProjectFileParser {
 public:
-    ProjectFileParser(FileLineReader& lines, int16_t firstSlot, double today) : lines_(lines), firstSlot_(firstSlot)
-    {
-        file_.earliestDate = today;
-    }
+    ProjectFileParser(FileLineReader& lines, int16_t firstSlot) : lines_(lines), firstSlot_(firstSlot) {}
 
     ProjectFileContents Parse(const SubprojectReceiver& receive)
     {
@@ -217,7 +214,8 @@ private:
         CheckLimit(task.Row, 0, g_MaxGridRows - 1, [this] { return "the outline row of " + OfTask(); });
         CheckLimit(task.Col, 0, g_MaxGridCols - 1, [this] { return "the grid column of " + OfTask(); });
         task.StartDate = NextDate();
-        if (task.StartDate < file_.earliestDate) file_.earliestDate = task.StartDate;
+        if (!file_.tasksRead || task.StartDate < file_.earliestTaskStart) file_.earliestTaskStart = task.StartDate;
+        file_.tasksRead = true;
         if (file_.slotLines) task.StartSlot = NextInteger();
         task.EndDate = NextDate();
         if (file_.slotLines) task.EndSlot = NextInteger();
@@ -314,7 +312,10 @@ private:
 
     // Unkeyed lines: counts and percent complete, then the resources (without the
     // RMU marker no quantity and usage-mode lines, without MXR no entry quantity:
-    // it is the number read last) and the expenditures.
+    // it is the number read last) and the expenditures. A file without RMU holds
+    // a resource's amount in its load line alone: it becomes the quantity of a
+    // full-time resource, whose load is its quantity, so that the load the file
+    // gives survives the loads computed again when the subproject is stored.
     void ReadAssignments(FileTask& task)
     {
         int resources = IntegerOf(NextNumberLine());
@@ -327,6 +328,7 @@ private:
         for (AssignedResource& assigned : task.resources) {
             assigned = AssignedResource{};   // quantity and usage mode default when the file lacks them
             assigned.load = SingleOf(NextNumberLine());
+            assigned.quantity = assigned.load;
             if (usageModeLines_) {
                 assigned.quantity = SingleOf(NextNumberLine());
                 assigned.usageMode = LongOf(NextNumberLine());
@@ -406,11 +408,11 @@ private:
 
 }  // namespace
 
-bool ParseProjectFile(FileLineReader& lines, int16_t firstSlot, double today, const SubprojectReceiver& receive,
+bool ParseProjectFile(FileLineReader& lines, int16_t firstSlot, const SubprojectReceiver& receive,
                       ProjectFileContents& out, std::string& reason)
 {
     try {
-        out = ProjectFileParser(lines, firstSlot, today).Parse(receive);
+        out = ProjectFileParser(lines, firstSlot).Parse(receive);
         return true;
     } catch (const ReadFailure& failure) {
         reason = failure.reason + " (line " + std::to_string(failure.line) + ")";

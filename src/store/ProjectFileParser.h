@@ -53,7 +53,8 @@ struct ProjectFileContents {
     int16_t subprojectCount = 0;    // n, the file's subprojects
     std::vector<SubprojectRecord> windows;        // windows 1..max(n, 5) of the header
     std::vector<FileDescription> descriptions;    // 1..n
-    double earliestDate = 0;        // today, lowered to every earlier task start
+    bool tasksRead = false;         // the file holds a task
+    double earliestTaskStart = 0;   // with tasksRead: the earliest task start as read
     bool alapSeen = false;          // a task was read with an ALAP code
     bool descriptionsMissing = false;   // the file ends before its description blocks are complete
 };
@@ -66,7 +67,7 @@ using SubprojectReceiver = std::function<void(int k, const FileSubproject& subpr
 // the line) when the file is damaged or cannot be read, ends before its
 // subproject blocks are complete, or exceeds a limit; a file ending among its
 // description blocks is not damaged: the missing blocks are blank.
-bool ParseProjectFile(FileLineReader& lines, int16_t firstSlot, double today, const SubprojectReceiver& receive,
+bool ParseProjectFile(FileLineReader& lines, int16_t firstSlot, const SubprojectReceiver& receive,
                       ProjectFileContents& out, std::string& reason);
 
 }  // namespace tw

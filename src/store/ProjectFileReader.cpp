@@ -24,10 +24,9 @@
 #include "store/Workspace.h"
 
 #include <algorithm>
+#include <optional>
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace tw {
@@ -38,8 +37,8 @@ void ResetProjectFileReader() { g_FileOpenFailed = 0; }
 
 namespace {
 
-// A project start before this day (2080-01-01) is replaced by the earliest task
-// start or today; a later one is kept as the file gives it.
+// A project start before this day (2080-01-01) is lowered to the earliest task
+// start; a later one is kept as the file gives it.
 constexpr double kKeptStartDateFrom = 65746;
 
 constexpr const char* kInUsePrompt[] = {
@@ -114,17 +113,11 @@ public:
     ProjectFileInput(const ProjectFileInput&) = delete;
     ProjectFileInput& operator=(const ProjectFileInput&) = delete;
 
-    // False with errno when the file cannot be opened.
-    bool OpenFile(const std::string& path)
+    // False with errno when the file cannot be opened (*notRegular: it is no regular file).
+    bool OpenFile(const std::string& path, bool& notRegular)
     {
-        source_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-        if (source_ < 0) return false;
-        struct stat st{};
-        if (::fstat(source_, &st) == 0 && S_ISDIR(st.st_mode)) {
-            errno = EISDIR;
-            return false;
-        }
-        return true;
+        source_ = OpenFileToRead(path, &notRegular);
+        return source_ >= 0;
     }
     std::string FirstLine()
     {
@@ -198,9 +191,12 @@ void StoreProjectFile(StagedSubprojects& staged, const ProjectFileContents& file
 
 // ---- finishing steps ----
 
-void RebuildWorkTable(double earliestDate)
+// The file's start stays unless a task starts before it, so that a file opened
+// and saved again keeps its Start line.
+void RebuildWorkTable(const ProjectFileContents& file)
 {
-    if (g_ProjectStartDate < kKeptStartDateFrom) g_ProjectStartDate = earliestDate;
+    if (g_ProjectStartDate < kKeptStartDateFrom && file.tasksRead && file.earliestTaskStart < g_ProjectStartDate)
+        g_ProjectStartDate = file.earliestTaskStart;
     g_WorkTableBaseDate = g_ProjectStartDate;
     BuildCumulativeWorkTable(g_WorkTableBaseDate);
 }
@@ -209,7 +205,9 @@ void LoadCompanionLists(int16_t firstSlot)
 {
     std::string companion = g_ProjectDir + g_FileName + ".rsc";
     LoadResourceFile(companion, firstSlot > 0 ? -1 : 0);
-    if (g_ResourceCount == 0) LoadResourceFile(companion, 0);
+    // A companion that is no regular file was reported by the first reading.
+    const bool noListFile = FileStampOf(companion).exists && !FileExists(companion);
+    if (g_ResourceCount == 0 && !noListFile) LoadResourceFile(companion, 0);
 }
 
 void LoadFirstSubproject()
@@ -245,7 +243,7 @@ void RefreshAfterReading()
 
 void FinishReading(const std::string& path, const ProjectFileContents& file, int16_t firstSlot)
 {
-    RebuildWorkTable(file.earliestDate);
+    RebuildWorkTable(file);
     LoadCompanionLists(firstSlot);
     const bool scheduled = RecalculateReadProject();
     RefreshAfterReading();
@@ -259,13 +257,30 @@ void FinishReading(const std::string& path, const ProjectFileContents& file, int
                     "The titles, fields and comments of its projects are missing.", kOkOnly, "Warning");
 }
 
-// A save killed part-way is finished (or dropped) before the file is read, and
-// the temporary files such saves left beside it go.
-void FinishInterruptedSave(const std::string& path)
+// The file as it stands, open for reading; "" or why it was refused.
+std::string OpenProjectFile(ProjectFileInput& input, const std::string& path)
 {
-    FinishPendingCommit(CommitFileFor(path));
-    const std::string name = path.substr(FolderOf(path).size());
-    RemoveStaleTemporaryFiles(FolderOf(path), name.substr(0, name.rfind('.')) + ".");
+    bool notRegular = false;
+    if (input.OpenFile(path, notRegular)) return "";
+    if (notRegular)
+        return Refusal(std::string(kCannotOpenFileText) + "\r\nThe project file " + path + " is not a regular file.");
+    return Refusal("The project file " + path + " cannot be opened: " + std::strerror(errno) + ".");
+}
+
+// The file open for reading once the in-use question is answered. Nothing is
+// touched before it: a save killed part-way is finished (or dropped) only
+// after it, and only while no live program holds the folder; the file is then
+// opened again as it stands. "" or why it was refused; `declined` when the user said No.
+std::string OpenAfterInUseQuestion(std::optional<ProjectFileInput>& input, const std::string& path, bool& declined)
+{
+    input.emplace();
+    if (std::string refused = OpenProjectFile(*input, path); !refused.empty()) return refused;
+    declined = DeclinesFileInUse(input->FirstLine());
+    if (declined) return "";
+    input.reset();
+    FinishInterruptedSave(path, g_ProjectDir + g_FileName + ".rsc");
+    input.emplace();
+    return OpenProjectFile(*input, path);
 }
 
 }  // namespace
@@ -276,11 +291,10 @@ std::string ReadProjectFile(const std::string& path, int16_t firstSlot, const st
     if (firstSlot < 0 || firstSlot >= g_MaxProjects)
         return Refusal("The project file " + path + " cannot be added: the project already has " +
                        std::to_string(firstSlot) + " subprojects.");
-    FinishInterruptedSave(path);
-    ProjectFileInput input;
-    if (!input.OpenFile(path))
-        return Refusal("The project file " + path + " cannot be opened: " + std::strerror(errno) + ".");
-    if (DeclinesFileInUse(input.FirstLine())) return "";
+    std::optional<ProjectFileInput> input;
+    bool declined = false;
+    std::string refused = OpenAfterInUseQuestion(input, path, declined);
+    if (!refused.empty() || declined) return refused;
     const std::string noRoom = "The project file " + path + " was not opened: the work files cannot grow in the " +
                                "program folder (the disk may be full).";
     StagedSubprojects staged;
@@ -293,8 +307,8 @@ std::string ReadProjectFile(const std::string& path, int16_t firstSlot, const st
         blocks.push_back({static_cast<int16_t>(sub.tasks.size()), static_cast<int16_t>(sub.rows.size())});
         kept = staged.Add(sub) && kept;
     };
-    FileLineReader lines = input.Reading();
-    if (!ParseProjectFile(lines, firstSlot, Today(), keep, file, reason)) {
+    FileLineReader lines = input->Reading();
+    if (!ParseProjectFile(lines, firstSlot, keep, file, reason)) {
         const char* why = lines.Error() ? " cannot be read:\r\n" : " is damaged and was not opened:\r\n";
         return Refusal("The project file " + path + why + reason + ".");
     }

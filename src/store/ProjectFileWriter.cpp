@@ -353,19 +353,28 @@ std::string StageProjectFile(const std::string& path, FileSetCommit& commit)
     return commit.Add(companion);
 }
 
-std::string WriteProjectFile(const std::string& path)
+std::string WriteProjectFile(const std::string& path, bool* projectFileReplaced)
 {
+    if (projectFileReplaced) *projectFileReplaced = false;
+    const std::string companion = g_ProjectDir + g_FileName + ".rsc";
     // Renaming over a file needs only the folder's permission: a file the user
     // made read-only is kept by refusing it here.
-    for (const std::string& file : {path, g_ProjectDir + g_FileName + ".rsc"})
+    for (const std::string& file : {path, companion})
         if (IsReadOnlyFile(file))
             return file + " is read-only, so the project was not saved.\r\nUse Save As to save it under another name.";
     FileSetCommit commit(CommitFileFor(path));
     std::string reason = StageProjectFile(path, commit);
     if (reason.empty()) reason = commit.Commit();
-    if (!reason.empty())
-        return "The project could not be saved to " + path + ": " + reason + ".\r\nThe file there is unchanged.";
-    return "";
+    const bool replaced = !commit.Replaced().empty();
+    if (projectFileReplaced) *projectFileReplaced = replaced;
+    if (reason.empty()) return "";
+    // The project file is renamed first: once it is in place, only its resource
+    // list is behind, and the commit file left for it lets the next open finish it.
+    if (replaced)
+        return "The project was saved to " + path + ", but its resource list " + companion +
+               " could not be replaced: " + reason + ".\r\nThat file still holds the resource list saved before; " +
+               "opening the project brings it up to date.";
+    return "The project could not be saved to " + path + ": " + reason + ".\r\nThe file there is unchanged.";
 }
 
 std::string FileKindFromExtension(const std::string& name)

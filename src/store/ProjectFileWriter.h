@@ -18,8 +18,10 @@ namespace tw {
 // A read-only file at either name is refused and kept.
 // Returns "" when both files were written, else the reason, for the caller to
 // show (title "Error"): nothing is shown here, and a failed save must not be
-// reported as saved.
-std::string WriteProjectFile(const std::string& path);
+// reported as saved. The reason says what is on disk; *projectFileReplaced
+// (when given) tells whether path now holds this write, also when the resource
+// list could not follow.
+std::string WriteProjectFile(const std::string& path, bool* projectFileReplaced = nullptr);
 
 class FileSetCommit;
 // The same two files, complete under their temporary names and taken into

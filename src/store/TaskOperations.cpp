@@ -8,6 +8,7 @@
 #include "platform/Services.h"
 #include "schedule/LevelledStarts.h"
 #include "schedule/Schedule.h"
+#include "schedule/TaskLinks.h"
 #include "store/OutlineLookups.h"
 #include "store/Paging.h"
 #include "store/WorkFiles.h"
@@ -28,7 +29,6 @@ int16_t g_AutoLinkCreation = 0;
 
 namespace {
 
-constexpr int kPredecessorSlots = 5;   // slots 1..5; 6 (levelling) and 7 (mark) are left alone
 // Where the names lie in a TaskResourceRecord (see its layout in Records.cpp).
 constexpr int kResourcesOffset = 1218;
 constexpr int kExpendituresOffset = 5460;
@@ -94,12 +94,12 @@ TaskRecord NewTaskAtSelectedCell()
 
 // ---- references ----
 
-// Applies `edit` to slots 1..5 of a links record and writes it back when changed.
-void EditLinks(WorkFileSet& set, long record, const std::function<int16_t(int16_t)>& edit)
+// Applies `edit` to slots 1..lastSlot of a links record and writes it back when changed.
+void EditLinks(WorkFileSet& set, long record, int lastSlot, const std::function<int16_t(int16_t)>& edit)
 {
     TaskLinksRecord links = GetLinks(set, record);
     bool changed = false;
-    for (int s = 1; s <= kPredecessorSlots; ++s) {
+    for (int s = kFirstPredecessorSlot; s <= lastSlot; ++s) {
         int16_t value = edit(links.Slot[s]);
         if (value != links.Slot[s]) {
             links.Slot[s] = value;
@@ -109,30 +109,35 @@ void EditLinks(WorkFileSet& set, long record, const std::function<int16_t(int16_
     if (changed) PutLinks(set, record, links);
 }
 
-void EditLocalLinks(const std::function<int16_t(int16_t)>& edit)
+// The new number of a task of the edited subproject; 0 when it goes.
+using TaskRenumbering = std::function<int16_t(int16_t task)>;
+
+// A code as it names a task of the edited subproject, renumbered. Files also
+// name a task of the same subproject in interlock form (200 + its store record,
+// so g_CurrentSubproject * 200 + n); a local code names it only from within.
+int16_t RenumberedCode(int16_t code, const TaskRenumbering& renumber, bool fromWithin)
 {
-    for (int16_t t = 1; t <= g_TaskCount; ++t) EditLinks(g_SubprojectFiles, t, edit);
+    const int base = g_CurrentSubproject * kStoreBlock;
+    if (fromWithin && code >= 1 && code <= kStoreBlock) return renumber(code);
+    if (code <= base || code > base + kStoreBlock) return code;
+    const int16_t task = renumber(static_cast<int16_t>(code - base));
+    return task == 0 ? 0 : static_cast<int16_t>(base + task);
 }
 
-// Every task of every subproject in the project store.
-void EditStoreLinks(const std::function<int16_t(int16_t)>& edit)
+// Every link to a task of the edited subproject, in both forms, from its own
+// tasks (the edited set) and from every other subproject (the store; the
+// edited subproject's own records there are replaced when it is stored).
+void RenumberLinks(int lastSlot, const TaskRenumbering& renumber)
 {
-    for (int s = 1; s <= g_SubprojectCount; ++s)
-        for (int n = 1; n <= g_Subprojects[s].TaskCount; ++n) EditLinks(g_StoreFiles, StoreRecord(s, n), edit);
+    for (int16_t t = 1; t <= g_TaskCount; ++t)
+        EditLinks(g_SubprojectFiles, t, lastSlot, [&](int16_t code) { return RenumberedCode(code, renumber, true); });
+    for (int s = 1; s <= g_SubprojectCount; ++s) {
+        if (s == g_CurrentSubproject) continue;
+        for (int n = 1; n <= g_Subprojects[s].TaskCount; ++n)
+            EditLinks(g_StoreFiles, StoreRecord(s, n), lastSlot,
+                      [&](int16_t code) { return RenumberedCode(code, renumber, false); });
+    }
 }
-
-// The reference to `removed` is emptied; references from removed + 1 to `last` drop by one.
-std::function<int16_t(int16_t)> DropReference(int removed, int last)
-{
-    return [removed, last](int16_t value) -> int16_t {
-        if (value == removed) return 0;
-        if (value > removed && value <= last) return static_cast<int16_t>(value - 1);
-        return value;
-    };
-}
-
-// Interlock value of task n of the edited subproject, as other subprojects hold it.
-int InterlockValue(int16_t task) { return g_CurrentSubproject * kStoreBlock + task; }
 
 // ---- records ----
 
@@ -367,8 +372,8 @@ void DeleteTaskRecords(int16_t task)
     // A number past the last task would otherwise clear the last task's records.
     if (task < 1 || task > g_TaskCount) return;
     g_ProjectDirty = -1;
-    EditLocalLinks(DropReference(task, kStoreBlock));
-    EditStoreLinks(DropReference(InterlockValue(task), InterlockValue(kStoreBlock)));
+    // The levelling link moves with the predecessors: it names a task the same way.
+    RenumberLinks(kLevellingSlot, [task](int16_t n) -> int16_t { return n == task ? 0 : n > task ? n - 1 : n; });
     // Every record of the moved-down range is overwritten whole, so clearing it first would change nothing.
     for (int16_t k = task; k < g_TaskCount; ++k) MoveTaskRecords(static_cast<int16_t>(k + 1), k);
     ClearTaskRecords(g_TaskCount);
@@ -381,11 +386,7 @@ void DeleteTaskRecords(int16_t task)
 
 void RemoveTaskReferences(int16_t oldTask, int16_t newTask)
 {
-    auto redirect = [](int from, int to) {
-        return [from, to](int16_t value) { return value == from ? static_cast<int16_t>(to) : value; };
-    };
-    EditLocalLinks(redirect(oldTask, newTask));
-    EditStoreLinks(redirect(InterlockValue(oldTask), InterlockValue(newTask)));
+    RenumberLinks(kLastPredecessorSlot, [oldTask, newTask](int16_t n) { return n == oldTask ? newTask : n; });
 }
 
 void ComputeLatestTaskEnd()

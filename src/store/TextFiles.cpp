@@ -38,17 +38,40 @@ std::string TemporaryNameFor(const std::string& path)
     return FolderOf(path) + "." + name + ".tmp";
 }
 
+std::string UniqueTemporaryPattern(const std::string& path)
+{
+    std::string pattern = TemporaryNameFor(path);
+    pattern.insert(pattern.size() - 4, ".XXXXXX");
+    return pattern;
+}
+
 std::string FolderOf(const std::string& path)
 {
     size_t slash = path.rfind('/');
     return slash == std::string::npos ? "" : path.substr(0, slash + 1);
 }
 
+namespace {
+
+int64_t Nanoseconds(const struct timespec& time)
+{
+    return static_cast<int64_t>(time.tv_sec) * 1000000000 + time.tv_nsec;
+}
+
+}  // namespace
+
 FileStampRecord FileStampOf(const std::string& path)
 {
     struct stat st{};
     if (::stat(path.c_str(), &st) != 0) return {};
-    return {true, static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec, static_cast<int64_t>(st.st_size)};
+    FileStampRecord stamp;
+    stamp.exists = true;
+    stamp.modified = Nanoseconds(st.st_mtim);
+    stamp.size = static_cast<int64_t>(st.st_size);
+    stamp.device = static_cast<uint64_t>(st.st_dev);
+    stamp.inode = static_cast<uint64_t>(st.st_ino);
+    stamp.changed = Nanoseconds(st.st_ctim);
+    return stamp;
 }
 
 bool IsReadOnlyFile(const std::string& path)
@@ -97,13 +120,38 @@ void KeepPermissionsOf(const std::string& path, int fd)
 
 }  // namespace
 
-bool ReadWholeFile(const std::string& path, std::string& bytes)
+int OpenFileToRead(const std::string& path, bool* notRegular)
 {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (notRegular) *notRegular = false;
+    // O_NONBLOCK: opening a FIFO without a writer would otherwise wait for one.
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) return -1;
+    struct stat st{};
+    if (::fstat(fd, &st) != 0) {
+        int reason = errno;
+        ::close(fd);
+        errno = reason;
+        return -1;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        ::close(fd);
+        if (notRegular) *notRegular = true;
+        errno = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+        return -1;
+    }
+    // A regular file is read as usual: its reads never wait on another program.
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    return fd;
+}
+
+bool ReadWholeFile(const std::string& path, std::string& bytes, bool* notRegular)
+{
+    int fd = OpenFileToRead(path, notRegular);
     if (fd < 0) return false;
     struct stat st{};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        int reason = S_ISDIR(st.st_mode) ? EISDIR : errno;
+    if (::fstat(fd, &st) != 0) {
+        int reason = errno;
         ::close(fd);
         errno = reason;
         return false;

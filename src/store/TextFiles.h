@@ -13,8 +13,18 @@
 
 namespace tw {
 
-// The file's bytes; false when it cannot be read.
-bool ReadWholeFile(const std::string& path, std::string& bytes);
+// Opens a named file to be read, never waiting on it: a FIFO without a writer,
+// a device, a socket or a folder is refused at once, so that a name typed or
+// chosen by the user cannot freeze the program. Every reader of a file the user
+// names (project, resource list, MPX, CSV, outline text) opens through here.
+// The descriptor, or -1 with errno; *notRegular (when given) tells a name that
+// is no regular file from one that cannot be opened.
+int OpenFileToRead(const std::string& path, bool* notRegular = nullptr);
+// What the readers of named files say of one that cannot be opened or is no regular file.
+inline constexpr const char* kCannotOpenFileText = "Cannot Open File\r\nFile may Be In Use By Another Application.";
+
+// The file's bytes; false when it cannot be read (*notRegular as OpenFileToRead).
+bool ReadWholeFile(const std::string& path, std::string& bytes, bool* notRegular = nullptr);
 
 // Reads the lines of an open file a piece at a time through a buffer of its
 // own, so that a large file is never held whole in memory. A line ends at
@@ -64,11 +74,15 @@ void ResetTextFiles();
 // False when g_BeforeFileStep stops the step (errno is then EIO).
 bool MayTakeFileStep();
 
-// A file's modification time and size, to notice a change made by another program.
+// A file's identity, modification time and size, to notice a change made by
+// another program: also a replacement of the same size and time, which is a
+// new file (device and inode) with its own change time.
 struct FileStampRecord {
     bool exists = false;
     int64_t modified = 0;   // nanoseconds since 1970
     int64_t size = 0;
+    uint64_t device = 0, inode = 0;
+    int64_t changed = 0;    // the inode's change time, nanoseconds since 1970
     bool operator==(const FileStampRecord&) const = default;
 };
 FileStampRecord FileStampOf(const std::string& path);
@@ -80,6 +94,9 @@ bool IsReadOnlyFile(const std::string& path);
 
 // The name under which a replacement of path is written: hidden, beside it.
 std::string TemporaryNameFor(const std::string& path);
+// The same with "XXXXXX" before its ".tmp", for mkstemps: a name of its own for
+// each rewrite, which no other program's write of the same file can take.
+std::string UniqueTemporaryPattern(const std::string& path);
 // The folder part of a path, with its trailing "/" ("" when it has none).
 std::string FolderOf(const std::string& path);
 // Makes the names in the folder of path durable (see SyncFolderOf in the .cpp).

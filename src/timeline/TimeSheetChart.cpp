@@ -26,7 +26,7 @@ namespace {
 
 Surface& Chart() { return CurrentServices().ControlSurface(kMainForm, kTimeSheetChart); }
 
-// The shown rows of the view on its chart, for the bar and load painters.
+// The rows the view or the page shows, for the bar and load painters.
 TimelineBarFrame BarFrame()
 {
     TimelineBarFrame frame;
@@ -39,10 +39,10 @@ TimelineBarFrame BarFrame()
     return frame;
 }
 
-LoadChartFrame LoadFrame()
+LoadChartFrame LoadFrame(Surface& surface)
 {
     LoadChartFrame frame;
-    frame.surface = &Chart();
+    frame.surface = &surface;
     frame.legend = g_TimelineLegendWidth;
     frame.headerRows = g_TimelineRowHeight;
     frame.visibleRows = static_cast<int>(g_TimelineVisibleRows);
@@ -51,12 +51,13 @@ LoadChartFrame LoadFrame()
     return frame;
 }
 
-// The TimeLine view's loads; its quarter is as wide as the view's quarter scale.
-void PaintLoads(const ChartSpan& span, double leftDate)
+// A label wider than the legend keeps as many characters as fit in proportion.
+std::string FitToLegend(Surface& surface, const std::string& label, double legend)
 {
-    constexpr LoadPainters kTimeSheetPainters{PaintTimeSheetDayLoads, PaintTimeSheetMonthLoads,
-                                              PaintTimeSheetQuarterLoads, PaintTimeSheetYearLoads};
-    PaintLoadsAtScale(span, leftDate, g_TimelineQuarterWidth, kTimeSheetPainters);
+    double width = surface.TextWidth(label);
+    if (width <= legend || width <= 0) return label;
+    auto keep = static_cast<size_t>(std::floor(legend * static_cast<double>(label.size()) / width));
+    return label.substr(0, keep);
 }
 
 // A Day-scale date with another working-hour window needs other columns: the
@@ -79,26 +80,49 @@ void DrawTimeSheetHeaderDates()
     Surface& surface = Chart();
     surface.backColor = QBColor(15);
     surface.Cls();
-    DateGridStyle style{g_TimelineLegendWidth, g_TimelineVisibleRows, g_TimelineColumns, QBColor(0), surface.foreColor};
-    DateGrid grid = DrawTimelineDateGrid(surface, style, g_TimelineStartDate);
+    DateGridFrame frame{g_TimelineLegendWidth, g_TimelineVisibleRows, g_TimelineColumns};
+    DateGrid grid = DrawTimelineDateGrid(surface, kTimeSheetScreenPaint, frame, g_TimelineStartDate);
     g_TimelineColumns = grid.columns;
 }
 
 void PaintTimeSheetChart(double firstDate)
 {
-    Surface& surface = Chart();
     std::string caption;
-    ChartSpan span = WriteTimelineHeaderTexts(surface, g_TimelineLegendWidth, firstDate, caption);
+    PaintTimeSheetBody(Chart(), kTimeSheetScreenPaint, firstDate, caption);
     Form(kMainForm)[kTimeSheetCaption].caption = caption;
-    if (span.scale == TimelineScale::Day) g_TimelineColumns = static_cast<float>(span.columns);
-    if (g_TimelineMode != "tasks") {
-        PaintLoads(span, firstDate);
-        return;
-    }
-    PaintTimelineTaskBars(surface, span, BarFrame());
+    if (g_TimelineMode != "tasks") return;
     g_CurrentTask = SelectedTimeSheetTask();
     if (g_CurrentTask > 0) ShowTaskDetails(g_CurrentTask);
     else ClearTaskDetails();
+}
+
+void PaintTimeSheetBody(Surface& surface, const TimelinePaintConstants& paint, double& firstDate, std::string& caption)
+{
+    ChartSpan span = WriteTimelineHeaderTexts(surface, paint, g_TimelineLegendWidth, firstDate, caption);
+    // The quarter the chart's own grid counted, not the Timeline window's.
+    if (span.scale == TimelineScale::Quarter && g_TimelineQuarterWidth > 0) span.days = g_TimelineQuarterWidth;
+    if (span.scale == TimelineScale::Day) g_TimelineColumns = static_cast<float>(span.columns);
+    if (g_TimelineMode == "tasks")
+        PaintTimelineTaskBars(surface, paint, span, BarFrame());
+    else
+        PaintTimeSheetLoadRows(LoadFrame(surface), span.scale, span.first, span.days, span.firstHour, span.columns);
+}
+
+void DrawTimeSheetLegend(Surface& surface, const TimelinePaintConstants& paint)
+{
+    double legend = g_TimelineLegendWidth, inset = paint.legendLabelInset;
+    surface.drawWidth = 2;
+    surface.Line(0, g_TimelineRowHeight, legend, g_TimelineRowHeight, paint.rowLine);
+    surface.drawWidth = 1;
+    for (int k = 1; k <= static_cast<int>(g_TimelineVisibleRows); ++k) {
+        double y = g_TimelineRowHeight + k - 1;
+        if (k > 1) surface.Line(0, y, legend, y, paint.rowLine);
+        std::string label = TimeSheetRowLabel(g_TimelineFirstRow + k - 1);
+        if (label.empty()) continue;
+        surface.currentX = inset;
+        surface.currentY = y + inset;
+        surface.Print(FitToLegend(surface, label, legend), false);
+    }
 }
 
 std::string BuildTimeSheetBarLabel(TaskRecord& task, int16_t& notesRecord) { return BuildTimelineBarLabel(task, notesRecord); }
@@ -109,27 +133,43 @@ int16_t GetTimeSheetWorkingHourWindow(double date, int16_t& firstHour, int16_t& 
     return GetTimelineWorkingHourWindow(date, firstHour, lastHour, rawFirstHour, rawLastHour);
 }
 
-void PaintTimeSheetDayLoads(double&, int16_t& firstHour, int16_t&, int16_t&, int16_t&)
+void PaintTimeSheetLoadRows(const LoadChartFrame& frame, TimelineScale scale, double firstDay, int days, int firstHour,
+                            int columns)
 {
-    PaintLoadRows(LoadFrame(), ProgramPath(kDayLoadFileName), DayLoadRecord::kLength,
-                  DayLoadPositions(firstHour, static_cast<int>(g_TimelineColumns)));
+    std::string dayFile = ProgramPath(kDayLoadFileName), yearFile = ProgramPath(kYearLoadFileName);
+    switch (scale) {
+    case TimelineScale::Day:
+        PaintLoadRows(frame, dayFile, DayLoadRecord::kLength, DayLoadPositions(firstHour, columns));
+        break;
+    case TimelineScale::Quarter:
+        PaintLoadRows(frame, yearFile, YearLoadRecord::kLength, QuarterLoadPositions(days));
+        break;
+    case TimelineScale::Year: PaintLoadRows(frame, yearFile, YearLoadRecord::kLength, YearLoadPositions(days)); break;
+    default:
+        PaintLoadRows(frame, dayFile, DayLoadRecord::kLength, MonthLoadPositions(std::floor(firstDay), days));
+        break;
+    }
+}
+
+void PaintTimeSheetDayLoads(double& leftDate, int16_t& firstHour, int16_t&, int16_t&, int16_t&)
+{
+    PaintTimeSheetLoadRows(LoadFrame(Chart()), TimelineScale::Day, leftDate, 1, firstHour,
+                           static_cast<int>(g_TimelineColumns));
 }
 
 void PaintTimeSheetMonthLoads(double& firstDay, int16_t& days)
 {
-    PaintLoadRows(LoadFrame(), ProgramPath(kDayLoadFileName), DayLoadRecord::kLength,
-                  MonthLoadPositions(std::floor(firstDay), days));
+    PaintTimeSheetLoadRows(LoadFrame(Chart()), TimelineScale::Month, firstDay, days, 0, 0);
 }
 
-void PaintTimeSheetQuarterLoads(double&, int16_t& quarterDays)
+void PaintTimeSheetQuarterLoads(double& firstDay, int16_t& quarterDays)
 {
-    PaintLoadRows(LoadFrame(), ProgramPath(kYearLoadFileName), YearLoadRecord::kLength,
-                  QuarterLoadPositions(quarterDays));
+    PaintTimeSheetLoadRows(LoadFrame(Chart()), TimelineScale::Quarter, firstDay, quarterDays, 0, 0);
 }
 
-void PaintTimeSheetYearLoads(double&, int16_t& days)
+void PaintTimeSheetYearLoads(double& firstDay, int16_t& days)
 {
-    PaintLoadRows(LoadFrame(), ProgramPath(kYearLoadFileName), YearLoadRecord::kLength, YearLoadPositions(days));
+    PaintTimeSheetLoadRows(LoadFrame(Chart()), TimelineScale::Year, firstDay, days, 0, 0);
 }
 
 }  // namespace tw

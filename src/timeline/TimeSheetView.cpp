@@ -86,33 +86,6 @@ void PlaceNameBox()
     box.selLength = 0;
 }
 
-// A label wider than the legend keeps as many characters as fit in proportion.
-std::string FitToLegend(Surface& surface, const std::string& label, double legend)
-{
-    double width = surface.TextWidth(label);
-    if (width <= legend || width <= 0) return label;
-    auto keep = static_cast<size_t>(std::floor(legend * static_cast<double>(label.size()) / width));
-    return label.substr(0, keep);
-}
-
-void DrawLegend()
-{
-    Surface& surface = Chart();
-    double legend = g_TimelineLegendWidth;
-    surface.drawWidth = 2;
-    surface.Line(0, 2, legend, 2, surface.foreColor);
-    surface.drawWidth = 1;
-    for (int k = 1; k <= static_cast<int>(g_TimelineVisibleRows); ++k) {
-        double y = k + 1;
-        if (k > 1) surface.Line(0, y, legend, y, surface.foreColor);
-        std::string label = TimeSheetRowLabel(g_TimelineFirstRow + k - 1);
-        if (label.empty()) continue;
-        surface.currentX = 0;
-        surface.currentY = y;
-        surface.Print(FitToLegend(surface, label, legend), false);
-    }
-}
-
 }  // namespace
 
 void ShowTimeSheetTaskButtons(bool shown)
@@ -151,7 +124,7 @@ void DrawTimeSheetSelection()
 {
     PlaceNameBox();
     ShowSelectedTaskDetails();
-    DrawLegend();
+    DrawTimeSheetLegend(Chart(), kTimeSheetScreenPaint);
 }
 
 void ShowTimeSheetSelection() { DrawTimeSheetSelection(); }

@@ -50,6 +50,7 @@ void WriteAt(Surface& surface, double x, double y, const std::string& text)
 
 struct HeaderTexts {
     Surface& surface;
+    const TimelinePaintConstants& paint;
     double legend;
     std::string& caption;
     void Write(double x, double y, const std::string& text) { WriteAt(surface, legend + x, y, text); }
@@ -64,7 +65,7 @@ void WriteMonthHeader(HeaderTexts& header, double left)
         double date = left + i - 1;
         int day = DayOfMonth(date);
         header.Write(day < 10 ? i - 0.7 : i - 0.9, 0, std::to_string(day));
-        header.Write(i - 0.7, 1, kWeekdayLetters[Weekday(date) - 1]);
+        header.Write(i - 0.7, header.paint.lowerTextY, kWeekdayLetters[Weekday(date) - 1]);
     }
 }
 
@@ -75,8 +76,8 @@ void WriteWeekHeader(HeaderTexts& header, double sunday)
     header.caption = Str(year);
     for (int i = 1; i <= 7; ++i) {
         double date = sunday + i - 1;
-        header.Write(i - 0.8, 0, FormatChartDate(date, "MMM - DD"));
-        header.Write(i - 0.6, 1, kWeekdayNames[Weekday(date) - 1]);
+        header.Write(i - header.paint.weekDateLeft, header.paint.upperTextY, FormatChartDate(date, "MMM - DD"));
+        header.Write(i - 0.6, header.paint.lowerTextY, kWeekdayNames[Weekday(date) - 1]);
     }
 }
 
@@ -92,7 +93,7 @@ void WriteDayHeader(HeaderTexts& header, double left, int columns, int firstHour
 }
 
 // The last month's texts would run past the chart's right edge (they start a little
-// right of the month, 30 days to a column): they end at the edge instead, one above the other.
+// right of the month): they end at the edge instead, one above the other.
 double YearTextLeft(HeaderTexts& header, double x, int columns, const std::string& month, const std::string& year)
 {
     double widest = std::max(header.surface.TextWidth(month), header.surface.TextWidth(year));
@@ -116,9 +117,9 @@ void WriteYearHeader(HeaderTexts& header, double first, int days, int columns)
         std::string monthText = twoYears ? kMonthLetters[monthIndex - 1] : kMonthNames[monthIndex - 1];
         std::string yearText = std::to_string(year + yearOffset);
         if (twoYears) yearText = yearText.substr(yearText.size() - 2);
-        double x = YearTextLeft(header, i / 30.0 + 0.1, columns, monthText, yearText);
-        header.Write(x, 1, monthText);
-        header.Write(x, 0, yearText);
+        double x = YearTextLeft(header, i / header.paint.yearDaysPerColumn + 0.1, columns, monthText, yearText);
+        header.Write(x, header.paint.lowerTextY, monthText);
+        header.Write(x, header.paint.upperTextY, yearText);
     }
 }
 
@@ -148,6 +149,7 @@ BarExtent MeasureDays(const ChartSpan& span, double start, int startSlot, double
             width += 1;
         }
     }
+    bar.counted = begun;
     // A task wholly on days without working time stands at its start day's column.
     if (!begun) x = std::max(start - span.first, 0.0);
     if (width <= 0) width = 1;
@@ -168,6 +170,7 @@ BarExtent MeasureQuarter(const ChartSpan& span, double start, int startSlot, dou
         if (count == 0) first = i;
         count += 1;
     }
+    bar.counted = count > 0;
     int startWork = WorkSlotsInDay(start), endWork = WorkSlotsInDay(end);
     // Kept as the program has it: the end cut is (W - end slot) / W, not (W - end slot - 1) / W.
     if (startWork > 0 && endWork > 0) {
@@ -186,7 +189,8 @@ BarExtent MeasureQuarter(const ChartSpan& span, double start, int startSlot, dou
 BarExtent MeasureYear(const ChartSpan& span, double start, double end)
 {
     BarExtent bar;
-    bar.inSpan = span.first + span.days >= start && end >= span.first;
+    double lastStart = span.first + span.days - (span.yearTakesDayAfter ? 0 : 1);
+    bar.inSpan = lastStart >= start && end >= span.first;
     if (!bar.inSpan) return bar;
     int count = 0, first = 0;
     for (int i = 1; i <= span.days; ++i) {
@@ -194,10 +198,12 @@ BarExtent MeasureYear(const ChartSpan& span, double start, double end)
         if (date < start || date > end) continue;
         if (count++ == 0) first = i;
     }
+    bar.counted = count > 0;
     // A task starting the day after the span has no day in it: it stands where it starts.
     if (count == 0) first = static_cast<int>(start - span.first) + 1;
-    double x = (first - 1) / 30.0;
-    double width = count > 0 ? count / 30.0 : 1 / 30.0;
+    double unit = span.yearDaysPerColumn;
+    double x = (first - 1) / unit;
+    double width = count > 0 ? count / unit : 1 / unit;
     bar.boxes.push_back({x, width});
     bar.end = x + width;
     return bar;
@@ -231,6 +237,7 @@ BarExtent MeasureDay(const ChartSpan& span, double start, int startSlot, double 
         }
     }
     close();
+    bar.counted = !bar.boxes.empty();
     return bar;
 }
 
@@ -273,15 +280,16 @@ struct LabelRoom {
 };
 
 // The bar's end is measured from the time columns' left edge; the rooms keep
-// the legend terms as the program has them (the Quarter room has none).
-LabelRoom RoomAfter(const ChartSpan& span, const TimelineBarFrame& frame, double end)
+// the legend terms as the program has them (only the Quarter room loses it).
+LabelRoom RoomAfter(const TimelinePaintConstants& paint, const ChartSpan& span, const TimelineBarFrame& frame,
+                    double end)
 {
-    double legend = frame.legend;
     switch (span.scale) {
     case TimelineScale::Day: return {frame.columns + 7 - end, 0.2};
-    case TimelineScale::Quarter: return {12 - end - legend, 1 / 12.0};
-    case TimelineScale::Year: return {span.days / 30.0 - end, 1 / 30.0};
-    default: return {frame.columns - 2 - end, 0.2};
+    case TimelineScale::Quarter:
+        return {paint.quarterRoomBase + paint.quarterRoomPerDay * span.days - end - frame.legend, 1 / 12.0};
+    case TimelineScale::Year: return {span.days / span.yearDaysPerColumn - end, 1 / span.yearDaysPerColumn};
+    default: return {paint.monthWeekRoomBase + paint.monthWeekRoomPerColumn * frame.columns - end, 0.2};
     }
 }
 
@@ -302,32 +310,43 @@ void AddBoxes(std::vector<TimelineBarItem>& items, int16_t task, const BarExtent
         items.push_back({task, false, left + box[0], rowTop + style.top, box[1], style.height, style.outline, style.fill, {}});
 }
 
-void LayoutTask(std::vector<TimelineBarItem>& items, Surface& surface, const ChartSpan& span,
-                const TimelineBarFrame& frame, int16_t t, double rowTop, const PaintOptions& options)
+// A pass is drawn when it reaches into the span; where the surface drops a
+// pass that counts no day of the chart, such a pass draws nothing either.
+bool IsDrawn(const TimelinePaintConstants& paint, const BarExtent& bar)
+{
+    return bar.inSpan && (bar.counted || !paint.dropsPassWithoutDays);
+}
+
+// The task's bar and label, then its completed and late bands; a pass that is
+// not drawn ends the task.
+void LayoutTask(std::vector<TimelineBarItem>& items, Surface& surface, const TimelinePaintConstants& paint,
+                const ChartSpan& span, const TimelineBarFrame& frame, int16_t t, double rowTop,
+                const PaintOptions& options)
 {
     TaskRecord task = GetTask(g_SubprojectFiles, t);
     BarExtent bar = MeasureTimelineBar(span, task.StartDate, task.StartSlot, task.EndDate, task.EndSlot);
-    if (!bar.inSpan) return;
+    if (!IsDrawn(paint, bar)) return;
     bool flagged = IsFlagged(task, options);
     double left = frame.legend;
     AddBoxes(items, t, bar, left, rowTop,
              {0.2, 0.6, QBColor(flagged ? 12 : 9), flagged ? options.flaggedFill : options.barFill});
     if (std::string text = BuildTimelineBarLabel(task, t); !text.empty()) {
-        LabelRoom room = RoomAfter(span, frame, bar.end);
-        items.push_back({t, true, left + bar.end + room.gap, rowTop, 0, 0, 0, 0, FitLabel(surface, text, room.room)});
+        LabelRoom room = RoomAfter(paint, span, frame, bar.end);
+        items.push_back({t, true, left + bar.end + room.gap, rowTop + paint.labelTop, 0, 0, 0, 0,
+                         FitLabel(surface, text, room.room)});
     }
     if (!options.markCompletion || GetPercentComplete(g_SubprojectFiles, t) == 0) return;
     BarExtent done = MeasureTimelineBar(span, task.StartDate, task.StartSlot, task.ProgressDate, task.ProgressSlot);
-    if (!done.inSpan) return;
+    if (!IsDrawn(paint, done)) return;
     AddBoxes(items, t, done, left, rowTop, {0.4, 0.2, QBColor(0), QBColor(10)});
     if (!(options.today > WholeDay(task.ProgressDate))) return;
     bool pastEnd = options.today > WholeDay(task.EndDate);
     BarExtent late = MeasureTimelineBar(span, task.ProgressDate, task.ProgressSlot, pastEnd ? task.EndDate : options.today,
                                         pastEnd ? task.EndSlot : 0);
-    if (late.inSpan) AddBoxes(items, t, late, left, rowTop, {0.4, 0.2, QBColor(0), QBColor(14)});
+    if (IsDrawn(paint, late)) AddBoxes(items, t, late, left, rowTop, {0.4, 0.2, QBColor(0), QBColor(14)});
 }
 
-void DrawItems(Surface& surface, const std::vector<TimelineBarItem>& items)
+void DrawItems(Surface& surface, const std::vector<TimelineBarItem>& items, bool recordHits)
 {
     for (const TimelineBarItem& item : items) {
         if (item.isLabel) {
@@ -340,7 +359,7 @@ void DrawItems(Surface& surface, const std::vector<TimelineBarItem>& items)
             surface.fillColor = item.fill;
             surface.fillStyle = 0;
             surface.Line(item.x, item.y, item.x + item.width, item.y + item.height, item.outline, LineKind::Box);
-            RecordTimelineBar(item.x, item.y, item.width, item.height);
+            if (recordHits) RecordTimelineBar(item.x, item.y, item.width, item.height);
         }
     }
 }
@@ -388,13 +407,16 @@ void PaintLoadsAtScale(const ChartSpan& span, double leftDate, int16_t quarterDa
     }
 }
 
-ChartSpan WriteTimelineHeaderTexts(Surface& surface, double legend, double& firstDate, std::string& caption)
+ChartSpan WriteTimelineHeaderTexts(Surface& surface, const TimelinePaintConstants& paint, double legend,
+                                   double& firstDate, std::string& caption)
 {
     TimelineScale scale = CurrentTimelineScale();
     if (scale == TimelineScale::Week) firstDate = SundayOnOrBefore(firstDate);
     if (scale == TimelineScale::Day) firstDate = g_TimelineStartDate;
     ChartSpan span = MeasureChartSpan(scale, firstDate);
-    HeaderTexts header{surface, legend, caption};
+    span.yearDaysPerColumn = paint.yearDaysPerColumn;
+    span.yearTakesDayAfter = paint.yearTakesDayAfter;
+    HeaderTexts header{surface, paint, legend, caption};
     switch (scale) {
     case TimelineScale::Month: WriteMonthHeader(header, span.first); break;
     case TimelineScale::Week: WriteWeekHeader(header, span.first); break;
@@ -405,13 +427,14 @@ ChartSpan WriteTimelineHeaderTexts(Surface& surface, double legend, double& firs
     return span;
 }
 
-void PaintTimelineTaskBars(Surface& surface, const ChartSpan& span, const TimelineBarFrame& frame)
+void PaintTimelineTaskBars(Surface& surface, const TimelinePaintConstants& paint, const ChartSpan& span,
+                           const TimelineBarFrame& frame)
 {
     long fillColor = surface.fillColor;
     int fillStyle = surface.fillStyle;
     surface.fillStyle = 1;
     surface.drawWidth = 1;
-    DrawItems(surface, LayoutTimelineBars(surface, span, frame));
+    DrawItems(surface, LayoutTimelineBars(surface, paint, span, frame), paint.recordsBarHits);
     surface.foreColor = QBColor(0);
     surface.drawWidth = 1;
     surface.fillStyle = fillStyle;
@@ -465,7 +488,8 @@ BarExtent MeasureTimelineBar(const ChartSpan& span, double startDate, int startS
     }
 }
 
-std::vector<TimelineBarItem> LayoutTimelineBars(Surface& surface, const ChartSpan& span, const TimelineBarFrame& frame)
+std::vector<TimelineBarItem> LayoutTimelineBars(Surface& surface, const TimelinePaintConstants& paint,
+                                                const ChartSpan& span, const TimelineBarFrame& frame)
 {
     std::vector<TimelineBarItem> items;
     PaintOptions options;
@@ -475,7 +499,7 @@ std::vector<TimelineBarItem> LayoutTimelineBars(Surface& surface, const ChartSpa
         if (found == rows.end()) continue;
         int chartRow = found->second - frame.topRow + 1;
         if (chartRow < 1 || chartRow > frame.visibleRows) continue;
-        LayoutTask(items, surface, span, frame, t, chartRow + frame.headerRows - 1, options);
+        LayoutTask(items, surface, paint, span, frame, t, chartRow + frame.headerRows - 1, options);
     }
     return items;
 }
@@ -485,10 +509,11 @@ void PaintTimelineChart(double& firstDate)
     ++g_TimelinePaintDepth;
     Surface& surface = TimelineChartSurface();
     std::string caption;
-    ChartSpan span = WriteTimelineHeaderTexts(surface, 0, firstDate, caption);
+    ChartSpan span = WriteTimelineHeaderTexts(surface, kTimelineWindowPaint, 0, firstDate, caption);
     Form(kTimelineForm)[kScaleReadout].caption = caption;
     if (span.scale == TimelineScale::Day) g_Timeline2Columns = static_cast<float>(span.columns);
-    if (g_TimelineMode == "tasks") PaintTimelineTaskBars(surface, span, TimelineWindowBarFrame(TimelineGridTopRow()));
+    if (g_TimelineMode == "tasks")
+        PaintTimelineTaskBars(surface, kTimelineWindowPaint, span, TimelineWindowBarFrame(TimelineGridTopRow()));
     else PaintLoads(span, firstDate);
     // Events that arrived meanwhile run now; a paint they start draws without letting events run again.
     if (g_TimelinePaintDepth == 1) CurrentServices().Yield();

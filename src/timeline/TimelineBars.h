@@ -7,6 +7,7 @@
 #pragma once
 
 #include "store/Records.h"
+#include "timeline/TimelinePaintConstants.h"
 #include "timeline/TimelineScale.h"
 
 #include <array>
@@ -29,6 +30,8 @@ struct ChartSpan {
     std::vector<int16_t> workSlots;     // Week, Month: working quarter hours of each day of the span
     std::vector<bool> weekendDays;      // Week, Month: the day's weekday is marked non-working
     std::array<int16_t, 96> workingSlot{};   // Day: working-slot number of each clock quarter hour, -1 none
+    double yearDaysPerColumn = 30;           // Year: days to a column
+    bool yearTakesDayAfter = true;           // Year: a bar may begin on the day after the span
 };
 ChartSpan MeasureChartSpan(TimelineScale scale, double leftDate);
 
@@ -47,6 +50,7 @@ void PaintLoadsAtScale(const ChartSpan& span, double leftDate, int16_t quarterDa
 // bar at the gaps between shifts) and where it ends, for the label.
 struct BarExtent {
     bool inSpan = false;
+    bool counted = false;   // a day (on the Day scale a quarter hour) of the span belongs to it
     std::vector<std::array<double, 2>> boxes;   // x, width in columns
     double end = 0;
 };
@@ -73,13 +77,16 @@ struct TimelineBarFrame {
 };
 // Every bar, band and label of the tasks in view, in drawing order. Labels are
 // cut to their room with the surface's TextWidth.
-std::vector<TimelineBarItem> LayoutTimelineBars(Surface& surface, const ChartSpan& span, const TimelineBarFrame& frame);
+std::vector<TimelineBarItem> LayoutTimelineBars(Surface& surface, const TimelinePaintConstants& paint,
+                                                const ChartSpan& span, const TimelineBarFrame& frame);
 // Writes the scale's header texts from x = legend and returns the date caption;
 // the Week scale moves firstDate back to its Sunday, the Day scale sets it to
 // g_TimelineStartDate. Returns the span bars and loads are measured against.
-ChartSpan WriteTimelineHeaderTexts(Surface& surface, double legend, double& firstDate, std::string& caption);
+ChartSpan WriteTimelineHeaderTexts(Surface& surface, const TimelinePaintConstants& paint, double legend,
+                                   double& firstDate, std::string& caption);
 // The task loop: every bar, band and label, with the surface's state restored after.
-void PaintTimelineTaskBars(Surface& surface, const ChartSpan& span, const TimelineBarFrame& frame);
+void PaintTimelineTaskBars(Surface& surface, const TimelinePaintConstants& paint, const ChartSpan& span,
+                           const TimelineBarFrame& frame);
 
 // Draws the header texts and the body from the date passed: the Week scale moves
 // the variable back to the Sunday on or before it, the Day scale sets it to

@@ -19,13 +19,14 @@ constexpr double kYearMonthDays = 30.41;   // Year scale month lines; its bars t
 // What the header painters share: the surface, the geometry and the colours.
 struct HeaderFrame {
     Surface& surface;
+    const TimelinePaintConstants& paint;
     double legend;     // left offset of the time columns
     double rows;       // task rows below the header
     float columns;     // time columns; the Day, Quarter and Year grids set them
-    long headerLine;   // lines through the header rows
-    long rowLine;      // the horizontal row lines
+    long headerLine = paint.headerLine;
+    long bodyLine = paint.bodyLine;
     long black = QBColor(0);
-    long grey = QBColor(8);   // column lines through the chart rows, in both timelines
+    long grey = QBColor(8);   // the Quarter's lines and borders through the chart rows, on every surface
     long nonWorking = PatternBackColor(0);
     long customDay = PatternBackColor(1);
     int16_t quarterDays = 0;
@@ -68,13 +69,17 @@ void ShadeDayHours(HeaderFrame& frame, double leftDate, int columns, int firstHo
 
 // A custom working day on a weekend day is still shaded as non-working: the
 // non-working colour is painted over the custom-day colour, as the program does.
+// Pages give a holiday on a working weekday the custom-day colour, the screens the non-working one.
 void ShadeDays(HeaderFrame& frame, double origin, int columns)
 {
+    bool holidayAsCustom = frame.paint.holidayAsCustomDay;
     for (int m = 1; m <= columns; ++m) {
         double date = origin + m - 1;
         int16_t index = 0;
-        if (IsCustomDay(date, index)) FillBodyColumn(frame, m - 1, 1, frame.customDay);
-        if (IsNonWorkingDay(date)) FillBodyColumn(frame, m - 1, 1, frame.nonWorking);
+        if (IsCustomDay(date, index) || (holidayAsCustom && IsHoliday(date)))
+            FillBodyColumn(frame, m - 1, 1, frame.customDay);
+        if (holidayAsCustom ? IsWeekendDay(date) != 0 : IsNonWorkingDay(date))
+            FillBodyColumn(frame, m - 1, 1, frame.nonWorking);
     }
 }
 
@@ -91,7 +96,7 @@ void DrawColumnLines(HeaderFrame& frame, double origin, int columns, bool daySca
             }
         } else {
             HeaderLine(frame, m, 0, 2, frame.headerLine);
-            HeaderLine(frame, m, 2, bottom, frame.grey);
+            HeaderLine(frame, m, 2, bottom, frame.bodyLine);
         }
     }
 }
@@ -105,7 +110,7 @@ void DrawYearBackground(HeaderFrame& frame, double leftDate)
         if (i > 1 && !IsFirstOfMonth(origin + i - 1)) continue;
         double x = (i - 1) / kYearMonthDays;
         HeaderLine(frame, x, 0, 2, frame.headerLine);
-        HeaderLine(frame, x, 2, 2 + frame.rows, frame.grey);
+        HeaderLine(frame, x, 2, 2 + frame.rows, frame.bodyLine);
     }
 }
 
@@ -154,16 +159,17 @@ void DrawRowLines(HeaderFrame& frame)
     int last = static_cast<int>(std::floor(2 + frame.rows - 1));
     for (int y = 1; y <= last; ++y) {
         frame.surface.drawWidth = y == 2 ? 2 : 1;
-        frame.surface.Line(frame.legend, y, frame.legend + frame.columns, y, frame.rowLine);
+        frame.surface.Line(frame.legend, y, frame.legend + frame.columns, y, frame.paint.rowLine);
     }
     frame.surface.drawWidth = 1;
 }
 
 }  // namespace
 
-DateGrid DrawTimelineDateGrid(Surface& surface, const DateGridStyle& style, double leftDate)
+DateGrid DrawTimelineDateGrid(Surface& surface, const TimelinePaintConstants& paint, const DateGridFrame& grid,
+                              double leftDate)
 {
-    HeaderFrame frame{surface, style.legend, style.rows, style.columns, style.headerLine, style.rowLine};
+    HeaderFrame frame{surface, paint, grid.legend, grid.rows, grid.columns};
     switch (CurrentTimelineScale()) {
     case TimelineScale::Year: DrawYearBackground(frame, leftDate); break;
     case TimelineScale::Quarter: DrawQuarterBackground(frame, leftDate); break;
@@ -192,8 +198,8 @@ void DrawTimelineHeaderDates()
     surface.Cls();
     ForgetTimelineBars();
     g_Timeline2LegendWidth = 0;
-    DateGridStyle style{g_Timeline2LegendWidth, g_Timeline2VisibleRows, g_Timeline2Columns, QBColor(8), QBColor(8)};
-    DateGrid grid = DrawTimelineDateGrid(surface, style, g_TimelineStartDate);
+    DateGridFrame frame{g_Timeline2LegendWidth, g_Timeline2VisibleRows, g_Timeline2Columns};
+    DateGrid grid = DrawTimelineDateGrid(surface, kTimelineWindowPaint, frame, g_TimelineStartDate);
     g_Timeline2Columns = grid.columns;
     if (grid.quarterDays > 0) g_Timeline2QuarterDays = grid.quarterDays;
 }

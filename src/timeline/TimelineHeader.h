@@ -5,29 +5,29 @@
 // and Sunday day numbers. Entry point: DrawTimelineHeaderDates.
 #pragma once
 
+#include "timeline/TimelinePaintConstants.h"
+
 #include <cstdint>
 
 namespace tw {
 
 class Surface;
 
-// Where and how a date grid is drawn: the time columns start at `legend`; the
-// lines through the header rows and the row lines take their own colours (the
-// Timeline window draws both dark grey, the main window's TimeLine view black).
-struct DateGridStyle {
+// Where a date grid is drawn: the time columns start at `legend`.
+struct DateGridFrame {
     double legend = 0;
     double rows = 0;        // chart rows below the two header rows
     float columns = 31;     // time columns of the Week and Month scales
-    long headerLine = 0;
-    long rowLine = 0;
 };
 // What the grid found: the scale's columns, and the Quarter scale's days (0 otherwise).
 struct DateGrid {
     float columns = 0;
     int16_t quarterDays = 0;
 };
-// The date grid of the current scale from a left date, over what the surface holds.
-DateGrid DrawTimelineDateGrid(Surface& surface, const DateGridStyle& style, double leftDate);
+// The date grid of the current scale from a left date, over what the surface
+// holds, with the colours and shading rules of the surface's member of the family.
+DateGrid DrawTimelineDateGrid(Surface& surface, const TimelinePaintConstants& paint, const DateGridFrame& frame,
+                              double leftDate);
 
 // Clears the chart surface Picture4 and draws the background of the current
 // scale; sets g_Timeline2Columns (Day, Quarter, Year) and the Quarter days.

@@ -23,6 +23,7 @@
 namespace tw {
 
 uint64_t g_LoadFileWrites = 0;
+std::vector<uint8_t> g_LoadFileImage;
 std::map<int16_t, std::vector<StoredTaskLoad>> g_StoredTaskLoads;
 std::vector<uint64_t> g_StoredTaskLoadsStamp;
 std::map<double, std::vector<float>> g_DayLoads;
@@ -111,7 +112,10 @@ void ApplyTask(LoadTable& table, const TaskRows& rows, bool critical, const std:
 void WriteLoadFile(const char* name, int length, int loadsCount, LoadTable& table, const LoadFileRows& rows)
 {
     const std::vector<float>& availability = rows.availability;
-    std::vector<uint8_t> image(static_cast<size_t>(rows.count) * length, 0);
+    // Kept between writes: a page run writes a file of several megabytes for
+    // each date page, and fresh memory for each costs more than the write.
+    std::vector<uint8_t>& image = g_LoadFileImage;
+    image.assign(static_cast<size_t>(rows.count) * length, 0);
     for (int j = 1; j <= rows.count; ++j) {
         uint8_t* record = image.data() + static_cast<size_t>(j - 1) * length;
         WriteSingles(record, table.Row(j), static_cast<size_t>(table.width));
@@ -384,6 +388,7 @@ void ForgetStoredTaskLoads()
     g_StoredTaskLoadsStamp.clear();
     g_DayLoads.clear();
     g_DayLoadsStamp.clear();
+    g_LoadFileImage = {};
 }
 
 void RebuildTimelineLoadFiles()

@@ -51,6 +51,7 @@ struct YearLoadRecord {
 };
 
 extern uint64_t g_LoadFileWrites;   // load files written by either timeline, counted from start
+extern std::vector<uint8_t> g_LoadFileImage;   // the bytes of the last load file written
 
 // What the load files take of a stored task with assigned resources: its days
 // (whole), slots, critical flag and assignments (trimmed names).

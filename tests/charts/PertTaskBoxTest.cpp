@@ -136,6 +136,43 @@ TEST_F(PertTaskBoxTest, SmallFontLayoutShowsNameIdDurationDatesAndPredecessors)
     EXPECT_EQ(expected, calls);
 }
 
+// The printed box: its own fixed layout ("# ", "F: ", name rows of 16), black
+// lines, no cursor frame or completion marks even where the screen shows them,
+// and the large-font choice ignored; a highlight ten printer dots wide.
+TEST_F(PertTaskBoxTest, PrintedBoxKeepsOneLayoutInBlack)
+{
+    AddTask(2, 3, "Foundations", 100);
+    AddTask(12, 12, "Design review of the plans", 100);
+    table.tasks[12].Critical = -1;
+    g_PertSelCol = g_PertSelRow = 1;   // the cursor on the cell
+    g_MarkPertCompletion = -1;
+    g_PertLargeFonts = -1;
+    TaskLinksRecord links;
+    links.Slot[1] = 2;
+    links.Slot[2] = 201;
+    LinkRouteCellRecord lane;
+    lane.CellTask = 12;
+    lane.BoxStub = 3;
+    surface.foreColor = QBColor(9);   // lines never take the surface's colour
+    surface.calls.clear();
+    DrawTaskBox(surface, 1, 1, table.tasks[12], links, lane, 1.0f, table, kPrintedBoxStyle);
+    const std::vector<std::string> expected{
+        "line 5,15-75,15 0000FF w2", "line 75,15-75,90 0000FF w2", "line 75,90-5,90 0000FF w2",
+        "line 5,90-5,15 0000FF w2",
+        "line 5,45-75,45 000000", "line 5,60-75,60 000000", "line 5,75-75,75 000000", "line 40,45-40,75 000000",
+        "text 6,16 '12) Design ' Small Fonts 6 b0 i0 FF0000",
+        "text 6,31 'review of the pl' Small Fonts 6 b0 i0 FF0000",
+        "text 6,46 '# 1.12' Small Fonts 6 b0 i0 FF0000",
+        "text 41,46 'Dur:  3d' Small Fonts 6 b0 i0 FF0000",
+        "text 6,61 'S:05-Mar-25' Small Fonts 6 b0 i0 FF0000",
+        "text 41,61 'F: 07-Mar-25' Small Fonts 6 b0 i0 FF0000",
+        "text 6,76 'Pred:  3' Small Fonts 6 b0 i0 FF0000",
+        "text -4,76 '>L' Small Fonts 6 b0 i0 FF0000",
+        "line 75,52-80,52 000000",
+    };
+    EXPECT_EQ(expected, InUnits(surface.calls));
+}
+
 TEST_F(PertTaskBoxTest, LargeFontLayoutShowsNameRowsWithoutNumberAndNoPredecessorRow)
 {
     g_PertLargeFonts = -1;

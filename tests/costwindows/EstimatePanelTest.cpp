@@ -1,11 +1,13 @@
 #include "costwindows/EstimatePanel.h"
 
+#include "costs/Costs.h"
 #include "costwindows/CostControls.h"
 #include "costwindows/EstimateGridHelp.h"
 #include "costwindows/EstimateGrids.h"
 #include "platform/Events.h"
 
 #include "costs/CostsFixture.h"
+#include "store/SaveReopen.h"
 
 namespace tw {
 namespace {
@@ -225,6 +227,58 @@ TEST_F(EstimatePanelTest, ListGridAddsRenamesAndDeletesWithTheListRules)
     EXPECT_EQ("WELDER", EntryKey(Stored(2, 2, Kind::Resource, 1).Name));
     EXPECT_EQ("WELDER", EntryKey(Record().Name(Kind::Resource, 2)));
     EXPECT_EQ(-1, g_ProjectDirty);
+}
+
+// Deleting a list entry that tasks use takes it out of every task: each later
+// slot moves down whole, its quantity and usage mode with its name and load,
+// so no other resource's headcount changes; the project is marked changed, and
+// what the tasks hold survives a save and an open. Every task holds
+//   Crane 1.5 FullTime | Helper 3 % | Welder 4.5 Days/Week
+// and the Crane goes.
+TEST_F(EstimatePanelTest, DeletedListEntryLeavesEveryOtherAssignmentWhole)
+{
+    SetList(Kind::Resource, {Entry("Crane", 1, 8), Entry("Helper", 1, 8), Entry("Welder", 2, 20)});
+    BuildProject(2, 2, {Entry("Crane"), Entry("Helper"), Entry("Welder", 2, 20)}, {});
+    for (int s = 1; s <= 2; ++s)
+        for (int t = 1; t <= 2; ++t) {
+            AssignmentFields record(g_StoreFiles.resources, StoreRecord(s, t));
+            const int32_t modes[] = {0, kUsageFullTime, kUsagePercent, kUsageDaysPerWeek};
+            const float loads[] = {0, 1.5f, .03f, .9f};
+            for (int k = 1; k <= 3; ++k) {
+                record.SetQuantity(k, 1.5f * k);
+                record.SetMode(k, modes[k]);
+                record.SetLoad(k, loads[k]);
+            }
+        }
+    LoadSubproject(g_CurrentSubproject);
+    g_ProjectDirty = 0;
+    OpenCostPanel(kAvailableResourcesTab);
+    MoveCostCellQuietly(kAvailableResourcesTab, 1, 1);
+    EditCostCell(kAvailableResourcesTab);
+    g_CostGridLastRow = g_CostGridLastCol = 1;
+    Type("");
+    services->answers = {kAnswerYes};
+    Click(kAvailableResourcesTab, 2, 2);
+    EXPECT_EQ(-1, g_ProjectDirty);
+    auto expectWhole = [](const char* when) {
+        for (int s = 1; s <= 2; ++s)
+            for (int t = 1; t <= 2; ++t) {
+                AssignmentFields record(g_StoreFiles.resources, StoreRecord(s, t));
+                SCOPED_TRACE(std::string(when) + ", task " + std::to_string(s) + "." + std::to_string(t));
+                ASSERT_EQ(2, record.Count(Kind::Resource));
+                EXPECT_EQ("Helper", EntryKey(record.Name(Kind::Resource, 1)));
+                EXPECT_EQ(3.0f, record.Quantity(1));
+                EXPECT_EQ(kUsagePercent, record.Mode(1));
+                EXPECT_FLOAT_EQ(0.03f, record.Load(1));
+                EXPECT_EQ("Welder", EntryKey(record.Name(Kind::Resource, 2)));
+                EXPECT_EQ(4.5f, record.Quantity(2));
+                EXPECT_EQ(kUsageDaysPerWeek, record.Mode(2));
+                EXPECT_FLOAT_EQ(0.9f, record.Load(2));
+            }
+    };
+    expectWhole("after the delete");
+    test::SaveReopenAndSaveAgain(g_ProgramFolder);
+    expectWhole("after a save and an open");
 }
 
 TEST_F(EstimatePanelTest, HelpTextFollowsTheTab)

@@ -6,6 +6,7 @@
 #include "exchange/ExchangeFixture.h"
 #include "exchange/MpxExport.h"
 #include "exchange/MpxImport.h"
+#include "app/DialogFolders.h"
 #include "files/FileCommands.h"
 #include "mainwindow/MainControls.h"
 
@@ -148,6 +149,48 @@ TEST_F(ExportTest, TheShownMainWindowIsDisabledWhileTheFileIsWritten)
     ASSERT_FALSE(watching.mainEnabledAtYield.empty());
     EXPECT_FALSE(watching.mainEnabledAtYield.front());
     EXPECT_TRUE(Form(kMainForm).enabled);
+}
+
+// An export into another folder writes its file there and changes neither the
+// project's folder nor its name: Save still writes the project where it was
+// opened, and Open starts there. Each export dialog starts again in its own
+// last folder; one not used yet starts in the project's.
+TEST_F(ExportTest, AnExportLeavesTheProjectsFolderAndEachDialogKeepsItsOwn)
+{
+    const struct {
+        const char* name;
+        void (*command)();
+        void (*other)();
+        const char* written;
+    } rows[] = {
+        {"Spreadsheet", ExportSpreadsheetDialog, ExportMpxDialog, "out/Yard.csv"},
+        {"MsProjectCsv", ExportMSProjectCsvDialog, ExportSpreadsheetDialog, "out/Yard.csv"},
+        {"OutlineText", ExportOutlineIntegrationDialog, ExportMSProjectCsvDialog, "out/Yard.qmx"},
+        {"Mpx", ExportMpxDialog, ExportOutlineIntegrationDialog, "out/Yard.mpx"},
+    };
+    const std::string project = g_ProjectDir;
+    g_FileName = "Yard";
+    std::filesystem::create_directory(Path("out"));
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        ResetDialogFolders();
+        g_ProjectDirty = -1;
+        services->fileAnswers = {Path(row.written)};
+        row.command();
+        EXPECT_FALSE(ReadBytes(Path(row.written)).empty());
+        EXPECT_EQ(project, g_ProjectDir);
+        EXPECT_EQ("Yard", g_ProjectName);
+        services->dialogFolders.clear();
+        row.command();           // cancelled
+        row.other();             // cancelled
+        OpenProjectFile();       // the save question answered OK, then cancelled
+        EXPECT_EQ((std::vector<std::string>{Path("out") + "/", project, project}), services->dialogFolders);
+        SaveProjectFile();
+        EXPECT_TRUE(std::filesystem::exists(project + "Yard.prm"));
+        EXPECT_FALSE(std::filesystem::exists(Path("out/Yard.prm")));
+        std::filesystem::remove(project + "Yard.prm");
+        services->messages.clear();
+    }
 }
 
 TEST_F(ExportTest, AFolderThatCannotBeWrittenIsReported)

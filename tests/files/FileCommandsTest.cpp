@@ -1,16 +1,22 @@
 #include "files/FileCommands.h"
 
 #include "app/Startup.h"
+#include "exchange/MpxExport.h"
 #include "files/RecentFiles.h"
 #include "store/Workspace.h"
 #include "app/Values.h"
 #include "platform/Forms.h"
 #include "store/Paging.h"
+#include "store/ProjectFileReader.h"
+#include "store/ProjectFileWriter.h"
+#include "store/TextFiles.h"
 #include "mainwindow/TaskDetails.h"
 
 #include "TestSupport.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace tw {
 namespace {
@@ -35,7 +41,8 @@ protected:
     {
         g_ProjectDir = Path("");
         g_FileName = g_ProjectName = "house";
-        g_OpenFileStamp.reset();   // named by hand: nothing known of a file there
+        g_OpenFileStamp.reset();   // named by hand: nothing known of a file there, and none is there
+        std::filesystem::remove(Path("house.prm"));
         RenameFirstTask("Pour the slab");
         SaveProjectFile();
         std::filesystem::remove_all(Path("backup"));
@@ -176,22 +183,40 @@ TEST_F(FileCommandsTest, NotesTypedForOneProjectStayOutOfTheNextOne)
 // way round but Save As; one changed on disk by someone else is replaced only on Yes.
 TEST_F(FileCommandsTest, SaveKeepsAReadOnlyFileAndAsksBeforeReplacingAChangedOne)
 {
+    enum Change { None, Rewritten, ReplacedBySameSizeAndTime };
     const struct {
         const char* name;
-        bool readOnly, changedElsewhere;
+        bool readOnly;
+        Change change;
         std::initializer_list<int> answers;
         std::vector<std::string> shown;
         bool saved;
     } cases[] = {
-        {"Unchanged", false, false, {}, {}, true},
-        {"ReadOnly", true, false, {}, {kReadOnlyRefusal}, false},
-        {"ReadOnlyAndChanged", true, true, {}, {kReadOnlyRefusal}, false},
-        {"ChangedKeptOnNo", false, true, {kAnswerNo}, {kChangedQuestion}, false},
-        {"ChangedReplacedOnYes", false, true, {kAnswerYes}, {kChangedQuestion}, true},
+        {"Unchanged", false, None, {}, {}, true},
+        {"ReadOnly", true, None, {}, {kReadOnlyRefusal}, false},
+        {"ReadOnlyAndChanged", true, Rewritten, {}, {kReadOnlyRefusal}, false},
+        {"ChangedKeptOnNo", false, Rewritten, {kAnswerNo}, {kChangedQuestion}, false},
+        {"ChangedReplacedOnYes", false, Rewritten, {kAnswerYes}, {kChangedQuestion}, true},
+        // Another file put in its place with the same size and modification time.
+        {"ReplacedKeptOnNo", false, ReplacedBySameSizeAndTime, {kAnswerNo}, {kChangedQuestion}, false},
+        {"ReplacedReplacedOnYes", false, ReplacedBySameSizeAndTime, {kAnswerYes}, {kChangedQuestion}, true},
     };
+    // The project as an open leaves it (scheduled), so that a save and an open keep it as it is.
+    SaveHouse();
+    ASSERT_EQ("", ReadProjectFile(Path("house.prm"), 0));
     for (const auto& c : cases) {
         SaveHouse();
-        if (c.changedElsewhere) WriteBytes(Path("house.prm"), "saved by another program");
+        if (c.change == Rewritten) WriteBytes(Path("house.prm"), "saved by another program");
+        if (c.change == ReplacedBySameSizeAndTime) {
+            std::string other = ReadBytes(Path("house.prm"));
+            other.replace(other.find("Pour"), 4, "Dig ");
+            WriteBytes(Path("other.prm"), other);
+            struct stat st{};
+            ::stat(Path("house.prm").c_str(), &st);
+            const struct timespec times[2] = {st.st_atim, st.st_mtim};
+            ::utimensat(AT_FDCWD, Path("other.prm").c_str(), times, 0);
+            std::filesystem::rename(Path("other.prm"), Path("house.prm"));
+        }
         if (c.readOnly) ::chmod(Path("house.prm").c_str(), 0444);
         const std::string before = ReadBytes(Path("house.prm"));
         Answer(c.answers);
@@ -202,25 +227,53 @@ TEST_F(FileCommandsTest, SaveKeepsAReadOnlyFileAndAsksBeforeReplacingAChangedOne
             EXPECT_EQ(before, ReadBytes(Path("house.prm"))) << c.name;
             EXPECT_EQ(-1, g_ProjectDirty) << c.name << ": the project stays changed";
             EXPECT_FALSE(std::filesystem::exists(Path("backup/tk_archive_1.prm"))) << c.name << ": no rotation";
+        } else {
+            // What was written opens to the same file.
+            const std::string saved = ReadBytes(Path("house.prm"));
+            ASSERT_EQ("", ReadProjectFile(Path("house.prm"), 0)) << c.name;
+            ASSERT_EQ("", WriteProjectFile(Path("house.prm"))) << c.name;
+            EXPECT_TRUE(saved == ReadBytes(Path("house.prm"))) << c.name;
         }
         ::chmod(Path("house.prm").c_str(), 0644);
     }
 }
 
 // A save after the program's own marker rewrite asks nothing: only someone
-// else's change counts.
+// else's change counts. The mark, the save and the mark's removal keep the
+// file's permission bits (a file shared with a group stays writable to it), and
+// the file opened again and saved with no edit holds the bytes it was opened with.
 TEST_F(FileCommandsTest, OwnInUseMarkIsNoChangeOnDisk)
 {
+    auto permissions = [this] {
+        struct stat st{};
+        EXPECT_EQ(0, ::stat(Path("house.prm").c_str(), &st));
+        return st.st_mode & 07777;
+    };
     g_IndicateFileInUse = -1;
     SaveHouse();
+    ::chmod(Path("house.prm").c_str(), 0664);
     g_CommandLineFile = Path("house.prm");
     OpenProjectFile();
     ASSERT_TRUE(Marked("house.prm"));
+    EXPECT_EQ(0664u, permissions()) << "marked";
     RenameFirstTask("Roof");
     Answer({});
     SaveProjectFile();
     EXPECT_EQ(std::vector<std::string>{}, Shown());
     EXPECT_TRUE(Marked("house.prm")) << "Save keeps the mark";
+    EXPECT_EQ(0664u, permissions()) << "saved";
+    NewProjectFromList();
+    EXPECT_FALSE(Marked("house.prm"));
+    EXPECT_EQ(0664u, permissions()) << "the mark taken out";
+    g_CommandLineFile = Path("house.prm");
+    OpenProjectFile();
+    const std::string opened = ReadBytes(Path("house.prm"));
+    g_ProjectDirty = -1;
+    Answer({});
+    SaveProjectFile();
+    EXPECT_EQ(std::vector<std::string>{}, Shown());
+    EXPECT_TRUE(opened == ReadBytes(Path("house.prm"))) << "open then save wrote other bytes";
+    EXPECT_EQ(0664u, permissions()) << "saved again";
 }
 
 // Exit, New and Open after Yes to the save question: a save that did not happen
@@ -296,12 +349,15 @@ TEST_F(FileCommandsTest, OpenDispatchesByExtensionAndAFailureChangesNothing)
         {"OutlineTextImportedAfterARefusedFile", "map.QMX", {}, "map"},
         {"MpxMissing", "road.MPX", {"error"}, "house"},
         {"OutlineTextMissing", "gone.qmx", {"error"}, "house"},
-        {"SecondDot", "plan.v2.prm", {"Invalid Filename | "}, "house"},
+        {"SecondDotSplitsAtTheLast", "second.v2.prm", {}, "second.v2"},
+        {"OutlineTextWithASecondDot", "map.v2.qmx", {}, "map.v2"},
         {"Cancelled", "", {}, "house"},
     };
     g_IndicateFileInUse = -1;
     for (const auto& c : cases) {
         WriteBytes(Path("second.prm"), ReadBytes(std::string(TW_TEST_DATA) + "/projectfile/two_subprojects.prm"));
+        WriteBytes(Path("second.v2.prm"), ReadBytes(Path("second.prm")));
+        WriteBytes(Path("map.v2.qmx"), "Map\r\nSurvey\r\n");
         WriteBytes(Path("map.qmx"), "Map\r\nSurvey\r\n\tStakes\r\n");
         WriteBytes(Path("broken.prm"), "-- Project Environment Data --\r\nRevision = x\r\n");
         g_RecentFileCount = 0;
@@ -322,11 +378,11 @@ TEST_F(FileCommandsTest, OpenDispatchesByExtensionAndAFailureChangesNothing)
         EXPECT_EQ(c.projectName, g_ProjectName) << c.name;
         bool opened = g_ProjectName != "house";
         EXPECT_EQ(!opened, Marked("house.prm")) << c.name << ": the mark goes only when another file opened";
-        if (g_ProjectName == "second") {
-            EXPECT_TRUE(Marked("second.prm")) << c.name;
-            EXPECT_EQ("second", g_RecentFiles[1].Name) << c.name;
+        if (g_ProjectName.rfind("second", 0) == 0) {
+            EXPECT_TRUE(Marked(g_ProjectName + ".prm")) << c.name;
+            EXPECT_EQ(g_ProjectName, g_RecentFiles[1].Name) << c.name;
             g_FileInUseMarked = 0;
-            SetFileInUseMarker(Path("second.prm"), 0);
+            SetFileInUseMarker(Path(g_ProjectName + ".prm"), 0);
         } else if (opened) {
             EXPECT_EQ(0, g_FileInUseMarked) << c.name << ": an imported file is never marked";
             EXPECT_EQ(0, g_RecentFileCount) << c.name << ": nor listed";
@@ -355,12 +411,13 @@ TEST_F(FileCommandsTest, SaveAsWritesTheNameItAskedAbout)
          {"<folder>/alpha.prm already exists.\r\nDo you want to replace it? | Save As"}, "house"},
         {"ForcedExtensionOverExistingReplacedOnYes", "alpha.txt", {kAnswerYes},
          {"<folder>/alpha.prm already exists.\r\nDo you want to replace it? | Save As"}, "alpha"},
-        {"SecondDot", "plan.v2.prm", {}, {"Invalid Filename | "}, "house"},
+        {"SecondDotSplitsAtTheLast", "plan.v2.prm", {}, {}, "plan.v2"},
         {"Cancelled", "", {}, {}, "house"},
         {"FolderMissing", "gone/beta.prm", {}, {"error"}, "house"},
     };
     for (const auto& c : cases) {
         std::filesystem::remove(Path("beta.prm"));
+        std::filesystem::remove(Path("plan.v2.prm"));
         WriteBytes(Path("alpha.prm"), "someone's file");
         SaveHouse();
         Answer(c.answers, {c.chosen});
@@ -376,7 +433,8 @@ TEST_F(FileCommandsTest, SaveAsWritesTheNameItAskedAbout)
         bool saved = g_ProjectName != "house";
         EXPECT_EQ(saved ? -1 : 0, g_SaveAsDone) << c.name;
         EXPECT_EQ(saved ? 0 : -1, g_ProjectDirty) << c.name;
-        EXPECT_EQ(saved, ReadBytes(Path("alpha.prm")) != "someone's file" || ReadBytes(Path("beta.prm")).size() > 0)
+        EXPECT_EQ(saved, ReadBytes(Path("alpha.prm")) != "someone's file" || ReadBytes(Path("beta.prm")).size() > 0 ||
+                             ReadBytes(Path("plan.v2.prm")).size() > 0)
             << c.name;
         if (saved) {
             EXPECT_EQ(Path(""), g_ProjectDir) << c.name;
@@ -426,6 +484,135 @@ TEST_F(FileCommandsTest, NewClearsTheMarkOfTheFileItLeaves)
     NewProjectFromList();
     EXPECT_FALSE(Marked("house.prm"));
     EXPECT_EQ("new_proj", g_ProjectName);
+}
+
+int g_StepsTaken = 0;
+int g_FailingStep = 0;
+bool CountStep() { return ++g_StepsTaken > 0; }
+bool FailAtChosenStep() { return ++g_StepsTaken != g_FailingStep; }
+
+// The resource list's rename fails after the project file's: the message says
+// the project file holds the save, the project stays changed, and the next
+// Save takes that file for the program's own write (no changed-on-disk
+// question). The file then opens to the same bytes.
+TEST_F(FileCommandsTest, FailedListRenameIsReportedAsItStandsAndCountsAsOwnWrite)
+{
+    SaveHouse();
+    g_CommandLineFile = Path("house.prm");
+    OpenProjectFile();
+    g_StepsTaken = 0;
+    g_BeforeFileStep = CountStep;
+    ASSERT_EQ("", WriteProjectFile(Path("house.prm")));   // its last steps: rename .prm, rename .rsc, drop the commit file
+    g_OpenFileStamp = FileStampOf(Path("house.prm"));
+    RenameFirstTask("Raise the roof");
+    g_ProjectDirty = -1;
+    g_FailingStep = g_StepsTaken - 1;
+    g_StepsTaken = 0;
+    g_BeforeFileStep = FailAtChosenStep;
+    Answer({});
+    SaveProjectFile();
+    g_BeforeFileStep = nullptr;
+    EXPECT_EQ((std::vector<std::string>{"The project was saved to <folder>/house.prm, but its resource list "
+                                        "<folder>/house.rsc could not be replaced: Input/output error.\r\nThat file "
+                                        "still holds the resource list saved before; opening the project brings it up "
+                                        "to date. | Error"}),
+              Shown());
+    EXPECT_NE(std::string::npos, ReadBytes(Path("house.prm")).find("Raise the roof"));
+    EXPECT_EQ(-1, g_ProjectDirty);
+    Answer({});
+    SaveProjectFile();
+    EXPECT_EQ(std::vector<std::string>{}, Shown());
+    EXPECT_EQ(0, g_ProjectDirty);
+    const std::string saved = ReadBytes(Path("house.prm"));
+    ASSERT_EQ("", ReadProjectFile(Path("house.prm"), 0));
+    ASSERT_EQ("", WriteProjectFile(Path("house.prm")));
+    EXPECT_TRUE(saved == ReadBytes(Path("house.prm")));
+}
+
+// plan.prm (another project, two subprojects) and plan.qmx or plan.mpx lie in
+// one folder; the import is named plan, but plan.prm is not its file: Save
+// asks before it replaces it, as Save As does. Yes writes the import there,
+// which then opens to the same bytes; No keeps the other project.
+TEST_F(FileCommandsTest, SavingAnImportOverAnotherProjectFileAsksFirst)
+{
+    const std::string other = ReadBytes(std::string(TW_TEST_DATA) + "/projectfile/two_subprojects.prm");
+    FileSpecRecord mpx{Path("") , "plan", "mpx", "OK   "};
+    ASSERT_TRUE(ExportMpx(mpx));
+    WriteBytes(Path("plan.qmx"), "Map\r\nSurvey\r\n\tStakes\r\n");
+    const struct {
+        const char* name;
+        const char* chosen;
+        int answer;
+    } rows[] = {{"OutlineKeptOnNo", "plan.qmx", kAnswerNo}, {"OutlineWrittenOnYes", "plan.qmx", kAnswerYes},
+                {"MpxKeptOnNo", "plan.mpx", kAnswerNo}, {"MpxWrittenOnYes", "plan.mpx", kAnswerYes}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        WriteBytes(Path("plan.prm"), other);
+        g_ProjectDirty = 0;
+        Answer({}, {row.chosen});
+        OpenProjectFile();
+        ASSERT_EQ("plan", g_ProjectName);
+        Answer({row.answer});
+        SaveProjectFile();
+        EXPECT_EQ(std::vector<std::string>{"<folder>/plan.prm already exists.\r\nDo you want to replace it? | Save As"},
+                  Shown());
+        if (row.answer == kAnswerNo) {
+            EXPECT_EQ(other, ReadBytes(Path("plan.prm")));
+            EXPECT_EQ(-1, g_ProjectDirty);
+            continue;
+        }
+        EXPECT_EQ(1, g_SubprojectCount);
+        const std::string saved = ReadBytes(Path("plan.prm"));
+        EXPECT_NE(other, saved);
+        Answer({});
+        SaveProjectFile();
+        EXPECT_EQ(std::vector<std::string>{}, Shown()) << "now it is the project's own file";
+        ASSERT_EQ("", ReadProjectFile(Path("plan.prm"), 0));
+        ASSERT_EQ("", WriteProjectFile(Path("plan.prm")));
+        EXPECT_TRUE(saved == ReadBytes(Path("plan.prm")));
+    }
+}
+
+// A FIFO (or any name that is no regular file) opened as a project, its
+// resource list, an MPX, CSV or outline file: refused at once with "Cannot
+// Open File", the open project as it was; nothing waits for a writer. The
+// project's Save then writes the same file as before.
+TEST_F(FileCommandsTest, NamesThatAreNoRegularFileAreRefusedWithoutWaiting)
+{
+    SaveHouse();
+    g_CommandLineFile = Path("house.prm");
+    OpenProjectFile();
+    RenameFirstTask("Frame the walls");
+    Answer({});
+    SaveProjectFile();
+    const std::string house = ReadBytes(Path("house.prm"));
+    ::alarm(20);   // a read that waited would hang here: end the test program instead
+    for (const char* name : {"pipe.prm", "pipe.csv", "pipe.mpx", "pipe.qmx"}) {
+        SCOPED_TRACE(name);
+        ASSERT_EQ(0, ::mkfifo(Path(name).c_str(), 0644));
+        Answer({}, {name});
+        OpenProjectFile();
+        ASSERT_EQ(1u, services->messages.size());
+        EXPECT_EQ(0u, services->messages[0].prompt.find("Cannot Open File\r\n")) << services->messages[0].prompt;
+        EXPECT_EQ("house", g_ProjectName);
+        EXPECT_EQ("Frame the walls", TrimRight(GetTask(g_SubprojectFiles, 1).Name));
+    }
+    // A resource list that is a FIFO: the project opens with empty lists, and says why.
+    WriteBytes(Path("lists.prm"), house);
+    ASSERT_EQ(0, ::mkfifo(Path("lists.rsc").c_str(), 0644));
+    Answer({}, {"lists.prm"});
+    OpenProjectFile();
+    ::alarm(0);
+    EXPECT_EQ((std::vector<std::string>{"Cannot Open File\r\nFile may Be In Use By Another Application.\r\n"
+                                        "<folder>/lists.rsc | Error"}),
+              Shown());
+    EXPECT_EQ("lists", g_ProjectName);
+    g_CommandLineFile = Path("house.prm");
+    OpenProjectFile();
+    g_ProjectDirty = -1;
+    Answer({});
+    SaveProjectFile();
+    EXPECT_TRUE(house == ReadBytes(Path("house.prm")));
 }
 
 }  // namespace

@@ -53,7 +53,8 @@ protected:
         LoadSubproject(g_CurrentSubproject);
         g_ProjectDir = Path("");
         g_FileName = g_ProjectName = "house";
-        g_OpenFileStamp.reset();
+        g_OpenFileStamp.reset();   // named by hand, a fresh file
+        std::filesystem::remove(Path("house.prm"));
         services->messages.clear();
         SaveProjectFile();
         ASSERT_TRUE(services->messages.empty()) << services->messages[0].prompt;

@@ -144,20 +144,20 @@ TEST_F(GanttViewTest, TimeScaleCommandSwitchesDaysAndWeeks)
     EXPECT_EQ("entry", g_CurrentView);
 }
 
-// The menu and the navigator's Print open the chart print dialog; the chart's
-// printer says it is not there yet.
+// The menu and the navigator's Print open the chart print dialog, whose Print
+// prints the chart (to the PDF file asked for) and closes it.
 TEST_F(GanttViewTest, PrintOpensTheChartPrintDialog)
 {
     EnterGanttView();
     for (const auto& [form, control] : {std::pair{"F_MAIN1", "M1_PrintPrinter"}, {"F_Gantt", "Command1(5)"}}) {
         SCOPED_TRACE(control);
         services->messages.clear();
+        services->fileAnswers = {Path("gantt.pdf")};
         Click(form, control);
         EXPECT_TRUE(Form("F_PrinterDialog2").visible);
         Click("F_PrinterDialog2", "Command1(0)");
-        ASSERT_EQ(1u, services->messages.size());
-        EXPECT_EQ("Printing the Gantt chart is not available in this version.", services->messages[0].prompt);
-        EXPECT_EQ("Print", services->messages[0].title);
+        EXPECT_TRUE(services->messages.empty());
+        EXPECT_TRUE(services->fileAnswers.empty());   // the PDF printer asked for its file
         EXPECT_FALSE(Form("F_PrinterDialog2").visible);
     }
 }

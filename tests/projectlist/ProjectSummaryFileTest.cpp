@@ -53,13 +53,23 @@ protected:
         RefreshProjectList(kRefreshAll);
         Form(kSummaryForm)[kCommentsBox].text = comments;   // typed, not yet stored
         g_ProjectStartDate = DateSerial(2026, 1, 5);
-        g_LatestTaskEnd = DateSerial(2026, 2, 27);
+        g_LatestTaskEnd = DateSerial(2026, 1, 6);   // as the start-up leaves it: no task's end
+    }
+    // Task t of subproject s ends on `end`; the edited one in its own set.
+    static void EndTask(int16_t s, int16_t t, double end)
+    {
+        WorkFileSet& set = s == g_CurrentSubproject ? g_SubprojectFiles : g_StoreFiles;
+        const long record = s == g_CurrentSubproject ? t : StoreRecord(s, t);
+        TaskRecord task = GetTask(set, record);
+        task.EndDate = end;
+        PutTask(set, record, task);
     }
 };
 
 TEST_F(ProjectSummaryFileTest, TheFileHoldsTheShownProjectWithCrLfLines)
 {
     ShowProject("Road works", "Dig   ");
+    EndTask(1, 1, DateSerial(2026, 2, 27));
     Fire("m2_SummaryToFile", EventKind::Click);
     std::ifstream file(g_ProgramFolder + "/summary.txt", std::ios::binary);
     std::stringstream bytes;
@@ -68,8 +78,33 @@ TEST_F(ProjectSummaryFileTest, TheFileHoldsTheShownProjectWithCrLfLines)
                   "\r\n\r\n\r\n     Start Date = 1/5/2026        End Date =2/27/2026       \r\n",
               bytes.str());
     ASSERT_EQ(1u, services->messages.size());
-    EXPECT_EQ("Project Summary Saved to file\n\rSUMMARY.TXT", services->messages[0].prompt);
+    EXPECT_EQ("Project Summary Saved to file\n\r" + g_ProgramFolder + "/summary.txt", services->messages[0].prompt);
     EXPECT_EQ("Sent to File", services->messages[0].title);
+}
+
+// The end date is the end of the task that ends last in the whole file: a
+// later task of another project counts, the edited project's unsaved end too.
+TEST_F(ProjectSummaryFileTest, EndDateIsTheLastTaskEndOfTheWholeFile)
+{
+    const struct {
+        const char* name;
+        double editedEnd, otherEnd;
+        const char* shown;
+    } rows[] = {
+        {"AnotherProjectEndsLast", DateSerial(2026, 2, 27), DateSerial(2026, 4, 30), "4/30/2026 "},
+        {"TheEditedProjectEndsLast", DateSerial(2026, 5, 4), DateSerial(2026, 4, 30), "5/4/2026  "},
+    };
+    for (const auto& row : rows) {
+        MakeProjects(2);
+        ShowProject("Road works", "");
+        EndTask(2, 1, row.otherEnd);
+        EndTask(1, 1, row.editedEnd);
+        Fire("m2_SummaryToFile", EventKind::Click);
+        std::ifstream file(g_ProgramFolder + "/summary.txt", std::ios::binary);
+        std::stringstream bytes;
+        bytes << file.rdbuf();
+        EXPECT_NE(std::string::npos, bytes.str().find(std::string("End Date =") + row.shown)) << row.name << bytes.str();
+    }
 }
 
 TEST_F(ProjectSummaryFileTest, AFileThatCannotBeWrittenIsReported)

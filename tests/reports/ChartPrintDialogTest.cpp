@@ -195,8 +195,8 @@ TEST_F(ChartPrintDialogTest, GanttNavigatorPrintOpensTheDialog)
     EXPECT_FALSE(Form("F_Gantt").enabled);
     EXPECT_FALSE(Control(kPreviewButton).visible);
     Click(kPrintButton);
-    ASSERT_EQ(1u, services->messages.size());
-    EXPECT_EQ("Printing the Gantt chart is not available in this version.", services->messages[0].prompt);
+    EXPECT_TRUE(services->messages.empty());
+    EXPECT_EQ(1, dynamic_cast<RecordingPrinter&>(CurrentPrinter()).documents);
     EXPECT_TRUE(Form("F_Gantt").enabled);
     EXPECT_FALSE(Form("F_MAIN1").enabled);
 }

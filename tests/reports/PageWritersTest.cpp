@@ -1,5 +1,6 @@
 #include "reports/PageWriters.h"
 
+#include "app/DialogFolders.h"
 #include "app/ProgramFolder.h"
 #include "platform/RecordingPrinter.h"
 #include "platform/Surface.h"
@@ -77,7 +78,7 @@ TEST_F(PageWritersTest, PdfPrinterAsksForItsFileEveryRun)
     EXPECT_EQ(PageRunEnd::Done, RunPageWriter(PageView::Timeline, PageTarget::Printer, 1));
     EXPECT_EQ(1, Printer().documents);
     EXPECT_EQ("", Printer().OutputFile());
-    EXPECT_EQ(folder_.string() + "/", g_LastPdfFolder);
+    EXPECT_EQ(folder_.string() + "/", DialogStartFolder(FileDialog::PdfPrint));
     EXPECT_EQ(PageRunEnd::Cancelled, RunPageWriter(PageView::Timeline, PageTarget::Printer, 1));
     EXPECT_EQ(1, Printer().documents);
     services->fileAnswers = {Path("plan.v2.pdf")};   // dots of the name are the name's
@@ -99,6 +100,7 @@ TEST_F(PageWritersTest, ViewWithoutAWriterSaysSoForEveryTarget)
         {PageView::Pert, PageTarget::Preview, "The print preview of the PERT chart is not available in this version."},
         {PageView::Gantt, PageTarget::Printer, "Printing the Gantt chart is not available in this version."},
     };
+    test::UnregisterPageWriters();   // the views' own writers, registered with the windows, go for this test
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         services->messages.clear();
@@ -211,7 +213,7 @@ TEST_F(PageWritersTest, BmpPagesAreNumberedBesideTheChosenName)
     EXPECT_NE(std::string::npos, second.find("'page2'"));
     EXPECT_EQ(std::string::npos, second.find("'page1'"));   // each page starts blank
     EXPECT_EQ(folder_.string() + "/", g_ProjectDir);
-    EXPECT_EQ(Path("out") + "/", g_LastPictureFolder);
+    EXPECT_EQ(Path("out") + "/", DialogStartFolder(FileDialog::PicturePages));
     EXPECT_TRUE(services->messages.empty());
 }
 

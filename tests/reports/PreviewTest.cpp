@@ -145,6 +145,7 @@ TEST_F(PreviewTest, MissingPageShowsEmpty)
 // Without a preview writer the stand-in says so, and the preview shows an empty page.
 TEST_F(PreviewTest, ViewWithoutPreviewPagesSaysSo)
 {
+    test::UnregisterPageWriters();
     g_CurrentView = "pert";
     Open();
     ASSERT_EQ(1u, services->messages.size());

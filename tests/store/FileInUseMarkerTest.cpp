@@ -35,6 +35,7 @@ TEST_F(FileInUseMarkerTest, OnlyLineOneChanges)
         int16_t option, mark;
         bool hoursChosen;   // the unit in the calendar window, unsaved
         std::string before, after;
+        mode_t permissions = 0644;   // the file's, before and after: a shared folder's file stays readable to others
     } const cases[] = {
         {"MarkSet", -1, -1, false, std::string(kDaysLine) + "\r\nRevision =7.4\r\n",
          std::string(kDaysLine) + "--FILE_IN_USE\r\nRevision =7.4\r\n"},
@@ -52,15 +53,22 @@ TEST_F(FileInUseMarkerTest, OnlyLineOneChanges)
         {"OnlyLineOne", -1, -1, false, kDaysLine, std::string(kDaysLine) + "--FILE_IN_USE\r\n"},
         {"LargeFile", -1, -1, false, std::string(kDaysLine) + "\r\n" + bigTail,
          std::string(kDaysLine) + "--FILE_IN_USE\r\n" + bigTail},
+        {"GroupWritableKept", -1, -1, false, std::string(kDaysLine) + "\r\na", std::string(kDaysLine) + "--FILE_IN_USE\r\na",
+         0664},
+        {"PrivateKept", -1, 0, false, std::string(kDaysLine) + "--FILE_IN_USE\r\na", std::string(kDaysLine) + "\r\na", 0600},
     };
     for (const Case& c : cases) {
         WriteBytes(Plan(), c.before);
+        ::chmod(Plan().c_str(), c.permissions);
         g_IndicateFileInUse = c.option;
         g_DurationInHours = c.hoursChosen;
         SetFileInUseMarker(Plan(), c.mark);
         EXPECT_TRUE(ReadBytes(Plan()) == c.after) << c.name;
         EXPECT_EQ(c.option && c.mark ? -1 : 0, g_FileInUseMarked) << c.name;
         EXPECT_EQ(std::vector<std::string>{"plan.prm"}, FolderNames()) << c.name << ": no temporary file stays";
+        struct stat st{};
+        ASSERT_EQ(0, ::stat(Plan().c_str(), &st));
+        EXPECT_EQ(c.permissions, st.st_mode & 07777) << c.name;
     }
 }
 

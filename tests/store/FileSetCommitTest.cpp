@@ -2,11 +2,16 @@
 
 #include "costs/ResourceList.h"
 #include "store/BackupArchives.h"
+#include "store/FileInUseMarker.h"
 #include "store/ProjectFileReader.h"
 #include "store/ProjectFileWriter.h"
 
+#include <optional>
+
 #include "store/ProjectFileFixture.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -114,9 +119,15 @@ TEST_F(FileSetCommitTest, FailureAtAnyStepOfASaveIsReportedAndLeavesOnePair)
             break;
         }
         bool renamedBeforeTheFailure = Holds(PlanPath(), "Bravo") || Holds(Path("plan.rsc"), "Crane");
-        EXPECT_TRUE(error.empty() || error.find("could not be saved") != std::string::npos) << error;
         if (!renamedBeforeTheFailure) {
             EXPECT_NE("", error) << "nothing was replaced, so nothing was saved";
+        }
+        // The message says what is on disk: the project file replaced or not.
+        if (!error.empty() && Holds(PlanPath(), "Bravo")) {
+            EXPECT_EQ(0u, error.find("The project was saved to " + PlanPath() + ", but its resource list")) << error;
+        } else if (!error.empty()) {
+            EXPECT_NE(std::string::npos, error.find("could not be saved")) << error;
+            EXPECT_NE(std::string::npos, error.find("The file there is unchanged.")) << error;
         }
         ASSERT_EQ("", ReadProjectFile(PlanPath(), 0));
         EXPECT_EQ(Holds(PlanPath(), "Bravo"), Holds(Path("plan.rsc"), "Crane"));
@@ -160,6 +171,102 @@ TEST_F(FileSetCommitTest, KillAtAnyStepOfTheRotationLeavesEveryArchivePairFromOn
     }
 }
 
+// Another program's hold on a folder while it saves there.
+class OtherProgramsLock {
+public:
+    explicit OtherProgramsLock(const std::string& folder) : fd_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY))
+    {
+        EXPECT_EQ(0, ::flock(fd_, LOCK_EX | LOCK_NB));
+    }
+    ~OtherProgramsLock() { ::close(fd_); }
+
+private:
+    int fd_;
+};
+
+// Whether some program holds the folder: a lock of our own cannot be had.
+bool FolderIsHeld(const std::string& folder)
+{
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::close(fd);
+    return held;
+}
+
+// A save stands between its two renames (plan.prm new, plan.rsc to follow)
+// while the program that makes it still runs, or the user declines to open the
+// file that program marked in use: an open leaves that save's files alone. Once
+// nobody holds the folder, an open finishes the save.
+TEST_F(FileSetCommitTest, OpenLeavesTheFilesOfALiveSaveAlone)
+{
+    test::BuildSampleProject(1, 3, 0);
+    struct Row {
+        const char* name;
+        bool held, marked;
+        int answer;
+        bool touched;
+    } const rows[] = {
+        {"SaverHoldsTheFolder", true, false, 0, false},
+        {"InUseAnsweredNo", false, true, kAnswerNo, false},
+        {"InUseAnsweredYesWhileHeld", true, true, kAnswerYes, false},
+        {"NobodyHoldsTheFolder", false, false, 0, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        MakeSave(false);
+        ASSERT_EQ("", WriteProjectFile(PlanPath()));
+        const std::string oldList = ReadBytes(Path("plan.rsc"));
+        MakeSave(true);
+        g_FileInUseMarked = g_IndicateFileInUse = row.marked ? -1 : 0;
+        ASSERT_EQ("", WriteProjectFile(PlanPath()));
+        const std::string newList = ReadBytes(Path("plan.rsc"));
+        // Back to the moment between the renames: the list staged, the commit file listing it.
+        WriteBytes(Path(".plan.rsc.tmp"), newList);
+        WriteBytes(Path("plan.rsc"), oldList);
+        const std::string commit = std::to_string(newList.size()) + "\t.plan.rsc.tmp\tplan.rsc\r\nend";
+        WriteBytes(Path(".plan.prm.commit"), commit);
+        services->answers = {row.answer};
+        {
+            std::optional<OtherProgramsLock> other;
+            if (row.held) other.emplace(Path(""));
+            ReadProjectFile(PlanPath(), 0);
+        }
+        EXPECT_EQ(row.touched ? newList : oldList, ReadBytes(Path("plan.rsc")));
+        EXPECT_EQ(!row.touched, std::filesystem::exists(Path(".plan.rsc.tmp")));
+        EXPECT_EQ(!row.touched, std::filesystem::exists(Path(".plan.prm.commit")));
+        if (row.touched) {   // the finished save: its pair, saved, opens and saves to the same bytes
+            ASSERT_EQ("", WriteProjectFile(PlanPath()));
+            const std::string saved = ReadBytes(PlanPath()), savedList = ReadBytes(Path("plan.rsc"));
+            EXPECT_TRUE(Holds(PlanPath(), "Bravo") && Holds(Path("plan.rsc"), "Crane"));
+            ASSERT_EQ("", ReadProjectFile(PlanPath(), 0));
+            ASSERT_EQ("", WriteProjectFile(PlanPath()));
+            EXPECT_TRUE(saved == ReadBytes(PlanPath()));
+            EXPECT_TRUE(savedList == ReadBytes(Path("plan.rsc")));
+        }
+        std::filesystem::remove(Path(".plan.rsc.tmp"));
+        std::filesystem::remove(Path(".plan.prm.commit"));
+    }
+}
+
+// From its first temporary file to its last rename, a save holds its folder,
+// so that another program's open leaves its files alone.
+TEST_F(FileSetCommitTest, SaveHoldsItsFolderWhileItsFilesAreStaged)
+{
+    test::BuildSampleProject(1, 3, 0);
+    ASSERT_EQ("", WriteProjectFile(PlanPath()));
+    ASSERT_FALSE(FolderIsHeld(Path("")));
+    g_StepsTaken = 0;
+    g_BeforeFileStep = [] {
+        ++g_StepsTaken;
+        EXPECT_TRUE(FolderIsHeld(std::filesystem::path(g_ProjectDir).string())) << "step " << g_StepsTaken;
+        return true;
+    };
+    ASSERT_EQ("", WriteProjectFile(PlanPath()));
+    g_BeforeFileStep = nullptr;
+    EXPECT_GT(g_StepsTaken, 4);
+    EXPECT_FALSE(FolderIsHeld(Path(""))) << "the lock goes with the save";
+}
+
 // A commit file whose staged file is shorter than it says was cut off before
 // it was complete: the old files stay.
 TEST_F(FileSetCommitTest, PendingCommitWithAnIncompleteFileIsDropped)
@@ -175,17 +282,61 @@ TEST_F(FileSetCommitTest, PendingCommitWithAnIncompleteFileIsDropped)
     EXPECT_EQ(std::vector<std::string>{}, HiddenFiles(Path("")));
 }
 
-// Only the program's own temporary files of that project go.
+// plan.v2.prm's save was killed between its two renames; opening plan.prm
+// leaves what it left, and opening plan.v2.prm then finishes that save: its
+// new project file beside its new resource list, which a save and an open keep.
+TEST_F(FileSetCommitTest, OpeningAProjectLeavesAnotherProjectsInterruptedSave)
+{
+    test::BuildSampleProject(1, 3, 0);
+    ASSERT_EQ("", WriteProjectFile(PlanPath()));
+    g_FileName = "plan.v2";
+    MakeSave(false);
+    const std::string v2 = Path("plan.v2.prm"), v2List = Path("plan.v2.rsc");
+    ASSERT_EQ("", WriteProjectFile(v2));
+    const std::string oldList = ReadBytes(v2List);
+    MakeSave(true);
+    ASSERT_EQ("", WriteProjectFile(v2));
+    const std::string newList = ReadBytes(v2List);
+    WriteBytes(Path(".plan.v2.rsc.tmp"), newList);
+    WriteBytes(v2List, oldList);
+    WriteBytes(Path(".plan.v2.prm.commit"), std::to_string(newList.size()) + "\t.plan.v2.rsc.tmp\tplan.v2.rsc\r\nend");
+
+    g_FileName = "plan";
+    ASSERT_EQ("", ReadProjectFile(PlanPath(), 0));
+    EXPECT_TRUE(std::filesystem::exists(Path(".plan.v2.rsc.tmp")));
+    EXPECT_TRUE(std::filesystem::exists(Path(".plan.v2.prm.commit")));
+
+    g_FileName = "plan.v2";
+    ASSERT_EQ("", ReadProjectFile(v2, 0));
+    EXPECT_EQ(newList, ReadBytes(v2List));
+    EXPECT_EQ(std::vector<std::string>{}, HiddenFiles(Path("")));
+    EXPECT_TRUE(Holds(v2, "Bravo"));
+    ASSERT_EQ("", WriteProjectFile(v2));
+    const std::string saved = ReadBytes(v2), savedList = ReadBytes(v2List);
+    ASSERT_EQ("", ReadProjectFile(v2, 0));
+    ASSERT_EQ("", WriteProjectFile(v2));
+    EXPECT_TRUE(saved == ReadBytes(v2));
+    EXPECT_EQ(savedList, ReadBytes(v2List));
+    EXPECT_TRUE(Holds(v2List, "Crane"));
+}
+
+// Only the program's own temporary names of that project's two files go: a
+// project whose name begins the same (plan.v2.prm beside plan.prm) keeps what
+// its interrupted save left, and nothing but *.tmp files is removed.
 TEST_F(FileSetCommitTest, StaleTemporaryFilesOfTheOpenedProjectGo)
 {
-    for (const char* name : {".plan.prm.tmp", ".plan.rsc.tmp", ".plan.prm.Ab12Cd.tmp", ".planner.prm.tmp", ".plan.prm",
-                             "plan.tmp", ".other.prm.tmp"})
-        WriteBytes(Path(name), "x");
-    RemoveStaleTemporaryFiles(Path(""), "plan.");
-    std::vector<std::string> left = HiddenFiles(Path(""));
-    std::sort(left.begin(), left.end());
-    EXPECT_EQ((std::vector<std::string>{".other.prm.tmp", ".plan.prm", ".planner.prm.tmp"}), left);
-    EXPECT_TRUE(std::filesystem::exists(Path("plan.tmp")));
+    struct Row {
+        const char* name;
+        bool goes;
+    } const rows[] = {
+        {".plan.prm.tmp", true},       {".plan.rsc.tmp", true},     {".plan.prm.Ab12Cd.tmp", true},
+        {".plan.v2.prm.tmp", false},   {".plan.v2.rsc.tmp", false}, {".plan.prm.Ab12C.tmp", false},
+        {".plan.prm.Ab-2Cd.tmp", false}, {".planner.prm.tmp", false}, {".plan.prm", false},
+        {"plan.tmp", false},           {".other.prm.tmp", false},   {".plan.prm.commit", false},
+    };
+    for (const Row& row : rows) WriteBytes(Path(row.name), "x");
+    RemoveStaleTemporaryFiles({PlanPath(), Path("plan.rsc")});
+    for (const Row& row : rows) EXPECT_NE(row.goes, std::filesystem::exists(Path(row.name))) << row.name;
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "mainwindow/TaskDetails.h"
 
 #include "store/ProjectFileFixture.h"
+#include "store/SaveReopen.h"
 
 #include <csignal>
 #include <sys/resource.h>
@@ -169,6 +170,28 @@ TEST_F(ProjectFileReaderTest, WriteReadWriteIsByteIdentical)
     }
 }
 
+// A file as the program saves it, opened and saved with no edit, is written
+// byte for byte as it was, also when its Start lies before its first task
+// (every task moved later since): the Start line stays where it is.
+TEST_F(ProjectFileReaderTest, OpenThenSaveWritesTheFileThatWasOpened)
+{
+    WriteSample(2, 5, 2);
+    ASSERT_EQ("", ReadProjectFile(PlanPath(), 0));
+    ASSERT_EQ("", WriteProjectFile(PlanPath()));   // the sample as its schedule leaves it
+    const std::vector<std::string> saved = Lines(ReadBytes(PlanPath()));
+    for (int daysBefore : {0, 7, 400}) {
+        std::vector<std::string> lines = saved;
+        for (int k = 0; k < 2; ++k)
+            lines[LineStarting(lines, "Start    =", k)] =
+                "Start    = " + std::to_string(static_cast<int>(test::kSampleStart) - daysBefore);
+        const std::string file = Joined(lines);
+        WriteBytes(PlanPath(), file);
+        ASSERT_EQ("", ReadProjectFile(PlanPath(), 0));
+        ASSERT_EQ("", WriteProjectFile(PlanPath()));
+        EXPECT_TRUE(file == ReadBytes(PlanPath())) << daysBefore << " days before the first task";
+    }
+}
+
 struct DamageCase {
     const char* name;
     const char* linePrefix;   // the line to change, found by its start
@@ -294,8 +317,10 @@ TEST_F(ProjectFileReaderTest, OldestLayoutReadsWithDefaults)
     EXPECT_EQ(3, task.DurationDays);
     TaskResourceRecord r = GetTaskResources(g_StoreFiles, 1);
     ASSERT_EQ(1, r.ResourceCount);
-    EXPECT_EQ(1.0f, r.EffectiveLoad[1]);   // full time: storing the subproject derives the load from the quantity
-    EXPECT_EQ(1.0f, r.Quantity[1]);
+    // The load line is all the file says of the amount: a full-time quantity
+    // of the same, so storing the subproject derives the same load again.
+    EXPECT_EQ(0.75f, r.EffectiveLoad[1]);
+    EXPECT_EQ(0.75f, r.Quantity[1]);
     EXPECT_EQ(1, r.UsageMode[1]);
     EXPECT_EQ(0.75f, r.Resources[1].Quantity);   // the load line read last
     EXPECT_EQ(FixedText("Welder", kResourceNameWidth), r.Resources[1].Name);
@@ -305,6 +330,63 @@ TEST_F(ProjectFileReaderTest, OldestLayoutReadsWithDefaults)
     EXPECT_EQ(FixedText("Old", 20), g_Subprojects[1].Name);
     EXPECT_EQ(FixedText("Old title", kSummaryTitleWidth), g_ProjectSummaries[1].Title);
     EXPECT_EQ(1, g_ListPosition[1]);   // no more_data: slot order
+}
+
+// Files of the older layouts keep the amounts they give each assigned resource,
+// through the loads computed again when a subproject is stored, and through a
+// save and an open:
+//   no marker: load .33              -> quantity .33 full time (load .33), entry .33 (the load line)
+//   RMU alone: load .5, quantity 2, mode 1 -> quantity 2 (load 2), entry 1 (the mode line, read last)
+TEST_F(ProjectFileReaderTest, OlderLayoutsKeepTheAmountsTheyGive)
+{
+    const auto old = Lines(ReadBytes(std::string(TW_TEST_DATA) + "/projectfile/old_no_markers.prm"));
+    const int load = LineStarting(old, "Resource Data") + 4;
+    struct Row {
+        const char* name;
+        bool usageLines;
+        float load, quantity, entry;
+    } const rows[] = {
+        {"NoMarkers", false, .33f, .33f, .33f},
+        {"UsageModeWithoutEntryQuantity", true, 2, 2, 1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        auto lines = old;
+        lines[load] = " .33";
+        if (row.usageLines) {
+            lines[0] += "--RMU";
+            lines[load] = " .5";
+            lines.insert(lines.begin() + load + 1, {" 2", " 1"});
+        }
+        g_FileName = "edited";   // no companion: the lists come from the tasks
+        ASSERT_EQ("", ReadLines(lines));
+        for (int pass = 0; pass < 2; ++pass) {
+            TaskResourceRecord r = GetTaskResources(g_StoreFiles, 1);
+            EXPECT_EQ(row.load, r.EffectiveLoad[1]) << pass;
+            EXPECT_EQ(row.quantity, r.Quantity[1]) << pass;
+            EXPECT_EQ(1, r.UsageMode[1]) << pass;
+            EXPECT_EQ(row.entry, r.Resources[1].Quantity) << pass;
+            if (pass == 0) test::SaveReopenAndSaveAgain(g_ProgramFolder);
+        }
+    }
+}
+
+// An expenditure's name keeps the blanks it begins with when the file is
+// opened, also where the resource list names it without them, and a save
+// writes it so.
+TEST_F(ProjectFileReaderTest, ExpenditureNamesKeepTheirLeadingBlanks)
+{
+    auto lines = Lines(ReadBytes(std::string(TW_TEST_DATA) + "/projectfile/old_no_markers.prm"));
+    lines[LineStarting(lines, "  Gas")] = "   Indented expense";
+    WriteBytes(Path("edited.rsc"), "Number= 0\r\nNumber= 1\r\n" + FixedText("Indented expense", 30) + "\r\n 4 \r\n 50 \r\n");
+    g_FileName = "edited";
+    ASSERT_EQ("", ReadLines(lines));
+    const std::string indented = FixedText("   Indented expense", kResourceNameWidth);
+    EXPECT_EQ(indented, GetTaskResources(g_StoreFiles, 1).Expenditures[1].Name);
+    EXPECT_EQ("Indented expense", TrimRight(g_CommonExpenditures[1].Name)) << "the list names it without";
+    const auto saved = Lines(test::SaveReopenAndSaveAgain(g_ProgramFolder));
+    EXPECT_NE(-1, FindLine(saved, indented));
+    EXPECT_EQ(indented, GetTaskResources(g_StoreFiles, 1).Expenditures[1].Name);
 }
 
 // Usage-mode lines without the entry quantity line: the entry quantity is the
@@ -359,26 +441,32 @@ TEST_F(ProjectFileReaderTest, TaskRepairsAndCodesAsTheFileGivesThem)
     EXPECT_EQ(test::kSampleStart, g_WorkTableBaseDate) << "the earliest start as read, before the repair";
 }
 
-// The work table starts at the project start the read settles on.
-TEST_F(ProjectFileReaderTest, ProjectStartIsTheEarliestOfTodayAndTheTasks)
+// The file's start stays unless a task starts before it (a date from 2080 on
+// stays in any case); the work table starts there.
+TEST_F(ProjectFileReaderTest, ProjectStartIsTheFilesUnlessATaskStartsEarlier)
 {
     auto lines = Lines(WriteSample(1, 2, 0));
-    lines[LineStarting(lines, "Start    =")] = "Start    = 45800";
-    ASSERT_EQ("", ReadLines(lines));
-    EXPECT_EQ(test::kSampleStart, g_WorkTableBaseDate);
-    for (int t = 0; t < 2; ++t) {
-        lines[LineStarting(lines, "start    =", t)] = "start    = 48001";
-        lines[LineStarting(lines, "end      =", t)] = "end      = 48003";
+    struct Row {
+        const char* name;
+        const char* start;
+        double taskStart, expected;
+    } const rows[] = {
+        {"LaterStartLoweredToTheFirstTask", "Start    = 45800", test::kSampleStart, test::kSampleStart},
+        {"EarlierStartKept", "Start    = 45700", test::kSampleStart, 45700},
+        {"EarlierStartThanTodayKept", "Start    = 45800", 48001, 45800},
+        {"StartAfterTodayKept", "Start    = 48001", 48001, 48001},
+        {"From2080TheFilesStartStays", "Start    = 70000", 70003, 70000},
+    };
+    for (const Row& row : rows) {
+        lines[LineStarting(lines, "Start    =")] = row.start;
+        for (int t = 0; t < 2; ++t) {
+            lines[LineStarting(lines, "start    =", t)] = "start    = " + std::to_string(static_cast<int>(row.taskStart));
+            lines[LineStarting(lines, "end      =", t)] = "end      = " + std::to_string(static_cast<int>(row.taskStart) + 2);
+        }
+        ASSERT_EQ("", ReadLines(lines)) << row.name;
+        EXPECT_EQ(row.expected, g_WorkTableBaseDate) << row.name;
+        EXPECT_EQ(row.expected, g_ProjectStartDate) << row.name;
     }
-    ASSERT_EQ("", ReadLines(lines));
-    EXPECT_EQ(46000, g_WorkTableBaseDate) << "today is earlier than every task";
-    lines[LineStarting(lines, "Start    =")] = "Start    = 70000";
-    for (int t = 0; t < 2; ++t) {   // tasks before it would move the table back when scheduled
-        lines[LineStarting(lines, "start    =", t)] = "start    = 70003";
-        lines[LineStarting(lines, "end      =", t)] = "end      = 70005";
-    }
-    ASSERT_EQ("", ReadLines(lines));
-    EXPECT_EQ(70000, g_WorkTableBaseDate) << "from 2080 on the file's start stays";
 }
 
 // The stored positions give the order of the file's subprojects; rows that

@@ -4,8 +4,11 @@
 #include "app/Startup.h"
 #include "mainwindow/TaskDetails.h"
 #include "planning/TaskCommands.h"
+#include "store/Paging.h"
+#include "store/TextFiles.h"
 
 #include "OpenProjectFixture.h"
+#include "SaveReopen.h"
 
 namespace tw {
 namespace {
@@ -16,6 +19,13 @@ const double kSunday = DateSerial(2025, 12, 14);
 const double kNextMonday = DateSerial(2025, 12, 15);
 
 class TaskOperationsTest : public test::OpenProjectTest {};
+
+std::vector<std::string> SplitLines(const std::string& bytes)
+{
+    std::vector<std::string> lines;
+    for (std::string_view line : SplitTextLines(bytes)) lines.emplace_back(line);
+    return lines;
+}
 
 // Three rows in use; the new task goes to grid row 6 (record 7), column 3.
 TEST_F(TaskOperationsTest, AddTaskAtCellStartsOnTheFirstWorkingDayForOneDay)
@@ -282,8 +292,8 @@ TEST_F(DeleteTaskTest, DeletingTaskFourEmptiesItsReferencesAndShiftsLaterOnesInB
 {
     DeleteTaskRecords(4);
     EXPECT_EQ(5, g_TaskCount);
-    // Local: 4 -> 0, 5 -> 4, 6 -> 5; the interlock and slot 6 stay.
-    EXPECT_EQ((std::array<int16_t, 8>{0, 0, 4, 5, 605, 0, 5, 0}), Slots(g_SubprojectFiles, 1));
+    // Local: 4 -> 0, 5 -> 4, 6 -> 5, the levelling link in slot 6 too; the interlock stays.
+    EXPECT_EQ((std::array<int16_t, 8>{0, 0, 4, 5, 605, 0, 4, 0}), Slots(g_SubprojectFiles, 1));
     // Old record 6 moved to 5 with its links fixed.
     EXPECT_EQ((std::array<int16_t, 8>{0, 0, 0, 0, 0, 0, 0, 0}), Slots(g_SubprojectFiles, 5));
     // Store: interlocks to tasks 4..6 of subproject 2; 204 points into subproject 1 and stays.
@@ -305,6 +315,54 @@ TEST_F(DeleteTaskTest, DeletingTheLastTaskMovesNothing)
     EXPECT_EQ((std::array<int16_t, 8>{0, 405, 404, 0, 403, 204, 0, 0}), Slots(g_StoreFiles, StoreRecord(1, 1)));
     EXPECT_EQ("Task 5", TaskName(g_SubprojectFiles, 5));
     EXPECT_EQ("", TaskName(g_SubprojectFiles, 6));
+}
+
+// Files also name a task of the same subproject in interlock form: in
+// subproject 2, 402 is task 2. Task 3 holds
+//   [404, 5, 201, 6, 402 | levelling 406]
+// (201: task 1 of subproject 1), and task 2 of subproject 3 holds 406 in slot
+// 2. Every code that names a task of subproject 2 follows its task, whatever its
+// form; one that named the deleted task goes.
+TEST_F(DeleteTaskTest, LinksInInterlockFormWithinTheSubprojectFollowTheirTask)
+{
+    struct Row {
+        const char* name;
+        int16_t deleted;
+        std::array<int16_t, 8> own;   // task 3's slots afterwards (slot 0 and 7 unused here)
+        int16_t fromSubprojectThree;
+    } const rows[] = {
+        {"DeleteTaskTwo", 2, {0, 403, 4, 201, 5, 0, 405, 0}, 405},
+        {"DeleteTaskFour", 4, {0, 0, 4, 201, 5, 402, 405, 0}, 405},
+        {"DeleteTaskSix", 6, {0, 404, 5, 201, 0, 402, 0, 0}, 0},
+    };
+    for (const Row& row : rows) {
+        SetUp();
+        PutPredecessors(g_SubprojectFiles, 3, {404, 5, 201, 6, 402, 406});
+        DeleteTaskRecords(row.deleted);
+        const int16_t holder = row.deleted < 3 ? 2 : 3;   // task 3's record after the move
+        EXPECT_EQ(row.own, Slots(g_SubprojectFiles, holder)) << row.name;
+        EXPECT_EQ(row.fromSubprojectThree, Slots(g_StoreFiles, StoreRecord(3, 2))[2]) << row.name;
+        TearDown();
+    }
+}
+
+// The delete as the Planning View makes it, then the file: it holds the
+// renumbered links, and the project opens from it to the same file again.
+TEST_F(DeleteTaskTest, RenumberedInterlockFormSurvivesSaveAndReopen)
+{
+    PutPredecessors(g_SubprojectFiles, 3, {404, 5, 201, 6, 402});
+    PutPredecessors(g_SubprojectFiles, 1, {});
+    DeleteTaskRecords(2);
+    RenumberTasks();
+    const std::vector<std::string> lines = SplitLines(test::SaveReopenAndSaveAgain(g_ProgramFolder));
+    // Block 2, its second task (the old task 3): pred1 .. pred5.
+    auto at = std::find(lines.begin(), lines.end(), "===== Subproject # 2 =====");
+    ASSERT_NE(lines.end(), at);
+    at = std::find(at, lines.end(), "ID       = 2");
+    ASSERT_NE(lines.end(), at);
+    EXPECT_EQ((std::vector<std::string>{"pred1    = 403", "pred2    = 4", "pred3    = 201", "pred4    = 5",
+                                        "pred5    = 0"}),
+              std::vector<std::string>(at + 10, at + 15));
 }
 
 TEST_F(DeleteTaskTest, DeletingATaskPastTheLastChangesNothing)

@@ -10,10 +10,13 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace tw::test {
 
-class PictureServices : public FakeServices {
+// Base's services, except that pictures are real images.
+template <class Base>
+class RealPictures : public Base {
 public:
     std::unique_ptr<Surface> NewPicture(int width, int height) override
     {
@@ -28,6 +31,7 @@ public:
         return QtServices::Instance().PictureFileSize(path, width, height);
     }
 };
+using PictureServices = RealPictures<FakeServices>;
 
 // The output of a command, "" when it cannot run.
 inline std::string RunCommand(const std::string& command)
@@ -42,5 +46,18 @@ inline std::string RunCommand(const std::string& command)
 }
 
 inline bool HasPoppler() { return std::system("command -v pdfinfo >/dev/null && command -v pdftotext >/dev/null") == 0; }
+
+// The text of each page of a PDF.
+inline std::vector<std::string> PdfPageTexts(const std::string& pdf)
+{
+    std::string text = RunCommand("pdftotext -layout '" + pdf + "' -");
+    std::vector<std::string> pages;
+    size_t from = 0;
+    for (size_t feed = text.find('\f'); feed != std::string::npos; feed = text.find('\f', from)) {
+        pages.push_back(text.substr(from, feed - from));
+        from = feed + 1;
+    }
+    return pages;
+}
 
 }  // namespace tw::test

@@ -1,4 +1,5 @@
 #include "platform/qt/QtServices.h"
+#include "platform/qt/Text.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -55,6 +56,12 @@ TEST(SaveDialogStart, ProposedNameLiesInTheStartFolder)
         {"NoName", "/data/", "", "/data/"},
     };
     for (const Case& c : cases) EXPECT_EQ(c.start, SaveDialogStartPath(c.folder, c.file)) << c.name;
+}
+
+TEST(OpenDialogStart, NoFolderIsTheWorkingFolder)
+{
+    EXPECT_EQ(FromQString(QDir::currentPath()) + "/", OpenDialogStartFolder(""));
+    EXPECT_EQ("/data/", OpenDialogStartFolder("/data/"));
 }
 
 // Qt takes a filter's patterns from the parentheses after its description; the

@@ -2,6 +2,7 @@
 
 #include "platform/qt/Text.h"
 
+#include <QFileInfo>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -16,9 +17,14 @@ PagePicture::PagePicture(const QString& name, QWidget* parent) : QWidget(parent)
 
 void PagePicture::Show(const std::string& path, int loadCount)
 {
-    if (path == path_ && loadCount == loadCount_) return;
+    QFileInfo file(ToQString(path));
+    QDateTime written = path.empty() ? QDateTime() : file.lastModified();
+    qint64 bytes = path.empty() ? -1 : file.size();
+    if (path == path_ && loadCount == loadCount_ && written == written_ && bytes == bytes_) return;
     path_ = path;
     loadCount_ = loadCount;
+    written_ = written;
+    bytes_ = bytes;
     image_ = path.empty() ? QImage() : QImage(ToQString(path));
     resize(image_.isNull() ? blankSize_ : image_.size());
     update();

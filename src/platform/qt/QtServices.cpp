@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QDesktopServices>
+#include <QDir>
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFontDatabase>
@@ -113,11 +114,17 @@ std::string SaveDialogStartPath(const std::string& startFolder, const std::strin
     return startFolder + "/" + fileName;
 }
 
+std::string OpenDialogStartFolder(const std::string& startFolder)
+{
+    return startFolder.empty() ? FromQString(QDir::currentPath()) + "/" : startFolder;
+}
+
 std::string QtServices::OpenFileDialog(const std::string& title, const std::string& filter,
                                        const std::string& startFolder)
 {
     QString path = QFileDialog::getOpenFileName(QApplication::activeWindow(), ToQString(title),
-                                                ToQString(startFolder), QString::fromStdString(QtFileFilter(filter)));
+                                                ToQString(OpenDialogStartFolder(startFolder)),
+                                                QString::fromStdString(QtFileFilter(filter)));
     return FromQString(path);
 }
 

@@ -88,5 +88,8 @@ QString MessageText(const std::string& prompt);
 // Where a save dialog starts: the proposed name in the start folder; without a
 // folder, the name alone, which the dialog takes in the working folder.
 std::string SaveDialogStartPath(const std::string& startFolder, const std::string& fileName);
+// Where an open dialog starts: the folder, or the working folder for none (Qt
+// would start where any dialog last was: an export's folder, say).
+std::string OpenDialogStartFolder(const std::string& startFolder);
 
 }  // namespace tw

@@ -163,9 +163,16 @@ void QtSurface::DeviceText(double x, double y, const std::string& text)
 
 void QtSurface::DeviceTextExtent(const std::string& text, double& width, double& height)
 {
-    QFontMetricsF metrics(Font(), device_);
-    width = metrics.horizontalAdvance(ToQString(text));
-    height = metrics.height();
+    constexpr size_t kKeptExtents = 4096;
+    ExtentKey key{fontName, fontSize, fontBold, fontItalic, text};
+    auto kept = extents_.find(key);
+    if (kept == extents_.end()) {
+        if (extents_.size() >= kKeptExtents) extents_.clear();
+        QFontMetricsF metrics(Font(), device_);
+        kept = extents_.emplace(std::move(key), std::pair{metrics.horizontalAdvance(ToQString(text)), metrics.height()}).first;
+    }
+    width = kept->second.first;
+    height = kept->second.second;
 }
 
 }  // namespace tw

@@ -6,7 +6,11 @@
 
 #include <QImage>
 #include <QPainter>
+#include <map>
 #include <memory>
+#include <string>
+#include <tuple>
+#include <utility>
 
 namespace tw {
 
@@ -46,6 +50,10 @@ private:
     QPaintDevice* device_ = nullptr;
     std::unique_ptr<QPainter> painter_;
     QRect changed_;
+    // Texts measured in each font: a page run measures the same labels on every
+    // page, and shaping a text costs as much as drawing it.
+    using ExtentKey = std::tuple<std::string, double, bool, bool, std::string>;
+    std::map<ExtentKey, std::pair<double, double>> extents_;
 };
 
 QColor ToQColor(long bgr);

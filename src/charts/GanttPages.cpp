@@ -1,0 +1,171 @@
+#include "charts/GanttPages.h"
+
+#include "app/Options.h"
+#include "app/Translation.h"
+#include "charts/ChartPaper.h"
+#include "charts/GanttChart.h"
+#include "charts/GanttPainters.h"
+#include "mainwindow/MainControls.h"
+#include "platform/Forms.h"
+#include "platform/Printer.h"
+#include "platform/Services.h"
+#include "platform/Surface.h"
+#include "reports/ChartPrintDialog.h"
+#include "reports/PageWriters.h"
+#include "store/Workspace.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tw {
+
+namespace {
+
+// Sheets by paper-size code: portrait columns, rows; landscape columns, rows.
+struct PaperSheet {
+    int code;
+    GanttPaper portrait, landscape;
+};
+constexpr PaperSheet kPaperSheets[] = {
+    {kPaperLetter, {22, 26}, {30, 20}},  {kPaperA4, {22, 26}, {30, 20}},      {kPaperLetterSmall, {22, 26}, {30, 20}},
+    {kPaperLegal, {22, 33}, {40, 20}},   {kPaper11x17, {30, 40}, {49, 26}},   {kPaperA3, {30, 40}, {49, 26}},
+    {kPaperTabloid, {30, 40}, {49, 26}}, {kPaperCSheet, {49, 52}, {65, 40}},
+};
+
+// The printed page's place for the row titles, header and bars, in chart units:
+// the screen's panes as the main window lays them out.
+constexpr int kTitleColumnsAtStart = 5;        // the row titles' width the sheets were counted with
+constexpr int kTitlesTop = 20, kHeaderTop = 0, kBarsTop = 20;
+constexpr double kHeaderHeight = 20;
+constexpr double kUnits = kGanttCellUnits;     // a period column and a row
+constexpr double kRightRoom = 110, kBottomRoom = 50;   // beyond the sheet's columns and rows
+constexpr double kPageLabelLandscape = 320, kPageLabelPortrait = 250;
+
+int TitleColumns() { return std::clamp(Form(kMainForm)[kGanttTitleColumns].value, 3, 20); }
+
+// Week columns start on the Sunday on or before task 1's start, so the span's
+// days reach that much further into the columns.
+double WeekColumnsOfSpan()
+{
+    double start = GanttFirstPeriodDate(true);
+    return (start - GanttFirstPeriodDate(false) + g_GanttPeriodCount) / 7;
+}
+
+struct SavedGanttWindow {
+    int16_t stepDays, pageRows;
+};
+
+// The chart gets its own columns and rows back and shows its first column and row.
+void RestoreGanttWindow(const SavedGanttWindow& saved)
+{
+    g_GanttStepDays = saved.stepDays;
+    g_GanttPageRows = saved.pageRows;
+    g_GanttFirstPeriod = g_GanttFirstRow = 1;
+    if (g_CurrentView == "gantt_n" || g_CurrentView == "gantt_c") RedrawGantt();
+}
+
+// The page as the screen painters take it, placed and styled for paper.
+GanttPage LayOutPrintedPage(const GanttPrintPage& sheet, GanttPaper paper, int titleColumns, int pageNumber)
+{
+    g_GanttStepDays = static_cast<int16_t>(sheet.columns);
+    g_GanttPageRows = paper.rows;
+    g_GanttFirstPeriod = static_cast<int16_t>(sheet.firstPeriod);
+    g_GanttFirstRow = static_cast<int16_t>(sheet.firstRow);
+    int titleWidth = static_cast<int>(kUnits) * titleColumns;
+    g_GanttTitleLeft = 0;
+    g_GanttTitleWidth = titleWidth;
+    g_GanttTitleTop = kTitlesTop;
+    g_GanttHeaderLeft = g_GanttBarsLeft = sheet.withTitles ? titleWidth : 0;
+    g_GanttHeaderTop = kHeaderTop;
+    g_GanttBarsTop = kBarsTop;
+    GanttPage page = ComputeGanttPage();
+    page.headerHeight = kHeaderHeight;
+    page.fontName.clear();   // every text in the page font
+    page.style.criticalWidth = PrinterDotsToPixels(10);
+    page.style.monthLabelsToTheEdge = true;
+    page.style.dayTextDrop = 0.5;
+    page.style.pageLabel = "Page " + std::to_string(pageNumber);
+    page.style.pageLabelLeft = g_ChartPrintOrientation == kLandscape ? kPageLabelLandscape : kPageLabelPortrait;
+    return page;
+}
+
+void DrawPrintedPage(Surface& surface, const GanttPage& page, GanttPaper paper, bool withTitles)
+{
+    surface.Scale(-10, -10, kUnits * paper.columns + kRightRoom, kUnits * paper.rows + kBottomRoom);
+    if (!g_ChartPrintFontName.empty()) surface.fontName = g_ChartPrintFontName;
+    surface.fontSize = g_ChartPrintFontSize;
+    surface.foreColor = QBColor(0);
+    if (withTitles) DrawGanttRowTitles(surface, page);
+    if (page.days) {
+        DrawGanttDayScale(surface, page);
+        DrawGanttDayBars(surface, page);
+    } else {
+        DrawGanttWeekScale(surface, page);
+        DrawGanttWeekBars(surface, page);
+    }
+}
+
+}  // namespace
+
+GanttPaper GanttPaperOf(int paperCode, bool portrait, std::string& refusal)
+{
+    return ChartPaperSize<GanttPaper>(kPaperSheets, paperCode, portrait, refusal);
+}
+
+bool CheckGanttPaperSize()
+{
+    Printer& printer = CurrentPrinter();
+    std::string refusal;
+    GanttPaper paper = GanttPaperOf(printer.PaperSize(), printer.Orientation() == kPortrait, refusal);
+    if (paper.columns == 0) {
+        ShowMessage(refusal, kOkOnly, "");
+        return false;
+    }
+    g_GanttStepDays = paper.columns;
+    g_GanttPageRows = paper.rows;
+    return true;
+}
+
+std::vector<GanttPrintPage> GanttPrintPages(double periods, int rowCount, GanttPaper paper, int titleColumns)
+{
+    std::vector<GanttPrintPage> pages;
+    if (paper.columns < 1 || paper.rows < 1) return pages;
+    // A column the chart reaches into at all is printed: the last week's bars are never cut off.
+    double lastColumn = std::ceil(periods - 1e-9);
+    // The first page of a band gives the row titles their columns beyond the five the sheet counts.
+    int firstColumns = std::max(1, paper.columns - (titleColumns - kTitleColumnsAtStart));
+    int laterColumns = paper.columns + kTitleColumnsAtStart;
+    for (int band = 1, firstRow = 1;; ++band, firstRow += paper.rows) {
+        for (int bandPage = 1, first = 1;; ++bandPage) {
+            int columns = first <= 1 ? firstColumns : laterColumns;
+            pages.push_back({band, bandPage, firstRow, first, columns, first <= 1});
+            if (first > lastColumn - columns) break;
+            first += columns;
+        }
+        if (firstRow > rowCount - paper.rows) break;
+    }
+    return pages;
+}
+
+bool PrintGantt(PageRun& run)
+{
+    SavedGanttWindow saved{g_GanttStepDays, g_GanttPageRows};
+    run.RestoreAtEnd([saved] { RestoreGanttWindow(saved); });
+    if (!CheckGanttPaperSize()) return false;
+    GanttPaper paper{g_GanttStepDays, g_GanttPageRows};
+    int titleColumns = TitleColumns();
+    double periods = g_GanttScaleDays != 0 ? g_GanttPeriodCount : WeekColumnsOfSpan();
+    std::vector<GanttPrintPage> sheets = GanttPrintPages(periods, g_ReportRowCount, paper, titleColumns);
+    run.SetPageCount(static_cast<int>(sheets.size()));
+    for (const GanttPrintPage& sheet : sheets) {
+        Surface* surface = run.NextPage(sheet.band, sheet.bandPage);
+        if (!surface) break;
+        GanttPage page = LayOutPrintedPage(sheet, paper, titleColumns, run.PageNumber());
+        DrawPrintedPage(*surface, page, paper, sheet.withTitles);
+    }
+    return true;
+}
+
+void RegisterGanttPageWriters() { RegisterPageWriter(PageView::Gantt, PageTarget::Printer, PrintGantt); }
+
+}  // namespace tw

@@ -1,0 +1,317 @@
+#include "timeline/TimeSheetPages.h"
+
+#include "app/Options.h"
+#include "app/Values.h"
+#include "platform/Forms.h"
+#include "platform/Surface.h"
+#include "reports/PageWriters.h"
+#include "reports/PrintDialogControls.h"
+#include "store/WorkFiles.h"
+#include "store/Workspace.h"
+#include "timeline/TimeSheetChart.h"
+#include "timeline/TimeSheetLayout.h"
+#include "timeline/TimeSheetNavigation.h"
+#include "timeline/TimeSheetPageHeader.h"
+#include "timeline/TimeSheetPrintSetup.h"
+#include "timeline/TimeSheetRows.h"
+#include "timeline/TimeSheetView.h"
+#include "timeline/TimelineControls.h"
+#include "timeline/TimelineHeader.h"
+#include "timeline/TimelineLoadFiles.h"
+#include "timeline/TimelinePaintConstants.h"
+#include "timeline/TimelineScale.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tw {
+
+namespace {
+
+constexpr double kQuarterPageStep = 91;   // the whole part of 365 / 4
+constexpr double kMonthPageStep = 31;
+
+// What printed and picture pages do differently besides their painters' constants.
+struct PageKind {
+    const TimelinePaintConstants& paint;
+    bool bothMonths;   // a Week or Month page names the month 30 days on too
+    bool dialogFont;   // printed in the dialog's font; pictures in Arial ("Small Fonts" at size 6)
+};
+constexpr PageKind kPrintedPages{kPrintedPagePaint, false, true};
+constexpr PageKind kPicturePages{kPicturePagePaint, true, false};
+
+// ---- the view's state, kept over the run ----
+
+// The TimeLine view's geometry, which the run sets page by page (and the
+// Timeline window's geometry replaces first).
+float* const kLayoutValues[] = {
+    &g_TimelineColumns,        &g_TimelineLegendWidth,  &g_TimelineLegendBase,     &g_TimelineVisibleRows,
+    &g_TimelineRowHeight,      &g_TimelineScrollBarWidth, &g_TimelineScrollBarHeight, &g_TimelineButtonWidth,
+    &g_TimelineButtonHeight,   &g_TimelineLegendBarWidth,
+};
+constexpr size_t kLayoutCount = std::size(kLayoutValues);
+
+struct SavedTimeSheetView {
+    float layout[kLayoutCount] = {};
+    int16_t selRow = 0, selCol = 0, firstRow = 0, quarterWidth = 0, rowCount = 0;
+    double startDate = 0;
+    std::vector<std::string> labels;
+    std::vector<LoadRowKey> keys;
+    std::vector<uint64_t> rowsStamp;
+};
+
+SavedTimeSheetView SaveTimeSheetView()
+{
+    SavedTimeSheetView saved;
+    for (size_t i = 0; i < kLayoutCount; ++i) saved.layout[i] = *kLayoutValues[i];
+    saved.selRow = g_TimelineSelRow;
+    saved.selCol = g_TimelineSelCol;
+    saved.firstRow = g_TimelineFirstRow;
+    saved.quarterWidth = g_TimelineQuarterWidth;
+    saved.startDate = g_TimelineStartDate;
+    saved.rowCount = g_TimeSheetRowCount;
+    saved.labels = g_TimeSheetRowLabels;
+    saved.keys = g_TimeSheetRowKeys;
+    saved.rowsStamp = g_TimeSheetRowsStamp;
+    return saved;
+}
+
+bool IsTimelineWindowShown()
+{
+    const FormState* window = FindForm(kTimelineForm);
+    return window && window->visible;
+}
+
+// The load file goes back to the window on the screen, which paints from it
+// without writing it again.
+void RestoreScreenLoadFile()
+{
+    if (IsTimelineWindowShown()) RebuildTimelineLoadFiles();
+    else RebuildTimeSheetLoadFiles();
+}
+
+void RestoreTimeSheetView(const SavedTimeSheetView& saved)
+{
+    for (size_t i = 0; i < kLayoutCount; ++i) *kLayoutValues[i] = saved.layout[i];
+    g_TimelineSelRow = saved.selRow;
+    g_TimelineSelCol = saved.selCol;
+    g_TimelineFirstRow = saved.firstRow;
+    g_TimelineQuarterWidth = saved.quarterWidth;
+    g_TimelineStartDate = saved.startDate;
+    g_TimeSheetRowCount = saved.rowCount;
+    g_TimeSheetRowLabels = saved.labels;
+    g_TimeSheetRowKeys = saved.keys;
+    g_TimeSheetRowsStamp = saved.rowsStamp;
+    RestoreScreenLoadFile();
+}
+
+// ---- counting ----
+
+enum class RangeChoice { All, Current, Select };
+
+RangeChoice DialogRange()
+{
+    FormState& dialog = Form(kPrintDialog);
+    if (dialog[kRangeSelect].checked) return RangeChoice::Select;
+    if (dialog[kRangeAll].checked) return RangeChoice::All;
+    return RangeChoice::Current;
+}
+
+double LatestTaskEnd()
+{
+    double last = 0;
+    for (int t = 1; t <= g_TaskCount; ++t) last = std::max(last, GetTask(g_SubprojectFiles, t).EndDate);
+    return last;
+}
+
+double DaysInMonth(double date)
+{
+    int year, month, day;
+    DateParts(date, year, month, day);
+    return DateSerial(year, month + 1, 1) - DateSerial(year, month, 1);
+}
+
+// The quarter as the Timeline window or the view last drew it; before either
+// has drawn one, the three months from the first date's month.
+double QuarterCountStep(double first)
+{
+    if (g_Timeline2QuarterDays > 0) return g_Timeline2QuarterDays;
+    if (g_TimelineQuarterWidth > 0) return g_TimelineQuarterWidth;
+    return QuarterDaysFrom(first);
+}
+
+// The step of the count, with the first date moved to where the scale counts from.
+double CountStep(double& first)
+{
+    switch (CurrentTimelineScale()) {
+    case TimelineScale::Month: {
+        double step = DaysInMonth(first);
+        first = FirstDayOfMonth(first);
+        return step;
+    }
+    case TimelineScale::Day: return 1;
+    case TimelineScale::Quarter: first = FirstDayOfMonth(first); return QuarterCountStep(first);
+    case TimelineScale::Year: first = FirstDayOfMonth(first); return YearsToDays(g_YearScaleSpan);
+    case TimelineScale::Week: first = SundayOnOrBefore(first); return 7;
+    }
+    return 7;
+}
+
+// ---- the pages ----
+
+void TakeTimelineWindowGeometry()
+{
+    SetTimeSheetGeometry();
+    TimelineColumnPrintWidth();
+}
+
+void SetPageFont(Surface& page, const PageKind& kind)
+{
+    FormState& dialog = Form(kPrintDialog);
+    const std::string size = dialog[kSizeList].text;
+    if (kind.dialogFont) {
+        const ControlState& fonts = dialog[kFontList];
+        bool chosen = fonts.listIndex >= 0 && static_cast<size_t>(fonts.listIndex) < fonts.items.size();
+        if (chosen) page.fontName = fonts.items[static_cast<size_t>(fonts.listIndex)];
+        std::string trimmed = Trim(size);
+        page.fontSize = trimmed == "6" ? 6 : trimmed == "10" ? 10 : 8;
+        return;
+    }
+    page.fontName = size == "6" ? "Small Fonts" : "Arial";
+    page.fontSize = size == "6" ? 6 : size == "10" ? 10 : 8;
+}
+
+// A Day page has the hour columns of its own date.
+void TakePageColumns()
+{
+    if (CurrentTimelineScale() != TimelineScale::Day) return;
+    int16_t first, last, rawFirst, rawLast;
+    g_TimelineColumns = GetTimeSheetWorkingHourWindow(g_TimelineStartDate, first, last, rawFirst, rawLast);
+}
+
+struct PageSize {
+    double width;   // legend and time columns
+    double depth;   // header rows and the page's rows
+};
+
+// The chart fills the page between margins of 2 % of its width left and right,
+// 2 % of its depth below and 10 % above, where the page frame's header stands.
+PageSize ScalePage(Surface& page)
+{
+    PageSize size{g_TimelineLegendWidth + g_TimelineColumns, g_TimelineRowHeight + g_TimelineVisibleRows};
+    page.Scale(-0.02 * size.width, -0.1 * size.depth, 1.02 * size.width, 1.02 * size.depth);
+    return size;
+}
+
+void DrawPageOfKind(Surface& page, const PageKind& kind, int rowPage, int datePage)
+{
+    SetPageFont(page, kind);
+    TakePageColumns();
+    if (rowPage == 1 && datePage == 1 && g_AutoFitTimeSheetLegend != 0) {
+        ScalePage(page);
+        FitTimeSheetPageLegend(page, CIntClamped(g_TimelineLegendBase));
+    }
+    PageSize size = ScalePage(page);
+    DateGridFrame grid{g_TimelineLegendWidth, g_TimelineVisibleRows, g_TimelineColumns};
+    g_TimelineColumns = DrawTimelineDateGrid(page, kind.paint, grid, g_TimelineStartDate).columns;
+    DrawTimeSheetLegend(page, kind.paint);
+    double pageDate = g_TimelineStartDate;
+    std::string caption;
+    PaintTimeSheetBody(page, kind.paint, pageDate, caption);
+    DrawTimeSheetPageHeader(page, size.width, size.depth, TimeSheetPageDateText(g_TimelineStartDate, kind.bothMonths),
+                            TimeSheetPageLabel(rowPage, datePage));
+}
+
+void MakePages(PageRun& run, const PageKind& kind, const TimeSheetPageCount& count)
+{
+    const int rowsPerPage = static_cast<int>(g_TimelineVisibleRows);
+    for (int c = 1; c <= count.datePages; ++c) {
+        g_TimelineFirstRow = 1;
+        for (int r = 1; r <= count.rowPages; ++r) {
+            Surface* page = run.NextPage(r, c);
+            if (!page) return;
+            RebuildTimeSheetLoadFiles();   // written once a date page: the rows' pages find it as it is
+            DrawPageOfKind(*page, kind, r, c);
+            g_TimelineFirstRow = static_cast<int16_t>(g_TimelineFirstRow + rowsPerPage);
+        }
+        g_TimelineStartDate = NextTimeSheetPageDate(g_TimelineStartDate);
+    }
+}
+
+bool WriteTimeSheetPages(PageRun& run)
+{
+    SavedTimeSheetView saved = SaveTimeSheetView();
+    run.RestoreAtEnd([saved] { RestoreTimeSheetView(saved); });
+    if (IsTimelineWindowShown()) TakeTimelineWindowGeometry();
+    EnsureTimeSheetRows(TimeSheetRowScope());
+    g_TimelineFirstRow = 1;
+    if (run.ToPrinter()) {
+        PrinterRowsFromDialog();
+    } else {
+        PicturePageSize size = SetTimeSheetPictureOrientation(run.Scale());
+        run.SetPictureSize(size.width, size.height);
+        PictureRowsFromDialog();
+    }
+    // A page holds one row at least, or the pages would never be counted out.
+    g_TimelineVisibleRows = std::max(1.0f, std::floor(g_TimelineVisibleRows));
+    TimeSheetPageCount count = CountTimeSheetPages();
+    if (count.rowPages == 0) return false;
+    run.SetPageCount(count.rowPages * count.datePages);
+    MakePages(run, run.ToPrinter() ? kPrintedPages : kPicturePages, count);
+    return true;
+}
+
+}  // namespace
+
+TimeSheetPageCount CountTimeSheetPages()
+{
+    TimeSheetPageCount count;
+    double first = g_TimelineStartDate, last = LatestTaskEnd();
+    RangeChoice range = DialogRange();
+    if (range == RangeChoice::Select) {
+        FormState& dialog = Form(kPrintDialog);
+        if (!ParseDateText(Trim(dialog[kFromBox].text), first) || !ParseDateText(Trim(dialog[kToBox].text), last))
+            return count;
+    }
+    const int perPage = std::max(1, static_cast<int>(g_TimelineVisibleRows));
+    const int rows = std::max<int>(g_TimeSheetRowCount, perPage);
+    count.rowPages = (rows + perPage - 1) / perPage;
+    double step = CountStep(first);
+    count.datePages = 0;
+    do {
+        ++count.datePages;
+        first += step;
+    } while (first <= last);
+    if (range == RangeChoice::Current) count.datePages = 1;
+    return count;
+}
+
+double NextTimeSheetPageDate(double leftDate)
+{
+    switch (CurrentTimelineScale()) {
+    case TimelineScale::Day: return leftDate + 1;
+    case TimelineScale::Quarter: return leftDate + kQuarterPageStep;
+    case TimelineScale::Year: return leftDate + YearsToDays(g_YearScaleSpan);
+    case TimelineScale::Month: return leftDate + kMonthPageStep;
+    case TimelineScale::Week: break;
+    }
+    return leftDate + g_TimelineColumns;
+}
+
+void DrawTimeSheetPage(Surface& page, bool printed, int rowPage, int datePage)
+{
+    DrawPageOfKind(page, printed ? kPrintedPages : kPicturePages, rowPage, datePage);
+}
+
+bool PrintTimeSheet(PageRun& run) { return WriteTimeSheetPages(run); }
+
+bool SaveTimeSheetGraphics(PageRun& run) { return WriteTimeSheetPages(run); }
+
+void RegisterTimeSheetPageWriters()
+{
+    RegisterPageWriter(PageView::Timeline, PageTarget::Printer, PrintTimeSheet);
+    RegisterPageWriter(PageView::Timeline, PageTarget::BmpFile, SaveTimeSheetGraphics);
+    RegisterPageWriter(PageView::Timeline, PageTarget::Preview, SaveTimeSheetGraphics);
+}
+
+}  // namespace tw

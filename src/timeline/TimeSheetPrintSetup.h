@@ -1,0 +1,45 @@
+// What a timeline print or picture export takes from the print dialog before
+// its first page: the chart rows a page holds by the dialog's font size and
+// orientation (and, for pictures, the page class), the size of a picture page,
+// the legend width of the Timeline window's name column, and the legend width
+// that fits the longest row label on a page. Entry points: PrinterRowsFromDialog,
+// PictureRowsFromDialog, SetTimeSheetPictureOrientation, TimelineColumnPrintWidth,
+// FitTimeSheetPageLegend.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace tw {
+
+class Surface;
+
+// Chart rows on a page for the size text ("6", "8", "10") and orientation; 0 for another text.
+int RowsPerPageForSize(const std::string& size, bool portrait);
+// The printer's orientation from the dialog's "Portrait" button, and the rows a
+// printed page holds (g_TimelineVisibleRows; a size not in the table keeps the screen's).
+void PrinterRowsFromDialog();
+// The rows a picture page holds: as printed, times the page-class factor of
+// g_PageSize, whole part. The printer is not touched.
+void PictureRowsFromDialog();
+
+struct PicturePageSize {
+    int width = 0;    // twips
+    int height = 0;
+};
+// One picture page for the page-class factor: 10000 x factor twips high and
+// 11 / 8.5 times that times the factor again wide in landscape, the two sides
+// turned in portrait (dialog's "Landscape" button, kept in g_PageOrientation).
+PicturePageSize SetTimeSheetPictureOrientation(double sizeFactor);
+
+// The Timeline window's name column gives the printed legend its width: the
+// scale's legend base width times the column's width in twips / 1500, rounded
+// half to even. The column by the content mode; a grid without it changes nothing.
+void TimelineColumnPrintWidth();
+
+// The legend width that fits "XXXXDate: XX/XX/XX" and every row label followed
+// by "XXXX" on the page, as the page's scale measures them, in whole columns
+// between half and twice the base width. Leaves the surface scaled to (0, 0)-(100 b, 100 b).
+void FitTimeSheetPageLegend(Surface& page, int16_t baseWidth);
+
+}  // namespace tw
