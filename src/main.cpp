@@ -30,6 +30,7 @@
 #include "reports/forms/F_PrinterDialog2.h"
 #include "reports/forms/F_ReportGenerator.h"
 #include "reports/forms/F_TextFormat.h"
+#include "reports/forms/F_TextReport.h"
 #include "schedule/forms/F_LinkManager.h"
 #include "schedule/forms/F_PREDS.h"
 #include "schedule/forms/F_Repair.h"
@@ -78,6 +79,8 @@ int main(int argc, char** argv)
     tw::F_WinName1 renameWindow;
     tw::F_ReportGenerator reportGenerator;
     tw::F_TextFormat textFormat;
+    tw::F_TextReport costSummary("F_ProjectCost");
+    tw::F_TextReport earnedValue("F_EarnedValue");
     tw::F_PrinterDialog printDialog;
     tw::F_PrinterDialog2 chartPrintDialog;
     tw::F_Preview preview;

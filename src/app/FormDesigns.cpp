@@ -23,6 +23,7 @@
 #include "reports/Preview.h"
 #include "reports/PrintDialog.h"
 #include "reports/ReportGenerator.h"
+#include "reports/TextReportWindows.h"
 #include "reports/WorkOutline.h"
 #include "schedule/LinkManager.h"
 #include "schedule/LinkRepair.h"
@@ -55,6 +56,7 @@ void RegisterAllFormDesigns()
     RegisterSubprojectMenus();
     RegisterSubprojectNaming();
     RegisterReportGeneratorWindow();
+    RegisterTextReportWindows();
     RegisterPrintDialog();
     RegisterChartPrintDialog();
     RegisterPreviewWindow();

@@ -25,6 +25,7 @@
 #include "reports/ChartPrintDialog.h"
 #include "reports/PageWriters.h"
 #include "reports/PrintDialog.h"
+#include "reports/TextReportWindows.h"
 #include "store/Paging.h"
 #include "store/TaskClipboard.h"
 #include "store/Workspace.h"
@@ -153,6 +154,8 @@ constexpr MainMenuItem kMainMenuItems[] = {
     {"m1_toolbox", "m1_Options", "Toolbox", K::Entry, S, S, H},
     {"m1_reports", "", "Reports", K::Menu, S, S, H},
     {"m1_ReportGenerator", "m1_reports", "Report Generator", K::Entry, S, S, H},
+    {"m1_CostSummary", "m1_reports", "Cost Summary", K::Entry, S, S, H},
+    {"m1_EarnedValue", "m1_reports", "Project Earned Value Report", K::Entry, S, S, H},
     {"m1_Window", "", "MultiProjects", K::Menu, H, H, H},
     {"m1_add_window", "m1_Window", "Add SubProject", K::Entry, S, S, H},
     {"m1_DeleteSubproject", "m1_Window", "Delete SubProject", K::Entry, S, S, H},
@@ -255,6 +258,8 @@ constexpr MenuCommand kMenuCommands[] = {
     {"M1_PrintPrinter", PrintCurrentView},
     {"M1_PrintGraphicsFile", SaveViewAsPictures},
     {"m1_ReportGenerator", OpenReportGeneratorFromMainWindow},
+    {"m1_CostSummary", ShowCostSummaryWindow},
+    {"m1_EarnedValue", ShowEarnedValueWindow},
     {"m1_MergeSubprojects", MergeSubprojectsCommand},
     {"m1_Select_Interlock", SelectInterlockSource},
     {"m1_Connect_Interlock", SetInterlockDestination},

@@ -79,6 +79,24 @@ bool WriteWholeFile(const std::string& path, const std::vector<std::string>& lin
     return !failed;
 }
 
+// Folder up to the last "/", extension after the file name's last ".": the
+// dots before it are the name's, so "site.costs.txt" is saved as chosen.
+FileSpecRecord SplitReportPath(const std::string& path)
+{
+    FileSpecRecord file;
+    const size_t slash = path.rfind('/');
+    const size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+    file.Folder = path.substr(0, nameStart);
+    file.Name = path.substr(nameStart);
+    const size_t dot = file.Name.rfind('.');
+    if (dot != std::string::npos) {
+        file.Extension = file.Name.substr(dot + 1);
+        file.Name.resize(dot);
+    }
+    file.Status = file.Name.empty() ? kFileStatusBlankName : kFileStatusOk;
+    return file;
+}
+
 }  // namespace
 
 FileSpecRecord ChooseReportFile()
@@ -87,7 +105,7 @@ FileSpecRecord ChooseReportFile()
         CurrentServices().SaveFileDialog("Save As", "Reports (.txt)|*.TXT", g_ProgramFolder, ProposedName());
     if (path.empty()) return {};
     if (path.size() >= 4 && LowerCase(path.substr(path.size() - 4)) == "..tx") path.resize(path.size() - 4);
-    FileSpecRecord file = ValidateFileName(path);
+    FileSpecRecord file = SplitReportPath(path);
     if (file.Status.compare(0, 5, "Error") == 0) return {};
     if (file.Extension.empty()) file.Extension = "txt";
     return file;

@@ -27,6 +27,7 @@
 #include "platform/Forms.h"
 #include "platform/Services.h"
 #include "reports/PrintDialog.h"
+#include "reports/TextReportWindows.h"
 #include "schedule/LinkManager.h"
 #include "schedule/PredecessorEditor.h"
 #include "schedule/Schedule.h"
@@ -207,6 +208,8 @@ constexpr MenuCommand kCommands[] = {
     {"m3_ImportProject", ImportProjectFile},
     {"m3_ExportProject", ExportSubprojectsDialog},
     {"m3_ReportGenerator", OpenReportGeneratorFromMainWindow},
+    {"m3_CostSummary", ShowCostSummaryWindow},
+    {"m3_EarnedValue", ShowEarnedValueWindow},
     {"m3_MergeAllProjects", MergeSubprojectsCommand},
     {"m3_SelectInterprojectLinkSource", SelectInterlockSource},
     {"m3_SelectInterprojectLinkDestination", SetInterlockDestination},

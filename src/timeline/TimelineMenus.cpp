@@ -76,6 +76,8 @@ constexpr TimelineMenuItem kItems[] = {
     {"m3_PertChartOptions", "m3_Options", "Pert Chart", K::Submenu, H, H, H},
     {"m3_Reports", "", "Reports", K::Menu, S, S, H},
     {"m3_ReportGenerator", "m3_Reports", "Report Generator", K::Entry, S, S, H},
+    {"m3_CostSummary", "m3_Reports", "Cost Summary", K::Entry, S, S, H},
+    {"m3_EarnedValue", "m3_Reports", "Project Earned Value Report", K::Entry, S, S, H},
     {"m3_MultipleProjects", "", "Multiple Projects", K::Menu, S, S, H},
     {"m3_Addproject", "m3_MultipleProjects", "Add Project", K::Entry, S, S, H},
     {"m3_DeleteProject", "m3_MultipleProjects", "Delete Project", K::Entry, S, S, H},

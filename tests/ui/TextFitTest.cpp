@@ -25,6 +25,7 @@
 #include "reports/forms/F_PrinterDialog2.h"
 #include "reports/forms/F_ReportGenerator.h"
 #include "reports/forms/F_TextFormat.h"
+#include "reports/forms/F_TextReport.h"
 #include "schedule/forms/F_LinkManager.h"
 #include "schedule/forms/F_PREDS.h"
 #include "schedule/forms/F_Repair.h"
@@ -70,6 +71,8 @@ const WindowCase kWindows[] = {
     Case<F_ReportGenerator>("F_ReportGenerator"), Case<F_TextFormat>("F_TextFormat"),
     Case<F_Export>("F_Export"),   Case<F_PrinterDialog>("F_PrinterDialog"), Case<F_PrinterDialog2>("F_PrinterDialog2"),
     Case<F_Preview>("F_Preview"), Case<F_IOBOX1>("F_IOBOX1"),
+    {"F_ProjectCost", [] { return std::unique_ptr<FormWindow>(new F_TextReport("F_ProjectCost")); }},
+    {"F_EarnedValue", [] { return std::unique_ptr<FormWindow>(new F_TextReport("F_EarnedValue")); }},
 };
 
 // The text as shown: a button's single "&" marks its access key and takes no room.

@@ -47,6 +47,8 @@ public:
     // report walks these, so that a gap in the numbers reads no record and a
     // task numbered past the count is still listed.
     std::vector<int16_t> InNumberOrder() const;
+    // The highest task number a record carries; 0 with none.
+    int16_t Highest() const { return records_.empty() ? int16_t{0} : static_cast<int16_t>(records_.size() - 1); }
 
 private:
     std::vector<int16_t> records_;   // by task number; 0 none

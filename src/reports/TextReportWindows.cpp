@@ -1,0 +1,246 @@
+#include "reports/TextReportWindows.h"
+
+#include "app/MainWindowName.h"
+#include "app/Translation.h"
+#include "app/Values.h"
+#include "planning/OutlineNumbering.h"
+#include "platform/Events.h"
+#include "platform/FormDesign.h"
+#include "platform/Forms.h"
+#include "platform/Services.h"
+#include "reports/ReportChannel.h"
+#include "reports/ReportFiling.h"
+#include "reports/builders/CostReports.h"
+#include "store/Workspace.h"
+#include "timeline/TimelineControls.h"
+
+#include <span>
+
+namespace tw {
+
+namespace {
+
+using Writer = void (*)(const TextReportSettings&);
+using Opener = bool (*)(const std::string&);
+using LineWriter = void (*)(const std::string&);
+using Closer = bool (*)();
+
+// What tells one window from another.
+struct TextReportWindow {
+    const char* form;
+    const char* caption;
+    const char* title;         // the report title box at design
+    const char* suffix;        // the path a screen or printer opening is given
+    const char* printStatus;
+    const char* saveStatus;
+    const char* messageName;
+    const char* printButton;
+    const char* doneButton;
+    const char* saveButton;
+    Writer writer;
+    Opener open;
+    LineWriter write;
+    Closer close;
+    std::span<const DesignedControl> controls;
+};
+
+constexpr const char* kStatusLabel = "Label7";
+constexpr const char* kAllOption = "Option1(1)";
+
+constexpr DesignedControl kCostSummaryControls[] = {
+    {"Option1(0)", 120, 120, 2400, 315, "Current SubProject"},
+    {"Option1(1)", 2640, 120, 2400, 315, "All SubProjects"},
+    {"Label1", 120, 570, 1500, 255, "Report Title :"},
+    {"Text2", 1680, 525, 4935, 315, nullptr},
+    {"Label2", 180, 1020, 1020, 255, "Outline"},
+    {"Label3", 1260, 1020, 2400, 255, "Description"},
+    {"Label4", 4140, 1020, 1080, 255, "Labor"},
+    {"Label5", 5340, 1020, 1080, 255, "Expenses"},
+    {"Label6", 6420, 1020, 1200, 255, "Total Cost"},
+    {"Text1", 120, 1320, 7815, 4215, nullptr},
+    {"Command1(0)", 1320, 5700, 1455, 375, "Print"},
+    {"Command1(1)", 3240, 5700, 1455, 375, "Done"},
+    {"Command1(2)", 5160, 5700, 1455, 375, "Save As Text"},
+    {kStatusLabel, 2160, 3120, 3855, 375, ""},
+};
+
+constexpr DesignedControl kEarnedValueControls[] = {
+    {"Option1(0)", 120, 120, 2400, 315, "Current SubProject"},
+    {"Option1(1)", 2640, 120, 2400, 315, "All SubProjects"},
+    {"Label1", 120, 570, 1500, 255, "Report Title :"},
+    {"Text2", 1680, 525, 4935, 315, nullptr},
+    {"Label2", 300, 1020, 1020, 255, "Outline"},
+    {"Label3", 1500, 1020, 2400, 255, "Description"},
+    {"Label4", 4020, 1020, 1080, 255, "Cost"},
+    {"Label5", 5220, 1020, 1200, 255, "% Complete"},
+    {"Label6", 6420, 1020, 1440, 255, "Earned Value"},
+    {"Text1", 120, 1320, 7815, 4215, nullptr},
+    {"Command1(0)", 1320, 5700, 1455, 375, "Print"},
+    {"Command1(1)", 3240, 5700, 1455, 375, "Done"},
+    {"Command1(2)", 5160, 5700, 1455, 375, "Save as Text"},
+    {kStatusLabel, 2160, 3120, 3855, 375, ""},
+};
+
+const TextReportWindow kWindows[] = {
+    {kCostSummaryForm, "Cost Summary", "Cost Summary Report", ".cs2", "Printing Cost Summary Report",
+     "Saving Cost Summary Report", "Cost Summary Report", "Command1(0)", "Command1(1)", "Command1(2)",
+     WriteCostReport, OpenCostSummaryOutput, WriteCostSummaryLine, CloseCostSummaryOutput, kCostSummaryControls},
+    {kEarnedValueForm, "Project Earned Value Report", "Earned Value Report", ".cs3", "Printing Earned Value Report",
+     "Saving Earned Value Report", "Earned Value Report", "Command1(0)", "Command1(1)", "Command1(2)",
+     WriteEarnedValueReport, OpenEarnedValueOutput, WriteEarnedValueLine, CloseEarnedValueOutput,
+     kEarnedValueControls},
+};
+
+const TextReportWindow* FindWindow(const std::string& form)
+{
+    for (const TextReportWindow& window : kWindows)
+        if (form == window.form) return &window;
+    return nullptr;
+}
+
+void DesignWindow(FormState& form, const TextReportWindow& window)
+{
+    form.caption = window.caption;
+    form.controlBox = false;
+    form.width = 8175;
+    form.height = 6600;
+    PlaceDesignedControls(form, window.controls);
+    form["Option1(0)"].checked = true;
+    form["Text2"].text = window.title;
+    ControlState& box = form["Text1"];
+    box.locked = true;
+    box.fontName = "Courier";
+    box.fontSize = 9.75;
+    ControlState& status = form[kStatusLabel];
+    status.visible = false;
+    status.alignment = 2;
+}
+
+template <size_t I>
+void DesignAt(FormState& form) { DesignWindow(form, kWindows[I]); }
+
+// The options as the window's boxes stand.
+TextReportSettings SettingsOf(const TextReportWindow& window)
+{
+    FormState& form = Form(window.form);
+    TextReportSettings settings;
+    settings.allSubprojects = form[kAllOption].checked;
+    settings.toScreen = g_OutputTarget == "screen";
+    settings.title = form["Text2"].text;
+    settings.today = Today();
+    settings.taskId = [](int16_t record) { return TaskIdText(record); };
+    settings.writeLine = window.write;
+    return settings;
+}
+
+std::string ProjectPath(const TextReportWindow& window) { return g_ProjectDir + g_ProjectName + window.suffix; }
+
+void ShowStatus(const TextReportWindow& window, const std::string& text)
+{
+    ControlState& status = Form(window.form)[kStatusLabel];
+    status.caption = text;
+    status.visible = !text.empty();
+    CurrentServices().Yield();
+}
+
+// Writes the report where g_OutputTarget says; false when the channel could
+// not be opened or finished.
+bool WriteReport(const TextReportWindow& window, const std::string& path)
+{
+    if (!window.open(path)) return false;
+    window.writer(SettingsOf(window));
+    return window.close();
+}
+
+}  // namespace
+
+void RefreshTextReport(const std::string& name)
+{
+    const TextReportWindow* window = FindWindow(name);
+    if (!window) return;
+    FormState& form = Form(name);
+    form.enabled = false;
+    g_OutputTarget = "screen";
+    WriteReport(*window, ProjectPath(*window));
+    form.enabled = true;
+    CurrentServices().Yield();
+}
+
+void ShowTextReportWindow(const std::string& name)
+{
+    const TextReportWindow* window = FindWindow(name);
+    if (!window) return;
+    std::vector<std::string> callers;
+    for (const char* caller : {kMainForm, kTimelineForm})
+        if (const FormState* shown = FindForm(caller); shown && shown->visible) callers.push_back(caller);
+    FormState& form = Form(name);
+    form.left = (CurrentServices().ScreenWidthTwips() - form.width) / 2;
+    form.top = (CurrentServices().ScreenHeightTwips() - form.height) / 2;
+    ShowChildWindow(name, callers);
+    RefreshTextReport(name);
+}
+
+void ShowCostSummaryWindow() { ShowTextReportWindow(kCostSummaryForm); }
+void ShowEarnedValueWindow() { ShowTextReportWindow(kEarnedValueForm); }
+
+void PrintTextReport(const std::string& name)
+{
+    const TextReportWindow* window = FindWindow(name);
+    if (!window) return;
+    ControlState& box = Form(name)["Text1"];
+    const std::string shown = box.text;
+    g_OutputTarget = "printer";
+    ShowStatus(*window, window->printStatus);
+    // One message for the whole job, whichever line the printer lost.
+    if (!WriteReport(*window, ProjectPath(*window)))
+        ShowMessage("The " + std::string(window->messageName) + " could not be printed.", kOkOnly, "Error");
+    g_OutputTarget = "screen";   // Done's close then ends no second document
+    Form(name)["Text1"].text = shown;
+    ShowStatus(*window, "");
+}
+
+void SaveTextReport(const std::string& name)
+{
+    const TextReportWindow* window = FindWindow(name);
+    if (!window) return;
+    const std::string shown = Form(name)["Text1"].text;
+    g_ReportFileSpec = ChooseReportFile();
+    if (!g_ReportFileSpec.Name.empty()) {
+        g_OutputTarget = "file";
+        ShowStatus(*window, TranslateText(window->saveStatus));
+        const std::string path = ReportFilePath(g_ReportFileSpec);
+        const std::string shownName = g_ReportFileSpec.Name + "." + g_ReportFileSpec.Extension;
+        if (WriteReport(*window, path))
+            ShowMessage(std::string(window->messageName) + "\r\nOutput To Text File\r\n" + shownName, kOkOnly, "");
+        else
+            ShowMessage("The " + std::string(window->messageName) + " could not be written to " + path + ".",
+                        kOkOnly, "Error");
+    }
+    g_OutputTarget = "screen";
+    ShowStatus(*window, "");
+    Form(name)["Text1"].text = shown;
+}
+
+void CloseTextReport(const std::string& name)
+{
+    const TextReportWindow* window = FindWindow(name);
+    if (!window) return;
+    window->close();
+    HideChildWindow(name);
+}
+
+void RegisterTextReportWindows()
+{
+    RegisterFormDesign(kWindows[0].form, DesignAt<0>);
+    RegisterFormDesign(kWindows[1].form, DesignAt<1>);
+    for (const TextReportWindow& window : kWindows) {
+        const std::string form = window.form;
+        for (const char* option : {"Option1(0)", "Option1(1)"})
+            SetEventHandler(form, option, EventKind::Click, [form](ControlEvent&) { RefreshTextReport(form); });
+        SetEventHandler(form, window.printButton, EventKind::Click, [form](ControlEvent&) { PrintTextReport(form); });
+        SetEventHandler(form, window.saveButton, EventKind::Click, [form](ControlEvent&) { SaveTextReport(form); });
+        SetEventHandler(form, window.doneButton, EventKind::Click, [form](ControlEvent&) { CloseTextReport(form); });
+    }
+}
+
+}  // namespace tw

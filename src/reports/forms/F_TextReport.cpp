@@ -1,0 +1,28 @@
+#include "reports/forms/F_TextReport.h"
+
+#include "platform/Forms.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace tw {
+
+F_TextReport::F_TextReport(const std::string& formName, QWidget* parent) : FormWindow(formName, parent)
+{
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
+    for (int k = 0; k < 2; ++k) AddControl(ControlName("Option1", k), new QRadioButton(Client()));
+    for (int k = 1; k <= 6; ++k) AddControl("Label" + std::to_string(k), new QLabel(Client()));
+    AddControl("Text2", new QLineEdit(Client()));
+    auto* report = AddControl("Text1", new QPlainTextEdit(Client()));
+    report->setLineWrapMode(QPlainTextEdit::NoWrap);
+    report->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    for (int k = 0; k < 3; ++k) AddControl(ControlName("Command1", k), new QPushButton(Client()));
+    auto* status = AddControl("Label7", new QLabel(Client()));
+    status->setFrameStyle(QFrame::Box | QFrame::Plain);
+    status->setAutoFillBackground(true);
+}
+
+}  // namespace tw

@@ -1,0 +1,166 @@
+// The Cost Summary and Earned Value windows as a user meets them: opened from
+// the Reports menu, refreshed by their options, saved as text and printed to a
+// PDF that is read back with pdftotext.
+// The project fixture comes before any Qt header, whose "slots" it would meet.
+#include "reports/ReportProjectFixture.h"
+
+#include "app/MainWindowName.h"
+#include "platform/Events.h"
+#include "platform/Forms.h"
+#include "platform/qt/QtPrinter.h"
+#include "reports/TextReportWindows.h"
+#include "reports/forms/F_TextReport.h"
+#include "timeline/TimelineControls.h"
+#include "ui/PageOutput.h"
+
+
+#include <fstream>
+#include <sstream>
+
+namespace tw {
+namespace {
+
+using test::kMonday;
+
+class TextReportWindowTest : public test::ReportProjectTest {
+protected:
+    void SetUp() override
+    {
+        ReportProjectTest::SetUp();
+        services->now = kMonday + 0.5;
+        MakeProjects({"Site", "Roof"});
+        PutStoredTask(1, 1, {.name = "Dig the footings", .start = kMonday, .end = kMonday + 1, .percent = 50});
+        PutStoredTask(2, 1, {.name = "Tile the roof", .start = kMonday, .end = kMonday});
+        LoadCurrent();
+        Form(kMainForm).visible = true;
+    }
+    void TearDown() override
+    {
+        for (const char* form : {kCostSummaryForm, kEarnedValueForm}) UnloadForm(form);
+        ResetPrinter();
+        ReportProjectTest::TearDown();
+    }
+    static std::string Box(const char* form) { return Form(form)["Text1"].text; }
+    static std::string FileText(const std::string& path)
+    {
+        std::ifstream in(path, std::ios::binary);
+        std::stringstream bytes;
+        bytes << in.rdbuf();
+        return bytes.str();
+    }
+};
+
+struct WindowCase {
+    const char* form;
+    const char* menuEntry;
+    const char* timelineEntry;
+    const char* print;
+    const char* save;
+    const char* done;
+};
+
+const WindowCase kWindows[] = {
+    {kCostSummaryForm, "m1_CostSummary", "m3_CostSummary", "Command1(0)", "Command1(2)", "Command1(1)"},
+    {kEarnedValueForm, "m1_EarnedValue", "m3_EarnedValue", "Command1(0)", "Command1(2)", "Command1(1)"},
+};
+
+TEST_F(TextReportWindowTest, MenuOpensTheWindowOverTheMainWindowAndOptionsRefresh)
+{
+    for (const WindowCase& w : kWindows) {
+        FireEvent(kMainForm, w.menuEntry, EventKind::Click);
+        ASSERT_TRUE(Form(w.form).visible) << w.form;
+        EXPECT_FALSE(Form(kMainForm).enabled);
+        EXPECT_NE(Box(w.form).find("Dig the footings"), std::string::npos) << Box(w.form);
+        EXPECT_EQ(Box(w.form).find("Tile the roof"), std::string::npos);
+        Form(w.form)["Option1(0)"].checked = false;
+        Form(w.form)["Option1(1)"].checked = true;
+        FireEvent(w.form, "Option1(1)", EventKind::Click);
+        EXPECT_NE(Box(w.form).find("Tile the roof"), std::string::npos) << Box(w.form);
+        EXPECT_NE(Box(w.form).find("SubProject : Roof"), std::string::npos) << Box(w.form);
+        FireEvent(w.form, w.done, EventKind::Click);
+        EXPECT_FALSE(Form(w.form).visible);
+        EXPECT_TRUE(Form(kMainForm).enabled);
+    }
+}
+
+TEST_F(TextReportWindowTest, SaveAsTextWritesWhereTheUserChoseAndDoneAfterItDoesNothing)
+{
+    for (const WindowCase& w : kWindows) {
+        ShowTextReportWindow(w.form);
+        const std::string shown = Box(w.form);
+        const std::string path = Path(std::string("site.costs.") + w.form + ".txt");
+        services->fileAnswers = {path};
+        services->messages.clear();
+        FireEvent(w.form, w.save, EventKind::Click);
+        const std::string saved = FileText(path);
+        EXPECT_NE(saved.find("Project :"), std::string::npos) << saved;   // the heading a file gets
+        EXPECT_NE(saved.find("Dig the footings"), std::string::npos);
+        EXPECT_NE(saved.find("\r\n"), std::string::npos);
+        ASSERT_EQ(services->messages.size(), 1u);
+        EXPECT_NE(services->messages[0].prompt.find("Output To Text File\r\nsite.costs." + std::string(w.form) + ".txt"),
+                  std::string::npos)
+            << services->messages[0].prompt;
+        EXPECT_EQ(Box(w.form), shown);
+        FireEvent(w.form, w.done, EventKind::Click);
+        EXPECT_EQ(FileText(path), saved);
+    }
+}
+
+TEST_F(TextReportWindowTest, SaveToAFolderThatIsNotThereIsSaidOnceAndNotConfirmed)
+{
+    ShowTextReportWindow(kCostSummaryForm);
+    services->fileAnswers = {Path("no folder/costs.txt")};
+    FireEvent(kCostSummaryForm, "Command1(2)", EventKind::Click);
+    ASSERT_EQ(services->messages.size(), 1u);
+    EXPECT_EQ(services->messages[0].title, "Error");
+    EXPECT_EQ(services->messages[0].prompt.find("Output To Text File"), std::string::npos);
+}
+
+TEST_F(TextReportWindowTest, SaveCancelledWritesNothing)
+{
+    ShowTextReportWindow(kEarnedValueForm);
+    services->fileAnswers = {""};
+    FireEvent(kEarnedValueForm, "Command1(2)", EventKind::Click);
+    EXPECT_TRUE(services->messages.empty());
+    EXPECT_NE(Box(kEarnedValueForm).find("Dig the footings"), std::string::npos);
+}
+
+TEST_F(TextReportWindowTest, PrintIsOnePdfInCourierWithTheHeading)
+{
+    if (!test::HasPoppler()) GTEST_SKIP() << "pdfinfo and pdftotext (poppler-utils) are not installed";
+    for (const WindowCase& w : kWindows) {
+        g_Printer = std::make_unique<QtPrinter>(kPdfPrinterName);
+        ShowTextReportWindow(w.form);
+        const std::string shown = Box(w.form);
+        const std::string pdf = Path(std::string(w.form) + ".pdf");
+        services->fileAnswers = {pdf};
+        services->messages.clear();
+        FireEvent(w.form, w.print, EventKind::Click);
+        EXPECT_TRUE(services->messages.empty());
+        EXPECT_NE(test::RunCommand("pdfinfo '" + pdf + "'").find("Pages:           1\n"), std::string::npos);
+        const std::string text = test::RunCommand("pdftotext -layout '" + pdf + "' -");
+        EXPECT_NE(text.find("Dig the footings"), std::string::npos) << text;
+        EXPECT_NE(text.find("Plant/Site"), std::string::npos) << text;
+        const std::string fonts = test::RunCommand("pdffonts '" + pdf + "'");
+        EXPECT_NE(fonts.find("Mono"), std::string::npos) << fonts;
+        EXPECT_EQ(Box(w.form), shown);
+        FireEvent(w.form, w.done, EventKind::Click);   // ends no second document
+        EXPECT_TRUE(services->messages.empty());
+        ResetPrinter();
+    }
+}
+
+TEST_F(TextReportWindowTest, TimelineMenuOpensTheWindows)
+{
+    Form(kTimelineForm).visible = true;
+    for (const WindowCase& w : kWindows) {
+        FireEvent(kTimelineForm, w.timelineEntry, EventKind::Click);
+        EXPECT_TRUE(Form(w.form).visible) << w.form;
+        EXPECT_FALSE(Form(kTimelineForm).enabled);
+        FireEvent(w.form, w.done, EventKind::Click);
+        EXPECT_TRUE(Form(kTimelineForm).enabled);
+    }
+}
+
+}  // namespace
+}  // namespace tw
