@@ -9,7 +9,7 @@ namespace tw {
 
 F_IOBOX1::F_IOBOX1(QWidget* parent) : FormWindow("F_IOBOX1", parent)
 {
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     auto* explanation = new QLabel(Client());
     explanation->setWordWrap(true);
     AddControl("Label3", explanation);

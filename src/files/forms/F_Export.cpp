@@ -11,7 +11,7 @@ namespace tw {
 
 F_Export::F_Export(QWidget* parent) : FormWindow(kExportForm, parent)
 {
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     AddControl(kChoiceLabel, new QLabel(Client()));
     for (int i = 0; i < kSubprojectBoxes; ++i) AddControl(ControlName(kSubprojectBox, i), new QCheckBox(Client()));
     AddControl(kContinueButton, new QPushButton(Client()));

@@ -10,7 +10,9 @@ namespace tw {
 
 F_ASAP::F_ASAP(QWidget* parent) : FormWindow("F_ASAP", parent)
 {
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
+    // A fixed-size window: a title and Close only (without the customise hint
+    // the X11 frame would add minimise and maximise).
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     auto* label = AddControl("Label1", new QLabel(Client()));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }

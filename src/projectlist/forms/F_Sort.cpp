@@ -12,7 +12,7 @@ namespace tw {
 
 F_Sort::F_Sort(QWidget* parent) : FormWindow(kSortForm, parent)
 {
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     AddControl("Label1", new QLabel(Client()));
     AddControl(kSortKeyList, new QComboBox(Client()));
     AddControl(kAscendingOption, new QRadioButton(Client()));

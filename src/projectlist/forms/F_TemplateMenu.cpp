@@ -12,7 +12,7 @@ namespace tw {
 
 F_TemplateMenu::F_TemplateMenu(QWidget* parent) : FormWindow(kTemplateForm, parent)
 {
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     for (const char* option : {kImportModeOption, kExportModeOption}) AddControl(option, new QRadioButton(Client()));
     for (const char* button : {kImportFileButton, kImportDoneButton, kExportButton})
         AddControl(button, new QPushButton(Client()));

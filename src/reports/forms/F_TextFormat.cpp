@@ -11,7 +11,7 @@ namespace tw {
 
 F_TextFormat::F_TextFormat(QWidget* parent) : FormWindow(kTextFormatForm, parent)
 {
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     for (const char* label : {"Label1", "Label2", "Label3"}) AddControl(label, new QLabel(Client()));
     for (const char* chosen : {kChosenFont, kChosenStyle, kChosenSize}) {
         auto* label = AddControl(chosen, new QLabel(Client()));
