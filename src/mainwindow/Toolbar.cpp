@@ -275,13 +275,36 @@ void ClickOutlineLevelButton(int index)
     EndBusy();
 }
 
+namespace {
+
+// The box shows its text in the window's font, whatever font the strip's
+// painters left on the strip's surface.
+int HintWidthInBoxFont(const char* hint)
+{
+    Surface& surface = CurrentServices().ControlSurface(kMainForm, kToolbarStrip);
+    const std::string name = surface.fontName;
+    const double size = surface.fontSize;
+    const bool bold = surface.fontBold, italic = surface.fontItalic;
+    surface.fontName = "MS Sans Serif";
+    surface.fontSize = 8.25;
+    surface.fontBold = surface.fontItalic = false;
+    const double width = surface.TextWidth(hint);
+    surface.fontName = name;
+    surface.fontSize = size;
+    surface.fontBold = bold;
+    surface.fontItalic = italic;
+    return static_cast<int>(width + 0.5);
+}
+
+}  // namespace
+
 void PlaceTooltipBox(const char* anchor, const char* hint)
 {
     FormState& main = Main();
     ControlState& tip = main[kTooltipBox];
     tip.top = main[kOutlineNumberLabel].top;
-    tip.width = static_cast<int>(CurrentServices().ControlSurface(kMainForm, kToolbarStrip).TextWidth(hint)) +
-                kTooltipPadding;
+    tip.height = main[kOutlineNumberLabel].height;   // unsized, the box would keep its toolkit size and place
+    tip.width = HintWidthInBoxFont(hint) + kTooltipPadding;
     // The strip keeps its designed width when the window is narrower: the window's edge bounds the box too.
     int rightEdge = main[kToolbarStrip].width;
     if (main.width > 0) rightEdge = std::min(rightEdge, main.width);

@@ -10,6 +10,7 @@
 #include "platform/qt/ElidedLabel.h"
 
 #include "TestSupport.h"
+#include "WidgetSurfaceServices.h"
 
 #include <QComboBox>
 #include <QImage>
@@ -17,6 +18,8 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 namespace tw {
 namespace {
@@ -163,6 +166,44 @@ TEST_F(MainWindowTest, PredecessorBoxKeepsOneLineAndHintBoxStaysInsideTheWindow)
     EXPECT_GE(box.left(), 0);
     EXPECT_LE(box.right(), main.width / kTwipsPerPixel);
     ASSERT_TRUE(window.grab().save(QString::fromStdString(Path("F_MAIN1_hint.png"))));
+}
+
+// At 640 by 480 the rightmost button's hint shows whole, measured in the box's
+// own font, and the box stays inside the window.
+TEST_F(MainWindowTest, RemoveColumnHintShowsWholeInsideTheSmallestWindow)
+{
+    test::WidgetSurfaceServices widgetServices;   // texts measured as the real window measures them
+    InstallServices(&widgetServices);
+    F_MAIN1 window;
+    FormState& main = Form("F_MAIN1");
+    main.visible = true;
+    SelectLinkedTask();
+    g_DisplaySizeClass = 1;
+    main.width = 640 * kTwipsPerPixel;
+    main.height = 480 * kTwipsPerPixel;
+    LayoutWindows();
+    g_ShowHintBar = 0;
+    HintToolbarButton("Command6(3)");
+    main["Text1"].visible = true;   // as the tooltip timer shows it
+    window.Mirror();
+
+    auto* hint = window.findChild<QLineEdit*>("Text1");
+    ASSERT_NE(nullptr, hint);
+    ASSERT_EQ("Remove Column", hint->text());
+    QStyleOptionFrame option;
+    option.initFrom(hint);
+    option.lineWidth = hint->hasFrame() ? hint->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, hint) : 0;
+    const QRect room = hint->style()->subElementRect(QStyle::SE_LineEditContents, &option, hint);
+    EXPECT_LE(QFontMetricsF(hint->font()).horizontalAdvance(hint->text()) + 4, room.width());   // the edit keeps 2 px a side
+    const QRect box(hint->mapTo(&window, QPoint(0, 0)), hint->size());
+    EXPECT_GE(box.left(), 0);
+    EXPECT_LE(box.right(), window.width() - 1);
+    auto* button = window.findChild<QPushButton*>("Command6(3)");
+    ASSERT_NE(nullptr, button);
+    EXPECT_GE(box.right(), button->mapTo(&window, QPoint(0, 0)).x());   // it shows by its button
+    EXPECT_GE(hint->height(), hint->fontMetrics().height());
+    ASSERT_TRUE(window.grab().save(QString::fromStdString(Path("F_MAIN1_640_hint.png"))));
+    InstallFakeServices();
 }
 
 }  // namespace
