@@ -31,8 +31,9 @@ constexpr size_t kIdLength = 10;
 constexpr double kLargeFontPoints = 8;
 constexpr double kSmallestPoints = 3;       // fitting a font never goes below this
 constexpr double kPointStep = 0.5;
-constexpr double kFullRoom = 69;            // chart units a text row has across the box
-constexpr double kHalfRoom = 34;            // ... in one half of the box
+constexpr double kTextClearance = 2;        // chart units kept clear between a text and the lines around it
+constexpr double kFullRoom = 70 - 2 * kTextClearance;   // chart units a text row has across the box
+constexpr double kHalfRoom = 35 - 2 * kTextClearance;   // ... in one half of the box
 constexpr float kSmallestTextScale = 0.7f;  // large-font pages below this scale show no texts
 constexpr double kInterlockMarkLeft = -4.5; // ">L" stands left of the box, in the margin or the cell before
 
@@ -310,7 +311,7 @@ void DrawLinkPieces(Surface& surface, int16_t col, int16_t row, const LinkRouteC
 }  // namespace
 
 // Fields: screen marks, highlight width, line colour, junction lift, text inset, name limit, prefixes.
-const PertBoxStyle kScreenBoxStyle{true, 2, -1, 0, 0.005, kSmallNameLimit, "ID: ", "F:"};
+const PertBoxStyle kScreenBoxStyle{true, 2, -1, 0, kTextClearance / kCell, kSmallNameLimit, "ID: ", "F:"};
 const PertBoxStyle kPrintedBoxStyle{false, PrinterDotsToPixels(10), 0x000000, 0.005, 0.01, kLargeNameLimit, "# ", "F: "};
 
 int16_t PertTaskTable::RecordOfNumber(int16_t number) const
@@ -346,7 +347,8 @@ PertTaskTable BuildPertTaskTable()
 
 void FitPertBoxFonts(Surface& surface, PertTaskTable& table)
 {
-    constexpr double kSmallPitch = 15, kLargePitch = 19;   // chart units of a text row
+    // Chart units of a text row, less the clearance above its text.
+    constexpr double kSmallPitch = 15 - kTextClearance, kLargePitch = 19 - kTextClearance;
     surface.fontSize = FittedPoints(surface, surface.fontName, surface.fontSize,
                                     {"S:28-May-25", "Dur: 10.25d", "ID: 12.3.45"}, kSmallPitch);
     std::string largeName = g_PertFontName.empty() ? surface.fontName : g_PertFontName;

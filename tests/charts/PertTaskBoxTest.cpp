@@ -125,13 +125,13 @@ TEST_F(PertTaskBoxTest, SmallFontLayoutShowsNameIdDurationDatesAndPredecessors)
         "line 5,15-75,15 000000", "line 75,15-75,90 000000", "line 75,90-5,90 000000", "line 5,90-5,15 000000",
         // dividers
         "line 5,45-75,45 000000", "line 5,60-75,60 000000", "line 5,75-75,75 000000", "line 40,45-40,75 000000",
-        "text 6,16 '12) Design review' Small Fonts 6 b0 i0 000000",
-        "text 6,30 '' Small Fonts 6 b0 i0 000000",
-        "text 6,46 'ID: 1.12' Small Fonts 6 b0 i0 000000",
-        "text 40,46 'Dur:  3d' Small Fonts 6 b0 i0 000000",
-        "text 6,60 'S:05-Mar-25' Small Fonts 6 b0 i0 000000",
-        "text 40,60 'F:07-Mar-25' Small Fonts 6 b0 i0 000000",
-        "text 6,76 'Pred:  3, 1' Small Fonts 6 b0 i0 000000",
+        "text 7,17 '12) Design review' Small Fonts 6 b0 i0 000000",
+        "text 7,32 '' Small Fonts 6 b0 i0 000000",
+        "text 7,47 'ID: 1.12' Small Fonts 6 b0 i0 000000",
+        "text 42,47 'Dur:  3d' Small Fonts 6 b0 i0 000000",
+        "text 7,62 'S:05-Mar-25' Small Fonts 6 b0 i0 000000",
+        "text 42,62 'F:07-Mar-25' Small Fonts 6 b0 i0 000000",
+        "text 7,77 'Pred:  3, 1' Small Fonts 6 b0 i0 000000",
     };
     EXPECT_EQ(expected, calls);
 }
@@ -181,12 +181,12 @@ TEST_F(PertTaskBoxTest, LargeFontLayoutShowsNameRowsWithoutNumberAndNoPredecesso
     const std::vector<std::string> expected{
         "line 5,15-75,15 000000", "line 75,15-75,90 000000", "line 75,90-5,90 000000", "line 5,90-5,15 000000",
         "line 5,53-75,53 000000", "line 5,72-75,72 000000", "line 40,53-40,91 000000",
-        "text 6,16 'Concrete ' MS Sans Serif 8 b0 i0 000000",
-        "text 6,30 'pouring work' MS Sans Serif 8 b0 i0 000000",
-        "text 6,54 '# 1.2' MS Sans Serif 8 b0 i0 000000",
-        "text 40,54 ' 3d' MS Sans Serif 8 b0 i0 000000",
-        "text 6,72 '05-Mar-25' MS Sans Serif 8 b0 i0 000000",
-        "text 40,72 '07-Mar-25' MS Sans Serif 8 b0 i0 000000",
+        "text 7,17 'Concrete ' MS Sans Serif 8 b0 i0 000000",
+        "text 7,32 'pouring work' MS Sans Serif 8 b0 i0 000000",
+        "text 7,55 '# 1.2' MS Sans Serif 8 b0 i0 000000",
+        "text 42,55 ' 3d' MS Sans Serif 8 b0 i0 000000",
+        "text 7,74 '05-Mar-25' MS Sans Serif 8 b0 i0 000000",
+        "text 42,74 '07-Mar-25' MS Sans Serif 8 b0 i0 000000",
     };
     EXPECT_EQ(expected, calls);
     EXPECT_EQ("Small Fonts", surface.fontName);   // the surface's font comes back
@@ -209,7 +209,7 @@ TEST_F(PertTaskBoxTest, LargeFontLayoutBelowScale07ShowsOutlineMarksButNoTexts)
     interlocked.Slot[1] = 201;
     std::vector<std::string> small = Draw(2, interlocked, {}, 0.5f);
     ASSERT_EQ(1u, Texts(small).size());
-    EXPECT_EQ("text -4,92 '>L' Small Fonts 6 b0 i0 000000", Texts(small)[0]);
+    EXPECT_EQ("text -4,93 '>L' Small Fonts 6 b0 i0 000000", Texts(small)[0]);
     EXPECT_EQ(5u, Lines(small).size());   // four edges and one diagonal
     EXPECT_EQ(7u, Texts(Draw(2, interlocked, {}, 0.7f)).size());
 }
@@ -295,10 +295,10 @@ TEST_F(PertTaskBoxTest, PredecessorRowAndInterlockMark)
         lane.HiddenLinkMark = c.hidden;
         std::vector<std::string> texts = Texts(Draw(1, links, lane, 1.0f, 2, 1));
         ASSERT_EQ(c.interlock ? 8u : 7u, texts.size()) << c.name;
-        EXPECT_EQ(std::string("text 106,76 '") + c.predecessorRow + "' Small Fonts 6 b0 i0 000000", texts[6]) << c.name;
+        EXPECT_EQ(std::string("text 107,77 '") + c.predecessorRow + "' Small Fonts 6 b0 i0 000000", texts[6]) << c.name;
         // ">L" stands just left of the box, in the margin before the cell.
         if (c.interlock) {
-            EXPECT_EQ("text 96,76 '>L' Small Fonts 6 b0 i0 000000", texts[7]) << c.name;
+            EXPECT_EQ("text 96,77 '>L' Small Fonts 6 b0 i0 000000", texts[7]) << c.name;
         }
     }
 }
@@ -393,7 +393,8 @@ TEST_F(PertTaskBoxTest, NameSplitsAtTheLastBlankWithinTheLimit)
 
 // The screen's cells are 124 (size class 4) to 157 (classes 1 and 2) pixels wide.
 // With the fonts fitted, no text of a box reaches past the divider or the box's
-// right edge, in either layout, also for a name of wide letters.
+// right edge, nor sits on the line on its left, in either layout, also for a
+// name of wide letters.
 TEST_F(PertTaskBoxTest, TextsFitTheirBoxAtEverySizeClass)
 {
     AddTask(2, 12, "WWWWWWWWWWWWWWWWWWWW WWWW", 0);
@@ -426,6 +427,10 @@ TEST_F(PertTaskBoxTest, TextsFitTheirBoxAtEverySizeClass)
                 double edge = left < 20 && text != ">L" && text.rfind("Pred", 0) != 0 && text.find('W') == std::string::npos
                                   ? 40 : 75;
                 EXPECT_LE(right, edge + 0.5) << pixelsPerCell << " pixels a cell, large " << large << ": " << call;
+                // Clear of the line on its left too: the box's edge at 5, the middle divider at 40.
+                if (text != ">L") {
+                    EXPECT_GE(left, (left < 20 ? 5 : 40) + 1.5) << pixelsPerCell << ": " << call;
+                }
             }
         }
     }
