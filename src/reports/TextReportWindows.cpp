@@ -11,6 +11,7 @@
 #include "reports/ReportChannel.h"
 #include "reports/ReportFiling.h"
 #include "reports/builders/CostReports.h"
+#include "reports/builders/ProjectDataReport.h"
 #include "store/Workspace.h"
 #include "timeline/TimelineControls.h"
 
@@ -46,6 +47,10 @@ struct TextReportWindow {
 
 constexpr const char* kStatusLabel = "Label7";
 constexpr const char* kAllOption = "Option1(1)";
+// The Project Data window's include boxes, in the order of TextReportSettings.
+constexpr const char* kIncludeBoxes[] = {"Check1(0)", "Check1(1)", "Check1(2)", "Check1(3)", "Check1(4)", "Check1(5)"};
+
+bool Checked(FormState& form, const char* box) { return form.controls.count(box) && form[box].checked; }
 
 constexpr DesignedControl kCostSummaryControls[] = {
     {"Option1(0)", 120, 120, 2400, 315, "Current SubProject"},
@@ -81,7 +86,34 @@ constexpr DesignedControl kEarnedValueControls[] = {
     {kStatusLabel, 2160, 3120, 3855, 375, ""},
 };
 
+constexpr DesignedControl kProjectDataControls[] = {
+    {"Label1", 120, 120, 1800, 255, "Include ;"},
+    {"Check1(0)", 240, 420, 1700, 285, "Headcount"},
+    {"Check1(1)", 2040, 420, 1700, 285, "Notes"},
+    {"Check1(2)", 3840, 420, 1700, 285, "Predecessors"},
+    {"Check1(3)", 240, 765, 1700, 285, "Expenditures"},
+    {"Check1(4)", 2040, 765, 1700, 285, "Summary Line"},
+    {"Check1(5)", 3840, 765, 1700, 285, "Show Hours"},
+    {"Label3", 5760, 120, 1800, 255, "Report On ;"},
+    {"Option1(0)", 5880, 420, 3300, 285, "Current SubProject Only"},
+    {"Option1(1)", 5880, 765, 3300, 285, "All SubProjects"},
+    {"Label4", 120, 1185, 1800, 255, "Options ;"},
+    {"Check3", 240, 1485, 3300, 285, "Page Break Between Entries"},
+    {"Label5", 3840, 1185, 1800, 255, "Report Title ;"},
+    {"Text2", 3840, 1470, 5415, 315, nullptr},
+    {"Text1", 120, 1950, 9135, 4455, nullptr},
+    {"Label6", 120, 6510, 3900, 255, "* - Denotes Critical Path Task"},
+    {"Command1(0)", 4200, 6870, 1455, 375, "Save As Text"},
+    {"Command1(1)", 5940, 6870, 1455, 375, "Print"},
+    {"Command1(2)", 7680, 6870, 1455, 375, "Done"},
+    {kStatusLabel, 2760, 3720, 3855, 375, ""},
+};
+
 const TextReportWindow kWindows[] = {
+    {kProjectDataForm, "Project Data Report", "Project Data Report", ".txt", "Printing Project Data",
+     "Saving Project Data Report", "Project Data Report", "Command1(1)", "Command1(2)", "Command1(0)",
+     WriteProjectDataReport, OpenProjectDataOutput, WriteProjectDataLine, CloseProjectDataOutput,
+     kProjectDataControls},
     {kCostSummaryForm, "Cost Summary", "Cost Summary Report", ".cs2", "Printing Cost Summary Report",
      "Saving Cost Summary Report", "Cost Summary Report", "Command1(0)", "Command1(1)", "Command1(2)",
      WriteCostReport, OpenCostSummaryOutput, WriteCostSummaryLine, CloseCostSummaryOutput, kCostSummaryControls},
@@ -104,6 +136,11 @@ void DesignWindow(FormState& form, const TextReportWindow& window)
     form.controlBox = false;
     form.width = 8175;
     form.height = 6600;
+    if (window.form == std::string(kProjectDataForm)) {
+        form.width = 9480;
+        form.height = 7755;
+        for (const char* box : kIncludeBoxes) form[box].checked = true;
+    }
     PlaceDesignedControls(form, window.controls);
     form["Option1(0)"].checked = true;
     form["Text2"].text = window.title;
@@ -129,6 +166,15 @@ TextReportSettings SettingsOf(const TextReportWindow& window)
     settings.title = form["Text2"].text;
     settings.today = Today();
     settings.taskId = [](int16_t record) { return TaskIdText(record); };
+    settings.rowWbs = [](int16_t record) { return TaskRowWbsText(record); };
+    settings.storedTaskId = [](long storeRecord) { return StoredTaskIdText(storeRecord); };
+    settings.headcount = Checked(form, kIncludeBoxes[0]);
+    settings.notes = Checked(form, kIncludeBoxes[1]);
+    settings.predecessors = Checked(form, kIncludeBoxes[2]);
+    settings.expenditures = Checked(form, kIncludeBoxes[3]);
+    settings.summaryLine = Checked(form, kIncludeBoxes[4]);
+    settings.showHours = Checked(form, kIncludeBoxes[5]);
+    settings.pageBreak = Checked(form, "Check3");
     settings.writeLine = window.write;
     return settings;
 }
@@ -176,10 +222,12 @@ void ShowTextReportWindow(const std::string& name)
     FormState& form = Form(name);
     form.left = (CurrentServices().ScreenWidthTwips() - form.width) / 2;
     form.top = (CurrentServices().ScreenHeightTwips() - form.height) / 2;
+    if (form.controls.count("Check1(5)")) form["Check1(5)"].visible = g_HoursMode != 0;
     ShowChildWindow(name, callers);
     RefreshTextReport(name);
 }
 
+void ShowProjectDataWindow() { ShowTextReportWindow(kProjectDataForm); }
 void ShowCostSummaryWindow() { ShowTextReportWindow(kCostSummaryForm); }
 void ShowEarnedValueWindow() { ShowTextReportWindow(kEarnedValueForm); }
 
@@ -233,10 +281,14 @@ void RegisterTextReportWindows()
 {
     RegisterFormDesign(kWindows[0].form, DesignAt<0>);
     RegisterFormDesign(kWindows[1].form, DesignAt<1>);
+    RegisterFormDesign(kWindows[2].form, DesignAt<2>);
     for (const TextReportWindow& window : kWindows) {
         const std::string form = window.form;
         for (const char* option : {"Option1(0)", "Option1(1)"})
             SetEventHandler(form, option, EventKind::Click, [form](ControlEvent&) { RefreshTextReport(form); });
+        if (form == kProjectDataForm)
+            for (const char* box : kIncludeBoxes)
+                SetEventHandler(form, box, EventKind::Click, [form](ControlEvent&) { RefreshTextReport(form); });
         SetEventHandler(form, window.printButton, EventKind::Click, [form](ControlEvent&) { PrintTextReport(form); });
         SetEventHandler(form, window.saveButton, EventKind::Click, [form](ControlEvent&) { SaveTextReport(form); });
         SetEventHandler(form, window.doneButton, EventKind::Click, [form](ControlEvent&) { CloseTextReport(form); });

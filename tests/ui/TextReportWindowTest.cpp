@@ -36,7 +36,7 @@ protected:
     }
     void TearDown() override
     {
-        for (const char* form : {kCostSummaryForm, kEarnedValueForm}) UnloadForm(form);
+        for (const char* form : {kProjectDataForm, kCostSummaryForm, kEarnedValueForm}) UnloadForm(form);
         ResetPrinter();
         ReportProjectTest::TearDown();
     }
@@ -57,11 +57,17 @@ struct WindowCase {
     const char* print;
     const char* save;
     const char* done;
+    const char* subprojectHeading;   // with "All SubProjects"
+    const char* projectHeading;      // in a file or on paper
 };
 
 const WindowCase kWindows[] = {
-    {kCostSummaryForm, "m1_CostSummary", "m3_CostSummary", "Command1(0)", "Command1(2)", "Command1(1)"},
-    {kEarnedValueForm, "m1_EarnedValue", "m3_EarnedValue", "Command1(0)", "Command1(2)", "Command1(1)"},
+    {kProjectDataForm, "m1_ProjectData", "m3_ProjectData", "Command1(1)", "Command1(0)", "Command1(2)",
+     "Subproject: Roof", "Project: Plant"},
+    {kCostSummaryForm, "m1_CostSummary", "m3_CostSummary", "Command1(0)", "Command1(2)", "Command1(1)",
+     "SubProject : Roof", "Plant/Site"},
+    {kEarnedValueForm, "m1_EarnedValue", "m3_EarnedValue", "Command1(0)", "Command1(2)", "Command1(1)",
+     "SubProject : Roof", "Plant/Site"},
 };
 
 TEST_F(TextReportWindowTest, MenuOpensTheWindowOverTheMainWindowAndOptionsRefresh)
@@ -76,7 +82,7 @@ TEST_F(TextReportWindowTest, MenuOpensTheWindowOverTheMainWindowAndOptionsRefres
         Form(w.form)["Option1(1)"].checked = true;
         FireEvent(w.form, "Option1(1)", EventKind::Click);
         EXPECT_NE(Box(w.form).find("Tile the roof"), std::string::npos) << Box(w.form);
-        EXPECT_NE(Box(w.form).find("SubProject : Roof"), std::string::npos) << Box(w.form);
+        EXPECT_NE(Box(w.form).find(w.subprojectHeading), std::string::npos) << Box(w.form);
         FireEvent(w.form, w.done, EventKind::Click);
         EXPECT_FALSE(Form(w.form).visible);
         EXPECT_TRUE(Form(kMainForm).enabled);
@@ -93,7 +99,7 @@ TEST_F(TextReportWindowTest, SaveAsTextWritesWhereTheUserChoseAndDoneAfterItDoes
         services->messages.clear();
         FireEvent(w.form, w.save, EventKind::Click);
         const std::string saved = FileText(path);
-        EXPECT_NE(saved.find("Project :"), std::string::npos) << saved;   // the heading a file gets
+        EXPECT_NE(saved.find(w.projectHeading), std::string::npos) << saved;   // the heading a file gets
         EXPECT_NE(saved.find("Dig the footings"), std::string::npos);
         EXPECT_NE(saved.find("\r\n"), std::string::npos);
         ASSERT_EQ(services->messages.size(), 1u);
@@ -140,7 +146,7 @@ TEST_F(TextReportWindowTest, PrintIsOnePdfInCourierWithTheHeading)
         EXPECT_NE(test::RunCommand("pdfinfo '" + pdf + "'").find("Pages:           1\n"), std::string::npos);
         const std::string text = test::RunCommand("pdftotext -layout '" + pdf + "' -");
         EXPECT_NE(text.find("Dig the footings"), std::string::npos) << text;
-        EXPECT_NE(text.find("Plant/Site"), std::string::npos) << text;
+        EXPECT_NE(text.find(w.projectHeading), std::string::npos) << text;
         const std::string fonts = test::RunCommand("pdffonts '" + pdf + "'");
         EXPECT_NE(fonts.find("Mono"), std::string::npos) << fonts;
         EXPECT_EQ(Box(w.form), shown);
@@ -160,6 +166,21 @@ TEST_F(TextReportWindowTest, TimelineMenuOpensTheWindows)
         FireEvent(w.form, w.done, EventKind::Click);
         EXPECT_TRUE(Form(kTimelineForm).enabled);
     }
+}
+
+TEST_F(TextReportWindowTest, ProjectDataIncludeBoxesRefreshTheReport)
+{
+    TaskNotesRecord notes;
+    notes.Text = "Check the depth";
+    PutNotes(g_StoreFiles, StoreRecord(1, 1), notes);
+    LoadCurrent();
+    g_HoursMode = 0;
+    ShowTextReportWindow(kProjectDataForm);
+    EXPECT_NE(Box(kProjectDataForm).find("Check the depth"), std::string::npos) << Box(kProjectDataForm);
+    Form(kProjectDataForm)["Check1(1)"].checked = false;
+    FireEvent(kProjectDataForm, "Check1(1)", EventKind::Click);
+    EXPECT_EQ(Box(kProjectDataForm).find("Check the depth"), std::string::npos) << Box(kProjectDataForm);
+    EXPECT_FALSE(Form(kProjectDataForm)["Check1(5)"].visible);   // "Show Hours" only in hours mode
 }
 
 }  // namespace

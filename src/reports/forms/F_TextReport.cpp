@@ -1,7 +1,9 @@
 #include "reports/forms/F_TextReport.h"
 
 #include "platform/Forms.h"
+#include "reports/TextReportWindows.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -14,6 +16,11 @@ F_TextReport::F_TextReport(const std::string& formName, QWidget* parent) : FormW
 {
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
     for (int k = 0; k < 2; ++k) AddControl(ControlName("Option1", k), new QRadioButton(Client()));
+    // Only the Project Data window has include boxes.
+    if (formName == kProjectDataForm) {
+        for (int k = 0; k < 6; ++k) AddControl(ControlName("Check1", k), new QCheckBox(Client()));
+        AddControl("Check3", new QCheckBox(Client()));
+    }
     for (int k = 1; k <= 6; ++k) AddControl("Label" + std::to_string(k), new QLabel(Client()));
     AddControl("Text2", new QLineEdit(Client()));
     auto* report = AddControl("Text1", new QPlainTextEdit(Client()));
