@@ -11,6 +11,7 @@
 #include "reports/ReportChannel.h"
 #include "reports/ReportFiling.h"
 #include "reports/builders/CostReports.h"
+#include "reports/builders/ExpenseReport.h"
 #include "reports/builders/ProjectDataReport.h"
 #include "store/Workspace.h"
 #include "timeline/TimelineControls.h"
@@ -25,6 +26,7 @@ using Writer = void (*)(const TextReportSettings&);
 using Opener = bool (*)(const std::string&);
 using LineWriter = void (*)(const std::string&);
 using Closer = bool (*)();
+using BoxReader = void (*)(FormState&, TextReportSettings&);
 
 // What tells one window from another.
 struct TextReportWindow {
@@ -43,14 +45,34 @@ struct TextReportWindow {
     LineWriter write;
     Closer close;
     std::span<const DesignedControl> controls;
+    BoxReader readBoxes;       // the include boxes into the settings; nullptr without
+    std::span<const char* const> refreshBoxes;   // boxes whose click rebuilds the report
 };
 
 constexpr const char* kStatusLabel = "Label7";
 constexpr const char* kAllOption = "Option1(1)";
-// The Project Data window's include boxes, in the order of TextReportSettings.
-constexpr const char* kIncludeBoxes[] = {"Check1(0)", "Check1(1)", "Check1(2)", "Check1(3)", "Check1(4)", "Check1(5)"};
+constexpr const char* kDataBoxes[] = {"Check1(0)", "Check1(1)", "Check1(2)", "Check1(3)", "Check1(4)", "Check1(5)"};
+constexpr const char* kExpenseBoxes[] = {"Check1(0)", "Check1(1)", "Check1(2)", "Check1(3)"};
 
-bool Checked(FormState& form, const char* box) { return form.controls.count(box) && form[box].checked; }
+void ReadDataBoxes(FormState& form, TextReportSettings& settings)
+{
+    settings.headcount = form["Check1(0)"].checked;
+    settings.notes = form["Check1(1)"].checked;
+    settings.predecessors = form["Check1(2)"].checked;
+    settings.expenditures = form["Check1(3)"].checked;
+    settings.summaryLine = form["Check1(4)"].checked;
+    settings.showHours = form["Check1(5)"].checked;
+    settings.pageBreak = form["Check3"].checked;
+}
+
+void ReadExpenseBoxes(FormState& form, TextReportSettings& settings)
+{
+    settings.notes = form["Check1(0)"].checked;
+    settings.headcount = form["Check1(1)"].checked;
+    settings.expenditures = form["Check1(2)"].checked;
+    settings.showHours = form["Check1(3)"].checked;
+    settings.pageBreak = form["Check3"].checked;
+}
 
 constexpr DesignedControl kCostSummaryControls[] = {
     {"Option1(0)", 120, 120, 2400, 315, "Current SubProject"},
@@ -109,18 +131,43 @@ constexpr DesignedControl kProjectDataControls[] = {
     {kStatusLabel, 2760, 3720, 3855, 375, ""},
 };
 
+constexpr DesignedControl kExpenseControls[] = {
+    {"Label1", 120, 120, 1800, 255, "Include ;"},
+    {"Check1(0)", 240, 420, 1700, 285, "Notes"},
+    {"Check1(1)", 2040, 420, 2200, 285, "HeadCount Info"},
+    {"Check1(2)", 240, 765, 1700, 285, "Expenses"},
+    {"Check1(3)", 2040, 765, 2200, 285, "Show Hours"},
+    {"Label3", 5760, 120, 1800, 255, "Report On ;"},
+    {"Option1(0)", 5880, 420, 3300, 285, "Current SubProject"},
+    {"Option1(1)", 5880, 765, 3300, 285, "All SubProjects"},
+    {"Label4", 120, 1185, 1800, 255, "Options ;"},
+    {"Check3", 240, 1485, 3300, 285, "Page Break Between Entries"},
+    {"Label5", 3840, 1185, 1800, 255, "Report Title ;"},
+    {"Text2", 3840, 1470, 5415, 315, nullptr},
+    {"Text1", 120, 1950, 9135, 4455, nullptr},
+    {"Command2(0)", 2400, 6870, 1455, 375, "Print"},
+    {"Command2(1)", 4200, 6870, 1455, 375, "Done"},
+    {"Command2(2)", 6000, 6870, 1455, 375, "Save As Text"},
+    {kStatusLabel, 2760, 3720, 3855, 375, ""},
+};
+
 const TextReportWindow kWindows[] = {
     {kProjectDataForm, "Project Data Report", "Project Data Report", ".txt", "Printing Project Data",
      "Saving Project Data Report", "Project Data Report", "Command1(1)", "Command1(2)", "Command1(0)",
      WriteProjectDataReport, OpenProjectDataOutput, WriteProjectDataLine, CloseProjectDataOutput,
-     kProjectDataControls},
+     kProjectDataControls, ReadDataBoxes, kDataBoxes},
+    {kExpenseForm, "Customized Expense Report", "Expenses Report", ".cs1", "Printing Customized Expense Report",
+     "Saving Customized Report", "Customized Report", "Command2(0)", "Command2(1)", "Command2(2)",
+     WriteTaskDetailReport, OpenExpenseReportOutput, WriteExpenseReportLine, CloseExpenseReportOutput,
+     kExpenseControls, ReadExpenseBoxes, kExpenseBoxes},
     {kCostSummaryForm, "Cost Summary", "Cost Summary Report", ".cs2", "Printing Cost Summary Report",
      "Saving Cost Summary Report", "Cost Summary Report", "Command1(0)", "Command1(1)", "Command1(2)",
-     WriteCostReport, OpenCostSummaryOutput, WriteCostSummaryLine, CloseCostSummaryOutput, kCostSummaryControls},
+     WriteCostReport, OpenCostSummaryOutput, WriteCostSummaryLine, CloseCostSummaryOutput, kCostSummaryControls,
+     nullptr, {}},
     {kEarnedValueForm, "Project Earned Value Report", "Earned Value Report", ".cs3", "Printing Earned Value Report",
      "Saving Earned Value Report", "Earned Value Report", "Command1(0)", "Command1(1)", "Command1(2)",
      WriteEarnedValueReport, OpenEarnedValueOutput, WriteEarnedValueLine, CloseEarnedValueOutput,
-     kEarnedValueControls},
+     kEarnedValueControls, nullptr, {}},
 };
 
 const TextReportWindow* FindWindow(const std::string& form)
@@ -136,10 +183,10 @@ void DesignWindow(FormState& form, const TextReportWindow& window)
     form.controlBox = false;
     form.width = 8175;
     form.height = 6600;
-    if (window.form == std::string(kProjectDataForm)) {
+    if (!window.refreshBoxes.empty()) {
         form.width = 9480;
         form.height = 7755;
-        for (const char* box : kIncludeBoxes) form[box].checked = true;
+        for (const char* box : window.refreshBoxes) form[box].checked = true;
     }
     PlaceDesignedControls(form, window.controls);
     form["Option1(0)"].checked = true;
@@ -151,6 +198,11 @@ void DesignWindow(FormState& form, const TextReportWindow& window)
     ControlState& status = form[kStatusLabel];
     status.visible = false;
     status.alignment = 2;
+    if (window.form == std::string(kExpenseForm)) {
+        // Only the current subproject is offered here.
+        form["Option1(1)"].visible = false;
+        form["Option1(1)"].enabled = false;
+    }
 }
 
 template <size_t I>
@@ -168,13 +220,7 @@ TextReportSettings SettingsOf(const TextReportWindow& window)
     settings.taskId = [](int16_t record) { return TaskIdText(record); };
     settings.rowWbs = [](int16_t record) { return TaskRowWbsText(record); };
     settings.storedTaskId = [](long storeRecord) { return StoredTaskIdText(storeRecord); };
-    settings.headcount = Checked(form, kIncludeBoxes[0]);
-    settings.notes = Checked(form, kIncludeBoxes[1]);
-    settings.predecessors = Checked(form, kIncludeBoxes[2]);
-    settings.expenditures = Checked(form, kIncludeBoxes[3]);
-    settings.summaryLine = Checked(form, kIncludeBoxes[4]);
-    settings.showHours = Checked(form, kIncludeBoxes[5]);
-    settings.pageBreak = Checked(form, "Check3");
+    if (window.readBoxes) window.readBoxes(form, settings);
     settings.writeLine = window.write;
     return settings;
 }
@@ -222,12 +268,13 @@ void ShowTextReportWindow(const std::string& name)
     FormState& form = Form(name);
     form.left = (CurrentServices().ScreenWidthTwips() - form.width) / 2;
     form.top = (CurrentServices().ScreenHeightTwips() - form.height) / 2;
-    if (form.controls.count("Check1(5)")) form["Check1(5)"].visible = g_HoursMode != 0;
+    if (!window->refreshBoxes.empty()) form[window->refreshBoxes.back()].visible = g_HoursMode != 0;   // "Show Hours"
     ShowChildWindow(name, callers);
     RefreshTextReport(name);
 }
 
 void ShowProjectDataWindow() { ShowTextReportWindow(kProjectDataForm); }
+void ShowExpenseWindow() { ShowTextReportWindow(kExpenseForm); }
 void ShowCostSummaryWindow() { ShowTextReportWindow(kCostSummaryForm); }
 void ShowEarnedValueWindow() { ShowTextReportWindow(kEarnedValueForm); }
 
@@ -282,12 +329,12 @@ void RegisterTextReportWindows()
     RegisterFormDesign(kWindows[0].form, DesignAt<0>);
     RegisterFormDesign(kWindows[1].form, DesignAt<1>);
     RegisterFormDesign(kWindows[2].form, DesignAt<2>);
+    RegisterFormDesign(kWindows[3].form, DesignAt<3>);
     for (const TextReportWindow& window : kWindows) {
         const std::string form = window.form;
         for (const char* option : {"Option1(0)", "Option1(1)"})
             SetEventHandler(form, option, EventKind::Click, [form](ControlEvent&) { RefreshTextReport(form); });
-        if (form == kProjectDataForm)
-            for (const char* box : kIncludeBoxes)
+        for (const char* box : window.refreshBoxes)
                 SetEventHandler(form, box, EventKind::Click, [form](ControlEvent&) { RefreshTextReport(form); });
         SetEventHandler(form, window.printButton, EventKind::Click, [form](ControlEvent&) { PrintTextReport(form); });
         SetEventHandler(form, window.saveButton, EventKind::Click, [form](ControlEvent&) { SaveTextReport(form); });

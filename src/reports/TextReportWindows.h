@@ -3,7 +3,7 @@
 // in the printer's Courier and saves it as a text file. The writers are the
 // model's (reports/builders); this module only fills their settings record and
 // routes their lines through the report channel. Entry points:
-// ShowProjectDataWindow, ShowCostSummaryWindow, ShowEarnedValueWindow, RegisterTextReportWindows.
+// ShowProjectDataWindow, ShowExpenseWindow, ShowCostSummaryWindow, ShowEarnedValueWindow, RegisterTextReportWindows.
 #pragma once
 
 #include <string>
@@ -12,12 +12,14 @@
 namespace tw {
 
 constexpr const char* kProjectDataForm = "F_Reports1";
+constexpr const char* kExpenseForm = "F_Reports2";
 constexpr const char* kCostSummaryForm = "F_ProjectCost";
 constexpr const char* kEarnedValueForm = "F_EarnedValue";
 
 // Opens the window over the callers (each shown one is held disabled) and
 // writes its report for the screen.
 void ShowProjectDataWindow();
+void ShowExpenseWindow();
 void ShowCostSummaryWindow();
 void ShowEarnedValueWindow();
 // The same for any of the windows, by name (tests and menus).

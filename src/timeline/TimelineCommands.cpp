@@ -209,6 +209,7 @@ constexpr MenuCommand kCommands[] = {
     {"m3_ExportProject", ExportSubprojectsDialog},
     {"m3_ReportGenerator", OpenReportGeneratorFromMainWindow},
     {"m3_ProjectData", ShowProjectDataWindow},
+    {"m3_Expense", ShowExpenseWindow},
     {"m3_CostSummary", ShowCostSummaryWindow},
     {"m3_EarnedValue", ShowEarnedValueWindow},
     {"m3_MergeAllProjects", MergeSubprojectsCommand},

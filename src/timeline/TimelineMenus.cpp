@@ -77,6 +77,7 @@ constexpr TimelineMenuItem kItems[] = {
     {"m3_Reports", "", "Reports", K::Menu, S, S, H},
     {"m3_ReportGenerator", "m3_Reports", "Report Generator", K::Entry, S, S, H},
     {"m3_ProjectData", "m3_Reports", "Project Data Report", K::Entry, S, S, H},
+    {"m3_Expense", "m3_Reports", "Customized Expense Report", K::Entry, S, S, H},
     {"m3_CostSummary", "m3_Reports", "Cost Summary", K::Entry, S, S, H},
     {"m3_EarnedValue", "m3_Reports", "Project Earned Value Report", K::Entry, S, S, H},
     {"m3_MultipleProjects", "", "Multiple Projects", K::Menu, S, S, H},

@@ -1,4 +1,4 @@
-// The Cost Summary and Earned Value windows as a user meets them: opened from
+// The text-report windows as a user meets them: opened from
 // the Reports menu, refreshed by their options, saved as text and printed to a
 // PDF that is read back with pdftotext.
 // The project fixture comes before any Qt header, whose "slots" it would meet.
@@ -36,7 +36,7 @@ protected:
     }
     void TearDown() override
     {
-        for (const char* form : {kProjectDataForm, kCostSummaryForm, kEarnedValueForm}) UnloadForm(form);
+        for (const char* form : {kProjectDataForm, kExpenseForm, kCostSummaryForm, kEarnedValueForm}) UnloadForm(form);
         ResetPrinter();
         ReportProjectTest::TearDown();
     }
@@ -64,6 +64,8 @@ struct WindowCase {
 const WindowCase kWindows[] = {
     {kProjectDataForm, "m1_ProjectData", "m3_ProjectData", "Command1(1)", "Command1(0)", "Command1(2)",
      "Subproject: Roof", "Project: Plant"},
+    {kExpenseForm, "m1_Expense", "m3_Expense", "Command2(0)", "Command2(2)", "Command2(1)", "Subproject: Roof",
+     "Project : Plant/Site"},
     {kCostSummaryForm, "m1_CostSummary", "m3_CostSummary", "Command1(0)", "Command1(2)", "Command1(1)",
      "SubProject : Roof", "Plant/Site"},
     {kEarnedValueForm, "m1_EarnedValue", "m3_EarnedValue", "Command1(0)", "Command1(2)", "Command1(1)",
@@ -168,19 +170,28 @@ TEST_F(TextReportWindowTest, TimelineMenuOpensTheWindows)
     }
 }
 
-TEST_F(TextReportWindowTest, ProjectDataIncludeBoxesRefreshTheReport)
+TEST_F(TextReportWindowTest, IncludeBoxesRefreshTheReport)
 {
     TaskNotesRecord notes;
     notes.Text = "Check the depth";
     PutNotes(g_StoreFiles, StoreRecord(1, 1), notes);
     LoadCurrent();
     g_HoursMode = 0;
-    ShowTextReportWindow(kProjectDataForm);
-    EXPECT_NE(Box(kProjectDataForm).find("Check the depth"), std::string::npos) << Box(kProjectDataForm);
-    Form(kProjectDataForm)["Check1(1)"].checked = false;
-    FireEvent(kProjectDataForm, "Check1(1)", EventKind::Click);
-    EXPECT_EQ(Box(kProjectDataForm).find("Check the depth"), std::string::npos) << Box(kProjectDataForm);
-    EXPECT_FALSE(Form(kProjectDataForm)["Check1(5)"].visible);   // "Show Hours" only in hours mode
+    struct BoxCase {
+        const char* form;
+        const char* notes;
+        const char* showHours;
+    };
+    for (const BoxCase& c : {BoxCase{kProjectDataForm, "Check1(1)", "Check1(5)"},
+                             BoxCase{kExpenseForm, "Check1(0)", "Check1(3)"}}) {
+        ShowTextReportWindow(c.form);
+        EXPECT_NE(Box(c.form).find("Check the depth"), std::string::npos) << Box(c.form);
+        Form(c.form)[c.notes].checked = false;
+        FireEvent(c.form, c.notes, EventKind::Click);
+        EXPECT_EQ(Box(c.form).find("Check the depth"), std::string::npos) << Box(c.form);
+        EXPECT_FALSE(Form(c.form)[c.showHours].visible) << c.form;   // "Show Hours" only in hours mode
+        CloseTextReport(c.form);
+    }
 }
 
 }  // namespace

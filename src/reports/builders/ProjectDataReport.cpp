@@ -96,13 +96,9 @@ void ProjectDataWriter::WriteSubproject(int16_t subproject)
     subproject_ = subproject;
     lastRow_ = -1;
     if (!settings_.toScreen) WriteHeading();
-    if (settings_.allSubprojects) {
-        std::string heading = " Subproject:" + Blank(kLineWidth - 12);
-        PlaceReportText(heading, 14, 20, Trim(g_Subprojects[static_cast<size_t>(subproject)].Name));
-        Line(heading);
-        Line("             --------------------                           ");
-        Line(" ");
-    }
+    if (settings_.allSubprojects)
+        for (const std::string& line : SubprojectHeadingLines(g_Subprojects[static_cast<size_t>(subproject)].Name))
+            Line(line);
     Line("           Activity /                                       ");
     Line(" Level     Description             Dur(d) Start   End       ");
     TaskNumberIndex index(g_SubprojectFiles, 1, g_TaskCount);
@@ -265,6 +261,13 @@ std::vector<std::string> ProjectDataNoteLines(const std::string& notes)
     }
     if (!line.empty()) lines.push_back(line);
     return lines;
+}
+
+std::vector<std::string> SubprojectHeadingLines(const std::string& name)
+{
+    std::string heading = " Subproject:" + Blank(kLineWidth - 12);
+    PlaceReportText(heading, 14, 20, Trim(name));
+    return {heading, "             --------------------                           ", " "};
 }
 
 void WriteProjectDataReport(const TextReportSettings& settings) { ProjectDataWriter(settings).Write(); }

@@ -18,5 +18,8 @@ void WriteProjectDataReport(const TextReportSettings& settings);
 // A task's notes cut into report lines: a line feed ends a line, a carriage
 // return is dropped, and past 40 characters a blank ends the line.
 std::vector<std::string> ProjectDataNoteLines(const std::string& notes);
+// The heading of one subproject's block under "All SubProjects": its name, the
+// rule under it and a blank line.
+std::vector<std::string> SubprojectHeadingLines(const std::string& name);
 
 }  // namespace tw

@@ -16,9 +16,10 @@ F_TextReport::F_TextReport(const std::string& formName, QWidget* parent) : FormW
 {
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
     for (int k = 0; k < 2; ++k) AddControl(ControlName("Option1", k), new QRadioButton(Client()));
-    // Only the Project Data window has include boxes.
-    if (formName == kProjectDataForm) {
-        for (int k = 0; k < 6; ++k) AddControl(ControlName("Check1", k), new QCheckBox(Client()));
+    // Only the Project Data and Customized Expense windows have include boxes.
+    const bool expense = formName == kExpenseForm;
+    if (expense || formName == kProjectDataForm) {
+        for (int k = 0; k < (expense ? 4 : 6); ++k) AddControl(ControlName("Check1", k), new QCheckBox(Client()));
         AddControl("Check3", new QCheckBox(Client()));
     }
     for (int k = 1; k <= 6; ++k) AddControl("Label" + std::to_string(k), new QLabel(Client()));
@@ -26,7 +27,7 @@ F_TextReport::F_TextReport(const std::string& formName, QWidget* parent) : FormW
     auto* report = AddControl("Text1", new QPlainTextEdit(Client()));
     report->setLineWrapMode(QPlainTextEdit::NoWrap);
     report->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    for (int k = 0; k < 3; ++k) AddControl(ControlName("Command1", k), new QPushButton(Client()));
+    for (int k = 0; k < 3; ++k) AddControl(ControlName(expense ? "Command2" : "Command1", k), new QPushButton(Client()));
     auto* status = AddControl("Label7", new QLabel(Client()));
     status->setFrameStyle(QFrame::Box | QFrame::Plain);
     status->setAutoFillBackground(true);

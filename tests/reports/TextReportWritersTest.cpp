@@ -1,12 +1,15 @@
-// The Project Data text report of a small two-subproject plan, against
-// reference texts in tests/data/reports/textreports/, for a table of its
-// include boxes, scope and destination; and the cutting of notes into lines.
+// The Project Data and Customized Expense text reports of a small
+// two-subproject plan, against reference texts in
+// tests/data/reports/textreports/, for tables of their include boxes, scope and
+// destination; the cutting of notes into lines and the rate texts.
 #include "costs/AssignmentFields.h"
+#include "reports/builders/ExpenseReport.h"
 #include "reports/builders/ProjectDataReport.h"
 
 #include "ReportProjectFixture.h"
 
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 namespace tw {
@@ -15,7 +18,7 @@ namespace {
 using test::kMonday;
 using test::ReportProjectTest;
 
-class ProjectDataReportTest : public ReportProjectTest {
+class TextReportWritersTest : public ReportProjectTest {
 protected:
     void SetUp() override
     {
@@ -24,7 +27,7 @@ protected:
         MakeProjects({"Site", "Roof"});
         PutStoredTask(1, 1, {.name = "Dig the footings", .start = kMonday, .end = kMonday + 1, .durationDays = 2,
                              .critical = true, .resources = {"Crew"}, .expenditures = {"Gravel"}});
-        PutExpenditure(1, 1, 3, {12, 5});
+        PutCosts(1, 1, Rate{"Crew", 0.5f, {0, 0}}, Rate{"Gravel", 3, {12, 5}});
         PutStoredTask(1, 2, {.name = "Pour", .start = kMonday + 2, .end = kMonday + 2});
         PutNotes(g_StoreFiles, StoreRecord(1, 2), {"Use\r\nmix"});
         // Links: slots 2 and 4 of task 3 hold task 1 and the roof's first task.
@@ -62,15 +65,45 @@ protected:
             PutRow(g_StoreFiles, StoreRecord(s, r), row);
         }
     }
-    static void PutExpenditure(int16_t s, int16_t t, float quantity, MoneyRecord cost)
+    struct Rate {
+        const char* name;
+        float quantity;
+        MoneyRecord cost;
+    };
+    // Slot 1 of the task's resources gets the load and rate, of its expenditures the quantity and cost each.
+    static void PutCosts(int16_t s, int16_t t, std::optional<Rate> resource, std::optional<Rate> expenditure)
     {
         AssignmentFields slots(g_StoreFiles.resources, StoreRecord(s, t));
-        ResourceRecord entry = slots.Entry(EntryKind::Expenditure, 1);
-        entry.Quantity = quantity;
-        entry.Cost = cost;
-        slots.SetEntry(EntryKind::Expenditure, 1, entry);
-        slots.SetQuantity(1, 1);
-        slots.SetLoad(1, 0.5f);
+        if (resource) {
+            ResourceRecord entry = slots.Entry(EntryKind::Resource, 1);
+            entry.Name = FixedText(resource->name, kResourceNameWidth);
+            entry.Cost = resource->cost;
+            slots.SetEntry(EntryKind::Resource, 1, entry);
+            slots.SetCount(EntryKind::Resource, 1);
+            slots.SetQuantity(1, resource->quantity);
+            slots.SetLoad(1, resource->quantity);
+        }
+        if (expenditure) {
+            ResourceRecord entry = slots.Entry(EntryKind::Expenditure, 1);
+            entry.Name = FixedText(expenditure->name, kResourceNameWidth);
+            entry.Quantity = expenditure->quantity;
+            entry.Cost = expenditure->cost;
+            slots.SetEntry(EntryKind::Expenditure, 1, entry);
+            slots.SetCount(EntryKind::Expenditure, 1);
+        }
+    }
+    static TextReportSettings Settings(std::string& text, bool all, bool screen)
+    {
+        TextReportSettings settings;
+        settings.allSubprojects = all;
+        settings.toScreen = screen;
+        settings.title = "  Data of the plant  ";
+        settings.today = kMonday;
+        settings.taskId = [](int16_t record) { return "1." + std::to_string(record); };
+        settings.rowWbs = [](int16_t record) { return "W" + std::to_string(record); };
+        settings.storedTaskId = [](long record) { return "S" + std::to_string(record); };
+        settings.writeLine = [&text](const std::string& line) { text += line + "\n"; };
+        return settings;
     }
     static std::string Reference(const std::string& name)
     {
@@ -92,22 +125,14 @@ const DataCase kCases[] = {
     {"data-screen-current-no-boxes.txt", false, true, false, false, false},
 };
 
-TEST_F(ProjectDataReportTest, WritesTheReferenceTexts)
+TEST_F(TextReportWritersTest, ProjectDataWritesTheReferenceTexts)
 {
     for (const DataCase& c : kCases) {
         std::string text;
-        TextReportSettings settings;
-        settings.allSubprojects = c.all;
-        settings.toScreen = c.screen;
-        settings.title = "  Data of the plant  ";
-        settings.today = kMonday;
-        settings.taskId = [](int16_t record) { return "1." + std::to_string(record); };
-        settings.rowWbs = [](int16_t record) { return "W" + std::to_string(record); };
-        settings.storedTaskId = [](long record) { return "S" + std::to_string(record); };
+        TextReportSettings settings = Settings(text, c.all, c.screen);
         settings.headcount = settings.notes = settings.predecessors = settings.expenditures = c.includes;
         settings.summaryLine = c.summary;
         settings.pageBreak = c.pageBreak;
-        settings.writeLine = [&text](const std::string& line) { text += line + "\n"; };
         WriteProjectDataReport(settings);
         EXPECT_EQ(text, Reference(c.reference)) << c.reference << "\n----8<----\n" << text << "----8<----";
         EXPECT_EQ(g_CurrentSubproject, 1) << c.reference;
@@ -132,6 +157,44 @@ TEST(ProjectDataNoteLines, CutsAtLineFeedsAndAtABlankPastForty)
     EXPECT_EQ(ProjectDataNoteLines(forty + "b cd"), (std::vector<std::string>{forty + "b ", "cd"}));
     EXPECT_EQ(ProjectDataNoteLines(std::string("ab\0\0\0", 5)), (std::vector<std::string>{"ab"}));
     EXPECT_EQ(ProjectDataNoteLines(std::string(45, 'x')), (std::vector<std::string>{std::string(45, 'x')}));
+}
+
+struct ExpenseCase {
+    const char* reference;
+    bool all, screen, notes, headcount, expenses, pageBreak;
+};
+
+const ExpenseCase kExpenseCases[] = {
+    {"expense-screen-current-all-boxes.txt", false, true, true, true, true, false},
+    {"expense-file-all-costs-page-breaks.txt", true, false, false, true, true, true},
+    // A task with expenditures but no headcount still gets its zero task total.
+    {"expense-screen-all-headcount-only.txt", true, true, false, true, false, false},
+};
+
+TEST_F(TextReportWritersTest, CustomizedExpenseWritesTheReferenceTexts)
+{
+    PutCosts(1, 1, Rate{"Crew", 1, {20, 0}}, std::nullopt);
+    PutCosts(1, 2, std::nullopt, Rate{"Concrete", 1, {100, 0}});
+    PutCosts(2, 1, Rate{"Roofer", 2, {10, 50}}, std::nullopt);
+    LoadCurrent();
+    for (const ExpenseCase& c : kExpenseCases) {
+        std::string text;
+        TextReportSettings settings = Settings(text, c.all, c.screen);
+        settings.notes = c.notes;
+        settings.headcount = c.headcount;
+        settings.expenditures = c.expenses;
+        settings.pageBreak = c.pageBreak;
+        WriteTaskDetailReport(settings);
+        EXPECT_EQ(text, Reference(c.reference)) << c.reference << "\n----8<----\n" << text << "----8<----";
+        EXPECT_EQ(g_CurrentSubproject, 1) << c.reference;
+    }
+}
+
+TEST(MoneyUnitsText, WritesTwoDigitCents)
+{
+    const std::pair<MoneyRecord, const char*> cases[] = {
+        {{12, 5}, "12.05"}, {{0, 0}, "0.00"}, {{1234, 50}, "1234.50"}, {{7, 99}, "7.99"}};
+    for (const auto& [money, text] : cases) EXPECT_EQ(MoneyUnitsText(money), text) << text;
 }
 
 }  // namespace
