@@ -11,6 +11,7 @@
 #include "reports/ReportChannel.h"
 #include "reports/ReportFiling.h"
 #include "reports/builders/CostReports.h"
+#include "reports/builders/ExpenditureSummaryReport.h"
 #include "reports/builders/ExpenseReport.h"
 #include "reports/builders/ProjectDataReport.h"
 #include "store/Workspace.h"
@@ -47,6 +48,7 @@ struct TextReportWindow {
     std::span<const DesignedControl> controls;
     BoxReader readBoxes;       // the include boxes into the settings; nullptr without
     std::span<const char* const> refreshBoxes;   // boxes whose click rebuilds the report
+    const char* hoursBox;      // "Show Hours", offered in hours mode only; nullptr without
 };
 
 constexpr const char* kStatusLabel = "Label7";
@@ -63,6 +65,15 @@ void ReadDataBoxes(FormState& form, TextReportSettings& settings)
     settings.summaryLine = form["Check1(4)"].checked;
     settings.showHours = form["Check1(5)"].checked;
     settings.pageBreak = form["Check3"].checked;
+}
+
+constexpr const char* kScopeOptions[] = {"Option2(0)", "Option2(1)"};
+
+// The variant is Option1, the scope Option2.
+void ReadVariantOptions(FormState& form, TextReportSettings& settings)
+{
+    settings.headcountVariant = form["Option1(1)"].checked;
+    settings.allSubprojects = form["Option2(1)"].checked;
 }
 
 void ReadExpenseBoxes(FormState& form, TextReportSettings& settings)
@@ -151,23 +162,46 @@ constexpr DesignedControl kExpenseControls[] = {
     {kStatusLabel, 2760, 3720, 3855, 375, ""},
 };
 
+constexpr DesignedControl kExpendituresControls[] = {
+    {"Option1(0)", 120, 120, 2400, 315, "Expenditures"},
+    {"Option1(1)", 2640, 120, 2400, 315, "Headcount"},
+    {"Option2(0)", 5160, 120, 2700, 315, "Current Subproject"},
+    {"Option2(1)", 5160, 420, 2700, 315, "All Subprojects"},
+    {"Label1", 120, 570, 1500, 255, "Report Title :"},
+    {"Text2", 1680, 525, 4935, 315, nullptr},
+    {"Label2", 180, 1020, 1020, 255, "Outline"},
+    {"Label3", 1380, 1020, 2400, 255, "Description"},
+    {"Label4", 4560, 1020, 600, 255, "Qty"},
+    {"Label5", 5340, 1020, 1200, 255, "Cost Each"},
+    {"Label6", 6780, 1020, 1200, 255, "Net Cost"},
+    {"Text1", 120, 1320, 8295, 4215, nullptr},
+    {"Command1(0)", 1320, 5700, 1455, 375, "Print"},
+    {"Command1(1)", 3480, 5700, 1455, 375, "Done"},
+    {"Command1(2)", 5640, 5700, 1455, 375, "Save as Text"},
+    {kStatusLabel, 2400, 3120, 3855, 375, ""},
+};
+
 const TextReportWindow kWindows[] = {
     {kProjectDataForm, "Project Data Report", "Project Data Report", ".txt", "Printing Project Data",
      "Saving Project Data Report", "Project Data Report", "Command1(1)", "Command1(2)", "Command1(0)",
      WriteProjectDataReport, OpenProjectDataOutput, WriteProjectDataLine, CloseProjectDataOutput,
-     kProjectDataControls, ReadDataBoxes, kDataBoxes},
+     kProjectDataControls, ReadDataBoxes, kDataBoxes, "Check1(5)"},
     {kExpenseForm, "Customized Expense Report", "Expenses Report", ".cs1", "Printing Customized Expense Report",
      "Saving Customized Report", "Customized Report", "Command2(0)", "Command2(1)", "Command2(2)",
      WriteTaskDetailReport, OpenExpenseReportOutput, WriteExpenseReportLine, CloseExpenseReportOutput,
-     kExpenseControls, ReadExpenseBoxes, kExpenseBoxes},
+     kExpenseControls, ReadExpenseBoxes, kExpenseBoxes, "Check1(3)"},
+    {kExpendituresForm, "Expenditures/Headcount Summary", "Expenditures/Headcount Summary", ".cs4",
+     "Printing Expenditures Report", "Saving Expenditures Report", "Expenditures Report", "Command1(0)",
+     "Command1(1)", "Command1(2)", WriteExpenditureReport, OpenExpendituresOutput, WriteExpendituresLine,
+     CloseExpendituresOutput, kExpendituresControls, ReadVariantOptions, kScopeOptions, nullptr},
     {kCostSummaryForm, "Cost Summary", "Cost Summary Report", ".cs2", "Printing Cost Summary Report",
      "Saving Cost Summary Report", "Cost Summary Report", "Command1(0)", "Command1(1)", "Command1(2)",
      WriteCostReport, OpenCostSummaryOutput, WriteCostSummaryLine, CloseCostSummaryOutput, kCostSummaryControls,
-     nullptr, {}},
+     nullptr, {}, nullptr},
     {kEarnedValueForm, "Project Earned Value Report", "Earned Value Report", ".cs3", "Printing Earned Value Report",
      "Saving Earned Value Report", "Earned Value Report", "Command1(0)", "Command1(1)", "Command1(2)",
      WriteEarnedValueReport, OpenEarnedValueOutput, WriteEarnedValueLine, CloseEarnedValueOutput,
-     kEarnedValueControls, nullptr, {}},
+     kEarnedValueControls, nullptr, {}, nullptr},
 };
 
 const TextReportWindow* FindWindow(const std::string& form)
@@ -183,7 +217,7 @@ void DesignWindow(FormState& form, const TextReportWindow& window)
     form.controlBox = false;
     form.width = 8175;
     form.height = 6600;
-    if (!window.refreshBoxes.empty()) {
+    if (window.hoursBox) {
         form.width = 9480;
         form.height = 7755;
         for (const char* box : window.refreshBoxes) form[box].checked = true;
@@ -198,10 +232,15 @@ void DesignWindow(FormState& form, const TextReportWindow& window)
     ControlState& status = form[kStatusLabel];
     status.visible = false;
     status.alignment = 2;
-    if (window.form == std::string(kExpenseForm)) {
-        // Only the current subproject is offered here.
-        form["Option1(1)"].visible = false;
-        form["Option1(1)"].enabled = false;
+    // Only the current subproject is offered in these two.
+    if (window.form == std::string(kExpenseForm) || window.form == std::string(kExpendituresForm)) {
+        const char* all = window.form == std::string(kExpenseForm) ? "Option1(1)" : "Option2(1)";
+        form[all].visible = false;
+        form[all].enabled = false;
+    }
+    if (window.form == std::string(kExpendituresForm)) {
+        form.width = 8655;
+        form["Option2(0)"].checked = true;
     }
 }
 
@@ -268,13 +307,14 @@ void ShowTextReportWindow(const std::string& name)
     FormState& form = Form(name);
     form.left = (CurrentServices().ScreenWidthTwips() - form.width) / 2;
     form.top = (CurrentServices().ScreenHeightTwips() - form.height) / 2;
-    if (!window->refreshBoxes.empty()) form[window->refreshBoxes.back()].visible = g_HoursMode != 0;   // "Show Hours"
+    if (window->hoursBox) form[window->hoursBox].visible = g_HoursMode != 0;
     ShowChildWindow(name, callers);
     RefreshTextReport(name);
 }
 
 void ShowProjectDataWindow() { ShowTextReportWindow(kProjectDataForm); }
 void ShowExpenseWindow() { ShowTextReportWindow(kExpenseForm); }
+void ShowExpendituresWindow() { ShowTextReportWindow(kExpendituresForm); }
 void ShowCostSummaryWindow() { ShowTextReportWindow(kCostSummaryForm); }
 void ShowEarnedValueWindow() { ShowTextReportWindow(kEarnedValueForm); }
 
@@ -330,6 +370,7 @@ void RegisterTextReportWindows()
     RegisterFormDesign(kWindows[1].form, DesignAt<1>);
     RegisterFormDesign(kWindows[2].form, DesignAt<2>);
     RegisterFormDesign(kWindows[3].form, DesignAt<3>);
+    RegisterFormDesign(kWindows[4].form, DesignAt<4>);
     for (const TextReportWindow& window : kWindows) {
         const std::string form = window.form;
         for (const char* option : {"Option1(0)", "Option1(1)"})

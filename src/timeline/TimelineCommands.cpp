@@ -212,6 +212,7 @@ constexpr MenuCommand kCommands[] = {
     {"m3_Expense", ShowExpenseWindow},
     {"m3_CostSummary", ShowCostSummaryWindow},
     {"m3_EarnedValue", ShowEarnedValueWindow},
+    {"m3_Expenditures", ShowExpendituresWindow},
     {"m3_MergeAllProjects", MergeSubprojectsCommand},
     {"m3_SelectInterprojectLinkSource", SelectInterlockSource},
     {"m3_SelectInterprojectLinkDestination", SetInterlockDestination},

@@ -80,6 +80,7 @@ constexpr TimelineMenuItem kItems[] = {
     {"m3_Expense", "m3_Reports", "Customized Expense Report", K::Entry, S, S, H},
     {"m3_CostSummary", "m3_Reports", "Cost Summary", K::Entry, S, S, H},
     {"m3_EarnedValue", "m3_Reports", "Project Earned Value Report", K::Entry, S, S, H},
+    {"m3_Expenditures", "m3_Reports", "Expenditures/Headcount Summary", K::Entry, S, S, H},
     {"m3_MultipleProjects", "", "Multiple Projects", K::Menu, S, S, H},
     {"m3_Addproject", "m3_MultipleProjects", "Add Project", K::Entry, S, S, H},
     {"m3_DeleteProject", "m3_MultipleProjects", "Delete Project", K::Entry, S, S, H},

@@ -1,8 +1,9 @@
-// The Project Data and Customized Expense text reports of a small
+// The Project Data, Customized Expense and Expenditures/Headcount Summary text reports of a small
 // two-subproject plan, against reference texts in
 // tests/data/reports/textreports/, for tables of their include boxes, scope and
 // destination; the cutting of notes into lines and the rate texts.
 #include "costs/AssignmentFields.h"
+#include "reports/builders/ExpenditureSummaryReport.h"
 #include "reports/builders/ExpenseReport.h"
 #include "reports/builders/ProjectDataReport.h"
 
@@ -185,6 +186,34 @@ TEST_F(TextReportWritersTest, CustomizedExpenseWritesTheReferenceTexts)
         settings.expenditures = c.expenses;
         settings.pageBreak = c.pageBreak;
         WriteTaskDetailReport(settings);
+        EXPECT_EQ(text, Reference(c.reference)) << c.reference << "\n----8<----\n" << text << "----8<----";
+        EXPECT_EQ(g_CurrentSubproject, 1) << c.reference;
+    }
+}
+
+struct SummaryCase {
+    const char* reference;
+    bool all, screen, headcount;
+};
+
+const SummaryCase kSummaryCases[] = {
+    {"summary-expenditures-file-current.txt", false, false, false},
+    {"summary-expenditures-screen-all.txt", true, true, false},
+    {"summary-headcount-file-all.txt", true, false, true},
+};
+
+TEST_F(TextReportWritersTest, ExpenditureSummaryWritesTheReferenceTexts)
+{
+    // Crew and Gravel are shared; Concrete and Roofer are used once.
+    PutCosts(1, 1, Rate{"Crew", 1, {20, 0}}, std::nullopt);
+    PutCosts(1, 2, Rate{"Crew", 2, {20, 0}}, Rate{"Concrete", 1, {100, 0}});
+    PutCosts(2, 1, Rate{"Roofer", 2, {10, 0}}, Rate{"Gravel", 1, {12, 5}});
+    LoadCurrent();
+    for (const SummaryCase& c : kSummaryCases) {
+        std::string text;
+        TextReportSettings settings = Settings(text, c.all, c.screen);
+        settings.headcountVariant = c.headcount;
+        WriteExpenditureReport(settings);
         EXPECT_EQ(text, Reference(c.reference)) << c.reference << "\n----8<----\n" << text << "----8<----";
         EXPECT_EQ(g_CurrentSubproject, 1) << c.reference;
     }

@@ -36,7 +36,7 @@ protected:
     }
     void TearDown() override
     {
-        for (const char* form : {kProjectDataForm, kExpenseForm, kCostSummaryForm, kEarnedValueForm}) UnloadForm(form);
+        for (const char* form : {kProjectDataForm, kExpenseForm, kCostSummaryForm, kEarnedValueForm, kExpendituresForm}) UnloadForm(form);
         ResetPrinter();
         ReportProjectTest::TearDown();
     }
@@ -192,6 +192,43 @@ TEST_F(TextReportWindowTest, IncludeBoxesRefreshTheReport)
         EXPECT_FALSE(Form(c.form)[c.showHours].visible) << c.form;   // "Show Hours" only in hours mode
         CloseTextReport(c.form);
     }
+}
+
+TEST_F(TextReportWindowTest, ExpendituresSummaryFromBothMenusSwitchesVariantSavesAndPrints)
+{
+    TaskResourceRecord costs = GetTaskResources(g_StoreFiles, StoreRecord(1, 1));
+    costs.ExpenditureCount = 1;
+    costs.Expenditures[1].Name = FixedText("Gravel", kResourceNameWidth);
+    costs.Expenditures[1].Quantity = 3;
+    costs.Expenditures[1].Cost = {12, 5};
+    PutTaskResources(g_StoreFiles, StoreRecord(1, 1), costs);
+    LoadCurrent();
+    Form(kTimelineForm).visible = true;
+    FireEvent(kTimelineForm, "m3_Expenditures", EventKind::Click);
+    FireEvent(kExpendituresForm, "Command1(1)", EventKind::Click);
+    EXPECT_FALSE(Form(kExpendituresForm).visible);
+    FireEvent(kMainForm, "m1_Expenditures", EventKind::Click);
+    ASSERT_TRUE(Form(kExpendituresForm).visible);
+    EXPECT_FALSE(Form(kExpendituresForm)["Option2(1)"].visible);
+    EXPECT_NE(Box(kExpendituresForm).find("Gravel"), std::string::npos) << Box(kExpendituresForm);
+    Form(kExpendituresForm)["Option1(0)"].checked = false;
+    Form(kExpendituresForm)["Option1(1)"].checked = true;
+    FireEvent(kExpendituresForm, "Option1(1)", EventKind::Click);
+    EXPECT_EQ(Box(kExpendituresForm).find("Gravel"), std::string::npos) << Box(kExpendituresForm);
+    const std::string path = Path("summary.txt");
+    services->fileAnswers = {path};
+    FireEvent(kExpendituresForm, "Command1(2)", EventKind::Click);
+    EXPECT_NE(FileText(path).find("Grand Total ="), std::string::npos) << FileText(path);
+    if (!test::HasPoppler()) GTEST_SKIP() << "pdfinfo and pdftotext (poppler-utils) are not installed";
+    g_Printer = std::make_unique<QtPrinter>(kPdfPrinterName);
+    const std::string pdf = Path("summary.pdf");
+    services->fileAnswers = {pdf};
+    services->messages.clear();
+    FireEvent(kExpendituresForm, "Command1(0)", EventKind::Click);
+    EXPECT_TRUE(services->messages.empty());
+    const std::string text = test::RunCommand("pdftotext -layout '" + pdf + "' -");
+    EXPECT_NE(text.find("Grand Total ="), std::string::npos) << text;
+    EXPECT_NE(text.find("Expenditures/Headcount Summary"), std::string::npos) << text;
 }
 
 }  // namespace

@@ -21,6 +21,7 @@ struct TextReportSettings {
     bool summaryLine = false;      // the outline row's WBS code and title before each row group
     bool showHours = false;        // start and end times, in hours mode only
     bool pageBreak = false;        // the column heading again before each later row group
+    bool headcountVariant = false; // the Expenditures/Headcount Summary lists resources, not expenditures
     // The WBS code of task record r's row, and the display number of a project-store task record.
     std::function<std::string(int16_t record)> rowWbs;
     std::function<std::string(long storeRecord)> storedTaskId;

@@ -3,6 +3,7 @@
 #include "platform/Forms.h"
 #include "reports/TextReportWindows.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,7 +16,13 @@ namespace tw {
 F_TextReport::F_TextReport(const std::string& formName, QWidget* parent) : FormWindow(formName, parent)
 {
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
-    for (int k = 0; k < 2; ++k) AddControl(ControlName("Option1", k), new QRadioButton(Client()));
+    // Two groups of option buttons: the variant and the scope.
+    auto* variant = new QButtonGroup(this);
+    for (int k = 0; k < 2; ++k) variant->addButton(AddControl(ControlName("Option1", k), new QRadioButton(Client())));
+    if (formName == kExpendituresForm) {
+        auto* scope = new QButtonGroup(this);
+        for (int k = 0; k < 2; ++k) scope->addButton(AddControl(ControlName("Option2", k), new QRadioButton(Client())));
+    }
     // Only the Project Data and Customized Expense windows have include boxes.
     const bool expense = formName == kExpenseForm;
     if (expense || formName == kProjectDataForm) {
