@@ -79,6 +79,9 @@ int main(int argc, char** argv)
     tw::F_WinName1 renameWindow;
     tw::F_ReportGenerator reportGenerator;
     tw::F_TextFormat textFormat;
+    tw::F_TextReport projectData("F_Reports1");
+    tw::F_TextReport expense("F_Reports2");
+    tw::F_TextReport expenditures("F_Expenditures");
     tw::F_TextReport costSummary("F_ProjectCost");
     tw::F_TextReport earnedValue("F_EarnedValue");
     tw::F_PrinterDialog printDialog;

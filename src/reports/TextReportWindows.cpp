@@ -11,6 +11,9 @@
 #include "reports/ReportChannel.h"
 #include "reports/ReportFiling.h"
 #include "reports/builders/CostReports.h"
+#include "reports/builders/ExpenditureSummaryReport.h"
+#include "reports/builders/ExpenseReport.h"
+#include "reports/builders/ProjectDataReport.h"
 #include "store/Workspace.h"
 #include "timeline/TimelineControls.h"
 
@@ -24,6 +27,7 @@ using Writer = void (*)(const TextReportSettings&);
 using Opener = bool (*)(const std::string&);
 using LineWriter = void (*)(const std::string&);
 using Closer = bool (*)();
+using BoxReader = void (*)(FormState&, TextReportSettings&);
 
 // What tells one window from another.
 struct TextReportWindow {
@@ -42,10 +46,44 @@ struct TextReportWindow {
     LineWriter write;
     Closer close;
     std::span<const DesignedControl> controls;
+    BoxReader readBoxes;       // the include boxes into the settings; nullptr without
+    std::span<const char* const> refreshBoxes;   // boxes whose click rebuilds the report
+    const char* hoursBox;      // "Show Hours", offered in hours mode only; nullptr without
 };
 
 constexpr const char* kStatusLabel = "Label7";
 constexpr const char* kAllOption = "Option1(1)";
+constexpr const char* kDataBoxes[] = {"Check1(0)", "Check1(1)", "Check1(2)", "Check1(3)", "Check1(4)", "Check1(5)"};
+constexpr const char* kExpenseBoxes[] = {"Check1(0)", "Check1(1)", "Check1(2)", "Check1(3)"};
+
+void ReadDataBoxes(FormState& form, TextReportSettings& settings)
+{
+    settings.headcount = form["Check1(0)"].checked;
+    settings.notes = form["Check1(1)"].checked;
+    settings.predecessors = form["Check1(2)"].checked;
+    settings.expenditures = form["Check1(3)"].checked;
+    settings.summaryLine = form["Check1(4)"].checked;
+    settings.showHours = form["Check1(5)"].checked;
+    settings.pageBreak = form["Check3"].checked;
+}
+
+constexpr const char* kScopeOptions[] = {"Option2(0)", "Option2(1)"};
+
+// The variant is Option1, the scope Option2.
+void ReadVariantOptions(FormState& form, TextReportSettings& settings)
+{
+    settings.headcountVariant = form["Option1(1)"].checked;
+    settings.allSubprojects = form["Option2(1)"].checked;
+}
+
+void ReadExpenseBoxes(FormState& form, TextReportSettings& settings)
+{
+    settings.notes = form["Check1(0)"].checked;
+    settings.headcount = form["Check1(1)"].checked;
+    settings.expenditures = form["Check1(2)"].checked;
+    settings.showHours = form["Check1(3)"].checked;
+    settings.pageBreak = form["Check3"].checked;
+}
 
 constexpr DesignedControl kCostSummaryControls[] = {
     {"Option1(0)", 120, 120, 2400, 315, "Current SubProject"},
@@ -81,14 +119,89 @@ constexpr DesignedControl kEarnedValueControls[] = {
     {kStatusLabel, 2160, 3120, 3855, 375, ""},
 };
 
+constexpr DesignedControl kProjectDataControls[] = {
+    {"Label1", 120, 120, 1800, 255, "Include ;"},
+    {"Check1(0)", 240, 420, 1700, 285, "Headcount"},
+    {"Check1(1)", 2040, 420, 1700, 285, "Notes"},
+    {"Check1(2)", 3840, 420, 1700, 285, "Predecessors"},
+    {"Check1(3)", 240, 765, 1700, 285, "Expenditures"},
+    {"Check1(4)", 2040, 765, 1700, 285, "Summary Line"},
+    {"Check1(5)", 3840, 765, 1700, 285, "Show Hours"},
+    {"Label3", 5760, 120, 1800, 255, "Report On ;"},
+    {"Option1(0)", 5880, 420, 3300, 285, "Current SubProject Only"},
+    {"Option1(1)", 5880, 765, 3300, 285, "All SubProjects"},
+    {"Label4", 120, 1185, 1800, 255, "Options ;"},
+    {"Check3", 240, 1485, 3300, 285, "Page Break Between Entries"},
+    {"Label5", 3840, 1185, 1800, 255, "Report Title ;"},
+    {"Text2", 3840, 1470, 5415, 315, nullptr},
+    {"Text1", 120, 1950, 9135, 4455, nullptr},
+    {"Label6", 120, 6510, 3900, 255, "* - Denotes Critical Path Task"},
+    {"Command1(0)", 4200, 6870, 1455, 375, "Save As Text"},
+    {"Command1(1)", 5940, 6870, 1455, 375, "Print"},
+    {"Command1(2)", 7680, 6870, 1455, 375, "Done"},
+    {kStatusLabel, 2760, 3720, 3855, 375, ""},
+};
+
+constexpr DesignedControl kExpenseControls[] = {
+    {"Label1", 120, 120, 1800, 255, "Include ;"},
+    {"Check1(0)", 240, 420, 1700, 285, "Notes"},
+    {"Check1(1)", 2040, 420, 2200, 285, "HeadCount Info"},
+    {"Check1(2)", 240, 765, 1700, 285, "Expenses"},
+    {"Check1(3)", 2040, 765, 2200, 285, "Show Hours"},
+    {"Label3", 5760, 120, 1800, 255, "Report On ;"},
+    {"Option1(0)", 5880, 420, 3300, 285, "Current SubProject"},
+    {"Option1(1)", 5880, 765, 3300, 285, "All SubProjects"},
+    {"Label4", 120, 1185, 1800, 255, "Options ;"},
+    {"Check3", 240, 1485, 3300, 285, "Page Break Between Entries"},
+    {"Label5", 3840, 1185, 1800, 255, "Report Title ;"},
+    {"Text2", 3840, 1470, 5415, 315, nullptr},
+    {"Text1", 120, 1950, 9135, 4455, nullptr},
+    {"Command2(0)", 2400, 6870, 1455, 375, "Print"},
+    {"Command2(1)", 4200, 6870, 1455, 375, "Done"},
+    {"Command2(2)", 6000, 6870, 1455, 375, "Save As Text"},
+    {kStatusLabel, 2760, 3720, 3855, 375, ""},
+};
+
+constexpr DesignedControl kExpendituresControls[] = {
+    {"Option1(0)", 120, 120, 2400, 315, "Expenditures"},
+    {"Option1(1)", 2640, 120, 2400, 315, "Headcount"},
+    {"Option2(0)", 5160, 120, 2700, 315, "Current Subproject"},
+    {"Option2(1)", 5160, 420, 2700, 315, "All Subprojects"},
+    {"Label1", 120, 570, 1500, 255, "Report Title :"},
+    {"Text2", 1680, 525, 4935, 315, nullptr},
+    {"Label2", 180, 1020, 1020, 255, "Outline"},
+    {"Label3", 1380, 1020, 2400, 255, "Description"},
+    {"Label4", 4560, 1020, 600, 255, "Qty"},
+    {"Label5", 5340, 1020, 1200, 255, "Cost Each"},
+    {"Label6", 6780, 1020, 1200, 255, "Net Cost"},
+    {"Text1", 120, 1320, 8295, 4215, nullptr},
+    {"Command1(0)", 1320, 5700, 1455, 375, "Print"},
+    {"Command1(1)", 3480, 5700, 1455, 375, "Done"},
+    {"Command1(2)", 5640, 5700, 1455, 375, "Save as Text"},
+    {kStatusLabel, 2400, 3120, 3855, 375, ""},
+};
+
 const TextReportWindow kWindows[] = {
+    {kProjectDataForm, "Project Data Report", "Project Data Report", ".txt", "Printing Project Data",
+     "Saving Project Data Report", "Project Data Report", "Command1(1)", "Command1(2)", "Command1(0)",
+     WriteProjectDataReport, OpenProjectDataOutput, WriteProjectDataLine, CloseProjectDataOutput,
+     kProjectDataControls, ReadDataBoxes, kDataBoxes, "Check1(5)"},
+    {kExpenseForm, "Customized Expense Report", "Expenses Report", ".cs1", "Printing Customized Expense Report",
+     "Saving Customized Report", "Customized Report", "Command2(0)", "Command2(1)", "Command2(2)",
+     WriteTaskDetailReport, OpenExpenseReportOutput, WriteExpenseReportLine, CloseExpenseReportOutput,
+     kExpenseControls, ReadExpenseBoxes, kExpenseBoxes, "Check1(3)"},
+    {kExpendituresForm, "Expenditures/Headcount Summary", "Expenditures/Headcount Summary", ".cs4",
+     "Printing Expenditures Report", "Saving Expenditures Report", "Expenditures Report", "Command1(0)",
+     "Command1(1)", "Command1(2)", WriteExpenditureReport, OpenExpendituresOutput, WriteExpendituresLine,
+     CloseExpendituresOutput, kExpendituresControls, ReadVariantOptions, kScopeOptions, nullptr},
     {kCostSummaryForm, "Cost Summary", "Cost Summary Report", ".cs2", "Printing Cost Summary Report",
      "Saving Cost Summary Report", "Cost Summary Report", "Command1(0)", "Command1(1)", "Command1(2)",
-     WriteCostReport, OpenCostSummaryOutput, WriteCostSummaryLine, CloseCostSummaryOutput, kCostSummaryControls},
+     WriteCostReport, OpenCostSummaryOutput, WriteCostSummaryLine, CloseCostSummaryOutput, kCostSummaryControls,
+     nullptr, {}, nullptr},
     {kEarnedValueForm, "Project Earned Value Report", "Earned Value Report", ".cs3", "Printing Earned Value Report",
      "Saving Earned Value Report", "Earned Value Report", "Command1(0)", "Command1(1)", "Command1(2)",
      WriteEarnedValueReport, OpenEarnedValueOutput, WriteEarnedValueLine, CloseEarnedValueOutput,
-     kEarnedValueControls},
+     kEarnedValueControls, nullptr, {}, nullptr},
 };
 
 const TextReportWindow* FindWindow(const std::string& form)
@@ -104,6 +217,11 @@ void DesignWindow(FormState& form, const TextReportWindow& window)
     form.controlBox = false;
     form.width = 8175;
     form.height = 6600;
+    if (window.hoursBox) {
+        form.width = 9480;
+        form.height = 7755;
+        for (const char* box : window.refreshBoxes) form[box].checked = true;
+    }
     PlaceDesignedControls(form, window.controls);
     form["Option1(0)"].checked = true;
     form["Text2"].text = window.title;
@@ -114,6 +232,16 @@ void DesignWindow(FormState& form, const TextReportWindow& window)
     ControlState& status = form[kStatusLabel];
     status.visible = false;
     status.alignment = 2;
+    // Only the current subproject is offered in these two.
+    if (window.form == std::string(kExpenseForm) || window.form == std::string(kExpendituresForm)) {
+        const char* all = window.form == std::string(kExpenseForm) ? "Option1(1)" : "Option2(1)";
+        form[all].visible = false;
+        form[all].enabled = false;
+    }
+    if (window.form == std::string(kExpendituresForm)) {
+        form.width = 8655;
+        form["Option2(0)"].checked = true;
+    }
 }
 
 template <size_t I>
@@ -129,6 +257,9 @@ TextReportSettings SettingsOf(const TextReportWindow& window)
     settings.title = form["Text2"].text;
     settings.today = Today();
     settings.taskId = [](int16_t record) { return TaskIdText(record); };
+    settings.rowWbs = [](int16_t record) { return TaskRowWbsText(record); };
+    settings.storedTaskId = [](long storeRecord) { return StoredTaskIdText(storeRecord); };
+    if (window.readBoxes) window.readBoxes(form, settings);
     settings.writeLine = window.write;
     return settings;
 }
@@ -176,10 +307,14 @@ void ShowTextReportWindow(const std::string& name)
     FormState& form = Form(name);
     form.left = (CurrentServices().ScreenWidthTwips() - form.width) / 2;
     form.top = (CurrentServices().ScreenHeightTwips() - form.height) / 2;
+    if (window->hoursBox) form[window->hoursBox].visible = g_HoursMode != 0;
     ShowChildWindow(name, callers);
     RefreshTextReport(name);
 }
 
+void ShowProjectDataWindow() { ShowTextReportWindow(kProjectDataForm); }
+void ShowExpenseWindow() { ShowTextReportWindow(kExpenseForm); }
+void ShowExpendituresWindow() { ShowTextReportWindow(kExpendituresForm); }
 void ShowCostSummaryWindow() { ShowTextReportWindow(kCostSummaryForm); }
 void ShowEarnedValueWindow() { ShowTextReportWindow(kEarnedValueForm); }
 
@@ -233,10 +368,15 @@ void RegisterTextReportWindows()
 {
     RegisterFormDesign(kWindows[0].form, DesignAt<0>);
     RegisterFormDesign(kWindows[1].form, DesignAt<1>);
+    RegisterFormDesign(kWindows[2].form, DesignAt<2>);
+    RegisterFormDesign(kWindows[3].form, DesignAt<3>);
+    RegisterFormDesign(kWindows[4].form, DesignAt<4>);
     for (const TextReportWindow& window : kWindows) {
         const std::string form = window.form;
         for (const char* option : {"Option1(0)", "Option1(1)"})
             SetEventHandler(form, option, EventKind::Click, [form](ControlEvent&) { RefreshTextReport(form); });
+        for (const char* box : window.refreshBoxes)
+                SetEventHandler(form, box, EventKind::Click, [form](ControlEvent&) { RefreshTextReport(form); });
         SetEventHandler(form, window.printButton, EventKind::Click, [form](ControlEvent&) { PrintTextReport(form); });
         SetEventHandler(form, window.saveButton, EventKind::Click, [form](ControlEvent&) { SaveTextReport(form); });
         SetEventHandler(form, window.doneButton, EventKind::Click, [form](ControlEvent&) { CloseTextReport(form); });

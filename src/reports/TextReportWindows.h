@@ -3,7 +3,8 @@
 // in the printer's Courier and saves it as a text file. The writers are the
 // model's (reports/builders); this module only fills their settings record and
 // routes their lines through the report channel. Entry points:
-// ShowCostSummaryWindow, ShowEarnedValueWindow, RegisterTextReportWindows.
+// ShowProjectDataWindow, ShowExpenseWindow, ShowCostSummaryWindow, ShowEarnedValueWindow,
+// ShowExpendituresWindow, RegisterTextReportWindows.
 #pragma once
 
 #include <string>
@@ -11,13 +12,19 @@
 
 namespace tw {
 
+constexpr const char* kProjectDataForm = "F_Reports1";
+constexpr const char* kExpenseForm = "F_Reports2";
+constexpr const char* kExpendituresForm = "F_Expenditures";
 constexpr const char* kCostSummaryForm = "F_ProjectCost";
 constexpr const char* kEarnedValueForm = "F_EarnedValue";
 
 // Opens the window over the callers (each shown one is held disabled) and
 // writes its report for the screen.
+void ShowProjectDataWindow();
+void ShowExpenseWindow();
 void ShowCostSummaryWindow();
 void ShowEarnedValueWindow();
+void ShowExpendituresWindow();
 // The same for any of the windows, by name (tests and menus).
 void ShowTextReportWindow(const std::string& form);
 // The buttons and option clicks, as the windows raise them.

@@ -71,6 +71,9 @@ const WindowCase kWindows[] = {
     Case<F_ReportGenerator>("F_ReportGenerator"), Case<F_TextFormat>("F_TextFormat"),
     Case<F_Export>("F_Export"),   Case<F_PrinterDialog>("F_PrinterDialog"), Case<F_PrinterDialog2>("F_PrinterDialog2"),
     Case<F_Preview>("F_Preview"), Case<F_IOBOX1>("F_IOBOX1"),
+    {"F_Reports1", [] { return std::unique_ptr<FormWindow>(new F_TextReport("F_Reports1")); }},
+    {"F_Reports2", [] { return std::unique_ptr<FormWindow>(new F_TextReport("F_Reports2")); }},
+    {"F_Expenditures", [] { return std::unique_ptr<FormWindow>(new F_TextReport("F_Expenditures")); }},
     {"F_ProjectCost", [] { return std::unique_ptr<FormWindow>(new F_TextReport("F_ProjectCost")); }},
     {"F_EarnedValue", [] { return std::unique_ptr<FormWindow>(new F_TextReport("F_EarnedValue")); }},
 };

@@ -1,4 +1,4 @@
-// The Cost Summary and Earned Value windows as a user meets them: opened from
+// The text-report windows as a user meets them: opened from
 // the Reports menu, refreshed by their options, saved as text and printed to a
 // PDF that is read back with pdftotext.
 // The project fixture comes before any Qt header, whose "slots" it would meet.
@@ -36,7 +36,7 @@ protected:
     }
     void TearDown() override
     {
-        for (const char* form : {kCostSummaryForm, kEarnedValueForm}) UnloadForm(form);
+        for (const char* form : {kProjectDataForm, kExpenseForm, kCostSummaryForm, kEarnedValueForm, kExpendituresForm}) UnloadForm(form);
         ResetPrinter();
         ReportProjectTest::TearDown();
     }
@@ -57,11 +57,19 @@ struct WindowCase {
     const char* print;
     const char* save;
     const char* done;
+    const char* subprojectHeading;   // with "All SubProjects"
+    const char* projectHeading;      // in a file or on paper
 };
 
 const WindowCase kWindows[] = {
-    {kCostSummaryForm, "m1_CostSummary", "m3_CostSummary", "Command1(0)", "Command1(2)", "Command1(1)"},
-    {kEarnedValueForm, "m1_EarnedValue", "m3_EarnedValue", "Command1(0)", "Command1(2)", "Command1(1)"},
+    {kProjectDataForm, "m1_ProjectData", "m3_ProjectData", "Command1(1)", "Command1(0)", "Command1(2)",
+     "Subproject: Roof", "Project: Plant"},
+    {kExpenseForm, "m1_Expense", "m3_Expense", "Command2(0)", "Command2(2)", "Command2(1)", "Subproject: Roof",
+     "Project : Plant/Site"},
+    {kCostSummaryForm, "m1_CostSummary", "m3_CostSummary", "Command1(0)", "Command1(2)", "Command1(1)",
+     "SubProject : Roof", "Plant/Site"},
+    {kEarnedValueForm, "m1_EarnedValue", "m3_EarnedValue", "Command1(0)", "Command1(2)", "Command1(1)",
+     "SubProject : Roof", "Plant/Site"},
 };
 
 TEST_F(TextReportWindowTest, MenuOpensTheWindowOverTheMainWindowAndOptionsRefresh)
@@ -76,7 +84,7 @@ TEST_F(TextReportWindowTest, MenuOpensTheWindowOverTheMainWindowAndOptionsRefres
         Form(w.form)["Option1(1)"].checked = true;
         FireEvent(w.form, "Option1(1)", EventKind::Click);
         EXPECT_NE(Box(w.form).find("Tile the roof"), std::string::npos) << Box(w.form);
-        EXPECT_NE(Box(w.form).find("SubProject : Roof"), std::string::npos) << Box(w.form);
+        EXPECT_NE(Box(w.form).find(w.subprojectHeading), std::string::npos) << Box(w.form);
         FireEvent(w.form, w.done, EventKind::Click);
         EXPECT_FALSE(Form(w.form).visible);
         EXPECT_TRUE(Form(kMainForm).enabled);
@@ -93,7 +101,7 @@ TEST_F(TextReportWindowTest, SaveAsTextWritesWhereTheUserChoseAndDoneAfterItDoes
         services->messages.clear();
         FireEvent(w.form, w.save, EventKind::Click);
         const std::string saved = FileText(path);
-        EXPECT_NE(saved.find("Project :"), std::string::npos) << saved;   // the heading a file gets
+        EXPECT_NE(saved.find(w.projectHeading), std::string::npos) << saved;   // the heading a file gets
         EXPECT_NE(saved.find("Dig the footings"), std::string::npos);
         EXPECT_NE(saved.find("\r\n"), std::string::npos);
         ASSERT_EQ(services->messages.size(), 1u);
@@ -140,7 +148,7 @@ TEST_F(TextReportWindowTest, PrintIsOnePdfInCourierWithTheHeading)
         EXPECT_NE(test::RunCommand("pdfinfo '" + pdf + "'").find("Pages:           1\n"), std::string::npos);
         const std::string text = test::RunCommand("pdftotext -layout '" + pdf + "' -");
         EXPECT_NE(text.find("Dig the footings"), std::string::npos) << text;
-        EXPECT_NE(text.find("Plant/Site"), std::string::npos) << text;
+        EXPECT_NE(text.find(w.projectHeading), std::string::npos) << text;
         const std::string fonts = test::RunCommand("pdffonts '" + pdf + "'");
         EXPECT_NE(fonts.find("Mono"), std::string::npos) << fonts;
         EXPECT_EQ(Box(w.form), shown);
@@ -160,6 +168,67 @@ TEST_F(TextReportWindowTest, TimelineMenuOpensTheWindows)
         FireEvent(w.form, w.done, EventKind::Click);
         EXPECT_TRUE(Form(kTimelineForm).enabled);
     }
+}
+
+TEST_F(TextReportWindowTest, IncludeBoxesRefreshTheReport)
+{
+    TaskNotesRecord notes;
+    notes.Text = "Check the depth";
+    PutNotes(g_StoreFiles, StoreRecord(1, 1), notes);
+    LoadCurrent();
+    g_HoursMode = 0;
+    struct BoxCase {
+        const char* form;
+        const char* notes;
+        const char* showHours;
+    };
+    for (const BoxCase& c : {BoxCase{kProjectDataForm, "Check1(1)", "Check1(5)"},
+                             BoxCase{kExpenseForm, "Check1(0)", "Check1(3)"}}) {
+        ShowTextReportWindow(c.form);
+        EXPECT_NE(Box(c.form).find("Check the depth"), std::string::npos) << Box(c.form);
+        Form(c.form)[c.notes].checked = false;
+        FireEvent(c.form, c.notes, EventKind::Click);
+        EXPECT_EQ(Box(c.form).find("Check the depth"), std::string::npos) << Box(c.form);
+        EXPECT_FALSE(Form(c.form)[c.showHours].visible) << c.form;   // "Show Hours" only in hours mode
+        CloseTextReport(c.form);
+    }
+}
+
+TEST_F(TextReportWindowTest, ExpendituresSummaryFromBothMenusSwitchesVariantSavesAndPrints)
+{
+    TaskResourceRecord costs = GetTaskResources(g_StoreFiles, StoreRecord(1, 1));
+    costs.ExpenditureCount = 1;
+    costs.Expenditures[1].Name = FixedText("Gravel", kResourceNameWidth);
+    costs.Expenditures[1].Quantity = 3;
+    costs.Expenditures[1].Cost = {12, 5};
+    PutTaskResources(g_StoreFiles, StoreRecord(1, 1), costs);
+    LoadCurrent();
+    Form(kTimelineForm).visible = true;
+    FireEvent(kTimelineForm, "m3_Expenditures", EventKind::Click);
+    FireEvent(kExpendituresForm, "Command1(1)", EventKind::Click);
+    EXPECT_FALSE(Form(kExpendituresForm).visible);
+    FireEvent(kMainForm, "m1_Expenditures", EventKind::Click);
+    ASSERT_TRUE(Form(kExpendituresForm).visible);
+    EXPECT_FALSE(Form(kExpendituresForm)["Option2(1)"].visible);
+    EXPECT_NE(Box(kExpendituresForm).find("Gravel"), std::string::npos) << Box(kExpendituresForm);
+    Form(kExpendituresForm)["Option1(0)"].checked = false;
+    Form(kExpendituresForm)["Option1(1)"].checked = true;
+    FireEvent(kExpendituresForm, "Option1(1)", EventKind::Click);
+    EXPECT_EQ(Box(kExpendituresForm).find("Gravel"), std::string::npos) << Box(kExpendituresForm);
+    const std::string path = Path("summary.txt");
+    services->fileAnswers = {path};
+    FireEvent(kExpendituresForm, "Command1(2)", EventKind::Click);
+    EXPECT_NE(FileText(path).find("Grand Total ="), std::string::npos) << FileText(path);
+    if (!test::HasPoppler()) GTEST_SKIP() << "pdfinfo and pdftotext (poppler-utils) are not installed";
+    g_Printer = std::make_unique<QtPrinter>(kPdfPrinterName);
+    const std::string pdf = Path("summary.pdf");
+    services->fileAnswers = {pdf};
+    services->messages.clear();
+    FireEvent(kExpendituresForm, "Command1(0)", EventKind::Click);
+    EXPECT_TRUE(services->messages.empty());
+    const std::string text = test::RunCommand("pdftotext -layout '" + pdf + "' -");
+    EXPECT_NE(text.find("Grand Total ="), std::string::npos) << text;
+    EXPECT_NE(text.find("Expenditures/Headcount Summary"), std::string::npos) << text;
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include "reports/forms/F_TextReport.h"
 
 #include "platform/Forms.h"
+#include "reports/TextReportWindows.h"
 
+#include <QButtonGroup>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -13,13 +16,25 @@ namespace tw {
 F_TextReport::F_TextReport(const std::string& formName, QWidget* parent) : FormWindow(formName, parent)
 {
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
-    for (int k = 0; k < 2; ++k) AddControl(ControlName("Option1", k), new QRadioButton(Client()));
+    // Two groups of option buttons: the variant and the scope.
+    auto* variant = new QButtonGroup(this);
+    for (int k = 0; k < 2; ++k) variant->addButton(AddControl(ControlName("Option1", k), new QRadioButton(Client())));
+    if (formName == kExpendituresForm) {
+        auto* scope = new QButtonGroup(this);
+        for (int k = 0; k < 2; ++k) scope->addButton(AddControl(ControlName("Option2", k), new QRadioButton(Client())));
+    }
+    // Only the Project Data and Customized Expense windows have include boxes.
+    const bool expense = formName == kExpenseForm;
+    if (expense || formName == kProjectDataForm) {
+        for (int k = 0; k < (expense ? 4 : 6); ++k) AddControl(ControlName("Check1", k), new QCheckBox(Client()));
+        AddControl("Check3", new QCheckBox(Client()));
+    }
     for (int k = 1; k <= 6; ++k) AddControl("Label" + std::to_string(k), new QLabel(Client()));
     AddControl("Text2", new QLineEdit(Client()));
     auto* report = AddControl("Text1", new QPlainTextEdit(Client()));
     report->setLineWrapMode(QPlainTextEdit::NoWrap);
     report->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    for (int k = 0; k < 3; ++k) AddControl(ControlName("Command1", k), new QPushButton(Client()));
+    for (int k = 0; k < 3; ++k) AddControl(ControlName(expense ? "Command2" : "Command1", k), new QPushButton(Client()));
     auto* status = AddControl("Label7", new QLabel(Client()));
     status->setFrameStyle(QFrame::Box | QFrame::Plain);
     status->setAutoFillBackground(true);
