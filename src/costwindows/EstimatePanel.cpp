@@ -462,7 +462,7 @@ void RegisterEstimatePanel()
     SetEventHandler(window, kCostChoiceEditor, EventKind::Click, [](ControlEvent&) { AddChosenEntryToTask(CurrentCostTab()); });
     for (const char* editor : {kCostChoiceEditor, kCostTextEditor}) {
         SetEventHandler(window, editor, EventKind::KeyDown, [editor](ControlEvent& e) { EstimateComboKeyDown(e, editor); });
-        SetSaveKey(window, editor, [editor] { SaveFromCostEditor(editor); });
+        SetSaveKey(window, editor, [editor](ControlEvent&) { SaveFromCostEditor(editor); });
     }
 }
 

@@ -187,7 +187,7 @@ void RegisterMainWindow()
     SetEventHandler(kMainForm, "", EventKind::Resize, [](ControlEvent&) { ResizeMainWindow(); });
     // The shortcut goes through the Save command's own busy test: a save started
     // while another command is at work would write a half-updated project.
-    SetSaveKey(kMainForm, "", [] { FireEvent(kMainForm, "M1_Save", EventKind::Click); });
+    SetSaveKey(kMainForm, "", [](ControlEvent&) { FireEvent(kMainForm, "M1_Save", EventKind::Click); });
     SetEventHandler(kMainForm, "", EventKind::MouseMove,
                     [](ControlEvent&) { Form(kMainForm)[kCellInfoBox].visible = false; });
     // The close box ends the program as the project list's does, after the same questions.

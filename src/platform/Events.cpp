@@ -44,13 +44,13 @@ bool HasEventHandler(const std::string& form, const std::string& control, EventK
     return index >= 0 && FindHandler(form, base, kind);
 }
 
-void SetSaveKey(const std::string& form, const std::string& control, std::function<void()> save)
+void SetSaveKey(const std::string& form, const std::string& control, EventHandler save)
 {
     auto isChord = [](const ControlEvent& e) { return e.keyCode == 'S' && e.shift == kCtrlMask; };
     const EventHandler* found = FindHandler(form, control, EventKind::KeyDown);
     EventHandler down = found ? *found : EventHandler();
     SetEventHandler(form, control, EventKind::KeyDown, [down, save, isChord](ControlEvent& e) {
-        if (isChord(e)) return save();
+        if (isChord(e)) return save(e);
         if (down) down(e);
     });
     found = FindHandler(form, control, EventKind::KeyUp);

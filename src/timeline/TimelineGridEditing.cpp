@@ -390,7 +390,7 @@ void RegisterTimelineGridEditing()
     SetEventHandler(kTimelineForm, kTimelineEditBox, EventKind::KeyDown, [](ControlEvent& e) {
         if (e.keyCode == kKeyTab) e.keyCode = 0;
     });
-    SetSaveKey(kTimelineForm, kTimelineEditBox, [] { HandleTimelineGridKey('S', kCtrlMask); });
+    SetSaveKey(kTimelineForm, kTimelineEditBox, [](ControlEvent&) { HandleTimelineGridKey('S', kCtrlMask); });
     SetEventHandler(kTimelineForm, kTimelineEditBox, EventKind::MouseDown, [](ControlEvent& e) {
         if ((e.button & kRightButton) != 0 && TaskGrid().row > 1 && g_CurrentTask > 0) ShowTimelinePopup("m2a_PopUp");
     });
@@ -398,7 +398,7 @@ void RegisterTimelineGridEditing()
     SetEventHandler(kTimelineForm, kTimelinePercentBox, EventKind::KeyUp, [](ControlEvent& e) {
         PercentBoxKeyUp(static_cast<int16_t>(e.keyCode), static_cast<int16_t>(e.shift));
     });
-    SetSaveKey(kTimelineForm, kTimelinePercentBox, SaveFromPercentBox);
+    SetSaveKey(kTimelineForm, kTimelinePercentBox, [](ControlEvent&) { SaveFromPercentBox(); });
     SetEventHandler(kTimelineForm, kTimelinePercentBox, EventKind::GotFocus, [](ControlEvent&) {
         EnterGridUpdate();
         ControlState& box = Window()[kTimelinePercentBox];
