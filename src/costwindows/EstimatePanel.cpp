@@ -461,12 +461,8 @@ void RegisterEstimatePanel()
     SetEventHandler(window, kImportListButton, EventKind::Click, [](ControlEvent&) { ImportResourceList(); });
     SetEventHandler(window, kCostChoiceEditor, EventKind::Click, [](ControlEvent&) { AddChosenEntryToTask(CurrentCostTab()); });
     for (const char* editor : {kCostChoiceEditor, kCostTextEditor}) {
-        // Ctrl+S acts as it goes down: at its release the Ctrl key may already
-        // be up, which a quick chord does often.
-        SetEventHandler(window, editor, EventKind::KeyDown, [editor](ControlEvent& e) {
-            if (e.keyCode == 'S' && e.shift == kCtrlMask) return SaveFromCostEditor(editor);
-            EstimateComboKeyDown(e, editor);
-        });
+        SetEventHandler(window, editor, EventKind::KeyDown, [editor](ControlEvent& e) { EstimateComboKeyDown(e, editor); });
+        SetSaveKey(window, editor, [editor](ControlEvent&) { SaveFromCostEditor(editor); });
     }
 }
 

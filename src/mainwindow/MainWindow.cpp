@@ -59,7 +59,6 @@ constexpr int16_t kTooltipArmLimit = 5; // ticks: movement re-arms up to here
 constexpr int16_t kTooltipHideAt = 9;
 constexpr int16_t kTooltipSpent = 10;
 
-constexpr int kKeyS = 'S';
 
 int16_t ClassOf(const SizeBand* bands, size_t count, int height)
 {
@@ -155,13 +154,6 @@ void ResizeMainWindow()
     ShowHintBar("", "");
 }
 
-// The shortcut goes through the Save command's own busy test: a save started
-// while another command is at work would write a half-updated project.
-void MainWindowKeyUp(int keyCode, int shift)
-{
-    if (keyCode == kKeyS && shift == kCtrlMask) FireEvent(kMainForm, "M1_Save", EventKind::Click);
-}
-
 void TickTooltipTimer()
 {
     ++g_TooltipTicks;
@@ -193,7 +185,9 @@ void RegisterMainWindow()
     RegisterFormDesign(kMainForm, DesignAndLoadMainWindow);
     SetEventHandler(kMainForm, "", EventKind::Load, [](ControlEvent&) { LoadMainWindow(); });
     SetEventHandler(kMainForm, "", EventKind::Resize, [](ControlEvent&) { ResizeMainWindow(); });
-    SetEventHandler(kMainForm, "", EventKind::KeyUp, [](ControlEvent& e) { MainWindowKeyUp(e.keyCode, e.shift); });
+    // The shortcut goes through the Save command's own busy test: a save started
+    // while another command is at work would write a half-updated project.
+    SetSaveKey(kMainForm, "", [](ControlEvent&) { FireEvent(kMainForm, "M1_Save", EventKind::Click); });
     SetEventHandler(kMainForm, "", EventKind::MouseMove,
                     [](ControlEvent&) { Form(kMainForm)[kCellInfoBox].visible = false; });
     // The close box ends the program as the project list's does, after the same questions.

@@ -26,8 +26,6 @@ int16_t SizeClassOfScreenHeight(int height);
 
 void LoadMainWindow();
 void ResizeMainWindow();
-// Ctrl+S (and only Ctrl, without Shift) runs the Save command.
-void MainWindowKeyUp(int keyCode, int shift);
 void TickTooltipTimer();
 // A pointer movement over a tooltip item (Parts of the toolbar and the info bar
 // place Text1 and set its text first): restarts the count unless the tip of the

@@ -44,6 +44,22 @@ bool HasEventHandler(const std::string& form, const std::string& control, EventK
     return index >= 0 && FindHandler(form, base, kind);
 }
 
+void SetSaveKey(const std::string& form, const std::string& control, EventHandler save)
+{
+    auto isChord = [](const ControlEvent& e) { return e.keyCode == 'S' && e.shift == kCtrlMask; };
+    const EventHandler* found = FindHandler(form, control, EventKind::KeyDown);
+    EventHandler down = found ? *found : EventHandler();
+    SetEventHandler(form, control, EventKind::KeyDown, [down, save, isChord](ControlEvent& e) {
+        if (isChord(e)) return save(e);
+        if (down) down(e);
+    });
+    found = FindHandler(form, control, EventKind::KeyUp);
+    if (!found) return;
+    SetEventHandler(form, control, EventKind::KeyUp, [up = *found, isChord](ControlEvent& e) {
+        if (!isChord(e)) up(e);
+    });
+}
+
 bool FireEvent(const std::string& form, const std::string& control, ControlEvent& event)
 {
     std::string base;

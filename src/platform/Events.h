@@ -83,6 +83,13 @@ bool HasEventHandler(const std::string& form, const std::string& control, EventK
 // taken from the control's name.
 bool FireEvent(const std::string& form, const std::string& control, ControlEvent& event);
 bool FireEvent(const std::string& form, const std::string& control, EventKind kind);
+// Ctrl+S of a control (or, with "", of the window) runs save with the S's
+// KeyDown as it goes
+// down with Ctrl alone held: by the S's release a quick chord has often let
+// Ctrl go. Wraps the KeyDown and KeyUp handlers registered so far, so call it
+// after them; every other key still reaches them, and the S's release with
+// Ctrl held saves nothing more.
+void SetSaveKey(const std::string& form, const std::string& control, EventHandler save);
 // Drops every handler (tests that register their own).
 void ClearEventHandlers();
 

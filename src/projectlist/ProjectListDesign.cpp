@@ -181,6 +181,13 @@ void RegisterPanelEvents()
     }
 }
 
+// The handlers that store what a control holds answer Ctrl+S with its KeyDown.
+void RegisterSaveKeys()
+{
+    for (const char* control : {"", kProjectGrid, kTitleBox, kFieldValue, kCommentsBox, kPercentBox})
+        SetSaveKey(kSummaryForm, control, g_EventHandlers.at({kSummaryForm, control, EventKind::KeyUp}));
+}
+
 void RegisterCommandEvents()
 {
     On(kToolbar, EventKind::Click, [](ControlEvent& e) { ToolbarButtonClick(e.index); });
@@ -196,6 +203,7 @@ void RegisterProjectListWindow()
     RegisterWindowEvents();
     RegisterPanelEvents();
     RegisterCommandEvents();
+    RegisterSaveKeys();
     RegisterSortWindow();
     RegisterTemplateWindow();
 }

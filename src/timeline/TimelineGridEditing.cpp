@@ -350,16 +350,21 @@ void PercentListClick()
     LeaveGridUpdate();
 }
 
-void PercentBoxKeyUp(int16_t keyCode, int16_t shift)
+namespace {
+
+void SaveFromPercentBox()
 {
     if (IsBusy()) return;
-    if (shift == kCtrlMask && keyCode == 'S') {
-        BeginBusy();
-        SaveFromKey(kTimelinePercentBox);
-        EndBusy();
-        return;
-    }
-    if (keyCode != kKeyReturn) return;
+    BeginBusy();
+    SaveFromKey(kTimelinePercentBox);
+    EndBusy();
+}
+
+}  // namespace
+
+void PercentBoxKeyUp(int16_t keyCode, int16_t shift)
+{
+    if (IsBusy() || keyCode != kKeyReturn || shift == kCtrlMask) return;
     EnterGridUpdate();
     BeginBusy();
     StorePercent(ParsePercentEntry(Window()[kTimelinePercentBox].text, StoredPercent()));
@@ -385,6 +390,7 @@ void RegisterTimelineGridEditing()
     SetEventHandler(kTimelineForm, kTimelineEditBox, EventKind::KeyDown, [](ControlEvent& e) {
         if (e.keyCode == kKeyTab) e.keyCode = 0;
     });
+    SetSaveKey(kTimelineForm, kTimelineEditBox, [](ControlEvent&) { HandleTimelineGridKey('S', kCtrlMask); });
     SetEventHandler(kTimelineForm, kTimelineEditBox, EventKind::MouseDown, [](ControlEvent& e) {
         if ((e.button & kRightButton) != 0 && TaskGrid().row > 1 && g_CurrentTask > 0) ShowTimelinePopup("m2a_PopUp");
     });
@@ -392,6 +398,7 @@ void RegisterTimelineGridEditing()
     SetEventHandler(kTimelineForm, kTimelinePercentBox, EventKind::KeyUp, [](ControlEvent& e) {
         PercentBoxKeyUp(static_cast<int16_t>(e.keyCode), static_cast<int16_t>(e.shift));
     });
+    SetSaveKey(kTimelineForm, kTimelinePercentBox, [](ControlEvent&) { SaveFromPercentBox(); });
     SetEventHandler(kTimelineForm, kTimelinePercentBox, EventKind::GotFocus, [](ControlEvent&) {
         EnterGridUpdate();
         ControlState& box = Window()[kTimelinePercentBox];

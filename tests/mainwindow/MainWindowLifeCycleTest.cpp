@@ -194,7 +194,7 @@ TEST_F(MainWindowLifeCycleTest, CtrlSSavesUnlessAnotherCommandIsAtWork)
         g_FileName = g_ProjectName = c.name;   // a project never saved would go through Save As
         g_ProjectDirty = -1;
         if (c.busy) BeginBusy();
-        Fire("", EventKind::KeyUp, 'S', c.shift);
+        Fire("", EventKind::KeyDown, 'S', c.shift);
         EXPECT_EQ(c.saved, std::filesystem::exists(Path(std::string(c.name) + ".prm")));
         EXPECT_EQ(c.busy ? -1 : 0, g_BusyFlag);   // a running command keeps its guard
         EXPECT_EQ(c.saved ? 0 : -1, g_ProjectDirty);

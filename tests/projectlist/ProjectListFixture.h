@@ -99,11 +99,12 @@ protected:
         e.shift = shift;
         FireEvent(kSummaryForm, control, e);
     }
-    static void KeyDown(const std::string& control, int key)
+    static void KeyDown(const std::string& control, int key, int shift = 0)
     {
         ControlEvent e;
         e.kind = EventKind::KeyDown;
         e.keyCode = key;
+        e.shift = shift;
         FireEvent(kSummaryForm, control, e);
     }
     static void Fire(const std::string& control, EventKind kind)

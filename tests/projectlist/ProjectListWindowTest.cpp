@@ -245,23 +245,47 @@ TEST_F(ProjectListWindowTest, TitleBoxFollowsItsRowWhenTheListScrolls)
     EXPECT_LE(form[kTitleBox].top + form[kTitleBox].height, grid.top + grid.height);
 }
 
+// Ctrl+S saves as the S goes down, though a quick chord lets Ctrl go before
+// the S comes up, and the release saves nothing more.
 TEST_F(ProjectListWindowTest, CtrlSSavesFromEveryControlUnlessACommandIsBusy)
 {
+    struct Case {
+        std::string control;
+        const char* active;   // the control with the focus when the window has the key
+        bool busy;
+        bool saved;
+    };
+    const Case cases[] = {
+        {kTitleBox, kTitleBox, false, true},
+        {"", "Toolbar1", false, true},
+        {kProjectGrid, kProjectGrid, false, true},
+        {ControlName(kFieldValue, 1), "", false, true},
+        {kCommentsBox, kCommentsBox, false, true},
+        {kPercentBox, kPercentBox, false, true},
+        {ControlName(kFieldValue, 1), "", true, false},
+    };
     MakeProjects(2);
     NameProject("house");
-    KeyUp(kTitleBox, 'S', kCtrlMask);
-    EXPECT_TRUE(std::filesystem::exists(Path("house.prm")));
-    EXPECT_EQ("F_Summary", g_CallerForm);
-    std::filesystem::remove(Path("house.prm"));
-    Form(kSummaryForm).activeControl = "Toolbar1";
-    KeyUp("", 'S', kCtrlMask);
-    EXPECT_TRUE(std::filesystem::exists(Path("house.prm")));
-    EXPECT_EQ(kTitleBox, Form(kSummaryForm).activeControl);
-    std::filesystem::remove(Path("house.prm"));
-    BeginBusy();
-    KeyUp(ControlName(kFieldValue, 1), 'S', kCtrlMask);
-    EndBusy();
-    EXPECT_FALSE(std::filesystem::exists(Path("house.prm")));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.control + (c.busy ? " busy" : ""));
+        std::filesystem::remove(Path("house.prm"));
+        Form(kSummaryForm).activeControl = c.active;
+        if (c.busy) BeginBusy();
+        KeyDown(c.control, kKeyControl, kCtrlMask);
+        KeyDown(c.control, 'S', kCtrlMask);
+        EndBusy();
+        EXPECT_EQ(c.saved, std::filesystem::exists(Path("house.prm")));
+        if (!c.saved) continue;
+        EXPECT_EQ("F_Summary", g_CallerForm);
+        if (c.control.empty()) {
+            EXPECT_EQ(kTitleBox, Form(kSummaryForm).activeControl);
+        }
+        std::filesystem::remove(Path("house.prm"));
+        KeyUp(c.control, kKeyControl);
+        KeyUp(c.control, 'S');
+        KeyUp(c.control, 'S', kCtrlMask);   // or Ctrl held to the end
+        EXPECT_FALSE(std::filesystem::exists(Path("house.prm"))) << "saved again at the release";
+    }
 }
 
 TEST_F(ProjectListWindowTest, RefreshModesFillWhatTheyName)

@@ -2,6 +2,7 @@
 // the window's own buttons or from the project list, with the task grid beside it.
 #include "TimelineEditingTestSupport.h"
 
+#include "app/BusyGuard.h"
 #include "costs/AssignmentFields.h"
 #include "costwindows/CostControls.h"
 #include "costwindows/EstimatePanel.h"
@@ -9,6 +10,9 @@
 #include "files/FileCommands.h"
 #include "projectlist/ProjectListCommands.h"
 #include "store/ProjectFileReader.h"
+
+#include <filesystem>
+#include <string>
 
 namespace tw {
 namespace {
@@ -162,6 +166,57 @@ TEST_F(TimelineCostPanelTest, CtrlSSavesWhenCtrlIsLetGoFirst)
     EXPECT_EQ(0, g_ProjectDirty);
     ASSERT_EQ("", ReadProjectFile(Path("plant.prm"), 0));
     EXPECT_EQ(6.0f, AssignmentFields(g_StoreFiles.resources, StoreRecord(1, 3)).Quantity(1));
+}
+
+// Every place that takes Ctrl+S saves as the S goes down with Ctrl held,
+// whichever key the user lets go first, and never again at the release.
+TEST_F(TimelineCostPanelTest, EveryCtrlSSavesOnceAsTheSGoesDown)
+{
+    struct Place {
+        const char* form;
+        const char* control;
+    };
+    const Place places[] = {
+        {kTimelineForm, kTimelineEditBox},
+        {kTimelineForm, kTimelinePercentBox},
+        {kTimelineForm, kCostTextEditor},
+        {kTimelineForm, kCostChoiceEditor},
+        {"F_MAIN1", ""},
+    };
+    struct Release {
+        const char* name;
+        int sShift;   // Ctrl still held when the S comes up, or let go first
+    };
+    const Release releases[] = {{"CtrlLetGoFirst", 0}, {"CtrlHeldToTheEnd", kCtrlMask}};
+    g_ProjectDir = Path("");
+    g_FileName = g_ProjectName = "plant";
+    OpenOnBrickwork();
+    for (const Place& place : places) {
+        for (const Release& release : releases) {
+            SCOPED_TRACE(std::string(place.control) + " " + release.name);
+            auto key = [&place](EventKind kind, int keyCode, int shift) {
+                ControlEvent e;
+                e.kind = kind;
+                e.keyCode = keyCode;
+                e.shift = shift;
+                FireEvent(place.form, place.control, e);
+            };
+            std::filesystem::remove(Path("plant.prm"));
+            g_ProjectDirty = -1;
+            key(EventKind::KeyDown, kKeyControl, kCtrlMask);
+            key(EventKind::KeyDown, 'S', kCtrlMask);
+            EXPECT_TRUE(std::filesystem::exists(Path("plant.prm")));
+            EXPECT_EQ(0, g_ProjectDirty);
+            std::filesystem::remove(Path("plant.prm"));
+            g_ProjectDirty = -1;
+            if (release.sShift == 0) key(EventKind::KeyUp, kKeyControl, 0);
+            key(EventKind::KeyUp, 'S', release.sShift);
+            if (release.sShift != 0) key(EventKind::KeyUp, kKeyControl, 0);
+            EXPECT_FALSE(std::filesystem::exists(Path("plant.prm"))) << "saved again at the release";
+            EXPECT_TRUE(services->messages.empty()) << services->messages[0].prompt;
+            EXPECT_EQ(0, g_BusyFlag);
+        }
+    }
 }
 
 // The list's cost and resource buttons open the panel on the task the grid

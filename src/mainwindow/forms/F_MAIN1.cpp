@@ -152,12 +152,12 @@ void AddSplitterFrame(QFrame* bar)
     bar->setCursor(Qt::SizeHorCursor);
 }
 
-// The window sees the save key whichever control has the focus; the logic of its
-// KeyUp decides, as for every key the window previews.
+// The window sees the save key whichever control has the focus, as it goes
+// down; the logic of the window's keys decides.
 void ForwardSaveKey()
 {
     ControlEvent event;
-    event.kind = EventKind::KeyUp;
+    event.kind = EventKind::KeyDown;
     event.keyCode = 'S';
     event.shift = kCtrlMask;
     ForwardEvent(kMainForm, "", event);

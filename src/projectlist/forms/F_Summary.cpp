@@ -207,14 +207,29 @@ void F_Summary::AddInformationFrame()
     AddControl("Command1", new QPushButton(frame))->hide();
 }
 
+namespace {
+
+void ForwardWindowKey(const std::string& form, QKeyEvent* event, EventKind kind)
+{
+    ControlEvent key;
+    key.kind = kind;
+    key.keyCode = KeyCodeOf(event);
+    key.shift = ShiftMaskOf(event->modifiers());
+    ForwardEvent(form, "", key);
+}
+
+}  // namespace
+
+void F_Summary::keyPressEvent(QKeyEvent* event)
+{
+    FormWindow::keyPressEvent(event);
+    ForwardWindowKey(FormName(), event, EventKind::KeyDown);
+}
+
 void F_Summary::keyReleaseEvent(QKeyEvent* event)
 {
     FormWindow::keyReleaseEvent(event);
-    ControlEvent key;
-    key.kind = EventKind::KeyUp;
-    key.keyCode = KeyCodeOf(event);
-    key.shift = ShiftMaskOf(event->modifiers());
-    ForwardEvent(FormName(), "", key);
+    ForwardWindowKey(FormName(), event, EventKind::KeyUp);
 }
 
 }  // namespace tw

@@ -16,7 +16,9 @@ public:
     explicit F_Summary(QWidget* parent = nullptr);
 
 protected:
-    // The window sees every key released in it, after the control that had it.
+    // The window sees every key pressed or released in it that the control
+    // that had it left alone, after that control.
+    void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
