@@ -1,5 +1,6 @@
 #include "TestSupport.h"
 
+#include "reports/builders/ReportCatalogue.h"
 #include "store/ModelReset.h"
 
 namespace tw::test {
@@ -9,6 +10,7 @@ void ResetProgramState()
     ResetForms();
     SetOptionDefaults();
     InitializeModelGlobals();
+    ResetReportBuilderState();
 }
 
 }  // namespace tw::test

@@ -57,6 +57,7 @@
 #include "schedule/ResourceLevelling.h"
 #include "schedule/Schedule.h"
 #include "store/BackupArchives.h"
+#include "reports/builders/ReportCatalogue.h"
 #include "store/ModelReset.h"
 #include "store/OutlineLookups.h"
 #include "store/Paging.h"
@@ -360,6 +361,7 @@ void InitializeGlobals()
 {
     RegisterModelHooks();
     InitializeModelGlobals();
+    ResetReportBuilderState();
     PlaceMainWindowBands();
     g_ExitCancelled = 0;
     ResetMainLayoutState();

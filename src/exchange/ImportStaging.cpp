@@ -11,7 +11,7 @@
 #include "platform/Services.h"
 #include "schedule/LevelledStarts.h"
 #include "schedule/Schedule.h"
-#include "schedule/TaskColumns.h"
+#include "store/TaskColumns.h"
 #include "store/Paging.h"
 #include "store/TaskOperations.h"
 #include "store/WorkFiles.h"

@@ -8,7 +8,7 @@
 #include "planning/PlanningView.h"
 #include "platform/Forms.h"
 #include "platform/Services.h"
-#include "schedule/TaskColumns.h"
+#include "store/TaskColumns.h"
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"
 

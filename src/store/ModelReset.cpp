@@ -5,9 +5,6 @@
 #include "calendar/WorkingTime.h"
 #include "exchange/ImportStaging.h"
 #include "platform/Printer.h"
-#include "reports/builders/ReportBuffer.h"
-#include "reports/builders/ReportCatalogue.h"
-#include "reports/builders/ReportData.h"
 #include "schedule/Schedule.h"
 #include "store/FileInUseMarker.h"
 #include "store/OutlineLookups.h"
@@ -47,9 +44,6 @@ void InitializeModelGlobals()
     ResetPaging();
     ResetTextFiles();
     ResetScheduleState();
-    ResetReportBuffer();
-    ResetReportBuilders();
-    ResetReportData();
 }
 
 }  // namespace tw

@@ -10,6 +10,7 @@
 #include "reports/builders/RemindersReport.h"
 #include "reports/builders/StaffingReport.h"
 #include "reports/builders/ReportBuffer.h"
+#include "reports/builders/ReportData.h"
 
 namespace tw {
 
@@ -91,6 +92,13 @@ void ResetReportBuilders()
 {
     g_ReportBuilders.clear();
     for (const BuilderEntry& entry : kReportBuilders) g_ReportBuilders[{entry.scope, entry.name}] = entry.builder;
+}
+
+void ResetReportBuilderState()
+{
+    ResetReportBuffer();
+    ResetReportBuilders();
+    ResetReportData();
 }
 
 }  // namespace tw

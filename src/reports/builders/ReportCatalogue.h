@@ -51,5 +51,8 @@ void BuildStandInReport(const std::string& name);
 // g_ReportBuilders as the program has them (InitializeGlobals); tests may then
 // replace an entry for one test.
 void ResetReportBuilders();
+// The report buffer, the catalogue and the report data helpers back to a fresh
+// program's; run after the model's own reset (store/ModelReset.h).
+void ResetReportBuilderState();
 
 }  // namespace tw

@@ -1,4 +1,4 @@
-#include "schedule/TaskColumns.h"
+#include "store/TaskColumns.h"
 
 #include "schedule/TaskLinks.h"
 #include "store/WorkFiles.h"
