@@ -33,24 +33,24 @@ std::string CounterText(PageView view, int number) { return IsChartView(view) ? 
 // ("plan.old.bmp" is the name "plan.old"). A blank name is refused.
 FileSpecRecord SplitChosenPath(const std::string& path)
 {
-    FileSpecRecord spec;
+    FileSpecRecord fileSpec;
     size_t slash = path.rfind('/');
     size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
     size_t dot = path.rfind('.');
     if (dot == std::string::npos || dot < nameStart) dot = path.size();
-    spec.Folder = path.substr(0, nameStart);
-    spec.Name = path.substr(nameStart, dot - nameStart);
-    spec.Extension = dot < path.size() ? path.substr(dot + 1) : "";
-    spec.Status = spec.Name.empty() ? kFileStatusBlankName : kFileStatusOk;
-    return spec;
+    fileSpec.Folder = path.substr(0, nameStart);
+    fileSpec.Name = path.substr(nameStart, dot - nameStart);
+    fileSpec.Extension = dot < path.size() ? path.substr(dot + 1) : "";
+    fileSpec.Status = fileSpec.Name.empty() ? kFileStatusBlankName : kFileStatusOk;
+    return fileSpec;
 }
 
 // A name the page files can take, with "bmp" when it has no extension of its own.
-bool SplitPageFileName(const std::string& path, FileSpecRecord& spec)
+bool SplitPageFileName(const std::string& path, FileSpecRecord& fileSpec)
 {
-    spec = SplitChosenPath(path);
-    if (spec.Name.empty()) return false;
-    if (spec.Extension.empty()) spec.Extension = "bmp";
+    fileSpec = SplitChosenPath(path);
+    if (fileSpec.Name.empty()) return false;
+    if (fileSpec.Extension.empty()) fileSpec.Extension = "bmp";
     return true;
 }
 
@@ -183,12 +183,12 @@ bool PageRun::ChoosePdfFile()
         Stop(PageRunEnd::Cancelled);
         return false;
     }
-    FileSpecRecord spec = SplitChosenPath(path);
-    if (spec.Name.empty()) {
-        FailWith("The document cannot be printed to " + path + ".\r\n" + spec.Status);
+    FileSpecRecord fileSpec = SplitChosenPath(path);
+    if (fileSpec.Name.empty()) {
+        FailWith("The document cannot be printed to " + path + ".\r\n" + fileSpec.Status);
         return false;
     }
-    RememberDialogFolder(FileDialog::PdfPrint, spec.Folder);
+    RememberDialogFolder(FileDialog::PdfPrint, fileSpec.Folder);
     CurrentPrinter().SetOutputFile(path);
     return true;
 }
@@ -202,14 +202,14 @@ bool PageRun::ChoosePageFile()
         Stop(PageRunEnd::Cancelled);
         return false;
     }
-    FileSpecRecord spec;
-    if (!SplitPageFileName(path, spec)) {
-        FailWith("The pages cannot be saved as " + path + ".\r\n" + spec.Status);
+    FileSpecRecord fileSpec;
+    if (!SplitPageFileName(path, fileSpec)) {
+        FailWith("The pages cannot be saved as " + path + ".\r\n" + fileSpec.Status);
         return false;
     }
-    folder_ = spec.Folder;
-    name_ = spec.Name;
-    extension_ = spec.Extension;
+    folder_ = fileSpec.Folder;
+    name_ = fileSpec.Name;
+    extension_ = fileSpec.Extension;
     RememberDialogFolder(FileDialog::PicturePages, folder_);
     return true;
 }
