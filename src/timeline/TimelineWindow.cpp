@@ -318,8 +318,11 @@ double EarliestTimelineTaskStart()
     return earliest;
 }
 
-// The edit box is never given another window procedure here: nothing to restore.
-void UnhookTimelineEditBox() {}
+void UnhookTimelineEditBox()
+{
+    // The edit box is never given another window procedure here: nothing to restore.
+}
+
 void OpenCostPanelOnGridTask(int tab)
 {
     if (Form(kTimelineForm).visible && g_Timeline2GridUpdating == 0) SelectHighlightedTimelineTask();

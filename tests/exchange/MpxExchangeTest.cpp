@@ -27,13 +27,13 @@ namespace {
 //   row 6 L2 Snags         Fix snags
 //   row 7    (unused)
 //   row 8 L1 Closing       Close out
-struct TaskSpec {
+struct PlannedTask {
     const char* name;
     int16_t row, col, days, slots, percent;
     std::vector<const char*> after;
 };
 // Records in an order of their own, not the outline's.
-const TaskSpec kTasks[] = {
+const PlannedTask kTasks[] = {
     // name, row, column, days, slots, % complete, predecessors
     {"Close out", 7, 0, 1, 0, 0, {"Fix snags"}},
     {"Dig", 1, 0, 4, 0, 55, {"Clear site"}},
@@ -108,14 +108,14 @@ protected:
             PutRowAt(static_cast<int16_t>(r + 1), kRows[r].first, kRows[r].second);
         g_RowsInUse = static_cast<int16_t>(std::size(kRows));
         for (size_t i = 0; i < std::size(kTasks); ++i) {
-            const TaskSpec& spec = kTasks[i];
+            const PlannedTask& planned = kTasks[i];
             TaskRecord task;
-            task.Name = FixedText(spec.name, kTaskNameWidth);
-            task.Row = spec.row;
-            task.Col = spec.col;
+            task.Name = FixedText(planned.name, kTaskNameWidth);
+            task.Row = planned.row;
+            task.Col = planned.col;
             task.StartDate = task.EndDate = g_ProjectStartDate;
-            task.DurationDays = spec.days;
-            task.DurationSlots = spec.slots;
+            task.DurationDays = planned.days;
+            task.DurationSlots = planned.slots;
             task.Asap = -1;
             PutTask(g_SubprojectFiles, static_cast<long>(i + 1), task);
         }
