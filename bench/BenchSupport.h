@@ -28,6 +28,7 @@ struct Counters {
     double pixelsAcross = 0;    // the width painted
     double task = 0;            // the current task
     double recordChanges = 0;   // record files changed, in all iterations (reported per iteration)
+    double mainThreadCpuMs = 0; // the main thread's CPU time, in all iterations (reported per iteration)
 };
 // Reports the counters, installs FakeServices again, closes the work files and
 // removes the program folder. Every benchmark ends through it, also one that

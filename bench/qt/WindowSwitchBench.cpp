@@ -1,0 +1,109 @@
+// The user's wait on a change of window or view: the program's windows on the
+// largest project (100 subprojects of 200 tasks, 5 predecessors each), the
+// top-level windows at 1600 x 1000 pixels; the button clicked or the menu entry
+// chosen as the user does it, timed from the event to the loop's first wait
+// after the last paint, with nothing left that would paint. The main thread's
+// CPU time over the same stretch is the counter main_cpu_ms. Under 50 ms each.
+#include "qt/UserWaitSupport.h"
+
+#include "mainwindow/MainControls.h"
+
+#include <benchmark/benchmark.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+using namespace tw;
+using bench::ProgramWindows;
+using bench::UserWait;
+
+using Step = std::function<void(ProgramWindows&)>;
+
+void ChooseListEntry(ProgramWindows& w, const char* entry) { bench::PostMenuChoice(w.summary.Control(entry)); }
+void ChooseMainEntry(ProgramWindows& w, const char* entry) { bench::PostMenuChoice(w.main.Control(entry)); }
+void ClickMain(ProgramWindows& w, const char* button) { bench::PostClick(w.main.Control(button)); }
+void ClickTimeline(ProgramWindows& w, const char* button) { bench::PostClick(w.timeline.Control(button)); }
+
+struct WindowSwitch {
+    std::vector<Step> toStart;   // from the project list to where the switch starts
+    Step measured;
+    std::vector<Step> back;      // from where it ends to where it starts
+};
+
+void MeasureSwitch(benchmark::State& state, const WindowSwitch& change)
+{
+    bench::WindowServices services;
+    UserWait wait;
+    bench::WaitTotals totals;
+    {
+        auto windows = std::make_unique<ProgramWindows>();
+        bench::OpenLargestProjectInWindows("switch", services, wait);
+        for (const Step& step : change.toStart) wait.Watch([&] { step(*windows); });
+        for (auto _ : state) {
+            totals.Add(state, wait.Watch([&] { change.measured(*windows); }));
+            state.PauseTiming();
+            for (const Step& step : change.back) wait.Watch([&] { step(*windows); });
+            state.ResumeTiming();
+        }
+        if (!services.messages.empty()) state.SkipWithError(services.messages.front().prompt.c_str());
+        InstallFakeServices();
+    }
+    bench::Finish(state, totals.Report(state));
+}
+
+const Step kEnterSubproject = [](ProgramWindows& w) { ChooseListEntry(w, "m2_outline"); };
+const Step kReturnToList = [](ProgramWindows& w) { ClickMain(w, kProjectListButton); };
+const Step kClickPlanning = [](ProgramWindows& w) { ClickMain(w, kPlanningViewButton); };
+const Step kClickPert = [](ProgramWindows& w) { ClickMain(w, kPertButton); };
+
+void BM_EnterSubprojectFromProjectList(benchmark::State& state)
+{
+    MeasureSwitch(state, {{}, kEnterSubproject, {kReturnToList}});
+}
+void BM_ReturnToProjectList(benchmark::State& state)
+{
+    MeasureSwitch(state, {{kEnterSubproject}, kReturnToList, {kEnterSubproject}});
+}
+void BM_OpenTimelineWindow(benchmark::State& state)
+{
+    MeasureSwitch(state, {{kEnterSubproject}, [](ProgramWindows& w) { ClickMain(w, kTimelineButton); },
+                          {[](ProgramWindows& w) { ClickTimeline(w, "PB1(8)"); }}});
+}
+void BM_EnterPertChart(benchmark::State& state)
+{
+    MeasureSwitch(state, {{kEnterSubproject}, kClickPert, {kClickPlanning}});
+}
+void BM_EnterPlanningView(benchmark::State& state)
+{
+    MeasureSwitch(state, {{kEnterSubproject, kClickPert}, kClickPlanning, {kClickPert}});
+}
+void BM_EnterGanttChart(benchmark::State& state)
+{
+    MeasureSwitch(state, {{kEnterSubproject}, [](ProgramWindows& w) { ChooseMainEntry(w, kGanttViewEntry); },
+                          {kClickPlanning}});
+}
+void BM_EnterTimeLineView(benchmark::State& state)
+{
+    MeasureSwitch(state, {{kEnterSubproject}, [](ProgramWindows& w) { ChooseMainEntry(w, "m1_TimeSheetTasks"); },
+                          {kClickPlanning}});
+}
+// The whole project's TimeLine view, from the project list's View > Timeline > Tasks.
+void BM_EnterProjectTimeLineView(benchmark::State& state)
+{
+    MeasureSwitch(state, {{}, [](ProgramWindows& w) { ChooseListEntry(w, "m2_Timeline"); }, {kReturnToList}});
+}
+
+// Each iteration waits for the loop to rest three times; a fixed count keeps a run short.
+constexpr int kIterations = 12;
+BENCHMARK(BM_EnterSubprojectFromProjectList)->UseManualTime()->Iterations(kIterations)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReturnToProjectList)->UseManualTime()->Iterations(kIterations)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenTimelineWindow)->UseManualTime()->Iterations(kIterations)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EnterPertChart)->UseManualTime()->Iterations(kIterations)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EnterPlanningView)->UseManualTime()->Iterations(kIterations)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EnterGanttChart)->UseManualTime()->Iterations(kIterations)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EnterTimeLineView)->UseManualTime()->Iterations(kIterations)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EnterProjectTimeLineView)->UseManualTime()->Iterations(kIterations)->Unit(benchmark::kMillisecond);
+
+}  // namespace
