@@ -247,6 +247,16 @@ bool WriteFileSafely(const std::string& path, const std::string& temporaryPath, 
     return false;
 }
 
+// True when the file holds exactly the text.
+bool FileHolds(const std::string& path, const std::string& text)
+{
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return false;
+    std::string held(text.size() + 1, '\0');
+    file.read(held.data(), static_cast<std::streamsize>(held.size()));
+    return static_cast<size_t>(file.gcount()) == text.size() && held.compare(0, text.size(), text) == 0;
+}
+
 // ---- reader --------------------------------------------------------------------
 
 // 1-based: value n is the text of line n from column 11, trimmed.
@@ -617,7 +627,9 @@ void SavePreferences()
     // last good file is still there for the next start.
     std::string path = ProgramPath(kFileName);
     std::string text = PreferencesText();
-    bool written = WriteFileSafely(path, ProgramPath(kTemporaryFileName), text);
+    // A view change saves the options it shows, mostly unchanged: the same text
+    // again would only make the user wait for the disk's flush.
+    bool written = FileHolds(path, text) || WriteFileSafely(path, ProgramPath(kTemporaryFileName), text);
     g_PreferencesWrittenPath = written ? path : "";
     g_PreferencesWrittenText = written ? std::move(text) : "";
 }

@@ -10,6 +10,8 @@
 
 #include "TestSupport.h"
 
+#include <filesystem>
+#include <sys/stat.h>
 #include <utility>
 #include <vector>
 
@@ -750,6 +752,34 @@ TEST_F(PreferencesTest, FailedWriteKeepsTheLastGoodFile)
     SavePreferences();
     EXPECT_EQ("PgSize   =E", SplitLines(File())[2]);
     EXPECT_FALSE(std::filesystem::exists(Path("pelgor.prf.tmp")));
+}
+
+// The same options again leave the file as it is (no new file renamed over it);
+// a file spoiled since, cut short or grown, or changed options, are written again.
+TEST_F(PreferencesTest, UnchangedOptionsLeaveTheFileAloneAndAnyDifferenceIsWrittenAgain)
+{
+    SavePreferences();
+    const std::string good = File();
+    struct stat before {};
+    ASSERT_EQ(0, ::stat(Path("pelgor.prf").c_str(), &before));
+    SavePreferences();
+    struct stat after {};
+    ASSERT_EQ(0, ::stat(Path("pelgor.prf").c_str(), &after));
+    EXPECT_EQ(before.st_ino, after.st_ino);
+    EXPECT_EQ(good, File());
+
+    for (const std::string& spoiled : {std::string("junk"), good.substr(0, good.size() - 1), good + "x",
+                                       std::string(good.size(), ' ')}) {
+        WriteBytes(Path("pelgor.prf"), spoiled);
+        SavePreferences();
+        EXPECT_EQ(good, File());
+    }
+    std::filesystem::remove(Path("pelgor.prf"));
+    SavePreferences();
+    EXPECT_EQ(good, File());
+    g_PageSize = "E";
+    SavePreferences();
+    EXPECT_EQ("PgSize   =E", SplitLines(File())[2]);
 }
 
 }  // namespace
