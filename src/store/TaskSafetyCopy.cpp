@@ -44,6 +44,21 @@ bool CopyIsCurrent()
     return !error && size >= static_cast<std::uintmax_t>(HighestStoreTask()) * TaskRecord::kLength;
 }
 
+// Every subproject's records at their store record numbers, zeros between, in
+// one system write: copied piece by piece, a copy costs an edit more than its
+// recalculation.
+bool WriteWholeCopy(RecordFile& copy)
+{
+    const long count = HighestStoreTask();
+    std::vector<uint8_t> records(static_cast<size_t>(count) * TaskRecord::kLength, 0);
+    for (int s = 1; s <= g_SubprojectCount; ++s) {
+        const long first = StoreRecord(s, 1), tasks = StoredTaskCount(s);
+        if (tasks > 0)
+            g_StoreFiles.tasks.ReadRecords(first, tasks, records.data() + static_cast<size_t>(first - 1) * TaskRecord::kLength);
+    }
+    return copy.Replace(records.data(), count);
+}
+
 }  // namespace
 
 void ResetSafetyCopyState() { Stamp(false); }
@@ -53,9 +68,8 @@ bool BackupTasks()
     if (CopyIsCurrent()) return true;
     Stamp(false);
     RecordFile copy;
-    bool written = copy.Open(ProgramPath(kSafetyCopyName), TaskRecord::kLength);
-    // Emptied first: records of an earlier copy must never be restored as this one.
-    written = written && copy.Truncate() && CopyStoreTaskRecords(g_StoreFiles.tasks, copy);
+    // The whole file replaced: records of an earlier copy must never be restored as this one.
+    bool written = copy.Open(ProgramPath(kSafetyCopyName), TaskRecord::kLength) && WriteWholeCopy(copy);
     if (!written && copy.IsOpen()) copy.Truncate();
     copy.Close();
     if (!written)
