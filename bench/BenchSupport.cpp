@@ -211,6 +211,7 @@ void Finish(benchmark::State& state, const Counters& counters)
     state.counters["pixels_across"] = counters.pixelsAcross;
     state.counters["task"] = counters.task;
     state.counters["record_changes"] = benchmark::Counter(counters.recordChanges, benchmark::Counter::kAvgIterations);
+    state.counters["first_iteration_ms"] = counters.firstIterationMs;
     state.counters["main_cpu_ms"] = benchmark::Counter(counters.mainThreadCpuMs, benchmark::Counter::kAvgIterations);
     CloseAllWorkFiles();
     RemoveProgramFolder();

@@ -29,6 +29,7 @@ struct Counters {
     double task = 0;            // the current task
     double recordChanges = 0;   // record files changed, in all iterations (reported per iteration)
     double mainThreadCpuMs = 0; // the main thread's CPU time, in all iterations (reported per iteration)
+    double firstIterationMs = 0; // the wall time of the first iteration alone
 };
 // Reports the counters, installs FakeServices again, closes the work files and
 // removes the program folder. Every benchmark ends through it, also one that

@@ -209,12 +209,14 @@ inline void OpenLargestProjectInWindows(const char* name, Services& services, Us
 // Reports the wall and CPU times of the iterations' watches.
 struct WaitTotals {
     double wallMs = 0, cpuMs = 0;
+    double firstWallMs = -1;   // the first iteration's, the first time in this process
     long paints = 0;
     bool settled = true;
 
     void Add(benchmark::State& state, const UserWait::Result& result)
     {
         state.SetIterationTime(result.wallMs / 1e3);
+        if (firstWallMs < 0) firstWallMs = result.wallMs;
         wallMs += result.wallMs;
         cpuMs += result.cpuMs;
         paints += result.paints;
@@ -224,7 +226,7 @@ struct WaitTotals {
     {
         if (!settled) state.SkipWithError("the event loop never came to rest");
         else if (paints == 0) state.SkipWithError("nothing was painted");
-        return {.pixelsAcross = kUserWindowWidth, .mainThreadCpuMs = cpuMs};
+        return {.pixelsAcross = kUserWindowWidth, .mainThreadCpuMs = cpuMs, .firstIterationMs = firstWallMs};
     }
 };
 
