@@ -15,6 +15,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <climits>
 #include <csignal>
 #include <cstdint>
@@ -63,6 +64,24 @@ TaskLinksRecord InterlockedLinks(int s, int t)
     TaskLinksRecord links = BenchLinks(s, t);
     if (s > 1) links.Slot[4] = static_cast<int16_t>(kStoreBlock + StoreRecord(s - 1, t));
     if (s > 2 && t < kTasks) links.Slot[5] = static_cast<int16_t>(kStoreBlock + StoreRecord(s - 2, t + 1));
+    return links;
+}
+
+// Links as a project imported from another program holds them, where the
+// subprojects were summary tasks and links ran freely between them: each task
+// follows the one before it and four tasks of lower numbers spread, by a fixed
+// scramble, over the other subprojects, those after it as well as those before.
+// Lower task numbers keep the network free of loops.
+TaskLinksRecord CrossLinkedLinks(int s, int t)
+{
+    TaskLinksRecord links;
+    if (t == 1) return links;
+    links.Slot[1] = static_cast<int16_t>(t - 1);
+    for (int slot = 2; slot <= 5; ++slot) {
+        const int other = (s + (s * 37 + t * 11 + slot * 53) % (kSubprojects - 1)) % kSubprojects + 1;   // never s
+        const int task = std::max(1, t - 1 - (s * 7 + t * 3 + slot * 5) % 12);
+        links.Slot[static_cast<size_t>(slot)] = static_cast<int16_t>(kStoreBlock + StoreRecord(other, task));
+    }
     return links;
 }
 
@@ -275,6 +294,8 @@ constexpr int kGridPredecessorOffsets[5] = {20, 19, 21, 23, 40};
 void PrepareLargestSchedule(const char* name) { PrepareSchedule(name, BenchLinks); }
 
 void PrepareInterlockedSchedule(const char* name) { PrepareSchedule(name, InterlockedLinks); }
+
+void PrepareCrossLinkedSchedule(const char* name) { PrepareSchedule(name, CrossLinkedLinks); }
 
 void BuildLinkedSubproject()
 {

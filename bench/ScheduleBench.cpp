@@ -118,6 +118,23 @@ void BM_PlainForwardPassInterlockedProject(benchmark::State& state)
 }
 BENCHMARK(BM_PlainForwardPassInterlockedProject)->Unit(benchmark::kMillisecond);
 
+void BM_RecalculateCrossLinkedProject(benchmark::State& state)
+{
+    bench::PrepareCrossLinkedSchedule("crosslinked");
+    for (auto _ : state)
+        if (!RecalculateSchedule(g_CurrentTask)) state.SkipWithError("the schedule failed");
+    state.SetItemsProcessed(state.iterations() * kSubprojects * kTasks);
+    bench::Finish(state, {.spanDays = g_ProjectFinishDate - kProjectStart});
+}
+BENCHMARK(BM_RecalculateCrossLinkedProject)->Unit(benchmark::kMillisecond);
+
+void BM_PlainForwardPassCrossLinkedProject(benchmark::State& state)
+{
+    bench::PrepareCrossLinkedSchedule("plaincrosslinked");
+    RunPlainForwardPass(state);
+}
+BENCHMARK(BM_PlainForwardPassCrossLinkedProject)->Unit(benchmark::kMillisecond);
+
 // The first task's duration alternates between one and two days: every task of
 // every subproject behind it moves on each edit.
 void BM_EditRoadLargestProject(benchmark::State& state)
