@@ -62,6 +62,12 @@ void PrepareInterlockedSchedule(const char* name);
 // numbers scattered over the other subprojects, before and after its own.
 void PrepareCrossLinkedSchedule(const char* name);
 
+// The largest project as planners have it, in the work files of the started
+// program: 100 subprojects of 200 tasks, 5 predecessors each, a note of several
+// lines on every task and one to three resources on every task (a project file of
+// about 34 MB); subproject 1 loaded.
+void BuildPlannersProject();
+
 // Fills the edited subproject with 200 tasks, 20 rows by 10 columns, each task
 // after 5 predecessors: its neighbours above, beside and below in the column
 // before, one three rows away and one two columns back, so that links run
