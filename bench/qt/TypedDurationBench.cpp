@@ -23,18 +23,17 @@
 namespace {
 
 using namespace tw;
-using bench::ProgramWindows;
 using bench::UserWait;
 
-using Step = std::function<void(ProgramWindows&)>;
+using Step = std::function<void()>;
 
-const Step kEnterSubproject = [](ProgramWindows& w) { bench::PostMenuChoice(w.summary.Control("m2_outline")); };
-const Step kReturnToList = [](ProgramWindows& w) { bench::PostClick(w.main.Control(kProjectListButton)); };
-const Step kClickPlanning = [](ProgramWindows& w) { bench::PostClick(w.main.Control(kPlanningViewButton)); };
-const Step kClickPert = [](ProgramWindows& w) { bench::PostClick(w.main.Control(kPertButton)); };
-const Step kChooseGantt = [](ProgramWindows& w) { bench::PostMenuChoice(w.main.Control(kGanttViewEntry)); };
-const Step kOpenTimelineWindow = [](ProgramWindows& w) { bench::PostClick(w.main.Control(kTimelineButton)); };
-const Step kLeaveTimelineWindow = [](ProgramWindows& w) { bench::PostClick(w.timeline.Control("PB1(8)")); };
+const Step kEnterSubproject = [] { bench::PostMenuChoice(bench::WindowControl("F_Summary", "m2_outline")); };
+const Step kReturnToList = [] { bench::PostClick(bench::WindowControl(kMainForm, kProjectListButton)); };
+const Step kClickPlanning = [] { bench::PostClick(bench::WindowControl(kMainForm, kPlanningViewButton)); };
+const Step kClickPert = [] { bench::PostClick(bench::WindowControl(kMainForm, kPertButton)); };
+const Step kChooseGantt = [] { bench::PostMenuChoice(bench::WindowControl(kMainForm, kGanttViewEntry)); };
+const Step kOpenTimelineWindow = [] { bench::PostClick(bench::WindowControl(kMainForm, kTimelineButton)); };
+const Step kLeaveTimelineWindow = [] { bench::PostClick(bench::WindowControl(kTimelineForm, "PB1(8)")); };
 
 constexpr int16_t kTimelineEditedTask = 20;
 
@@ -69,11 +68,6 @@ void ReadyBox(const DurationBox& box, UserWait& wait)
     wait.Settle();
 }
 
-QObject* BoxWidget(ProgramWindows& w, const DurationBox& box)
-{
-    return box.timelineGrid ? w.timeline.Control(box.control) : w.main.Control(box.control);
-}
-
 int16_t EditedTask(const DurationBox& box) { return box.timelineGrid ? kTimelineEditedTask : g_CurrentTask; }
 
 struct DurationEdit {
@@ -91,11 +85,11 @@ void MeasureDurationEdit(benchmark::State& state, const DurationEdit& edit)
     {
         auto windows = std::make_unique<ProgramWindows>();
         bench::OpenLargestProjectInWindows("typed", services, wait);
-        for (const Step& step : edit.toStart) wait.Watch([&] { step(*windows); });
-        QObject* box = BoxWidget(*windows, edit.box);
+        for (const Step& step : edit.toStart) wait.Watch([&] { step(); });
+        QObject* box = bench::WindowControl(edit.box.form, edit.box.control);
         for (auto _ : state) {
             state.PauseTiming();
-            for (const Step& step : edit.reopen) wait.Watch([&] { step(*windows); });
+            for (const Step& step : edit.reopen) wait.Watch([&] { step(); });
             ReadyBox(edit.box, wait);
             days = 7 - days;
             state.ResumeTiming();

@@ -9,23 +9,14 @@
 #include "BenchSupport.h"
 #include "qt/WindowBenchSupport.h"
 
-#include "calendar/forms/F_Calendar.h"
-#include "calendar/forms/F_Hours.h"
-#include "costwindows/forms/F_ProjResources.h"
-#include "costwindows/forms/F_TaskResources.h"
+#include "app/forms/ProgramWindows.h"
 #include "mainwindow/MainLayout.h"
 #include "mainwindow/MainWindow.h"
-#include "mainwindow/forms/F_Announce.h"
-#include "mainwindow/forms/F_MAIN1.h"
 #include "files/WindowHandOver.h"
 #include "planning/PlanningLayout.h"
-#include "planning/forms/F_NOTES.h"
 #include "platform/Forms.h"
-#include "projectlist/forms/F_Summary.h"
-#include "schedule/forms/F_LinkManager.h"
-#include "schedule/forms/F_PREDS.h"
+#include "platform/qt/FormWindow.h"
 #include "store/Workspace.h"
-#include "timeline/forms/F_Timeline2.h"
 
 #include <QAbstractEventDispatcher>
 #include <QAction>
@@ -49,21 +40,12 @@ constexpr int kQuietMilliseconds = 300;
 // A watch that never comes to rest stops here and fails the run.
 constexpr int kLongestWatchMilliseconds = 10000;
 
-// The windows the user moves between and those their commands fill, hidden as
-// start-up makes them.
-struct ProgramWindows {
-    F_Summary summary;
-    F_MAIN1 main;
-    F_Timeline2 timeline;
-    F_Announce announce;
-    F_Calendar calendar;
-    F_Hours timePicker;
-    F_LinkManager linkManager;
-    F_PREDS predecessors;
-    F_NOTES notes;
-    F_TaskResources taskCosts;
-    F_ProjResources projectResources;
-};
+// A control of one of the program's windows, as the user reaches it.
+inline QObject* WindowControl(const std::string& form, const std::string& control)
+{
+    FormWindow* window = QtServices::Instance().Window(form);
+    return window ? window->Control(control) : nullptr;
+}
 
 inline double MainThreadCpuMilliseconds()
 {

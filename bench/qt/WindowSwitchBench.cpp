@@ -7,6 +7,7 @@
 #include "qt/UserWaitSupport.h"
 
 #include "mainwindow/MainControls.h"
+#include "timeline/TimelineWindow.h"
 
 #include <benchmark/benchmark.h>
 
@@ -16,15 +17,14 @@
 namespace {
 
 using namespace tw;
-using bench::ProgramWindows;
 using bench::UserWait;
 
-using Step = std::function<void(ProgramWindows&)>;
+using Step = std::function<void()>;
 
-void ChooseListEntry(ProgramWindows& w, const char* entry) { bench::PostMenuChoice(w.summary.Control(entry)); }
-void ChooseMainEntry(ProgramWindows& w, const char* entry) { bench::PostMenuChoice(w.main.Control(entry)); }
-void ClickMain(ProgramWindows& w, const char* button) { bench::PostClick(w.main.Control(button)); }
-void ClickTimeline(ProgramWindows& w, const char* button) { bench::PostClick(w.timeline.Control(button)); }
+void ChooseListEntry(const char* entry) { bench::PostMenuChoice(bench::WindowControl("F_Summary", entry)); }
+void ChooseMainEntry(const char* entry) { bench::PostMenuChoice(bench::WindowControl(kMainForm, entry)); }
+void ClickMain(const char* button) { bench::PostClick(bench::WindowControl(kMainForm, button)); }
+void ClickTimeline(const char* button) { bench::PostClick(bench::WindowControl(kTimelineForm, button)); }
 
 struct WindowSwitch {
     std::vector<Step> toStart;   // from the project list to where the switch starts
@@ -40,11 +40,11 @@ void MeasureSwitch(benchmark::State& state, const WindowSwitch& change)
     {
         auto windows = std::make_unique<ProgramWindows>();
         bench::OpenLargestProjectInWindows("switch", services, wait);
-        for (const Step& step : change.toStart) wait.Watch([&] { step(*windows); });
+        for (const Step& step : change.toStart) wait.Watch([&] { step(); });
         for (auto _ : state) {
-            totals.Add(state, wait.Watch([&] { change.measured(*windows); }));
+            totals.Add(state, wait.Watch([&] { change.measured(); }));
             state.PauseTiming();
-            for (const Step& step : change.back) wait.Watch([&] { step(*windows); });
+            for (const Step& step : change.back) wait.Watch([&] { step(); });
             state.ResumeTiming();
         }
         if (!services.messages.empty()) state.SkipWithError(services.messages.front().prompt.c_str());
@@ -53,10 +53,10 @@ void MeasureSwitch(benchmark::State& state, const WindowSwitch& change)
     bench::Finish(state, totals.Report(state));
 }
 
-const Step kEnterSubproject = [](ProgramWindows& w) { ChooseListEntry(w, "m2_outline"); };
-const Step kReturnToList = [](ProgramWindows& w) { ClickMain(w, kProjectListButton); };
-const Step kClickPlanning = [](ProgramWindows& w) { ClickMain(w, kPlanningViewButton); };
-const Step kClickPert = [](ProgramWindows& w) { ClickMain(w, kPertButton); };
+const Step kEnterSubproject = [] { ChooseListEntry("m2_outline"); };
+const Step kReturnToList = [] { ClickMain(kProjectListButton); };
+const Step kClickPlanning = [] { ClickMain(kPlanningViewButton); };
+const Step kClickPert = [] { ClickMain(kPertButton); };
 
 void BM_EnterSubprojectFromProjectList(benchmark::State& state)
 {
@@ -68,8 +68,8 @@ void BM_ReturnToProjectList(benchmark::State& state)
 }
 void BM_OpenTimelineWindow(benchmark::State& state)
 {
-    MeasureSwitch(state, {{kEnterSubproject}, [](ProgramWindows& w) { ClickMain(w, kTimelineButton); },
-                          {[](ProgramWindows& w) { ClickTimeline(w, "PB1(8)"); }}});
+    MeasureSwitch(state, {{kEnterSubproject}, [] { ClickMain(kTimelineButton); },
+                          {[] { ClickTimeline("PB1(8)"); }}});
 }
 void BM_EnterPertChart(benchmark::State& state)
 {
@@ -81,18 +81,18 @@ void BM_EnterPlanningView(benchmark::State& state)
 }
 void BM_EnterGanttChart(benchmark::State& state)
 {
-    MeasureSwitch(state, {{kEnterSubproject}, [](ProgramWindows& w) { ChooseMainEntry(w, kGanttViewEntry); },
+    MeasureSwitch(state, {{kEnterSubproject}, [] { ChooseMainEntry(kGanttViewEntry); },
                           {kClickPlanning}});
 }
 void BM_EnterTimeLineView(benchmark::State& state)
 {
-    MeasureSwitch(state, {{kEnterSubproject}, [](ProgramWindows& w) { ChooseMainEntry(w, "m1_TimeSheetTasks"); },
+    MeasureSwitch(state, {{kEnterSubproject}, [] { ChooseMainEntry("m1_TimeSheetTasks"); },
                           {kClickPlanning}});
 }
 // The whole project's TimeLine view, from the project list's View > Timeline > Tasks.
 void BM_EnterProjectTimeLineView(benchmark::State& state)
 {
-    MeasureSwitch(state, {{}, [](ProgramWindows& w) { ChooseListEntry(w, "m2_Timeline"); }, {kReturnToList}});
+    MeasureSwitch(state, {{}, [] { ChooseListEntry("m2_Timeline"); }, {kReturnToList}});
 }
 
 // Each iteration waits for the loop to rest three times; a fixed count keeps a run short.
