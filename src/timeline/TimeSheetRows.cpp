@@ -178,6 +178,14 @@ void BuildResourceByTaskRows(RowList& rows, bool allSubprojects)
     g_TaskCount = taskCount;
 }
 
+// The rows built last stand; the charts share the task rows' row map and may
+// have built their own since, so it is built again (it reads only the edited set).
+void KeepTimeSheetRows()
+{
+    g_TimeSheetRowCount = static_cast<int16_t>(g_TimeSheetRowLabels.size() - 1);
+    if (g_TimelineMode == "tasks") BuildGanttRowMap();
+}
+
 }  // namespace
 
 std::vector<uint64_t> TimeSheetRowsStamp(int16_t allSubprojectsFlag)
@@ -189,8 +197,7 @@ std::vector<uint64_t> TimeSheetRowsStamp(int16_t allSubprojectsFlag)
                                    static_cast<uint64_t>(g_TaskNumberingStyle), static_cast<uint64_t>(g_DisplaySummaryInfo),
                                    static_cast<uint64_t>(g_TimeSheetFromSummary), hash(g_SummaryMode),
                                    static_cast<uint64_t>(g_ResourceCount)};
-    for (const WorkFileSet* set : {&g_SubprojectFiles, &g_StoreFiles})
-        for (const RecordFile* file : {&set->tasks, &set->rows, &set->resources}) stamp.push_back(file->Generation());
+    stamp.push_back(ProjectRecordsStamp());
     for (int i = 1; i <= g_ResourceCount; ++i) stamp.push_back(hash(g_Resources[static_cast<size_t>(i)].Name));
     for (int k = 1; k <= g_SubprojectCount && k < static_cast<int>(g_ListOrder.size()); ++k)
         stamp.push_back(static_cast<uint64_t>(g_ListOrder[static_cast<size_t>(k)]));
@@ -214,6 +221,7 @@ void EnsureTimeSheetRows(int16_t allSubprojects)
 {
     if (g_TimeSheetRowsStamp.empty() || g_TimeSheetRowsStamp != TimeSheetRowsStamp(allSubprojects))
         BuildTimeSheetRows(allSubprojects);
+    else KeepTimeSheetRows();
 }
 
 std::string TimeSheetRowLabel(int n)

@@ -378,8 +378,7 @@ YearLoadRecord YearLoadRecord::Decode(const uint8_t* in)
 
 std::vector<uint64_t> StoredTaskLoadsStamp()
 {
-    return {static_cast<uint64_t>(g_CurrentSubproject), g_StoreFiles.tasks.Generation(), g_StoreFiles.resources.Generation(),
-            g_SubprojectFiles.tasks.Generation(), g_SubprojectFiles.resources.Generation()};
+    return {static_cast<uint64_t>(g_CurrentSubproject), ProjectRecordsStamp(), WorkingTimeFingerprint()};
 }
 
 void ForgetStoredTaskLoads()

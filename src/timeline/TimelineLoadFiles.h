@@ -62,8 +62,10 @@ struct StoredTaskLoad {
     bool critical = false;
     std::vector<ResourceAssignment> assignments;
 };
-// Per subproject, read from the store once and kept while the store and the
-// edited set are as the last write left them (the stamp: their generations).
+// Per subproject, read from the store once and kept while the project's
+// records and the working time are as the last write left them (the stamp:
+// ProjectRecordsStamp, which paging leaves alone, and the working time's
+// fingerprint, which the day loads below also depend on).
 extern std::map<int16_t, std::vector<StoredTaskLoad>> g_StoredTaskLoads;
 extern std::vector<uint64_t> g_StoredTaskLoadsStamp;
 // The day file's loads by date (every row's 96 quarter hours), for the rows and
