@@ -108,8 +108,10 @@ void ApplyTask(LoadTable& table, const TaskRows& rows, bool critical, const std:
     }
 }
 
-// Recreates the file with one record per row, each encoded once and all written as one.
-void WriteLoadFile(const char* name, int length, int loadsCount, LoadTable& table, const LoadFileRows& rows)
+// Recreates the file with one record per row, each encoded once (encodeLoads
+// writes row j's loads into its zeroed record) and all written as one.
+void WriteLoadFile(const char* name, int length, int loadsCount, const LoadFileRows& rows,
+                   const std::function<void(int, uint8_t*)>& encodeLoads)
 {
     const std::vector<float>& availability = rows.availability;
     // Kept between writes: a page run writes a file of several megabytes for
@@ -118,7 +120,7 @@ void WriteLoadFile(const char* name, int length, int loadsCount, LoadTable& tabl
     image.assign(static_cast<size_t>(rows.count) * length, 0);
     for (int j = 1; j <= rows.count; ++j) {
         uint8_t* record = image.data() + static_cast<size_t>(j - 1) * length;
-        WriteSingles(record, table.Row(j), static_cast<size_t>(table.width));
+        encodeLoads(j, record);
         WriteSingle(record + 4 * loadsCount, availability[static_cast<size_t>(j)]);
     }
     ++g_LoadFileWrites;
@@ -339,11 +341,15 @@ void FillMissingDays(const LoadFileRows& rows, const std::vector<int16_t>& subpr
         if (!days[static_cast<size_t>(d)].values.empty()) g_DayLoads[first + d] = std::move(days[static_cast<size_t>(d)].values);
 }
 
-void CopyDayInto(LoadTable& table, int d, const std::vector<float>& day)
+// Row j's quarter hours of each day, one after another from the record's start;
+// the days' loads go straight into the file's records, with no copy of the window between.
+void EncodeDays(const std::vector<const std::vector<float>*>& days, int j, uint8_t* record)
 {
-    int rows = static_cast<int>(day.size() / kQuarterHours);
-    for (int j = 1; j < rows; ++j)
-        std::copy_n(day.data() + static_cast<size_t>(j) * kQuarterHours, kQuarterHours, table.Row(j) + d * kQuarterHours);
+    for (size_t d = 0; d < days.size(); ++d) {
+        const std::vector<float>& day = *days[d];
+        if ((static_cast<size_t>(j) + 1) * kQuarterHours > day.size()) continue;
+        WriteSingles(record + 4 * d * kQuarterHours, day.data() + static_cast<size_t>(j) * kQuarterHours, kQuarterHours);
+    }
 }
 
 }  // namespace
@@ -452,18 +458,18 @@ void WriteDayLoadFileFor(const LoadFileRows& rows, const std::vector<int16_t>& s
 {
     double first = std::floor(firstDay);
     int count = std::clamp<int>(days, 0, kMaxDayFileDays);
-    LoadTable table{count * kQuarterHours, {}};
-    table.values.assign(static_cast<size_t>(rows.count + 1) * table.width, 0.0f);
     WithStoredTaskLoads([&] {
         std::vector<uint64_t> stamp = DayLoadsStamp(rows, subprojects);
         if (stamp != g_DayLoadsStamp) g_DayLoads.clear();
         g_DayLoadsStamp = stamp;
         FillMissingDays(rows, subprojects, first, count);
-        for (int d = 0; d < count; ++d) CopyDayInto(table, d, g_DayLoads[first + d]);
     });
     // Only the days of the window are kept for the next write.
     std::erase_if(g_DayLoads, [&](const auto& day) { return day.first < first || day.first >= first + count; });
-    WriteLoadFile(kDayLoadFileName, DayLoadRecord::kLength, DayLoadRecord::kLoads, table, rows);
+    std::vector<const std::vector<float>*> window;
+    for (int d = 0; d < count; ++d) window.push_back(&g_DayLoads[first + d]);
+    WriteLoadFile(kDayLoadFileName, DayLoadRecord::kLength, DayLoadRecord::kLoads, rows,
+                  [&](int j, uint8_t* record) { EncodeDays(window, j, record); });
 }
 
 void WriteYearLoadFileFor(const LoadFileRows& rows, const std::vector<int16_t>& subprojects)
@@ -477,7 +483,9 @@ void WriteYearLoadFileFor(const LoadFileRows& rows, const std::vector<int16_t>& 
             AccumulateTasks(table, rows, subproject, first, days,
                             [&](const StoredTaskLoad& task) { return CoveredDays(task, first, days); });
     });
-    WriteLoadFile(kYearLoadFileName, YearLoadRecord::kLength, YearLoadRecord::kLoads, table, rows);
+    WriteLoadFile(kYearLoadFileName, YearLoadRecord::kLength, YearLoadRecord::kLoads, rows, [&](int j, uint8_t* record) {
+        WriteSingles(record, table.Row(j), static_cast<size_t>(table.width));
+    });
 }
 
 void WriteTimelineDayLoadFile(double& firstDay, int16_t& days)
