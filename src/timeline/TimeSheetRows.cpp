@@ -124,21 +124,6 @@ std::map<std::string, std::vector<AssignedTask>> IndexAssignments(const std::vec
     return index;
 }
 
-// The id texts of a stored subproject's tasks; the outline styles need its rows,
-// so it is paged through the edited set then.
-std::vector<std::string> StoredTaskIds(int16_t subproject)
-{
-    if (g_TaskNumberingStyle == 1) {
-        std::vector<std::string> ids(static_cast<size_t>(StoredTaskCount(subproject)) + 1);
-        for (size_t t = 1; t < ids.size(); ++t)
-            ids[t] = std::to_string(GetTask(g_StoreFiles, StoreRecord(subproject, static_cast<int>(t))).Number);
-        return ids;
-    }
-    int16_t s = subproject;
-    LoadSubproject(s);
-    return TaskIdTexts();
-}
-
 std::string TaskRowLabel(const std::string& id, const std::string& name)
 {
     std::string line = FixedText(FixedText(id, kIdWidth), kIdColumns) + FixedText(Trim(name), kNameWidth);
@@ -159,7 +144,7 @@ void AddResourceByTaskRows(RowList& rows, const std::vector<int16_t>& subproject
         for (const AssignedTask& at : found->second) {
             if (rows.Count() >= kTimeSheetRowLimit) break;
             auto [entry, fresh] = ids.try_emplace(at.subproject);
-            if (fresh) entry->second = StoredTaskIds(at.subproject);
+            if (fresh) entry->second = StoredTaskIdTexts(at.subproject);   // read in the store, no subproject paged
             std::string id = entry->second[static_cast<size_t>(at.task)];
             if (summary) id = "(" + Trim(Str(g_ListPosition[static_cast<size_t>(at.subproject)])) + ")" + id;
             std::string taskName = GetTask(g_StoreFiles, StoreRecord(at.subproject, at.task)).Name;

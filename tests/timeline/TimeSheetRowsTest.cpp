@@ -107,6 +107,40 @@ TEST_F(TimeSheetRowsTest, ResourcesByTaskForOneSubprojectAndForTheList)
     EXPECT_EQ("Lift", Trim(GetTask(g_SubprojectFiles, 1).Name));
 }
 
+// In the outline styles a task's id over the list is the one its own
+// subproject shows (its row's code), though another subproject is edited:
+//   subproject 1: row 1 "Design" (level 1), row 2 "Build" (level 2) with Pour
+//   subproject 2: row 1 "Site" (level 1) with Dig; subproject 1 is edited
+TEST_F(TimeSheetRowsTest, ResourcesByTaskIdsInTheOutlineStyles)
+{
+    g_TaskNumberingStyle = 3;
+    AddResource("Crane", 1);
+    SetOutlineRow(1, 1, "Design");
+    SetOutlineRow(2, 2, "Build");
+    Assign(AddTask({"Pour", 1, 0, kMarch3, 0, kMarch3, 31}), "Crane", 1);
+    BuildWbsNumbers();
+    Renumber();
+    StoreAs(1, 1);
+    const std::string pour = TaskIdTexts()[1];
+    StartSubproject(2);
+    SetOutlineRow(1, 1, "Site");
+    SetOutlineRow(2, 0, "");
+    Assign(AddTask({"Dig", 0, 0, kMarch3, 0, kMarch3, 31}), "Crane", 1);
+    BuildWbsNumbers();
+    Renumber();
+    StoreAs(2, 2);
+    const std::string dig = TaskIdTexts()[1];
+    g_CurrentSubproject = 1;
+    LoadSubproject(g_CurrentSubproject);
+    g_TimelineMode = "resourcesbytask";
+    g_SummaryMode = "summary";
+    BuildTimeSheetRows(-1);
+    ASSERT_EQ(3, g_TimeSheetRowCount);
+    EXPECT_EQ("  " + FixedText(FixedText("(1)" + pour, 8), 12) + "Pour", g_TimeSheetRowLabels[2]);
+    EXPECT_EQ("  " + FixedText(FixedText("(2)" + dig, 8), 12) + "Dig", g_TimeSheetRowLabels[3]);
+    EXPECT_NE(pour, dig);
+}
+
 TEST_F(TimeSheetRowsTest, LongIdsAndNamesAreCut)
 {
     AddResource("Crane", 1);
