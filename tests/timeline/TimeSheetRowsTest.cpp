@@ -8,6 +8,7 @@ namespace tw {
 namespace {
 
 using test::kMarch3;
+using test::TimelineTaskSetup;
 
 class TimeSheetRowsTest : public test::TimeSheetTest {
 protected:
@@ -115,21 +116,20 @@ TEST_F(TimeSheetRowsTest, ResourcesByTaskIdsInTheOutlineStyles)
 {
     g_TaskNumberingStyle = 3;
     AddResource("Crane", 1);
-    SetOutlineRow(1, 1, "Design");
-    SetOutlineRow(2, 2, "Build");
-    Assign(AddTask({"Pour", 1, 0, kMarch3, 0, kMarch3, 31}), "Crane", 1);
-    BuildWbsNumbers();
-    Renumber();
-    StoreAs(1, 1);
-    const std::string pour = TaskIdTexts()[1];
-    StartSubproject(2);
-    SetOutlineRow(1, 1, "Site");
-    SetOutlineRow(2, 0, "");
-    Assign(AddTask({"Dig", 0, 0, kMarch3, 0, kMarch3, 31}), "Crane", 1);
-    BuildWbsNumbers();
-    Renumber();
-    StoreAs(2, 2);
-    const std::string dig = TaskIdTexts()[1];
+    // Subproject s with its two outline rows and one task on Crane, numbered and
+    // stored at list position s; the id its own views show.
+    auto storeSubproject = [](int16_t s, int secondLevel, const TimelineTaskSetup& task) {
+        StartSubproject(s);
+        SetOutlineRow(1, 1, s == 1 ? "Design" : "Site");
+        SetOutlineRow(2, secondLevel, secondLevel ? "Build" : "");
+        Assign(AddTask(task), "Crane", 1);
+        BuildWbsNumbers();
+        Renumber();
+        StoreAs(s, s);
+        return TaskIdTexts()[1];
+    };
+    const std::string pour = storeSubproject(1, 2, {"Pour", 1, 0, kMarch3, 0, kMarch3, 31});
+    const std::string dig = storeSubproject(2, 0, {"Dig", 0, 0, kMarch3, 0, kMarch3, 31});
     g_CurrentSubproject = 1;
     LoadSubproject(g_CurrentSubproject);
     g_TimelineMode = "resourcesbytask";
