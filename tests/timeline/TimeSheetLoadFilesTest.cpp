@@ -113,6 +113,27 @@ TEST_F(TimeSheetLoadFilesTest, UnchangedRedrawKeepsTheFile)
     EXPECT_TRUE(std::filesystem::exists(Path(kDayLoadFileName)));
 }
 
+// A holiday on a task's day takes its loads off that day, though no task
+// record changes: the view and the Timeline window both write their file
+// again rather than keep the loads worked out before.
+TEST_F(TimeSheetLoadFilesTest, HolidayTakesTheLoadsOffItsDay)
+{
+    const std::function<std::string()> writers[] = {
+        [this] {
+            Enter(kTimeSheetMonth, "resources");
+            return ReadBytes(Path(kDayLoadFileName));
+        },
+        [this] { return TimelineWindowFile("resources", kTimeSheetMonth, kDayLoadFileName); },
+    };
+    for (size_t w = 0; w < std::size(writers); ++w) {
+        const size_t tuesdayTen = 96 + 40;   // Crane's row is the first
+        ASSERT_LT(0, DayLoadRecord::Decode(reinterpret_cast<const uint8_t*>(writers[w]().data())).Loads[tuesdayTen]) << w;
+        AddHoliday(kMarch3 + 1);
+        EXPECT_EQ(0, DayLoadRecord::Decode(reinterpret_cast<const uint8_t*>(writers[w]().data())).Loads[tuesdayTen]) << w;
+        RemoveHoliday(kMarch3 + 1);
+    }
+}
+
 // Resources by task: the rows of Frame are marked by the task, not by a row
 // whose label happens to read the same; rows past the last are not painted.
 TEST_F(TimeSheetLoadFilesTest, MarksFollowTheTaskNotItsName)
