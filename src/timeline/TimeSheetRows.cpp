@@ -13,6 +13,7 @@
 #include "timeline/TimeSheetControls.h"
 #include "timeline/TimeSheetView.h"
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <utility>
@@ -167,7 +168,7 @@ void BuildResourceByTaskRows(RowList& rows, bool allSubprojects)
 // have built their own since, so it is built again (it reads only the edited set).
 void KeepTimeSheetRows()
 {
-    g_TimeSheetRowCount = static_cast<int16_t>(g_TimeSheetRowLabels.size() - 1);
+    g_TimeSheetRowCount = static_cast<int16_t>(std::max<size_t>(g_TimeSheetRowLabels.size(), 1) - 1);
     if (g_TimelineMode == "tasks") BuildGanttRowMap();
 }
 
