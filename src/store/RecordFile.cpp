@@ -628,4 +628,30 @@ bool ReadRecordsOfFile(const std::string& path, int recordLength, long first, lo
     return true;
 }
 
+bool ReplaceRecordsOfFile(const std::string& path, const uint8_t* records, size_t bytes)
+{
+    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    struct stat st{};
+    bool ok = ::fstat(fd, &st) == 0;
+    if (ok && bytes > 0) {
+        if (int error = g_ReserveFileSpace(fd, 0, static_cast<off_t>(bytes)); error != 0) {
+            ok = false;
+            // Reserving may have lengthened the file: it keeps its old length.
+            if (::ftruncate(fd, st.st_size) != 0) {
+                // Nothing more to do: the old bytes are intact.
+            }
+            errno = error;
+        }
+    }
+    if (ok) {
+        FileRun<true> write(fd);
+        write.Add(0, records, bytes);
+        ok = write.Flush() && ::ftruncate(fd, static_cast<off_t>(bytes)) == 0;
+    }
+    ::close(fd);
+    if (ok) ++g_RecordFileChanges;
+    return ok;
+}
+
 }  // namespace tw

@@ -159,4 +159,10 @@ private:
 // when the file cannot be read.
 bool ReadRecordsOfFile(const std::string& path, int recordLength, long first, long count, uint8_t* out);
 
+// Makes the file at `path` exactly these bytes (whole records), with one
+// system write and nothing mapped: a cache file rebuilt whole, which no one
+// holds open. Disk space is reserved first, so a full disk leaves the file as
+// it was and answers false, as does a file that cannot be opened.
+bool ReplaceRecordsOfFile(const std::string& path, const uint8_t* records, size_t bytes);
+
 }  // namespace tw

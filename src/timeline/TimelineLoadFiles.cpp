@@ -122,10 +122,7 @@ void WriteLoadFile(const char* name, int length, int loadsCount, LoadTable& tabl
         WriteSingle(record + 4 * loadsCount, availability[static_cast<size_t>(j)]);
     }
     ++g_LoadFileWrites;
-    RecordFile file;
-    if (!file.Open(ProgramPath(name), length)) return;
-    file.Replace(image.data(), rows.count);
-    file.Close();
+    ReplaceRecordsOfFile(ProgramPath(name), image.data(), image.size());
 }
 
 // Working-slot index of every clock quarter hour of the days; -1 outside the shifts.

@@ -490,6 +490,26 @@ TEST_P(RecordFileHoldingTest, FullDiskMakesAWriteFailWithNothingWritten)
     }
 }
 
+// A cache file rebuilt whole: longer, then shorter, it holds exactly the bytes
+// given; on a full disk it keeps what it held, at its length.
+TEST_F(RecordFileTest, FileReplacedWholeHoldsExactlyItsNewBytes)
+{
+    const std::string path = Path("cache.dat");
+    std::string longer(20000, 'a'), shorter(5000, 'b');
+    auto bytes = [](const std::string& text) { return reinterpret_cast<const uint8_t*>(text.data()); };
+    ASSERT_TRUE(ReplaceRecordsOfFile(path, bytes(longer), longer.size()));
+    EXPECT_EQ(longer, ReadBytes(path));
+    ASSERT_TRUE(ReplaceRecordsOfFile(path, bytes(shorter), shorter.size()));
+    EXPECT_EQ(shorter, ReadBytes(path));
+    g_ReserveFileSpace = NoSpaceLeft;
+    errno = 0;
+    EXPECT_FALSE(ReplaceRecordsOfFile(path, bytes(longer), longer.size()));
+    EXPECT_EQ(ENOSPC, errno);
+    ResetRecordFiles();
+    EXPECT_EQ(shorter, ReadBytes(path));
+    EXPECT_FALSE(ReplaceRecordsOfFile(Path("no such folder/cache.dat"), bytes(shorter), shorter.size()));
+}
+
 // The store's assignment records (9702 bytes for each of up to 20,000 tasks)
 // never enter the program's memory as mapped pages; the edited subproject's do.
 TEST_F(RecordFileTest, ProjectStoreAssignmentsAreNotMapped)
