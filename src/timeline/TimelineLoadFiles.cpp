@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <string>
@@ -24,6 +25,7 @@ namespace tw {
 
 uint64_t g_LoadFileWrites = 0;
 std::vector<uint8_t> g_LoadFileImage;
+LoadFileImageLayout g_LoadFileImageLayout;
 std::map<int16_t, std::vector<StoredTaskLoad>> g_StoredTaskLoads;
 std::vector<uint64_t> g_StoredTaskLoadsStamp;
 std::map<double, std::vector<float>> g_DayLoads;
@@ -114,11 +116,20 @@ void WriteLoadFile(const char* name, int length, int loadsCount, LoadTable& tabl
     const std::vector<float>& availability = rows.availability;
     // Kept between writes: a page run writes a file of several megabytes for
     // each date page, and fresh memory for each costs more than the write.
+    // Every record is written over the same bytes each time (its loads and its
+    // availability) and is zeros elsewhere: an image of the same records only
+    // has the loads cleared that the last write had beyond this one's.
     std::vector<uint8_t>& image = g_LoadFileImage;
-    image.assign(static_cast<size_t>(rows.count) * length, 0);
+    const size_t bytes = static_cast<size_t>(rows.count) * length;
+    LoadFileImageLayout& last = g_LoadFileImageLayout;
+    const bool sameRecords = image.size() == bytes && last.length == length;
+    if (!sameRecords) image.assign(bytes, 0);
+    const int stale = sameRecords ? std::max(0, last.width - table.width) : 0;
+    last = {length, table.width};
     for (int j = 1; j <= rows.count; ++j) {
         uint8_t* record = image.data() + static_cast<size_t>(j - 1) * length;
         WriteSingles(record, table.Row(j), static_cast<size_t>(table.width));
+        if (stale > 0) std::memset(record + 4 * table.width, 0, 4 * static_cast<size_t>(stale));
         WriteSingle(record + 4 * loadsCount, availability[static_cast<size_t>(j)]);
     }
     ++g_LoadFileWrites;
@@ -386,6 +397,7 @@ void ForgetStoredTaskLoads()
     g_DayLoads.clear();
     g_DayLoadsStamp.clear();
     g_LoadFileImage = {};
+    g_LoadFileImageLayout = {};
 }
 
 void RebuildTimelineLoadFiles()
