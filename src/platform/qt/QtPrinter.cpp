@@ -73,27 +73,25 @@ bool ContainsNoCase(const QStringList& list, const QString& name)
 // Qt's PDF writer takes two buffers of ten megabytes for every page it
 // compresses and frees them again. Left to itself the C library hands that
 // memory back to the system after each page and faults it in afresh for the
-// next, which costs more than drawing the page; while a document is open the
-// buffers stay in the heap and are reused. Afterwards the library's own
-// limits return and the heap gives back what the document held.
-constexpr int kDocumentBufferLimit = 32 * 1024 * 1024;    // below it, blocks come from the heap
-constexpr int kDocumentTrimLimit = 64 * 1024 * 1024;      // free heap kept before any goes back
-constexpr int kLibraryBufferLimit = 128 * 1024;           // the C library's own settings
-constexpr int kLibraryTrimLimit = 128 * 1024;
+// next, which costs more than drawing the page. From the first document on,
+// blocks below the library's largest self-tuned limit come from the heap and
+// the heap keeps twice that free, as the library's own tuning ends up doing
+// (setting a limit once ends its tuning, so the limits are not set back);
+// after each document the heap gives back what the document held.
+constexpr int kHeapBlockLimit = 32 * 1024 * 1024;   // the library's own largest
+constexpr int kHeapTrimLimit = 2 * kHeapBlockLimit;
 
 void KeepPageBuffers()
 {
 #ifdef __GLIBC__
-    mallopt(M_MMAP_THRESHOLD, kDocumentBufferLimit);
-    mallopt(M_TRIM_THRESHOLD, kDocumentTrimLimit);
+    mallopt(M_MMAP_THRESHOLD, kHeapBlockLimit);
+    mallopt(M_TRIM_THRESHOLD, kHeapTrimLimit);
 #endif
 }
 
 void ReleasePageBuffers()
 {
 #ifdef __GLIBC__
-    mallopt(M_MMAP_THRESHOLD, kLibraryBufferLimit);
-    mallopt(M_TRIM_THRESHOLD, kLibraryTrimLimit);
     malloc_trim(0);
 #endif
 }
