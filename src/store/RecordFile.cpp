@@ -616,14 +616,15 @@ bool ReadRecordsOfFile(const std::string& path, int recordLength, long first, lo
 {
     if (recordLength <= 0 || count <= 0) return false;
     const size_t length = static_cast<size_t>(count) * static_cast<size_t>(recordLength);
-    std::memset(out, 0, length);
-    if (first < 1) return false;
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0 && errno == ENOENT) fd = ::open(path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0644);
-    if (fd < 0) return false;
+    int fd = first < 1 ? -1 : ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0 && first >= 1 && errno == ENOENT) fd = ::open(path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        std::memset(out, 0, length);
+        return false;
+    }
     FileRun<false> read(fd);
     read.Add(static_cast<size_t>(first - 1) * static_cast<size_t>(recordLength), out, length);
-    read.Flush();   // what lies past the end stays zeros
+    read.Flush();   // what lies past the end is given as zeros
     ::close(fd);
     return true;
 }

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 namespace tw {
@@ -142,15 +143,16 @@ void PaintLoadRows(const LoadChartFrame& frame, const std::string& path, int rec
     // without opening the file to be written, so a page costs one system read.
     // A file missing or unreadable reads as zeros, which draw nothing.
     const long rows = std::max(0L, std::min<long>(frame.visibleRows, static_cast<long>(frame.rowCount) - frame.topRow + 1));
-    std::vector<uint8_t> records(static_cast<size_t>(rows) * static_cast<size_t>(recordLength));
-    ReadRecordsOfFile(path, recordLength, frame.topRow, rows, records.data());
+    // Every byte is read or zeroed by the reader: the buffer is not cleared first.
+    auto records = std::make_unique_for_overwrite<uint8_t[]>(static_cast<size_t>(rows) * static_cast<size_t>(recordLength));
+    ReadRecordsOfFile(path, recordLength, frame.topRow, rows, records.get());
     Surface& surface = *frame.surface;
     long fillColor = surface.fillColor;
     int fillStyle = surface.fillStyle;
     surface.fillStyle = 0;
     surface.drawWidth = kDrawWidth;
     for (long i = 1; i <= rows; ++i)
-        PaintRow(frame, static_cast<int>(i), records.data() + (i - 1) * recordLength, recordLength, positions);
+        PaintRow(frame, static_cast<int>(i), records.get() + (i - 1) * recordLength, recordLength, positions);
     surface.fillColor = fillColor;
     surface.fillStyle = fillStyle;
     surface.drawWidth = 1;
