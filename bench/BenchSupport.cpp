@@ -10,11 +10,13 @@
 #include "platform/Forms.h"
 #include "schedule/Schedule.h"
 #include "store/Paging.h"
+#include "store/ProjectFileSamples.h"
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <climits>
 #include <csignal>
 #include <cstdint>
@@ -63,6 +65,24 @@ TaskLinksRecord InterlockedLinks(int s, int t)
     TaskLinksRecord links = BenchLinks(s, t);
     if (s > 1) links.Slot[4] = static_cast<int16_t>(kStoreBlock + StoreRecord(s - 1, t));
     if (s > 2 && t < kTasks) links.Slot[5] = static_cast<int16_t>(kStoreBlock + StoreRecord(s - 2, t + 1));
+    return links;
+}
+
+// Links as a project imported from another program holds them, where the
+// subprojects were summary tasks and links ran freely between them: each task
+// follows the one before it and four tasks of lower numbers spread, by a fixed
+// scramble, over the other subprojects, those after it as well as those before.
+// Lower task numbers keep the network free of loops.
+TaskLinksRecord CrossLinkedLinks(int s, int t)
+{
+    TaskLinksRecord links;
+    if (t == 1) return links;
+    links.Slot[1] = static_cast<int16_t>(t - 1);
+    for (int slot = 2; slot <= 5; ++slot) {
+        const int other = (s + (s * 37 + t * 11 + slot * 53) % (kSubprojects - 1)) % kSubprojects + 1;   // never s
+        const int task = std::max(1, t - 1 - (s * 7 + t * 3 + slot * 5) % 12);
+        links.Slot[static_cast<size_t>(slot)] = static_cast<int16_t>(kStoreBlock + StoreRecord(other, task));
+    }
     return links;
 }
 
@@ -265,6 +285,43 @@ void PrepareSchedule(const char* name, LinksOfTask linksOf)
     RecalculateSchedule(g_CurrentTask);   // the first pass learns the visit order
 }
 
+constexpr int kPlannerPredecessors = 5;
+
+std::string PlannerNote(int s, int t)
+{
+    return "Task " + std::to_string(s) + "." + std::to_string(t) + ": agree the dates with the site office\r\n" +
+           "Materials ordered, delivery to be confirmed\r\n\r\nSee drawing " + std::to_string(100 * s + t);
+}
+
+struct CrewMember {
+    const char* name;
+    float quantity;
+    int32_t usageMode;
+    int32_t units;
+};
+// name | quantity | usage mode | cost units
+constexpr CrewMember kCrew[3] = {{"Carpenter", 2.5f, 5, 25}, {"Crane", 1, 1, 1200}, {"Electrician", 50, 2, 40}};
+
+// One to three of the crew on every task, with the loads the load computation
+// gives, and the concrete poured as an expenditure.
+TaskResourceRecord PlannerAssignments(int t)
+{
+    TaskResourceRecord r;
+    r.PercentComplete = static_cast<int16_t>((t * 7) % 101);
+    r.ResourceCount = static_cast<int16_t>(1 + t % 3);
+    for (int i = 1; i <= r.ResourceCount; ++i) {
+        const CrewMember& crew = kCrew[(t + i) % 3];
+        r.Quantity[i] = crew.quantity;
+        r.UsageMode[i] = crew.usageMode;
+        float divisor = crew.usageMode == 5 ? 5 : crew.usageMode == 2 ? 100 : 1;   // days a week, percent, full time
+        r.EffectiveLoad[i] = crew.quantity / divisor;
+        r.Resources[i] = test::SampleEntry(4, crew.name, crew.units, 50);
+    }
+    r.ExpenditureCount = 1;
+    r.Expenditures[1] = test::SampleEntry(static_cast<float>(1 + t % 5), "Concrete", 80, 5);
+    return r;
+}
+
 constexpr int kRows = 20;
 constexpr int kColumns = 10;
 // Offsets of the predecessors in tasks: the column before is 20 tasks back.
@@ -275,6 +332,34 @@ constexpr int kGridPredecessorOffsets[5] = {20, 19, 21, 23, 40};
 void PrepareLargestSchedule(const char* name) { PrepareSchedule(name, BenchLinks); }
 
 void PrepareInterlockedSchedule(const char* name) { PrepareSchedule(name, InterlockedLinks); }
+
+void PrepareCrossLinkedSchedule(const char* name) { PrepareSchedule(name, CrossLinkedLinks); }
+
+void BuildPlannersProject()
+{
+    g_SubprojectCount = kSubprojects;
+    g_ProjectStartDate = test::kSampleStart;
+    for (int s = 1; s <= kSubprojects; ++s) {
+        for (int t = 1; t <= kTasks; ++t) {
+            long n = StoreRecord(s, t);
+            TaskRecord task = test::SampleTask(s, t);
+            task.Row = static_cast<int16_t>(t - 1);
+            task.Col = 0;
+            PutTask(g_StoreFiles, n, task);
+            PutLinks(g_StoreFiles, n, test::SampleLinks(s, t, kTasks, kPlannerPredecessors));
+            PutNotes(g_StoreFiles, n, TaskNotesRecord{FixedText(PlannerNote(s, t), kNotesWidth)});
+            PutTaskResources(g_StoreFiles, n, PlannerAssignments(t));
+            PutRow(g_StoreFiles, n, test::SampleRow(s, t));
+        }
+        g_Subprojects[s].Name = FixedText("Sub " + std::to_string(s), kSubprojectNameWidth);
+        g_Subprojects[s].TaskCount = kTasks;
+        g_Subprojects[s].RowCount = kTasks;
+        g_ProjectSummaries[s] = test::SampleSummary(s);
+        g_ListPosition[s] = static_cast<int16_t>(kSubprojects + 1 - s);
+    }
+    g_CurrentSubproject = 1;
+    LoadSubproject(g_CurrentSubproject);
+}
 
 void BuildLinkedSubproject()
 {

@@ -57,6 +57,16 @@ void PrepareLargestSchedule(const char* name);
 // on, every task's last two slots name the task of the same number in the
 // subproject before and the one of the next number two subprojects back.
 void PrepareInterlockedSchedule(const char* name);
+// The same 20,000 tasks linked as a project imported from another program: each
+// task follows the one before it in its subproject and four tasks of lower
+// numbers scattered over the other subprojects, before and after its own.
+void PrepareCrossLinkedSchedule(const char* name);
+
+// The largest project as planners have it, in the work files of the started
+// program: 100 subprojects of 200 tasks, 5 predecessors each, a note of several
+// lines on every task and one to three resources on every task (a project file of
+// about 34 MB); subproject 1 loaded.
+void BuildPlannersProject();
 
 // Fills the edited subproject with 200 tasks, 20 rows by 10 columns, each task
 // after 5 predecessors: its neighbours above, beside and below in the column

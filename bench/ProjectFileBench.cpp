@@ -15,8 +15,9 @@
 
 #include "app/Startup.h"
 #include "store/ProjectFileReader.h"
-#include "store/ProjectFileSamples.h"
 #include "store/ProjectFileWriter.h"
+#include "store/WorkFiles.h"
+#include "store/Workspace.h"
 
 #include <benchmark/benchmark.h>
 
@@ -30,69 +31,7 @@ namespace {
 using namespace tw;
 using bench::kSubprojects;
 using bench::kTasks;
-
-constexpr int kPredecessors = 5;
-
-std::string PlannerNote(int s, int t)
-{
-    return "Task " + std::to_string(s) + "." + std::to_string(t) + ": agree the dates with the site office\r\n" +
-           "Materials ordered, delivery to be confirmed\r\n\r\nSee drawing " + std::to_string(100 * s + t);
-}
-
-struct CrewMember {
-    const char* name;
-    float quantity;
-    int32_t usageMode;
-    int32_t units;
-};
-// name | quantity | usage mode | cost units
-constexpr CrewMember kCrew[3] = {{"Carpenter", 2.5f, 5, 25}, {"Crane", 1, 1, 1200}, {"Electrician", 50, 2, 40}};
-
-// One to three of the crew on every task, with the loads the load computation
-// gives, and the concrete poured as an expenditure.
-TaskResourceRecord PlannerAssignments(int t)
-{
-    TaskResourceRecord r;
-    r.PercentComplete = static_cast<int16_t>((t * 7) % 101);
-    r.ResourceCount = static_cast<int16_t>(1 + t % 3);
-    for (int i = 1; i <= r.ResourceCount; ++i) {
-        const CrewMember& crew = kCrew[(t + i) % 3];
-        r.Quantity[i] = crew.quantity;
-        r.UsageMode[i] = crew.usageMode;
-        float divisor = crew.usageMode == 5 ? 5 : crew.usageMode == 2 ? 100 : 1;   // days a week, percent, full time
-        r.EffectiveLoad[i] = crew.quantity / divisor;
-        r.Resources[i] = test::SampleEntry(4, crew.name, crew.units, 50);
-    }
-    r.ExpenditureCount = 1;
-    r.Expenditures[1] = test::SampleEntry(static_cast<float>(1 + t % 5), "Concrete", 80, 5);
-    return r;
-}
-
-void BuildPlannersProject()
-{
-    g_SubprojectCount = kSubprojects;
-    g_ProjectStartDate = test::kSampleStart;
-    for (int s = 1; s <= kSubprojects; ++s) {
-        for (int t = 1; t <= kTasks; ++t) {
-            long n = StoreRecord(s, t);
-            TaskRecord task = test::SampleTask(s, t);
-            task.Row = static_cast<int16_t>(t - 1);
-            task.Col = 0;
-            PutTask(g_StoreFiles, n, task);
-            PutLinks(g_StoreFiles, n, test::SampleLinks(s, t, kTasks, kPredecessors));
-            PutNotes(g_StoreFiles, n, TaskNotesRecord{FixedText(PlannerNote(s, t), kNotesWidth)});
-            PutTaskResources(g_StoreFiles, n, PlannerAssignments(t));
-            PutRow(g_StoreFiles, n, test::SampleRow(s, t));
-        }
-        g_Subprojects[s].Name = FixedText("Sub " + std::to_string(s), kSubprojectNameWidth);
-        g_Subprojects[s].TaskCount = kTasks;
-        g_Subprojects[s].RowCount = kTasks;
-        g_ProjectSummaries[s] = test::SampleSummary(s);
-        g_ListPosition[s] = static_cast<int16_t>(kSubprojects + 1 - s);
-    }
-    g_CurrentSubproject = 1;
-    LoadSubproject(g_CurrentSubproject);
-}
+using bench::BuildPlannersProject;
 
 // The project file lies outside the program folders, named as the open project.
 std::string LargestProjectPath()

@@ -83,14 +83,20 @@ void RunPlainForwardPass(benchmark::State& state)
     bench::Finish(state);
 }
 
-void BM_RecalculateLargestProject(benchmark::State& state)
+// The prepared project recalculated again and again, with nothing changed in between.
+void RunRecalculation(benchmark::State& state)
 {
-    PrepareLargestSchedule("recalculate");
     for (auto _ : state)
         if (!RecalculateSchedule(g_CurrentTask)) state.SkipWithError("the schedule failed");
     state.SetItemsProcessed(state.iterations() * kSubprojects * kTasks);
     // How far the dates reach: beyond 1024 days they lie outside the calendar's work table.
     bench::Finish(state, {.spanDays = g_ProjectFinishDate - kProjectStart});
+}
+
+void BM_RecalculateLargestProject(benchmark::State& state)
+{
+    PrepareLargestSchedule("recalculate");
+    RunRecalculation(state);
 }
 BENCHMARK(BM_RecalculateLargestProject)->Unit(benchmark::kMillisecond);
 
@@ -104,10 +110,7 @@ BENCHMARK(BM_PlainForwardPassLargestProject)->Unit(benchmark::kMillisecond);
 void BM_RecalculateInterlockedProject(benchmark::State& state)
 {
     PrepareInterlockedSchedule("interlocked");
-    for (auto _ : state)
-        if (!RecalculateSchedule(g_CurrentTask)) state.SkipWithError("the schedule failed");
-    state.SetItemsProcessed(state.iterations() * kSubprojects * kTasks);
-    bench::Finish(state, {.spanDays = g_ProjectFinishDate - kProjectStart});
+    RunRecalculation(state);
 }
 BENCHMARK(BM_RecalculateInterlockedProject)->Unit(benchmark::kMillisecond);
 
@@ -117,6 +120,20 @@ void BM_PlainForwardPassInterlockedProject(benchmark::State& state)
     RunPlainForwardPass(state);
 }
 BENCHMARK(BM_PlainForwardPassInterlockedProject)->Unit(benchmark::kMillisecond);
+
+void BM_RecalculateCrossLinkedProject(benchmark::State& state)
+{
+    bench::PrepareCrossLinkedSchedule("crosslinked");
+    RunRecalculation(state);
+}
+BENCHMARK(BM_RecalculateCrossLinkedProject)->Unit(benchmark::kMillisecond);
+
+void BM_PlainForwardPassCrossLinkedProject(benchmark::State& state)
+{
+    bench::PrepareCrossLinkedSchedule("plaincrosslinked");
+    RunPlainForwardPass(state);
+}
+BENCHMARK(BM_PlainForwardPassCrossLinkedProject)->Unit(benchmark::kMillisecond);
 
 // The first task's duration alternates between one and two days: every task of
 // every subproject behind it moves on each edit.

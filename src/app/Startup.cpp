@@ -182,8 +182,8 @@ void ShowStartupHint()
         ShowHintBar(" ", "hide");
 }
 
-// Steps 1 to 16: everything the later steps stand on. False once the program has
-// been stopped with a message.
+}  // namespace
+
 bool PrepareWorkspace()
 {
     if (!LockProgramFolder()) {
@@ -211,6 +211,15 @@ bool PrepareWorkspace()
     Form(kWelcomeForm)[kSplashBar].width = 0;
     CurrentServices().Yield();
     RunSplashLoop();
+    return true;
+}
+
+namespace {
+
+// The default project in the work files. False once the program has been
+// stopped with a message.
+bool OpenDefaultWorkspace()
+{
     Form(kMainForm).enabled = true;
     Form(kMainForm).visible = false;
     CurrentServices().Yield();
@@ -267,7 +276,12 @@ int SplashBarWidth(int start, int now, int trackWidth)
 
 void Main()
 {
-    if (!PrepareWorkspace()) return;
+    if (PrepareWorkspace()) ShowWorkspaceAfterSplash();
+}
+
+void ShowWorkspaceAfterSplash()
+{
+    if (!OpenDefaultWorkspace()) return;
     g_StartupComplete = -1;
     g_MainWindowReady = true;
     RunIgnoringFailure(SetStartupViewMenus);

@@ -24,6 +24,13 @@ void InitializeGlobals();
 void RegisterModelHooks();
 void InitializeWorkspace();
 void Main();
+// Main's steps up to the end of the splash. False once the program has been
+// stopped with a message.
+bool PrepareWorkspace();
+// Main's steps after the splash: the default project in the work files, the
+// project list shown, the file named on the command line opened and scheduled,
+// the start view set up.
+void ShowWorkspaceAfterSplash();
 void SetMainWindowCaption();
 void ShowStartView();
 void EnableFileMenus();

@@ -170,16 +170,27 @@ bool IsKeptOrderCurrent(const KeptScheduleNetwork& kept)
            !IsOrderMarkCleared() && g_LearnedOrder == kept.learnedOrder;
 }
 
-// The network afresh, or only the tasks' fields of the kept one. True when its
-// lists were kept.
+// Every write to the task file, ours included, bumps its generation: while it
+// is the one the last pass left, the kept fields are what the file holds.
+bool AreKeptFieldsCurrent(const KeptScheduleNetwork& kept)
+{
+    return kept.fieldsGeneration != 0 && g_StoreFiles.tasks.IsOpen() &&
+           kept.fieldsGeneration == g_StoreFiles.tasks.Generation();
+}
+
+// The network afresh, or only the tasks' fields of the kept one, or only their
+// percents complete while the task file is as the last pass left it. True when
+// its lists were kept.
 bool ReadPassNetwork(KeptScheduleNetwork& pass, int slotLimit)
 {
     std::vector<int> taskCounts = TaskCounts();
     const bool linked = IsKeptNetworkCurrent(pass, slotLimit, taskCounts);
-    if (linked) RereadScheduleFields(pass.network);
+    if (linked && AreKeptFieldsCurrent(pass)) RereadPercentComplete(pass.network);
+    else if (linked) RereadScheduleFields(pass.network);
     else pass.network = ReadScheduleNetwork(NetworkFields::WithTaskFields);
     // Nothing is kept until the pass completes without writing a link record.
     pass.linksGeneration = 0;
+    pass.fieldsGeneration = 0;
     pass.slotLimit = slotLimit;
     pass.taskCounts = std::move(taskCounts);
     return linked;
@@ -261,13 +272,19 @@ bool CalculateSchedule()
         LearnOrder(network, pass.order);
         pass.learnedOrder = g_LearnedOrder;
     }
+    // The marks are written to the task file behind the network's back: once they
+    // change, the fields are read again next time.
+    const uint64_t tasksBeforeMarks = g_StoreFiles.tasks.Generation();
     MarkCriticalPath();
+    const bool marksUnchanged = g_StoreFiles.tasks.Generation() == tasksBeforeMarks;
     const bool alapPlaced = ScheduleAlapTasksIn(network);
     NoteLevelledStarts(network);   // an ALAP task with a levelling link may have moved late
     WriteScheduleChanges(network);
     // Written link records are kept no further: the file holds the kept links only when none was.
-    if (g_StoreFiles.links.IsOpen() && g_StoreFiles.links.Generation() == linksGeneration)
+    if (g_StoreFiles.links.IsOpen() && g_StoreFiles.links.Generation() == linksGeneration) {
         pass.linksGeneration = linksGeneration;
+        if (marksUnchanged && g_StoreFiles.tasks.IsOpen()) pass.fieldsGeneration = g_StoreFiles.tasks.Generation();
+    }
     return placed && alapPlaced;
 }
 

@@ -26,6 +26,9 @@ extern int16_t g_ScheduleOrderTotal;          // task total g_LearnedOrder was l
 // while g_LearnedOrder is still the one learned from it.
 struct KeptScheduleNetwork {
     uint64_t linksGeneration = 0;    // of the link file the network was read from; 0: nothing kept
+    // Of the task file when the network's scheduling fields were last the file's
+    // own (the pass wrote its changes and nothing else wrote since); 0: read them again.
+    uint64_t fieldsGeneration = 0;
     int slotLimit = 0;
     std::vector<int> taskCounts;     // per subproject 1..g_SubprojectCount (entry 0 unused)
     ScheduleNetwork network;

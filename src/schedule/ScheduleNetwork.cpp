@@ -227,6 +227,12 @@ void RereadScheduleFields(ScheduleNetwork& network)
     }
 }
 
+void RereadPercentComplete(ScheduleNetwork& network)
+{
+    const std::vector<int16_t>& percents = PercentCompleteUpTo(static_cast<long>(network.indexOfRecord.size()) - 1);
+    for (NetworkTask& task : network.tasks) task.percent = percents[static_cast<size_t>(task.record)];
+}
+
 void LinkScheduleNetwork(ScheduleNetwork& network, int slotLimit)
 {
     const int n = network.Size();

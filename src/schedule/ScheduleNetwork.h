@@ -95,6 +95,8 @@ ScheduleNetwork ReadScheduleNetwork(NetworkFields what);
 // as ReadScheduleNetwork reads them; its links and lists stay as they are. The
 // task counts must be those the network was read with.
 void RereadScheduleFields(ScheduleNetwork& network);
+// Only the percents complete of a network's tasks, read again as RereadScheduleFields does.
+void RereadPercentComplete(ScheduleNetwork& network);
 // Builds both lists from the valid codes of slots 1..slotLimit.
 void LinkScheduleNetwork(ScheduleNetwork& network, int slotLimit);
 // The tasks in an order where every predecessor comes before its successors,

@@ -230,8 +230,9 @@ TEST_F(ForwardPassTest, LevellingLinkCountsOnlyWhileLevellingIsOn)
     EXPECT_EQ(At(1, 0), StartOf(1, 2));
 }
 
-// A pass keeps the network it linked for the next one; an edit between the two
-// that changes the links, the tasks or the subprojects is seen by the second.
+// A pass keeps the network it linked, and its tasks' fields, for the next one;
+// an edit between the two that changes the links, the tasks or the subprojects
+// is seen by the second.
 TEST_F(ForwardPassTest, LinksAndTasksChangedBetweenPassesAreFollowed)
 {
     const struct {
@@ -243,6 +244,15 @@ TEST_F(ForwardPassTest, LinksAndTasksChangedBetweenPassesAreFollowed)
         {"LinkAdded", [] { SetLinks(1, 2, {1}); }, 1, 2, At(2, 0)},
         {"LinkRepointed", [] { SetLinks(1, 3, {1}); }, 1, 3, At(2, 0)},
         {"TaskAdded", [] { AddTask(1, test::Task(1).After({3})); }, 1, 4, At(2, 0)},
+        {"DurationTyped", [] { ChangeStoredTask(1, 2, [](TaskRecord& task) { task.DurationDays = 3; }); }, 1, 3, At(3, 0)},
+        {"StartTyped",
+         [] {
+             ChangeStoredTask(1, 2, [](TaskRecord& task) {
+                 task.StartDate = At(3, 0).date;
+                 task.StartSlot = 0;
+             });
+         },
+         1, 3, At(4, 0)},
         {"SubprojectAdded",
          [] {
              g_SubprojectCount = 2;

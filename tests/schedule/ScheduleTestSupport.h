@@ -105,6 +105,14 @@ protected:
         PutPercentComplete(g_StoreFiles, StoreRecord(s, t), shape.percent);
         return t;
     }
+    // Changes task t of subproject s in the store, as a typed edit stores it.
+    template <class Edit>
+    static void ChangeStoredTask(int s, int t, Edit edit)
+    {
+        TaskRecord task = GetTask(g_StoreFiles, StoreRecord(s, t));
+        edit(task);
+        PutTask(g_StoreFiles, StoreRecord(s, t), task);
+    }
     static void SetLinks(int s, int t, const std::vector<int16_t>& codes)
     {
         TaskLinksRecord links;
