@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <string>
@@ -24,6 +25,7 @@ namespace tw {
 
 uint64_t g_LoadFileWrites = 0;
 std::vector<uint8_t> g_LoadFileImage;
+LoadFileImageLayout g_LoadFileImageLayout;
 std::map<int16_t, std::vector<StoredTaskLoad>> g_StoredTaskLoads;
 std::vector<uint64_t> g_StoredTaskLoadsStamp;
 std::map<double, std::vector<float>> g_DayLoads;
@@ -109,25 +111,31 @@ void ApplyTask(LoadTable& table, const TaskRows& rows, bool critical, const std:
 }
 
 // Recreates the file with one record per row, each encoded once (encodeLoads
-// writes row j's loads into its zeroed record) and all written as one.
-void WriteLoadFile(const char* name, int length, int loadsCount, const LoadFileRows& rows,
+// writes all `width` loads of row j at the start of its record) and all written as one.
+void WriteLoadFile(const char* name, int length, int loadsCount, const LoadFileRows& rows, int width,
                    const std::function<void(int, uint8_t*)>& encodeLoads)
 {
     const std::vector<float>& availability = rows.availability;
     // Kept between writes: a page run writes a file of several megabytes for
     // each date page, and fresh memory for each costs more than the write.
+    // Every record is written over the same bytes each time (its loads and its
+    // availability) and is zeros elsewhere: an image of the same records only
+    // has the loads cleared that the last write had beyond this one's.
     std::vector<uint8_t>& image = g_LoadFileImage;
-    image.assign(static_cast<size_t>(rows.count) * length, 0);
+    const size_t bytes = static_cast<size_t>(rows.count) * length;
+    LoadFileImageLayout& last = g_LoadFileImageLayout;
+    const bool sameRecords = image.size() == bytes && last.length == length;
+    if (!sameRecords) image.assign(bytes, 0);
+    const int stale = sameRecords ? std::max(0, last.width - width) : 0;
+    last = {length, width};
     for (int j = 1; j <= rows.count; ++j) {
         uint8_t* record = image.data() + static_cast<size_t>(j - 1) * length;
         encodeLoads(j, record);
+        if (stale > 0) std::memset(record + 4 * width, 0, 4 * static_cast<size_t>(stale));
         WriteSingle(record + 4 * loadsCount, availability[static_cast<size_t>(j)]);
     }
     ++g_LoadFileWrites;
-    RecordFile file;
-    if (!file.Open(ProgramPath(name), length)) return;
-    file.Replace(image.data(), rows.count);
-    file.Close();
+    ReplaceRecordsOfFile(ProgramPath(name), image.data(), image.size());
 }
 
 // Working-slot index of every clock quarter hour of the days; -1 outside the shifts.
@@ -347,8 +355,13 @@ void EncodeDays(const std::vector<const std::vector<float>*>& days, int j, uint8
 {
     for (size_t d = 0; d < days.size(); ++d) {
         const std::vector<float>& day = *days[d];
-        if ((static_cast<size_t>(j) + 1) * kQuarterHours > day.size()) continue;
-        WriteSingles(record + 4 * d * kQuarterHours, day.data() + static_cast<size_t>(j) * kQuarterHours, kQuarterHours);
+        uint8_t* quarters = record + 4 * d * kQuarterHours;
+        // The record may hold an earlier write's loads: a day without this row writes zeros.
+        if ((static_cast<size_t>(j) + 1) * kQuarterHours > day.size()) {
+            std::memset(quarters, 0, 4 * kQuarterHours);
+            continue;
+        }
+        WriteSingles(quarters, day.data() + static_cast<size_t>(j) * kQuarterHours, kQuarterHours);
     }
 }
 
@@ -394,6 +407,7 @@ void ForgetStoredTaskLoads()
     g_DayLoads.clear();
     g_DayLoadsStamp.clear();
     g_LoadFileImage = {};
+    g_LoadFileImageLayout = {};
 }
 
 void RebuildTimelineLoadFiles()
@@ -468,7 +482,7 @@ void WriteDayLoadFileFor(const LoadFileRows& rows, const std::vector<int16_t>& s
     std::erase_if(g_DayLoads, [&](const auto& day) { return day.first < first || day.first >= first + count; });
     std::vector<const std::vector<float>*> window;
     for (int d = 0; d < count; ++d) window.push_back(&g_DayLoads[first + d]);
-    WriteLoadFile(kDayLoadFileName, DayLoadRecord::kLength, DayLoadRecord::kLoads, rows,
+    WriteLoadFile(kDayLoadFileName, DayLoadRecord::kLength, DayLoadRecord::kLoads, rows, count * kQuarterHours,
                   [&](int j, uint8_t* record) { EncodeDays(window, j, record); });
 }
 
@@ -483,7 +497,7 @@ void WriteYearLoadFileFor(const LoadFileRows& rows, const std::vector<int16_t>& 
             AccumulateTasks(table, rows, subproject, first, days,
                             [&](const StoredTaskLoad& task) { return CoveredDays(task, first, days); });
     });
-    WriteLoadFile(kYearLoadFileName, YearLoadRecord::kLength, YearLoadRecord::kLoads, rows, [&](int j, uint8_t* record) {
+    WriteLoadFile(kYearLoadFileName, YearLoadRecord::kLength, YearLoadRecord::kLoads, rows, table.width, [&](int j, uint8_t* record) {
         WriteSingles(record, table.Row(j), static_cast<size_t>(table.width));
     });
 }

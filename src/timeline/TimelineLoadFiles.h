@@ -52,6 +52,13 @@ struct YearLoadRecord {
 
 extern uint64_t g_LoadFileWrites;   // load files written by either timeline, counted from start
 extern std::vector<uint8_t> g_LoadFileImage;   // the bytes of the last load file written
+// The image's record length and the loads its records were written with; the
+// rest of every record is zeros.
+struct LoadFileImageLayout {
+    int length = 0;
+    int width = 0;
+};
+extern LoadFileImageLayout g_LoadFileImageLayout;
 
 // What the load files take of a stored task with assigned resources: its days
 // (whole), slots, critical flag and assignments (trimmed names).
