@@ -94,4 +94,15 @@ inline void PrepareTimelineProject(const std::string& name, int subprojects)
     Form("F_MAIN1")["Label24"].caption = "Days";
 }
 
+// A resource list of 100, named as the assignments name the first 20.
+inline void UseHundredResources()
+{
+    constexpr int kResources = 100;
+    for (int r = 1; r <= kResources; ++r) {
+        g_Resources[static_cast<size_t>(r)].Name = FixedText("Resource " + std::to_string(r), kResourceNameWidth);
+        g_Resources[static_cast<size_t>(r)].Quantity = 2;
+    }
+    g_ResourceCount = kResources;
+}
+
 }  // namespace tw::bench

@@ -1,9 +1,13 @@
 // The main window's TimeLine view on the largest project (100 subprojects of
 // TimelineBenchProject.h, 100 resources), painted on a QtSurface of the
-// chart's size as on the screen: entering resources by task over the project
-// list under 100 ms; a navigation step or a key in the name box in that mode
-// under 16 ms to the redrawn chart; the chart of 200 task rows on each scale
-// under 16 ms.
+// chart's size as on the screen. BM_ShowTimeSheetViewAfterReset is the view's
+// own work with nothing kept from an earlier entry (rows, task loads and the
+// load file built again) in resources by task over the project list; it
+// leaves out the list's command and the window's own paint, which
+// BM_EnterProjectListTimeLine (ProjectListTimeLineBench.cpp) measures as the
+// user waits. A navigation step or a key in the name box in the resource
+// modes under 16 ms to the redrawn chart; the chart of 200 task rows on each
+// scale under 16 ms.
 #include "TimelineBenchProject.h"
 #include "qt/QtChartServices.h"
 
@@ -25,23 +29,13 @@ using namespace tw;
 using bench::QtChartServices;
 
 constexpr int kSubprojects = 100;
-constexpr int kResources = 100;
 constexpr const char* kScales[5] = {kTimeSheetDay, kTimeSheetWeek, kTimeSheetMonth, kTimeSheetQuarter, kTimeSheetYear};
-
-void UseWholeResourceList()
-{
-    for (int r = 1; r <= kResources; ++r) {
-        g_Resources[static_cast<size_t>(r)].Name = FixedText("Resource " + std::to_string(r), kResourceNameWidth);
-        g_Resources[static_cast<size_t>(r)].Quantity = 2;
-    }
-    g_ResourceCount = kResources;
-}
 
 // The project list's timeline: the summary subproject after the real ones is edited.
 void OpenProjectListTimeLine(const char* mode)
 {
     bench::PrepareTimelineProject("timesheet", kSubprojects);
-    UseWholeResourceList();
+    bench::UseHundredResources();
     for (int k = 1; k <= kSubprojects; ++k) g_ListOrder[static_cast<size_t>(k)] = g_ListPosition[static_cast<size_t>(k)] = static_cast<int16_t>(k);
     g_CurrentSubproject = kSubprojects + 1;
     LoadSubproject(g_CurrentSubproject);
@@ -58,7 +52,7 @@ void OpenProjectListTimeLine(const char* mode)
     g_HeaderHeight = 1200;
 }
 
-void BM_ShowTimeSheetView(benchmark::State& state)
+void BM_ShowTimeSheetViewAfterReset(benchmark::State& state)
 {
     QtChartServices services;
     InstallServices(&services);
@@ -71,7 +65,7 @@ void BM_ShowTimeSheetView(benchmark::State& state)
     const double rows = g_TimeSheetRowCount;
     bench::Finish(state, {.rows = rows});
 }
-BENCHMARK(BM_ShowTimeSheetView)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShowTimeSheetViewAfterReset)->Unit(benchmark::kMillisecond);
 
 constexpr const char* kResourceModes[2] = {"resources", "resourcesbytask"};
 

@@ -4,6 +4,7 @@
 #include "calendar/CalendarFile.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace tw {
 
@@ -252,6 +253,46 @@ bool IsWorkingClockSlot(double date, int16_t clockSlot)
 {
     DayShifts day = ShiftsOfDay(date);
     return day.working && day.Contains(clockSlot);
+}
+
+namespace {
+
+// FNV-1a over the values, one after another.
+struct Fingerprint {
+    uint64_t value = 14695981039346656037ull;
+    void Add(double number)
+    {
+        uint64_t bits = std::bit_cast<uint64_t>(number);
+        for (int i = 0; i < 8; ++i) value = (value ^ ((bits >> (8 * i)) & 0xFF)) * 1099511628211ull;
+    }
+    void Add(const ShiftSetRecord& shifts)
+    {
+        for (int i = 0; i < kShiftsPerDay; ++i) {
+            Add(shifts.ShiftStartSlot[static_cast<size_t>(i)]);
+            Add(shifts.ShiftEndSlot[static_cast<size_t>(i)]);
+        }
+    }
+};
+
+}  // namespace
+
+uint64_t WorkingTimeFingerprint()
+{
+    Fingerprint print;
+    for (const WeekdayRecord& weekday : g_WeekdayCalendar) {
+        print.Add(weekday.NonWorkingFlag);
+        print.Add(weekday.PartDayFlag);
+        print.Add(weekday.Shifts);
+    }
+    for (const ShiftTimeRecord& entry : g_StandardDay) print.Add(entry.ShiftTimeSlot);
+    print.Add(g_HolidayCount);
+    for (int i = 1; i <= g_HolidayCount && i <= kCalendarListSize; ++i) print.Add(g_Holidays[static_cast<size_t>(i)]);
+    print.Add(g_CustomDayCount);
+    for (int i = 1; i <= g_CustomDayCount && i <= kCalendarListSize; ++i) {
+        print.Add(g_CustomDays[static_cast<size_t>(i)].CustomDate);
+        print.Add(g_CustomDays[static_cast<size_t>(i)].Shifts);
+    }
+    return print.value;
 }
 
 int16_t IsWeekendDay(double date) { return WeekdayOf(date).NonWorkingFlag; }

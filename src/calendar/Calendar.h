@@ -108,6 +108,10 @@ int16_t ShiftCapacity(const ShiftSetRecord& shifts);
 void ComputeStandardDaySlots();
 // True when the clock slot lies inside a shift of the date.
 bool IsWorkingClockSlot(double date, int16_t clockSlot);
+// A fingerprint of everything IsWorkingClockSlot reads (the weekdays, the
+// standard day's slots, the holidays and custom days): a cache of working
+// quarter hours keeps while it reads the same.
+uint64_t WorkingTimeFingerprint();
 // The NonWorkingFlag of the date's weekday; holidays and custom days are not considered.
 int16_t IsWeekendDay(double date);
 

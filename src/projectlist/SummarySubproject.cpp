@@ -113,9 +113,7 @@ TaskRecord MergedFirstTask(const TaskRecord& own, const TaskRecord& summary)
     return task;
 }
 
-}  // namespace
-
-void RecalculateProjectSummaries()
+void RebuildSummarySubproject()
 {
     StoreSubproject(g_CurrentSubproject);
     int16_t count = g_SubprojectCount;
@@ -132,6 +130,15 @@ void RecalculateProjectSummaries()
     // Numbers the tasks 1..count along the row and stores the slot, which also
     // derives the loads of the copied assignments.
     RenumberTasks();
+}
+
+}  // namespace
+
+void RecalculateProjectSummaries()
+{
+    // Rebuilt from the projects each time: the same projects give the same
+    // block, and what was built from the records before stays good.
+    RebuildStoreBlock(static_cast<int16_t>(g_SubprojectCount + 1), RebuildSummarySubproject);
 }
 
 void ApplySummaryTaskToProject(int16_t& k)

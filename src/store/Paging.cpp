@@ -4,11 +4,32 @@
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace tw {
 
-PagedSubproject g_PagedSubproject;
+namespace {
 
-void ResetPaging() { g_PagedSubproject = PagedSubproject{}; }
+// No generation ever takes this value, so the first look after a reset takes a stamp.
+constexpr std::array<uint64_t, 10> kNothingSeen = [] {
+    std::array<uint64_t, 10> seen{};
+    seen.fill(UINT64_MAX);
+    return seen;
+}();
+
+}  // namespace
+
+PagedSubproject g_PagedSubproject;
+uint64_t g_ProjectRecordsStamp = 0;
+std::array<uint64_t, 10> g_ProjectRecordsSeen = kNothingSeen;
+
+void ResetPaging()
+{
+    g_PagedSubproject = PagedSubproject{};
+    g_ProjectRecordsStamp = 0;
+    g_ProjectRecordsSeen = kNothingSeen;
+}
 
 namespace {
 
@@ -27,6 +48,39 @@ std::array<uint64_t, 10> WorkFileGenerations()
     return generations;
 }
 
+// Where a copy moves the edited subproject without changing what the project holds.
+enum class Paging { Store, Load };
+
+// Storing the subproject the edited set holds over a block nothing else wrote
+// since the two were last made alike, or loading any while the edited set
+// holds nothing unstored, keeps the project's records.
+bool KeepsProjectRecords(Paging direction, int16_t subproject)
+{
+    const PagedSubproject& paged = g_PagedSubproject;
+    if (paged.subproject == 0 || (direction == Paging::Store && paged.subproject != subproject)) return false;
+    const std::array<uint64_t, 10> now = WorkFileGenerations();
+    const size_t side = direction == Paging::Store ? 5 : 0;   // the store's five, or the edited set's
+    return std::equal(now.begin() + side, now.begin() + side + 5, paged.generations.begin() + side);
+}
+
+bool AreSetsAlike()
+{
+    return g_PagedSubproject.subproject != 0 && WorkFileGenerations() == g_PagedSubproject.generations;
+}
+
+// Every record of subproject s's block of the store, kind after kind.
+std::vector<uint8_t> StoreBlockBytes(int16_t subproject)
+{
+    std::vector<uint8_t> bytes;
+    for (const auto kind : kKinds) {
+        const RecordFile& file = g_StoreFiles.*kind;
+        const size_t at = bytes.size();
+        bytes.resize(at + static_cast<size_t>(kStoreBlock) * static_cast<size_t>(file.RecordLength()));
+        file.ReadRecords(StoreRecord(subproject, 1), kStoreBlock, bytes.data() + at);
+    }
+    return bytes;
+}
+
 // Copies subproject s between the two sets, kind by kind; a kind whose two
 // files neither side changed since they were last made alike for s with these
 // counts is not copied again, so that its store file is left unchanged (an edit
@@ -34,8 +88,10 @@ std::array<uint64_t, 10> WorkFileGenerations()
 // make the passes that keep what they read of them read it all again). A copy
 // that fails leaves nothing remembered as alike.
 // Whole records are copied as bytes: nothing in them is interpreted.
-void CopyWhereUnlike(const WorkFileSet& from, long fromFirst, WorkFileSet& to, long toFirst, int16_t subproject)
+void CopyWhereUnlike(const WorkFileSet& from, long fromFirst, WorkFileSet& to, long toFirst, int16_t subproject, Paging direction)
 {
+    ProjectRecordsStamp();   // edits before the copy are the project's own
+    const bool keeps = KeepsProjectRecords(direction, subproject);
     const PagedSubproject& paged = g_PagedSubproject;
     const bool sameBlock = paged.subproject == subproject && paged.tasks == g_TaskCount && paged.rows == g_RowsInUse;
     const std::array<uint64_t, 10> now = WorkFileGenerations();
@@ -47,6 +103,7 @@ void CopyWhereUnlike(const WorkFileSet& from, long fromFirst, WorkFileSet& to, l
     }
     g_PagedSubproject = PagedSubproject{};
     if (copied) g_PagedSubproject = PagedSubproject{subproject, g_TaskCount, g_RowsInUse, WorkFileGenerations()};
+    if (keeps && copied) g_ProjectRecordsSeen = WorkFileGenerations();
 }
 
 }  // namespace
@@ -55,7 +112,7 @@ void LoadSubproject(int16_t& subproject)
 {
     g_TaskCount = g_Subprojects[subproject].TaskCount;
     g_RowsInUse = g_Subprojects[subproject].RowCount;
-    CopyWhereUnlike(g_StoreFiles, StoreRecord(subproject, 1), g_SubprojectFiles, 1, subproject);
+    CopyWhereUnlike(g_StoreFiles, StoreRecord(subproject, 1), g_SubprojectFiles, 1, subproject, Paging::Load);
 }
 
 void StoreSubproject(int16_t& subproject)
@@ -63,7 +120,28 @@ void StoreSubproject(int16_t& subproject)
     ComputeAllResourceLoads();
     g_Subprojects[subproject].TaskCount = g_TaskCount;
     g_Subprojects[subproject].RowCount = g_RowsInUse;
-    CopyWhereUnlike(g_SubprojectFiles, 1, g_StoreFiles, StoreRecord(subproject, 1), subproject);
+    CopyWhereUnlike(g_SubprojectFiles, 1, g_StoreFiles, StoreRecord(subproject, 1), subproject, Paging::Store);
+}
+
+uint64_t ProjectRecordsStamp()
+{
+    const std::array<uint64_t, 10> now = WorkFileGenerations();
+    if (now != g_ProjectRecordsSeen) {
+        g_ProjectRecordsStamp = *std::max_element(now.begin(), now.end());
+        g_ProjectRecordsSeen = now;
+    }
+    return g_ProjectRecordsStamp;
+}
+
+void RebuildStoreBlock(int16_t subproject, const std::function<void()>& work)
+{
+    const uint64_t stamp = ProjectRecordsStamp();
+    const std::vector<uint8_t> before = StoreBlockBytes(subproject);
+    work();
+    if (AreSetsAlike() && StoreBlockBytes(subproject) == before) {
+        g_ProjectRecordsStamp = stamp;
+        g_ProjectRecordsSeen = WorkFileGenerations();
+    }
 }
 
 void SettleEditedSubproject()

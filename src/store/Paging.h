@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 
 namespace tw {
 
@@ -29,6 +30,22 @@ struct PagedSubproject {
     std::array<uint64_t, 10> generations{};
 };
 extern PagedSubproject g_PagedSubproject;
+
+// A stamp of the project's records as a whole (tasks, outline rows, notes,
+// links and assignments, the edited subproject's in the edited set, every
+// other's in the store): it moves on every write of their files, and on a
+// copy between the two sets that loses or overwrites what the other held,
+// but not on a copy that only moves a subproject between them. A cache built
+// from the records keeps while it reads the same stamp, however the
+// subprojects were paged meanwhile. It is the newest generation at the change,
+// so no two states of the records share a stamp in one run.
+uint64_t ProjectRecordsStamp();
+extern uint64_t g_ProjectRecordsStamp;
+extern std::array<uint64_t, 10> g_ProjectRecordsSeen;   // the generations the stamp last took in
+// Runs work, which rebuilds subproject s's block of the store and may page
+// subprojects but writes no other record; where the block comes out byte for
+// byte as it was and the edited set holds nothing unstored, the stamp stays.
+void RebuildStoreBlock(int16_t subproject, const std::function<void()>& work);
 
 void ResetPaging();
 

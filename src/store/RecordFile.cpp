@@ -612,4 +612,47 @@ bool RecordFile::Truncate()
     return true;
 }
 
+bool ReadRecordsOfFile(const std::string& path, int recordLength, long first, long count, uint8_t* out)
+{
+    if (recordLength <= 0 || count <= 0) return false;
+    const size_t length = static_cast<size_t>(count) * static_cast<size_t>(recordLength);
+    int fd = first < 1 ? -1 : ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0 && first >= 1 && errno == ENOENT) fd = ::open(path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        std::memset(out, 0, length);
+        return false;
+    }
+    FileRun<false> read(fd);
+    read.Add(static_cast<size_t>(first - 1) * static_cast<size_t>(recordLength), out, length);
+    read.Flush();   // what lies past the end is given as zeros
+    ::close(fd);
+    return true;
+}
+
+bool ReplaceRecordsOfFile(const std::string& path, const uint8_t* records, size_t bytes)
+{
+    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    struct stat st{};
+    bool ok = ::fstat(fd, &st) == 0;
+    if (ok && bytes > 0) {
+        if (int error = g_ReserveFileSpace(fd, 0, static_cast<off_t>(bytes)); error != 0) {
+            ok = false;
+            // Reserving may have lengthened the file: it keeps its old length.
+            if (::ftruncate(fd, st.st_size) != 0) {
+                // Nothing more to do: the old bytes are intact.
+            }
+            errno = error;
+        }
+    }
+    if (ok) {
+        FileRun<true> write(fd);
+        write.Add(0, records, bytes);
+        ok = write.Flush() && ::ftruncate(fd, static_cast<off_t>(bytes)) == 0;
+    }
+    ::close(fd);
+    if (ok) ++g_RecordFileChanges;
+    return ok;
+}
+
 }  // namespace tw

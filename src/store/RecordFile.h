@@ -152,4 +152,17 @@ private:
     mutable size_t lastPageNumber_ = SIZE_MAX;   // SIZE_MAX: none
 };
 
+// Records first .. first + count - 1 of the file at `path` (count * recordLength
+// bytes; zeros past its end and where no such record is) with one system read,
+// for a painter that looks at a few records of a file another pass rewrites:
+// nothing is mapped. A missing file is made, empty, as Open makes it. False
+// when the file cannot be read.
+bool ReadRecordsOfFile(const std::string& path, int recordLength, long first, long count, uint8_t* out);
+
+// Makes the file at `path` exactly these bytes (whole records), with one
+// system write and nothing mapped: a cache file rebuilt whole, which no one
+// holds open. Disk space is reserved first, so a full disk leaves the file as
+// it was and answers false, as does a file that cannot be opened.
+bool ReplaceRecordsOfFile(const std::string& path, const uint8_t* records, size_t bytes);
+
 }  // namespace tw

@@ -135,9 +135,10 @@ void SetTimeSheetGeometry()
     g_TimelineSelRow = 2;
     g_TimelineSelCol = 1;
     g_TimelineFirstRow = 1;
-    g_TimeSheetRowCount = 100;   // until the rows are built
     g_TimelineLegendWidth = std::floor(g_TimelineLegendBase);   // the hidden legend bar stays at 100 %
-    BuildTimeSheetRows(TimeSheetRowScope());
+    // Rows built from what the view still shows are kept: an entry with nothing
+    // changed since the last one reads no subproject again.
+    EnsureTimeSheetRows(TimeSheetRowScope());
 }
 
 void LayoutTimeSheetPanel()

@@ -4,6 +4,7 @@
 // they were at the view's last write and no other chart wrote since.
 #include "app/Options.h"
 #include "app/Values.h"
+#include "calendar/Calendar.h"
 #include "costs/ResourceList.h"
 #include "mainwindow/MainLayout.h"
 #include "platform/Forms.h"
@@ -39,6 +40,7 @@ std::vector<uint64_t> LoadStamp(int16_t scope, bool yearFile, double first, int 
                          static_cast<double>(g_YearScaleSpan), g_TimelineStartDate, static_cast<double>(g_LoadFileWrites)})
         stamp.push_back(hash(value));
     for (int i = 1; i <= g_ResourceCount; ++i) stamp.push_back(hash(g_Resources[static_cast<size_t>(i)].Quantity));
+    stamp.push_back(WorkingTimeFingerprint());   // loads fall only on working quarter hours
     return stamp;
 }
 

@@ -13,6 +13,7 @@
 #include "timeline/TimeSheetControls.h"
 #include "timeline/TimeSheetView.h"
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <utility>
@@ -124,21 +125,6 @@ std::map<std::string, std::vector<AssignedTask>> IndexAssignments(const std::vec
     return index;
 }
 
-// The id texts of a stored subproject's tasks; the outline styles need its rows,
-// so it is paged through the edited set then.
-std::vector<std::string> StoredTaskIds(int16_t subproject)
-{
-    if (g_TaskNumberingStyle == 1) {
-        std::vector<std::string> ids(static_cast<size_t>(StoredTaskCount(subproject)) + 1);
-        for (size_t t = 1; t < ids.size(); ++t)
-            ids[t] = std::to_string(GetTask(g_StoreFiles, StoreRecord(subproject, static_cast<int>(t))).Number);
-        return ids;
-    }
-    int16_t s = subproject;
-    LoadSubproject(s);
-    return TaskIdTexts();
-}
-
 std::string TaskRowLabel(const std::string& id, const std::string& name)
 {
     std::string line = FixedText(FixedText(id, kIdWidth), kIdColumns) + FixedText(Trim(name), kNameWidth);
@@ -159,7 +145,7 @@ void AddResourceByTaskRows(RowList& rows, const std::vector<int16_t>& subproject
         for (const AssignedTask& at : found->second) {
             if (rows.Count() >= kTimeSheetRowLimit) break;
             auto [entry, fresh] = ids.try_emplace(at.subproject);
-            if (fresh) entry->second = StoredTaskIds(at.subproject);
+            if (fresh) entry->second = StoredTaskIdTexts(at.subproject);   // read in the store, no subproject paged
             std::string id = entry->second[static_cast<size_t>(at.task)];
             if (summary) id = "(" + Trim(Str(g_ListPosition[static_cast<size_t>(at.subproject)])) + ")" + id;
             std::string taskName = GetTask(g_StoreFiles, StoreRecord(at.subproject, at.task)).Name;
@@ -178,6 +164,14 @@ void BuildResourceByTaskRows(RowList& rows, bool allSubprojects)
     g_TaskCount = taskCount;
 }
 
+// The rows built last stand; the charts share the task rows' row map and may
+// have built their own since, so it is built again (it reads only the edited set).
+void KeepTimeSheetRows()
+{
+    g_TimeSheetRowCount = static_cast<int16_t>(std::max<size_t>(g_TimeSheetRowLabels.size(), 1) - 1);
+    if (g_TimelineMode == "tasks") BuildGanttRowMap();
+}
+
 }  // namespace
 
 std::vector<uint64_t> TimeSheetRowsStamp(int16_t allSubprojectsFlag)
@@ -189,8 +183,7 @@ std::vector<uint64_t> TimeSheetRowsStamp(int16_t allSubprojectsFlag)
                                    static_cast<uint64_t>(g_TaskNumberingStyle), static_cast<uint64_t>(g_DisplaySummaryInfo),
                                    static_cast<uint64_t>(g_TimeSheetFromSummary), hash(g_SummaryMode),
                                    static_cast<uint64_t>(g_ResourceCount)};
-    for (const WorkFileSet* set : {&g_SubprojectFiles, &g_StoreFiles})
-        for (const RecordFile* file : {&set->tasks, &set->rows, &set->resources}) stamp.push_back(file->Generation());
+    stamp.push_back(ProjectRecordsStamp());
     for (int i = 1; i <= g_ResourceCount; ++i) stamp.push_back(hash(g_Resources[static_cast<size_t>(i)].Name));
     for (int k = 1; k <= g_SubprojectCount && k < static_cast<int>(g_ListOrder.size()); ++k)
         stamp.push_back(static_cast<uint64_t>(g_ListOrder[static_cast<size_t>(k)]));
@@ -214,6 +207,7 @@ void EnsureTimeSheetRows(int16_t allSubprojects)
 {
     if (g_TimeSheetRowsStamp.empty() || g_TimeSheetRowsStamp != TimeSheetRowsStamp(allSubprojects))
         BuildTimeSheetRows(allSubprojects);
+    else KeepTimeSheetRows();
 }
 
 std::string TimeSheetRowLabel(int n)

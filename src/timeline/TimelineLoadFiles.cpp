@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <string>
@@ -24,6 +25,7 @@ namespace tw {
 
 uint64_t g_LoadFileWrites = 0;
 std::vector<uint8_t> g_LoadFileImage;
+LoadFileImageLayout g_LoadFileImageLayout;
 std::map<int16_t, std::vector<StoredTaskLoad>> g_StoredTaskLoads;
 std::vector<uint64_t> g_StoredTaskLoadsStamp;
 std::map<double, std::vector<float>> g_DayLoads;
@@ -108,24 +110,32 @@ void ApplyTask(LoadTable& table, const TaskRows& rows, bool critical, const std:
     }
 }
 
-// Recreates the file with one record per row, each encoded once and all written as one.
-void WriteLoadFile(const char* name, int length, int loadsCount, LoadTable& table, const LoadFileRows& rows)
+// Recreates the file with one record per row, each encoded once (encodeLoads
+// writes all `width` loads of row j at the start of its record) and all written as one.
+void WriteLoadFile(const char* name, int length, int loadsCount, const LoadFileRows& rows, int width,
+                   const std::function<void(int, uint8_t*)>& encodeLoads)
 {
     const std::vector<float>& availability = rows.availability;
     // Kept between writes: a page run writes a file of several megabytes for
     // each date page, and fresh memory for each costs more than the write.
+    // Every record is written over the same bytes each time (its loads and its
+    // availability) and is zeros elsewhere: an image of the same records only
+    // has the loads cleared that the last write had beyond this one's.
     std::vector<uint8_t>& image = g_LoadFileImage;
-    image.assign(static_cast<size_t>(rows.count) * length, 0);
+    const size_t bytes = static_cast<size_t>(rows.count) * length;
+    LoadFileImageLayout& last = g_LoadFileImageLayout;
+    const bool sameRecords = image.size() == bytes && last.length == length;
+    if (!sameRecords) image.assign(bytes, 0);
+    const int stale = sameRecords ? std::max(0, last.width - width) : 0;
+    last = {length, width};
     for (int j = 1; j <= rows.count; ++j) {
         uint8_t* record = image.data() + static_cast<size_t>(j - 1) * length;
-        WriteSingles(record, table.Row(j), static_cast<size_t>(table.width));
+        encodeLoads(j, record);
+        if (stale > 0) std::memset(record + 4 * width, 0, 4 * static_cast<size_t>(stale));
         WriteSingle(record + 4 * loadsCount, availability[static_cast<size_t>(j)]);
     }
     ++g_LoadFileWrites;
-    RecordFile file;
-    if (!file.Open(ProgramPath(name), length)) return;
-    file.Replace(image.data(), rows.count);
-    file.Close();
+    ReplaceRecordsOfFile(ProgramPath(name), image.data(), image.size());
 }
 
 // Working-slot index of every clock quarter hour of the days; -1 outside the shifts.
@@ -339,11 +349,20 @@ void FillMissingDays(const LoadFileRows& rows, const std::vector<int16_t>& subpr
         if (!days[static_cast<size_t>(d)].values.empty()) g_DayLoads[first + d] = std::move(days[static_cast<size_t>(d)].values);
 }
 
-void CopyDayInto(LoadTable& table, int d, const std::vector<float>& day)
+// Row j's quarter hours of each day, one after another from the record's start;
+// the days' loads go straight into the file's records, with no copy of the window between.
+void EncodeDays(const std::vector<const std::vector<float>*>& days, int j, uint8_t* record)
 {
-    int rows = static_cast<int>(day.size() / kQuarterHours);
-    for (int j = 1; j < rows; ++j)
-        std::copy_n(day.data() + static_cast<size_t>(j) * kQuarterHours, kQuarterHours, table.Row(j) + d * kQuarterHours);
+    for (size_t d = 0; d < days.size(); ++d) {
+        const std::vector<float>& day = *days[d];
+        uint8_t* quarters = record + 4 * d * kQuarterHours;
+        // The record may hold an earlier write's loads: a day without this row writes zeros.
+        if ((static_cast<size_t>(j) + 1) * kQuarterHours > day.size()) {
+            std::memset(quarters, 0, 4 * kQuarterHours);
+            continue;
+        }
+        WriteSingles(quarters, day.data() + static_cast<size_t>(j) * kQuarterHours, kQuarterHours);
+    }
 }
 
 }  // namespace
@@ -378,8 +397,7 @@ YearLoadRecord YearLoadRecord::Decode(const uint8_t* in)
 
 std::vector<uint64_t> StoredTaskLoadsStamp()
 {
-    return {static_cast<uint64_t>(g_CurrentSubproject), g_StoreFiles.tasks.Generation(), g_StoreFiles.resources.Generation(),
-            g_SubprojectFiles.tasks.Generation(), g_SubprojectFiles.resources.Generation()};
+    return {static_cast<uint64_t>(g_CurrentSubproject), ProjectRecordsStamp(), WorkingTimeFingerprint()};
 }
 
 void ForgetStoredTaskLoads()
@@ -389,6 +407,7 @@ void ForgetStoredTaskLoads()
     g_DayLoads.clear();
     g_DayLoadsStamp.clear();
     g_LoadFileImage = {};
+    g_LoadFileImageLayout = {};
 }
 
 void RebuildTimelineLoadFiles()
@@ -453,18 +472,18 @@ void WriteDayLoadFileFor(const LoadFileRows& rows, const std::vector<int16_t>& s
 {
     double first = std::floor(firstDay);
     int count = std::clamp<int>(days, 0, kMaxDayFileDays);
-    LoadTable table{count * kQuarterHours, {}};
-    table.values.assign(static_cast<size_t>(rows.count + 1) * table.width, 0.0f);
     WithStoredTaskLoads([&] {
         std::vector<uint64_t> stamp = DayLoadsStamp(rows, subprojects);
         if (stamp != g_DayLoadsStamp) g_DayLoads.clear();
         g_DayLoadsStamp = stamp;
         FillMissingDays(rows, subprojects, first, count);
-        for (int d = 0; d < count; ++d) CopyDayInto(table, d, g_DayLoads[first + d]);
     });
     // Only the days of the window are kept for the next write.
     std::erase_if(g_DayLoads, [&](const auto& day) { return day.first < first || day.first >= first + count; });
-    WriteLoadFile(kDayLoadFileName, DayLoadRecord::kLength, DayLoadRecord::kLoads, table, rows);
+    std::vector<const std::vector<float>*> window;
+    for (int d = 0; d < count; ++d) window.push_back(&g_DayLoads[first + d]);
+    WriteLoadFile(kDayLoadFileName, DayLoadRecord::kLength, DayLoadRecord::kLoads, rows, count * kQuarterHours,
+                  [&](int j, uint8_t* record) { EncodeDays(window, j, record); });
 }
 
 void WriteYearLoadFileFor(const LoadFileRows& rows, const std::vector<int16_t>& subprojects)
@@ -478,7 +497,9 @@ void WriteYearLoadFileFor(const LoadFileRows& rows, const std::vector<int16_t>& 
             AccumulateTasks(table, rows, subproject, first, days,
                             [&](const StoredTaskLoad& task) { return CoveredDays(task, first, days); });
     });
-    WriteLoadFile(kYearLoadFileName, YearLoadRecord::kLength, YearLoadRecord::kLoads, table, rows);
+    WriteLoadFile(kYearLoadFileName, YearLoadRecord::kLength, YearLoadRecord::kLoads, rows, table.width, [&](int j, uint8_t* record) {
+        WriteSingles(record, table.Row(j), static_cast<size_t>(table.width));
+    });
 }
 
 void WriteTimelineDayLoadFile(double& firstDay, int16_t& days)

@@ -52,6 +52,13 @@ struct YearLoadRecord {
 
 extern uint64_t g_LoadFileWrites;   // load files written by either timeline, counted from start
 extern std::vector<uint8_t> g_LoadFileImage;   // the bytes of the last load file written
+// The image's record length and the loads its records were written with; the
+// rest of every record is zeros.
+struct LoadFileImageLayout {
+    int length = 0;
+    int width = 0;
+};
+extern LoadFileImageLayout g_LoadFileImageLayout;
 
 // What the load files take of a stored task with assigned resources: its days
 // (whole), slots, critical flag and assignments (trimmed names).
@@ -62,8 +69,10 @@ struct StoredTaskLoad {
     bool critical = false;
     std::vector<ResourceAssignment> assignments;
 };
-// Per subproject, read from the store once and kept while the store and the
-// edited set are as the last write left them (the stamp: their generations).
+// Per subproject, read from the store once and kept while the project's
+// records and the working time are as the last write left them (the stamp:
+// ProjectRecordsStamp, which paging leaves alone, and the working time's
+// fingerprint, which the day loads below also depend on).
 extern std::map<int16_t, std::vector<StoredTaskLoad>> g_StoredTaskLoads;
 extern std::vector<uint64_t> g_StoredTaskLoadsStamp;
 // The day file's loads by date (every row's 96 quarter hours), for the rows and

@@ -11,7 +11,9 @@
 #include "timeline/TimelineScale.h"
 #include "timeline/TimelineWindow.h"
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 namespace tw {
@@ -136,22 +138,24 @@ LoadPositions YearLoadPositions(int days) { return EvenPositions(1, days, 0, 1 /
 
 void PaintLoadRows(const LoadChartFrame& frame, const std::string& path, int recordLength, const LoadPositions& positions)
 {
-    RecordFile file;
-    if (!frame.surface || !file.Open(path, recordLength)) return;
+    if (!frame.surface) return;
+    // The rows on view lie one after another in the file: read them at once,
+    // without opening the file to be written, so a page costs one system read.
+    // A file missing or unreadable reads as zeros, which draw nothing.
+    const long rows = std::max(0L, std::min<long>(frame.visibleRows, static_cast<long>(frame.rowCount) - frame.topRow + 1));
+    // Every byte is read or zeroed by the reader: the buffer is not cleared first.
+    auto records = std::make_unique_for_overwrite<uint8_t[]>(static_cast<size_t>(rows) * static_cast<size_t>(recordLength));
+    ReadRecordsOfFile(path, recordLength, frame.topRow, rows, records.get());
     Surface& surface = *frame.surface;
     long fillColor = surface.fillColor;
     int fillStyle = surface.fillStyle;
     surface.fillStyle = 0;
     surface.drawWidth = kDrawWidth;
-    std::vector<uint8_t> record(static_cast<size_t>(recordLength));
-    for (int i = 1; i <= frame.visibleRows && frame.topRow + i - 1 <= frame.rowCount; ++i) {
-        file.Read(frame.topRow + i - 1, record.data());
-        PaintRow(frame, i, record.data(), recordLength, positions);
-    }
+    for (long i = 1; i <= rows; ++i)
+        PaintRow(frame, static_cast<int>(i), records.get() + (i - 1) * recordLength, recordLength, positions);
     surface.fillColor = fillColor;
     surface.fillStyle = fillStyle;
     surface.drawWidth = 1;
-    file.Close();
 }
 
 void PaintTimelineDayLoads(double&, int16_t& firstHour, int16_t&, int16_t&, int16_t&)

@@ -6,6 +6,7 @@
 #include "TestSupport.h"
 
 #include <cerrno>
+#include <functional>
 
 namespace tw {
 namespace {
@@ -122,6 +123,45 @@ TEST_F(PagingTest, StoringAnEditRewritesOnlyTheKindOfRecordsEdited)
     PutPercentComplete(g_SubprojectFiles, 2, 70);
     StoreSubproject(slot);
     EXPECT_EQ(70, GetPercentComplete(g_StoreFiles, StoreRecord(2, 2)));
+}
+
+// The project's records stamp: paging subprojects to and fro keeps it, so the
+// caches built from the records survive a pass over every subproject; every
+// write moves it, and so does a paging that drops or overwrites records.
+TEST_F(PagingTest, RecordsStampMovesOnEditsNotOnPaging)
+{
+    int16_t first = 1, slot = 2;
+    PageTwoEditedTasks(slot);
+    struct Row {
+        const char* name;
+        std::function<void()> step;
+        bool moves;
+    };
+    const Row rows[] = {
+        {"store and load again", [&] { StoreSubproject(slot); LoadSubproject(slot); }, false},
+        {"load another and back", [&] { LoadSubproject(first); LoadSubproject(slot); }, false},
+        {"edit in the edited set", [] { PutPercentComplete(g_SubprojectFiles, 1, 30); }, true},
+        {"store the edit", [&] { StoreSubproject(slot); }, false},
+        {"write straight into the store", [] { PutPercentComplete(g_StoreFiles, StoreRecord(1, 1), 40); }, true},
+        {"edit, then load over it unstored", [&] {
+             PutPercentComplete(g_SubprojectFiles, 2, 50);
+             ProjectRecordsStamp();
+             LoadSubproject(slot);
+         }, true},
+        {"store the edited set into another slot", [&] { StoreSubproject(first); }, true},
+        {"rewrite a block the same", [&] { RebuildStoreBlock(slot, [&] { PageTwoEditedTasks(slot); }); }, false},
+        {"rebuild a block otherwise", [&] {
+             RebuildStoreBlock(slot, [&] {
+                 PutTask(g_StoreFiles, StoreRecord(2, 1), TaskRecord{1, FixedText("Other", kTaskNameWidth)});
+                 LoadSubproject(slot);
+             });
+         }, true},
+    };
+    for (const Row& row : rows) {
+        const uint64_t before = ProjectRecordsStamp();
+        row.step();
+        EXPECT_EQ(row.moves, ProjectRecordsStamp() != before) << row.name;
+    }
 }
 
 int NoSpaceLeft(int, off_t, off_t) { return ENOSPC; }

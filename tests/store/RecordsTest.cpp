@@ -6,6 +6,7 @@
 #include "TestSupport.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -169,6 +170,47 @@ TEST_F(RecordFileTest, RecordsLieAtTheirNumberAndSurviveReopening)
     EXPECT_EQ("Seventh", bytes.substr(6 * 123 + 2, 7));
     ASSERT_TRUE(file.Open(Path("t.dat"), TaskRecord::kLength));
     EXPECT_EQ("Seventh", file.Get<TaskRecord>(7).Name.substr(0, 7));
+}
+
+// The one-read reader sees what the file holds, zeros past its end and before
+// record 1, and leaves an empty file where there was none, as Open does.
+TEST_F(RecordFileTest, RecordsReadInOneGoAsTheFileHoldsThem)
+{
+    constexpr int kLength = 6000;   // longer than a page: rows cross page edges
+    RecordFile file;
+    ASSERT_TRUE(file.Open(Path("rows.dat"), kLength));
+    std::vector<uint8_t> record(kLength);
+    for (long n = 1; n <= 3; ++n) {
+        record.front() = static_cast<uint8_t>(n);
+        record.back() = static_cast<uint8_t>(10 * n);
+        ASSERT_TRUE(file.Write(n, record.data()));
+    }
+    file.Close();
+    struct Case {
+        long first, count;
+        std::vector<int> fronts, backs;   // each record's first and last byte
+        bool read;
+    };
+    const Case cases[] = {
+        {1, 3, {1, 2, 3}, {10, 20, 30}, true},
+        {2, 3, {2, 3, 0}, {20, 30, 0}, true},   // the row past the end reads as zeros
+        {5, 1, {0}, {0}, true},
+        {0, 2, {0, 0}, {0, 0}, false},          // no record 0
+    };
+    for (const Case& c : cases) {
+        std::vector<uint8_t> out(static_cast<size_t>(c.count) * kLength, 0xEE);
+        EXPECT_EQ(c.read, ReadRecordsOfFile(Path("rows.dat"), kLength, c.first, c.count, out.data())) << c.first;
+        for (long i = 0; i < c.count; ++i) {
+            EXPECT_EQ(c.fronts[static_cast<size_t>(i)], out[static_cast<size_t>(i) * kLength]) << c.first << " " << i;
+            EXPECT_EQ(c.backs[static_cast<size_t>(i)], out[static_cast<size_t>(i + 1) * kLength - 1]) << c.first << " " << i;
+        }
+    }
+    EXPECT_EQ(3u * kLength, ReadBytes(Path("rows.dat")).size());   // reading changed nothing
+    std::vector<uint8_t> none(kLength, 0xEE);
+    EXPECT_TRUE(ReadRecordsOfFile(Path("new.dat"), kLength, 1, 1, none.data()));
+    EXPECT_TRUE(std::all_of(none.begin(), none.end(), [](uint8_t b) { return b == 0; }));
+    EXPECT_EQ(0u, ReadBytes(Path("new.dat")).size());
+    EXPECT_TRUE(std::filesystem::exists(Path("new.dat")));
 }
 
 TEST_F(RecordFileTest, WritesAreVisibleOnDiskWhileOpen)
@@ -446,6 +488,26 @@ TEST_P(RecordFileHoldingTest, FullDiskMakesAWriteFailWithNothingWritten)
         EXPECT_TRUE(file.Write(1, LongRecordWith({50}, 2).data())) << "space already reserved stays usable";
         ResetRecordFiles();
     }
+}
+
+// A cache file rebuilt whole: longer, then shorter, it holds exactly the bytes
+// given; on a full disk it keeps what it held, at its length.
+TEST_F(RecordFileTest, FileReplacedWholeHoldsExactlyItsNewBytes)
+{
+    const std::string path = Path("cache.dat");
+    std::string longer(20000, 'a'), shorter(5000, 'b');
+    auto bytes = [](const std::string& text) { return reinterpret_cast<const uint8_t*>(text.data()); };
+    ASSERT_TRUE(ReplaceRecordsOfFile(path, bytes(longer), longer.size()));
+    EXPECT_EQ(longer, ReadBytes(path));
+    ASSERT_TRUE(ReplaceRecordsOfFile(path, bytes(shorter), shorter.size()));
+    EXPECT_EQ(shorter, ReadBytes(path));
+    g_ReserveFileSpace = NoSpaceLeft;
+    errno = 0;
+    EXPECT_FALSE(ReplaceRecordsOfFile(path, bytes(longer), longer.size()));
+    EXPECT_EQ(ENOSPC, errno);
+    ResetRecordFiles();
+    EXPECT_EQ(shorter, ReadBytes(path));
+    EXPECT_FALSE(ReplaceRecordsOfFile(Path("no such folder/cache.dat"), bytes(shorter), shorter.size()));
 }
 
 // The store's assignment records (9702 bytes for each of up to 20,000 tasks)

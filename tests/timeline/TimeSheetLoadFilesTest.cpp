@@ -1,5 +1,7 @@
 #include "timeline/TimelineLoadFiles.h"
 
+#include "calendar/Calendar.h"
+#include "platform/Events.h"
 #include "platform/RecordingSurface.h"
 #include "store/RecordFile.h"
 #include "timeline/TimeSheetChart.h"
@@ -10,6 +12,7 @@
 #include "TimeSheetTestSupport.h"
 
 #include <filesystem>
+#include <functional>
 
 namespace tw {
 namespace {
@@ -110,6 +113,27 @@ TEST_F(TimeSheetLoadFilesTest, UnchangedRedrawKeepsTheFile)
     EXPECT_TRUE(std::filesystem::exists(Path(kDayLoadFileName)));
 }
 
+// A holiday on a task's day takes its loads off that day, though no task
+// record changes: the view and the Timeline window both write their file
+// again rather than keep the loads worked out before.
+TEST_F(TimeSheetLoadFilesTest, HolidayTakesTheLoadsOffItsDay)
+{
+    const std::function<std::string()> writers[] = {
+        [this] {
+            Enter(kTimeSheetMonth, "resources");
+            return ReadBytes(Path(kDayLoadFileName));
+        },
+        [this] { return TimelineWindowFile("resources", kTimeSheetMonth, kDayLoadFileName); },
+    };
+    for (size_t w = 0; w < std::size(writers); ++w) {
+        const size_t tuesdayTen = 96 + 40;   // Crane's row is the first
+        ASSERT_LT(0, DayLoadRecord::Decode(reinterpret_cast<const uint8_t*>(writers[w]().data())).Loads[tuesdayTen]) << w;
+        AddHoliday(kMarch3 + 1);
+        EXPECT_EQ(0, DayLoadRecord::Decode(reinterpret_cast<const uint8_t*>(writers[w]().data())).Loads[tuesdayTen]) << w;
+        RemoveHoliday(kMarch3 + 1);
+    }
+}
+
 // Resources by task: the rows of Frame are marked by the task, not by a row
 // whose label happens to read the same; rows past the last are not painted.
 TEST_F(TimeSheetLoadFilesTest, MarksFollowTheTaskNotItsName)
@@ -174,6 +198,66 @@ TEST_F(TimeSheetLoadFilesTest, PresetRowCountBeforeTheRowsAreBuilt)
     ASSERT_TRUE(file.Open(Path(kDayLoadFileName), DayLoadRecord::kLength));
     EXPECT_EQ(100, file.RecordCount());
     EXPECT_EQ(-1, file.Get<DayLoadRecord>(100).Availability);
+}
+
+// The project list's View > Timeline entries, and the user's way back to the list.
+void EnterFromProjectList(const char* menuEntry)
+{
+    FireEvent("F_Summary", menuEntry, EventKind::Click);
+}
+void ReturnToProjectList() { FireEvent("F_MAIN1", "m1_Exit", EventKind::Click); }
+
+// Entering the list's TimeLine view again with nothing changed shows the rows
+// kept from the last entry (a marked label stays) and writes no load file.
+TEST_F(TimeSheetLoadFilesTest, ListEntryWithNothingChangedKeepsRowsAndFile)
+{
+    for (const char* entry : {"m2_Timeline", "m2_TimelineResources", "m2_TimelineResourcesByTask"}) {
+        EnterFromProjectList(entry);
+        ASSERT_GE(g_TimeSheetRowLabels.size(), 2u) << entry;
+        g_TimeSheetRowLabels[1] = "kept";
+        const uint64_t writes = g_LoadFileWrites;
+        ReturnToProjectList();
+        EnterFromProjectList(entry);
+        EXPECT_EQ("kept", g_TimeSheetRowLabels[1]) << entry;
+        EXPECT_EQ(writes, g_LoadFileWrites) << entry;
+        ReturnToProjectList();
+    }
+}
+
+// Crane's loads in the list's Resources Summary after each change made between
+// two entries (the changes add up, row after row): the view shows every one.
+TEST_F(TimeSheetLoadFilesTest, ListEntryShowsWhatChangedSinceTheLastEntry)
+{
+    const int16_t frame = 3;
+    struct Row {
+        const char* name;
+        std::function<void()> change;
+        std::function<float(const DayLoadRecord&)> shown;
+        float expected;
+    };
+    auto at = [](int day) { return [day](const DayLoadRecord& crane) { return crane.Loads[static_cast<size_t>(day * 96 + 40)]; }; };
+    const Row rows[] = {
+        {"the schedule moves Lift's end to Wednesday",
+         [] {
+             TaskRecord lift = GetTask(g_SubprojectFiles, 1);
+             lift.EndDate = kMarch3 + 2;
+             PutTask(g_SubprojectFiles, 1, lift);
+         },
+         at(2), 1},
+        {"Crane is assigned to Frame", [&] { Assign(frame, "Crane", 0.5f); }, at(3), 0.5f},
+        {"Thursday becomes a holiday", [] { AddHoliday(kMarch3 + 3); }, at(3), 0},
+        {"Crane's units grow", [] { g_Resources[1].Quantity = 3; }, [](const DayLoadRecord& crane) { return crane.Availability; }, 3},
+    };
+    EnterFromProjectList("m2_TimelineResources");
+    for (const Row& row : rows) {
+        ReturnToProjectList();
+        row.change();
+        EnterFromProjectList("m2_TimelineResources");
+        ASSERT_EQ("Crane", g_TimeSheetRowLabels[1]);
+        RecordFile file;
+        ASSERT_TRUE(file.Open(Path(kDayLoadFileName), DayLoadRecord::kLength)) << row.name;
+        EXPECT_EQ(row.expected, row.shown(file.Get<DayLoadRecord>(1))) << row.name;
+    }
 }
 
 // A whole-day load over a day whose working time starts at midnight ends at

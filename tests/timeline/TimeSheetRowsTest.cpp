@@ -8,6 +8,7 @@ namespace tw {
 namespace {
 
 using test::kMarch3;
+using test::TimelineTaskSetup;
 
 class TimeSheetRowsTest : public test::TimeSheetTest {
 protected:
@@ -105,6 +106,39 @@ TEST_F(TimeSheetRowsTest, ResourcesByTaskForOneSubprojectAndForTheList)
     EXPECT_EQ(2, g_TimeSheetRowKeys[2].subproject);
     EXPECT_EQ(1, g_TimeSheetRowKeys[3].subproject);
     EXPECT_EQ("Lift", Trim(GetTask(g_SubprojectFiles, 1).Name));
+}
+
+// In the outline styles a task's id over the list is the one its own
+// subproject shows (its row's code), though another subproject is edited:
+//   subproject 1: row 1 "Design" (level 1), row 2 "Build" (level 2) with Pour
+//   subproject 2: row 1 "Site" (level 1) with Dig; subproject 1 is edited
+TEST_F(TimeSheetRowsTest, ResourcesByTaskIdsInTheOutlineStyles)
+{
+    g_TaskNumberingStyle = 3;
+    AddResource("Crane", 1);
+    // Subproject s with its two outline rows and one task on Crane, numbered and
+    // stored at list position s; the id its own views show.
+    auto storeSubproject = [](int16_t s, int secondLevel, const TimelineTaskSetup& task) {
+        StartSubproject(s);
+        SetOutlineRow(1, 1, s == 1 ? "Design" : "Site");
+        SetOutlineRow(2, secondLevel, secondLevel ? "Build" : "");
+        Assign(AddTask(task), "Crane", 1);
+        BuildWbsNumbers();
+        Renumber();
+        StoreAs(s, s);
+        return TaskIdTexts()[1];
+    };
+    const std::string pour = storeSubproject(1, 2, {"Pour", 1, 0, kMarch3, 0, kMarch3, 31});
+    const std::string dig = storeSubproject(2, 0, {"Dig", 0, 0, kMarch3, 0, kMarch3, 31});
+    g_CurrentSubproject = 1;
+    LoadSubproject(g_CurrentSubproject);
+    g_TimelineMode = "resourcesbytask";
+    g_SummaryMode = "summary";
+    BuildTimeSheetRows(-1);
+    ASSERT_EQ(3, g_TimeSheetRowCount);
+    EXPECT_EQ("  " + FixedText(FixedText("(1)" + pour, 8), 12) + "Pour", g_TimeSheetRowLabels[2]);
+    EXPECT_EQ("  " + FixedText(FixedText("(2)" + dig, 8), 12) + "Dig", g_TimeSheetRowLabels[3]);
+    EXPECT_NE(pour, dig);
 }
 
 TEST_F(TimeSheetRowsTest, LongIdsAndNamesAreCut)

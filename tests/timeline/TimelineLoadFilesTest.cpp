@@ -118,6 +118,28 @@ TEST_F(TimelineLoadFilesTest, DaysWrittenFollowTheScale)
     EXPECT_EQ(0, day.Loads[96 + 32]);
 }
 
+// The image of the last file is reused: a file of fewer days written after one
+// of more holds exactly what it holds when written first.
+TEST_F(TimelineLoadFilesTest, ShorterFileAfterALongerOneHoldsNothingOfIt)
+{
+    AddResource("Crane", 1);
+    int16_t task = AddTask({"Lift", 0, 0, kMarch3, 0, kMarch3 + 20, 31, 20});
+    Assign(task, "Crane", 1);
+    Renumber();
+    const char* shorter[] = {kTimeSheetWeek, kTimeSheetDay};
+    for (const char* view : shorter) {
+        SCOPED_TRACE(view);
+        g_LoadFileImage = {};
+        g_LoadFileImageLayout = {};
+        Rebuild("resources", view, kMarch3 + 1);
+        const std::string first = ReadBytes(Path(kDayLoadFileName));
+        Rebuild("resources", kTimeSheetMonth, kMarch3);
+        ASSERT_NE(first, ReadBytes(Path(kDayLoadFileName)));
+        Rebuild("resources", view, kMarch3 + 1);
+        EXPECT_EQ(first, ReadBytes(Path(kDayLoadFileName)));
+    }
+}
+
 // Marks follow the task's record, not its name: two tasks called alike mark only
 // their own rows, and a task without a name marks its rows too.
 TEST_F(TimelineLoadFilesTest, MarksFollowTheTaskNotItsName)

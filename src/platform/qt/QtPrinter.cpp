@@ -14,6 +14,10 @@
 #include <QRegularExpression>
 #include <algorithm>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace tw {
 
 namespace {
@@ -64,6 +68,32 @@ bool ContainsNoCase(const QStringList& list, const QString& name)
 {
     return std::any_of(list.begin(), list.end(),
                        [&](const QString& entry) { return entry.compare(name, Qt::CaseInsensitive) == 0; });
+}
+
+// Qt's PDF writer takes two buffers of ten megabytes for every page it
+// compresses and frees them again. Left to itself the C library hands that
+// memory back to the system after each page and faults it in afresh for the
+// next, which costs more than drawing the page. From the first document on,
+// blocks below the library's largest self-tuned limit come from the heap and
+// the heap keeps twice that free, as the library's own tuning ends up doing
+// (setting a limit once ends its tuning, so the limits are not set back);
+// after each document the heap gives back what the document held.
+constexpr int kHeapBlockLimit = 32 * 1024 * 1024;   // the library's own largest
+constexpr int kHeapTrimLimit = 2 * kHeapBlockLimit;
+
+void KeepPageBuffers()
+{
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, kHeapBlockLimit);
+    mallopt(M_TRIM_THRESHOLD, kHeapTrimLimit);
+#endif
+}
+
+void ReleasePageBuffers()
+{
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 }  // namespace
@@ -149,6 +179,7 @@ std::unique_ptr<Surface> QtPrinter::StartDocument()
 {
     device_ = IsPdf() ? OpenPdfDevice() : OpenPrinterDevice();
     if (!device_) return nullptr;
+    KeepPageBuffers();
     auto page = std::make_unique<QtSurface>(device_.get(), device_->width(), device_->height());
     // An empty text begins the page's painter, so the document is open from here
     // on and a new page before any drawing still leaves a blank page.
@@ -162,6 +193,7 @@ bool QtPrinter::FinishDocument(std::unique_ptr<Surface> page)
 {
     page.reset();   // ends the painter: the document is written or sent
     device_.reset();
+    ReleasePageBuffers();
     if (!IsPdf()) return true;
     QFileInfo written(documentFile_);
     return written.exists() && written.size() > 0;

@@ -4,6 +4,7 @@
 #include "platform/qt/Text.h"
 
 #include <QFontMetricsF>
+#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
 
@@ -149,16 +150,45 @@ void QtSurface::DevicePixel(double x, double y, long color)
     MarkChanged(QRectF(x, y, 0, 0), 1);
 }
 
+const QtSurface::ShapedText& QtSurface::Shaped(const std::string& text)
+{
+    constexpr size_t kKeptTexts = 4096;
+    ExtentKey key{fontName, fontSize, fontBold, fontItalic, text};
+    auto kept = shaped_.find(key);
+    if (kept != shaped_.end()) return kept->second;
+    if (shaped_.size() >= kKeptTexts) shaped_.clear();
+    const QFont font = Font();
+    QTextLayout layout(ToQString(text), font, device_);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    layout.endLayout();
+    QFontMetricsF metrics(font, device_);
+    ShapedText shaped;
+    shaped.runs = layout.glyphRuns();
+    // The runs stand on the line's baseline; the text's top is where drawText puts it.
+    shaped.baseline = metrics.ascent() - (line.isValid() ? line.y() + line.ascent() : 0);
+    shaped.height = metrics.height();
+    return shaped_.emplace(std::move(key), std::move(shaped)).first->second;
+}
+
 void QtSurface::DeviceText(double x, double y, const std::string& text)
 {
     QPainter& p = Painter();
-    p.setFont(Font());
     p.setPen(ToQColor(foreColor));
-    QFontMetricsF metrics(Font(), device_);
-    p.drawText(QPointF(x, y + metrics.ascent()), ToQString(text));
+    double height = 0;
+    if (device_ != &image_ && !fontUnderline) {
+        const ShapedText& shaped = Shaped(text);
+        for (const QGlyphRun& run : shaped.runs) p.drawGlyphRun(QPointF(x, y + shaped.baseline), run);
+        height = shaped.height;
+    } else {
+        p.setFont(Font());
+        QFontMetricsF metrics(Font(), device_);
+        p.drawText(QPointF(x, y + metrics.ascent()), ToQString(text));
+        height = metrics.height();
+    }
     // Measuring the text again would cost as much as drawing it: the rest of
     // the line is taken as changed.
-    MarkChanged(QRectF(x - metrics.height(), y, WidthPixels() - x + metrics.height(), metrics.height()), 1);
+    MarkChanged(QRectF(x - height, y, WidthPixels() - x + height, height), 1);
 }
 
 void QtSurface::DeviceTextExtent(const std::string& text, double& width, double& height)

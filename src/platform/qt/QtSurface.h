@@ -4,7 +4,9 @@
 
 #include "platform/Surface.h"
 
+#include <QGlyphRun>
 #include <QImage>
+#include <QList>
 #include <QPainter>
 #include <map>
 #include <memory>
@@ -45,6 +47,13 @@ private:
     void MarkChanged(const QRectF& area, double penWidth);
     // Draws a straight line as a filled run of pixels where that is exact; false elsewhere.
     bool FillStraightLine(double x1, double y1, double x2, double y2, long color);
+    // A text laid out once in the current font, for a paged device.
+    struct ShapedText {
+        QList<QGlyphRun> runs;   // glyphs placed from the text's origin
+        double baseline = 0;     // from the top of the text to where the runs' origin goes
+        double height = 0;
+    };
+    const ShapedText& Shaped(const std::string& text);
 
     QImage image_;
     QPaintDevice* device_ = nullptr;
@@ -54,6 +63,10 @@ private:
     // page, and shaping a text costs as much as drawing it.
     using ExtentKey = std::tuple<std::string, double, bool, bool, std::string>;
     std::map<ExtentKey, std::pair<double, double>> extents_;
+    // Texts laid out for a printer's pages: a page run prints the same row
+    // labels and dates on page after page, and laying a text out costs more
+    // than putting its glyphs on the page.
+    std::map<ExtentKey, ShapedText> shaped_;
 };
 
 QColor ToQColor(long bgr);
