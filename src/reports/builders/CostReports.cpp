@@ -5,7 +5,6 @@
 #include "costs/Money.h"
 #include "reports/builders/ReportData.h"
 #include "reports/builders/ShortDates.h"
-#include "store/Paging.h"
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"
 
@@ -68,17 +67,8 @@ private:
 
 void CostReportWriter::Write()
 {
-    int16_t remembered = g_CurrentSubproject;
-    StoreSubproject(g_CurrentSubproject);
-    for (int16_t s = 1; s <= g_SubprojectCount; ++s) {
-        if (!settings_.allSubprojects && s != remembered) continue;
-        g_CurrentSubproject = s;
-        LoadSubproject(g_CurrentSubproject);
-        WriteSubproject(s);
-    }
+    ForEachReportedSubproject(settings_.allSubprojects, [this](int16_t s) { WriteSubproject(s); });
     if (settings_.allSubprojects) WriteTotals("Project Totals =", 12, project_);
-    g_CurrentSubproject = remembered;
-    LoadSubproject(g_CurrentSubproject);
 }
 
 void CostReportWriter::WriteSubproject(int16_t subproject)

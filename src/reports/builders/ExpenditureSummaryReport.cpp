@@ -5,7 +5,6 @@
 #include "costs/Money.h"
 #include "reports/builders/ReportData.h"
 #include "reports/builders/ShortDates.h"
-#include "store/Paging.h"
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"
 
@@ -55,19 +54,10 @@ private:
 
 void ExpenditureSummaryWriter::Write()
 {
-    const int16_t remembered = g_CurrentSubproject;
     const ReportNameScope scope =
         settings_.allSubprojects ? ReportNameScope::AllSubprojects : ReportNameScope::CurrentSubproject;
     CollectUsedResourceNames(settings_.headcountVariant ? int16_t{0} : kCollectExpenditures, scope);
-    StoreSubproject(g_CurrentSubproject);
-    for (int16_t s = 1; s <= g_SubprojectCount; ++s) {
-        if (!settings_.allSubprojects && s != remembered) continue;
-        g_CurrentSubproject = s;
-        LoadSubproject(g_CurrentSubproject);
-        CollectSubproject(s);
-    }
-    g_CurrentSubproject = remembered;
-    LoadSubproject(g_CurrentSubproject);
+    ForEachReportedSubproject(settings_.allSubprojects, [this](int16_t s) { CollectSubproject(s); });
     if (!settings_.toScreen) WriteHeading();
     double grand = WriteGroups();
     for (const SlotUse& use : uses_) {

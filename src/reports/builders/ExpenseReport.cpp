@@ -7,7 +7,6 @@
 #include "reports/builders/ProjectDataReport.h"
 #include "reports/builders/ReportData.h"
 #include "reports/builders/ShortDates.h"
-#include "store/Paging.h"
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"
 
@@ -68,17 +67,8 @@ private:
 
 void ExpenseReportWriter::Write()
 {
-    const int16_t remembered = g_CurrentSubproject;
-    StoreSubproject(g_CurrentSubproject);
-    for (int16_t s = 1; s <= g_SubprojectCount; ++s) {
-        if (!settings_.allSubprojects && s != remembered) continue;
-        g_CurrentSubproject = s;
-        LoadSubproject(g_CurrentSubproject);
-        WriteSubproject(s);
-    }
+    ForEachReportedSubproject(settings_.allSubprojects, [this](int16_t s) { WriteSubproject(s); });
     if (settings_.allSubprojects) WriteOverall();
-    g_CurrentSubproject = remembered;
-    LoadSubproject(g_CurrentSubproject);
 }
 
 void ExpenseReportWriter::WriteSubproject(int16_t subproject)
@@ -143,15 +133,7 @@ void ExpenseReportWriter::WriteTaskLine(int16_t record, const TaskRecord& task) 
     Line(line);
 }
 
-void ExpenseReportWriter::WriteTimes(const TaskRecord& task) const
-{
-    const int16_t milestone = task.DurationDays + task.DurationSlots < 1 ? -1 : 0;
-    std::string line = Blank();
-    PlaceReportText(line, 42, 8,
-                    FormatRightAligned(WorkSlotToTimeText(task.StartSlot, task.StartDate, 0, milestone), 8));
-    PlaceReportText(line, 53, 8, FormatRightAligned(WorkSlotToTimeText(task.EndSlot, task.EndDate, -1, milestone), 8));
-    Line(line);
-}
+void ExpenseReportWriter::WriteTimes(const TaskRecord& task) const { Line(TaskTimesLine(task, 42, 53, 8, kLineWidth)); }
 
 void ExpenseReportWriter::WriteNotes(int16_t record) const
 {

@@ -5,7 +5,6 @@
 #include "costs/Money.h"
 #include "reports/builders/ReportData.h"
 #include "reports/builders/ShortDates.h"
-#include "store/Paging.h"
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"
 
@@ -79,16 +78,7 @@ private:
 
 void ProjectDataWriter::Write()
 {
-    const int16_t remembered = g_CurrentSubproject;
-    StoreSubproject(g_CurrentSubproject);
-    for (int16_t s = 1; s <= g_SubprojectCount; ++s) {
-        if (!settings_.allSubprojects && s != remembered) continue;
-        g_CurrentSubproject = s;
-        LoadSubproject(g_CurrentSubproject);
-        WriteSubproject(s);
-    }
-    g_CurrentSubproject = remembered;
-    LoadSubproject(g_CurrentSubproject);
+    ForEachReportedSubproject(settings_.allSubprojects, [this](int16_t s) { WriteSubproject(s); });
 }
 
 void ProjectDataWriter::WriteSubproject(int16_t subproject)
@@ -157,15 +147,7 @@ void ProjectDataWriter::WriteTaskLine(int16_t record, const TaskRecord& task) co
     Line(line);
 }
 
-void ProjectDataWriter::WriteTimes(const TaskRecord& task) const
-{
-    const int16_t milestone = task.DurationDays + task.DurationSlots < 1 ? -1 : 0;
-    std::string line = Blank();
-    PlaceReportText(line, 42, 9,
-                    FormatRightAligned(WorkSlotToTimeText(task.StartSlot, task.StartDate, 0, milestone), 9));
-    PlaceReportText(line, 51, 9, FormatRightAligned(WorkSlotToTimeText(task.EndSlot, task.EndDate, -1, milestone), 9));
-    Line(line);
-}
+void ProjectDataWriter::WriteTimes(const TaskRecord& task) const { Line(TaskTimesLine(task, 42, 51, 9, kLineWidth)); }
 
 void ProjectDataWriter::WritePredecessors(int16_t subproject, int16_t record) const
 {
@@ -235,6 +217,16 @@ void ProjectDataWriter::WriteNotes(int16_t record) const
 }
 
 }  // namespace
+
+std::string TaskTimesLine(const TaskRecord& task, int startAt, int endAt, int width, size_t length)
+{
+    const int16_t milestone = task.DurationDays + task.DurationSlots < 1 ? -1 : 0;
+    std::string line = Blank(length);
+    const auto time = [width](const std::string& text) { return FormatRightAligned(text, width); };
+    PlaceReportText(line, startAt, width, time(WorkSlotToTimeText(task.StartSlot, task.StartDate, 0, milestone)));
+    PlaceReportText(line, endAt, width, time(WorkSlotToTimeText(task.EndSlot, task.EndDate, -1, milestone)));
+    return line;
+}
 
 std::vector<std::string> ProjectDataNoteLines(const std::string& notes)
 {

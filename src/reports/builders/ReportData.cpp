@@ -73,6 +73,20 @@ void CollectUsedResourceNames(int16_t mode, ReportNameScope scope)
     g_AssignedResourceCount = static_cast<int16_t>(shared.size());
 }
 
+void ForEachReportedSubproject(bool allSubprojects, const std::function<void(int16_t)>& visit)
+{
+    const int16_t remembered = g_CurrentSubproject;
+    StoreSubproject(g_CurrentSubproject);
+    for (int16_t s = 1; s <= g_SubprojectCount; ++s) {
+        if (!allSubprojects && s != remembered) continue;
+        g_CurrentSubproject = s;
+        LoadSubproject(g_CurrentSubproject);
+        visit(s);
+    }
+    g_CurrentSubproject = remembered;
+    LoadSubproject(g_CurrentSubproject);
+}
+
 bool IsNameInResourceNameList(const std::string& name)
 {
     const int16_t count = g_AssignedResourceCount;

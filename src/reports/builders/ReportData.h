@@ -9,6 +9,7 @@
 #include "store/WorkFiles.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,11 @@ enum class ReportNameScope { CurrentSubproject, AllSubprojects };
 // of the scope, once, in the order of its first use (subprojects, tasks and
 // slots ascending), at most 100 names: the first 100 in that order.
 void CollectUsedResourceNames(int16_t mode, ReportNameScope scope);
+
+// Stores the edited subproject, loads each subproject a text report covers in
+// turn (every one, or only the edited one) and visits it, then loads the edited
+// one again: the report leaves the subproject as it found it.
+void ForEachReportedSubproject(bool allSubprojects, const std::function<void(int16_t)>& visit);
 // The name as given (not trimmed) is one of the list's entries.
 bool IsNameInResourceNameList(const std::string& name);
 
