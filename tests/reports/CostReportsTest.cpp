@@ -6,8 +6,6 @@
 
 #include "ReportProjectFixture.h"
 
-#include <fstream>
-#include <sstream>
 
 namespace tw {
 namespace {
@@ -83,13 +81,6 @@ protected:
         settings.writeLine = [&text](const std::string& line) { text += line + "\n"; };
         writer(settings);
         return text;
-    }
-    static std::string Reference(const std::string& name)
-    {
-        std::ifstream in(std::string(TW_TEST_DATA) + "/reports/textreports/" + name, std::ios::binary);
-        std::stringstream bytes;
-        bytes << in.rdbuf();
-        return bytes.str();
     }
 };
 

@@ -48,6 +48,12 @@ protected:
         g_RowsInUse = 0;
     }
 
+    // The expected text of a text report, as kept under the test data.
+    static std::string Reference(const std::string& name)
+    {
+        return ReadBytes(std::string(TW_TEST_DATA) + "/reports/textreports/" + name);
+    }
+
     // Projects 1..count named, shown in file order, each without tasks.
     static void MakeProjects(std::initializer_list<const char*> names)
     {

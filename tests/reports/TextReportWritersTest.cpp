@@ -9,9 +9,7 @@
 
 #include "ReportProjectFixture.h"
 
-#include <fstream>
 #include <optional>
-#include <sstream>
 
 namespace tw {
 namespace {
@@ -105,13 +103,6 @@ protected:
         settings.storedTaskId = [](long record) { return "S" + std::to_string(record); };
         settings.writeLine = [&text](const std::string& line) { text += line + "\n"; };
         return settings;
-    }
-    static std::string Reference(const std::string& name)
-    {
-        std::ifstream in(std::string(TW_TEST_DATA) + "/reports/textreports/" + name, std::ios::binary);
-        std::stringstream bytes;
-        bytes << in.rdbuf();
-        return bytes.str();
     }
 };
 
