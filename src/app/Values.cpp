@@ -2,6 +2,7 @@
 
 #include "platform/Services.h"
 
+#include <array>
 #include <charconv>
 #include <chrono>
 #include <cmath>
@@ -131,10 +132,22 @@ int16_t CIntClamped(double value)
 double SingleDecimal(float value)
 {
     if (value == 0 || !std::isfinite(value)) return value;
+    // A project holds few distinct quantities and loads, and every pass over its
+    // tasks converts them again: the last conversions are kept, by the value's bits.
+    struct Converted {
+        uint32_t bits = 0;   // 0 (the value zero) is never kept: it returns above
+        double result = 0;
+    };
+    thread_local std::array<Converted, 64> kept;
+    uint32_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    Converted& slot = kept[(bits ^ (bits >> 7) ^ (bits >> 15)) % kept.size()];
+    if (slot.bits == bits) return slot.result;
     char buf[32];
     auto written = std::to_chars(buf, buf + sizeof buf, static_cast<double>(value), std::chars_format::scientific, 6);
     double result = value;
     std::from_chars(buf, written.ptr, result);
+    slot = Converted{bits, result};
     return result;
 }
 

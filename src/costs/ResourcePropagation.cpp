@@ -189,6 +189,17 @@ long RemapTaskResourcesAllSubprojects()
     });
 }
 
+long RemapAndPropagateAllSubprojects()
+{
+    PassKeys keys;
+    return ForEachStoredTask([&keys](AssignmentFields& fields) {
+        bool resources = RemapEntries(fields, EntryKind::Resource, keys.Of(EntryKind::Resource));
+        bool expenditures = RemapEntries(fields, EntryKind::Expenditure, keys.Of(EntryKind::Expenditure));
+        bool propagated = PropagateToResources(fields, keys.Of(EntryKind::Resource));
+        return resources || expenditures || propagated;
+    });
+}
+
 long PropagateResourceListChange()
 {
     ListKeys keys(EntryKind::Resource);

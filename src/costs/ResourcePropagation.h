@@ -4,7 +4,7 @@
 // the edited subproject again, so the caller finds the current subproject and
 // task as they were. A pass writes only the records whose copies it changes.
 // Entry points: RemapTaskResourcesAllSubprojects, PropagateResourceListChange,
-// RenameAssignedEntries.
+// RemapAndPropagateAllSubprojects, RenameAssignedEntries.
 #pragma once
 
 #include "costs/AssignmentFields.h"
@@ -26,6 +26,12 @@ long RemapTaskResourcesAllSubprojects();
 // entry of its exact name; one the list lacks gets availability 1. Returns the
 // records rewritten.
 long PropagateResourceListChange();
+// After a project file was read: both passes above, the remap first, in one
+// visit of every task. A task's copies end as the two passes one after the
+// other leave them: the remap appends a name the list lacks before that task's
+// copies are propagated, and no entry changes during a pass. Returns the
+// records rewritten.
+long RemapAndPropagateAllSubprojects();
 // A list entry changed from oldName: every task copy of that kind whose name
 // equals oldName ignoring case takes the entry's name and cost (a resource also
 // its availability; an expenditure keeps the task's quantity). Returns the

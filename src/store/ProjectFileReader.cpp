@@ -235,8 +235,7 @@ bool RecalculateReadProject()
 
 void RefreshAfterReading()
 {
-    RemapTaskResourcesAllSubprojects();
-    PropagateResourceListChange();
+    RemapAndPropagateAllSubprojects();
     g_TimelineStartDate = g_ProjectStartDate;
     RebuildProjectOrderIndex();
 }

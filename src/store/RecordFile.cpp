@@ -174,7 +174,7 @@ void RecordFile::Close()
     size_ = capacity_ = 0;
     dataPages_.clear();
     reservedChunks_.clear();
-    kept_ = std::vector<uint8_t>();
+    kept_ = decltype(kept_)();
     keptSpans_.clear();
     keptBytes_ = 0;
     lastPageNumber_ = SIZE_MAX;
@@ -384,22 +384,25 @@ void RecordFile::CopyOutOfFile(size_t start, size_t length, uint8_t* out) const
 bool RecordFile::Store(size_t start, size_t length, const uint8_t* in)
 {
     FileRun<true> writes(fd_);
-    StoreInto(writes, start, length, in);
+    StoreInto(writes, start, length, in, length >= kPageBytes);
     return writes.Flush();
 }
 
-// Store, with the writes of a file written through the file added to `writes`.
-// There the bytes given are written whole, zeros too, so that they go in one
-// system write; zeros where `in` is null still go only over data.
-void RecordFile::StoreInto(FileRun<true>& writes, size_t start, size_t length, const uint8_t* in)
+// Store, with the writes that go through the file added to `writes`: all of a
+// file written through the file, where the bytes given are written whole, zeros
+// too, so that they go in one system write (zeros where `in` is null still go
+// only over data); and in a mapped file, bytes onto a page without data (it is
+// not in memory: a fault to bring it in costs many times a system write), and
+// all of a `bulk` store, which would bring in each page it reaches.
+void RecordFile::StoreInto(FileRun<true>& writes, size_t start, size_t length, const uint8_t* in, bool bulk)
 {
     lastPageNumber_ = SIZE_MAX;
-    WalkPieces(start, length, [this, in, &writes](size_t done, size_t at, size_t piece, size_t) {
+    WalkPieces(start, length, [this, in, bulk, &writes](size_t done, size_t at, size_t piece, size_t) {
         const size_t page = at / kPageBytes;
         const uint8_t* bytes = in ? in + done : nullptr;
         const bool held = HoldsData(page);
         if (!held && (!bytes || (mapped_ && IsZero(bytes, piece)))) return true;
-        if (!mapped_) writes.Add(at, bytes ? bytes : kZeroPage, piece);
+        if (!mapped_ || !held || bulk) writes.Add(at, bytes ? bytes : kZeroPage, piece);
         else if (bytes) std::memcpy(map_ + at, bytes, piece);
         else std::memset(map_ + at, 0, piece);
         // The zero page is known to be zeros: a copy of a record's empty tail compares nothing.
@@ -497,24 +500,26 @@ bool RecordFile::CopyRecords(const RecordFile& from, long fromFirst, long toFirs
     return copied;
 }
 
+// The whole copy goes with one system write, from the mapping of `from`: bringing
+// the pages of this file into its mapping one by one to copy into costs many
+// times more. They come into the mapping when read.
 bool RecordFile::CopyMapped(const RecordFile& from, size_t source, size_t target, size_t length)
 {
     const size_t withinData = std::min(std::max(target, RoundUp(size_, kPageBytes)), target + length) - target;
     GrowTo(target);
-    from.WalkPieces(source, withinData, [this, &from, target](size_t done, size_t at, size_t piece, size_t held) {
-        if (held) Store(target + done, held, from.map_ + at);
-        if (held < piece) Store(target + done + held, piece - held, nullptr);
+    FileRun<true> writes(fd_);
+    from.WalkPieces(source, withinData, [this, &from, target, &writes](size_t done, size_t at, size_t piece, size_t held) {
+        if (held) StoreInto(writes, target + done, held, from.map_ + at, true);
+        if (held < piece) StoreInto(writes, target + done + held, piece - held, nullptr, true);
         return true;
     });
-    return WriteNewPages(from, source + withinData, target + withinData, length - withinData);
+    AddNewPages(writes, from, source + withinData, target + withinData, length - withinData);
+    return writes.Flush();
 }
 
-// Pages past the end of the data are not in the mapping yet: bringing them in
-// one by one to copy into costs many times more than one system write of them all,
-// zeros included, from the mapping of `from`. They come into the mapping when read.
-bool RecordFile::WriteNewPages(const RecordFile& from, size_t source, size_t target, size_t length)
+// Pages past the end of the data, zeros included.
+void RecordFile::AddNewPages(FileRun<true>& writes, const RecordFile& from, size_t source, size_t target, size_t length)
 {
-    FileRun<true> writes(fd_);
     from.WalkPieces(source, length, [this, &from, target, &writes](size_t done, size_t at, size_t piece, size_t held) {
         if (held) {
             writes.Add(target + done, from.map_ + at, held);
@@ -523,7 +528,6 @@ bool RecordFile::WriteNewPages(const RecordFile& from, size_t source, size_t tar
         if (held < piece) writes.Add(target + done + held, kZeroPage, piece - held);
         return true;
     });
-    return writes.Flush();
 }
 
 void RecordFile::MarkData(size_t start, size_t length)
@@ -555,8 +559,8 @@ bool RecordFile::WriteFromMapping(const RecordFile& from, size_t source, size_t 
     FileRun<true> writes(fd_);
     if (!GrowTo(target)) return false;
     from.WalkPieces(source, length, [this, &from, target, &writes](size_t done, size_t at, size_t piece, size_t held) {
-        if (held) StoreInto(writes, target + done, held, from.map_ + at);
-        if (held < piece) StoreInto(writes, target + done + held, piece - held, kZeroPage);
+        if (held) StoreInto(writes, target + done, held, from.map_ + at, true);
+        if (held < piece) StoreInto(writes, target + done + held, piece - held, kZeroPage, true);
         return true;
     });
     return writes.Flush();

@@ -20,6 +20,8 @@
 // nothing written, instead of failing inside the mapping.
 #pragma once
 
+#include "store/HugePageAllocator.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -115,7 +117,7 @@ private:
     void CopyOutOfFile(size_t start, size_t length, uint8_t* out) const;
     bool CopyOutOfLastPage(size_t start, size_t length, uint8_t* out) const;
     bool CopyMapped(const RecordFile& from, size_t source, size_t target, size_t length);
-    bool WriteNewPages(const RecordFile& from, size_t source, size_t target, size_t length);
+    void AddNewPages(FileRun<true>& writes, const RecordFile& from, size_t source, size_t target, size_t length);
     void MarkData(size_t start, size_t length);
     bool ReadIntoMapping(const RecordFile& from, size_t source, size_t target, size_t length);
     bool WriteFromMapping(const RecordFile& from, size_t source, size_t target, size_t length);
@@ -128,7 +130,7 @@ private:
     void CopyOut(size_t start, size_t length, uint8_t* out) const;
     bool Holds(size_t start, size_t length, const uint8_t* in) const;
     bool Store(size_t start, size_t length, const uint8_t* in);
-    void StoreInto(FileRun<true>& writes, size_t start, size_t length, const uint8_t* in);
+    void StoreInto(FileRun<true>& writes, size_t start, size_t length, const uint8_t* in, bool bulk);
     bool GrowTo(size_t end);
     void Changed();
     bool HoldsData(size_t page) const { return page < dataPages_.size() && dataPages_[page]; }
@@ -145,7 +147,7 @@ private:
     uint64_t generation_ = 0;
     std::vector<RecordSpan> keptSpans_;   // of each record, kept in kept_ (files read through the file)
     size_t keptBytes_ = 0;                // their length together
-    std::vector<uint8_t> kept_;           // per record: its kept spans one after another, as the file holds them
+    std::vector<uint8_t> kept_;   // per record: its kept spans one after another, as the file holds them
     // The page last read of a file read through the file, as the file holds it:
     // the fields of one record that a pass reads one after another mostly lie in one page.
     mutable std::vector<uint8_t> lastPage_;

@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+#include <utility>
+
 namespace tw {
 namespace {
 
@@ -58,6 +64,26 @@ TEST(Values, BankersRoundingAndRangeChecks)
     EXPECT_FALSE(ToInt16(32767.6, out));
     EXPECT_FALSE(ToInt16(-40000, out));
     EXPECT_EQ(32767, CIntClamped(1e9));
+}
+
+// A single's seven significant digits, as the decimal the user typed; asked
+// again after many other values, so that a value kept from an earlier call is
+// never another value's.
+TEST(Values, SingleDecimalGivesTheTypedDecimalEveryTime)
+{
+    const std::pair<float, double> cases[] = {
+        {0.1f, 0.1}, {1.1f, 1.1}, {33.333332f, 33.33333}, {-2.7f, -2.7}, {1e-7f, 1e-7}, {0.0f, 0.0}, {-0.0f, 0.0},
+    };
+    for (int round = 0; round < 2; ++round) {
+        for (const auto& [single, decimal] : cases) EXPECT_EQ(decimal, SingleDecimal(single)) << single;
+        for (int k = 1; k <= 1000; ++k) {
+            const float other = static_cast<float>(k) / 7;
+            char seven[32];
+            std::snprintf(seven, sizeof seven, "%.6e", static_cast<double>(other));
+            ASSERT_EQ(std::strtod(seven, nullptr), SingleDecimal(other)) << k;
+        }
+    }
+    EXPECT_TRUE(std::isinf(SingleDecimal(std::numeric_limits<float>::infinity())));
 }
 
 TEST(Values, FixedTextCutsAndPads)

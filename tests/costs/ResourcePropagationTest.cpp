@@ -4,6 +4,9 @@
 
 #include "costs/CostsFixture.h"
 
+#include <string>
+#include <vector>
+
 namespace tw {
 namespace {
 
@@ -133,6 +136,64 @@ TEST_F(ResourcePropagationTest, PropagationTakesListAvailabilityAndCostAndWrites
     EXPECT_EQ(45, Edited(1, Kind::Resource, 1).Cost.Units);
     EXPECT_EQ(1, g_CurrentSubproject);
     EXPECT_EQ(1, g_CurrentTask);
+}
+
+// What the passes leave: every stored assignment record as bytes, and both lists.
+struct PassOutcome {
+    std::vector<std::vector<uint8_t>> records;
+    std::vector<std::string> lists;
+    bool operator==(const PassOutcome&) const = default;
+};
+
+// The open's single visit of every task leaves exactly what the remap and then
+// the propagation leave. Two subprojects of two tasks; each task holds the
+// resources and the expenditure its case gives, task (2,2) a name of its own.
+TEST_F(ResourcePropagationTest, OneVisitOfEveryTaskLeavesWhatTheTwoPassesLeave)
+{
+    struct Case {
+        const char* name;
+        std::vector<ResourceRecord> resourceList;
+        int maxResources;
+    };
+    const Case cases[] = {
+        {"StaleCopiesAndUnknownNamesWithRoom", {Entry("Welder", 3, 40)}, 100},
+        {"FullListRefreshesWhatItKnows", {Entry("Welder", 3, 40)}, 1},
+        {"NameListedTwiceLendsItsFirst", {Entry("Welder", 3, 40), Entry(" Welder", 5, 60)}, 100},
+        {"EmptyList", {}, 100},
+    };
+    auto run = [](const Case& c, bool oneVisit) {
+        SetList(Kind::Resource, c.resourceList);
+        SetList(Kind::Expenditure, {Entry("Paint", 1, 9)});
+        g_MaxResources = c.maxResources;
+        BuildProject(2, 2, {Entry("Welder", 1, 10), Entry("Painter", 4, 12)}, {Entry("Paint", 4, 7), Entry("Fuel", 2, 3)});
+        AssignmentFields own(g_StoreFiles.resources, StoreRecord(2, 2));
+        own.SetEntry(Kind::Resource, 2, Entry("Rigger", 6, 80));
+        if (oneVisit) {
+            RemapAndPropagateAllSubprojects();
+        } else {
+            RemapTaskResourcesAllSubprojects();
+            PropagateResourceListChange();
+        }
+        PassOutcome outcome;
+        for (int s = 1; s <= 2; ++s)
+            for (int t = 1; t <= 2; ++t) {
+                std::vector<uint8_t> bytes(TaskResourceRecord::kLength);
+                g_StoreFiles.resources.Read(StoreRecord(s, t), bytes.data());
+                outcome.records.push_back(bytes);
+            }
+        for (int k = 1; k <= g_ResourceCount; ++k)
+            outcome.lists.push_back(g_Resources[k].Name + std::to_string(g_Resources[k].Quantity) + "/" +
+                                    std::to_string(g_Resources[k].Cost.Units));
+        for (int k = 1; k <= g_ExpenditureCount; ++k) outcome.lists.push_back("E " + g_CommonExpenditures[k].Name);
+        return outcome;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const PassOutcome twoPasses = run(c, false);
+        const PassOutcome oneVisit = run(c, true);
+        EXPECT_TRUE(oneVisit == twoPasses);
+        EXPECT_NE(twoPasses.records[0], twoPasses.records[3]) << "the cases change records differently";
+    }
 }
 
 // A stored name pads with blanks or NULs: both are trimmed at the ends, and a
