@@ -4,6 +4,7 @@
 #include "store/Workspace.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace tw {
 
@@ -141,20 +142,80 @@ void BuildSuccessors(ScheduleNetwork& network)
             network.successors[static_cast<size_t>(next[network.predecessors[k]]++)] = i;
 }
 
-// Network tasks first .. end - 1.
+// Writes the parts of the scheduling fields that differ from `before` into a task record.
+void PatchScheduleFields(uint8_t* record, const ScheduleFields& fields, const ScheduleFields& before)
+{
+    if (!SameDates(fields, before)) EncodeDates(fields, record + kFieldsOffset);
+    if (fields.late != before.late) WriteInt16(record + kLateOffset, fields.late);
+}
+
+// Changed records are written back a block at a time, patched in a copy: a field
+// stored into the mapping brings its page into memory first, which costs many
+// times a system write of the whole block.
+constexpr size_t kPatchedRecords = 512;
+
+// Writes each run of records of `after` that differs from `before`.
+void WriteChangedRecords(RecordFile& file, long first, size_t count, const uint8_t* before, const uint8_t* after)
+{
+    const size_t length = static_cast<size_t>(file.RecordLength());
+    auto differs = [&](size_t t) { return std::memcmp(before + t * length, after + t * length, length) != 0; };
+    for (size_t t = 0; t < count;) {
+        if (!differs(t)) {
+            ++t;
+            continue;
+        }
+        size_t end = t + 1;
+        while (end < count && differs(end)) ++end;
+        file.WriteRecords(first + static_cast<long>(t), static_cast<long>(end - t), after + t * length);
+        t = end;
+    }
+}
+
+// Network tasks first .. end - 1, whose records follow one another: those
+// `changes` picks are patched by `patch` in a copy of their records as the file
+// holds them now, and the records that changed are written back.
+template <class Changes, class Patch>
+void PatchRecords(RecordFile& file, const ScheduleNetwork& network, size_t first, size_t end, Changes changes,
+                  Patch patch)
+{
+    while (first < end && !changes(first)) ++first;
+    while (end > first && !changes(end - 1)) --end;
+    if (first == end) return;
+    const size_t length = static_cast<size_t>(file.RecordLength()), count = end - first;
+    const long firstRecord = network.tasks[first].record;
+    std::vector<uint8_t> before(count * length);
+    file.ReadRecords(firstRecord, static_cast<long>(count), before.data());
+    std::vector<uint8_t> after = before;
+    for (size_t i = first; i < end; ++i)
+        if (changes(i)) patch(i, after.data() + (i - first) * length);
+    WriteChangedRecords(file, firstRecord, count, before.data(), after.data());
+}
+
+// Network tasks first .. end - 1, whose records follow one another.
+void WriteRunChanges(ScheduleNetwork& network, size_t first, size_t end)
+{
+    auto linksChange = [&](size_t i) { return !SameSlots(network.tasks[i].links, network.stored[i].links); };
+    PatchRecords(g_StoreFiles.links, network, first, end, linksChange, [&](size_t i, uint8_t* record) {
+        network.tasks[i].links.Encode(record);
+        network.stored[i].links = network.tasks[i].links;
+    });
+    auto fieldsChange = [&](size_t i) { return !(network.tasks[i].fields == network.stored[i].fields); };
+    PatchRecords(g_StoreFiles.tasks, network, first, end, fieldsChange, [&](size_t i, uint8_t* record) {
+        PatchScheduleFields(record, network.tasks[i].fields, network.stored[i].fields);
+        network.stored[i].fields = network.tasks[i].fields;
+    });
+}
+
+// Network tasks first .. end - 1, a run of consecutive records (at most a block) at a time.
 void WriteTaskChanges(ScheduleNetwork& network, size_t first, size_t end)
 {
-    for (size_t i = first; i < end; ++i) {
-        const NetworkTask& task = network.tasks[i];
-        StoredTask& stored = network.stored[i];
-        if (!SameSlots(task.links, stored.links)) {
-            PutLinks(g_StoreFiles, task.record, task.links);
-            stored.links = task.links;
-        }
-        if (!(task.fields == stored.fields)) {
-            WriteScheduleFields(g_StoreFiles, task.record, task.fields, stored.fields);
-            stored.fields = task.fields;
-        }
+    for (size_t run = first; run < end;) {
+        size_t runEnd = run + 1;
+        while (runEnd < end && runEnd - run < kPatchedRecords &&
+               network.tasks[runEnd].record == network.tasks[runEnd - 1].record + 1)
+            ++runEnd;
+        WriteRunChanges(network, run, runEnd);
+        run = runEnd;
     }
 }
 

@@ -482,6 +482,22 @@ bool RecordFile::WriteField(long n, int offset, int length, const uint8_t* in)
     return stored;
 }
 
+bool RecordFile::WriteRecords(long first, long count, const uint8_t* in)
+{
+    if (count <= 0) return true;
+    if (first < 1 || fd_ < 0) return false;
+    const size_t start = static_cast<size_t>(first - 1) * recordLength_;
+    const size_t end = start + static_cast<size_t>(count) * recordLength_;
+    if (end <= size_ && Holds(start, end - start, in)) return true;
+    if (!Prepare(start, end, end) || !GrowTo(start)) return false;
+    FileRun<true> writes(fd_);
+    StoreInto(writes, start, end - start, in, true);
+    const bool stored = writes.Flush();
+    size_ = std::max(size_, end);
+    Changed();
+    return stored;
+}
+
 bool RecordFile::CopyRecords(const RecordFile& from, long fromFirst, long toFirst, long count)
 {
     if (count <= 0) return true;

@@ -76,6 +76,10 @@ public:
     bool WriteField(long n, int offset, int length, const uint8_t* in);
     // Records first .. first + count - 1 in one copy (count * RecordLength bytes); zeros past the end.
     void ReadRecords(long first, long count, uint8_t* out) const;
+    // Writes records first .. first + count - 1 as one, with the system's write
+    // (records patched in a copy cost no page fault per page they reach); false
+    // when the file cannot grow: nothing is written then.
+    bool WriteRecords(long first, long count, const uint8_t* in);
     // Copies `count` whole records of `from` (same record length), from record
     // fromFirst on, over the records of this file from toFirst on. False when
     // this file cannot grow: nothing is written then.
