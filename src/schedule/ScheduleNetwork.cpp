@@ -149,9 +149,10 @@ void PatchScheduleFields(uint8_t* record, const ScheduleFields& fields, const Sc
     if (fields.late != before.late) WriteInt16(record + kLateOffset, fields.late);
 }
 
-// Changed records are written back a block at a time, patched in a copy: a field
-// stored into the mapping brings its page into memory first, which costs many
-// times a system write of the whole block.
+// Changed records are written back a block at a time, patched in a copy,
+// unless their pages were stored into through the mapping already: a field
+// stored into a page the mapping holds for reading only, or not at all, first
+// faults it in, which costs many times a system write of the whole block.
 constexpr size_t kPatchedRecords = 512;
 
 // Writes each run of records of `after` that differs from `before`.
@@ -172,17 +173,23 @@ void WriteChangedRecords(RecordFile& file, long first, size_t count, const uint8
 }
 
 // Network tasks first .. end - 1, whose records follow one another: those
-// `changes` picks are patched by `patch` in a copy of their records as the file
-// holds them now, and the records that changed are written back.
-template <class Changes, class Patch>
-void PatchRecords(RecordFile& file, const ScheduleNetwork& network, size_t first, size_t end, Changes changes,
-                  Patch patch)
+// `changes` picks are written by `write` one by one into the mapping, or
+// patched by `patch` in a copy of their records as the file holds them now,
+// and the records that changed written back.
+template <class Changes, class Write, class Patch>
+void WriteRecordChanges(RecordFile& file, const ScheduleNetwork& network, size_t first, size_t end, Changes changes,
+                        Write write, Patch patch)
 {
     while (first < end && !changes(first)) ++first;
     while (end > first && !changes(end - 1)) --end;
     if (first == end) return;
     const size_t length = static_cast<size_t>(file.RecordLength()), count = end - first;
     const long firstRecord = network.tasks[first].record;
+    if (file.IsStoredInMapping(firstRecord, static_cast<long>(count))) {
+        for (size_t i = first; i < end; ++i)
+            if (changes(i)) write(i);
+        return;
+    }
     std::vector<uint8_t> before(count * length);
     file.ReadRecords(firstRecord, static_cast<long>(count), before.data());
     std::vector<uint8_t> after = before;
@@ -194,16 +201,30 @@ void PatchRecords(RecordFile& file, const ScheduleNetwork& network, size_t first
 // Network tasks first .. end - 1, whose records follow one another.
 void WriteRunChanges(ScheduleNetwork& network, size_t first, size_t end)
 {
-    auto linksChange = [&](size_t i) { return !SameSlots(network.tasks[i].links, network.stored[i].links); };
-    PatchRecords(g_StoreFiles.links, network, first, end, linksChange, [&](size_t i, uint8_t* record) {
-        network.tasks[i].links.Encode(record);
-        network.stored[i].links = network.tasks[i].links;
-    });
-    auto fieldsChange = [&](size_t i) { return !(network.tasks[i].fields == network.stored[i].fields); };
-    PatchRecords(g_StoreFiles.tasks, network, first, end, fieldsChange, [&](size_t i, uint8_t* record) {
-        PatchScheduleFields(record, network.tasks[i].fields, network.stored[i].fields);
-        network.stored[i].fields = network.tasks[i].fields;
-    });
+    std::vector<NetworkTask>& tasks = network.tasks;
+    std::vector<StoredTask>& stored = network.stored;
+    auto linksChange = [&](size_t i) { return !SameSlots(tasks[i].links, stored[i].links); };
+    WriteRecordChanges(
+        g_StoreFiles.links, network, first, end, linksChange,
+        [&](size_t i) {
+            PutLinks(g_StoreFiles, tasks[i].record, tasks[i].links);
+            stored[i].links = tasks[i].links;
+        },
+        [&](size_t i, uint8_t* record) {
+            tasks[i].links.Encode(record);
+            stored[i].links = tasks[i].links;
+        });
+    auto fieldsChange = [&](size_t i) { return !(tasks[i].fields == stored[i].fields); };
+    WriteRecordChanges(
+        g_StoreFiles.tasks, network, first, end, fieldsChange,
+        [&](size_t i) {
+            WriteScheduleFields(g_StoreFiles, tasks[i].record, tasks[i].fields, stored[i].fields);
+            stored[i].fields = tasks[i].fields;
+        },
+        [&](size_t i, uint8_t* record) {
+            PatchScheduleFields(record, tasks[i].fields, stored[i].fields);
+            stored[i].fields = tasks[i].fields;
+        });
 }
 
 // Network tasks first .. end - 1, a run of consecutive records (at most a block) at a time.

@@ -173,6 +173,7 @@ void RecordFile::Close()
     fd_ = -1;
     size_ = capacity_ = 0;
     dataPages_.clear();
+    storedPages_.clear();
     reservedChunks_.clear();
     kept_ = decltype(kept_)();
     keptSpans_.clear();
@@ -211,6 +212,7 @@ bool RecordFile::Remap(size_t capacity)
         if (map_) ::munmap(map_, capacity_);
         map_ = nullptr;
         capacity_ = 0;
+        storedPages_.clear();
         return true;
     }
     if (::ftruncate(fd_, static_cast<off_t>(capacity)) != 0) return false;
@@ -232,6 +234,7 @@ bool RecordFile::Remap(size_t capacity)
     }
     capacity_ = capacity;
     dataPages_.resize(capacity / kPageBytes + 1, false);
+    storedPages_.resize(capacity / kPageBytes + 1, false);
     reservedChunks_.resize(capacity / kReserveBytes + 1, false);
     return true;
 }
@@ -405,6 +408,7 @@ void RecordFile::StoreInto(FileRun<true>& writes, size_t start, size_t length, c
         if (!mapped_ || !held || bulk) writes.Add(at, bytes ? bytes : kZeroPage, piece);
         else if (bytes) std::memcpy(map_ + at, bytes, piece);
         else std::memset(map_ + at, 0, piece);
+        if (mapped_ && held && !bulk) storedPages_[page] = true;
         // The zero page is known to be zeros: a copy of a record's empty tail compares nothing.
         auto zeros = [&] { return !bytes || in == kZeroPage || IsZero(bytes, piece); };
         if (!held) dataPages_[page] = mapped_ || !zeros();
@@ -496,6 +500,16 @@ bool RecordFile::WriteRecords(long first, long count, const uint8_t* in)
     size_ = std::max(size_, end);
     Changed();
     return stored;
+}
+
+bool RecordFile::IsStoredInMapping(long first, long count) const
+{
+    if (!mapped_ || first < 1 || count <= 0) return false;
+    const size_t start = static_cast<size_t>(first - 1) * recordLength_;
+    const size_t end = start + static_cast<size_t>(count) * recordLength_;
+    for (size_t page = start / kPageBytes; page * kPageBytes < end; ++page)
+        if (page >= storedPages_.size() || !storedPages_[page]) return false;
+    return true;
 }
 
 bool RecordFile::CopyRecords(const RecordFile& from, long fromFirst, long toFirst, long count)

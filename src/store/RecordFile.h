@@ -80,6 +80,9 @@ public:
     // (records patched in a copy cost no page fault per page they reach); false
     // when the file cannot grow: nothing is written then.
     bool WriteRecords(long first, long count, const uint8_t* in);
+    // True when every page of records first .. first + count - 1 was stored into
+    // through this mapping: storing there again costs no page fault.
+    bool IsStoredInMapping(long first, long count) const;
     // Copies `count` whole records of `from` (same record length), from record
     // fromFirst on, over the records of this file from toFirst on. False when
     // this file cannot grow: nothing is written then.
@@ -147,6 +150,7 @@ private:
     size_t size_ = 0;       // bytes of data: the file's logical length
     size_t capacity_ = 0;   // bytes mapped (the file is this long while open)
     std::vector<bool> dataPages_;        // per page: may hold bytes other than zero
+    std::vector<bool> storedPages_;      // per page: stored into through the mapping
     std::vector<bool> reservedChunks_;   // per chunk: disk space reserved
     uint64_t generation_ = 0;
     std::vector<RecordSpan> keptSpans_;   // of each record, kept in kept_ (files read through the file)
