@@ -213,6 +213,47 @@ TEST_F(RecordFileTest, RecordsReadInOneGoAsTheFileHoldsThem)
     EXPECT_TRUE(std::filesystem::exists(Path("new.dat")));
 }
 
+// A block of records written as one: only bytes that differ make a change,
+// neighbours keep theirs, a block past the end grows the file; a page counts as
+// stored into the mapping only once a write went there, and no longer after reopening.
+TEST_F(RecordFileTest, RecordBlocksWrittenAsOne)
+{
+    constexpr int kLength = TaskRecord::kLength;
+    constexpr long kRecords = 100;   // three pages
+    std::vector<uint8_t> block(kRecords * kLength);
+    for (size_t i = 0; i < block.size(); ++i) block[i] = static_cast<uint8_t>(i % 251 + 1);
+    RecordFile file;
+    ASSERT_TRUE(file.Open(Path("t.dat"), kLength));
+    ASSERT_TRUE(file.WriteRecords(1, kRecords, block.data()));
+    EXPECT_FALSE(file.IsStoredInMapping(1, 1));
+    struct Case {
+        const char* name;
+        long first, count;
+        bool changes;
+    } const cases[] = {{"SameBytes", 10, 40, false}, {"OneRecordChanged", 30, 40, true}, {"PastTheEnd", 99, 5, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<uint8_t> expected(static_cast<size_t>(std::max(kRecords, c.first + c.count - 1)) * kLength, 0);
+        std::copy(block.begin(), block.end(), expected.begin());
+        uint8_t* at = expected.data() + (c.first - 1) * kLength;
+        if (c.changes) at[(c.count - 1) * kLength + 90] ^= 0x5A;
+        const uint64_t generation = file.Generation();
+        ASSERT_TRUE(file.WriteRecords(c.first, c.count, at));
+        EXPECT_EQ(c.changes, file.Generation() != generation);
+        std::vector<uint8_t> now(expected.size());
+        file.ReadRecords(1, static_cast<long>(now.size() / kLength), now.data());
+        EXPECT_TRUE(now == expected);
+        block.assign(expected.begin(), expected.end());
+    }
+    uint8_t field[2] = {7, 7};
+    ASSERT_TRUE(file.WriteField(2, 0, 2, field));
+    EXPECT_TRUE(file.IsStoredInMapping(1, 2));
+    EXPECT_FALSE(file.IsStoredInMapping(1, 40)) << "the next page was written through the file only";
+    file.Close();
+    ASSERT_TRUE(file.Open(Path("t.dat"), kLength));
+    EXPECT_FALSE(file.IsStoredInMapping(1, 2));
+}
+
 TEST_F(RecordFileTest, WritesAreVisibleOnDiskWhileOpen)
 {
     RecordFile file;
