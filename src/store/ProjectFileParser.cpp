@@ -50,13 +50,13 @@ double NumberOf(std::string_view text)
     size_t i = 0;
     while (i < text.size() && text[i] == ' ') ++i;
     const bool negative = i < text.size() && text[i] == '-';
-    uint64_t digits = 0;
+    int64_t digits = 0;
     int count = 0, decimals = 0;
     bool point = false;
     for (i += negative ? 1 : 0; i < text.size(); ++i) {
         const char c = text[i];
         if (c >= '0' && c <= '9') {
-            digits = digits * 10 + static_cast<uint64_t>(c - '0');
+            digits = digits * 10 + (c - '0');
             ++count;
             decimals += point ? 1 : 0;
         } else if (c == '.' && !point) {
@@ -66,7 +66,8 @@ double NumberOf(std::string_view text)
         }
     }
     if (i != text.size() || count == 0 || count > 15) return Val(text);
-    const double value = static_cast<double>(digits) / kPowersOfTen[decimals];
+    // A whole number (most are) needs no division, the slowest step here.
+    const double value = decimals == 0 ? static_cast<double>(digits) : static_cast<double>(digits) / kPowersOfTen[decimals];
     return negative ? -value : value;
 }
 
