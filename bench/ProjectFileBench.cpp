@@ -14,8 +14,11 @@
 #include "BenchSupport.h"
 
 #include "app/Startup.h"
+#include "store/ProjectFileParser.h"
 #include "store/ProjectFileReader.h"
 #include "store/ProjectFileWriter.h"
+#include "store/StagedSubprojects.h"
+#include "store/TextFiles.h"
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"
 
@@ -23,6 +26,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <fcntl.h>
 #include <filesystem>
 #include <unistd.h>
 
@@ -127,6 +131,55 @@ void BM_ReadProjectFileFreshFolder(benchmark::State& state)
     RemoveLargestProjectFile();
 }
 BENCHMARK(BM_ReadProjectFileFreshFolder)->Unit(benchmark::kMillisecond);
+
+// The reading part of the open alone: the text of the largest file parsed, each
+// block handed on as the open hands it to its staging.
+bool ParseLargestProjectFile(const SubprojectReceiver& receive)
+{
+    int fd = OpenFileToRead(LargestProjectPath());
+    if (fd < 0) return false;
+    FileLineReader lines(fd);
+    ProjectFileContents file;
+    std::string reason;
+    bool parsed = ParseProjectFile(lines, 0, receive, file, reason);
+    ::close(fd);
+    return parsed;
+}
+
+void BM_ParseProjectFile(benchmark::State& state)
+{
+    if (!WriteLargestProjectFile()) return Stop(state, "the project file could not be written");
+    for (auto _ : state)
+        if (!ParseLargestProjectFile(nullptr)) state.SkipWithError("the parse failed");
+    state.SetItemsProcessed(state.iterations() * kSubprojects * kTasks);
+    bench::Finish(state);
+    RemoveLargestProjectFile();
+}
+BENCHMARK(BM_ParseProjectFile)->Unit(benchmark::kMillisecond);
+
+// Every block of the largest file kept aside and read back, as an open does.
+void BM_StagedSubprojects(benchmark::State& state)
+{
+    if (!WriteLargestProjectFile()) return Stop(state, "the project file could not be written");
+    StartProgram("staged");
+    std::vector<FileSubproject> blocks;
+    if (!ParseLargestProjectFile([&blocks](int, const FileSubproject& sub) { blocks.push_back(sub); }))
+        return Stop(state, "the parse failed");
+    for (auto _ : state) {
+        StagedSubprojects staged;
+        bool kept = staged.Open();
+        for (const FileSubproject& block : blocks) kept = kept && staged.Add(block);
+        double startDate = 0;
+        int16_t tasks = 0, rows = 0;
+        size_t replayed = 0;
+        while (staged.Next(startDate, tasks, rows)) ++replayed;
+        if (!kept || replayed != blocks.size()) state.SkipWithError("the blocks did not come back");
+    }
+    state.SetItemsProcessed(state.iterations() * kSubprojects * kTasks);
+    bench::Finish(state);
+    RemoveLargestProjectFile();
+}
+BENCHMARK(BM_StagedSubprojects)->Unit(benchmark::kMillisecond);
 
 void BM_WriteProjectFile(benchmark::State& state)
 {

@@ -84,7 +84,9 @@ void BM_EnterGanttChart(benchmark::State& state)
     MeasureSwitch(state, {{kEnterSubproject}, [] { ChooseMainEntry(kGanttViewEntry); },
                           {kClickPlanning}});
 }
-void BM_EnterTimeLineView(benchmark::State& state)
+// Within a subproject, View > Timeline > Tasks opens the Timeline window (only
+// the whole project has a TimeLine view in the main window).
+void BM_OpenTimelineWindowFromViewMenu(benchmark::State& state)
 {
     MeasureSwitch(state, {{kEnterSubproject}, [] { ChooseMainEntry("m1_TimeSheetTasks"); },
                           {kClickPlanning}});
@@ -103,7 +105,7 @@ BENCHMARK(BM_OpenTimelineWindow)->UseManualTime()->Iterations(kIterations)->Unit
 BENCHMARK(BM_EnterPertChart)->UseManualTime()->Iterations(kIterations)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EnterPlanningView)->UseManualTime()->Iterations(kIterations)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EnterGanttChart)->UseManualTime()->Iterations(kIterations)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_EnterTimeLineView)->UseManualTime()->Iterations(kIterations)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenTimelineWindowFromViewMenu)->UseManualTime()->Iterations(kIterations)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EnterProjectTimeLineView)->UseManualTime()->Iterations(kIterations)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -38,19 +38,71 @@ bool IsDayNumber(std::string_view text)
     return digits;
 }
 
-// The number of a value: a plain whole number (nearly every value is one)
-// directly, anything else as Val reads it.
+// 10 to the powers 0 to 15: each exact as a double.
+constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
+// The number of a value: a plain decimal of at most 15 digits (nearly every
+// value is one) directly, anything else as Val reads it. Its digits and its
+// power of ten are both exact, so their quotient is the double nearest the
+// decimal, as Val gives it.
 double NumberOf(std::string_view text)
 {
     size_t i = 0;
     while (i < text.size() && text[i] == ' ') ++i;
-    bool negative = i < text.size() && text[i] == '-';
-    size_t first = negative ? i + 1 : i;
-    double value = 0;
-    for (i = first; i < text.size() && i - first < 15 && text[i] >= '0' && text[i] <= '9'; ++i)
-        value = value * 10 + (text[i] - '0');
-    if (i == first || i != text.size()) return Val(text);
+    const bool negative = i < text.size() && text[i] == '-';
+    int64_t digits = 0;
+    int count = 0, decimals = 0;
+    bool point = false;
+    for (i += negative ? 1 : 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c >= '0' && c <= '9') {
+            digits = digits * 10 + (c - '0');
+            ++count;
+            decimals += point ? 1 : 0;
+        } else if (c == '.' && !point) {
+            point = true;
+        } else {
+            break;
+        }
+    }
+    if (i != text.size() || count == 0 || count > 15) return Val(text);
+    // A whole number (most are) needs no division, the slowest step here.
+    const double value = decimals == 0 ? static_cast<double>(digits) : static_cast<double>(digits) / kPowersOfTen[decimals];
     return negative ? -value : value;
+}
+
+// A whole number of at most `most` digits (at most 9), blanks before it: what
+// nearly every whole value and date of a file is. False for anything else, which
+// goes the general way.
+bool IsShortWholeNumber(std::string_view text, size_t most, int& value)
+{
+    size_t i = 0;
+    while (i < text.size() && text[i] == ' ') ++i;
+    const bool negative = i < text.size() && text[i] == '-';
+    i += negative ? 1 : 0;
+    if (i == text.size() || text.size() - i > most) return false;
+    int number = 0;
+    for (; i < text.size(); ++i) {
+        if (text[i] < '0' || text[i] > '9') return false;
+        number = number * 10 + (text[i] - '0');
+    }
+    value = negative ? -number : number;
+    return true;
+}
+
+// Cut or padded with blanks to the width, in the field's own memory.
+void AssignFixed(std::string& field, std::string_view text, size_t width)
+{
+    field.assign(text.substr(0, width));
+    field.resize(width, ' ');
+}
+
+// The blocks are filled again for each subproject: the names keep their memory.
+void ResetKeepingName(ResourceRecord& entry)
+{
+    std::string name = std::move(entry.Name);
+    entry = ResourceRecord{};
+    entry.Name = std::move(name);
 }
 
 class ProjectFileParser {
@@ -74,12 +126,15 @@ private:
     // ---- lines and values ----
     std::string_view NextLine()
     {
-        if (!lines_.Next(line_)) {
-            if (lines_.Error()) Fail(std::string("the file cannot be read: ") + std::strerror(lines_.Error()));
-            Fail("the file ends too early");
-        }
+        if (!lines_.Next(line_)) FailForWantOfLine();
         ++lineNumber_;
         return line_;
+    }
+    // Kept out of the line reading above, which is done for every line.
+    [[noreturn, gnu::noinline]] void FailForWantOfLine() const
+    {
+        if (lines_.Error()) Fail(std::string("the file cannot be read: ") + std::strerror(lines_.Error()));
+        Fail("the file ends too early");
     }
     [[noreturn]] void Fail(const std::string& reason) const
     {
@@ -92,14 +147,18 @@ private:
     }
     std::string_view NextValue(size_t width = kMaxValueWidth) { return ValueOf(NextLine(), kKeyWidth, width); }
 
+    // A whole number in range (nearly every one) is taken as it is; any other is rounded as ToInt16 does.
     int16_t IntegerOf(double number) const
     {
+        if (number >= -32768 && number <= 32767 && number == static_cast<int>(number)) return static_cast<int16_t>(number);
         int16_t out = 0;
         if (!ToInt16(number, out)) Fail("a number lies outside the range of whole numbers");
         return out;
     }
     int32_t LongOf(double number) const
     {
+        if (number >= -2147483648.0 && number <= 2147483647.0 && number == static_cast<int32_t>(number))
+            return static_cast<int32_t>(number);
         int32_t out = 0;
         if (!ToInt32(number, out)) Fail("a number lies outside the range of long numbers");
         return out;
@@ -109,22 +168,32 @@ private:
         if (std::fabs(number) > FLT_MAX) Fail("a number lies outside the range of single numbers");
         return static_cast<float>(number);
     }
-    int16_t NextInteger() { return IntegerOf(NumberOf(NextValue())); }
+    int16_t NextInteger()
+    {
+        std::string_view text = NextValue();
+        int value = 0;
+        return IsShortWholeNumber(text, 4, value) ? static_cast<int16_t>(value) : IntegerOf(NumberOf(text));
+    }
 
     // A day number (as the writer puts dates) is taken as it stands; only a date
     // text gets the century window (before 1980 one century on, after 2050 one
     // back), which would otherwise move a task after 2050 into the last century.
     double NextDate()
     {
-        std::string text = Trim(NextValue());
-        if (IsDayNumber(text)) {
-            double day = std::floor(NumberOf(text));
-            if (day < kFirstDayNumber || day > kLastDayNumber) Fail("a date lies outside the years 100 to 9999");
-            return day;
-        }
+        std::string_view value = NextValue();
+        int whole = 0;
+        if (IsShortWholeNumber(value, 7, whole)) return DayNumber(whole);
+        std::string_view text = TrimmedView(value);
+        if (IsDayNumber(text)) return DayNumber(std::floor(NumberOf(text)));
         double date = 0;
         if (!ParseDateText(text, date)) Fail("a date cannot be read");
         return NormalizeCenturyYear(date);
+    }
+
+    double DayNumber(double day) const
+    {
+        if (day < kFirstDayNumber || day > kLastDayNumber) Fail("a date lies outside the years 100 to 9999");
+        return day;
     }
 
     // `describe` names the value; it is only asked when the value is refused.
@@ -207,8 +276,7 @@ private:
         task = TaskRecord{};                       // the fields a file lacks are 0
         task.Number = NextInteger();
         task.Name = std::move(name);
-        task.Name.assign(NextValue().substr(0, kTaskNameWidth));
-        task.Name.resize(kTaskNameWidth, ' ');
+        AssignFixed(task.Name, NextValue(), kTaskNameWidth);
         task.Row = NextInteger();
         task.Col = NextInteger();
         CheckLimit(task.Row, 0, g_MaxGridRows - 1, [this] { return "the outline row of " + OfTask(); });
@@ -268,7 +336,7 @@ private:
         row.D3 = NextInteger();
         row.D4 = NextInteger();
         row.D5 = NextInteger();
-        row.Label = FixedText(NextValue(), kRowLabelWidth);
+        AssignFixed(row.Label, NextValue(), kRowLabelWidth);
     }
 
     // A multi-line value: the first line's value, then each line up to the
@@ -301,13 +369,12 @@ private:
         return lastNumber_;
     }
 
-    ResourceRecord ReadEntryTail(ResourceRecord entry, bool trimName)
+    void ReadEntryTail(ResourceRecord& entry, bool trimName)
     {
         std::string_view name = NextLine();
-        entry.Name = FixedText(trimName ? Trim(name) : std::string(name), kResourceNameWidth);
+        AssignFixed(entry.Name, trimName ? TrimmedView(name) : name, kResourceNameWidth);
         entry.Cost.Units = LongOf(NextNumberLine());
         entry.Cost.Cents = IntegerOf(NextNumberLine());
-        return entry;
     }
 
     // Unkeyed lines: counts and percent complete, then the resources (without the
@@ -326,7 +393,8 @@ private:
                    [this] { return "the expenditure count of " + OfTask(); });
         task.resources.resize(static_cast<size_t>(resources));
         for (AssignedResource& assigned : task.resources) {
-            assigned = AssignedResource{};   // quantity and usage mode default when the file lacks them
+            ResetKeepingName(assigned.entry);
+            assigned.usageMode = 1;   // as the file lacks it without its line
             assigned.load = SingleOf(NextNumberLine());
             assigned.quantity = assigned.load;
             if (usageModeLines_) {
@@ -334,13 +402,13 @@ private:
                 assigned.usageMode = LongOf(NextNumberLine());
             }
             assigned.entry.Quantity = SingleOf(entryQuantityLines_ ? NextNumberLine() : lastNumber_);
-            assigned.entry = ReadEntryTail(assigned.entry, true);
+            ReadEntryTail(assigned.entry, true);
         }
         task.expenditures.resize(static_cast<size_t>(expenditures));
         for (ResourceRecord& entry : task.expenditures) {
-            entry = ResourceRecord{};
+            ResetKeepingName(entry);
             entry.Quantity = SingleOf(NextNumberLine());
-            entry = ReadEntryTail(entry, false);
+            ReadEntryTail(entry, false);
         }
     }
 

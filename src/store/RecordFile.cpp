@@ -387,7 +387,7 @@ void RecordFile::CopyOutOfFile(size_t start, size_t length, uint8_t* out) const
 bool RecordFile::Store(size_t start, size_t length, const uint8_t* in)
 {
     FileRun<true> writes(fd_);
-    StoreInto(writes, start, length, in, length >= kPageBytes);
+    StoreInto(writes, start, length, in, false);
     return writes.Flush();
 }
 
@@ -396,7 +396,9 @@ bool RecordFile::Store(size_t start, size_t length, const uint8_t* in)
 // too, so that they go in one system write (zeros where `in` is null still go
 // only over data); and in a mapped file, bytes onto a page without data (it is
 // not in memory: a fault to bring it in costs many times a system write), and
-// all of a `bulk` store, which would bring in each page it reaches.
+// all of a `bulk` store, a block copied whole, whose pages are mostly not in
+// the mapping. Other bytes go into the mapping: pages written again and again
+// (the edited subproject's records) stay in it.
 void RecordFile::StoreInto(FileRun<true>& writes, size_t start, size_t length, const uint8_t* in, bool bulk)
 {
     lastPageNumber_ = SIZE_MAX;
@@ -588,8 +590,15 @@ bool RecordFile::WriteFromMapping(const RecordFile& from, size_t source, size_t 
 {
     FileRun<true> writes(fd_);
     if (!GrowTo(target)) return false;
+    lastPageNumber_ = SIZE_MAX;
     from.WalkPieces(source, length, [this, &from, target, &writes](size_t done, size_t at, size_t piece, size_t held) {
-        if (held) StoreInto(writes, target + done, held, from.map_ + at, true);
+        // A page of `from` that holds data makes its copy one that may: the bytes
+        // are not searched for zeros (a page only read as zeros costs a system read).
+        if (held) {
+            writes.Add(target + done, from.map_ + at, held);
+            MarkData(target + done, held);
+            KeepSpans(target + done, held, from.map_ + at);
+        }
         if (held < piece) StoreInto(writes, target + done + held, piece - held, kZeroPage, true);
         return true;
     });

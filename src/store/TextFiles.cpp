@@ -9,6 +9,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace tw {
 
 namespace {
@@ -173,38 +177,77 @@ bool ReadWholeFile(const std::string& path, std::string& bytes, bool* notRegular
     return true;
 }
 
+#if defined(__SSE2__)
+namespace {
+
+using Block = __m128i;
+
+Block LoadBlock(const char* at) { return _mm_loadu_si128(reinterpret_cast<const Block*>(at)); }
+Block BlockOf(char c) { return _mm_set1_epi8(c); }
+// One bit for each of the sixteen bytes, set where `hits` holds a match.
+unsigned BitsOf(Block hits) { return static_cast<unsigned>(_mm_movemask_epi8(hits)); }
+Block LineEnds(Block bytes)
+{
+    return _mm_or_si128(_mm_cmpeq_epi8(bytes, BlockOf('\r')), _mm_cmpeq_epi8(bytes, BlockOf('\n')));
+}
+
+}  // namespace
+#endif
+
 size_t FindLineEnd(std::string_view text, size_t from)
 {
-    // Sixteen bytes at a time while no byte of them is CR or LF.
-    using Bytes = unsigned char __attribute__((vector_size(16)));
-    const Bytes cr = Bytes{} + '\r', lf = Bytes{} + '\n';
+    const char* data = text.data();
     size_t i = from;
-    for (; i + sizeof(Bytes) <= text.size(); i += sizeof(Bytes)) {
-        Bytes bytes;
-        std::memcpy(&bytes, text.data() + i, sizeof bytes);
-        auto hits = (bytes == cr) | (bytes == lf);
-        uint64_t halves[2];
-        std::memcpy(halves, &hits, sizeof halves);
-        if (halves[0] | halves[1]) break;
+#if defined(__SSE2__)
+    // Most lines are short: their end lies in the first sixteen bytes. A long run
+    // without one (a blank-padded note line) goes sixty-four bytes at a time.
+    for (; i + 16 <= text.size(); i += 16) {
+        if (unsigned ends = BitsOf(LineEnds(LoadBlock(data + i)))) return i + static_cast<size_t>(__builtin_ctz(ends));
+        while (i + 80 <= text.size() &&
+               BitsOf(_mm_or_si128(_mm_or_si128(LineEnds(LoadBlock(data + i + 16)), LineEnds(LoadBlock(data + i + 32))),
+                                   _mm_or_si128(LineEnds(LoadBlock(data + i + 48)), LineEnds(LoadBlock(data + i + 64))))) == 0)
+            i += 64;
     }
+#endif
     for (; i < text.size(); ++i)
-        if (text[i] == '\r' || text[i] == '\n') return i;
+        if (data[i] == '\r' || data[i] == '\n') return i;
     return text.size();
 }
 
 std::string_view WithoutTrailingBlanks(std::string_view text)
 {
-    constexpr uint64_t kBlanks = 0x2020202020202020ULL;
     size_t end = text.size();
-    for (uint64_t word; end >= 8; end -= 8) {
-        std::memcpy(&word, text.data() + end - 8, 8);
-        if (word != kBlanks) break;
+#if defined(__SSE2__)
+    for (; end >= 16; end -= 16) {
+        unsigned others = ~BitsOf(_mm_cmpeq_epi8(LoadBlock(text.data() + end - 16), BlockOf(' '))) & 0xFFFFu;
+        if (others != 0) return text.substr(0, end - 16 + static_cast<size_t>(32 - __builtin_clz(others)));
     }
+#endif
     while (end > 0 && text[end - 1] == ' ') --end;
     return text.substr(0, end);
 }
 
-FileLineReader::FileLineReader(int fd, int copyTo) : fd_(fd), copyTo_(copyTo), buffer_(1 << 16) {}
+FileLineReader::FileLineReader(int fd, int copyTo)
+    : fd_(fd), copyTo_(copyTo), buffer_(kPieceBytes), ends_(kPieceBytes / 64 + 1)
+{
+}
+
+// Marks the line ends among bytes from..to, a word of 64 at a time: the whole
+// word of `from` again, and none beyond `to`. The buffer is whole words long.
+void FileLineReader::MarkLineEnds(size_t from, size_t to)
+{
+    for (size_t word = from / 64; word * 64 < to; ++word) {
+        const char* bytes = buffer_.data() + word * 64;
+        uint64_t bits = 0;
+#if defined(__SSE2__)
+        for (int k = 0; k < 4; ++k) bits |= static_cast<uint64_t>(BitsOf(LineEnds(LoadBlock(bytes + 16 * k)))) << (16 * k);
+#else
+        for (int b = 0; b < 64; ++b) bits |= static_cast<uint64_t>(bytes[b] == '\r' || bytes[b] == '\n') << b;
+#endif
+        if (to - word * 64 < 64) bits &= (uint64_t{1} << (to - word * 64)) - 1;
+        ends_[word] = bits;
+    }
+}
 
 // Moves the bytes not yet returned to the front, grows the buffer when a line
 // fills it, and reads more; false at the end of the file or on an error.
@@ -214,7 +257,11 @@ bool FileLineReader::Fill()
     std::memmove(buffer_.data(), buffer_.data() + begin_, end_ - begin_);
     end_ -= begin_;
     begin_ = 0;
-    if (end_ == buffer_.size()) buffer_.resize(buffer_.size() * 2);
+    if (end_ == buffer_.size()) {
+        buffer_.resize(buffer_.size() * 2);
+        ends_.resize(buffer_.size() / 64 + 1);
+    }
+    MarkLineEnds(0, end_);
     for (;;) {
         ssize_t n = ::read(fd_, buffer_.data() + end_, buffer_.size() - end_);
         if (n < 0 && errno == EINTR) continue;
@@ -228,27 +275,24 @@ bool FileLineReader::Fill()
             atEnd_ = true;
             return false;
         }
+        MarkLineEnds(end_, end_ + static_cast<size_t>(n));
         end_ += static_cast<size_t>(n);
         return true;
     }
 }
 
-bool FileLineReader::Next(std::string_view& line)
+bool FileLineReader::NextAfterFill(std::string_view& line)
 {
     for (;;) {
-        std::string_view held(buffer_.data() + begin_, end_ - begin_);
-        size_t at = FindLineEnd(held, scanned_);
+        const size_t at = LineEndFrom(begin_);
         // A CR as the last byte read may be the first half of CR LF.
-        bool complete = at < held.size() && (held[at] == '\n' || at + 1 < held.size() || atEnd_);
-        if (complete || (atEnd_ && !held.empty() && !error_)) {
-            line = held.substr(0, at);
-            bool crlf = at + 1 < held.size() && held[at] == '\r' && held[at + 1] == '\n';
-            size_t ending = at == held.size() ? 0 : crlf ? 2 : 1;
-            begin_ += at + ending;
-            scanned_ = 0;
+        const bool complete = at < end_ && (buffer_[at] == '\n' || at + 1 < end_ || atEnd_);
+        if (complete || (atEnd_ && begin_ < end_ && !error_)) {
+            line = std::string_view(buffer_.data() + begin_, at - begin_);
+            const bool crlf = at + 1 < end_ && buffer_[at] == '\r' && buffer_[at + 1] == '\n';
+            begin_ = at + (at == end_ ? 0 : crlf ? 2 : 1);
             return true;
         }
-        scanned_ = at;
         if (!Fill() && (error_ || begin_ == end_)) return false;
     }
 }

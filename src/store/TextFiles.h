@@ -33,21 +33,47 @@ bool ReadWholeFile(const std::string& path, std::string& bytes, bool* notRegular
 // same bytes again later from that copy.
 class FileLineReader {
 public:
+    // The bytes asked of the system at a time: few enough calls, and a buffer
+    // that stays in the processor's cache.
+    static constexpr size_t kPieceBytes = 1 << 18;
+
     // Reads fd from its current offset; copies what it reads to copyTo unless that is -1.
     explicit FileLineReader(int fd, int copyTo = -1);
     // The next line, valid until the next call; false at the end of the file
     // and after a read or copy error (Error).
-    bool Next(std::string_view& line);
+    bool Next(std::string_view& line)
+    {
+        // A line end with a byte after it is complete whatever it is.
+        const size_t at = LineEndFrom(begin_);
+        if (at + 1 >= end_) return NextAfterFill(line);
+        line = std::string_view(buffer_.data() + begin_, at - begin_);
+        begin_ = at + (buffer_[at] == '\r' && buffer_[at + 1] == '\n' ? 2 : 1);
+        return true;
+    }
     // errno of the read or copy that failed, else 0.
     int Error() const { return error_; }
 
 private:
     bool Fill();
+    bool NextAfterFill(std::string_view& line);
+    void MarkLineEnds(size_t from, size_t to);
+    // The first CR or LF at or after `from` among the bytes read, else end_.
+    size_t LineEndFrom(size_t from) const
+    {
+        if (from >= end_) return end_;
+        size_t word = from / 64;
+        uint64_t bits = ends_[word] & (~uint64_t{0} << (from % 64));
+        for (const size_t words = (end_ + 63) / 64; bits == 0;) {
+            if (++word >= words) return end_;
+            bits = ends_[word];
+        }
+        return word * 64 + static_cast<size_t>(__builtin_ctzll(bits));
+    }
 
     int fd_, copyTo_;
     std::vector<char> buffer_;
+    std::vector<uint64_t> ends_;   // bit b of word w: byte 64 w + b read is CR or LF
     size_t begin_ = 0;     // first byte not yet returned
-    size_t scanned_ = 0;   // bytes from begin_ known to hold no line end
     size_t end_ = 0;       // end of the bytes read
     bool atEnd_ = false;
     int error_ = 0;

@@ -11,7 +11,8 @@ namespace {
 class TextFilesTest : public test::ProgramFolderTest {};
 
 // Lines read a piece at a time are the lines of the whole text, also where a
-// line end, or a line, crosses the edge of a piece (64 KiB).
+// line end, or a line, crosses the edge of a piece (64 KiB, and the reader's
+// own), or of a word of the reader's line-end marks (64 bytes).
 TEST_F(TextFilesTest, LinesReadPieceByPieceAreTheLinesOfTheWholeText)
 {
     constexpr size_t kPiece = 1 << 16;
@@ -27,6 +28,11 @@ TEST_F(TextFilesTest, LinesReadPieceByPieceAreTheLinesOfTheWholeText)
         {"CrLfAcrossTheEdge", filler(kPiece - 1) + "\r\nnext\r\n"},
         {"LoneCrAtTheEdge", filler(kPiece - 1) + "\rnext"},
         {"LineLongerThanAPiece", "short\r\n" + filler(3 * kPiece + 5) + "\r\nlast"},
+        {"CrLfAcrossTheReadersEdge", filler(FileLineReader::kPieceBytes - 1) + "\r\nnext\r\n"},
+        {"LoneCrAtTheReadersEdge", "a\r\n" + filler(FileLineReader::kPieceBytes - 4) + "\rnext"},
+        {"LineLongerThanTheReadersPiece", "short\r\n" + filler(2 * FileLineReader::kPieceBytes + 70) + "\nlast\n"},
+        {"LineEndsAtWordEdges", filler(63) + "\r\n" + filler(62) + "\n\r" + filler(64) + "\r" + filler(127) + "\n"},
+        {"LongLinesBetweenShortOnes", "a\r\n" + filler(1000) + "\r\n\r\nb\r" + filler(200) + "\r\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -44,6 +50,28 @@ TEST_F(TextFilesTest, LinesReadPieceByPieceAreTheLinesOfTheWholeText)
         for (std::string_view line : SplitTextLines(c.text)) expected.emplace_back(line);
         EXPECT_EQ(expected, lines);
         EXPECT_TRUE(ReadBytes(Path("copy.txt")) == c.text) << "the copy holds every byte read";
+    }
+}
+
+// The fast scans give what a byte at a time gives, wherever the byte they look
+// for lies against their blocks of 16 and 64 bytes.
+TEST(TextScansTest, FindLineEndAndTrailingBlanksAgreeWithAByteAtATime)
+{
+    for (size_t length = 0; length <= 200; ++length) {
+        for (size_t at = 0; at <= length; ++at) {
+            for (char mark : {'\r', '\n', 'x'}) {
+                std::string text(length, ' ');
+                if (at < length) text[at] = mark;
+                for (size_t from : {size_t{0}, at / 2, at}) {
+                    size_t expected = from;
+                    while (expected < length && text[expected] != '\r' && text[expected] != '\n') ++expected;
+                    ASSERT_EQ(expected, FindLineEnd(text, from)) << length << " " << at << " " << from;
+                }
+                size_t kept = length;
+                while (kept > 0 && text[kept - 1] == ' ') --kept;
+                ASSERT_EQ(kept, WithoutTrailingBlanks(text).size()) << length << " " << at;
+            }
+        }
     }
 }
 
