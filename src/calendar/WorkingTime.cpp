@@ -38,11 +38,35 @@ struct SlotPoint {
 
 bool IsWholeDay(double date) { return IsCalendarDate(date) && date == std::floor(date); }
 
+// Narrows low .. high (SlotsBefore(low) < position <= SlotsBefore(high)) around
+// a guess from whole weeks: the listed dates move the answer a few weeks from
+// it at most, so steps doubling from the guess bracket it in a few looks
+// instead of halving the whole calendar.
+void NarrowByWeeks(const WeekSums& sums, int64_t position, int64_t& low, int64_t& high)
+{
+    if (sums.weekPrefix[7] <= 0) return;
+    const int64_t weeks = (position - 1) / sums.weekPrefix[7];
+    const int64_t guess = std::clamp<int64_t>(1 + 7 * weeks, low + 1, high - 1);
+    if (guess <= low || guess >= high) return;
+    const bool before = sums.SlotsBefore(guess) < position;
+    (before ? low : high) = guess;
+    for (int64_t step = 8;; step *= 2) {
+        const int64_t probe = before ? guess + step : guess - step;
+        if (probe >= high || probe <= low) return;
+        if ((sums.SlotsBefore(probe) < position) != before) {
+            (before ? high : low) = probe;
+            return;
+        }
+        (before ? low : high) = probe;
+    }
+}
+
 // The day and slot of the position-th working quarter hour counted by SlotsBefore.
 bool LocatePosition(const WeekSums& sums, int64_t position, SlotPoint& point)
 {
     int64_t low = kFirstDay, high = kLastDay + 1;
     if (!(sums.SlotsBefore(low) < position && position <= sums.SlotsBefore(high))) return false;
+    NarrowByWeeks(sums, position, low, high);
     while (high - low > 1) {
         int64_t middle = low + (high - low) / 2;
         (sums.SlotsBefore(middle) < position ? low : high) = middle;
