@@ -572,16 +572,45 @@ void RecordFile::MarkData(size_t start, size_t length)
 bool RecordFile::ReadIntoMapping(const RecordFile& from, size_t source, size_t target, size_t length)
 {
     GrowTo(target);
-    FileRun<false> reads(from.fd_);
-    from.WalkPieces(source, length, [this, target, &reads](size_t done, size_t at, size_t piece, size_t held) {
-        if (held) {
-            reads.Add(at, map_ + target + done, held);
-            MarkData(target + done, held);
+    size_t runSource = 0, runTarget = 0, runLength = 0;
+    bool copied = true;
+    auto copyRun = [&] {
+        copied = CopyBetweenFiles(from, runSource, runTarget, runLength) && copied;
+        runLength = 0;
+    };
+    from.WalkPieces(source, length, [&](size_t done, size_t at, size_t piece, size_t held) {
+        if (held && runLength > 0 && at == runSource + runLength) {
+            runLength += held;
+        } else if (held) {
+            copyRun();
+            runSource = at;
+            runTarget = target + done;
+            runLength = held;
         }
+        if (held) MarkData(target + done, held);
         if (held < piece) Store(target + done + held, piece - held, nullptr);
         return true;
     });
-    return reads.Flush();
+    copyRun();
+    return copied;
+}
+
+// File to file in the system: the pages of this mapping are not faulted in one
+// by one to take the bytes. Where the system cannot, they are read into the mapping.
+bool RecordFile::CopyBetweenFiles(const RecordFile& from, size_t source, size_t target, size_t length)
+{
+    loff_t in = static_cast<loff_t>(source), out = static_cast<loff_t>(target);
+    for (size_t left = length; left > 0;) {
+        const ssize_t moved = ::copy_file_range(from.fd_, &in, fd_, &out, left, 0);
+        if (moved < 0 && errno == EINTR) continue;
+        if (moved <= 0) {
+            FileRun<false> reads(from.fd_);
+            reads.Add(static_cast<size_t>(in), map_ + static_cast<size_t>(out), left);
+            return reads.Flush();
+        }
+        left -= static_cast<size_t>(moved);
+    }
+    return true;
 }
 
 // Into a file written through the file: the records of the mapping of `from`

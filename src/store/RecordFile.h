@@ -127,6 +127,7 @@ private:
     void AddNewPages(FileRun<true>& writes, const RecordFile& from, size_t source, size_t target, size_t length);
     void MarkData(size_t start, size_t length);
     bool ReadIntoMapping(const RecordFile& from, size_t source, size_t target, size_t length);
+    bool CopyBetweenFiles(const RecordFile& from, size_t source, size_t target, size_t length);
     bool WriteFromMapping(const RecordFile& from, size_t source, size_t target, size_t length);
     bool CopyThroughBuffer(const RecordFile& from, size_t source, size_t target, size_t length);
     bool Remap(size_t capacity);
