@@ -144,6 +144,14 @@ bool RemapEntries(AssignmentFields& fields, EntryKind kind, ListKeys& keys)
     return changed;
 }
 
+// Both kinds of one task; true when either changed.
+bool RemapTask(AssignmentFields& fields, PassKeys& keys)
+{
+    bool resources = RemapEntries(fields, EntryKind::Resource, keys.Of(EntryKind::Resource));
+    bool expenditures = RemapEntries(fields, EntryKind::Expenditure, keys.Of(EntryKind::Expenditure));
+    return resources || expenditures;
+}
+
 bool PropagateToResources(AssignmentFields& fields, ListKeys& keys)
 {
     bool changed = false;
@@ -182,21 +190,16 @@ std::string EntryKey(const std::string& name)
 long RemapTaskResourcesAllSubprojects()
 {
     PassKeys keys;
-    return ForEachStoredTask([&keys](AssignmentFields& fields) {
-        bool resources = RemapEntries(fields, EntryKind::Resource, keys.Of(EntryKind::Resource));
-        bool expenditures = RemapEntries(fields, EntryKind::Expenditure, keys.Of(EntryKind::Expenditure));
-        return resources || expenditures;
-    });
+    return ForEachStoredTask([&keys](AssignmentFields& fields) { return RemapTask(fields, keys); });
 }
 
 long RemapAndPropagateAllSubprojects()
 {
     PassKeys keys;
     return ForEachStoredTask([&keys](AssignmentFields& fields) {
-        bool resources = RemapEntries(fields, EntryKind::Resource, keys.Of(EntryKind::Resource));
-        bool expenditures = RemapEntries(fields, EntryKind::Expenditure, keys.Of(EntryKind::Expenditure));
+        bool remapped = RemapTask(fields, keys);
         bool propagated = PropagateToResources(fields, keys.Of(EntryKind::Resource));
-        return resources || expenditures || propagated;
+        return remapped || propagated;
     });
 }
 
