@@ -1,3 +1,4 @@
+#include "TestDataFolder.h"
 #include "app/Startup.h"
 
 #include "app/Values.h"
@@ -127,7 +128,7 @@ TEST_F(StartupTest, LookingAtTheDefaultProjectLeavesItUnchanged)
 
 TEST_F(StartupTest, CommandLineFileIsTakenWithoutQuotes)
 {
-    WriteBytes(Path("some plan.prm"), ReadBytes(std::string(TW_TEST_DATA) + "/projectfile/two_subprojects.prm"));
+    WriteBytes(Path("some plan.prm"), ReadBytes(tw::test::TestDataFolder() + "/projectfile/two_subprojects.prm"));
     g_CommandLineText = "\"" + Path("some plan.prm") + "\"";
     Main();
     ASSERT_EQ(-1, services->endedWithCode);

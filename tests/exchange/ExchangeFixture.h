@@ -2,6 +2,7 @@
 // a project of one subproject, and helpers that read the edited subproject back.
 #pragma once
 
+#include "TestDataFolder.h"
 #include "app/Values.h"
 #include "calendar/Calendar.h"
 #include "calendar/WorkTable.h"
@@ -58,7 +59,7 @@ protected:
     // The folder of real files written by other programs; "" when it is absent.
     static std::string SharedTestData(const std::string& sub)
     {
-        const std::filesystem::path root = std::filesystem::path(TW_TEST_DATA).parent_path().parent_path();
+        const std::filesystem::path root = std::filesystem::path(tw::test::TestDataFolder()).parent_path().parent_path();
         for (const char* up : {"../shared/testdata/", "../../shared/testdata/"}) {
             std::filesystem::path folder = root / up / sub;
             if (std::filesystem::is_directory(folder)) return folder.lexically_normal().string();

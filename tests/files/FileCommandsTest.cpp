@@ -1,3 +1,4 @@
+#include "TestDataFolder.h"
 #include "files/FileCommands.h"
 
 #include "app/Startup.h"
@@ -164,7 +165,7 @@ TEST_F(FileCommandsTest, ProjectThatWasNotSavedIsNotReplacedByTheOpenedFile)
         {"FolderNotWritable", "gone/", {"second.prm"}, "house"},
     };
     for (const auto& c : cases) {
-        WriteBytes(Path("second.prm"), ReadBytes(std::string(TW_TEST_DATA) + "/projectfile/two_subprojects.prm"));
+        WriteBytes(Path("second.prm"), ReadBytes(tw::test::TestDataFolder() + "/projectfile/two_subprojects.prm"));
         RenameFirstTask("Keep me");
         if (*c.folder != 0) {
             g_ProjectDir = Path(c.folder);
@@ -193,7 +194,7 @@ TEST_F(FileCommandsTest, NotesTypedForOneProjectStayOutOfTheNextOne)
         bool savedWithTheFirst;
     } cases[] = {{"SavedWithItsProject", kAnswerYes, true}, {"DroppedWithItsProject", kAnswerNo, false}};
     for (const auto& c : cases) {
-        const std::string sample = ReadBytes(std::string(TW_TEST_DATA) + "/projectfile/two_subprojects.prm");
+        const std::string sample = ReadBytes(tw::test::TestDataFolder() + "/projectfile/two_subprojects.prm");
         WriteBytes(Path("first.prm"), sample);
         WriteBytes(Path("second.prm"), sample);
         g_CommandLineFile = Path("first.prm");
@@ -401,7 +402,7 @@ TEST_F(FileCommandsTest, OpenDispatchesByExtensionAndAFailureChangesNothing)
     };
     g_IndicateFileInUse = -1;
     for (const auto& c : cases) {
-        WriteBytes(Path("second.prm"), ReadBytes(std::string(TW_TEST_DATA) + "/projectfile/two_subprojects.prm"));
+        WriteBytes(Path("second.prm"), ReadBytes(tw::test::TestDataFolder() + "/projectfile/two_subprojects.prm"));
         WriteBytes(Path("second.v2.prm"), ReadBytes(Path("second.prm")));
         WriteBytes(Path("map.v2.qmx"), "Map\r\nSurvey\r\n");
         WriteBytes(Path("map.qmx"), "Map\r\nSurvey\r\n\tStakes\r\n");
@@ -581,7 +582,7 @@ TEST_F(FileCommandsTest, FailedListRenameIsReportedAsItStandsAndCountsAsOwnWrite
 // which then opens to the same bytes; No keeps the other project.
 TEST_F(FileCommandsTest, SavingAnImportOverAnotherProjectFileAsksFirst)
 {
-    const std::string other = ReadBytes(std::string(TW_TEST_DATA) + "/projectfile/two_subprojects.prm");
+    const std::string other = ReadBytes(tw::test::TestDataFolder() + "/projectfile/two_subprojects.prm");
     FileSpecRecord mpx{Path("") , "plan", "mpx", "OK   "};
     ASSERT_TRUE(ExportMpx(mpx));
     WriteBytes(Path("plan.qmx"), "Map\r\nSurvey\r\n\tStakes\r\n");

@@ -1,3 +1,4 @@
+#include "TestDataFolder.h"
 #include "files/ProjectFileAppend.h"
 
 #include "app/Startup.h"
@@ -74,7 +75,7 @@ protected:
         saved_ = ReadBytes(Path("house.prm"));
         Form("F_Timeline2").visible = true;
     }
-    static std::string Sample() { return ReadBytes(std::string(TW_TEST_DATA) + "/projectfile/two_subprojects.prm"); }
+    static std::string Sample() { return ReadBytes(tw::test::TestDataFolder() + "/projectfile/two_subprojects.prm"); }
     void Import(std::initializer_list<int> answers, const std::string& file)
     {
         services->answers = answers;

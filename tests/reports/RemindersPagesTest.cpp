@@ -2,6 +2,7 @@
 // shows it in its page view and files it, against reference texts in
 // tests/data/reports/reminders/. On a mismatch the actual text is kept beside
 // the temporary folder for a diff; references change only by hand.
+#include "TestDataFolder.h"
 #include "platform/RecordingSurface.h"
 #include "reports/ReportFiling.h"
 #include "reports/ReportPageView.h"
@@ -94,7 +95,7 @@ protected:
     }
     static void ExpectReference(const std::string& actual, const std::string& name)
     {
-        const std::string expected = ReadBytes(std::string(TW_TEST_DATA) + "/reports/reminders/" + name);
+        const std::string expected = ReadBytes(tw::test::TestDataFolder() + "/reports/reminders/" + name);
         if (actual == expected) return;
         const std::string kept = (std::filesystem::temp_directory_path() / ("reminders." + name)).string();
         WriteBytes(kept, actual);

@@ -1,3 +1,4 @@
+#include "TestDataFolder.h"
 #include "reports/builders/CostByTaskReport.h"
 #include "reports/builders/CostSummaryReport.h"
 #include "reports/builders/ExpendituresReport.h"
@@ -47,7 +48,7 @@ protected:
     }
     static void ExpectReference(const std::string& actual, const std::string& name)
     {
-        const std::string expected = ReadBytes(std::string(TW_TEST_DATA) + "/reports/builders/" + name);
+        const std::string expected = ReadBytes(tw::test::TestDataFolder() + "/reports/builders/" + name);
         if (actual == expected) return;
         ADD_FAILURE() << name << " differs from the reference; the report built:\n" << actual;
     }

@@ -2,6 +2,7 @@
 // helpers that put tasks and their assignments straight into the project store.
 #pragma once
 
+#include "TestDataFolder.h"
 #include "../calendar/CalendarTestSupport.h"
 #include "app/Values.h"
 #include "costs/AssignmentFields.h"
@@ -51,7 +52,7 @@ protected:
     // The expected text of a text report, as kept under the test data.
     static std::string Reference(const std::string& name)
     {
-        return ReadBytes(std::string(TW_TEST_DATA) + "/reports/textreports/" + name);
+        return ReadBytes(tw::test::TestDataFolder() + "/reports/textreports/" + name);
     }
 
     // Projects 1..count named, shown in file order, each without tasks.

@@ -1,3 +1,4 @@
+#include "TestDataFolder.h"
 #include "store/ProjectFileParser.h"
 
 #include "app/Values.h"
@@ -22,7 +23,7 @@ protected:
     std::string Parse(const std::map<int, std::string>& replaced, FileSubproject& sub)
     {
         std::string text, line;
-        std::string bytes = ReadBytes(std::string(TW_TEST_DATA) + "/projectfile/old_no_markers.prm");
+        std::string bytes = ReadBytes(tw::test::TestDataFolder() + "/projectfile/old_no_markers.prm");
         int n = 0;
         for (std::string_view each : SplitTextLines(bytes)) {
             auto found = replaced.find(n++);

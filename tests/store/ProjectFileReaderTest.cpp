@@ -1,3 +1,4 @@
+#include "TestDataFolder.h"
 #include "store/ProjectFileReader.h"
 
 #include "app/Options.h"
@@ -305,7 +306,7 @@ TEST_F(ProjectFileReaderTest, OldestLayoutReadsWithDefaults)
     g_DurationInHours = -1;
     Form("F_Calendar")["Option1(0)"].checked = false;
     g_FileName = "old_no_markers";   // no companion: empty lists
-    ASSERT_EQ("", ReadProjectFileForWindows(std::string(TW_TEST_DATA) + "/projectfile/old_no_markers.prm", 0));
+    ASSERT_EQ("", ReadProjectFileForWindows(tw::test::TestDataFolder() + "/projectfile/old_no_markers.prm", 0));
     EXPECT_EQ(-1, g_DurationInHours);
     EXPECT_FALSE(Form("F_Calendar")["Option1(0)"].checked);
     TaskRecord task = GetTask(g_StoreFiles, 1);
@@ -339,7 +340,7 @@ TEST_F(ProjectFileReaderTest, OldestLayoutReadsWithDefaults)
 //   RMU alone: load .5, quantity 2, mode 1 -> quantity 2 (load 2), entry 1 (the mode line, read last)
 TEST_F(ProjectFileReaderTest, OlderLayoutsKeepTheAmountsTheyGive)
 {
-    const auto old = Lines(ReadBytes(std::string(TW_TEST_DATA) + "/projectfile/old_no_markers.prm"));
+    const auto old = Lines(ReadBytes(tw::test::TestDataFolder() + "/projectfile/old_no_markers.prm"));
     const int load = LineStarting(old, "Resource Data") + 4;
     struct Row {
         const char* name;
@@ -376,7 +377,7 @@ TEST_F(ProjectFileReaderTest, OlderLayoutsKeepTheAmountsTheyGive)
 // writes it so.
 TEST_F(ProjectFileReaderTest, ExpenditureNamesKeepTheirLeadingBlanks)
 {
-    auto lines = Lines(ReadBytes(std::string(TW_TEST_DATA) + "/projectfile/old_no_markers.prm"));
+    auto lines = Lines(ReadBytes(tw::test::TestDataFolder() + "/projectfile/old_no_markers.prm"));
     lines[LineStarting(lines, "  Gas")] = "   Indented expense";
     WriteBytes(Path("edited.rsc"), "Number= 0\r\nNumber= 1\r\n" + FixedText("Indented expense", 30) + "\r\n 4 \r\n 50 \r\n");
     g_FileName = "edited";
@@ -394,7 +395,7 @@ TEST_F(ProjectFileReaderTest, ExpenditureNamesKeepTheirLeadingBlanks)
 TEST_F(ProjectFileReaderTest, UsageModeWithoutEntryQuantityTakesTheLastNumber)
 {
     g_FileName = "old_rmu";
-    ASSERT_EQ("", ReadProjectFileForWindows(std::string(TW_TEST_DATA) + "/projectfile/old_rmu.prm", 0));
+    ASSERT_EQ("", ReadProjectFileForWindows(tw::test::TestDataFolder() + "/projectfile/old_rmu.prm", 0));
     EXPECT_EQ(-1, g_DurationInHours);   // V2D and V2H both: hours
     EXPECT_TRUE(Form("F_Calendar")["Option1(1)"].checked);
     EXPECT_EQ("Hours", Form("F_Calendar")["Label4"].caption);

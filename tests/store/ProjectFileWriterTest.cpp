@@ -1,3 +1,4 @@
+#include "TestDataFolder.h"
 #include "store/ProjectFileWriter.h"
 
 #include "app/FileNames.h"
@@ -47,7 +48,7 @@ TEST_F(ProjectFileWriterTest, MatchesTheReferenceFileByteForByte)
     WriteOnly({1, 2});
     ASSERT_EQ("", WriteProjectFile(PlanPath()));
     std::string actual = ReadBytes(PlanPath());
-    std::string expected = ReadBytes(std::string(TW_TEST_DATA) + "/projectfile/two_subprojects.prm");
+    std::string expected = ReadBytes(tw::test::TestDataFolder() + "/projectfile/two_subprojects.prm");
     if (actual != expected) {
         std::string kept = (std::filesystem::temp_directory_path() / "two_subprojects.actual.prm").string();
         WriteBytes(kept, actual);

@@ -1,3 +1,4 @@
+#include "TestDataFolder.h"
 #include "app/Startup.h"
 #include "app/Values.h"
 #include "costs/AssignmentFields.h"
@@ -70,7 +71,7 @@ protected:
 
 TEST_F(CostPanelWindowTest, AssignsResourcesAndExpendituresAndShowsTheTaskCost)
 {
-    g_CommandLineText = std::string(TW_TEST_DATA) + "/projectfile/two_subprojects.prm";
+    g_CommandLineText = tw::test::TestDataFolder() + "/projectfile/two_subprojects.prm";
     Main();
     ASSERT_GE(g_SubprojectCount, 2);
     g_TimelineMode = "tasks";

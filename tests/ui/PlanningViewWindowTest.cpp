@@ -1,3 +1,4 @@
+#include "TestDataFolder.h"
 #include "app/Options.h"
 #include "app/Startup.h"
 #include "app/Values.h"
@@ -208,7 +209,7 @@ TEST_F(PlanningViewStartTest, ProjectFileOpensIntoThePlanningView)
 {
     F_MAIN1 window;
     services_.window = &window;
-    g_CommandLineText = std::string(TW_TEST_DATA) + "/projectfile/two_subprojects.prm";
+    g_CommandLineText = tw::test::TestDataFolder() + "/projectfile/two_subprojects.prm";
     Main();
     ASSERT_EQ(-1, services_.endedWithCode);
     ASSERT_TRUE(services_.messages.empty()) << services_.messages[0].prompt;

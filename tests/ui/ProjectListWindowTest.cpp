@@ -1,3 +1,4 @@
+#include "TestDataFolder.h"
 #include "app/Startup.h"
 #include "app/Values.h"
 #include "files/WindowHandOver.h"
@@ -24,7 +25,7 @@ protected:
     {
         ProgramFolderTest::SetUp();
         for (const char* name : {"three_projects.prm", "three_projects.rsc"})
-            std::filesystem::copy_file(std::string(TW_TEST_DATA) + "/projectlist/" + name, Path(name));
+            std::filesystem::copy_file(tw::test::TestDataFolder() + "/projectlist/" + name, Path(name));
         g_CommandLineText = Path("three_projects.prm");
         Main();
         ASSERT_EQ(-1, services->endedWithCode);
