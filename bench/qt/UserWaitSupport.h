@@ -37,6 +37,9 @@ constexpr int kUserWindowWidth = 1600, kUserWindowHeight = 1000;
 // A wait this long with nothing painted ends a watch: it outlasts every delay
 // the program gives a paint (the paint hold's interval among them).
 constexpr int kQuietMilliseconds = 300;
+// The program is idle this soon after the user's event: a timer of its own that fires after the last paint
+// and later than this fails the run.
+constexpr int kIdleWithinMilliseconds = 50;
 // A watch that never comes to rest stops here and fails the run.
 constexpr int kLongestWatchMilliseconds = 10000;
 
@@ -63,6 +66,7 @@ public:
         double cpuMs = 0;    // the main thread's CPU time over the same stretch
         long paints = 0;
         bool settled = true;
+        bool idleAfterPaint = true;   // no timer fired between the last paint and the end of the watch
     };
 
     UserWait() { QCoreApplication::instance()->installEventFilter(this); }
@@ -91,13 +95,17 @@ public:
         });
         paints_ = 0;
         paintedSinceWait_ = false;
+        timerSincePaint_ = false;
         quiet_ = &quiet;
+        longest_ = &longest;
         clock.start();
+        watchClock_.start();
         postUserEvent();
         longest.start(kLongestWatchMilliseconds);
         loop.exec();
         QObject::disconnect(blocking);
-        quiet_ = nullptr;
+        result.idleAfterPaint = !timerSincePaint_;
+        quiet_ = longest_ = nullptr;
         result.paints = paints_;
         return result;
     }
@@ -110,19 +118,35 @@ public:
     }
 
 protected:
-    bool eventFilter(QObject*, QEvent* event) override
+    bool eventFilter(QObject* watched, QEvent* event) override
     {
+        if (event->type() == QEvent::Timer && quiet_ && IsLeftBehind(watched) &&
+            watchClock_.elapsed() >= kIdleWithinMilliseconds)
+            timerSincePaint_ = true;
         if (event->type() != QEvent::Paint && event->type() != QEvent::UpdateRequest) return false;
         if (event->type() == QEvent::Paint) ++paints_;
         paintedSinceWait_ = true;
+        timerSincePaint_ = false;
         if (quiet_) quiet_->start(kQuietMilliseconds);
         return false;
     }
 
 private:
+    // A timer that fires after the screen was final, and later than the program should be idle, wakes it for
+    // nothing the user sees. Expected then are only the watch's own timers, a text box's blinking caret and the
+    // pixmap cache's flush, which runs on its own clock whatever the user does.
+    bool IsLeftBehind(const QObject* timed) const
+    {
+        return timed != quiet_ && timed != longest_ && !timed->inherits("QWidgetLineControl") &&
+               !timed->inherits("QWidgetTextControl") && !timed->inherits("QPMCache");
+    }
+
     long paints_ = 0;
     bool paintedSinceWait_ = false;
+    bool timerSincePaint_ = false;
     QTimer* quiet_ = nullptr;
+    QTimer* longest_ = nullptr;
+    QElapsedTimer watchClock_;   // since the user's event
 };
 
 // A left click in the middle of a button, as the mouse gives it.
@@ -194,6 +218,7 @@ struct WaitTotals {
     double firstWallMs = -1;   // the first iteration's, the first time in this process
     long paints = 0;
     bool settled = true;
+    bool idleAfterPaint = true;
 
     void Add(benchmark::State& state, const UserWait::Result& result)
     {
@@ -203,11 +228,13 @@ struct WaitTotals {
         cpuMs += result.cpuMs;
         paints += result.paints;
         settled = settled && result.settled;
+        idleAfterPaint = idleAfterPaint && result.idleAfterPaint;
     }
     Counters Report(benchmark::State& state) const
     {
         if (!settled) state.SkipWithError("the event loop never came to rest");
         else if (paints == 0) state.SkipWithError("nothing was painted");
+        else if (!idleAfterPaint) state.SkipWithError("the program woke up after its last paint (a timer or event left behind)");
         return {.pixelsAcross = kUserWindowWidth, .mainThreadCpuMs = cpuMs, .firstIterationMs = firstWallMs};
     }
 };

@@ -177,11 +177,16 @@ void FormWindow::MirrorWindowState(const FormState& form)
     }
     // A hidden window may change size unseen (restored or maximised behind the
     // desktop's back); shown again, its size is reported as if taken now.
-    if (!isVisible()) resizedWhileMirroring_ = true;
+    const bool shownNow = !isVisible();
+    if (shownNow) resizedWhileMirroring_ = true;
     if (form.windowState == 2 && !isMaximized()) showMaximized();
     else if (form.windowState == 1 && !isMinimized()) showMinimized();
     else if (form.windowState == 0 && (isMaximized() || isMinimized())) showNormal();
     else if (!isVisible()) show();
+    // A window shown takes the keyboard, as showing a form always did. A window change hides one
+    // window and shows another: left without an active window, the window system's focus hand-over
+    // would wake the program once more a while after the screen was final.
+    if (shownNow && form.windowState != 1) activateWindow();
 }
 
 void FormWindow::MirrorEnabled(bool enabled)
