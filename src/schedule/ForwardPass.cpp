@@ -237,6 +237,69 @@ void OrderPassNetwork(KeptScheduleNetwork& pass, int slotLimit, bool linked)
     pass.order = TopologicalOrder(pass.network, visit);
 }
 
+// What the pass knew of the files when it began, to tell later whether they changed behind its back.
+struct PassStamps {
+    bool ordered = false;             // the kept order still fits the network read
+    uint64_t linksGeneration = 0;     // of the link file as the pass read it
+};
+
+// Reads the network (or keeps the last one), takes the project's span and orders it where the order is stale.
+PassStamps PreparePassNetwork(KeptScheduleNetwork& pass)
+{
+    const int slotLimit = LinkSlotLimit();
+    const bool linked = ReadPassNetwork(pass, slotLimit);
+    PassStamps stamps{.ordered = linked && IsKeptOrderCurrent(pass),
+                      .linksGeneration = g_StoreFiles.links.Generation()};
+    TakeProjectSpan(pass.network);
+    if (!stamps.ordered) OrderPassNetwork(pass, slotLimit, linked);
+    GiveBackStartsBeforeLevelling(pass.network, slotLimit);
+    return stamps;
+}
+
+// Places every ordered task after its predecessors.
+bool PlaceForward(KeptScheduleNetwork& pass)
+{
+    const bool placed = PlaceInOrder(pass.network, pass.order, pass.hadPredecessors);
+    NoteLevelledStarts(pass.network);
+    return placed;
+}
+
+// The order found is learned for the next pass; an order kept is marked as still good.
+void KeepOrder(KeptScheduleNetwork& pass, bool ordered)
+{
+    if (ordered) {
+        SetOrderMark();
+        return;
+    }
+    LearnOrder(pass.network, pass.order);
+    pass.learnedOrder = g_LearnedOrder;
+}
+
+// The marks are written to the task file behind the network's back: once they
+// change, the fields are read again next time. True when no mark changed.
+bool MarkCriticalPathInStore()
+{
+    const uint64_t tasksBeforeMarks = g_StoreFiles.tasks.Generation();
+    MarkCriticalPath();
+    return g_StoreFiles.tasks.Generation() == tasksBeforeMarks;
+}
+
+bool PlaceAlapTasks(ScheduleNetwork& network)
+{
+    const bool alapPlaced = ScheduleAlapTasksIn(network);
+    NoteLevelledStarts(network);   // an ALAP task with a levelling link may have moved late
+    WriteScheduleChanges(network);
+    return alapPlaced;
+}
+
+// Written link records are kept no further: the file holds the kept links only when none was.
+void KeepPassStamps(KeptScheduleNetwork& pass, const PassStamps& stamps, bool marksUnchanged)
+{
+    if (!g_StoreFiles.links.IsOpen() || g_StoreFiles.links.Generation() != stamps.linksGeneration) return;
+    pass.linksGeneration = stamps.linksGeneration;
+    if (marksUnchanged && g_StoreFiles.tasks.IsOpen()) pass.fieldsGeneration = g_StoreFiles.tasks.Generation();
+}
+
 }  // namespace
 
 void ResetForwardPassState()
@@ -248,43 +311,20 @@ void ResetForwardPassState()
 
 bool CalculateSchedule()
 {
-    const int slotLimit = LinkSlotLimit();
     KeptScheduleNetwork& pass = g_KeptScheduleNetwork;
-    const bool linked = ReadPassNetwork(pass, slotLimit);
-    const bool ordered = linked && IsKeptOrderCurrent(pass);
-    const uint64_t linksGeneration = g_StoreFiles.links.Generation();
-    ScheduleNetwork& network = pass.network;
-    TakeProjectSpan(network);
-    if (!ordered) OrderPassNetwork(pass, slotLimit, linked);
-    GiveBackStartsBeforeLevelling(network, slotLimit);
-    const bool placed = PlaceInOrder(network, pass.order, pass.hadPredecessors);
-    NoteLevelledStarts(network);
-    if (pass.order.size() != network.tasks.size()) {
-        WriteScheduleChanges(network);
+    const PassStamps stamps = PreparePassNetwork(pass);
+    const bool placed = PlaceForward(pass);
+    if (pass.order.size() != pass.network.tasks.size()) {   // a loop among the links left tasks unordered
+        WriteScheduleChanges(pass.network);
         return false;
     }
     // The critical path is traced in the store over the current subproject's
     // tasks; the others are written once, with what the ALAP pass changes.
-    WriteSubprojectScheduleChanges(network, g_CurrentSubproject);
-    if (ordered) {
-        SetOrderMark();
-    } else {
-        LearnOrder(network, pass.order);
-        pass.learnedOrder = g_LearnedOrder;
-    }
-    // The marks are written to the task file behind the network's back: once they
-    // change, the fields are read again next time.
-    const uint64_t tasksBeforeMarks = g_StoreFiles.tasks.Generation();
-    MarkCriticalPath();
-    const bool marksUnchanged = g_StoreFiles.tasks.Generation() == tasksBeforeMarks;
-    const bool alapPlaced = ScheduleAlapTasksIn(network);
-    NoteLevelledStarts(network);   // an ALAP task with a levelling link may have moved late
-    WriteScheduleChanges(network);
-    // Written link records are kept no further: the file holds the kept links only when none was.
-    if (g_StoreFiles.links.IsOpen() && g_StoreFiles.links.Generation() == linksGeneration) {
-        pass.linksGeneration = linksGeneration;
-        if (marksUnchanged && g_StoreFiles.tasks.IsOpen()) pass.fieldsGeneration = g_StoreFiles.tasks.Generation();
-    }
+    WriteSubprojectScheduleChanges(pass.network, g_CurrentSubproject);
+    KeepOrder(pass, stamps.ordered);
+    const bool marksUnchanged = MarkCriticalPathInStore();
+    const bool alapPlaced = PlaceAlapTasks(pass.network);
+    KeepPassStamps(pass, stamps, marksUnchanged);
     return placed && alapPlaced;
 }
 
