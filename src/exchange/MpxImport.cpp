@@ -294,6 +294,15 @@ bool HasResourceColumns(const std::array<int16_t, kResourceFieldCount>& columns)
     return (columns[kResourceId] > 0 || columns[kResourceUniqueId] > 0) && columns[kResourceName] > 0;
 }
 
+// The project's own summary line, ID 0, read by whichever ID column the table has.
+bool IsProjectLine(const MpxReader& reader, std::string_view line)
+{
+    const auto& columns = reader.taskColumns;
+    const int16_t column = columns[kTaskId] > 0 ? columns[kTaskId] : columns[kTaskUniqueId];
+    long id = 0;
+    return column > 0 && ReadWholeNumber(Field(reader, line, column), id) && id == 0;
+}
+
 constexpr const char* kInvalidFormatLine = "Can't Read File - Found Invalid Format Line.";
 
 std::string ReadRecord(MpxReader& reader, long record, std::string_view line)
@@ -673,8 +682,10 @@ std::string ReadMpxText(std::string_view bytes, StagedSubproject& staged)
         std::string line = Trim(lines[i]);
         long record = 0;
         if (line.empty() || !ReadWholeNumber(CsvField(line, 1, reader.formats.delimiter), record)) continue;
-        if (record == 70 && !HasTaskColumns(reader.taskColumns))
+        if (record == 70 && !HasTaskColumns(reader.taskColumns)) {
+            if (IsProjectLine(reader, line)) continue;   // needs no name: it is skipped as ReadTask skips it
             return reader.taskTableSeen ? kInvalidFormatLine : TaskProblem(reader.tasks.size() + 1, "Invalid Task ID");
+        }
         if (record == 50 && !HasResourceColumns(reader.resourceColumns))
             return reader.resourceTableSeen ? kInvalidFormatLine : ResourceProblem(reader.resources.size() + 1);
         std::string problem = ReadRecord(reader, record, line);

@@ -93,7 +93,7 @@ const SharedFileCase kSharedFiles[] = {
     {"calendarExceptions-2006-01-13", "", 1, 1, 3, 0, "Task One", 2005, 11, 14, 0, 0},
     {"calendarExceptions-2013-09-02", "", 1, 1, 3, 0, "Task One", 2005, 11, 14, 0, 0},
     {"empty-2006-03-01", "Nothing To read!\r\nThe file holds no task.", 0, 0, 0, 0, "", 0, 0, 0, 0, 0},
-    {"empty-2013-09-02", "Can't Read File - Found Invalid Format Line.", 0, 0, 0, 0, "", 0, 0, 0, 0, 0},
+    {"empty-2013-09-02", "Nothing To read!\r\nThe file holds no task.", 0, 0, 0, 0, "", 0, 0, 0, 0, 0},
     {"headertest", "Nothing To read!\r\nThe file holds no task.", 0, 0, 0, 0, "", 0, 0, 0, 0, 0},
     {"legacy-calendarExceptions", "", 1, 1, 3, 0, "Task One", 2005, 11, 14, 0, 0},
     {"sample-2003-01-07", "", 4, 2, 2, 2, "Second Task", 2003, 1, 7, 0, 2},
