@@ -337,6 +337,7 @@ std::string ReadRecord(MpxReader& reader, long record, std::string_view line)
 struct Placement {
     std::vector<int16_t> recordOfTask;   // per raw task: its record number, 0 for a summary or a task left out
     size_t leftOut = 0;                  // by the task or row limit
+    size_t rowsLeftOut = 0;              // summaries past the task or row limit
     size_t beyondLastColumn = 0;         // by the column limit of a row
 };
 
@@ -400,7 +401,10 @@ Placement PlaceTasks(const MpxReader& reader, StagedSubproject& staged)
         const RawTask& raw = reader.tasks[i];
         while (!open.empty() && open.back().level >= raw.level) open.pop_back();
         if (IsSummary(reader, i)) {
-            open.push_back({raw.level, AddRow(staged, raw), 0});
+            // Past the task limit its tasks are left out, and it with them: it would stay an empty row.
+            const int row = staged.tasks.size() < kImportTaskLimit ? AddRow(staged, raw) : -1;
+            placement.rowsLeftOut += row < 0 ? 1 : 0;
+            open.push_back({raw.level, row, 0});
             continue;
         }
         int16_t row = 0, column = 0;
@@ -613,6 +617,20 @@ int16_t FirstTaskTooLong(const Placement& placement, const StagedSubproject& sta
     return 0;
 }
 
+// "50 tasks after the first 200 and 10 outline rows after the first 20 were".
+std::string LeftOutText(const Placement& placement, const StagedSubproject& staged)
+{
+    std::string text;
+    if (placement.leftOut > 0)
+        text = std::to_string(placement.leftOut) + (placement.leftOut == 1 ? " task" : " tasks") + " after the first " +
+               std::to_string(staged.tasks.size());
+    if (placement.leftOut > 0 && placement.rowsLeftOut > 0) text += " and ";
+    if (placement.rowsLeftOut > 0)
+        text += std::to_string(placement.rowsLeftOut) + (placement.rowsLeftOut == 1 ? " outline row" : " outline rows") +
+                " after the first " + std::to_string(staged.rows.size());
+    return text + (placement.leftOut + placement.rowsLeftOut == 1 ? " was" : " were");
+}
+
 void NoteWhatWasLeftOut(const MpxReader& reader, const Placement& placement, size_t simplified,
                         size_t assignmentsLeftOut, StagedSubproject& staged)
 {
@@ -629,10 +647,9 @@ void NoteWhatWasLeftOut(const MpxReader& reader, const Placement& placement, siz
         staged.notes.push_back(CountText(assignmentsLeftOut, "assignment naming a resource the file does not hold was",
                                          "assignments naming a resource the file does not hold were") +
                                " not imported.");
-    if (placement.leftOut > 0)
+    if (placement.leftOut > 0 || placement.rowsLeftOut > 0)
         staged.notes.push_back("The file holds more tasks or outline rows than a subproject can:\r\n" +
-                               std::to_string(placement.leftOut) + " tasks after the first " +
-                               std::to_string(staged.tasks.size()) + " were not imported.");
+                               LeftOutText(placement, staged) + " not imported.");
     if (placement.beyondLastColumn > 0)
         staged.notes.push_back(std::string(kColumnLimitNote) + ":\r\n" +
                                CountText(placement.beyondLastColumn, "task was", "tasks were") + " not imported.");

@@ -155,6 +155,41 @@ TEST_F(ImportStagingTest, FilesBeyondTheLimitsImportTheFirstEntriesWithANotice)
     EXPECT_EQ(prompts[1], "Only the first 100 imported resources were added:\r\nthe list holds at most 100.");
 }
 
+struct SummaryLimitCase {
+    const char* name;
+    int summaries;            // at level 1, in file order
+    bool nested;              // each holds a summary at level 2 that holds its tasks
+    int tasksEach;
+    int16_t tasks, rows;      // imported
+    const char* leftOut;      // the note's second line
+};
+const SummaryLimitCase kSummaryLimits[] = {
+    // name, summaries, nested, tasks each, tasks, rows, left out
+    {"TaskLimit", 30, false, 10, 200, 20, "100 tasks after the first 200 and 10 outline rows after the first 20 were"},
+    {"RowLimit", 150, true, 1, 100, 200, "50 tasks after the first 100 and 100 outline rows after the first 200 were"},
+};
+
+// Summaries become rows only while their tasks can come in: past a limit they
+// are left out with their tasks, never kept as empty rows.
+TEST_F(ImportStagingTest, SummariesPastALimitAreLeftOutWithTheirTasks)
+{
+    for (const SummaryLimitCase& c : kSummaryLimits) {
+        SCOPED_TRACE(c.name);
+        std::string text = "MPX,x\r\n60,ID,Name,Outline Level,Duration\r\n";
+        int id = 0;
+        for (int s = 1; s <= c.summaries; ++s) {
+            text += "70," + std::to_string(++id) + ",Phase,1,1d\r\n";
+            if (c.nested) text += "70," + std::to_string(++id) + ",Step,2,1d\r\n";
+            for (int t = 1; t <= c.tasksEach; ++t) text += "70," + std::to_string(++id) + ",Task," + (c.nested ? "3" : "2") + ",1d\r\n";
+        }
+        ASSERT_EQ(ImportMpx(text), "");
+        EXPECT_EQ(g_TaskCount, c.tasks);
+        EXPECT_EQ(g_RowsInUse, c.rows);
+        EXPECT_EQ(TakePrompts(), std::vector<std::string>{"The file holds more tasks or outline rows than a subproject can:\r\n" +
+                                                          std::string(c.leftOut) + " not imported."});
+    }
+}
+
 const std::string kCalendarFile =
     "MPX,x\r\n12,0,1,480,/,:,,\r\n20,Night,0,1,1,1,1,1,0\r\n25,2,22:00,24:00\r\n"
     "20,Standard,0,1,1,1,1,1,1\r\n25,7,09:00,13:00\r\n" + kHead.substr(20) + "70,1,A,1d,,3/3/2025\r\n";
