@@ -133,6 +133,15 @@ void ReadCurrencySettings(MpxReader& reader, std::string_view line)
     if (decimal.size() == 1 && decimal[0] != reader.formats.delimiter) reader.formats.decimal = decimal[0];
 }
 
+// Record 11: the hours of the file's working day, by which its durations in days are meant.
+void ReadDefaultSettings(MpxReader& reader, std::string_view line)
+{
+    const std::string text = Trim(CsvField(line, 5, reader.formats.delimiter));
+    double hours = 0;
+    if (!text.empty() && ParseFileNumber(text, reader.formats.decimal, hours) && hours > 0 && hours <= 24)
+        reader.formats.hoursPerDay = hours;
+}
+
 void ReadDateSettings(MpxReader& reader, std::string_view line)
 {
     const char delimiter = reader.formats.delimiter;
@@ -309,6 +318,7 @@ std::string ReadRecord(MpxReader& reader, long record, std::string_view line)
 {
     switch (record) {
     case 10: ReadCurrencySettings(reader, line); return "";
+    case 11: ReadDefaultSettings(reader, line); return "";
     case 12: ReadDateSettings(reader, line); return "";
     case 20: ReadBaseCalendar(reader, line); return "";
     case 25: return ReadCalendarHours(reader, line);

@@ -190,6 +190,35 @@ TEST_F(ImportStagingTest, SummariesPastALimitAreLeftOutWithTheirTasks)
     }
 }
 
+struct DayLengthCase {
+    const char* name;
+    std::string file;     // up to the task line, which ends in its duration
+    int16_t days, slots;  // of the program's 8-hour day
+};
+const std::string kTaskLine = "60,ID,Name,Start,Duration\r\n70,1,A,3/3/2025,";
+const DayLengthCase kDayLengths[] = {
+    // name, records 10 and 11, duration, days, slots
+    {"TenHourDays", "MPX,x\r\n11,2,0,1,10.00,50.00,$0.00/h,$0.00/h,1,1\r\n" + kTaskLine + "4d", 5, 0},
+    {"FourHourDays", "MPX,x\r\n11,2,0,1,4.00,20.00,$0.00/h,$0.00/h,1,1\r\n" + kTaskLine + "2.00d", 1, 0},
+    {"DaysWithoutUnit", "MPX,x\r\n11,2,0,1,6.00,30.00,$0.00/h,$0.00/h,1,1\r\n" + kTaskLine + "1.5", 1, 4},
+    {"DecimalComma", "MPX;x\r\n10;$;1;2;.;,\r\n11;2;0;1;7,50;37,50;$0,00/h;$0,00/h;1;1\r\n60;ID;Name;Duration\r\n70;1;A;2d", 1, 28},
+    {"HoursStayHours", "MPX,x\r\n11,2,0,1,10.00,50.00,$0.00/h,$0.00/h,1,1\r\n" + kTaskLine + "6h", 0, 24},
+    {"NoRecord11", "MPX,x\r\n" + kTaskLine + "4d", 4, 0},
+    {"NoHoursPerDay", "MPX,x\r\n11,2,0,1,0.00,40.00,$0.00/h,$0.00/h,1,1\r\n" + kTaskLine + "4d", 4, 0},
+};
+
+// A duration in days is days of the file's own working day (record 11).
+TEST_F(ImportStagingTest, DurationsInDaysAreDaysOfTheFilesHoursPerDay)
+{
+    for (const DayLengthCase& c : kDayLengths) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(ImportMpx(c.file + "\r\n"), "");
+        const TaskRecord task = GetTask(g_SubprojectFiles, 1);
+        EXPECT_EQ(task.DurationDays, c.days);
+        EXPECT_EQ(task.DurationSlots, c.slots);
+    }
+}
+
 const std::string kCalendarFile =
     "MPX,x\r\n12,0,1,480,/,:,,\r\n20,Night,0,1,1,1,1,1,0\r\n25,2,22:00,24:00\r\n"
     "20,Standard,0,1,1,1,1,1,1\r\n25,7,09:00,13:00\r\n" + kHead.substr(20) + "70,1,A,1d,,3/3/2025\r\n";
