@@ -225,7 +225,8 @@ TaskRecord ResolveStagedTask(const StagedTask& staged)
     } else if (staged.finish && !endBeforeStart) {
         total = static_cast<int32_t>(std::clamp<long>(WorkSlotsFromTo(start, end), 0, 1000000));
     }
-    if (staged.finish && endBeforeStart) total = 0;   // a finish before the start makes a milestone
+    // A finish before the start makes a milestone, unless the file states how long the task lasts.
+    if (staged.finish && endBeforeStart && !staged.duration) total = 0;
     task.StartDate = start.date;
     task.StartSlot = start.slot;
     task.DurationDays = static_cast<int16_t>(total / dayLength);

@@ -665,6 +665,27 @@ void NoteWhatWasLeftOut(const MpxReader& reader, const Placement& placement, siz
                                CountText(placement.beyondLastColumn, "task was", "tasks were") + " not imported.");
 }
 
+// A task that lasts by its duration although its finish, in the file's own
+// dates and times, is not after its start: its end follows the duration.
+bool LastsDespiteItsFinish(const StagedTask& task)
+{
+    if (!task.duration || *task.duration <= 0 || !task.start || !task.finish) return false;
+    const DateTimeValue& start = *task.start;
+    const DateTimeValue& finish = *task.finish;
+    if (finish.date != start.date) return finish.date < start.date;
+    return finish.hasTime && start.hasTime && finish.clockSlot <= start.clockSlot;
+}
+
+void NoteDurationsOverFinishes(StagedSubproject& staged)
+{
+    const size_t count =
+        static_cast<size_t>(std::count_if(staged.tasks.begin(), staged.tasks.end(), LastsDespiteItsFinish));
+    if (count > 0)
+        staged.notes.push_back(CountText(count, "task whose finish is not after its start was",
+                                         "tasks whose finish is not after their start were") +
+                               " given the duration the file states.");
+}
+
 std::string FinishStaging(const MpxReader& reader, StagedSubproject& staged)
 {
     Placement placement = PlaceTasks(reader, staged);
@@ -676,6 +697,7 @@ std::string FinishStaging(const MpxReader& reader, StagedSubproject& staged)
     const size_t assignmentsLeftOut = ResolveAssignments(reader, placement, staged);
     StageCalendar(reader, staged);
     NoteWhatWasLeftOut(reader, placement, simplified, assignmentsLeftOut, staged);
+    NoteDurationsOverFinishes(staged);
     return "";
 }
 

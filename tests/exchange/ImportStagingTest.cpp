@@ -219,6 +219,37 @@ TEST_F(ImportStagingTest, DurationsInDaysAreDaysOfTheFilesHoursPerDay)
     }
 }
 
+struct FinishCase {
+    const char* name;
+    const char* fields;   // duration, predecessors, start, finish
+    int16_t days;
+    bool noted;
+};
+const FinishCase kFinishes[] = {
+    // name, task fields, duration days, noted
+    {"FinishAtTheStart", "3.00d,\"\",3/3/2025 08:00 AM,3/3/2025 08:00 AM", 3, true},
+    {"FinishBeforeTheStart", "3.00d,\"\",3/5/2025 08:00 AM,3/3/2025 05:00 PM", 3, true},
+    {"FinishAfterTheStart", "3.00d,\"\",3/3/2025 08:00 AM,3/4/2025 05:00 PM", 3, false},
+    {"MilestoneAtTheStart", "0d,\"\",3/3/2025 08:00 AM,3/3/2025 08:00 AM", 0, false},
+    {"NoDurationFinishBeforeTheStart", ",\"\",3/5/2025 08:00 AM,3/3/2025 05:00 PM", 0, false},
+};
+
+// A duration the file gives wins over a finish that contradicts it, whichever
+// side of the start that finish lies; a finish at or before the start is told.
+TEST_F(ImportStagingTest, ADurationWinsOverAFinishNotAfterTheStart)
+{
+    for (const FinishCase& c : kFinishes) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(ImportMpx(kHead + "70,2,X," + c.fields + "\r\n"), "");
+        const TaskRecord task = GetTask(g_SubprojectFiles, 1);
+        EXPECT_EQ(task.DurationDays, c.days);
+        EXPECT_EQ(task.EndDate, task.StartDate + (c.days > 0 ? c.days - 1 : 0));
+        EXPECT_EQ(TakePrompts(), c.noted ? std::vector<std::string>{"1 task whose finish is not after its start was given "
+                                                                    "the duration the file states."}
+                                         : std::vector<std::string>{});
+    }
+}
+
 const std::string kCalendarFile =
     "MPX,x\r\n12,0,1,480,/,:,,\r\n20,Night,0,1,1,1,1,1,0\r\n25,2,22:00,24:00\r\n"
     "20,Standard,0,1,1,1,1,1,1\r\n25,7,09:00,13:00\r\n" + kHead.substr(20) + "70,1,A,1d,,3/3/2025\r\n";
