@@ -64,6 +64,7 @@ struct StagedSubproject {
     std::optional<StagedCalendar> calendar;
     bool recalculate = true;                 // replace mode recomputes the schedule
     bool autoReposition = true;              // place tasks by their links when the option is on
+    bool noteMovedTasks = false;             // tell how many tasks the schedule moves from the file's dates
     std::vector<std::string> notes;          // told the user, titled "Note", once it is in place
 };
 

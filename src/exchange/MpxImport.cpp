@@ -698,6 +698,7 @@ std::string FinishStaging(const MpxReader& reader, StagedSubproject& staged)
     StageCalendar(reader, staged);
     NoteWhatWasLeftOut(reader, placement, simplified, assignmentsLeftOut, staged);
     NoteDurationsOverFinishes(staged);
+    staged.noteMovedTasks = true;
     return "";
 }
 

@@ -63,8 +63,9 @@ TEST_F(ImportStagingTest, PredecessorIdsMapToTasksReadInAnyOrder)
               "");
     EXPECT_EQ(GetLinks(g_SubprojectFiles, 3).Slot[1], 1);
     EXPECT_EQ(GetLinks(g_SubprojectFiles, 3).Slot[2], 2);
-    EXPECT_EQ(TakePrompts(), std::vector<std::string>{"1 link with another link type or a lag was imported as "
-                                                      "finish-to-start link."});
+    EXPECT_EQ(TakePrompts(), (std::vector<std::string>{"1 link with another link type or a lag was imported as "
+                                                       "finish-to-start link.",
+                                                       "1 task was moved by the schedule from the dates the file gives."}));
 }
 
 //   Phase (summary)          row 1 "Phase"   Dig  Pour
@@ -247,6 +248,40 @@ TEST_F(ImportStagingTest, ADurationWinsOverAFinishNotAfterTheStart)
         EXPECT_EQ(TakePrompts(), c.noted ? std::vector<std::string>{"1 task whose finish is not after its start was given "
                                                                     "the duration the file states."}
                                          : std::vector<std::string>{});
+    }
+}
+
+//   Mon 3/3  Tue 3/4  Wed 3/5  Thu 3/6
+//   [A======A]                            A, 2 days
+//   [B]  ->           [B]                 B follows A but the file starts it on Monday
+//            [C]                          C, on its own, stays
+struct MovedCase {
+    const char* name;
+    int16_t mode;
+    const char* startOfB;
+    const char* note;   // "" for none
+};
+const MovedCase kMoved[] = {
+    // name, mode, start of B, note
+    {"OpenedAndMoved", 0, "3/3/2025", "1 task was moved by the schedule from the dates the file gives."},
+    {"AppendedAndMoved", 1, "3/3/2025", "1 task was moved by the schedule from the dates the file gives."},
+    {"OpenedAsTheFileHasIt", 0, "3/5/2025", ""},
+};
+
+TEST_F(ImportStagingTest, TasksTheScheduleMovesFromTheFilesDatesAreCounted)
+{
+    for (const MovedCase& c : kMoved) {
+        SCOPED_TRACE(c.name);
+        g_SubprojectCount = g_CurrentSubproject = 1;
+        g_TaskCount = 0;
+        ASSERT_EQ(ImportMpx(kHead + "70,1,A,2d,,3/3/2025\r\n70,2,B,1d,\"1\"," + c.startOfB + "\r\n70,3,C,1d,,3/4/2025\r\n",
+                            c.mode),
+                  "");
+        const long first = c.mode == 0 ? 0 : StoreRecord(g_SubprojectCount, 0);
+        const WorkFileSet& set = c.mode == 0 ? g_SubprojectFiles : g_StoreFiles;
+        EXPECT_EQ(GetTask(set, first + 2).StartDate, DateSerial(2025, 3, 5));
+        EXPECT_EQ(GetTask(set, first + 3).StartDate, DateSerial(2025, 3, 4));
+        EXPECT_EQ(TakePrompts(), *c.note ? std::vector<std::string>{c.note} : std::vector<std::string>{});
     }
 }
 
@@ -470,7 +505,7 @@ TEST_F(ImportStagingTest, ATaskNamedAsItsOwnPredecessorIsDroppedNotTakenForALoop
 {
     const std::string files[][2] = {
         // file, text: task 1 names itself, task 2 names itself and task 1
-        {"in.mpx", kHead + "70,1,A,1d,\"1\",3/3/2025\r\n70,2,B,1d,\"2,1\",3/3/2025\r\n"},
+        {"in.mpx", kHead + "70,1,A,1d,\"1\",3/3/2025\r\n70,2,B,1d,\"2,1\",3/4/2025\r\n"},
         {"in.csv", "Description,Start Date,Duration,Predecessors\r\nA,3/3/2025,1,\"1\"\r\nB,3/3/2025,1,\"2,1\"\r\n"},
     };
     for (const auto& [file, text] : files) {
