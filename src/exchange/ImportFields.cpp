@@ -136,15 +136,19 @@ int TakeMeridiem(std::string& time, const TextFormats& formats)
 }
 
 // Days of a duration unit, in standard days: weeks of five days, months of twenty.
+// A working day of the file is as long as the file's day, when it gives one.
 constexpr struct {
     const char* unit;
     int minutesPerUnit;   // 0: days, weeks or months below
     int daysPerUnit;
+    bool fileDay;
 } kDurationUnits[] = {
-    // unit, minutes, days
-    {"m", 1, 0},      {"min", 1, 0},  {"em", 1, 0},   {"h", 60, 0},   {"eh", 60, 0},  {"std", 60, 0},
-    {"d", 0, 1},      {"ed", 0, 1},   {"t", 0, 1},    {"ft", 0, 1},   {"w", 0, 5},    {"ew", 0, 5},
-    {"wo", 0, 5},     {"mo", 0, 20},  {"emo", 0, 20}, {"mon", 0, 20}, {"", 0, 1},
+    // unit, minutes, days, a working day of the file
+    {"m", 1, 0, false},    {"min", 1, 0, false},  {"em", 1, 0, false},    {"h", 60, 0, false},
+    {"eh", 60, 0, false},  {"std", 60, 0, false}, {"d", 0, 1, true},      {"ed", 0, 1, false},
+    {"t", 0, 1, true},     {"ft", 0, 1, false},   {"w", 0, 5, false},     {"ew", 0, 5, false},
+    {"wo", 0, 5, false},   {"mo", 0, 20, false},  {"emo", 0, 20, false},  {"mon", 0, 20, false},
+    {"", 0, 1, true},
 };
 
 }  // namespace
@@ -357,7 +361,9 @@ bool DurationInSlots(std::string_view text, const TextFormats& formats, double& 
     double amount = Val(number);
     for (const auto& entry : kDurationUnits) {
         if (unit != entry.unit) continue;
-        slots = entry.minutesPerUnit != 0 ? amount * entry.minutesPerUnit / 15.0 : amount * entry.daysPerUnit * g_StdDaySlots;
+        if (entry.minutesPerUnit != 0) slots = amount * entry.minutesPerUnit / 15.0;
+        else if (entry.fileDay && formats.hoursPerDay > 0) slots = amount * formats.hoursPerDay * 4;
+        else slots = amount * entry.daysPerUnit * g_StdDaySlots;
         return slots < 1e8;
     }
     return false;

@@ -16,8 +16,8 @@ namespace tw {
 
 // How a file writes its dates, times and numbers. The defaults are the program's
 // own texts: month/day/year with "/", 12-hour times with "AM" and "PM", a point
-// before decimals, fields separated by commas. MPX files state theirs in records
-// 10 and 12.
+// before decimals, fields separated by commas, the program's standard day. MPX
+// files state theirs in records 10, 11 and 12.
 enum class DateOrder { MonthDayYear, DayMonthYear, YearMonthDay };
 struct TextFormats {
     char delimiter = ',';
@@ -26,6 +26,7 @@ struct TextFormats {
     char dateSeparator = '/';
     char timeSeparator = ':';
     std::string amText = "AM", pmText = "PM";
+    double hoursPerDay = 0;   // the working day of a duration in days; 0: the standard day
 };
 
 // The n-th field (from 1) of a line, its double quotes removed; a delimiter
@@ -76,7 +77,8 @@ int16_t ParseMpxTime(std::string_view text, double date);
 int16_t ParseMpxTimeShort(std::string_view text, double date);
 
 // A duration such as "10.5d", "3h", "90m", "2w", "1mo", "0ed" or "50t" in days and
-// slots of the standard day; a text without unit is in days. False for a text
+// slots of the standard day; a text without unit is in days, of the file's
+// hours per day when formats give them. False for a text
 // that is no duration or a negative one.
 bool ParseMpxDuration(std::string_view text, const TextFormats& formats, int32_t& totalSlots);
 // The same text in hours, unrounded (an assignment's work: "200h", "10d").

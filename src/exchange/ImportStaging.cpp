@@ -225,7 +225,8 @@ TaskRecord ResolveStagedTask(const StagedTask& staged)
     } else if (staged.finish && !endBeforeStart) {
         total = static_cast<int32_t>(std::clamp<long>(WorkSlotsFromTo(start, end), 0, 1000000));
     }
-    if (staged.finish && endBeforeStart) total = 0;   // a finish before the start makes a milestone
+    // A finish before the start makes a milestone, unless the file states how long the task lasts.
+    if (staged.finish && endBeforeStart && !staged.duration) total = 0;
     task.StartDate = start.date;
     task.StartSlot = start.slot;
     task.DurationDays = static_cast<int16_t>(total / dayLength);
@@ -318,6 +319,36 @@ void AppendAsLastSubproject(int16_t editedTask)
     LoadSubproject(g_CurrentSubproject);
 }
 
+bool SameTiming(const TaskRecord& a, const TaskRecord& b)
+{
+    return a.StartDate == b.StartDate && a.StartSlot == b.StartSlot && a.EndDate == b.EndDate && a.EndSlot == b.EndSlot;
+}
+
+// The tasks as written, before the schedule pass.
+std::vector<TaskRecord> WrittenTasks(const StagedSubproject& staged)
+{
+    std::vector<TaskRecord> written;
+    for (size_t i = 0; i < staged.tasks.size(); ++i) written.push_back(GetTask(g_SubprojectFiles, static_cast<long>(i + 1)));
+    return written;
+}
+
+// A task that starts before its predecessor ends is moved by the schedule pass;
+// the user is told how many the file's own dates did not hold.
+void NoteMovedTasks(StagedSubproject& staged, const std::vector<TaskRecord>& written, const WorkFileSet& set,
+                    long firstRecord)
+{
+    if (!staged.noteMovedTasks) return;
+    size_t moved = 0;
+    for (size_t i = 0; i < written.size(); ++i) {
+        if (!staged.tasks[i].start) continue;
+        const long n = static_cast<long>(i + 1);
+        moved += SameTiming(written[i], GetTask(set, firstRecord + n)) ? 0 : 1;
+    }
+    if (moved > 0)
+        staged.notes.push_back(std::to_string(moved) + (moved == 1 ? " task was" : " tasks were") +
+                               " moved by the schedule from the dates the file gives.");
+}
+
 }  // namespace
 
 std::string ApplyStagedSubproject(StagedSubproject& staged, int16_t mode)
@@ -340,12 +371,15 @@ std::string ApplyStagedSubproject(StagedSubproject& staged, int16_t mode)
         MergeList(g_CommonExpenditures, g_ExpenditureCount, g_MaxExpenditures, staged.expenditures, false, staged.notes);
     if (useCalendar) ApplyCalendar(*staged.calendar);
     WriteWorkSet(staged, resourceAt, expenditureAt);
+    const std::vector<TaskRecord> written = WrittenTasks(staged);
     g_ProjectDirty = -1;
     if (staged.autoReposition && g_AutoRepositionTasks == -1) PlaceTasksAfterPredecessors();
     if (mode == 0) {
         PlaceAsOnlySubproject(staged);
+        NoteMovedTasks(staged, written, g_SubprojectFiles, 0);
     } else {
         AppendAsLastSubproject(editedTask);
+        NoteMovedTasks(staged, written, g_StoreFiles, StoreRecord(g_SubprojectCount, 0));
     }
     RebuildProjectOrderIndex();
     for (const std::string& note : staged.notes) ShowMessage(note, kOkOnly, "Note");

@@ -64,12 +64,14 @@ struct StagedSubproject {
     std::optional<StagedCalendar> calendar;
     bool recalculate = true;                 // replace mode recomputes the schedule
     bool autoReposition = true;              // place tasks by their links when the option is on
+    bool noteMovedTasks = false;             // tell how many tasks the schedule moves from the file's dates
     std::vector<std::string> notes;          // told the user, titled "Note", once it is in place
 };
 
 // The task record of a staged task, its dates turned into working slots of the
-// calendar as it stands: a finish before the start (or at the same moment)
-// makes a milestone at the start; without a duration it runs from start to finish.
+// calendar as it stands: a duration it has wins over its finish; without one it
+// runs from start to finish, and a finish before the start (or at the same
+// moment) makes a milestone at the start.
 TaskRecord ResolveStagedTask(const StagedTask& staged);
 
 // The record number of a task on a link loop, 0 when the links form none.

@@ -133,6 +133,15 @@ void ReadCurrencySettings(MpxReader& reader, std::string_view line)
     if (decimal.size() == 1 && decimal[0] != reader.formats.delimiter) reader.formats.decimal = decimal[0];
 }
 
+// Record 11: the hours of the file's working day, by which its durations in days are meant.
+void ReadDefaultSettings(MpxReader& reader, std::string_view line)
+{
+    const std::string text = Trim(CsvField(line, 5, reader.formats.delimiter));
+    double hours = 0;
+    if (!text.empty() && ParseFileNumber(text, reader.formats.decimal, hours) && hours > 0 && hours <= 24)
+        reader.formats.hoursPerDay = hours;
+}
+
 void ReadDateSettings(MpxReader& reader, std::string_view line)
 {
     const char delimiter = reader.formats.delimiter;
@@ -294,12 +303,22 @@ bool HasResourceColumns(const std::array<int16_t, kResourceFieldCount>& columns)
     return (columns[kResourceId] > 0 || columns[kResourceUniqueId] > 0) && columns[kResourceName] > 0;
 }
 
+// The project's own summary line, ID 0, read by whichever ID column the table has.
+bool IsProjectLine(const MpxReader& reader, std::string_view line)
+{
+    const auto& columns = reader.taskColumns;
+    const int16_t column = columns[kTaskId] > 0 ? columns[kTaskId] : columns[kTaskUniqueId];
+    long id = 0;
+    return column > 0 && ReadWholeNumber(Field(reader, line, column), id) && id == 0;
+}
+
 constexpr const char* kInvalidFormatLine = "Can't Read File - Found Invalid Format Line.";
 
 std::string ReadRecord(MpxReader& reader, long record, std::string_view line)
 {
     switch (record) {
     case 10: ReadCurrencySettings(reader, line); return "";
+    case 11: ReadDefaultSettings(reader, line); return "";
     case 12: ReadDateSettings(reader, line); return "";
     case 20: ReadBaseCalendar(reader, line); return "";
     case 25: return ReadCalendarHours(reader, line);
@@ -328,6 +347,7 @@ std::string ReadRecord(MpxReader& reader, long record, std::string_view line)
 struct Placement {
     std::vector<int16_t> recordOfTask;   // per raw task: its record number, 0 for a summary or a task left out
     size_t leftOut = 0;                  // by the task or row limit
+    size_t rowsLeftOut = 0;              // summaries past the task or row limit
     size_t beyondLastColumn = 0;         // by the column limit of a row
 };
 
@@ -391,7 +411,10 @@ Placement PlaceTasks(const MpxReader& reader, StagedSubproject& staged)
         const RawTask& raw = reader.tasks[i];
         while (!open.empty() && open.back().level >= raw.level) open.pop_back();
         if (IsSummary(reader, i)) {
-            open.push_back({raw.level, AddRow(staged, raw), 0});
+            // Past the task limit its tasks are left out, and it with them: it would stay an empty row.
+            const int row = staged.tasks.size() < kImportTaskLimit ? AddRow(staged, raw) : -1;
+            placement.rowsLeftOut += row < 0 ? 1 : 0;
+            open.push_back({raw.level, row, 0});
             continue;
         }
         int16_t row = 0, column = 0;
@@ -604,6 +627,20 @@ int16_t FirstTaskTooLong(const Placement& placement, const StagedSubproject& sta
     return 0;
 }
 
+// "50 tasks after the first 200 and 10 outline rows after the first 20 were".
+std::string LeftOutText(const Placement& placement, const StagedSubproject& staged)
+{
+    std::string text;
+    if (placement.leftOut > 0)
+        text = std::to_string(placement.leftOut) + (placement.leftOut == 1 ? " task" : " tasks") + " after the first " +
+               std::to_string(staged.tasks.size());
+    if (placement.leftOut > 0 && placement.rowsLeftOut > 0) text += " and ";
+    if (placement.rowsLeftOut > 0)
+        text += std::to_string(placement.rowsLeftOut) + (placement.rowsLeftOut == 1 ? " outline row" : " outline rows") +
+                " after the first " + std::to_string(staged.rows.size());
+    return text + (placement.leftOut + placement.rowsLeftOut == 1 ? " was" : " were");
+}
+
 void NoteWhatWasLeftOut(const MpxReader& reader, const Placement& placement, size_t simplified,
                         size_t assignmentsLeftOut, StagedSubproject& staged)
 {
@@ -620,13 +657,33 @@ void NoteWhatWasLeftOut(const MpxReader& reader, const Placement& placement, siz
         staged.notes.push_back(CountText(assignmentsLeftOut, "assignment naming a resource the file does not hold was",
                                          "assignments naming a resource the file does not hold were") +
                                " not imported.");
-    if (placement.leftOut > 0)
+    if (placement.leftOut > 0 || placement.rowsLeftOut > 0)
         staged.notes.push_back("The file holds more tasks or outline rows than a subproject can:\r\n" +
-                               std::to_string(placement.leftOut) + " tasks after the first " +
-                               std::to_string(staged.tasks.size()) + " were not imported.");
+                               LeftOutText(placement, staged) + " not imported.");
     if (placement.beyondLastColumn > 0)
         staged.notes.push_back(std::string(kColumnLimitNote) + ":\r\n" +
                                CountText(placement.beyondLastColumn, "task was", "tasks were") + " not imported.");
+}
+
+// A task that lasts by its duration although its finish, in the file's own
+// dates and times, is not after its start: its end follows the duration.
+bool LastsDespiteItsFinish(const StagedTask& task)
+{
+    if (!task.duration || *task.duration <= 0 || !task.start || !task.finish) return false;
+    const DateTimeValue& start = *task.start;
+    const DateTimeValue& finish = *task.finish;
+    if (finish.date != start.date) return finish.date < start.date;
+    return finish.hasTime && start.hasTime && finish.clockSlot <= start.clockSlot;
+}
+
+void NoteDurationsOverFinishes(StagedSubproject& staged)
+{
+    const size_t count =
+        static_cast<size_t>(std::count_if(staged.tasks.begin(), staged.tasks.end(), LastsDespiteItsFinish));
+    if (count > 0)
+        staged.notes.push_back(CountText(count, "task whose finish is not after its start was",
+                                         "tasks whose finish is not after their start were") +
+                               " given the duration the file states.");
 }
 
 std::string FinishStaging(const MpxReader& reader, StagedSubproject& staged)
@@ -640,6 +697,8 @@ std::string FinishStaging(const MpxReader& reader, StagedSubproject& staged)
     const size_t assignmentsLeftOut = ResolveAssignments(reader, placement, staged);
     StageCalendar(reader, staged);
     NoteWhatWasLeftOut(reader, placement, simplified, assignmentsLeftOut, staged);
+    NoteDurationsOverFinishes(staged);
+    staged.noteMovedTasks = true;
     return "";
 }
 
@@ -673,8 +732,10 @@ std::string ReadMpxText(std::string_view bytes, StagedSubproject& staged)
         std::string line = Trim(lines[i]);
         long record = 0;
         if (line.empty() || !ReadWholeNumber(CsvField(line, 1, reader.formats.delimiter), record)) continue;
-        if (record == 70 && !HasTaskColumns(reader.taskColumns))
+        if (record == 70 && !HasTaskColumns(reader.taskColumns)) {
+            if (IsProjectLine(reader, line)) continue;   // needs no name: it is skipped as ReadTask skips it
             return reader.taskTableSeen ? kInvalidFormatLine : TaskProblem(reader.tasks.size() + 1, "Invalid Task ID");
+        }
         if (record == 50 && !HasResourceColumns(reader.resourceColumns))
             return reader.resourceTableSeen ? kInvalidFormatLine : ResourceProblem(reader.resources.size() + 1);
         std::string problem = ReadRecord(reader, record, line);

@@ -56,8 +56,9 @@ double NumberOf(std::string_view text)
     for (i += negative ? 1 : 0; i < text.size(); ++i) {
         const char c = text[i];
         if (c >= '0' && c <= '9') {
+            // Checked before the digit is added: a longer number would overflow.
+            if (++count > 15) return Val(text);
             digits = digits * 10 + (c - '0');
-            ++count;
             decimals += point ? 1 : 0;
         } else if (c == '.' && !point) {
             point = true;
@@ -65,7 +66,7 @@ double NumberOf(std::string_view text)
             break;
         }
     }
-    if (i != text.size() || count == 0 || count > 15) return Val(text);
+    if (i != text.size() || count == 0) return Val(text);
     // A whole number (most are) needs no division, the slowest step here.
     const double value = decimals == 0 ? static_cast<double>(digits) : static_cast<double>(digits) / kPowersOfTen[decimals];
     return negative ? -value : value;
@@ -86,6 +87,7 @@ bool IsShortWholeNumber(std::string_view text, size_t most, int& value)
         if (text[i] < '0' || text[i] > '9') return false;
         number = number * 10 + (text[i] - '0');
     }
+    if (negative && number == 0) return false;   // Val's negative zero, which an int cannot hold
     value = negative ? -number : number;
     return true;
 }

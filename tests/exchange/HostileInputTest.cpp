@@ -44,6 +44,8 @@ const HostileCase kCases[] = {
     {"MpxUnreadableFinish", Reader::Mpx, kMpxHead + "70,1,Dig,1d,,3/3/2025,soon\r\n", "Error Importing Task 1\r\nProblem : Invalid Finish"},
     {"MpxLetterPredecessor", Reader::Mpx, kMpxHead + "70,1,Dig,1d,\"x\"\r\n", "Error Importing Task 1\r\nProblem : Invalid Predecessors"},
     {"MpxTaskTableWithoutName", Reader::Mpx, "MPX,x\r\n60,ID,Duration\r\n70,1,1d\r\n", "Can't Read File - Found Invalid Format Line."},
+    {"MpxOnlyTheProjectLineInATableWithoutName", Reader::Mpx, "MPX,x\r\n60,ID,Duration\r\n70,0,0d\r\n", "Nothing To read!\r\nThe file holds no task."},
+    {"MpxOnlyTheProjectLineByUniqueId", Reader::Mpx, "MPX,x\r\n61,98,40\r\n70,0,0d\r\n", "Nothing To read!\r\nThe file holds no task."},
     {"MpxBadResource", Reader::Mpx, "MPX,x\r\n40,ID,Name\r\n50,one,Crane\r\n", "Error Importing Resource1"},
     {"MpxCircularLinks", Reader::Mpx, kMpxHead + "70,1,Dig,1d,\"2\"\r\n70,2,Pour,1d,\"1\"\r\n", "Import Terminated.\r\nThe links of task"},
     {"MpxTenThousandJunkLines", Reader::Mpx, "MPX,x\r\n" + Repeat("99,zzz,\"\r\n", 10000), "Nothing To read!"},

@@ -63,8 +63,9 @@ TEST_F(ImportStagingTest, PredecessorIdsMapToTasksReadInAnyOrder)
               "");
     EXPECT_EQ(GetLinks(g_SubprojectFiles, 3).Slot[1], 1);
     EXPECT_EQ(GetLinks(g_SubprojectFiles, 3).Slot[2], 2);
-    EXPECT_EQ(TakePrompts(), std::vector<std::string>{"1 link with another link type or a lag was imported as "
-                                                      "finish-to-start link."});
+    EXPECT_EQ(TakePrompts(), (std::vector<std::string>{"1 link with another link type or a lag was imported as "
+                                                       "finish-to-start link.",
+                                                       "1 task was moved by the schedule from the dates the file gives."}));
 }
 
 //   Phase (summary)          row 1 "Phase"   Dig  Pour
@@ -153,6 +154,135 @@ TEST_F(ImportStagingTest, FilesBeyondTheLimitsImportTheFirstEntriesWithANotice)
     EXPECT_EQ(prompts[0], "The file holds more tasks or outline rows than a subproject can:\r\n50 tasks after the "
                           "first 200 were not imported.");
     EXPECT_EQ(prompts[1], "Only the first 100 imported resources were added:\r\nthe list holds at most 100.");
+}
+
+struct SummaryLimitCase {
+    const char* name;
+    int summaries;            // at level 1, in file order
+    bool nested;              // each holds a summary at level 2 that holds its tasks
+    int tasksEach;
+    int16_t tasks, rows;      // imported
+    const char* leftOut;      // the note's second line
+};
+const SummaryLimitCase kSummaryLimits[] = {
+    // name, summaries, nested, tasks each, tasks, rows, left out
+    {"TaskLimit", 30, false, 10, 200, 20, "100 tasks after the first 200 and 10 outline rows after the first 20 were"},
+    {"RowLimit", 150, true, 1, 100, 200, "50 tasks after the first 100 and 100 outline rows after the first 200 were"},
+};
+
+// Summaries become rows only while their tasks can come in: past a limit they
+// are left out with their tasks, never kept as empty rows.
+TEST_F(ImportStagingTest, SummariesPastALimitAreLeftOutWithTheirTasks)
+{
+    for (const SummaryLimitCase& c : kSummaryLimits) {
+        SCOPED_TRACE(c.name);
+        std::string text = "MPX,x\r\n60,ID,Name,Outline Level,Duration\r\n";
+        int id = 0;
+        for (int s = 1; s <= c.summaries; ++s) {
+            text += "70," + std::to_string(++id) + ",Phase,1,1d\r\n";
+            if (c.nested) text += "70," + std::to_string(++id) + ",Step,2,1d\r\n";
+            for (int t = 1; t <= c.tasksEach; ++t) text += "70," + std::to_string(++id) + ",Task," + (c.nested ? "3" : "2") + ",1d\r\n";
+        }
+        ASSERT_EQ(ImportMpx(text), "");
+        EXPECT_EQ(g_TaskCount, c.tasks);
+        EXPECT_EQ(g_RowsInUse, c.rows);
+        EXPECT_EQ(TakePrompts(), std::vector<std::string>{"The file holds more tasks or outline rows than a subproject can:\r\n" +
+                                                          std::string(c.leftOut) + " not imported."});
+    }
+}
+
+struct DayLengthCase {
+    const char* name;
+    std::string file;     // up to the task line, which ends in its duration
+    int16_t days, slots;  // of the program's 8-hour day
+};
+const std::string kTaskLine = "60,ID,Name,Start,Duration\r\n70,1,A,3/3/2025,";
+const DayLengthCase kDayLengths[] = {
+    // name, records 10 and 11, duration, days, slots
+    {"TenHourDays", "MPX,x\r\n11,2,0,1,10.00,50.00,$0.00/h,$0.00/h,1,1\r\n" + kTaskLine + "4d", 5, 0},
+    {"FourHourDays", "MPX,x\r\n11,2,0,1,4.00,20.00,$0.00/h,$0.00/h,1,1\r\n" + kTaskLine + "2.00d", 1, 0},
+    {"DaysWithoutUnit", "MPX,x\r\n11,2,0,1,6.00,30.00,$0.00/h,$0.00/h,1,1\r\n" + kTaskLine + "1.5", 1, 4},
+    {"DecimalComma", "MPX;x\r\n10;$;1;2;.;,\r\n11;2;0;1;7,50;37,50;$0,00/h;$0,00/h;1;1\r\n60;ID;Name;Duration\r\n70;1;A;2d", 1, 28},
+    {"HoursStayHours", "MPX,x\r\n11,2,0,1,10.00,50.00,$0.00/h,$0.00/h,1,1\r\n" + kTaskLine + "6h", 0, 24},
+    {"NoRecord11", "MPX,x\r\n" + kTaskLine + "4d", 4, 0},
+    {"NoHoursPerDay", "MPX,x\r\n11,2,0,1,0.00,40.00,$0.00/h,$0.00/h,1,1\r\n" + kTaskLine + "4d", 4, 0},
+};
+
+// A duration in days is days of the file's own working day (record 11).
+TEST_F(ImportStagingTest, DurationsInDaysAreDaysOfTheFilesHoursPerDay)
+{
+    for (const DayLengthCase& c : kDayLengths) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(ImportMpx(c.file + "\r\n"), "");
+        const TaskRecord task = GetTask(g_SubprojectFiles, 1);
+        EXPECT_EQ(task.DurationDays, c.days);
+        EXPECT_EQ(task.DurationSlots, c.slots);
+    }
+}
+
+struct FinishCase {
+    const char* name;
+    const char* fields;   // duration, predecessors, start, finish
+    int16_t days;
+    bool noted;
+};
+const FinishCase kFinishes[] = {
+    // name, task fields, duration days, noted
+    {"FinishAtTheStart", "3.00d,\"\",3/3/2025 08:00 AM,3/3/2025 08:00 AM", 3, true},
+    {"FinishBeforeTheStart", "3.00d,\"\",3/5/2025 08:00 AM,3/3/2025 05:00 PM", 3, true},
+    {"FinishAfterTheStart", "3.00d,\"\",3/3/2025 08:00 AM,3/4/2025 05:00 PM", 3, false},
+    {"MilestoneAtTheStart", "0d,\"\",3/3/2025 08:00 AM,3/3/2025 08:00 AM", 0, false},
+    {"NoDurationFinishBeforeTheStart", ",\"\",3/5/2025 08:00 AM,3/3/2025 05:00 PM", 0, false},
+};
+
+// A duration the file gives wins over a finish that contradicts it, whichever
+// side of the start that finish lies; a finish at or before the start is told.
+TEST_F(ImportStagingTest, ADurationWinsOverAFinishNotAfterTheStart)
+{
+    for (const FinishCase& c : kFinishes) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(ImportMpx(kHead + "70,2,X," + c.fields + "\r\n"), "");
+        const TaskRecord task = GetTask(g_SubprojectFiles, 1);
+        EXPECT_EQ(task.DurationDays, c.days);
+        EXPECT_EQ(task.EndDate, task.StartDate + (c.days > 0 ? c.days - 1 : 0));
+        EXPECT_EQ(TakePrompts(), c.noted ? std::vector<std::string>{"1 task whose finish is not after its start was given "
+                                                                    "the duration the file states."}
+                                         : std::vector<std::string>{});
+    }
+}
+
+//   Mon 3/3  Tue 3/4  Wed 3/5  Thu 3/6
+//   [A======A]                            A, 2 days
+//   [B]  ->           [B]                 B follows A but the file starts it on Monday
+//            [C]                          C, on its own, stays
+struct MovedCase {
+    const char* name;
+    int16_t mode;
+    const char* startOfB;
+    const char* note;   // "" for none
+};
+const MovedCase kMoved[] = {
+    // name, mode, start of B, note
+    {"OpenedAndMoved", 0, "3/3/2025", "1 task was moved by the schedule from the dates the file gives."},
+    {"AppendedAndMoved", 1, "3/3/2025", "1 task was moved by the schedule from the dates the file gives."},
+    {"OpenedAsTheFileHasIt", 0, "3/5/2025", ""},
+};
+
+TEST_F(ImportStagingTest, TasksTheScheduleMovesFromTheFilesDatesAreCounted)
+{
+    for (const MovedCase& c : kMoved) {
+        SCOPED_TRACE(c.name);
+        g_SubprojectCount = g_CurrentSubproject = 1;
+        g_TaskCount = 0;
+        ASSERT_EQ(ImportMpx(kHead + "70,1,A,2d,,3/3/2025\r\n70,2,B,1d,\"1\"," + c.startOfB + "\r\n70,3,C,1d,,3/4/2025\r\n",
+                            c.mode),
+                  "");
+        const long first = c.mode == 0 ? 0 : StoreRecord(g_SubprojectCount, 0);
+        const WorkFileSet& set = c.mode == 0 ? g_SubprojectFiles : g_StoreFiles;
+        EXPECT_EQ(GetTask(set, first + 2).StartDate, DateSerial(2025, 3, 5));
+        EXPECT_EQ(GetTask(set, first + 3).StartDate, DateSerial(2025, 3, 4));
+        EXPECT_EQ(TakePrompts(), *c.note ? std::vector<std::string>{c.note} : std::vector<std::string>{});
+    }
 }
 
 const std::string kCalendarFile =
@@ -375,7 +505,7 @@ TEST_F(ImportStagingTest, ATaskNamedAsItsOwnPredecessorIsDroppedNotTakenForALoop
 {
     const std::string files[][2] = {
         // file, text: task 1 names itself, task 2 names itself and task 1
-        {"in.mpx", kHead + "70,1,A,1d,\"1\",3/3/2025\r\n70,2,B,1d,\"2,1\",3/3/2025\r\n"},
+        {"in.mpx", kHead + "70,1,A,1d,\"1\",3/3/2025\r\n70,2,B,1d,\"2,1\",3/4/2025\r\n"},
         {"in.csv", "Description,Start Date,Duration,Predecessors\r\nA,3/3/2025,1,\"1\"\r\nB,3/3/2025,1,\"2,1\"\r\n"},
     };
     for (const auto& [file, text] : files) {

@@ -83,28 +83,29 @@ struct SharedFileCase {
     int year, month, day;      // start of the first task
     int simplifiedLinks;       // told in a note; 0 when no note
     int costsPerUse;           // costs per use of resources with a rate, told in a note
+    int moved;                 // tasks the schedule moves from the file's dates, told in a note
 };
 
 // Task counts leave out the project's own summary line (ID 0) and summary tasks,
 // which become outline rows holding the tasks under them.
 const SharedFileCase kSharedFiles[] = {
-    // file, error, tasks, rows, list entries, assignments, first task, start, simplified links, costs per use
-    {"calendar-calendars-project98", "Nothing To read!\r\nThe file holds no task.", 0, 0, 0, 0, "", 0, 0, 0, 0, 0},
-    {"calendarExceptions-2006-01-13", "", 1, 1, 3, 0, "Task One", 2005, 11, 14, 0, 0},
-    {"calendarExceptions-2013-09-02", "", 1, 1, 3, 0, "Task One", 2005, 11, 14, 0, 0},
-    {"empty-2006-03-01", "Nothing To read!\r\nThe file holds no task.", 0, 0, 0, 0, "", 0, 0, 0, 0, 0},
-    {"empty-2013-09-02", "Can't Read File - Found Invalid Format Line.", 0, 0, 0, 0, "", 0, 0, 0, 0, 0},
-    {"headertest", "Nothing To read!\r\nThe file holds no task.", 0, 0, 0, 0, "", 0, 0, 0, 0, 0},
-    {"legacy-calendarExceptions", "", 1, 1, 3, 0, "Task One", 2005, 11, 14, 0, 0},
-    {"sample-2003-01-07", "", 4, 2, 2, 2, "Second Task", 2003, 1, 7, 0, 2},
-    {"sample-2006-03-08", "", 16, 3, 2, 2, "Second Task", 2003, 1, 7, 5, 2},
-    {"sample.de", "", 16, 3, 2, 2, "Second Task", 2003, 1, 7, 5, 2},
-    {"sample1", "", 3, 1, 2, 2, "First Sub Task", 2003, 1, 1, 0, 0},
-    {"mpxpriority", "", 10, 10, 0, 0, "Do Not Level", 2005, 8, 9, 0, 0},
-    {"task-durations-project98", "", 90, 90, 0, 0, "Duration1", 2014, 10, 17, 0, 0},
-    {"task-links-project98", "", 16, 16, 0, 0, "Task 1", 2014, 10, 17, 7, 0},
-    {"task-text-project98", "", 30, 30, 0, 0, "Text1", 2014, 11, 10, 0, 0},
-    {"mpxrecurring", "", 20, 7, 0, 0, "Daily Every Day 1", 2008, 6, 16, 0, 0},
+    // file, error, tasks, rows, list entries, assignments, first task, start, simplified links, costs per use, moved
+    {"calendar-calendars-project98", "Nothing To read!\r\nThe file holds no task.", 0, 0, 0, 0, "", 0, 0, 0, 0, 0, 0},
+    {"calendarExceptions-2006-01-13", "", 1, 1, 3, 0, "Task One", 2005, 11, 14, 0, 0, 0},
+    {"calendarExceptions-2013-09-02", "", 1, 1, 3, 0, "Task One", 2005, 11, 14, 0, 0, 0},
+    {"empty-2006-03-01", "Nothing To read!\r\nThe file holds no task.", 0, 0, 0, 0, "", 0, 0, 0, 0, 0, 0},
+    {"empty-2013-09-02", "Nothing To read!\r\nThe file holds no task.", 0, 0, 0, 0, "", 0, 0, 0, 0, 0, 0},
+    {"headertest", "Nothing To read!\r\nThe file holds no task.", 0, 0, 0, 0, "", 0, 0, 0, 0, 0, 0},
+    {"legacy-calendarExceptions", "", 1, 1, 3, 0, "Task One", 2005, 11, 14, 0, 0, 0},
+    {"sample-2003-01-07", "", 4, 2, 2, 2, "Second Task", 2003, 1, 7, 0, 2, 0},
+    {"sample-2006-03-08", "", 16, 3, 2, 2, "Second Task", 2003, 1, 7, 5, 2, 4},
+    {"sample.de", "", 16, 3, 2, 2, "Second Task", 2003, 1, 7, 5, 2, 5},
+    {"sample1", "", 3, 1, 2, 2, "First Sub Task", 2003, 1, 1, 0, 0, 2},
+    {"mpxpriority", "", 10, 10, 0, 0, "Do Not Level", 2005, 8, 9, 0, 0, 0},
+    {"task-durations-project98", "", 90, 90, 0, 0, "Duration1", 2014, 10, 17, 0, 0, 0},
+    {"task-links-project98", "", 16, 16, 0, 0, "Task 1", 2014, 10, 17, 7, 0, 6},
+    {"task-text-project98", "", 30, 30, 0, 0, "Text1", 2014, 11, 10, 0, 0, 0},
+    {"mpxrecurring", "", 20, 7, 0, 0, "Daily Every Day 1", 2008, 6, 16, 0, 0, 0},
 };
 
 TEST_F(MpxImportTest, FilesOfOtherProgramsImportOrAreRefusedWithAText)
@@ -134,6 +135,8 @@ TEST_F(MpxImportTest, FilesOfOtherProgramsImportOrAreRefusedWithAText)
         if (c.costsPerUse != 0)
             notes.push_back(std::to_string(c.costsPerUse) +
                             " costs per use of resources that also have a rate were not imported.");
+        if (c.moved != 0)
+            notes.push_back(std::to_string(c.moved) + " tasks were moved by the schedule from the dates the file gives.");
         EXPECT_EQ(prompts, notes);
         ExpectCostsAndProgressOf(text);
     }

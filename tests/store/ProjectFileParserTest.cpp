@@ -66,6 +66,9 @@ TEST_F(ProjectFileParserTest, NumbersReadAsValReadsThem)
         {" 1234567890123456", 1234567890123456.0},                 {" 0.30000000000000004", 0.30000000000000004},
         {" 1e3", 1000},    {" 1 2", 12},      {"+7", 7},           {" 7 ", 7},        {"1.2.3", 1.2},
         {" .", 0},         {"", 0},           {"-0", 0},           {"\t4", 4},
+        {" 9999999999999999999", 9999999999999999999.0},           {" 99999999999999999999", 1e20},
+        {"-9223372036854775808", -9223372036854775808.0},           {" 18446744073709551617", 18446744073709551617.0},
+        {" 0000000000000000000000.5", .5},    {" 1234567890.1234567890", 1234567890.123456789},
     };
     for (const Case& c : loads) {
         SCOPED_TRACE(c.text);
@@ -82,7 +85,8 @@ TEST_F(ProjectFileParserTest, NumbersReadAsValReadsThem)
     } const wholes[] = {
         {" 2.5", 2, 2},   {" 3.5", 4, 4},        {"-2.5", -2, -2},  {" 12.5", 12, 12}, {" 0012", 12, 12},
         {"-0", 0, 0},     {" 32767", 32767, 32767}, {"-32768", -32768, -32768},        {" 1e2", 100, 100},
-        {" 2.675", 3, 3}, {"  9 ", 9, 9},
+        {" 2.675", 3, 3}, {"  9 ", 9, 9},          {" 000000000000000000012", 12, 12},
+        {"-0000000000000000000000", 0, 0},      {" 0000000000000000000002.5", 2, 2},
     };
     for (const Whole& w : wholes) {
         SCOPED_TRACE(w.text);
@@ -91,11 +95,19 @@ TEST_F(ProjectFileParserTest, NumbersReadAsValReadsThem)
         EXPECT_EQ(w.units, sub.tasks[0].resources[0].entry.Cost.Units);
         EXPECT_EQ(w.duration, sub.tasks[0].task.DurationDays);
     }
-    for (const char* start : {" 45720", "45720", " 45720.75", " 45720 ", "   45720.0"}) {
-        SCOPED_TRACE(start);
+    struct Start {
+        const char* text;
+        double day;
+    } const starts[] = {
+        {" 45720", 45720},  {"45720", 45720},  {" 45720.75", 45720},  {" 45720 ", 45720},  {"   45720.0", 45720},
+        {" 0000000000000000045720", 45720},    {" 00000000000000000045720.25", 45720},    {"-0", -0.0},
+    };
+    for (const Start& start : starts) {
+        SCOPED_TRACE(start.text);
         FileSubproject sub;
-        ASSERT_EQ("", Parse({{kStartLine, std::string("start    =") + start}}, sub));
-        EXPECT_EQ(45720, sub.tasks[0].task.StartDate);
+        ASSERT_EQ("", Parse({{kStartLine, std::string("start    =") + start.text}}, sub));
+        EXPECT_EQ(start.day, sub.tasks[0].task.StartDate);
+        EXPECT_EQ(std::signbit(start.day), std::signbit(sub.tasks[0].task.StartDate));
     }
 }
 
@@ -111,6 +123,9 @@ TEST_F(ProjectFileParserTest, NumbersBeyondTheirRangeAreRefused)
         {kUnitsLine, " 2147483648", "a number lies outside the range of long numbers (line 54)"},
         {kStartLine, "start    = 2958466", "a date lies outside the years 100 to 9999 (line 27)"},
         {kStartLine, "start    =-657435", "a date lies outside the years 100 to 9999 (line 27)"},
+        {kStartLine, "start    = 99999999999999999999", "a date lies outside the years 100 to 9999 (line 27)"},
+        {kDurationLine, "duration = 9223372036854775808", "a number lies outside the range of whole numbers (line 29)"},
+        {kUnitsLine, "-99999999999999999999", "a number lies outside the range of long numbers (line 54)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
