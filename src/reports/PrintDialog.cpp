@@ -254,7 +254,7 @@ void FillFontSizeList()
 void PrintDialogTargetClick()
 {
     if (g_SuppressEvents == -1) return;
-    TakeTargetChoice(Dialog()[kTargetList]);
+    if (!TakeTargetChoice(Dialog()[kTargetList])) ShowPrinterNotAccessible();
     CurrentServices().Yield();
     {
         PrinterProbe probe(kPrintDialog);
@@ -294,6 +294,7 @@ void PrintDialogOrientationClick(int index)
 void PrintDialogPrintClick()
 {
     if (IsPageRunActive()) return;
+    if (!ConfirmChosenTarget(Dialog()[kTargetList])) return;
     BeginPrintRun();
     bool bmp = IsBmpEntrySelected(Dialog()[kTargetList]);
     PageView view = IsPlanningView() ? PageView::WorkOutline : PageView::Timeline;

@@ -8,6 +8,7 @@
 #include "platform/FormDesign.h"
 #include "platform/Forms.h"
 #include "platform/Services.h"
+#include "reports/PrinterLists.h"
 #include "reports/ReportChannel.h"
 #include "reports/ReportFiling.h"
 #include "reports/builders/CostReports.h"
@@ -321,7 +322,7 @@ void ShowEarnedValueWindow() { ShowTextReportWindow(kEarnedValueForm); }
 void PrintTextReport(const std::string& name)
 {
     const TextReportWindow* window = FindWindow(name);
-    if (!window) return;
+    if (!window || !ConfirmCurrentPrinter()) return;
     ControlState& box = Form(name)["Text1"];
     const std::string shown = box.text;
     g_OutputTarget = "printer";

@@ -113,6 +113,21 @@ TEST_F(ReportOutputTest, PrinterThatFailsSaysSoOnce)
     EXPECT_EQ("The report could not be printed on PDF.", services->messages[0].prompt);
 }
 
+// The current printer was removed while the program ran: nothing is printed
+// and the print system gets no job to pass to another printer.
+TEST_F(ReportOutputTest, RemovedPrinterIsNotAccessible)
+{
+    BuildNumberedReport(10);
+    services->printers = {"Office", "PDF"};
+    ASSERT_TRUE(SelectPrinter("Office"));
+    services->printers = {"PDF"};
+    PrintReport();
+    EXPECT_EQ(0, Printer().documents);
+    ASSERT_EQ(1u, services->messages.size());
+    EXPECT_EQ("Printer Not Accessible", services->messages[0].prompt);
+    EXPECT_EQ("", services->messages[0].title);
+}
+
 // Rows of 1.2 body heights from the top of the body band; the last one ends above the footer band.
 TEST(ReportPageScaleTest, LastRowEndsAboveTheFooter)
 {

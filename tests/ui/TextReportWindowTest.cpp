@@ -7,6 +7,7 @@
 #include "app/MainWindowName.h"
 #include "platform/Events.h"
 #include "platform/Forms.h"
+#include "platform/RecordingPrinter.h"
 #include "platform/qt/QtPrinter.h"
 #include "reports/TextReportWindows.h"
 #include "reports/forms/F_TextReport.h"
@@ -155,6 +156,24 @@ TEST_F(TextReportWindowTest, PrintIsOnePdfInCourierWithTheHeading)
         FireEvent(w.form, w.done, EventKind::Click);   // ends no second document
         EXPECT_TRUE(services->messages.empty());
         ResetPrinter();
+    }
+}
+
+// The current printer was removed while the program ran: each window says so
+// and the print system gets no job to pass to another printer.
+TEST_F(TextReportWindowTest, PrintOnARemovedPrinterPrintsNothing)
+{
+    services->printers = {"Office", "PDF"};
+    ASSERT_TRUE(SelectPrinter("Office"));
+    services->printers = {"PDF"};
+    for (const WindowCase& w : kWindows) {
+        ShowTextReportWindow(w.form);
+        services->messages.clear();
+        FireEvent(w.form, w.print, EventKind::Click);
+        ASSERT_EQ(1u, services->messages.size()) << w.form;
+        EXPECT_EQ("Printer Not Accessible", services->messages[0].prompt);
+        EXPECT_EQ(0, dynamic_cast<RecordingPrinter&>(CurrentPrinter()).documents);
+        FireEvent(w.form, w.done, EventKind::Click);
     }
 }
 
