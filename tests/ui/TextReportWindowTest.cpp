@@ -14,6 +14,8 @@
 #include "timeline/TimelineControls.h"
 #include "ui/PageOutput.h"
 
+#include "FileFaults.h"
+
 
 #include <fstream>
 #include <sstream>
@@ -123,6 +125,38 @@ TEST_F(TextReportWindowTest, SaveToAFolderThatIsNotThereIsSaidOnceAndNotConfirme
     ASSERT_EQ(services->messages.size(), 1u);
     EXPECT_EQ(services->messages[0].title, "Error");
     EXPECT_EQ(services->messages[0].prompt.find("Output To Text File"), std::string::npos);
+}
+
+// A disk that fills up at any step of Save As Text: one "Error" naming the
+// file, the user's old file untouched, no temporary file left.
+TEST_F(TextReportWindowTest, SaveCutShortByAFullDiskKeepsTheOldFile)
+{
+    const WindowCase& w = kWindows[0];
+    ShowTextReportWindow(w.form);
+    const std::string path = Path("data.txt");
+    int steps = 0;
+    {
+        test::DiskFullFromStep counting(0);
+        services->fileAnswers = {path};
+        FireEvent(w.form, w.save, EventKind::Click);
+        steps = test::DiskFullFromStep::Steps();
+    }
+    ASSERT_NE(FileText(path).find("Dig the footings"), std::string::npos);
+    ASSERT_GE(steps, 3);   // written, made durable, renamed into place
+    for (int failing = 1; failing <= steps; ++failing) {
+        SCOPED_TRACE(failing);
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << "the old file";
+        services->fileAnswers = {path};
+        services->messages.clear();
+        test::DiskFullFromStep full(failing);
+        FireEvent(w.form, w.save, EventKind::Click);
+        ASSERT_EQ(1u, services->messages.size());
+        EXPECT_EQ("Error", services->messages[0].title);
+        EXPECT_NE(services->messages[0].prompt.find(path), std::string::npos) << services->messages[0].prompt;
+        EXPECT_EQ("the old file", FileText(path));
+        EXPECT_TRUE(test::TemporaryFilesIn(folder_.string()).empty());
+    }
+    FireEvent(w.form, w.done, EventKind::Click);
 }
 
 TEST_F(TextReportWindowTest, SaveCancelledWritesNothing)
