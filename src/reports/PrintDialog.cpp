@@ -301,7 +301,7 @@ void PrintDialogPrintClick()
     double scale = view == PageView::Timeline && bmp ? PageClassFactor(g_PageSize) : 1;
     PageRunEnd end = RunPageWriter(view, bmp ? PageTarget::BmpFile : PageTarget::Printer, scale);
     if (end == PageRunEnd::Refused) {
-        ShowMessage("Invaid Date Entry", kOkCancel, "Error");   // the program's own text, typo and all
+        ShowInvalidDateEntry();
         EndPrintRun();
         return;
     }
@@ -322,6 +322,11 @@ void PrintDialogPreviewClick()
 {
     if (IsPageRunActive()) return;
     OpenPreview(kPrintDialog);
+}
+
+void ShowInvalidDateEntry()
+{
+    ShowMessage("Invaid Date Entry", kOkCancel, "Error");   // the program's own text, typo and all
 }
 
 void RegisterPrintDialog()
