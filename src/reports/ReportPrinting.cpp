@@ -263,7 +263,11 @@ void PrintReport()
         printed = PrintPages(printer);
     }
     EndReportProgress();
-    if (!printed) ShowMessage("The report could not be printed on " + printer.DeviceName() + ".", kOkOnly, "Error");
+    if (printed) return;
+    const std::string file = printer.DocumentFile();   // the PDF printer's
+    ShowMessage(file.empty() ? "The report could not be printed on " + printer.DeviceName() + "."
+                             : "The report could not be written to " + file + ".",
+                kOkOnly, "Error");
 }
 
 }  // namespace tw

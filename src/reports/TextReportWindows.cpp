@@ -7,6 +7,7 @@
 #include "platform/Events.h"
 #include "platform/FormDesign.h"
 #include "platform/Forms.h"
+#include "platform/Printer.h"
 #include "platform/Services.h"
 #include "reports/PrinterLists.h"
 #include "reports/ReportChannel.h"
@@ -328,8 +329,12 @@ void PrintTextReport(const std::string& name)
     g_OutputTarget = "printer";
     ShowStatus(*window, window->printStatus);
     // One message for the whole job, whichever line the printer lost.
-    if (!WriteReport(*window, ProjectPath(*window)))
-        ShowMessage("The " + std::string(window->messageName) + " could not be printed.", kOkOnly, "Error");
+    if (!WriteReport(*window, ProjectPath(*window))) {
+        const std::string file = CurrentPrinter().DocumentFile();   // the PDF printer's
+        ShowMessage("The " + std::string(window->messageName) +
+                        (file.empty() ? " could not be printed." : " could not be written to " + file + "."),
+                    kOkOnly, "Error");
+    }
     g_OutputTarget = "screen";   // Done's close then ends no second document
     Form(name)["Text1"].text = shown;
     ShowStatus(*window, "");

@@ -211,6 +211,43 @@ TEST_F(TextReportWindowTest, PrintOnARemovedPrinterPrintsNothing)
     }
 }
 
+// A disk that fills up at any step of a text report's PDF: one "Error" naming
+// the file, the file that was there before untouched, no temporary file left.
+TEST_F(TextReportWindowTest, PrintToPdfCutShortByAFullDiskKeepsTheOldFile)
+{
+    if (!test::HasPoppler()) GTEST_SKIP() << "pdfinfo and pdftotext (poppler-utils) are not installed";
+    const WindowCase& w = kWindows[0];
+    ShowTextReportWindow(w.form);
+    const std::string pdf = Path("data.pdf");
+    auto print = [&] {
+        g_Printer = std::make_unique<QtPrinter>(kPdfPrinterName);
+        services->fileAnswers = {pdf};
+        services->messages.clear();
+        FireEvent(w.form, w.print, EventKind::Click);
+    };
+    int steps = 0;
+    {
+        test::DiskFullFromStep counting(0);
+        print();
+        steps = test::DiskFullFromStep::Steps();
+    }
+    EXPECT_TRUE(services->messages.empty());
+    EXPECT_NE(test::RunCommand("pdfinfo '" + pdf + "'").find("Pages:           1\n"), std::string::npos);
+    ASSERT_GE(steps, 3);   // written, made durable, renamed into place
+    for (int failing = 1; failing <= steps; ++failing) {
+        SCOPED_TRACE(failing);
+        std::ofstream(pdf, std::ios::binary | std::ios::trunc) << "the old file";
+        test::DiskFullFromStep full(failing);
+        print();
+        ASSERT_EQ(1u, services->messages.size());
+        EXPECT_EQ("The Project Data Report could not be written to " + pdf + ".", services->messages[0].prompt);
+        EXPECT_EQ("Error", services->messages[0].title);
+        EXPECT_EQ("the old file", FileText(pdf));
+        EXPECT_TRUE(test::TemporaryFilesIn(folder_.string()).empty());
+    }
+    FireEvent(w.form, w.done, EventKind::Click);
+}
+
 TEST_F(TextReportWindowTest, TimelineMenuOpensTheWindows)
 {
     Form(kTimelineForm).visible = true;

@@ -5,8 +5,8 @@
 #include "platform/qt/Text.h"
 #include "store/TextFiles.h"
 
-#include <QIODevice>
 #include <QFontDatabase>
+#include <QIODevice>
 #include <QPageLayout>
 #include <QPdfWriter>
 #include <QPrinter>
@@ -179,6 +179,7 @@ std::unique_ptr<QPagedPaintDevice> QtPrinter::OpenPdfDevice()
 {
     std::string path = OutputFile();
     if (path.empty()) path = CurrentServices().SaveFileDialog("Print to PDF", "PDF Files (*.pdf)|*.pdf", "", "");
+    SetDocumentFile(path);
     if (path.empty()) return nullptr;
     pdfFile_ = std::make_unique<PdfFileDevice>(path);
     if (!pdfFile_->IsWritable()) {
