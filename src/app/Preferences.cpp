@@ -5,11 +5,14 @@
 #include "app/OptionChecks.h"
 #include "app/Options.h"
 #include "app/ProgramFolder.h"
+#include "app/Translation.h"
 #include "app/Values.h"
 #include "app/WindowPlacement.h"
 #include "costs/Costs.h"
 #include "planning/NumberingStyle.h"
 #include "platform/Forms.h"
+#include "platform/Services.h"
+#include "store/TextFiles.h"
 #include "store/Workspace.h"
 
 #include <algorithm>
@@ -28,11 +31,13 @@ namespace tw {
 int16_t g_PreferencesLoading = 0;
 std::string g_PreferencesWrittenPath;
 std::string g_PreferencesWrittenText;
+int16_t g_PreferencesWriteFailed = 0;
 
 namespace {
 
 constexpr const char* kFileName = "pelgor.prf";
-constexpr const char* kTemporaryFileName = "pelgor.prf.tmp";
+// Where earlier versions wrote the file before renaming it into place.
+constexpr const char* kOldTemporaryFileName = "pelgor.prf.tmp";
 constexpr int kLineCount = 90;
 constexpr size_t kKeyWidth = 10;
 
@@ -231,20 +236,6 @@ std::string PreferencesText()
     text.reserve(length);
     for (int i = 0; i < kLineCount; ++i) text.append(kKeys[i]).append(values[i]).append("\r\n");
     return text;
-}
-
-// Temporary file, flushed to the disk, then renamed over the old file: a crash or
-// a full disk leaves either the old file or the new one, never a part.
-bool WriteFileSafely(const std::string& path, const std::string& temporaryPath, const std::string& text)
-{
-    std::FILE* file = std::fopen(temporaryPath.c_str(), "wb");
-    if (!file) return false;
-    bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size() && std::fflush(file) == 0 &&
-                   ::fsync(::fileno(file)) == 0;
-    written = std::fclose(file) == 0 && written;
-    if (written && std::rename(temporaryPath.c_str(), path.c_str()) == 0) return true;
-    std::remove(temporaryPath.c_str());
-    return false;
 }
 
 // True when the file holds exactly the text.
@@ -623,13 +614,17 @@ void LoadPreferenceValues(const PreferenceValues* values)
 void SavePreferences()
 {
     if (g_PreferencesLoading != 0) return;
-    // A failed write is silent: the options stay in force for this run, and the
-    // last good file is still there for the next start.
+    // A failed write keeps the options in force for this run, and the last good
+    // file is still there for the next start.
     std::string path = ProgramPath(kFileName);
     std::string text = PreferencesText();
     // A view change saves the options it shows, mostly unchanged: the same text
     // again would only make the user wait for the disk's flush.
-    bool written = FileHolds(path, text) || WriteFileSafely(path, ProgramPath(kTemporaryFileName), text);
+    bool written = FileHolds(path, text) || ReplaceFileContents(path, text).empty();
+    // Said once, not at every option change while the disk stays full.
+    if (!written && g_PreferencesWriteFailed == 0)
+        ShowMessage("The options could not be written to " + path + ".", kOkOnly, "Error");
+    g_PreferencesWriteFailed = written ? 0 : -1;
     g_PreferencesWrittenPath = written ? path : "";
     g_PreferencesWrittenText = written ? std::move(text) : "";
 }
@@ -643,12 +638,16 @@ void SavePreferencesIfChanged()
 
 void ResetPreferencesState()
 {
+    g_PreferencesWriteFailed = 0;
     g_PreferencesWrittenPath.clear();
     g_PreferencesWrittenText.clear();
 }
 
 void LoadPreferences()
 {
+    // A temporary file of a write that a crash cut short is of no further use.
+    for (const std::string& leftover : {TemporaryNameFor(ProgramPath(kFileName)), ProgramPath(kOldTemporaryFileName)})
+        ::unlink(leftover.c_str());
     PreferenceValues values;
     LoadPreferenceValues(ReadPreferenceValues(values) ? &values : nullptr);
 }

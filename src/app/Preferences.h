@@ -14,9 +14,11 @@ namespace tw {
 extern int16_t g_PreferencesLoading;   // -1 while LoadPreferences runs: SavePreferences then writes nothing
 extern std::string g_PreferencesWrittenPath;   // the file SavePreferences last wrote, "" before the first write
 extern std::string g_PreferencesWrittenText;   // what it wrote there
+extern int16_t g_PreferencesWriteFailed;       // -1 after a failed write was reported, until one succeeds
 
 // Writes a temporary file beside pelgor.prf and renames it over the old one, so a
-// failed write keeps the last good copy. A failure is silent and never ends the program.
+// failed write keeps the last good copy. A failure never ends the program; the
+// first of a run of failures says "Error", naming the file.
 void SavePreferences();
 // SavePreferences only when the file's text would change: redraws that change no
 // setting write nothing.
@@ -24,7 +26,8 @@ void SavePreferencesIfChanged();
 void ResetPreferencesState();
 // Defaults first, then the file's 90 lines by position; a missing file keeps the
 // defaults, and a value that cannot be converted keeps its default. Ends by
-// placing the Timeline, main and project list windows.
+// placing the Timeline, main and project list windows. A temporary file of a
+// write cut short is removed first.
 void LoadPreferences();
 // LoadPreferences from the file's bytes in memory.
 void LoadPreferencesFromText(std::string_view text);

@@ -80,6 +80,9 @@ public:
     // The file the PDF printer writes; when empty it asks for one at the start of a document.
     void SetOutputFile(const std::string& path) { outputFile_ = path; }
     const std::string& OutputFile() const { return outputFile_; }
+    // The file the PDF printer's current or last document goes to; "" for
+    // another printer, or when no file was chosen.
+    const std::string& DocumentFile() const { return documentFile_; }
 
 protected:
     virtual bool AcceptsPaperSize(int code) const = 0;
@@ -89,10 +92,12 @@ protected:
     virtual void StartNextPage(Surface& page) = 0;
     // Ends the last page and the document; the surface is given up.
     virtual bool FinishDocument(std::unique_ptr<Surface> page) = 0;
+    void SetDocumentFile(const std::string& path) { documentFile_ = path; }
 
 private:
     std::string deviceName_;
     std::string outputFile_;
+    std::string documentFile_;
     int paperSize_ = kPaperLetter;
     int orientation_ = kPortrait;
     std::string fontName_ = "Arial";

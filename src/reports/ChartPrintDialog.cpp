@@ -177,7 +177,7 @@ int FillPaperSizeNames()
 void ChartPrintTargetClick()
 {
     if (g_SuppressEvents == -1) return;
-    TakeTargetChoice(Dialog()[kChartTargetList]);
+    if (!TakeTargetChoice(Dialog()[kChartTargetList])) ShowPrinterNotAccessible();
     CurrentServices().Yield();
     {
         PrinterProbe probe(kChartPrintDialog);
@@ -199,7 +199,7 @@ void ChartPrintOrientationClick(int index)
 
 void ChartPrintPrintClick()
 {
-    if (IsPageRunActive()) return;
+    if (IsPageRunActive() || !ConfirmChosenTarget(Dialog()[kChartTargetList])) return;
     EnableChartControls(false);
     CurrentServices().Yield();
     FormState& form = Dialog();

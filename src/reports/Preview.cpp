@@ -9,6 +9,7 @@
 #include "platform/Forms.h"
 #include "platform/Services.h"
 #include "reports/PageTiles.h"
+#include "reports/PrintDialog.h"
 #include "reports/PrintDialogControls.h"
 #include "store/Workspace.h"
 
@@ -235,7 +236,13 @@ void ShowPreviewPage()
     Form(kPreviewForm).enabled = false;
     CurrentServices().Yield();
     PageView view = PreviewView();
-    RunPageWriter(view, PageTarget::Preview, PreviewScale(view));
+    if (RunPageWriter(view, PageTarget::Preview, PreviewScale(view)) == PageRunEnd::Refused) {
+        // No page was made: the preview shows nothing and says why, as Print does.
+        ShowPreparing(false);
+        ClosePreview();
+        ShowInvalidDateEntry();
+        return;
+    }
     g_PreviewRow = g_PreviewCol = g_PrintSheet = 1;
     LoadShownPage();
     ShowPosition();

@@ -254,7 +254,7 @@ void FillFontSizeList()
 void PrintDialogTargetClick()
 {
     if (g_SuppressEvents == -1) return;
-    TakeTargetChoice(Dialog()[kTargetList]);
+    if (!TakeTargetChoice(Dialog()[kTargetList])) ShowPrinterNotAccessible();
     CurrentServices().Yield();
     {
         PrinterProbe probe(kPrintDialog);
@@ -294,13 +294,14 @@ void PrintDialogOrientationClick(int index)
 void PrintDialogPrintClick()
 {
     if (IsPageRunActive()) return;
+    if (!ConfirmChosenTarget(Dialog()[kTargetList])) return;
     BeginPrintRun();
     bool bmp = IsBmpEntrySelected(Dialog()[kTargetList]);
     PageView view = IsPlanningView() ? PageView::WorkOutline : PageView::Timeline;
     double scale = view == PageView::Timeline && bmp ? PageClassFactor(g_PageSize) : 1;
     PageRunEnd end = RunPageWriter(view, bmp ? PageTarget::BmpFile : PageTarget::Printer, scale);
     if (end == PageRunEnd::Refused) {
-        ShowMessage("Invaid Date Entry", kOkCancel, "Error");   // the program's own text, typo and all
+        ShowInvalidDateEntry();
         EndPrintRun();
         return;
     }
@@ -321,6 +322,11 @@ void PrintDialogPreviewClick()
 {
     if (IsPageRunActive()) return;
     OpenPreview(kPrintDialog);
+}
+
+void ShowInvalidDateEntry()
+{
+    ShowMessage("Invaid Date Entry", kOkCancel, "Error");   // the program's own text, typo and all
 }
 
 void RegisterPrintDialog()

@@ -41,6 +41,9 @@ void PrintDialogDoneClick();       // Command1(1)
 void PrintDialogCancelClick();     // Command2
 void PrintDialogPreviewClick();    // Command3
 
+// What Print and the preview say of a "Select" date range that is not two dates.
+void ShowInvalidDateEntry();
+
 void RegisterPrintDialog();
 void ResetPrintDialogState();
 

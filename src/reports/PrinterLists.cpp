@@ -10,6 +10,7 @@
 #include "store/Workspace.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace tw {
 
@@ -99,16 +100,38 @@ std::string SelectedPrinterName(const ControlState& list)
     return list.items[static_cast<size_t>(list.listIndex)];
 }
 
-void TakeTargetChoice(const ControlState& targets)
+bool TakeTargetChoice(const ControlState& targets)
 {
     if (IsBmpEntrySelected(targets)) {
         g_PrintDestination = "file";
-        return;
+        return true;
     }
-    std::string name = SelectedPrinterName(targets);
-    if (name != CurrentPrinter().DeviceName()) SelectPrinter(name);
     g_PrintDestination = "printer";
+    std::string name = SelectedPrinterName(targets);
+    return name == CurrentPrinter().DeviceName() || SelectPrinter(name);
 }
+
+bool ConfirmChosenTarget(const ControlState& targets)
+{
+    if (IsBmpEntrySelected(targets)) return true;
+    if (!TakeTargetChoice(targets)) {
+        ShowPrinterNotAccessible();
+        return false;
+    }
+    return ConfirmCurrentPrinter();
+}
+
+bool ConfirmCurrentPrinter()
+{
+    // A printer removed while the program runs is still the current one, and
+    // the print system would hand its job to another printer.
+    const std::vector<std::string> installed = CurrentServices().PrinterNames();
+    if (std::find(installed.begin(), installed.end(), CurrentPrinter().DeviceName()) != installed.end()) return true;
+    ShowPrinterNotAccessible();
+    return false;
+}
+
+void ShowPrinterNotAccessible() { ShowMessage("Printer Not Accessible", kOkOnly, ""); }
 
 void TakePaperChoice(const ControlState& targets, const ControlState& papers)
 {

@@ -25,8 +25,18 @@ bool IsBmpEntrySelected(const ControlState& list);
 std::string SelectedPrinterName(const ControlState& list);
 
 // A target chosen in a dialog's list: BMP pages (g_PrintDestination "file"),
-// or the printer of the entry made the current printer ("printer").
-void TakeTargetChoice(const ControlState& targets);
+// or the printer of the entry made the current printer ("printer"). False when
+// that printer is no longer installed: the current printer then stays.
+bool TakeTargetChoice(const ControlState& targets);
+// Before a print: the dialog's chosen printer is the current one and still
+// installed (BMP pages need no printer). Else "Printer Not Accessible" and
+// false, so that no job goes to another printer than the one chosen.
+bool ConfirmChosenTarget(const ControlState& targets);
+// Before a print on the current printer: it is still installed; else
+// "Printer Not Accessible" and false.
+bool ConfirmCurrentPrinter();
+// "Printer Not Accessible", untitled, with an OK button.
+void ShowPrinterNotAccessible();
 // A paper chosen: the page class of BMP pages, or the printer's paper size.
 void TakePaperChoice(const ControlState& targets, const ControlState& papers);
 // An orientation chosen: 0 "Portrait", 1 "Landscape", in the buttons and g_PageOrientation.

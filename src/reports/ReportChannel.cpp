@@ -4,6 +4,7 @@
 #include "app/Values.h"
 #include "platform/Forms.h"
 #include "platform/Printer.h"
+#include "store/TextFiles.h"
 #include "store/Workspace.h"
 
 #include <algorithm>
@@ -15,7 +16,7 @@ namespace tw {
 std::string g_SavedPrinterFontName;
 float g_SavedPrinterFontSize = 0;
 int16_t g_ReportLineCount = 0;
-std::FILE* g_ReportFile = nullptr;
+std::unique_ptr<ReplacementFile> g_ReportFile;
 
 std::vector<std::string> g_WrapLines(11);
 
@@ -48,15 +49,13 @@ void WrapAtBlanks(const std::string& text, size_t width)
 constexpr const char* kPageBreakMarker = "CHR$(12)";
 constexpr const char* kPrinterIndent = "        ";   // eight blanks before every printed line
 constexpr double kReportFontSize = 10;
+constexpr size_t kReportFilePieceBytes = 1 << 18;   // lines gathered before they are written out
 
 bool IsPrinterTarget() { return g_OutputTarget == "printer"; }
 bool IsScreenTarget() { return g_OutputTarget == "screen"; }
 
-void CloseReportFile()
-{
-    if (g_ReportFile) std::fclose(g_ReportFile);
-    g_ReportFile = nullptr;
-}
+// A file not closed whole is given up: its temporary name goes, the old file stays.
+void CloseReportFile() { g_ReportFile.reset(); }
 
 // The first printer font named exactly "courier" (any case), at 10 points; a
 // printer without one keeps its font.
@@ -84,8 +83,10 @@ bool OpenReportOutput(const char* formName, const std::string& path)
         return true;
     }
     CloseReportFile();
-    g_ReportFile = std::fopen(path.c_str(), "wb");
-    return g_ReportFile != nullptr;
+    g_ReportFile = std::make_unique<ReplacementFile>(path);
+    if (g_ReportFile->Reason().empty()) return true;
+    CloseReportFile();
+    return false;
 }
 
 void WriteReportLine(const char* formName, const std::string& text)
@@ -105,8 +106,9 @@ void WriteReportLine(const char* formName, const std::string& text)
         Form(formName)[kReportScreenBox].text += text + "\r\n";
     } else {
         if (!g_ReportFile) return;   // the file did not open: the caller has already stopped
-        std::string line = text + "\r\n";
-        std::fwrite(line.data(), 1, line.size(), g_ReportFile);
+        std::string& pending = g_ReportFile->Text();
+        pending.append(text).append("\r\n");
+        if (pending.size() >= kReportFilePieceBytes) g_ReportFile->Write();
     }
     ++g_ReportLineCount;
 }
@@ -122,9 +124,8 @@ bool CloseReportOutput()
     }
     if (IsScreenTarget()) return true;
     if (!g_ReportFile) return false;
-    bool written = std::ferror(g_ReportFile) == 0;
-    written = std::fclose(g_ReportFile) == 0 && written;
-    g_ReportFile = nullptr;
+    const bool written = g_ReportFile->Commit().empty();
+    g_ReportFile.reset();
     return written;
 }
 

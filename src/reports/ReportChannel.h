@@ -7,11 +7,13 @@
 #pragma once
 
 #include <cstdint>
-#include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace tw {
+
+class ReplacementFile;
 
 // The text box of every report window that a report sent to the screen fills.
 constexpr const char* kReportScreenBox = "Text1";
@@ -19,12 +21,15 @@ constexpr const char* kReportScreenBox = "Text1";
 extern std::string g_SavedPrinterFontName;   // the printer's font before the channel set its own
 extern float g_SavedPrinterFontSize;         // points
 extern int16_t g_ReportLineCount;            // lines written since the last page break on the printer
-extern std::FILE* g_ReportFile;              // the report's text file (the old file number 10); nullptr when closed
+// The report's text file (the old file number 10), written under a temporary
+// name and put in place whole when closed; empty while none is open.
+extern std::unique_ptr<ReplacementFile> g_ReportFile;
 
 // Opening returns false when the text file cannot be opened (bad path, missing
 // folder, no permission): the caller shows its error and stops the report; the
 // write and close calls then do nothing. The printer and the screen always open.
-// Closing returns false when the document or the file could not be finished.
+// Closing returns false when the document or the file could not be finished;
+// a text file is then not put in place, and the old one stays as it was.
 bool OpenCostSummaryOutput(const std::string& path);
 void WriteCostSummaryLine(const std::string& text);
 bool CloseCostSummaryOutput();

@@ -7,11 +7,9 @@
 #include "reports/ReportBands.h"
 #include "reports/ReportGenerator.h"
 #include "reports/ReportRows.h"
+#include "store/TextFiles.h"
 #include "store/Workspace.h"
 
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
 
 namespace tw {
 
@@ -57,26 +55,15 @@ std::vector<std::string> ComposePage(int page, const std::vector<ReportRow>& hea
     return lines;
 }
 
+// Written whole under a temporary name and renamed into place; any failure
+// leaves the old file as it was. opened: the temporary file could be made.
 bool WriteWholeFile(const std::string& path, const std::vector<std::string>& lines, bool& opened)
 {
-    const std::string temporary = path + ".tmp";
-    opened = false;
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
-        opened = true;
-        for (const std::string& line : lines) out << line << "\r\n";
-        out.flush();
-        if (!out) {
-            out.close();
-            std::remove(temporary.c_str());
-            return false;
-        }
-    }
-    std::error_code failed;
-    std::filesystem::rename(temporary, path, failed);
-    if (failed) std::remove(temporary.c_str());
-    return !failed;
+    ReplacementFile file(path);
+    opened = file.Reason().empty();
+    if (!opened) return false;
+    for (const std::string& line : lines) file.Text().append(line).append("\r\n");
+    return file.Commit().empty();
 }
 
 // Folder up to the last "/", extension after the file name's last ".": the

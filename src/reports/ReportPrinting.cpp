@@ -7,6 +7,7 @@
 #include "platform/Printer.h"
 #include "platform/Services.h"
 #include "platform/Surface.h"
+#include "reports/PrinterLists.h"
 #include "reports/ReportBands.h"
 #include "reports/ReportGenerator.h"
 #include "reports/ReportGeneratorControls.h"
@@ -248,7 +249,7 @@ ReportPageScale ScaleInsideMargins(double width, double height, int32_t top, int
 
 void PrintReport()
 {
-    if (g_ReportBufferOpen == 0) return;
+    if (g_ReportBufferOpen == 0 || !ConfirmCurrentPrinter()) return;
     Printer& printer = CurrentPrinter();
     if (!HasRoomForBody(printer.PaperSize())) {
         ShowMessage("The margins and text sizes leave no room for the report on the page.", kOkOnly, "Error");
@@ -262,7 +263,11 @@ void PrintReport()
         printed = PrintPages(printer);
     }
     EndReportProgress();
-    if (!printed) ShowMessage("The report could not be printed on " + printer.DeviceName() + ".", kOkOnly, "Error");
+    if (printed) return;
+    const std::string file = printer.DocumentFile();   // the PDF printer's
+    ShowMessage(file.empty() ? "The report could not be printed on " + printer.DeviceName() + "."
+                             : "The report could not be written to " + file + ".",
+                kOkOnly, "Error");
 }
 
 }  // namespace tw

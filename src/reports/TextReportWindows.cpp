@@ -7,7 +7,9 @@
 #include "platform/Events.h"
 #include "platform/FormDesign.h"
 #include "platform/Forms.h"
+#include "platform/Printer.h"
 #include "platform/Services.h"
+#include "reports/PrinterLists.h"
 #include "reports/ReportChannel.h"
 #include "reports/ReportFiling.h"
 #include "reports/builders/CostReports.h"
@@ -321,14 +323,18 @@ void ShowEarnedValueWindow() { ShowTextReportWindow(kEarnedValueForm); }
 void PrintTextReport(const std::string& name)
 {
     const TextReportWindow* window = FindWindow(name);
-    if (!window) return;
+    if (!window || !ConfirmCurrentPrinter()) return;
     ControlState& box = Form(name)["Text1"];
     const std::string shown = box.text;
     g_OutputTarget = "printer";
     ShowStatus(*window, window->printStatus);
     // One message for the whole job, whichever line the printer lost.
-    if (!WriteReport(*window, ProjectPath(*window)))
-        ShowMessage("The " + std::string(window->messageName) + " could not be printed.", kOkOnly, "Error");
+    if (!WriteReport(*window, ProjectPath(*window))) {
+        const std::string file = CurrentPrinter().DocumentFile();   // the PDF printer's
+        ShowMessage("The " + std::string(window->messageName) +
+                        (file.empty() ? " could not be printed." : " could not be written to " + file + "."),
+                    kOkOnly, "Error");
+    }
     g_OutputTarget = "screen";   // Done's close then ends no second document
     Form(name)["Text1"].text = shown;
     ShowStatus(*window, "");

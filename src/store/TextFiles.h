@@ -153,6 +153,9 @@ public:
     std::string Stage();
     const std::string& Path() const { return path_; }
     const std::string& TemporaryPath() const { return temporary_; }
+    // Why the first failed step failed (the temporary file could not be made,
+    // a write); "" while every step so far succeeded.
+    const std::string& Reason() const { return reason_; }
 
 private:
     void Fail();

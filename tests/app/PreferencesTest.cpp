@@ -6,8 +6,10 @@
 #include "costs/Costs.h"
 #include "files/FileCommands.h"
 #include "platform/Forms.h"
+#include "store/TextFiles.h"
 #include "store/Workspace.h"
 
+#include "FileFaults.h"
 #include "TestSupport.h"
 
 #include <filesystem>
@@ -741,17 +743,63 @@ TEST_F(PreferencesTest, FailedWriteKeepsTheLastGoodFile)
 {
     SavePreferences();
     const std::string good = File();
-    std::filesystem::create_directory(Path("pelgor.prf.tmp"));   // the temporary file cannot be created
+    const std::string temporary = TemporaryNameFor(Path("pelgor.prf"));
+    std::filesystem::create_directory(temporary);   // the temporary file cannot be created
     g_PageSize = "E";
     EXPECT_NO_THROW(SavePreferences());
     EXPECT_EQ(good, File());
-    EXPECT_TRUE(services->messages.empty());
+    ASSERT_EQ(1u, services->messages.size());
+    EXPECT_EQ("The options could not be written to " + Path("pelgor.prf") + ".", services->messages[0].prompt);
+    EXPECT_EQ("Error", services->messages[0].title);
+    g_PageSize = "C";
+    SavePreferences();   // said once, not at every option change while the disk stays so
+    EXPECT_EQ(1u, services->messages.size());
     EXPECT_EQ(-1, services->endedWithCode);
 
-    std::filesystem::remove(Path("pelgor.prf.tmp"));
+    std::filesystem::remove(temporary);
     SavePreferences();
-    EXPECT_EQ("PgSize   =E", SplitLines(File())[2]);
-    EXPECT_FALSE(std::filesystem::exists(Path("pelgor.prf.tmp")));
+    EXPECT_EQ("PgSize   =C", SplitLines(File())[2]);
+    EXPECT_FALSE(std::filesystem::exists(temporary));
+}
+
+// A disk that fills up at any step of the write: the last good file stays,
+// no temporary file is left, and the failure is said.
+TEST_F(PreferencesTest, DiskFullAtAnyStepKeepsTheLastGoodFile)
+{
+    SavePreferences();
+    const std::string good = File();
+    int steps = 0;
+    {
+        test::DiskFullFromStep counting(0);
+        g_PageSize = "E";
+        SavePreferences();
+        steps = test::DiskFullFromStep::Steps();
+    }
+    ASSERT_GE(steps, 3);   // written, made durable, renamed into place
+    for (int failing = 1; failing <= steps; ++failing) {
+        SCOPED_TRACE(failing);
+        WriteBytes(Path("pelgor.prf"), good);
+        g_PageSize = failing % 2 == 0 ? "B" : "C";
+        services->messages.clear();
+        ResetPreferencesState();
+        test::DiskFullFromStep full(failing);
+        SavePreferences();
+        EXPECT_EQ(good, File());
+        EXPECT_EQ(1u, services->messages.size());
+        EXPECT_TRUE(test::TemporaryFilesIn(folder_.string()).empty());
+    }
+}
+
+// What a write cut short by a crash left under a temporary name goes at the next start.
+TEST_F(PreferencesTest, TemporaryFileOfAWriteCutShortGoesAtStart)
+{
+    SavePreferences();
+    const std::string good = File();
+    WriteBytes(TemporaryNameFor(Path("pelgor.prf")), good.substr(0, 100));
+    WriteBytes(Path("pelgor.prf.tmp"), good.substr(0, 100));   // where earlier versions wrote it
+    Restart();
+    EXPECT_TRUE(test::TemporaryFilesIn(folder_.string()).empty());
+    EXPECT_EQ(good, File());
 }
 
 // The same options again leave the file as it is (no new file renamed over it);

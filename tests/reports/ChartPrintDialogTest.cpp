@@ -128,6 +128,26 @@ TEST_F(ChartPrintDialogTest, PrinterTakesTheDialogsSettingsAtPrint)
     EXPECT_EQ(kLandscape, CurrentPrinter().Orientation());
 }
 
+// A printer removed while the dialog is open: choosing it says so, Print says
+// so again, and nothing is printed on the printer chosen before.
+TEST_F(ChartPrintDialogTest, PrinterRemovedWhileTheDialogIsOpenPrintsNothing)
+{
+    RecordWriters();
+    OpenFor("pert");
+    services->printers = {"Office", "PDF"};
+    Choose(kChartTargetList, 1);
+    Click(kPrintButton);
+    EXPECT_TRUE(calls.empty());
+    EXPECT_EQ(0, Printer().documents);
+    ASSERT_EQ(2u, services->messages.size());
+    for (const ShownMessage& message : services->messages) {
+        EXPECT_EQ("Printer Not Accessible", message.prompt);
+        EXPECT_EQ("", message.title);
+    }
+    EXPECT_TRUE(Dialog().visible);
+    EXPECT_EQ("Office", CurrentPrinter().DeviceName());
+}
+
 // Cancel in the "Now Printing" frame stops the chart's pages at the next one.
 TEST_F(ChartPrintDialogTest, CancelStopsTheChartPrinter)
 {

@@ -1,5 +1,6 @@
 #include "reports/Preview.h"
 
+#include "app/InfoWindowControls.h"
 #include "platform/Events.h"
 #include "platform/Surface.h"
 #include "reports/PageTiles.h"
@@ -195,6 +196,26 @@ TEST_F(PreviewTest, FittedPertPagesTakeTheViewportsSize)
     EXPECT_DOUBLE_EQ(0.5, scales[0]);
     EXPECT_EQ(1, scales[1]);
     EXPECT_DOUBLE_EQ(0.5, scales[2]);
+}
+
+// A "Select" range that is not two dates: the preview says so as Print does,
+// and shows no blank page.
+TEST_F(PreviewTest, RangeThatIsNotTwoDatesShowsNoPageAndSaysWhy)
+{
+    g_CurrentView = "TimeSheet-Week";
+    RegisterPageWriter(PageView::Timeline, PageTarget::Preview, [](PageRun&) {
+        bool fromIsDate = false;   // as the timeline writer finds the From text
+        return fromIsDate;
+    });
+    Open();
+    ASSERT_EQ(1u, services->messages.size());
+    EXPECT_EQ("Invaid Date Entry", services->messages[0].prompt);
+    EXPECT_EQ(kOkCancel, services->messages[0].buttons);
+    EXPECT_EQ("Error", services->messages[0].title);
+    EXPECT_EQ(nullptr, FindForm(kPreviewForm));
+    EXPECT_FALSE(Form(kAnnounceForm).visible);
+    EXPECT_TRUE(Form(kPrintDialog).visible);
+    EXPECT_TRUE(Form(kPrintDialog).enabled);
 }
 
 TEST_F(PreviewTest, CloseGivesTheDialogBack)

@@ -157,6 +157,45 @@ TEST_F(PrintDialogTest, RangeThatIsNotTwoDatesKeepsTheDialogOpen)
     EXPECT_FALSE(Form("F_MAIN1").enabled);
 }
 
+// A printer removed while the dialog is open stays in its list; choosing it or
+// printing on it says so, and no page goes to the printer chosen before.
+TEST_F(PrintDialogTest, PrinterRemovedWhileTheDialogIsOpenPrintsNothing)
+{
+    struct Case {
+        const char* name;
+        bool removedBeforeTheChoice;
+        size_t messages;   // the choice says so too when the printer is already gone
+    } cases[] = {
+        {"ChosenAfterItWent", true, 2},
+        {"WentAfterItWasChosen", false, 1},
+    };
+    RecordWriters();
+    g_CurrentView = "TimeSheet-Week";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        services->printers = {"Office", "Plotter", "PDF"};
+        ResetPrinter();
+        ResetPrintDialogState();
+        services->messages.clear();
+        calls.clear();
+        OpenTimeSheetPrintDialog();
+        if (c.removedBeforeTheChoice) services->printers = {"Office", "PDF"};
+        Choose(kTargetList, 1);
+        services->printers = {"Office", "PDF"};
+        Click(kPrintButton);
+        EXPECT_TRUE(calls.empty());
+        ASSERT_EQ(c.messages, services->messages.size());
+        for (const ShownMessage& message : services->messages) {
+            EXPECT_EQ("Printer Not Accessible", message.prompt);
+            EXPECT_EQ(kOkOnly, message.buttons);
+            EXPECT_EQ("", message.title);
+        }
+        EXPECT_TRUE(Dialog().visible);
+        EXPECT_TRUE(Control(kPrintButton).enabled);
+        Click(kDoneButton);
+    }
+}
+
 // While pages are made the progress frame shows and Cancel reaches the run;
 // the buttons wait, so no second run can start inside it.
 TEST_F(PrintDialogTest, CancelWhilePrintingStopsTheRun)

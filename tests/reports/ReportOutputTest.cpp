@@ -3,7 +3,9 @@
 #include "reports/ReportFiling.h"
 #include "reports/ReportPrinting.h"
 #include "reports/builders/ReportCatalogue.h"
+#include "store/TextFiles.h"
 
+#include "FileFaults.h"
 #include "ReportGeneratorFixture.h"
 
 #include <algorithm>
@@ -113,6 +115,21 @@ TEST_F(ReportOutputTest, PrinterThatFailsSaysSoOnce)
     EXPECT_EQ("The report could not be printed on PDF.", services->messages[0].prompt);
 }
 
+// The current printer was removed while the program ran: nothing is printed
+// and the print system gets no job to pass to another printer.
+TEST_F(ReportOutputTest, RemovedPrinterIsNotAccessible)
+{
+    BuildNumberedReport(10);
+    services->printers = {"Office", "PDF"};
+    ASSERT_TRUE(SelectPrinter("Office"));
+    services->printers = {"PDF"};
+    PrintReport();
+    EXPECT_EQ(0, Printer().documents);
+    ASSERT_EQ(1u, services->messages.size());
+    EXPECT_EQ("Printer Not Accessible", services->messages[0].prompt);
+    EXPECT_EQ("", services->messages[0].title);
+}
+
 // Rows of 1.2 body heights from the top of the body band; the last one ends above the footer band.
 TEST(ReportPageScaleTest, LastRowEndsAboveTheFooter)
 {
@@ -191,6 +208,52 @@ TEST_F(ReportOutputTest, FilingCancelledOrRefused)
     FileReport();
     ASSERT_EQ(std::vector<std::string>{"Error"}, Titles()) << "a file that could not be written, said once";
     EXPECT_FALSE(std::filesystem::exists(Path("taken.txt.tmp")));
+}
+
+// A disk that fills up at any step of the filing: one "Error" naming the file,
+// the file filed before untouched, no temporary file left.
+TEST_F(ReportOutputTest, FilingCutShortByAFullDiskKeepsTheOldFile)
+{
+    BuildNumberedReport(120);
+    const std::string path = Path("numbered.txt");
+    int steps = 0;
+    {
+        test::DiskFullFromStep counting(0);
+        services->fileAnswers.push_back(path);
+        FileReport();
+        steps = test::DiskFullFromStep::Steps();
+    }
+    const std::string filed = ReadBytes(path);
+    ASSERT_GE(steps, 3);   // written, made durable, renamed into place
+    for (int failing = 1; failing <= steps; ++failing) {
+        SCOPED_TRACE(failing);
+        WriteBytes(path, "the old report");
+        services->messages.clear();
+        services->fileAnswers.push_back(path);
+        test::DiskFullFromStep full(failing);
+        FileReport();
+        ASSERT_EQ(std::vector<std::string>{"Error"}, Titles());
+        EXPECT_EQ("The report could not be written to " + path + ".", services->messages[0].prompt);
+        EXPECT_EQ("the old report", ReadBytes(path));
+        EXPECT_TRUE(test::TemporaryFilesIn(folder_.string()).empty());
+    }
+    services->fileAnswers.push_back(path);
+    FileReport();
+    EXPECT_EQ(filed, ReadBytes(path));
+}
+
+// What a filing cut short by a crash left under a temporary name goes with the
+// next filing of that file.
+TEST_F(ReportOutputTest, FilingRemovesTheTemporaryFileOfOneCutShort)
+{
+    BuildNumberedReport(5);
+    const std::string path = Path("numbered.txt");
+    WriteBytes(TemporaryNameFor(path), "half a report");
+    services->fileAnswers.push_back(path);
+    FileReport();
+    EXPECT_TRUE(services->messages.empty());
+    EXPECT_EQ(60u * 82, ReadBytes(path).size());
+    EXPECT_TRUE(test::TemporaryFilesIn(folder_.string()).empty());
 }
 
 // The save dialogs asked for, and what they proposed.

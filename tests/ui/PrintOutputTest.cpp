@@ -12,6 +12,7 @@
 #include "reports/forms/F_Preview.h"
 
 #include "reports/PrintDialogFixture.h"
+#include "FileFaults.h"
 #include "ui/PageOutput.h"
 
 #include <QImage>
@@ -93,6 +94,78 @@ TEST_F(PrintOutputTest, UnwritablePdfIsReportedOnce)
     services_.fileAnswers = {Path("job.pdf")};
     EXPECT_EQ(PageRunEnd::Done, RunPageWriter(PageView::Pert, PageTarget::Printer, 1));
     EXPECT_EQ("%PDF", ReadBytes(Path("job.pdf")).substr(0, 4));
+}
+
+// A disk that fills up at any step of the PDF's write: one "Error" naming the
+// file, the file that was there before untouched, no temporary file left; the
+// document written whole reads back.
+TEST_F(PrintOutputTest, PdfCutShortByAFullDiskNeverTakesTheOldFilesPlace)
+{
+    if (!test::HasPoppler()) GTEST_SKIP() << "pdfinfo and pdftotext (poppler-utils) are not installed";
+    const std::string pdf = Path("job.pdf");
+    const std::string old = "the old file";
+    RegisterPageWriter(PageView::Pert, PageTarget::Printer, TextPages({"one", "two", "three"}));
+    auto print = [&] {
+        g_Printer = std::make_unique<QtPrinter>(kPdfPrinterName);
+        g_Printer->SetOutputFile(pdf);
+        services_.messages.clear();
+        return RunPageWriter(PageView::Pert, PageTarget::Printer, 1);
+    };
+    int steps = 0;
+    {
+        test::DiskFullFromStep counting(0);
+        ASSERT_EQ(PageRunEnd::Done, print());
+        steps = test::DiskFullFromStep::Steps();
+    }
+    EXPECT_NE(std::string::npos, test::RunCommand("pdfinfo '" + pdf + "'").find("Pages:           3\n"));
+    ASSERT_GE(steps, 3);   // written, made durable, renamed into place
+    for (int failing = 1; failing <= steps; ++failing) {
+        SCOPED_TRACE(failing);
+        WriteBytes(pdf, old);
+        test::DiskFullFromStep full(failing);
+        EXPECT_EQ(PageRunEnd::Failed, print());
+        ASSERT_EQ(1u, services_.messages.size());
+        EXPECT_EQ("The document could not be written to " + pdf + ".", services_.messages[0].prompt);
+        EXPECT_EQ("Error", services_.messages[0].title);
+        EXPECT_EQ(old, ReadBytes(pdf));
+        EXPECT_TRUE(test::TemporaryFilesIn(folder_.string()).empty());
+    }
+}
+
+// A disk that fills up at any step of a BMP page's write: one "Error" naming
+// the page, the page of an earlier run under that name untouched, no partial
+// page and no temporary file left.
+TEST_F(PrintOutputTest, BmpPageCutShortByAFullDiskNeverTakesTheOldPagesPlace)
+{
+    RegisterPageWriter(PageView::WorkOutline, PageTarget::BmpFile, TextPages({"one", "two"}));
+    auto save = [&] {
+        services_.fileAnswers = {Path("plan.bmp")};
+        services_.answers = {kAnswerYes};   // the pages of the earlier run may be replaced
+        services_.messages.clear();
+        return RunPageWriter(PageView::WorkOutline, PageTarget::BmpFile, 1);
+    };
+    int steps = 0;
+    {
+        test::DiskFullFromStep counting(0);
+        ASSERT_EQ(PageRunEnd::Done, save());
+        steps = test::DiskFullFromStep::Steps();
+    }
+    const std::string first = ReadBytes(Path("plan1.bmp"));
+    ASSERT_GE(steps, 6);   // each page written, made durable, renamed into place
+    for (int failing = 1; failing <= steps; ++failing) {
+        SCOPED_TRACE(failing);
+        WriteBytes(Path("plan1.bmp"), first);
+        WriteBytes(Path("plan2.bmp"), "the old page");
+        test::DiskFullFromStep full(failing);
+        EXPECT_EQ(PageRunEnd::Failed, save());
+        const std::string failed = failing <= steps / 2 ? "plan1.bmp" : "plan2.bmp";
+        ASSERT_EQ(2u, services_.messages.size());   // the replace question, then the one error
+        EXPECT_EQ("The page could not be written to " + Path(failed) + ".", services_.messages[1].prompt);
+        EXPECT_EQ("Error", services_.messages[1].title);
+        EXPECT_EQ(first, ReadBytes(Path("plan1.bmp")));
+        EXPECT_EQ("the old page", ReadBytes(Path("plan2.bmp")));
+        EXPECT_TRUE(test::TemporaryFilesIn(folder_.string()).empty());
+    }
 }
 
 // BMP pages are real pictures of the page's size: 8500 x 11000 twips is

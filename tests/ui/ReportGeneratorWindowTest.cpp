@@ -11,6 +11,7 @@
 #include "reports/forms/F_ReportGenerator.h"
 #include "store/WorkFiles.h"
 
+#include "FileFaults.h"
 #include "TestSupport.h"
 #include "WidgetSurfaceServices.h"
 
@@ -128,6 +129,43 @@ TEST_F(ReportGeneratorWindowTest, ReportPrintedToPdf)
     }
     EXPECT_EQ(150, found);
     EXPECT_EQ("L1150", previous) << "the last line on the last page";
+}
+
+// A disk that fills up at any step of the PDF's write: one "Error" naming the
+// file, the file that was there before untouched, no temporary file left.
+TEST_F(ReportGeneratorWindowTest, ReportPdfCutShortByAFullDiskKeepsTheOldFile)
+{
+    if (Run("command -v pdfinfo").empty()) GTEST_SKIP() << "poppler-utils are not installed";
+    const std::string pdf = Path("report.pdf");
+    ShowReportGenerator({}, ReportScope::OneProject);
+    Form(kReportForm)[kReportList].listIndex = 1;
+    FireEvent(kReportForm, kReportList, EventKind::Click);
+    auto print = [&] {
+        g_Printer = std::make_unique<QtPrinter>(kPdfPrinterName);
+        g_Printer->SetOutputFile(pdf);
+        widgetServices_.messages.clear();
+        PrintReport();
+    };
+    int steps = 0;
+    {
+        test::DiskFullFromStep counting(0);
+        print();
+        steps = test::DiskFullFromStep::Steps();
+    }
+    EXPECT_TRUE(widgetServices_.messages.empty());
+    EXPECT_NE(std::string::npos, Run("pdfinfo '" + pdf + "'").find("Pages:"));
+    ASSERT_GE(steps, 3);   // written, made durable, renamed into place
+    for (int failing = 1; failing <= steps; ++failing) {
+        SCOPED_TRACE(failing);
+        WriteBytes(pdf, "the old file");
+        test::DiskFullFromStep full(failing);
+        print();
+        ASSERT_EQ(1u, widgetServices_.messages.size());
+        EXPECT_EQ("The report could not be written to " + pdf + ".", widgetServices_.messages[0].prompt);
+        EXPECT_EQ("Error", widgetServices_.messages[0].title);
+        EXPECT_EQ("the old file", ReadBytes(pdf));
+        EXPECT_TRUE(test::TemporaryFilesIn(folder_.string()).empty());
+    }
 }
 
 }  // namespace

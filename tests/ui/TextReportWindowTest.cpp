@@ -7,11 +7,14 @@
 #include "app/MainWindowName.h"
 #include "platform/Events.h"
 #include "platform/Forms.h"
+#include "platform/RecordingPrinter.h"
 #include "platform/qt/QtPrinter.h"
 #include "reports/TextReportWindows.h"
 #include "reports/forms/F_TextReport.h"
 #include "timeline/TimelineControls.h"
 #include "ui/PageOutput.h"
+
+#include "FileFaults.h"
 
 
 #include <fstream>
@@ -124,6 +127,38 @@ TEST_F(TextReportWindowTest, SaveToAFolderThatIsNotThereIsSaidOnceAndNotConfirme
     EXPECT_EQ(services->messages[0].prompt.find("Output To Text File"), std::string::npos);
 }
 
+// A disk that fills up at any step of Save As Text: one "Error" naming the
+// file, the user's old file untouched, no temporary file left.
+TEST_F(TextReportWindowTest, SaveCutShortByAFullDiskKeepsTheOldFile)
+{
+    const WindowCase& w = kWindows[0];
+    ShowTextReportWindow(w.form);
+    const std::string path = Path("data.txt");
+    int steps = 0;
+    {
+        test::DiskFullFromStep counting(0);
+        services->fileAnswers = {path};
+        FireEvent(w.form, w.save, EventKind::Click);
+        steps = test::DiskFullFromStep::Steps();
+    }
+    ASSERT_NE(FileText(path).find("Dig the footings"), std::string::npos);
+    ASSERT_GE(steps, 3);   // written, made durable, renamed into place
+    for (int failing = 1; failing <= steps; ++failing) {
+        SCOPED_TRACE(failing);
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << "the old file";
+        services->fileAnswers = {path};
+        services->messages.clear();
+        test::DiskFullFromStep full(failing);
+        FireEvent(w.form, w.save, EventKind::Click);
+        ASSERT_EQ(1u, services->messages.size());
+        EXPECT_EQ("Error", services->messages[0].title);
+        EXPECT_NE(services->messages[0].prompt.find(path), std::string::npos) << services->messages[0].prompt;
+        EXPECT_EQ("the old file", FileText(path));
+        EXPECT_TRUE(test::TemporaryFilesIn(folder_.string()).empty());
+    }
+    FireEvent(w.form, w.done, EventKind::Click);
+}
+
 TEST_F(TextReportWindowTest, SaveCancelledWritesNothing)
 {
     ShowTextReportWindow(kEarnedValueForm);
@@ -156,6 +191,61 @@ TEST_F(TextReportWindowTest, PrintIsOnePdfInCourierWithTheHeading)
         EXPECT_TRUE(services->messages.empty());
         ResetPrinter();
     }
+}
+
+// The current printer was removed while the program ran: each window says so
+// and the print system gets no job to pass to another printer.
+TEST_F(TextReportWindowTest, PrintOnARemovedPrinterPrintsNothing)
+{
+    services->printers = {"Office", "PDF"};
+    ASSERT_TRUE(SelectPrinter("Office"));
+    services->printers = {"PDF"};
+    for (const WindowCase& w : kWindows) {
+        ShowTextReportWindow(w.form);
+        services->messages.clear();
+        FireEvent(w.form, w.print, EventKind::Click);
+        ASSERT_EQ(1u, services->messages.size()) << w.form;
+        EXPECT_EQ("Printer Not Accessible", services->messages[0].prompt);
+        EXPECT_EQ(0, dynamic_cast<RecordingPrinter&>(CurrentPrinter()).documents);
+        FireEvent(w.form, w.done, EventKind::Click);
+    }
+}
+
+// A disk that fills up at any step of a text report's PDF: one "Error" naming
+// the file, the file that was there before untouched, no temporary file left.
+TEST_F(TextReportWindowTest, PrintToPdfCutShortByAFullDiskKeepsTheOldFile)
+{
+    if (!test::HasPoppler()) GTEST_SKIP() << "pdfinfo and pdftotext (poppler-utils) are not installed";
+    const WindowCase& w = kWindows[0];
+    ShowTextReportWindow(w.form);
+    const std::string pdf = Path("data.pdf");
+    auto print = [&] {
+        g_Printer = std::make_unique<QtPrinter>(kPdfPrinterName);
+        services->fileAnswers = {pdf};
+        services->messages.clear();
+        FireEvent(w.form, w.print, EventKind::Click);
+    };
+    int steps = 0;
+    {
+        test::DiskFullFromStep counting(0);
+        print();
+        steps = test::DiskFullFromStep::Steps();
+    }
+    EXPECT_TRUE(services->messages.empty());
+    EXPECT_NE(test::RunCommand("pdfinfo '" + pdf + "'").find("Pages:           1\n"), std::string::npos);
+    ASSERT_GE(steps, 3);   // written, made durable, renamed into place
+    for (int failing = 1; failing <= steps; ++failing) {
+        SCOPED_TRACE(failing);
+        std::ofstream(pdf, std::ios::binary | std::ios::trunc) << "the old file";
+        test::DiskFullFromStep full(failing);
+        print();
+        ASSERT_EQ(1u, services->messages.size());
+        EXPECT_EQ("The Project Data Report could not be written to " + pdf + ".", services->messages[0].prompt);
+        EXPECT_EQ("Error", services->messages[0].title);
+        EXPECT_EQ("the old file", FileText(pdf));
+        EXPECT_TRUE(test::TemporaryFilesIn(folder_.string()).empty());
+    }
+    FireEvent(w.form, w.done, EventKind::Click);
 }
 
 TEST_F(TextReportWindowTest, TimelineMenuOpensTheWindows)

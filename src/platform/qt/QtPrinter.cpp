@@ -3,10 +3,10 @@
 #include "platform/Services.h"
 #include "platform/qt/QtSurface.h"
 #include "platform/qt/Text.h"
+#include "store/TextFiles.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QFontDatabase>
+#include <QIODevice>
 #include <QPageLayout>
 #include <QPdfWriter>
 #include <QPrinter>
@@ -98,6 +98,35 @@ void ReleasePageBuffers()
 
 }  // namespace
 
+// The PDF writer's bytes go to a replacement of the chosen file, a piece at a
+// time, so that a document that cannot be written whole never takes the place
+// of the file that was there.
+class PdfFileDevice : public QIODevice {
+public:
+    explicit PdfFileDevice(const std::string& path) : file_(path) { open(QIODevice::WriteOnly); }
+    // False when the file cannot be written at all (no such folder, no permission).
+    bool IsWritable() const { return file_.Reason().empty(); }
+    // "" when the whole document is in place under the chosen name, else why not.
+    std::string Commit()
+    {
+        close();
+        return file_.Commit();
+    }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 length) override
+    {
+        file_.Text().append(data, static_cast<size_t>(length));
+        if (file_.Text().size() >= kPieceBytes) file_.Write();
+        return length;   // a failed write is kept by the file and told at Commit
+    }
+
+private:
+    static constexpr size_t kPieceBytes = 1 << 20;
+    ReplacementFile file_;
+};
+
 QtPrinter::QtPrinter(const std::string& deviceName) : Printer(deviceName)
 {
     if (!IsPdf()) SetPaperSize(PaperCodeOf(QPrinterInfo::printerInfo(ToQString(deviceName)).defaultPageSize()));
@@ -150,12 +179,14 @@ std::unique_ptr<QPagedPaintDevice> QtPrinter::OpenPdfDevice()
 {
     std::string path = OutputFile();
     if (path.empty()) path = CurrentServices().SaveFileDialog("Print to PDF", "PDF Files (*.pdf)|*.pdf", "", "");
+    SetDocumentFile(path);
     if (path.empty()) return nullptr;
-    documentFile_ = ToQString(path);
-    QFile probe(documentFile_);
-    if (!probe.open(QIODevice::WriteOnly)) return nullptr;
-    probe.close();
-    auto writer = std::make_unique<QPdfWriter>(documentFile_);
+    pdfFile_ = std::make_unique<PdfFileDevice>(path);
+    if (!pdfFile_->IsWritable()) {
+        pdfFile_.reset();
+        return nullptr;
+    }
+    auto writer = std::make_unique<QPdfWriter>(pdfFile_.get());
     writer->setResolution(kDotsPerInch);
     writer->setPageLayout(LayoutFor(PaperSize(), Orientation()));
     return writer;
@@ -191,12 +222,16 @@ void QtPrinter::StartNextPage(Surface&) { device_->newPage(); }
 
 bool QtPrinter::FinishDocument(std::unique_ptr<Surface> page)
 {
-    page.reset();   // ends the painter: the document is written or sent
+    // Ending the painter writes or sends the document.
+    auto* surface = dynamic_cast<QtSurface*>(page.get());
+    const bool ended = !surface || surface->EndPainting();
+    page.reset();
     device_.reset();
     ReleasePageBuffers();
-    if (!IsPdf()) return true;
-    QFileInfo written(documentFile_);
-    return written.exists() && written.size() > 0;
+    if (!pdfFile_) return ended;
+    std::unique_ptr<PdfFileDevice> file = std::move(pdfFile_);
+    // A document the writer could not end is not put in place: its file goes.
+    return ended && file->Commit().empty();
 }
 
 }  // namespace tw

@@ -14,6 +14,8 @@ class QPagedPaintDevice;
 
 namespace tw {
 
+class PdfFileDevice;
+
 class QtPrinter : public Printer {
 public:
     // "PDF" or the name of an installed printer.
@@ -37,10 +39,10 @@ private:
     // probe of every paper code would otherwise ask it again each time.
     const QList<QPageSize>& SupportedPageSizes() const;
 
+    std::unique_ptr<PdfFileDevice> pdfFile_;      // where the PDF writer's bytes go; outlives device_
     std::unique_ptr<QPagedPaintDevice> device_;   // open while a document is printed
     mutable QList<QPageSize> supportedSizes_;
     mutable bool supportedSizesRead_ = false;
-    QString documentFile_;                         // the PDF file of the current document
 };
 
 }  // namespace tw

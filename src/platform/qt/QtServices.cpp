@@ -9,6 +9,7 @@
 #include "platform/qt/QtPrinter.h"
 #include "platform/qt/QtSurface.h"
 #include "platform/qt/Text.h"
+#include "store/TextFiles.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -286,7 +287,10 @@ std::unique_ptr<Surface> QtServices::NewPicture(int widthPixels, int heightPixel
 bool QtServices::SavePicture(Surface& picture, const std::string& path)
 {
     auto* surface = dynamic_cast<QtSurface*>(&picture);
-    return surface && surface->SaveBmp(ToQString(path));
+    if (!surface) return false;
+    const QByteArray bytes = surface->BmpBytes();
+    // Written whole or not at all: a page cut short never takes the place of the old one.
+    return !bytes.isEmpty() && ReplaceFileContents(path, std::string_view(bytes.constData(), bytes.size())).empty();
 }
 
 bool QtServices::PictureFileSize(const std::string& path, int& widthPixels, int& heightPixels)

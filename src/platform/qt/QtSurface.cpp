@@ -3,6 +3,7 @@
 #include "platform/qt/Fonts.h"
 #include "platform/qt/Text.h"
 
+#include <QBuffer>
 #include <QFontMetricsF>
 #include <QTextLayout>
 #include <algorithm>
@@ -29,6 +30,22 @@ QtSurface::QtSurface(QPaintDevice* device, int widthPixels, int heightPixels)
 QtSurface::~QtSurface()
 {
     if (painter_) painter_->end();
+}
+
+QByteArray QtSurface::BmpBytes() const
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly) || !image_.save(&buffer, "BMP")) return {};
+    return bytes;
+}
+
+bool QtSurface::EndPainting()
+{
+    if (!painter_) return true;
+    const bool ended = painter_->end();
+    painter_.reset();
+    return ended;
 }
 
 QPainter& QtSurface::Painter()

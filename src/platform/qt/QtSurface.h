@@ -26,7 +26,11 @@ public:
 
     const QImage& Image() const { return image_; }
     QImage& Image() { return image_; }
-    bool SaveBmp(const QString& path) const { return image_.save(path, "BMP"); }
+    // The image as the bytes of a BMP file; empty when it cannot be encoded.
+    QByteArray BmpBytes() const;
+    // Ends the painting on the device (a printer's document is then complete);
+    // false when the device could not finish it.
+    bool EndPainting();
     // The pixels drawn since the last call (all of them on a new surface), so
     // that a window shows again only what a painter changed.
     QRect TakeChanged();
