@@ -12,6 +12,7 @@
 #include "platform/Surface.h"
 #include "reports/ChartPrintDialog.h"
 #include "reports/PageWriters.h"
+#include "store/TaskOperations.h"
 #include "store/Workspace.h"
 
 #include <algorithm>
@@ -43,12 +44,21 @@ constexpr double kPageLabelLandscape = 320, kPageLabelPortrait = 250;
 
 int TitleColumns() { return std::clamp(Form(kMainForm)[kGanttTitleColumns].value, 3, 20); }
 
+// The days from the chart's first day to the day of the last task's end. The
+// screen's span is rounded up to whole screen pages; paper stops at the last bar.
+double DaysToLastEnd()
+{
+    const double reach = g_ProjectLastDate - GanttStartDate();
+    if (!(reach >= 0)) return 0;
+    return std::floor(std::min(reach, static_cast<double>(g_GanttPeriodCount))) + 1;
+}
+
 // Week columns start on the Sunday on or before task 1's start, so the span's
 // days reach that much further into the columns.
 double WeekColumnsOfSpan()
 {
     double start = GanttFirstPeriodDate(true);
-    return (start - GanttFirstPeriodDate(false) + g_GanttPeriodCount) / 7;
+    return (start - GanttFirstPeriodDate(false) + DaysToLastEnd()) / 7;
 }
 
 struct SavedGanttWindow {
@@ -154,7 +164,7 @@ bool PrintGantt(PageRun& run)
     if (!CheckGanttPaperSize()) return false;
     GanttPaper paper{g_GanttStepDays, g_GanttPageRows};
     int titleColumns = TitleColumns();
-    double periods = g_GanttScaleDays != 0 ? g_GanttPeriodCount : WeekColumnsOfSpan();
+    double periods = g_GanttScaleDays != 0 ? DaysToLastEnd() : WeekColumnsOfSpan();
     std::vector<GanttPrintPage> sheets = GanttPrintPages(periods, g_ReportRowCount, paper, titleColumns);
     run.SetPageCount(static_cast<int>(sheets.size()));
     for (const GanttPrintPage& sheet : sheets) {

@@ -115,7 +115,8 @@ void DrawPrintedPage(Surface& page, const PertPageStart& start, PertTile tile, c
     DrawPertWindowCells(page, table, kPrintedBoxStyle);
 }
 
-// A picture page is the screen's picture of the same window: its font, its boxes.
+// A picture page, which the preview also shows, is drawn in the screen's font
+// with the printed boxes: it shows what the paper holds, not the screen's cursor.
 void DrawPicturePage(Surface& page, const PertPageStart& start, PertTile tile, PertTaskTable& table)
 {
     const Surface& screen = PertChartSurface();
@@ -127,7 +128,7 @@ void DrawPicturePage(Surface& page, const PertPageStart& start, PertTile tile, P
     FitPertBoxFonts(page, table);
     g_PertFirstRow = start.firstRow;
     g_PertFirstCol = start.firstCol;
-    DrawPertWindowCells(page, table, kScreenBoxStyle);
+    DrawPertWindowCells(page, table, kPrintedBoxStyle);
 }
 
 // Every page of the job through the run, in the preview's order.

@@ -37,6 +37,7 @@ struct ControlState {
     int listIndex = -1;
     int value = 0;                   // scroll bars, progress bars; tab control: the current tab (0 first)
     int min = 0, max = 0;
+    int largeChange = 0;             // scroll bars: the step of a click beside the thumb; 0 as designed
     int selStart = 0;                // caret of a text box
     int selLength = 0;               // selected characters from selStart
     int maxLength = 0;               // text box: most characters typed; 0 no limit

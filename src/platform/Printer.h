@@ -39,6 +39,11 @@ enum PrinterOrientation : int { kPortrait = 1, kLandscape = 2 };
 // widths were set for) in the page Surface's pixels (96 to the inch); at least 1.
 constexpr int PrinterDotsToPixels(int dots) { return (dots * 96 + 300) / 600 < 1 ? 1 : (dots * 96 + 300) / 600; }
 
+// The paper's edges outside a page, in hundredths of an inch.
+struct PaperEdges {
+    double left = 0, top = 0, right = 0, bottom = 0;
+};
+
 // The printer that is always there: it writes each document to a PDF file.
 inline constexpr const char* kPdfPrinterName = "PDF";
 
@@ -77,6 +82,15 @@ public:
     bool EndDoc();
     bool IsPrinting() const { return page_ != nullptr; }
 
+    // Pages that place their own margins on the paper ask for the whole sheet:
+    // a document started while this is set has pages reaching the edges the
+    // printer cannot print on, and no further; other pages keep a quarter-inch edge.
+    void SetWholeSheet(bool whole) { wholeSheet_ = whole; }
+    bool WholeSheet() const { return wholeSheet_; }
+    // How far the page being printed lies inside each edge of the paper, in
+    // hundredths of an inch; all 0 between documents.
+    virtual PaperEdges PageEdges() const { return {}; }
+
     // The file the PDF printer writes; when empty it asks for one at the start of a document.
     void SetOutputFile(const std::string& path) { outputFile_ = path; }
     const std::string& OutputFile() const { return outputFile_; }
@@ -100,6 +114,7 @@ private:
     std::string documentFile_;
     int paperSize_ = kPaperLetter;
     int orientation_ = kPortrait;
+    bool wholeSheet_ = false;
     std::string fontName_ = "Arial";
     double fontSize_ = 10;
     std::unique_ptr<Surface> page_;

@@ -120,6 +120,8 @@ void PrepareForView(bool firstOpening)
     FormState& form = Dialog();
     form[kSettingsFrame].enabled = true;
     form[kProgressFrame].visible = false;
+    // Only the work outline has task lists apart from its chart.
+    form[kTaskListOnlyBox].enabled = IsPlanningView();
     if (IsPlanningView()) {
         form[kRangeFrame].enabled = false;
         if (firstOpening) form[kFromBox].text = form[kToBox].text = "";

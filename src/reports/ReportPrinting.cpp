@@ -14,6 +14,7 @@
 #include "reports/ReportRows.h"
 #include "reports/TextFormat.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tw {
@@ -114,27 +115,45 @@ void PrintAt(Surface& page, double x, double y, const std::string& text)
     page.Print(text, false);
 }
 
+// The longest beginning of the text that ends inside its frame cell, `room` page units wide.
+std::string FittedText(Surface& page, std::string text, double room)
+{
+    while (!text.empty() && page.TextWidth(text) > room) text.pop_back();
+    return text;
+}
+
+// "Date: " and today's date in the date cell; in a large font the date alone, cut only if it must be.
+std::string FittedDateText(Surface& page, double room)
+{
+    const std::string date = ShortDateText(Today());
+    const std::string labelled = "Date: " + date;
+    return page.TextWidth(labelled) <= room ? labelled : FittedText(page, date, room);
+}
+
+// Each text starts one unit right of its cell's left line and stops a unit short of the right one.
 void PrintBands(Printer& printer, Surface& page, const PageBands& bands)
 {
     if (!bands.texts.title.empty()) {
         SetPrinterTextStyle(printer, page, g_StyleTitle);
-        PrintAt(page, 1, 0.1 * bands.title, bands.texts.title);
+        PrintAt(page, 1, 0.1 * bands.title, FittedText(page, bands.texts.title, 58));
         BoxLine(page, 0, 0, 60, 1.2 * bands.title);
         BoxLine(page, 60, 0, 80, 1.2 * bands.title);
-        PrintAt(page, 61, 0.1 * bands.title, "Date: " + ShortDateText(Today()));
+        PrintAt(page, 61, 0.1 * bands.title, FittedDateText(page, 18));
     }
     const double headerTop = 1.2 * bands.title;
     if (!bands.texts.header.empty()) {
         SetPrinterTextStyle(printer, page, g_StyleHeader);
         for (size_t l = 0; l < bands.texts.header.size(); ++l)
-            PrintAt(page, 1, headerTop + 1.2 * bands.header * l + 0.1 * bands.header, bands.texts.header[l]);
+            PrintAt(page, 1, headerTop + 1.2 * bands.header * l + 0.1 * bands.header,
+                    FittedText(page, bands.texts.header[l], 78));
         BoxLine(page, 0, headerTop, 80, bands.Top());
     }
     if (!bands.texts.footer.empty()) {
         SetPrinterTextStyle(printer, page, g_StyleFooter);
         const size_t count = bands.texts.footer.size();
         for (size_t l = 0; l < count; ++l)
-            PrintAt(page, 1, 60 - 1.2 * bands.footer * (count - l) + 0.1 * bands.footer, " " + bands.texts.footer[l]);
+            PrintAt(page, 1, 60 - 1.2 * bands.footer * (count - l) + 0.1 * bands.footer,
+                    FittedText(page, " " + bands.texts.footer[l], 78));
         BoxLine(page, 0, bands.FooterTop(), 80, 60);
     }
     BoxLine(page, 0, bands.Top(), 80, bands.FooterTop());
@@ -148,12 +167,18 @@ void PrintRow(Surface& page, const PageBands& bands, int row, const ReportRow& c
         PrintAt(page, text.start, bands.RowY(row), FitToRoom(page, text.text, text.room, 1.0));
 }
 
-void ScalePage(Surface& page, const Margins& margins)
+// The margins are measured from the paper's edges, but the page begins at the
+// printer's own edges: each margin leaves out what its edge already covers (a
+// margin narrower than the printer's edge becomes that edge).
+void ScalePage(Surface& page, const Margins& margins, const PaperEdges& edges)
 {
+    auto inside = [](int32_t margin, double edge) {
+        return static_cast<int32_t>(std::lround(std::max(0.0, margin - edge)));
+    };
     page.ScaleTwips();
-    const ReportPageScale scale = ScaleInsideMargins(page.ScaleWidth() / kTwipsPerHundredth,
-                                                     page.ScaleHeight() / kTwipsPerHundredth, margins.top,
-                                                     margins.bottom, margins.left, margins.right);
+    const ReportPageScale scale = ScaleInsideMargins(
+        page.ScaleWidth() / kTwipsPerHundredth, page.ScaleHeight() / kTwipsPerHundredth, inside(margins.top, edges.top),
+        inside(margins.bottom, edges.bottom), inside(margins.left, edges.left), inside(margins.right, edges.right));
     page.Scale(scale.x1, scale.y1, scale.x2, scale.y2);
 }
 
@@ -170,7 +195,7 @@ bool PrintPages(Printer& printer)
         if (pageNumber > 0) printer.NewPage();
         Surface* page = printer.Page();
         if (!page) return false;
-        ScalePage(*page, margins);
+        ScalePage(*page, margins, printer.PageEdges());
         CurrentServices().Yield();
         const PageBands bands = MeasureBands(*page, pageNumber, 0);
         PrintBands(printer, *page, bands);
@@ -184,7 +209,7 @@ bool PrintPages(Printer& printer)
     return printer.EndDoc();
 }
 
-// The printer's font, orientation and the line width come back after the job, whatever happened.
+// The printer's font, orientation, line width and page edges come back after the job, whatever happened.
 class PrinterStateGuard {
 public:
     explicit PrinterStateGuard(Printer& printer)
@@ -195,6 +220,7 @@ public:
     ~PrinterStateGuard()
     {
         if (printer_.IsPrinting()) printer_.EndDoc();
+        printer_.SetWholeSheet(false);
         printer_.SetFontName(fontName_);
         printer_.SetFontSize(fontSize_);
         printer_.SetOrientation(orientation_);
@@ -260,6 +286,7 @@ void PrintReport()
     {
         PrinterStateGuard guard(printer);
         printer.SetOrientation(kPortrait);
+        printer.SetWholeSheet(true);
         printed = PrintPages(printer);
     }
     EndReportProgress();

@@ -120,6 +120,8 @@ void SetUpScrollBar(int32_t lines)
     scroll.min = 1;
     scroll.max = std::max(lines, 1);
     scroll.value = 1;
+    // A click beside the thumb moves a fifth of the report; a short report still moves a line.
+    scroll.largeChange = std::max(1, static_cast<int>(std::lround(lines / 5.0)));
     g_SuppressEvents = 0;
     g_ReportFirstLine = 1;
     g_ReportPageLines = static_cast<int16_t>(Form(kReportForm)[kBodyBox].height * 25 / kBodyBoxLinesPerTwips);

@@ -1,5 +1,6 @@
 #include "reports/TextReportWindows.h"
 
+#include "app/InfoWindowControls.h"
 #include "app/MainWindowName.h"
 #include "app/Translation.h"
 #include "app/Values.h"
@@ -35,6 +36,8 @@ using BoxReader = void (*)(FormState&, TextReportSettings&);
 struct TextReportWindow {
     const char* form;
     const char* caption;
+    const char* progressCaption;   // the progress box's caption while the report is rebuilt
+    bool translateProgress;        // that caption goes through TranslateText
     const char* title;         // the report title box at design
     const char* suffix;        // the path a screen or printer opening is given
     const char* printStatus;
@@ -184,26 +187,27 @@ constexpr DesignedControl kExpendituresControls[] = {
 };
 
 const TextReportWindow kWindows[] = {
-    {kProjectDataForm, "Project Data Report", "Project Data Report", ".txt", "Printing Project Data",
-     "Saving Project Data Report", "Project Data Report", "Command1(1)", "Command1(2)", "Command1(0)",
-     WriteProjectDataReport, OpenProjectDataOutput, WriteProjectDataLine, CloseProjectDataOutput,
+    {kProjectDataForm, "Project Data Report", "Project Data", false, "Project Data Report", ".txt",
+     "Printing Project Data", "Saving Project Data Report", "Project Data Report", "Command1(1)", "Command1(2)",
+     "Command1(0)", WriteProjectDataReport, OpenProjectDataOutput, WriteProjectDataLine, CloseProjectDataOutput,
      kProjectDataControls, ReadDataBoxes, kDataBoxes, "Check1(5)"},
-    {kExpenseForm, "Customized Expense Report", "Expenses Report", ".cs1", "Printing Customized Expense Report",
-     "Saving Customized Report", "Customized Report", "Command2(0)", "Command2(1)", "Command2(2)",
-     WriteTaskDetailReport, OpenExpenseReportOutput, WriteExpenseReportLine, CloseExpenseReportOutput,
-     kExpenseControls, ReadExpenseBoxes, kExpenseBoxes, "Check1(3)"},
-    {kExpendituresForm, "Expenditures/Headcount Summary", "Expenditures/Headcount Summary", ".cs4",
-     "Printing Expenditures Report", "Saving Expenditures Report", "Expenditures Report", "Command1(0)",
-     "Command1(1)", "Command1(2)", WriteExpenditureReport, OpenExpendituresOutput, WriteExpendituresLine,
-     CloseExpendituresOutput, kExpendituresControls, ReadVariantOptions, kScopeOptions, nullptr},
-    {kCostSummaryForm, "Cost Summary", "Cost Summary Report", ".cs2", "Printing Cost Summary Report",
-     "Saving Cost Summary Report", "Cost Summary Report", "Command1(0)", "Command1(1)", "Command1(2)",
-     WriteCostReport, OpenCostSummaryOutput, WriteCostSummaryLine, CloseCostSummaryOutput, kCostSummaryControls,
-     nullptr, {}, nullptr},
-    {kEarnedValueForm, "Project Earned Value Report", "Earned Value Report", ".cs3", "Printing Earned Value Report",
-     "Saving Earned Value Report", "Earned Value Report", "Command1(0)", "Command1(1)", "Command1(2)",
-     WriteEarnedValueReport, OpenEarnedValueOutput, WriteEarnedValueLine, CloseEarnedValueOutput,
-     kEarnedValueControls, nullptr, {}, nullptr},
+    {kExpenseForm, "Customized Expense Report", "Project Cost Details", true, "Expenses Report", ".cs1",
+     "Printing Customized Expense Report", "Saving Customized Report", "Customized Report", "Command2(0)",
+     "Command2(1)", "Command2(2)", WriteTaskDetailReport, OpenExpenseReportOutput, WriteExpenseReportLine,
+     CloseExpenseReportOutput, kExpenseControls, ReadExpenseBoxes, kExpenseBoxes, "Check1(3)"},
+    {kExpendituresForm, "Expenditures/Headcount Summary", "Expenditures Summary", true,
+     "Expenditures/Headcount Summary", ".cs4", "Printing Expenditures Report", "Saving Expenditures Report",
+     "Expenditures Report", "Command1(0)", "Command1(1)", "Command1(2)", WriteExpenditureReport,
+     OpenExpendituresOutput, WriteExpendituresLine, CloseExpendituresOutput, kExpendituresControls,
+     ReadVariantOptions, kScopeOptions, nullptr},
+    {kCostSummaryForm, "Cost Summary", "Project Cost Summary", true, "Cost Summary Report", ".cs2",
+     "Printing Cost Summary Report", "Saving Cost Summary Report", "Cost Summary Report", "Command1(0)",
+     "Command1(1)", "Command1(2)", WriteCostReport, OpenCostSummaryOutput, WriteCostSummaryLine,
+     CloseCostSummaryOutput, kCostSummaryControls, nullptr, {}, nullptr},
+    {kEarnedValueForm, "Project Earned Value Report", "Project Earned Value", false, "Earned Value Report", ".cs3",
+     "Printing Earned Value Report", "Saving Earned Value Report", "Earned Value Report", "Command1(0)",
+     "Command1(1)", "Command1(2)", WriteEarnedValueReport, OpenEarnedValueOutput, WriteEarnedValueLine,
+     CloseEarnedValueOutput, kEarnedValueControls, nullptr, {}, nullptr},
 };
 
 const TextReportWindow* FindWindow(const std::string& form)
@@ -276,6 +280,29 @@ void ShowStatus(const TextReportWindow& window, const std::string& text)
     CurrentServices().Yield();
 }
 
+// F_Announce over the window, which is disabled while its report is rebuilt.
+void ShowRefreshProgress(const TextReportWindow& window)
+{
+    FormState& box = Form(kAnnounceForm);
+    box.caption = window.translateProgress ? TranslateText(window.progressCaption) : window.progressCaption;
+    box[kAnnounceText].caption = TranslateText("Updating Report");
+    box[kAnnounceText].visible = true;
+    box.visible = true;
+    Form(window.form).enabled = false;
+    CurrentServices().Yield();
+}
+
+void HideRefreshProgress(const std::string& form)
+{
+    FormState& box = Form(kAnnounceForm);
+    box.caption.clear();
+    box[kAnnounceText].caption.clear();
+    box[kAnnounceText].visible = false;
+    box.visible = false;
+    Form(form).enabled = true;
+    CurrentServices().Yield();
+}
+
 // Writes the report where g_OutputTarget says; false when the channel could
 // not be opened or finished.
 bool WriteReport(const TextReportWindow& window, const std::string& path)
@@ -291,12 +318,10 @@ void RefreshTextReport(const std::string& name)
 {
     const TextReportWindow* window = FindWindow(name);
     if (!window) return;
-    FormState& form = Form(name);
-    form.enabled = false;
+    ShowRefreshProgress(*window);
     g_OutputTarget = "screen";
     WriteReport(*window, ProjectPath(*window));
-    form.enabled = true;
-    CurrentServices().Yield();
+    HideRefreshProgress(window->form);
 }
 
 void ShowTextReportWindow(const std::string& name)

@@ -42,6 +42,12 @@ std::string SizeText()
     return dialog && dialog->Has(kSizeList) ? dialog->controls.at(kSizeList).text : kDefaultSize;
 }
 
+bool TaskListOnly()
+{
+    const FormState* dialog = FindForm(kPrintDialog);
+    return dialog && dialog->Has(kTaskListOnlyBox) && dialog->controls.at(kTaskListOnlyBox).checked;
+}
+
 int ScaledTwips(double scale, int twips) { return static_cast<int>(std::lround(scale * twips)); }
 
 void PreparePrinter(const OutlineFont& font)
@@ -112,7 +118,7 @@ bool PrintWorkOutline(PageRun& run)
     OutlineFont font = OutlinePageFont(run.ToPrinter(), sizeText);
     if (run.ToPrinter()) PreparePrinter(font);
     else run.SetPictureSize(ScaledTwips(run.Scale(), kPageWidthTwips), ScaledTwips(run.Scale(), kPageHeightTwips));
-    OutlineLayout layout = LayOutWorkOutline(g_OutlinePrintHours != 0);
+    OutlineLayout layout = LayOutWorkOutline(g_OutlinePrintHours != 0, TaskListOnly());
     for (const OutlineTile& tile : layout.tiles)
         if (!WriteTile(run, layout, tile, font)) break;
     return true;

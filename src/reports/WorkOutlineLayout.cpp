@@ -162,16 +162,27 @@ std::vector<TileOrigin> OutlineTileOrigins(int16_t lastRow, int16_t lastCol)
     return origins;
 }
 
-std::vector<size_t> SplitOutlineSheets(size_t lines, int limit)
+const OutlineListLine* CarriedRowTitle(const std::vector<OutlineListLine>& lines, size_t first, size_t sheet)
+{
+    if (sheet == 0 || first >= lines.size() || lines[first].kind == OutlineLineKind::Row) return nullptr;
+    for (size_t n = first; n-- > 0;)
+        if (lines[n].kind == OutlineLineKind::Row) return &lines[n];
+    return nullptr;
+}
+
+std::vector<size_t> SplitOutlineSheets(const std::vector<OutlineListLine>& lines, int limit, bool listOnly)
 {
     std::vector<size_t> starts{0};
-    size_t room = static_cast<size_t>(std::max(1, limit - kOutlineListFirstLine));
-    size_t further = static_cast<size_t>(std::max(1, limit - kOutlineContinuedFirstLine));
-    for (size_t next = room; next < lines; next += further) starts.push_back(next);
+    size_t further = static_cast<size_t>(std::max(2, limit - kOutlineContinuedFirstLine));
+    size_t room = listOnly ? further : static_cast<size_t>(std::max(1, limit - kOutlineListFirstLine));
+    for (size_t next = room; next < lines.size();) {
+        starts.push_back(next);
+        next += CarriedRowTitle(lines, next, starts.size() - 1) ? further - 1 : further;
+    }
     return starts;
 }
 
-OutlineLayout LayOutWorkOutline(bool hours)
+OutlineLayout LayOutWorkOutline(bool hours, bool listOnly)
 {
     BuildWbsNumbers();
     OutlineLayout layout;
@@ -179,6 +190,7 @@ OutlineLayout LayOutWorkOutline(bool hours)
     OutlineSource source = ReadOutlineSource(layout.lastRow);
     layout.lastCol = LastUsedColumn(source);
     layout.listLimit = OutlineListLimit();
+    layout.listOnly = listOnly;
     std::vector<TileOrigin> origins = OutlineTileOrigins(layout.lastRow, layout.lastCol);
     RouteOutlineLinks(origins.back());
     for (const TileOrigin& origin : origins) {
@@ -192,7 +204,7 @@ OutlineLayout LayOutWorkOutline(bool hours)
             if (row <= layout.lastRow) tile.titles[static_cast<size_t>(i)] = TitleOf(source, row);
         }
         tile.lines = ListLinesOf(source, tile, layout.lastRow, hours);
-        tile.sheetStarts = SplitOutlineSheets(tile.lines.size(), layout.listLimit);
+        tile.sheetStarts = SplitOutlineSheets(tile.lines, layout.listLimit, listOnly);
     }
     return layout;
 }

@@ -55,6 +55,7 @@ struct OutlineLayout {
     int16_t lastRow = 0;    // last used outline row, from 1
     int16_t lastCol = 0;    // last used column, from 1, at least 20
     int listLimit = 0;      // list lines stand above this y
+    bool listOnly = false;  // the task lists alone: every sheet lists from its top, no tile is drawn
     std::vector<OutlineTile> tiles;
 };
 
@@ -75,15 +76,23 @@ struct TileOrigin {
     int pageRow, pageColumn;
 };
 std::vector<TileOrigin> OutlineTileOrigins(int16_t lastRow, int16_t lastCol);
-// Where each sheet of a list of `lines` lines begins: the tile's own sheet holds
-// the lines from y 12, each continuation sheet those from y -2, all above `limit`.
-// A list that ends on a sheet's last line begins no further sheet.
-std::vector<size_t> SplitOutlineSheets(size_t lines, int limit);
+// Where each sheet of a list begins: the tile's own sheet holds the lines from
+// y 12 (from y -2 when the list is printed alone), each continuation sheet
+// those from y -2, all above `limit`. A
+// continuation sheet that begins inside a row's tasks first repeats that row's
+// title, which takes one of its lines. A list that ends on a sheet's last line
+// begins no further sheet.
+std::vector<size_t> SplitOutlineSheets(const std::vector<OutlineListLine>& lines, int limit, bool listOnly);
+// The row title a sheet repeats above its first line: the row line that line
+// belongs to, when the sheet is a continuation that does not begin with a row;
+// nullptr otherwise.
+const OutlineListLine* CarriedRowTitle(const std::vector<OutlineListLine>& lines, size_t first, size_t sheet);
 
 // Lays out every page of the edited subproject's work outline: WBS numbers
 // rebuilt, the links routed once over the span of all tiles, the titles and
-// list lines read. With hours, every task gets a line of times under its dates.
-OutlineLayout LayOutWorkOutline(bool hours);
+// list lines read. With hours, every task gets a line of times under its dates;
+// with listOnly the sheets hold the task lists alone.
+OutlineLayout LayOutWorkOutline(bool hours, bool listOnly);
 
 void ResetWorkOutlineLayout();
 

@@ -88,12 +88,13 @@ void DrawListLine(Surface& page, const OutlineListLine& line, double y)
     }
 }
 
-// The table is ruled down to the bottom of the page, however few lines it holds.
-void DrawListTable(Surface& page, const OutlinePageStyle& style, int top, int listLimit)
+// The tile's own sheet is ruled down to the bottom of the page, however few
+// lines it holds; a continuation sheet stops under its last line.
+void DrawListTable(Surface& page, const OutlinePageStyle& style, int top, int lastRule, int ruleBottom)
 {
     for (const TableHead& head : kTableHeads) PrintAt(page, head.x, top + style.textDrop, head.text);
-    for (int y = top; y <= listLimit + 1; ++y) page.Line(-kOutlineTitleWidth, y, kOutlineTileCols, y);
-    for (double x : kTableRules) page.Line(x, top, x, listLimit);
+    for (int y = top; y <= lastRule; ++y) page.Line(-kOutlineTitleWidth, y, kOutlineTileCols, y);
+    for (double x : kTableRules) page.Line(x, top, x, ruleBottom);
 }
 
 }  // namespace
@@ -154,13 +155,17 @@ void DrawOutlineGrid(Surface& page)
 }
 
 void DrawOutlineTaskList(Surface& page, const OutlinePageStyle& style, const OutlineTile& tile, size_t sheet,
-                         int listLimit)
+                         int listLimit, bool listOnly)
 {
+    const bool belowTile = sheet == 0 && !listOnly;
     size_t first = tile.sheetStarts[sheet];
     size_t end = sheet + 1 < tile.sheetStarts.size() ? tile.sheetStarts[sheet + 1] : tile.lines.size();
-    int y = sheet == 0 ? kOutlineListFirstLine : kOutlineContinuedFirstLine;
+    int y = belowTile ? kOutlineListFirstLine : kOutlineContinuedFirstLine;
+    if (const OutlineListLine* title = CarriedRowTitle(tile.lines, first, sheet))
+        DrawListLine(page, *title, y++ + style.textDrop);
     for (size_t n = first; n < end; ++n, ++y) DrawListLine(page, tile.lines[n], y + style.textDrop);
-    DrawListTable(page, style, sheet == 0 ? kFirstSheetTableTop : kContinuedTableTop, listLimit);
+    if (belowTile) DrawListTable(page, style, kFirstSheetTableTop, listLimit + 1, listLimit);
+    else DrawListTable(page, style, kContinuedTableTop, y, y);
 }
 
 void DrawOutlineSheet(Surface& page, const OutlinePageStyle& style, const OutlineLayout& layout,
@@ -170,12 +175,12 @@ void DrawOutlineSheet(Surface& page, const OutlinePageStyle& style, const Outlin
     if (pageNumber == 1)
         DrawOutlineHeader(page, TrimRight(g_ProjectSummaries[static_cast<size_t>(g_CurrentSubproject)].Title));
     DrawOutlinePageLabel(page, pageNumber);
-    if (sheet == 0) {
+    if (sheet == 0 && !layout.listOnly) {
         DrawOutlineTitles(page, style, tile);
         DrawOutlineColumnNames(page, style, tile);
         DrawOutlineGrid(page);
     }
-    DrawOutlineTaskList(page, style, tile, sheet, layout.listLimit);
+    DrawOutlineTaskList(page, style, tile, sheet, layout.listLimit, layout.listOnly);
 }
 
 }  // namespace tw

@@ -43,9 +43,10 @@ void DrawOutlineColumnNames(Surface& page, const OutlinePageStyle& style, const 
 // the frame of the Planning View's selected cell. Reads the tile's window from
 // g_FirstVisibleCol and g_FirstVisibleRow, as the cell painter does.
 void DrawOutlineGrid(Surface& page);
-// The list lines of one sheet of the tile and the ruled table under them.
+// The list lines of one sheet of the tile and the ruled table under them; with
+// listOnly even the tile's own sheet lists from its top, as a continuation does.
 void DrawOutlineTaskList(Surface& page, const OutlinePageStyle& style, const OutlineTile& tile, size_t sheet,
-                         int listLimit);
+                         int listLimit, bool listOnly);
 // One whole sheet: the header on the document's first page, the page label,
 // on the tile's own sheet its titles, column names and grid, then its list.
 void DrawOutlineSheet(Surface& page, const OutlinePageStyle& style, const OutlineLayout& layout,

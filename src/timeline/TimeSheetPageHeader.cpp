@@ -27,18 +27,14 @@ std::string TimeSheetPageLabel(int rowPage, int datePage)
     return "Page r" + std::to_string(rowPage) + ", c" + std::to_string(datePage);
 }
 
-std::string TimeSheetPageDateText(double leftDate, bool bothMonths)
+std::string TimeSheetPageDateText(double leftDate)
 {
     switch (CurrentTimelineScale()) {
     case TimelineScale::Day: return ShortDateText(leftDate);
     case TimelineScale::Quarter:
     case TimelineScale::Year: return "";
-    default: break;
+    default: return FormatChartDate(leftDate, "MMM YYYY");
     }
-    std::string first = FormatChartDate(leftDate, "MMM YYYY");
-    if (!bothMonths) return first;
-    std::string last = FormatChartDate(leftDate + 30, "MMM YYYY");
-    return last == first ? first : first + " -> " + last;
 }
 
 std::string TimeSheetPageProjectName()

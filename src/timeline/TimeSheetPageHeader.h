@@ -14,9 +14,9 @@ class Surface;
 // "Page r" r ", c" c, the numbers without blanks.
 std::string TimeSheetPageLabel(int rowPage, int datePage);
 // The dates the page shows, by the scale: the left date on a Day page, nothing on
-// Quarter and Year pages, the month and year ("MMM YYYY") on Week and Month pages,
-// where with bothMonths the month 30 days on follows after " -> " when it differs.
-std::string TimeSheetPageDateText(double leftDate, bool bothMonths);
+// Quarter and Year pages, the month and year ("MMM YYYY") of the left date on
+// Week and Month pages, alike on paper and in pictures.
+std::string TimeSheetPageDateText(double leftDate);
 // The project's name, trimmed, on the project list's timeline or in a file of
 // fewer than two subprojects; else the title of the current subproject.
 std::string TimeSheetPageProjectName();

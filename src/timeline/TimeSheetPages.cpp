@@ -34,11 +34,10 @@ constexpr double kMonthPageStep = 31;
 // What printed and picture pages do differently besides their painters' constants.
 struct PageKind {
     const TimelinePaintConstants& paint;
-    bool bothMonths;   // a Week or Month page names the month 30 days on too
     bool dialogFont;   // printed in the dialog's font; pictures in Arial ("Small Fonts" at size 6)
 };
-constexpr PageKind kPrintedPages{kPrintedPagePaint, false, true};
-constexpr PageKind kPicturePages{kPicturePagePaint, true, false};
+constexpr PageKind kPrintedPages{kPrintedPagePaint, true};
+constexpr PageKind kPicturePages{kPicturePagePaint, false};
 
 // ---- the view's state, kept over the run ----
 
@@ -218,7 +217,7 @@ void DrawPageOfKind(Surface& page, const PageKind& kind, int rowPage, int datePa
     double pageDate = g_TimelineStartDate;
     std::string caption;
     PaintTimeSheetBody(page, kind.paint, pageDate, caption);
-    DrawTimeSheetPageHeader(page, size.width, size.depth, TimeSheetPageDateText(g_TimelineStartDate, kind.bothMonths),
+    DrawTimeSheetPageHeader(page, size.width, size.depth, TimeSheetPageDateText(g_TimelineStartDate),
                             TimeSheetPageLabel(rowPage, datePage));
 }
 

@@ -170,6 +170,24 @@ TEST_F(GanttPagesTest, PrintedPagesFollowTheLoop)
     EXPECT_EQ(1, g_GanttFirstRow);
 }
 
+// Thirty one-day steps from 3 March end on 1 April: on a landscape sheet of 30
+// day columns each row band has one date page, not a second one of the screen's
+// rounding with no bar on it.
+TEST_F(GanttPagesTest, DatePagesEndWithTheLastTask)
+{
+    ChartOf(30, 1);
+    for (bool days : {true, false}) {
+        SCOPED_TRACE(days ? "days" : "weeks");
+        g_GanttScaleDays = days ? -1 : 0;
+        CurrentPrinter().SetOrientation(kLandscape);
+        g_ChartPrintOrientation = kLandscape;
+        Printer().pages.clear();
+        ASSERT_EQ(PageRunEnd::Done, RunPageWriter(PageView::Gantt, PageTarget::Printer, 1));
+        ASSERT_EQ(2u, Printer().pages.size()) << "one date page for each of the two row bands";
+        EXPECT_TRUE(HasText(Printer().pages[1], "Step 30'"));
+    }
+}
+
 TEST_F(GanttPagesTest, RefusedPaperPrintsNothingAndKeepsTheChart)
 {
     ChartOf(2, 1);

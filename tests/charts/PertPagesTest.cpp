@@ -186,6 +186,23 @@ TEST_F(PertPagesTest, PrintedPagesCarryTheirTileLabelAndTheirBoxes)
     EXPECT_EQ(1, Printer().documents);
 }
 
+// A picture page, and so the preview, holds the printed box: its "Pred:" row
+// even with the screen's large fonts on, and no cursor frame.
+TEST_F(PertPagesTest, PicturePagesHoldThePrintedBox)
+{
+    g_PertLargeFonts = -1;
+    g_PageSize = "A";
+    g_PageOrientation = "landscape";
+    g_PertSelCol = g_PertSelRow = 1;
+    g_ProjectDir = Path("");
+    cancelling.fileAnswers = {Path("chart.bmp")};
+    ASSERT_EQ(PageRunEnd::Done, RunPageWriter(PageView::Pert, PageTarget::BmpFile, 1));
+    ASSERT_FALSE(cancelling.savedPictures.empty());
+    const std::string picture = ReadBytes(cancelling.savedPictures[0]);
+    EXPECT_NE(std::string::npos, picture.find("'Pred: ")) << picture;
+    EXPECT_EQ(std::string::npos, picture.find(" FF0000 w2")) << "no cursor frame";
+}
+
 TEST_F(PertPagesTest, CancelStopsAfterThePageBeingPrinted)
 {
     UsePaper(kPaperLetter, kLandscape);

@@ -89,9 +89,11 @@ TEST_F(PrintDialogTest, OpeningAgainKeepsTheListsAndSetsUpTheView)
     EXPECT_EQ(1, Control(kTargetList).listIndex);
     EXPECT_FALSE(Control(kRangeFrame).enabled);
     EXPECT_FALSE(Control(kLandscapeButton).enabled);
+    EXPECT_TRUE(Control(kTaskListOnlyBox).enabled) << "the work outline has task lists to print alone";
     Click(kDoneButton);
     g_CurrentView = "TimeSheet-Week";
     OpenTimeSheetPrintDialog();
+    EXPECT_FALSE(Control(kTaskListOnlyBox).enabled) << "a timeline has none";
     EXPECT_TRUE(Control(kRangeFrame).enabled);
     EXPECT_TRUE(Control(kRangeAll).enabled);   // the day scale's limit went with the day scale
     EXPECT_TRUE(Control(kLandscapeButton).enabled);

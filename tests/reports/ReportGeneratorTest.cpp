@@ -335,5 +335,40 @@ TEST_F(ReportGeneratorTest, ScrollingDrawsFromTheLineScrolledTo)
     EXPECT_EQ(64 - 13 + 1, g_ReportFirstLine) << "the last page stays full";
 }
 
+int g_BuiltLines = 0;          // lines the stand-in builder writes
+std::string g_Announced;       // the progress box as the builder found it
+
+// A rebuild runs under the progress box, titled with the report's entry; the
+// page view's scroll bar then moves a fifth of the report per click beside its thumb.
+TEST_F(ReportGeneratorTest, RebuildShowsProgressAndScrollsByAFifth)
+{
+    struct Case {
+        const char* name;
+        int lines;
+        int largeChange;
+    };
+    const Case cases[] = {{"Short", 2, 1}, {"RoundsUp", 63, 13}, {"RoundsDown", 1001, 200}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        g_BuiltLines = c.lines;
+        g_Announced.clear();
+        g_ReportBuilders[{ReportScope::OneProject, "Cost Summary"}] = [](const ReportSettings&) {
+            const FormState& box = Form("F_Announce");
+            if (box.visible && !Form(kReportForm).enabled)
+                g_Announced = box.caption + " / " + box.controls.at("Label1").caption;
+            BeginReport();
+            for (int i = 0; i < g_BuiltLines; ++i) WriteReportLine("line");
+            FinishReportBuffer();
+        };
+        OpenFromMainWindow();
+        ChooseReport(1);
+        EXPECT_EQ("Cost Summary / Updating Report", g_Announced);
+        EXPECT_FALSE(Form("F_Announce").visible);
+        EXPECT_TRUE(Form(kReportForm).enabled);
+        EXPECT_EQ(c.largeChange, Control(kPageScroll).largeChange);
+        ReportGeneratorDone();
+    }
+}
+
 }  // namespace
 }  // namespace tw

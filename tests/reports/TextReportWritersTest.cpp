@@ -182,6 +182,22 @@ TEST_F(TextReportWritersTest, CustomizedExpenseWritesTheReferenceTexts)
     }
 }
 
+// Five printed entries make five sheets: the break separates entries, none follows the last.
+TEST_F(TextReportWritersTest, ExpensePageBreaksOnlyBetweenEntries)
+{
+    PutStoredTask(1, 4, {.name = "Frame", .start = kMonday + 4, .end = kMonday + 4});
+    PutStoredTask(1, 5, {.name = "Clad", .start = kMonday + 4, .end = kMonday + 4});
+    LoadCurrent();
+    std::string text;
+    TextReportSettings settings = Settings(text, false, false);
+    settings.pageBreak = true;
+    WriteTaskDetailReport(settings);
+    size_t breaks = 0;
+    for (size_t at = text.find("CHR$(12)"); at != std::string::npos; at = text.find("CHR$(12)", at + 1)) ++breaks;
+    EXPECT_EQ(4u, breaks) << text;
+    EXPECT_NE("CHR$(12)\n", text.substr(text.size() - 9)) << text;
+}
+
 struct SummaryCase {
     const char* reference;
     bool all, screen, headcount;

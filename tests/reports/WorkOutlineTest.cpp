@@ -129,23 +129,30 @@ TEST_F(WorkOutlineTest, TilesRunDownEachColumnBand)
     }
 }
 
-// A tile's own sheet lists y 12 to limit - 1, a continuation sheet y -2 to limit - 1.
+// A tile's own sheet lists y 12 to limit - 1, a continuation sheet y -2 to limit - 1;
+// a continuation that begins among a row's tasks gives its first line to the row's title.
 TEST_F(WorkOutlineTest, TaskListGoesOnOnFurtherSheets)
 {
     const struct {
         const char* name;
         size_t lines;
+        size_t taskLinesFrom;   // the lines from here on are tasks of the row before; the others rows
         int limit;
         std::vector<size_t> starts;
     } cases[] = {
-        {"EmptyListStillHasItsSheet", 0, 50, {0}},
-        {"FitsTheFirstSheet", 38, 50, {0}},
-        {"ThirtyNinthLineOpensASheet", 41, 50, {0, 38}},
-        {"EndingOnTheLastLineOpensNone", 90, 50, {0, 38}},
-        {"ThirdSheet", 91, 50, {0, 38, 90}},
-        {"SizeSix", 44, 55, {0, 43}},
+        {"EmptyListStillHasItsSheet", 0, 0, 50, {0}},
+        {"FitsTheFirstSheet", 38, 38, 50, {0}},
+        {"ThirtyNinthLineOpensASheet", 41, 41, 50, {0, 38}},
+        {"EndingOnTheLastLineOpensNone", 90, 90, 50, {0, 38}},
+        {"ThirdSheet", 91, 91, 50, {0, 38, 90}},
+        {"SizeSix", 44, 44, 55, {0, 43}},
+        {"RepeatedTitleTakesALine", 90, 30, 50, {0, 38, 89}},
     };
-    for (const auto& c : cases) EXPECT_EQ(c.starts, SplitOutlineSheets(c.lines, c.limit)) << c.name;
+    for (const auto& c : cases) {
+        std::vector<OutlineListLine> lines(c.lines);
+        for (size_t n = c.taskLinesFrom; n < c.lines; ++n) lines[n].kind = OutlineLineKind::Task;
+        EXPECT_EQ(c.starts, SplitOutlineSheets(lines, c.limit, false)) << c.name;
+    }
 }
 
 TEST_F(WorkOutlineTest, SizeTextSetsTheListAllowance)
@@ -246,7 +253,7 @@ TEST_F(WorkOutlineTest, GridOfATileInTheSecondColumnBand)
     critical.Critical = -1;
     PutTask(g_SubprojectFiles, 2, critical);
     g_SelectedCell = {2, 22};
-    LayOutWorkOutline(false);
+    LayOutWorkOutline(false, false);
     g_GridCols = 20;
     g_GridRows = 10;
     g_FirstVisibleCol = 20;
@@ -261,7 +268,9 @@ TEST_F(WorkOutlineTest, GridOfATileInTheSecondColumnBand)
 }
 
 // A tile's list: a row line, a task line, an hours line, then the table ruled
-// down to the bottom of the page; a continuation sheet starts its table at -3.
+// down to the bottom of the page; a continuation sheet starts its table at -3,
+// repeats the title of the row its first line belongs to and is ruled down to
+// its last line only.
 TEST_F(WorkOutlineTest, TaskListSheetsAndTheirTable)
 {
     OutlineTile tile;
@@ -271,23 +280,26 @@ TEST_F(WorkOutlineTest, TaskListSheetsAndTheirTable)
     tile.sheetStarts = {0, 2};
     struct Sheet {
         size_t sheet;
-        int top;
+        int top, lastRule, ruleBottom;
         std::vector<std::string> texts;
     } sheets[] = {
-        {0, 11, {Text(-14.8, 12.2, "2"), Text(-9.8, 12.2, "Review"), Text(-14.8, 13.2, " C"),
-                 Text(-12.8, 13.2, "Check drawings"), Text(10, 13.2, "3/4/2025"), Text(15, 13.2, "3/5/2025"),
-                 Text(-14.8, 11.2, "Tasks"), Text(10.2, 11.2, "Start"), Text(15.2, 11.2, "End")}},
-        {1, -3, {Text(10, -1.8, " 08:00 AM"), Text(15, -1.8, " 04:00 PM"), Text(-14.8, -2.8, "Tasks"),
-                 Text(10.2, -2.8, "Start"), Text(15.2, -2.8, "End")}},
+        {0, 11, kLimit + 1, kLimit,
+         {Text(-14.8, 12.2, "2"), Text(-9.8, 12.2, "Review"), Text(-14.8, 13.2, " C"),
+          Text(-12.8, 13.2, "Check drawings"), Text(10, 13.2, "3/4/2025"), Text(15, 13.2, "3/5/2025"),
+          Text(-14.8, 11.2, "Tasks"), Text(10.2, 11.2, "Start"), Text(15.2, 11.2, "End")}},
+        {1, -3, 0, 0,
+         {Text(-14.8, -1.8, "2"), Text(-9.8, -1.8, "Review"), Text(10, -0.8, " 08:00 AM"),
+          Text(15, -0.8, " 04:00 PM"), Text(-14.8, -2.8, "Tasks"), Text(10.2, -2.8, "Start"),
+          Text(15.2, -2.8, "End")}},
     };
     for (const Sheet& s : sheets) {
         SCOPED_TRACE(s.sheet);
         page.calls.clear();
-        DrawOutlineTaskList(page, kPrinterOutlinePage, tile, s.sheet, kLimit);
+        DrawOutlineTaskList(page, kPrinterOutlinePage, tile, s.sheet, kLimit, false);
         EXPECT_EQ(s.texts, Only(page.calls, "text"));
         std::vector<std::string> rules;
-        for (int y = s.top; y <= kLimit + 1; ++y) rules.push_back(Rule(-15, y, 20, y));
-        for (double x : {-15.0, 10.0, 15.0, 20.0}) rules.push_back(Rule(x, s.top, x, kLimit));
+        for (int y = s.top; y <= s.lastRule; ++y) rules.push_back(Rule(-15, y, 20, y));
+        for (double x : {-15.0, 10.0, 15.0, 20.0}) rules.push_back(Rule(x, s.top, x, s.ruleBottom));
         EXPECT_EQ(rules, Only(page.calls, "line"));
     }
 }
@@ -321,7 +333,7 @@ TEST_F(WorkOutlineTest, TaskListOfATileListsItsUsedRowsAndTheirTasks)
         for (char k = 0; k < 5; ++k) task(first, std::string(1, char('A' + k)).c_str(), "Pier " + std::to_string(k + 1));
         task(second, "Z", "Deck");
 
-        OutlineLayout layout = LayOutWorkOutline(hours);
+        OutlineLayout layout = LayOutWorkOutline(hours, false);
         ASSERT_EQ(2u, layout.tiles.size());
         std::vector<std::string> listed[2];
         for (size_t t = 0; t < 2; ++t)
@@ -339,7 +351,7 @@ TEST_F(WorkOutlineTest, NoTitleOrListLineBelowTheLastUsedRow)
     TitleRows(3);
     PutRowAt(4, 1, "Left over from another subproject");
     PutScheduledTask(1, 0, 0, "Survey");
-    OutlineLayout layout = LayOutWorkOutline(false);
+    OutlineLayout layout = LayOutWorkOutline(false, false);
     ASSERT_EQ(1u, layout.tiles.size());
     const OutlineTile& tile = layout.tiles[0];
     EXPECT_EQ("Row 3", tile.titles[2].label);
@@ -407,6 +419,24 @@ TEST_F(WorkOutlineTest, ContinuationSheetCarriesTheListOnly)
     EXPECT_FALSE(Holds(texts[1], "'Work Outline'"));
     EXPECT_FALSE(Holds(texts[1], "'Project = "));
     EXPECT_EQ(2, TileSheets(1, 1));
+}
+
+// "Print Task List Only" ticked: the sheet holds the header, the page label and
+// the list with its row title, but no title column, column names or grid.
+TEST_F(WorkOutlineTest, TaskListOnlyLeavesOutTheTiles)
+{
+    TitleRows(1);
+    for (int16_t c = 0; c < 3; ++c)
+        PutScheduledTask(static_cast<int16_t>(c + 1), 0, c, "Task " + std::to_string(c + 1));
+    Form(kPrintDialog)[kTaskListOnlyBox].checked = true;
+    ASSERT_EQ(PageRunEnd::Done, RunPageWriter(PageView::WorkOutline, PageTarget::Printer, 1));
+    std::vector<std::vector<std::string>> texts = PrintedTexts();
+    ASSERT_EQ(1u, texts.size());
+    EXPECT_TRUE(Holds(texts[0], "'Project = "));
+    EXPECT_TRUE(Holds(texts[0], "'Row 1'"));
+    EXPECT_TRUE(Holds(texts[0], "'Task 3'"));
+    EXPECT_FALSE(Holds(texts[0], "'Work Outline'"));
+    EXPECT_FALSE(Holds(texts[0], "'A'")) << "no column names";
 }
 
 // The dialog's Cancel is looked at before every sheet: the run stops there,

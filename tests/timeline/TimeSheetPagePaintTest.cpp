@@ -260,7 +260,7 @@ TEST_F(TimeSheetPagePaintTest, PageHeaderFrameAndTexts)
     g_CurrentView = kTimeSheetMonth;
     RecordingSurface page(1000, 1000);
     page.Scale(-1, -1, 9, 9);
-    DrawTimeSheetPageHeader(page, 8, 5, TimeSheetPageDateText(DateSerial(2025, 3, 20), false), "Page r1, c2");
+    DrawTimeSheetPageHeader(page, 8, 5, TimeSheetPageDateText(DateSerial(2025, 3, 20)), "Page r1, c2");
     EXPECT_TRUE(Has(page, "rect 100,75-900,600 000000"));
     EXPECT_TRUE(Has(page, "text 113,80 'Project: Plant'"));
     EXPECT_TRUE(Has(page, "text 473,80 'Mar  2025'"));
@@ -269,23 +269,21 @@ TEST_F(TimeSheetPagePaintTest, PageHeaderFrameAndTexts)
     EXPECT_EQ(1, Count(page, "'Page r1, c2'"));
 }
 
-// The dates a page names: pictures name both months of a Month or Week page
+// The dates a page names: a Month or Week page the month of its left date, even
 // when it crosses into the next; a Day page its date; Quarter and Year pages none.
 TEST_F(TimeSheetPagePaintTest, PageDateTextByScale)
 {
     struct Row {
         const char* key;
-        bool bothMonths;
         const char* text;
     } rows[] = {
-        {kTimeSheetMonth, false, "Mar  2025"},   {kTimeSheetMonth, true, "Mar  2025 -> Apr  2025"},
-        {kTimeSheetWeek, true, "Mar  2025 -> Apr  2025"}, {kTimeSheetDay, false, "3/20/2025"},
-        {kTimeSheetQuarter, true, ""},          {kTimeSheetYear, false, ""},
+        {kTimeSheetMonth, "Mar  2025"}, {kTimeSheetWeek, "Mar  2025"}, {kTimeSheetDay, "3/20/2025"},
+        {kTimeSheetQuarter, ""},        {kTimeSheetYear, ""},
     };
     for (const Row& row : rows) {
-        SCOPED_TRACE(row.text);
+        SCOPED_TRACE(row.key);
         g_CurrentView = row.key;
-        EXPECT_EQ(row.text, TimeSheetPageDateText(DateSerial(2025, 3, 20), row.bothMonths));
+        EXPECT_EQ(row.text, TimeSheetPageDateText(DateSerial(2025, 3, 20)));
     }
 }
 

@@ -360,6 +360,24 @@ TEST_F(TimeSheetPagesTest, BmpPagesKeepTheProjectFolderAndTheName)
     EXPECT_NE(std::string::npos, ReadBytes(Path("charts/plan.v22.bmp")).find("'Page r2, c1'"));
 }
 
+// A Month page from the 20th reaches into April; its picture and its paper name it alike.
+TEST_F(TimeSheetPagesTest, PictureAndPaperNameTheMonthAlike)
+{
+    Enter(kTimeSheetMonth);
+    g_TimelineStartDate = kMarch3 + 17;
+    Choose("10", false, 1);
+    g_ProjectDir = Path("");
+    services_.fileAnswers = {Path("month.bmp")};
+    ASSERT_EQ(PageRunEnd::Done, RunPageWriter(PageView::Timeline, PageTarget::BmpFile, 1));
+    ASSERT_FALSE(services_.savedPictures.empty());
+    const std::string picture = ReadBytes(services_.savedPictures[0]);
+    ASSERT_EQ(PageRunEnd::Done, RunPageWriter(PageView::Timeline, PageTarget::Printer, 1));
+    ASSERT_FALSE(Printer().pages.empty());
+    EXPECT_TRUE(PageHolds(Printer().pages[0], "'Mar  2025'"));
+    EXPECT_NE(std::string::npos, picture.find("'Mar  2025'")) << picture;
+    EXPECT_EQ(std::string::npos, picture.find("->")) << picture;
+}
+
 // Existing pages are replaced only with leave, asked once before the first page;
 // "No" ends the run as a cancel. A page that cannot be written stops the run
 // with one "Error": no further page is made.

@@ -156,7 +156,7 @@ TEST_F(ChartPagesOutputTest, GanttChartPrintsItsPagesInOrder)
         const char* name;
         int paper, orientation, pages;
     } cases[] = {
-        {"LetterLandscape", kPaperLetter, kLandscape, 4},
+        {"LetterLandscape", kPaperLetter, kLandscape, 2},   // a band's 30 day columns hold all 25 days
         {"A4Portrait", kPaperA4, kPortrait, 2},
     };
     for (const Case& c : cases) {

@@ -1,6 +1,7 @@
 // The report generator window on the screen, and a report printed on the PDF
 // printer and read back with pdfinfo and pdftotext (poppler-utils); the PDF
 // test is skipped where those are not installed.
+#include "app/Options.h"
 #include "platform/qt/PictureBox.h"
 #include "platform/qt/QtPrinter.h"
 #include "reports/ReportGenerator.h"
@@ -19,9 +20,13 @@
 #include <QDateEdit>
 #include <QScrollBar>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace tw {
 namespace {
@@ -67,6 +72,45 @@ protected:
         size_t read = 0;
         while ((read = std::fread(buffer.data(), 1, buffer.size(), pipe.get())) > 0) output.append(buffer.data(), read);
         return output;
+    }
+    // The report printed to a PDF of the test's folder.
+    std::string PrintToPdf(const std::string& name)
+    {
+        g_Printer = std::make_unique<QtPrinter>(kPdfPrinterName);
+        const std::string pdf = Path(name);
+        g_Printer->SetOutputFile(pdf);
+        ShowReportGenerator({}, ReportScope::OneProject);
+        Form(kReportForm)[kReportList].listIndex = 1;
+        FireEvent(kReportForm, kReportList, EventKind::Click);
+        Form(kReportForm)[kReportTitleBox].text = "Numbered Report";
+        PrintReport();
+        return pdf;
+    }
+    struct Word {
+        double xMin, yMin, xMax;
+        std::string text;
+    };
+    // The words of the first page with their boxes, in points.
+    static std::vector<Word> FirstPageWords(const std::string& pdf)
+    {
+        std::vector<Word> words;
+        const std::string html = Run("pdftotext -bbox-layout -f 1 -l 1 '" + pdf + "' -");
+        for (size_t at = html.find("<word "); at != std::string::npos; at = html.find("<word ", at + 1)) {
+            Word word{};
+            double yMax = 0;
+            std::sscanf(html.c_str() + at, "<word xMin=\"%lf\" yMin=\"%lf\" xMax=\"%lf\" yMax=\"%lf\">", &word.xMin,
+                        &word.yMin, &word.xMax, &yMax);
+            const size_t from = html.find('>', at) + 1;
+            word.text = html.substr(from, html.find('<', from) - from);
+            words.push_back(word);
+        }
+        return words;
+    }
+    static const Word* FindWord(const std::vector<Word>& words, const std::string& text)
+    {
+        for (const Word& word : words)
+            if (word.text == text) return &word;
+        return nullptr;
     }
     test::WidgetSurfaceServices widgetServices_;
 };
@@ -166,6 +210,41 @@ TEST_F(ReportGeneratorWindowTest, ReportPdfCutShortByAFullDiskKeepsTheOldFile)
         EXPECT_EQ("the old file", ReadBytes(pdf));
         EXPECT_TRUE(test::TemporaryFilesIn(folder_.string()).empty());
     }
+}
+
+// Margins of 0.85 inch on Letter paper: the title, one page unit (an eightieth of
+// the width between the margins) inside the frame, starts 61.2 + 6.12 points in.
+TEST_F(ReportGeneratorWindowTest, PrintedMarginsAreTheMarginsSet)
+{
+    if (Run("command -v pdfinfo pdftotext").empty()) GTEST_SKIP() << "poppler-utils are not installed";
+    g_MarginLeft = g_MarginRight = 85;
+    const std::vector<Word> words = FirstPageWords(PrintToPdf("margins.pdf"));
+    const Word* title = FindWord(words, "Numbered");
+    ASSERT_NE(nullptr, title);
+    EXPECT_NEAR(61.2 + 6.12, title->xMin, 1.5);
+}
+
+// A large bold title font: the date stays inside the date cell, whose right
+// line stands 79 units right of the title's start (a unit being a sixtieth of
+// the way from the title's start to the date cell's).
+TEST_F(ReportGeneratorWindowTest, LargeTitleFontKeepsTheDateInsideTheFrame)
+{
+    if (Run("command -v pdfinfo pdftotext").empty()) GTEST_SKIP() << "poppler-utils are not installed";
+    g_StyleTitle.FontName = "arial";
+    g_StyleTitle.FontBold = -1;
+    g_StyleTitle.FontSize = 14;
+    const std::vector<Word> words = FirstPageWords(PrintToPdf("title.pdf"));
+    const Word* title = FindWord(words, "Numbered");
+    ASSERT_NE(nullptr, title);
+    double cellStart = 0, right = 0;
+    for (const Word& word : words) {
+        if (std::abs(word.yMin - title->yMin) > 1 || word.text == "Numbered" || word.text == "Report") continue;
+        if (cellStart == 0 || word.xMin < cellStart) cellStart = word.xMin;
+        right = std::max(right, word.xMax);
+    }
+    ASSERT_GT(cellStart, 0) << "the date on the title's line";
+    const double unit = (cellStart - title->xMin) / 60;
+    EXPECT_LE(right, title->xMin + 79 * unit);
 }
 
 }  // namespace

@@ -94,6 +94,47 @@ TEST_F(TextReportWindowTest, MenuOpensTheWindowOverTheMainWindowAndOptionsRefres
     }
 }
 
+// The progress box as each yield finds it while it shows over a disabled window.
+struct AnnounceWatch : FakeServices {
+    std::string form;
+    std::vector<std::string> seen;
+    void Yield() override
+    {
+        const FormState& box = Form("F_Announce");
+        if (box.visible && !Form(form).enabled) seen.push_back(box.caption + " / " + box.controls.at("Label1").caption);
+        FakeServices::Yield();
+    }
+};
+
+TEST_F(TextReportWindowTest, RefreshShowsTheProgressBox)
+{
+    struct Case {
+        const char* form;
+        const char* option;
+        const char* caption;
+    };
+    const Case cases[] = {
+        {kProjectDataForm, "Option1(1)", "Project Data"},
+        {kExpenseForm, "Check1(0)", "Project Cost Details"},
+        {kCostSummaryForm, "Option1(1)", "Project Cost Summary"},
+        {kEarnedValueForm, "Option1(1)", "Project Earned Value"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.form);
+        AnnounceWatch watch;
+        watch.form = c.form;
+        InstallServices(&watch);
+        ShowTextReportWindow(c.form);
+        FireEvent(c.form, c.option, EventKind::Click);
+        InstallServices(services);
+        const std::string shown = std::string(c.caption) + " / Updating Report";
+        EXPECT_EQ((std::vector<std::string>{shown, shown}), watch.seen) << "opening, then the option";
+        EXPECT_FALSE(Form("F_Announce").visible);
+        EXPECT_TRUE(Form(c.form).enabled);
+        CloseTextReport(c.form);
+    }
+}
+
 TEST_F(TextReportWindowTest, SaveAsTextWritesWhereTheUserChoseAndDoneAfterItDoesNothing)
 {
     for (const WindowCase& w : kWindows) {

@@ -191,6 +191,7 @@ void MirrorContent(const ControlState& state, QWidget* widget, MirrorMemory& mem
     else if (auto* list = qobject_cast<QListWidget*>(widget)) MirrorList(state, list);
     else if (auto* scroll = qobject_cast<QScrollBar*>(widget)) {
         scroll->setRange(state.min, state.max);
+        if (state.largeChange > 0) scroll->setPageStep(state.largeChange);
         scroll->setValue(state.value);
     } else if (auto* picture = qobject_cast<PictureBox*>(widget)) picture->ShowChanges();   // what a painter drew on it
     else if (auto* page = qobject_cast<PagePicture*>(widget)) page->Show(state.picture, state.value);

@@ -56,12 +56,12 @@ int PaperCodeOf(const QPageSize& size)
     return kPaperLetter;
 }
 
-QPageLayout LayoutFor(int paperCode, int orientation)
+QPageLayout LayoutFor(int paperCode, int orientation, double marginPoints)
 {
     const PaperEntry* paper = FindPaper(paperCode);
     return QPageLayout(QPageSize(paper ? paper->id : QPageSize::Letter),
                        orientation == kPortrait ? QPageLayout::Portrait : QPageLayout::Landscape,
-                       QMarginsF(kMarginPoints, kMarginPoints, kMarginPoints, kMarginPoints), QPageLayout::Point);
+                       QMarginsF(marginPoints, marginPoints, marginPoints, marginPoints), QPageLayout::Point);
 }
 
 bool ContainsNoCase(const QStringList& list, const QString& name)
@@ -188,7 +188,7 @@ std::unique_ptr<QPagedPaintDevice> QtPrinter::OpenPdfDevice()
     }
     auto writer = std::make_unique<QPdfWriter>(pdfFile_.get());
     writer->setResolution(kDotsPerInch);
-    writer->setPageLayout(LayoutFor(PaperSize(), Orientation()));
+    writer->setPageLayout(LayoutFor(PaperSize(), Orientation(), WholeSheet() ? 0 : kMarginPoints));
     return writer;
 }
 
@@ -198,10 +198,13 @@ std::unique_ptr<QPagedPaintDevice> QtPrinter::OpenPrinterDevice()
     if (info.isNull()) return nullptr;
     auto printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
     printer->setResolution(kDotsPerInch);
-    QPageLayout layout = LayoutFor(PaperSize(), Orientation());
+    QPageLayout layout = LayoutFor(PaperSize(), Orientation(), kMarginPoints);
     printer->setPageSize(layout.pageSize());
     printer->setPageOrientation(layout.orientation());
-    printer->setPageMargins(layout.margins(), QPageLayout::Point);   // a printer with wider edges keeps its own
+    QPageLayout least = printer->pageLayout();
+    least.setUnits(QPageLayout::Point);
+    // A printer with wider edges keeps its own; the whole sheet is the sheet up to them.
+    printer->setPageMargins(WholeSheet() ? least.minimumMargins() : layout.margins(), QPageLayout::Point);
     if (!printer->isValid()) return nullptr;
     return printer;
 }
@@ -219,6 +222,15 @@ std::unique_ptr<Surface> QtPrinter::StartDocument()
 }
 
 void QtPrinter::StartNextPage(Surface&) { device_->newPage(); }
+
+PaperEdges QtPrinter::PageEdges() const
+{
+    if (!device_) return {};
+    const QMarginsF points = device_->pageLayout().margins(QPageLayout::Point);
+    constexpr double kHundredthsPerPoint = 100.0 / 72;
+    return {points.left() * kHundredthsPerPoint, points.top() * kHundredthsPerPoint,
+            points.right() * kHundredthsPerPoint, points.bottom() * kHundredthsPerPoint};
+}
 
 bool QtPrinter::FinishDocument(std::unique_ptr<Surface> page)
 {

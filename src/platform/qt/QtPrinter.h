@@ -23,6 +23,7 @@ public:
     ~QtPrinter() override;
 
     std::vector<std::string> Fonts() override;
+    PaperEdges PageEdges() const override;
 
 protected:
     bool AcceptsPaperSize(int code) const override;

@@ -61,18 +61,31 @@ private:
     double WriteExpenditures(const TaskResourceRecord& slots) const;
     void WriteOverall() const;
 
+    void BreakIfPending();
+
     const TextReportSettings& settings_;
     CostTotals project_;
+    bool breakPending_ = false;   // an entry ended with page breaks asked for; the next output starts a sheet
 };
 
 void ExpenseReportWriter::Write()
 {
     ForEachReportedSubproject(settings_.allSubprojects, [this](int16_t s) { WriteSubproject(s); });
-    if (settings_.allSubprojects) WriteOverall();
+    if (!settings_.allSubprojects) return;
+    BreakIfPending();
+    WriteOverall();
+}
+
+// The break goes out only when more follows, so the last entry leaves no blank sheet.
+void ExpenseReportWriter::BreakIfPending()
+{
+    if (breakPending_) Line("CHR$(12)");
+    breakPending_ = false;
 }
 
 void ExpenseReportWriter::WriteSubproject(int16_t subproject)
 {
+    BreakIfPending();
     if (!settings_.toScreen) WriteHeading(subproject);
     if (settings_.allSubprojects)
         for (const std::string& line : SubprojectHeadingLines(g_Subprojects[static_cast<size_t>(subproject)].Name))
@@ -102,6 +115,7 @@ void ExpenseReportWriter::WriteHeading(int16_t subproject) const
 
 void ExpenseReportWriter::WriteTask(int16_t record)
 {
+    BreakIfPending();
     const TaskRecord task = GetTask(g_SubprojectFiles, record);
     WriteTaskLine(record, task);
     if (settings_.showHours && g_HoursMode) WriteTimes(task);
@@ -119,7 +133,7 @@ void ExpenseReportWriter::WriteTask(int16_t record)
             Line("    " + std::string(51, '-'));
         }
     }
-    if (settings_.pageBreak) Line("CHR$(12)");
+    breakPending_ = settings_.pageBreak;
 }
 
 void ExpenseReportWriter::WriteTaskLine(int16_t record, const TaskRecord& task) const
