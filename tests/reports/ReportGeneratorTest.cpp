@@ -8,6 +8,8 @@
 
 #include "ReportGeneratorFixture.h"
 
+#include <algorithm>
+
 namespace tw {
 namespace {
 
@@ -85,6 +87,28 @@ TEST_F(ReportGeneratorTest, CostByTaskLeavesNotesAndHours)
     EXPECT_FALSE(Control(ControlName(kDataOptionBox, kOptNotes)).checked);
     EXPECT_FALSE(Control(ControlName(kDataOptionBox, kOptShowHours)).checked);
     EXPECT_TRUE(Control(ControlName(kDataOptionBox, kOptHeadcount)).checked);
+}
+
+// The list's schedule of a project whose last task is a milestone at 08:00 AM:
+//
+//   Tue      Wed      Thu      Fri      Mon
+//   |Pack archives ........................|
+//                                          ^ Handover, Mon 08:00 AM
+//
+// ends at 08:00 AM and lasts the four days of work, as the project list says.
+TEST_F(ReportGeneratorTest, ListScheduleMilestoneAddsNoTimeToItsProject)
+{
+    PutStoredTask(1, 2, {.name = "Handover", .start = test::kMonday + 7, .end = test::kMonday + 7, .durationDays = 0,
+                         .endSlot = 0});
+    LoadCurrent();
+    OpenFromProjectList();
+    Control(ControlName(kDataOptionBox, kOptShowHours)).checked = true;
+    ChooseReport(0);
+    const std::vector<std::string> lines = ReportText();
+    auto title = std::find(lines.begin(), lines.end(), ";2Office move");
+    ASSERT_NE(lines.end(), title);
+    EXPECT_EQ("4.00", Trim((title - 1)->substr(40, 6))) << *(title - 1);
+    EXPECT_EQ("08:00 AM", Trim((title + 1)->substr(58))) << *(title + 1);
 }
 
 // Clicks on the two pairs of boxes, and what the boxes show afterwards.
