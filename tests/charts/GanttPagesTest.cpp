@@ -170,6 +170,21 @@ TEST_F(GanttPagesTest, PrintedPagesFollowTheLoop)
     EXPECT_EQ(1, g_GanttFirstRow);
 }
 
+// Week columns begin on Sunday 2 March, the day before the chart's first task:
+// 210 days from Monday reach one day into a 31st week, which takes a second
+// page beyond the 30 columns of landscape Letter.
+TEST_F(GanttPagesTest, WeekScaleCountsTheLastPartWeekFromSunday)
+{
+    ChartOf(3, 1);
+    g_GanttPeriodCount = 210;
+    g_GanttScaleDays = 0;
+    g_GanttPageRows = 12;
+    CurrentPrinter().SetOrientation(kLandscape);
+    g_ChartPrintOrientation = kLandscape;
+    ASSERT_EQ(PageRunEnd::Done, RunPageWriter(PageView::Gantt, PageTarget::Printer, 1));
+    EXPECT_EQ(2u, Printer().pages.size());
+}
+
 TEST_F(GanttPagesTest, RefusedPaperPrintsNothingAndKeepsTheChart)
 {
     ChartOf(2, 1);
