@@ -79,7 +79,7 @@ TaskDuration DurationOf(const TaskRecord& record)
 {
     TaskDuration duration;
     duration.zero = record.DurationDays + record.DurationSlots == 0;
-    duration.hours = (record.DurationDays * g_StdDaySlots + record.DurationSlots) / 4.0;
+    duration.hours = TaskHours(record);
     duration.days = g_StdDaySlots > 0 ? record.DurationDays + record.DurationSlots / g_StdDaySlots : 0;
     return duration;
 }
@@ -136,6 +136,10 @@ void ComputeAllResourceLoads()
     for (int16_t t = 1; t <= g_TaskCount; ++t) ComputeResourceLoad(t);
 }
 
+double TaskHours(const TaskRecord& task) { return (task.DurationDays * g_StdDaySlots + task.DurationSlots) / 4.0; }
+
+double ResourceSlotCost(double perHour, float load, double hours) { return perHour * load * hours; }
+
 double TaskResourceCost(int16_t task)
 {
     if (task < 1) return 0;
@@ -146,12 +150,13 @@ double TaskResourceCost(int16_t task)
     bool recompute = IsCurrentTaskValid();
     double cost = 0;
     for (int k = 1; k <= slots; ++k) {
-        // The load as ComputeResourceLoad would store it, but in double precision
-        // (a single-precision 3.333333 loses cents at large rates), and unwritten.
-        double load = 0;
-        if (!recompute || !LoadByMode(record.Mode(k), SingleDecimal(record.Quantity(k)), duration, load))
-            load = SingleDecimal(record.Load(k));
-        cost += record.ResourceRate(k) * load * duration.hours;
+        // The load as ComputeResourceLoad would store it, unwritten, so the cost
+        // is the one a report pricing the stored load shows.
+        float load = record.Load(k);
+        double computed = 0;
+        if (recompute && LoadByMode(record.Mode(k), SingleDecimal(record.Quantity(k)), duration, computed))
+            load = static_cast<float>(computed);
+        cost += ResourceSlotCost(record.ResourceRate(k), load, duration.hours);
     }
     return cost;
 }

@@ -4,7 +4,7 @@
 // figure stored (ResourceLoad of the task's assignment record). Costs are never
 // stored: they are computed from the records each time they are shown.
 // Entry points: ComputeResourceLoad, ComputeAllResourceLoads, TaskResourceCost,
-// TaskExpenditureCost, TaskHeadcountTotal, TaskEarnedValue.
+// ResourceSlotCost, TaskExpenditureCost, TaskHeadcountTotal, TaskEarnedValue.
 #pragma once
 
 #include "costs/Money.h"
@@ -36,8 +36,14 @@ double AssignedLoad(const TaskResourceRecord& record, int k, const TaskRecord& t
 void ComputeResourceLoad(int16_t task);
 // ComputeResourceLoad for tasks 1..g_TaskCount.
 void ComputeAllResourceLoads();
-// Sum of rate x load x duration in hours, each load computed afresh from its
-// quantity and mode (while a task is current) in double precision; writes nothing.
+// The hours of work in the task's duration: (days x g_StdDaySlots + slots) / 4.
+double TaskHours(const TaskRecord& task);
+// What one resource slot costs: rate an hour x load x hours. The load is the
+// single-precision figure the assignment record holds, taken as it is, so that
+// every report, panel and dialog prices a slot, and so a task, to the same cent.
+double ResourceSlotCost(double perHour, float load, double hours);
+// Sum of ResourceSlotCost over the task's slots, each load as ComputeResourceLoad
+// would store it (while a task is current) or as stored; writes nothing.
 double TaskResourceCost(int16_t task);
 // Sum of cost each x quantity; the duration plays no part.
 double TaskExpenditureCost(int16_t task);

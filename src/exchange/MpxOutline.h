@@ -16,6 +16,8 @@ struct SummarySpan {
     int taskCount = 0;
     double startDate = 0, endDate = 0;   // days since 1899-12-30
     int16_t startSlot = 0, endSlot = 0;
+    int16_t endWorkedSlot = 0;           // LastWorkedSlot of the task that ends last
+    bool endIsMilestone = false;         // that task is a milestone: the end is the start of its slot
     int16_t percentComplete = 0;
 };
 

@@ -28,6 +28,7 @@ void StartWith(ProjectSpan& span, const TaskRecord& first, double& latestSlotDat
     latestSlotDate = first.EndDate;
     span.latestSlot = first.EndSlot;
     span.latestIsMilestone = ZeroDurationFlag(first);
+    span.latestWorkedSlot = LastWorkedSlot(first);
 }
 
 void TakeTask(ProjectSpan& span, const TaskRecord& task, double& latestSlotDate, double& earliestSlotDate)
@@ -43,10 +44,12 @@ void TakeTask(ProjectSpan& span, const TaskRecord& task, double& latestSlotDate,
         double candidate = CandidateEnd(task);
         if (candidate > span.latestEnd) span.latestEnd = candidate;
     }
-    if (task.EndDate > latestSlotDate || (task.EndDate == latestSlotDate && task.EndSlot > span.latestSlot)) {
+    const int16_t worked = LastWorkedSlot(task);
+    if (task.EndDate > latestSlotDate || (task.EndDate == latestSlotDate && worked > span.latestWorkedSlot)) {
         latestSlotDate = task.EndDate;
         span.latestSlot = task.EndSlot;
         span.latestIsMilestone = ZeroDurationFlag(task);
+        span.latestWorkedSlot = worked;
     }
 }
 

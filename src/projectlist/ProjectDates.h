@@ -15,13 +15,15 @@ namespace tw {
 extern int16_t g_LatestEndIsMilestone;   // -1 when the task that ends last has zero duration
 
 // All four aggregates of one pass, with the same tie rules: a later task takes
-// over only when strictly earlier (start) or strictly later (end).
+// over only when strictly earlier (start) or strictly later (end, by the slot
+// its work fills last, so a milestone and a task that end at the same moment tie).
 struct ProjectSpan {
     double earliestStart = 0;     // EarliestTaskStart
     int16_t earliestSlot = 0;     // EarliestTaskStartTime
     double latestEnd = 0;         // LatestTaskEnd: an end at midnight counts as the next day
     int16_t latestSlot = 0;       // LatestTaskEndTime
     int16_t latestIsMilestone = 0;
+    int16_t latestWorkedSlot = 0; // LastWorkedSlot of the task that ends last, on its end date
     bool zeroLength = true;       // every task of 1..n starts where it ends (true for n = 0)
 };
 

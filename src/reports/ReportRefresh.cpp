@@ -138,12 +138,13 @@ ReportProjectSpan StoredProjectSpan(int16_t subproject)
     const int16_t milestone = span.zeroLength ? -1 : 0;
     int16_t slots = 0, days = 0;
     ReportProjectSpan texts;
-    texts.duration = WorkTimeBetweenText(span.earliestStart, span.earliestSlot, span.latestEnd, span.latestSlot, milestone,
-                                         g_DurationInHours != 0 ? 0 : -1, slots, days);
+    // A milestone that ends the project adds no time to it: its end is the start of its slot.
+    texts.duration = WorkTimeBetweenText(span.earliestStart, span.earliestSlot, span.latestEnd, span.latestWorkedSlot,
+                                         milestone, g_DurationInHours != 0 ? 0 : -1, slots, days);
     texts.startDate = ShortDateText(span.earliestStart);
     texts.endDate = ShortDateText(span.latestEnd);
     texts.startTime = WorkSlotToTimeText(span.earliestSlot, span.earliestStart, 0, milestone);
-    texts.endTime = WorkSlotToTimeText(span.latestSlot, span.latestEnd, -1, milestone);
+    texts.endTime = WorkSlotToTimeText(span.latestSlot, span.latestEnd, -1, span.latestIsMilestone);
     return texts;
 }
 

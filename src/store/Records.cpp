@@ -119,6 +119,12 @@ TaskRecord TaskRecord::Decode(const uint8_t* in)
     return r;
 }
 
+int16_t LastWorkedSlot(const TaskRecord& task)
+{
+    const bool milestone = task.DurationDays == 0 && task.DurationSlots == 0;
+    return milestone ? static_cast<int16_t>(task.EndSlot - 1) : task.EndSlot;
+}
+
 // ---- OutlineRowRecord: 0 Level, 2..10 D1..D5, 12 Label(60) ----
 void OutlineRowRecord::Encode(uint8_t* out) const
 {

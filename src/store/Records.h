@@ -36,6 +36,12 @@ struct TaskRecord {
     static TaskRecord Decode(const uint8_t* in);
 };
 
+// The last working slot of its end date that a task's work fills: EndSlot, or
+// for a milestone (no duration) the slot before it, since a milestone stands at
+// the start of its slot and adds no time to a span it ends (-1 at a day's first
+// slot). Spans over tasks compare and count their ends by it.
+int16_t LastWorkedSlot(const TaskRecord& task);
+
 struct OutlineRowRecord {
     static constexpr int kLength = 72;
     int16_t Level = 0;             // 1..5; 0 takes the level of the nearest row above

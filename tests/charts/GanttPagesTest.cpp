@@ -188,6 +188,20 @@ TEST_F(GanttPagesTest, DatePagesEndWithTheLastTask)
     }
 }
 
+// Week columns begin on Sunday 2 March, the day before the chart's first task:
+// the last task's end, 210 days from Monday, reaches one day into a 31st week,
+// which takes a second page beyond the 30 columns of landscape Letter.
+TEST_F(GanttPagesTest, WeekScaleCountsTheLastPartWeekFromSunday)
+{
+    ChartOf(3, 208);
+    g_GanttScaleDays = 0;
+    g_GanttPageRows = 12;
+    CurrentPrinter().SetOrientation(kLandscape);
+    g_ChartPrintOrientation = kLandscape;
+    ASSERT_EQ(PageRunEnd::Done, RunPageWriter(PageView::Gantt, PageTarget::Printer, 1));
+    EXPECT_EQ(2u, Printer().pages.size());
+}
+
 TEST_F(GanttPagesTest, RefusedPaperPrintsNothingAndKeepsTheChart)
 {
     ChartOf(2, 1);

@@ -129,6 +129,21 @@ TEST_F(PertPagesTest, PaperAndPageClassGiveTheTile)
     }
 }
 
+// A picture page of the page class is the screen canvas scaled to its tile,
+// and the run's scale enlarges it across and down alike.
+TEST_F(PertPagesTest, PicturePageSetupScalesWidthAndHeight)
+{
+    g_PageSize = "A";
+    g_PageOrientation = "landscape";
+    int width = 0, height = 0, scaledWidth = 0, scaledHeight = 0;
+    SetPertPageSetup(1, width, height);
+    SetPertPageSetup(3, scaledWidth, scaledHeight);
+    ASSERT_GT(width, 0);
+    ASSERT_GT(height, 0);
+    EXPECT_NEAR(3.0 * width, scaledWidth, 3);
+    EXPECT_NEAR(3.0 * height, scaledHeight, 3);
+}
+
 TEST_F(PertPagesTest, PagesRunAcrossEachRowOfTilesThenDown)
 {
     struct Case {
@@ -174,7 +189,11 @@ TEST_F(PertPagesTest, PrintedPagesCarryTheirTileLabelAndTheirBoxes)
     const char* labels[] = {"r1, c1", "r1, c2", "r1, c3", "r2, c1", "r2, c2", "r2, c3"};
     for (size_t p = 0; p < pages.size(); ++p) {
         SCOPED_TRACE(labels[p]);
-        EXPECT_TRUE(HasText(pages[p], labels[p]));
+        auto label = std::find_if(pages[p].begin(), pages[p].end(), [&](const std::string& call) {
+            return call.find("'" + std::string(labels[p]) + "'") != std::string::npos;
+        });
+        ASSERT_NE(pages[p].end(), label);
+        EXPECT_EQ("000000", label->substr(label->size() - 6)) << "the label is printed in black: " << *label;
         EXPECT_EQ(p % 3 == 0 && p < 3, HasText(pages[p], "1  Groundworks"));
         int firstCol = static_cast<int>(p % 3) * 5;   // grid columns from 0
         for (int16_t n = 1; n <= 24; ++n) {

@@ -53,7 +53,7 @@ struct LoadCase {
     double rate;
     float storedLoad;
     float load;            // after ComputeResourceLoad
-    double cost;           // TaskResourceCost
+    double cost;           // TaskResourceCost, to the cent
 };
 
 // A task of 2 days and 16 slots lasts 2.5 standard days, 20 hours.
@@ -70,7 +70,8 @@ constexpr LoadCase kLoadCases[] = {
     {"ZeroDurationHoursLoadNothing", 0, 0, kUsageHours, 5, 10, 3, 0, 0},
     {"ZeroDurationFullTimeCostsNothing", 0, 0, kUsageFullTime, 3, 10, 0, 3, 0},
     {"ModeZeroKeepsItsStoredLoad", 1, 0, 0, 9, 10, 1.5f, 1.5f, 120},
-    {"SevenDigitQuantityTimesMillion", 0, 4, kUsageFullTime, 3.3f, 1000000, 0, 3.3f, 3300000},
+    // The load is priced as the single it is stored as, 3.29999995, as every report prices it.
+    {"SevenDigitQuantityTimesMillion", 0, 4, kUsageFullTime, 3.3f, 1000000, 0, 3.3f, 3299999.95},
 };
 
 TEST_F(CostsTest, LoadAndResourceCostByUsageMode)
@@ -82,12 +83,12 @@ TEST_F(CostsTest, LoadAndResourceCostByUsageMode)
         double cost = TaskResourceCost(1);
         ComputeResourceLoad(1);
         EXPECT_FLOAT_EQ(c.load, Load(1)) << c.name;
-        EXPECT_DOUBLE_EQ(c.cost, cost) << c.name;
+        EXPECT_EQ(FormatCurrencyAmount(c.cost, -1), FormatCurrencyAmount(cost, -1)) << c.name;
     }
 }
 
-// 10 days at 1,000.00 an hour on a 3-day task is 80 hours: 80,000.00, not the
-// 79,999.99 of a single-precision load of 3.333333.
+// 10 days at 1,000.00 an hour on a 3-day task is 80 hours: 80,000.00 to the cent
+// from the single-precision load 3.33333325, not the 79,999.99 of its text 3.333333.
 TEST_F(CostsTest, DaysAndHoursCostTheirQuantityToTheCentAndACostQueryWritesNothing)
 {
     const struct {
@@ -100,7 +101,7 @@ TEST_F(CostsTest, DaysAndHoursCostTheirQuantityToTheCentAndACostQueryWritesNothi
         PutTaskResources(g_SubprojectFiles, 1, TaskResourceRecord{});
         PutResource(c.mode, c.quantity, 1000, 0);
         uint64_t before = g_RecordFileChanges;
-        EXPECT_NEAR(c.cost, TaskResourceCost(1), 0.001) << c.mode;
+        EXPECT_EQ(FormatCurrencyAmount(c.cost, -1), FormatCurrencyAmount(TaskResourceCost(1), -1)) << c.mode;
         EXPECT_EQ(before, g_RecordFileChanges);
         EXPECT_EQ(0.0f, Load(1)) << "the stored load is the store's business";
     }

@@ -72,6 +72,27 @@ TEST_F(ExportTest, MpxOfRowsNeverWrittenReadsBack)
     EXPECT_EQ(staged.tasks.size(), 3u);
 }
 
+// A summary whose latest task is a milestone ends where the milestone stands:
+//
+//   Mon 3/3     Tue 3/4
+//   |Erect....| .... ^ Inspect, 01:00 PM
+//   |Frame.............|  1.50 days, to 01:00 PM
+TEST_F(ExportTest, MpxSummaryEndingInAMilestoneEndsAtIt)
+{
+    const double monday = DateSerial(2025, 3, 3);
+    PutScheduledTask(3, "Erect", monday, 0, monday, 31, 1, 0);
+    PutScheduledTask(4, "Inspect", monday + 1, 16, monday + 1, 16, 0, 0);
+    TaskRecord inspect = GetTask(g_SubprojectFiles, 4);
+    inspect.Row = 2;
+    inspect.Col = 1;
+    PutTask(g_SubprojectFiles, 4, inspect);
+    PutRowAt(3, 1, "Frame");
+    g_RowsInUse = 3;
+    const std::string text = MpxText();
+    const char* line = "70,3,Frame,1,Yes,1.50d,0%,\"\",3/3/2025 08:00 AM,3/4/2025 01:00 PM\r\n";
+    EXPECT_NE(text.find(line), std::string::npos) << line << "\nin\n" << text;
+}
+
 TEST_F(ExportTest, CsvFilesListTasksByNumberWithoutErrorTimes)
 {
     // Task 2 starts at a slot its day does not have: its time is the day's first start, not "error".

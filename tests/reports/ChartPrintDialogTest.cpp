@@ -48,10 +48,13 @@ TEST_F(ChartPrintDialogTest, PertListEndsWithTheMarkedBmpEntry)
 }
 
 // The Gantt list has printers only; its last entry is a printer like any
-// other, and the Gantt chart has no preview.
+// other, and the Gantt chart has no preview. A PERT print before and after
+// it offers its BMP entry each time.
 TEST_F(ChartPrintDialogTest, GanttListHasPrintersOnly)
 {
     RecordWriters();
+    OpenFor("pert");
+    Click(kDoneButton);
     OpenFor("gantt_n");
     EXPECT_EQ((std::vector<std::string>{"Office", "Plotter", "PDF"}), Control(kChartTargetList).items);
     EXPECT_FALSE(Control(kPreviewButton).visible);
@@ -66,7 +69,8 @@ TEST_F(ChartPrintDialogTest, GanttListHasPrintersOnly)
     EXPECT_FALSE(g_ChartPrintDialogPrepared);
 
     OpenFor("pert");   // the PERT chart fills its own list again
-    EXPECT_EQ(4u, Control(kChartTargetList).items.size());
+    EXPECT_EQ((std::vector<std::string>{"Office", "Plotter", "PDF", "Graphics File .BMP Format"}),
+              Control(kChartTargetList).items);
     EXPECT_TRUE(Control(kPreviewButton).visible);
 }
 

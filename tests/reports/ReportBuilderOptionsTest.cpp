@@ -95,6 +95,22 @@ TEST_F(ReportBuilderOptionsTest, OptionAndFilterCombinations)
              s.taskFilters[kFilterNotStarted] = s.taskFilters[kFilterInProgress] = s.taskFilters[kFilterComplete] = true;
          },
          {" Engineer", "Fit Out"}, {"Site Works"}},
+        {"ListCostImportantOnly", BuildProjectListCostReport,
+         [](ReportSettings& s) {
+             s.allProjects = true;
+             s.allTasks = false;
+             s.taskFilters[kFilterImportant] = true;
+             s.taskFilters[kFilterNotStarted] = s.taskFilters[kFilterInProgress] = s.taskFilters[kFilterComplete] = true;
+         },
+         {"Fit Out"}, {"Site Works"}},
+        {"ListEarnedValueImportantOnly", BuildProjectListEarnedValueReport,
+         [](ReportSettings& s) {
+             s.allProjects = true;
+             s.allTasks = false;
+             s.taskFilters[kFilterImportant] = true;
+             s.taskFilters[kFilterNotStarted] = s.taskFilters[kFilterInProgress] = s.taskFilters[kFilterComplete] = true;
+         },
+         {"Fit Out"}, {"Site Works"}},
     };
     MakeFixtureProject();
     g_ProjectSummaries[2].Important = -1;
@@ -107,6 +123,24 @@ TEST_F(ReportBuilderOptionsTest, OptionAndFilterCombinations)
         for (const std::string& text : c.hidden) EXPECT_FALSE(HasRow(text)) << "leaves out " << text;
         EXPECT_EQ(1, g_CurrentSubproject);
     }
+}
+
+// With "Expenditures" off a task's headcount block closes with a blank line
+// of its own, so the next task's line does not follow the total straight away.
+TEST_F(ReportBuilderOptionsTest, CostByTaskHeadcountBlockEndsWithABlankLine)
+{
+    MakeFixtureProject();
+    ReportSettings settings = AllTasksSettings();
+    settings.dataOptions[kOptHeadcount] = true;
+    BuildCostByTaskReport(settings);
+    const std::vector<std::string> rows = Rows();
+    int totals = 0;
+    for (size_t i = 0; i + 1 < rows.size(); ++i) {
+        if (rows[i].find("Total Headcount Cost =") == std::string::npos) continue;
+        ++totals;
+        EXPECT_EQ("", rows[i + 1]) << "after " << rows[i];
+    }
+    EXPECT_GT(totals, 0);
 }
 
 // A project title beside a list row ends before the Qty column, so a long title never covers the amounts.
@@ -187,6 +221,7 @@ TEST(ScaledDurationTest, WholeDurationRoundedOnce)
         {3, 8, 0.5, 1, 20},      // 104 slots x .5 = 52: not 2 days 4 slots
         {2, 0, 1.5, 3, 0},
         {0, 3, 0.5, 0, 2},       // 1.5 slots, halves to even
+        {0, 5, 0.5, 0, 2},       // 2.5 slots: to the even 2, not away to 3
         {0, 0, 4, 0, 0},
         {500, 0, 100, 32767, 31},   // beyond 16 bits: the most days there are
     };

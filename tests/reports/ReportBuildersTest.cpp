@@ -1,4 +1,6 @@
 #include "TestDataFolder.h"
+#include "costs/Costs.h"
+#include "costs/Money.h"
 #include "reports/builders/CostByTaskReport.h"
 #include "reports/builders/CostSummaryReport.h"
 #include "reports/builders/ExpendituresReport.h"
@@ -86,6 +88,32 @@ TEST_F(ReportBuildersTest, FixtureReportsMatchTheirReferences)
         for (const std::string& value : c.worked) EXPECT_TRUE(HasRow(value)) << value;
         EXPECT_EQ(1, g_CurrentSubproject);
         EXPECT_EQ(3, g_TaskCount) << "the edited subproject is loaded again";
+    }
+}
+
+// A load of 3.3 is held in single precision as 3.29999995: at 10,000.00 an hour
+// over Survey's 16 hours it costs 527,999.99, and every report, one project or
+// the whole list, prices it so, as the task's own cost does.
+TEST_F(ReportBuildersTest, EveryReportPricesAStoredLoadToTheSameCent)
+{
+    MakeFixtureProject();
+    Assign(1, 1, {{"Engineer", 3.3f, 10000}}, {});
+    LoadCurrent();
+    g_CurrentTask = 1;
+    EXPECT_EQ("$ 527999.99", FormatCurrencyAmount(TaskResourceCost(1), -1));
+    const struct {
+        ReportBuilder builder;
+        const char* figure;
+    } cases[] = {
+        {BuildCostSummaryReport, "$ 527999.99"},
+        {BuildStaffingCostsReport, "$ 527999.99"},
+        {BuildCostByTaskReport, "$ 527999.99"},
+        {BuildProjectListCostReport, "$ 528971.49"},
+        {BuildProjectListStaffingReport, "$ 528971.49"},
+    };
+    for (const auto& c : cases) {
+        c.builder(FullSettings());
+        EXPECT_TRUE(HasRow(c.figure)) << c.figure << "\n" << ReportText();
     }
 }
 

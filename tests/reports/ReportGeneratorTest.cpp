@@ -1,5 +1,7 @@
 #include "reports/ReportGenerator.h"
 
+#include "app/Options.h"
+
 #include "reports/ReportPageView.h"
 #include "reports/ReportRefresh.h"
 #include "reports/TextFormat.h"
@@ -7,6 +9,8 @@
 #include "store/Paging.h"
 
 #include "ReportGeneratorFixture.h"
+
+#include <algorithm>
 
 namespace tw {
 namespace {
@@ -87,6 +91,28 @@ TEST_F(ReportGeneratorTest, CostByTaskLeavesNotesAndHours)
     EXPECT_TRUE(Control(ControlName(kDataOptionBox, kOptHeadcount)).checked);
 }
 
+// The list's schedule of a project whose last task is a milestone at 08:00 AM:
+//
+//   Tue      Wed      Thu      Fri      Mon
+//   |Pack archives ........................|
+//                                          ^ Handover, Mon 08:00 AM
+//
+// ends at 08:00 AM and lasts the four days of work, as the project list says.
+TEST_F(ReportGeneratorTest, ListScheduleMilestoneAddsNoTimeToItsProject)
+{
+    PutStoredTask(1, 2, {.name = "Handover", .start = test::kMonday + 7, .end = test::kMonday + 7, .durationDays = 0,
+                         .endSlot = 0});
+    LoadCurrent();
+    OpenFromProjectList();
+    Control(ControlName(kDataOptionBox, kOptShowHours)).checked = true;
+    ChooseReport(0);
+    const std::vector<std::string> lines = ReportText();
+    auto title = std::find(lines.begin(), lines.end(), ";2Office move");
+    ASSERT_NE(lines.end(), title);
+    EXPECT_EQ("4.00", Trim((title - 1)->substr(40, 6))) << *(title - 1);
+    EXPECT_EQ("08:00 AM", Trim((title + 1)->substr(58))) << *(title + 1);
+}
+
 // Clicks on the two pairs of boxes, and what the boxes show afterwards.
 TEST_F(ReportGeneratorTest, PairsOfBoxes)
 {
@@ -156,6 +182,8 @@ TEST_F(ReportGeneratorTest, MarginEntries)
         {"Empty", 0, "", false, 200, 0, "2.00\""},
         {"NoPrintableArea", 2, "725", false, 200, 0, "0.00\""},
         {"AlmostAllThePaper", 2, "724", true, 200, 724, "7.24\""},
+        {"NoPrintableHeight", 1, "900", false, 200, 724, "1.00\""},
+        {"AlmostAllTheHeight", 1, "899", true, 200, 724, "8.99\""},
         {"HugeNumber", 0, "99999999999", false, 200, 724, "2.00\""},
     };
     for (const Case& c : cases) {
@@ -250,21 +278,50 @@ TEST_F(ReportGeneratorTest, FailedBuildKeepsTheEditedSubproject)
     EXPECT_EQ("The project store cannot be read.", services->messages[0].prompt);
 }
 
+// A report of n lines.
+void WriteLines(int n)
+{
+    BeginReport();
+    for (int i = 0; i < n; ++i) WriteReportLine("line");
+    FinishReportBuffer();
+}
+
 TEST_F(ReportGeneratorTest, ReportTooLongForTheScreen)
 {
-    g_ReportBuilders[{ReportScope::OneProject, "Cost Summary"}] = [](const ReportSettings&) {
-        BeginReport();
-        for (int i = 0; i < 30001; ++i) WriteReportLine("line");
-        FinishReportBuffer();
+    const struct {
+        const char* name;
+        ReportBuilder builder;
+        int lines;
+        size_t messages;
+    } cases[] = {
+        {"OneLineTooMany", [](const ReportSettings&) { WriteLines(30001); }, 30001, 1},
+        {"ExactlyTheLimit", [](const ReportSettings&) { WriteLines(30000); }, 30000, 0},
     };
     OpenFromMainWindow();
-    ChooseReport(1);
-    ASSERT_EQ(1u, services->messages.size());
-    EXPECT_EQ("Report is larger tha screen display can accomodate.\n\rFull Report can be filed or printed.",
-              services->messages[0].prompt);
-    EXPECT_EQ("", services->messages[0].title);
-    EXPECT_EQ(30000, Control(kPageScroll).max);
-    EXPECT_EQ(30001, ReportLineCount()) << "printed and filed whole";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        services->messages.clear();
+        g_ReportBuilders[{ReportScope::OneProject, "Cost Summary"}] = c.builder;
+        ChooseReport(1);
+        ASSERT_EQ(c.messages, services->messages.size());
+        if (c.messages > 0) {
+            EXPECT_EQ("Report is larger tha screen display can accomodate.\n\rFull Report can be filed or printed.",
+                      services->messages[0].prompt);
+            EXPECT_EQ("", services->messages[0].title);
+        }
+        EXPECT_EQ(30000, Control(kPageScroll).max);
+        EXPECT_EQ(c.lines, ReportLineCount()) << "printed and filed whole";
+    }
+}
+
+// The box is an option of the program: a click writes it to the preferences file at once.
+TEST_F(ReportGeneratorTest, ShowFullTaskNameIsSavedOnClick)
+{
+    OpenFromMainWindow();
+    ASSERT_TRUE(Control(kFullTaskNameBox).checked);
+    Toggle(kFullTaskNameBox);
+    EXPECT_EQ(0, g_ShowFullTaskName);
+    EXPECT_NE(std::string::npos, ReadBytes(Path("pelgor.prf")).find("SFTN_F,"));
 }
 
 TEST_F(ReportGeneratorTest, BufferThatCannotBeCreated)

@@ -4,6 +4,7 @@
 #include "calendar/Calendar.h"
 #include "calendar/TimeTexts.h"
 #include "costs/AssignmentFields.h"
+#include "costs/Costs.h"
 #include "costs/Money.h"
 #include "reports/builders/ReportBuffer.h"
 #include "reports/builders/ReportData.h"
@@ -29,7 +30,6 @@ struct TaskCosts {
     double headcount = 0, expenses = 0;
 };
 
-double TaskHours(const TaskRecord& task) { return (task.DurationDays * g_StdDaySlots) / 4 + task.DurationSlots / 4.0; }
 
 void WriteColumnHeading(const ReportSettings& settings)
 {
@@ -85,7 +85,7 @@ double WriteHeadcount(const ReportSettings& settings, const TaskRecord& task, co
     for (int j = 1; j <= count; ++j) {
         const ResourceRecord entry = slots.Entry(EntryKind::Resource, j);
         const float load = slots.Load(j);
-        const double cost = entry.Cost.Value() * load * TaskHours(task);
+        const double cost = ResourceSlotCost(entry.Cost.Value(), load, TaskHours(task));
         total += cost;
         WriteLayoutLine(LayoutLineAt({1, 5, 11, 32, 43, 49}));
         WriteItemsLine(kLineWidth, {{5, FormatRightAligned(FormatReportMoney(load), 5)}, {11, FixedText(entry.Name, 20)},

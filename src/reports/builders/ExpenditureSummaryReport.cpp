@@ -2,6 +2,7 @@
 
 #include "app/Values.h"
 #include "calendar/Calendar.h"
+#include "costs/Costs.h"
 #include "costs/Money.h"
 #include "reports/builders/ReportData.h"
 #include "reports/builders/ShortDates.h"
@@ -106,13 +107,13 @@ void ExpenditureSummaryWriter::CollectSubproject(int16_t subproject)
         const int16_t count = settings_.headcountVariant ? slots.ResourceCount : slots.ExpenditureCount;
         if (count <= 0) continue;
         const TaskRecord task = GetTask(g_SubprojectFiles, record);
-        const double hours = task.DurationDays * static_cast<double>(g_StdDaySlots) / 4 + task.DurationSlots / 4.0;
+        const double hours = TaskHours(task);
         for (int k = 1; k <= count && k < TaskResourceRecord::kSlots; ++k) {
             const auto slot = static_cast<size_t>(k);
             const ResourceRecord& entry = settings_.headcountVariant ? slots.Resources[slot] : slots.Expenditures[slot];
-            const double q = settings_.headcountVariant ? slots.EffectiveLoad[slot] : entry.Quantity;
-            const double each = entry.Cost.Value();
-            const double net = settings_.headcountVariant ? q * each * hours : q * each;
+            const float quantity = settings_.headcountVariant ? slots.EffectiveLoad[slot] : entry.Quantity;
+            const double q = quantity, each = entry.Cost.Value();
+            const double net = settings_.headcountVariant ? ResourceSlotCost(each, quantity, hours) : q * each;
             uses_.push_back({Trim(entry.Name), DetailLine(record, task, subproject, q, each, net), q, net});
         }
     }

@@ -3,6 +3,7 @@
 #include "app/Values.h"
 #include "calendar/Calendar.h"
 #include "calendar/TimeTexts.h"
+#include "costs/Costs.h"
 #include "costs/Money.h"
 #include "reports/builders/ProjectDataReport.h"
 #include "reports/builders/ReportData.h"
@@ -122,7 +123,7 @@ void ExpenseReportWriter::WriteTask(int16_t record)
     if (settings_.notes) WriteNotes(record);
     if (settings_.headcount || settings_.expenditures) {
         const TaskResourceRecord slots = GetTaskResources(g_SubprojectFiles, record);
-        const double hours = task.DurationDays * static_cast<double>(g_StdDaySlots) / 4 + task.DurationSlots / 4.0;
+        const double hours = TaskHours(task);
         CostTotals costs;
         if (settings_.headcount) costs.headcount = WriteHeadcount(slots, hours);
         if (settings_.expenditures) costs.expenses = WriteExpenditures(slots);
@@ -171,7 +172,7 @@ double ExpenseReportWriter::WriteHeadcount(const TaskResourceRecord& slots, doub
     for (int k = 1; k <= slots.ResourceCount && k < TaskResourceRecord::kSlots; ++k) {
         const float load = slots.EffectiveLoad[static_cast<size_t>(k)];
         const ResourceRecord& entry = slots.Resources[static_cast<size_t>(k)];
-        const double cost = entry.Cost.Value() * load * hours;
+        const double cost = ResourceSlotCost(entry.Cost.Value(), load, hours);
         std::string line = Blank();
         PlaceReportText(line, 5, 5, FormatRightAligned(TrimLeft(StrSingle(load)), 5));
         PlaceReportText(line, 11, 20, entry.Name);

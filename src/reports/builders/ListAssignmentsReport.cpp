@@ -3,6 +3,7 @@
 #include "app/Values.h"
 #include "calendar/Calendar.h"
 #include "costs/AssignmentFields.h"
+#include "costs/Costs.h"
 #include "costs/Money.h"
 #include "reports/builders/ReportBuffer.h"
 #include "reports/builders/ReportData.h"
@@ -96,12 +97,12 @@ std::vector<ListUse> UsesOf(const ListReportKind& kind, int16_t subproject)
         const int count = slots.Count(slotKind);
         if (count <= 0) continue;
         const TaskRecord task = kind.staffing ? GetTask(g_StoreFiles, record) : TaskRecord{};
-        const double hours = (task.DurationDays * g_StdDaySlots + task.DurationSlots) / 4;
+        const double hours = TaskHours(task);
         for (int k = 1; k <= count; ++k) {
             const ResourceRecord entry = slots.Entry(slotKind, k);
             const float quantity = kind.staffing ? slots.Load(k) : entry.Quantity;
             const double each = entry.Cost.Value();
-            uses.push_back({Trim(entry.Name), title, quantity, each, kind.staffing ? quantity * each * hours : quantity * each});
+            uses.push_back({Trim(entry.Name), title, quantity, each, kind.staffing ? ResourceSlotCost(each, quantity, hours) : quantity * each});
         }
     }
     return uses;

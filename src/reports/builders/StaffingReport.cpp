@@ -4,6 +4,7 @@
 #include "calendar/Calendar.h"
 #include "calendar/TimeTexts.h"
 #include "costs/AssignmentFields.h"
+#include "costs/Costs.h"
 #include "costs/Money.h"
 #include "reports/builders/ReportBuffer.h"
 #include "reports/builders/ReportData.h"
@@ -37,8 +38,7 @@ struct StaffUse {
     TaskRecord task;
     float load = 0;
     double perHour = 0;
-    double Hours() const { return (task.DurationDays * g_StdDaySlots) / 4 + task.DurationSlots / 4.0; }
-    double Cost() const { return load * perHour * Hours(); }
+    double Cost() const { return ResourceSlotCost(perHour, load, TaskHours(task)); }
 };
 
 void WriteHeading(const ReportSettings& settings, bool costs)
