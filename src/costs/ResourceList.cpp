@@ -111,9 +111,12 @@ void ShowListFullNotice(const ListSection& section)
 // is set to the entries taken; false when a line of the section is missing.
 bool ReadSection(const std::vector<std::string_view>& lines, size_t& next, const ListSection& section, int base)
 {
-    if (next >= lines.size()) return false;
     if (section.list.size() < static_cast<size_t>(section.max) + 2) section.list.resize(static_cast<size_t>(section.max) + 2);
     if (base > section.max) base = section.max;
+    if (next >= lines.size()) {
+        section.count = static_cast<int16_t>(base);   // replacing: no entry survives from the list before
+        return false;
+    }
     std::string_view countLine = lines[next++];
     double written = countLine.size() > kCountKey.size() ? Val(countLine.substr(kCountKey.size())) : 0;
     size_t entries = written > 0 ? static_cast<size_t>(written < 1e9 ? written : 1e9) : 0;
@@ -142,7 +145,7 @@ bool ReadSection(const std::vector<std::string_view>& lines, size_t& next, const
 
 }  // namespace
 
-void LoadResourceFile(const std::string& path, int16_t append)
+std::string ReadResourceFile(const std::string& path, int16_t append)
 {
     int16_t expendituresBefore = g_ExpenditureCount;
     std::string bytes;
@@ -152,13 +155,28 @@ void LoadResourceFile(const std::string& path, int16_t append)
         // no file of lists (a FIFO, a device) is said so, and read as missing.
         if (notRegular) ShowMessage(std::string(kCannotOpenFileText) + "\r\n" + path, 0, "Error");
         if (!append) g_ResourceCount = g_ExpenditureCount = 0;
-        return;
+        return "";
     }
     std::vector<std::string_view> lines = SplitTextLines(bytes);
     size_t next = 0;
-    ReadSection(lines, next, ResourceSection(), append ? g_ResourceCount : 0);
-    if (!ReadSection(lines, next, ExpenditureSection(), append ? g_ExpenditureCount : 0))
-        g_ExpenditureCount = append ? expendituresBefore : 0;
+    const bool resourcesWhole = ReadSection(lines, next, ResourceSection(), append ? g_ResourceCount : 0);
+    const bool expendituresWhole = ReadSection(lines, next, ExpenditureSection(), append ? g_ExpenditureCount : 0);
+    if (!expendituresWhole) g_ExpenditureCount = append ? expendituresBefore : 0;
+    const std::string file = "The resource list file " + path;
+    if (lines.empty()) return file + " is empty.\r\nNo resources and no common expenditures were read from it.";
+    if (!resourcesWhole)
+        return file + " ends inside its resource list.\r\nOnly its complete resources were read from it, and none " +
+               "of its common expenditures.";
+    if (!expendituresWhole)
+        return file + " ends before its common expenditure list is complete.\r\nIts resources were read from it, " +
+               "but none of its common expenditures.";
+    return "";
+}
+
+void LoadResourceFile(const std::string& path, int16_t append)
+{
+    const std::string cutShort = ReadResourceFile(path, append);
+    if (!cutShort.empty()) ShowMessage(cutShort, 0, "Warning");
 }
 
 std::string ResourceFileText()

@@ -261,6 +261,16 @@ void StoreSummaryFields()
     if (RecordOneLabels() != before) SavePreferences();
 }
 
+bool StoreChangesProject(const std::function<void()>& store)
+{
+    const int16_t project = g_CurrentSubproject;
+    const std::string name = g_Subprojects[project].Name;
+    const ProjectSummaryRecord texts = g_ProjectSummaries[project], first = g_ProjectSummaries[1];
+    store();
+    return g_Subprojects[project].Name != name || !(g_ProjectSummaries[project] == texts) ||
+           !(g_ProjectSummaries[1] == first);
+}
+
 void RenameProjectFromTimeLineView()
 {
     int16_t t = g_CurrentTask;

@@ -6,10 +6,12 @@
 // then rebuilds the order (RebuildProjectOrderIndex). Only record 1's four field
 // labels are shown and edited; they serve every project.
 // Entry points: AddSubproject, DeleteSubproject, MoveProjectUp, MoveProjectDown,
-// CommitSummaryEdits, StoreSummaryFields, RenameProjectFromTimeLineView.
+// CommitSummaryEdits, StoreSummaryFields, StoreChangesProject,
+// RenameProjectFromTimeLineView.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 namespace tw {
 
@@ -38,6 +40,10 @@ void StoreNameFromTitleCopy();
 // Shows ":" in empty labels, stores the same texts as CommitSummaryEdits (not
 // the subproject) and writes the preferences when a label changed.
 void StoreSummaryFields();
+// Runs store, which stores what the window shows, and tells whether that
+// changed the selected project's name or texts or record 1's labels: a key
+// that only moves about changes nothing.
+bool StoreChangesProject(const std::function<void()>& store);
 // The main window's TimeLine view over the list: the project of the selected
 // summary task takes the title typed in the task-name box, and the summary
 // subproject is rebuilt.

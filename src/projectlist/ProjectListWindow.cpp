@@ -167,8 +167,10 @@ void SelectProjectAtGridRow()
 void TitleBoxKeyUp(int keyCode, int shift)
 {
     int pos = g_ListPosition[g_CurrentSubproject];
-    if (pos <= g_SubprojectCount) StoreTypedTitle();
-    CommitSummaryEdits();
+    const bool changed = StoreChangesProject([pos] {
+        if (pos <= g_SubprojectCount) StoreTypedTitle();
+        CommitSummaryEdits();
+    });
     int next = 0;
     if ((keyCode == kKeyReturn || keyCode == kKeyDown) && pos < g_SubprojectCount) next = pos + 1;
     if (keyCode == kKeyUp && pos > 1) {
@@ -180,7 +182,7 @@ void TitleBoxKeyUp(int keyCode, int shift)
         SelectProject(g_ListOrder[next]);
         RefreshProjectList(kRefreshAll);
     }
-    g_ProjectDirty = -1;
+    if (changed) g_ProjectDirty = -1;
     g_CurrentTask = 1;
     SaveOnCtrlS(keyCode, shift, kTitleBox);
 }

@@ -235,12 +235,20 @@ void EndLabelEditing()
 
 void LabelEditorKeyUp(int index, int keyCode)
 {
-    StoreSummaryFields();
-    if (keyCode == kKeyReturn || keyCode == kKeyTab) {
-        EndLabelEditing();
-        FocusFieldValue(index);
-    }
-    g_ProjectDirty = -1;
+    // The labels take the editors' texts when the editing ends: a text typed
+    // there changes the project already.
+    bool changed = false;
+    FormState& form = Summary();
+    for (int k = 0; k < kFieldCount; ++k)
+        if (form[ControlName(kFieldLabelEditor, k)].text != form[ControlName(kFieldLabel, k)].caption) changed = true;
+    changed = StoreChangesProject([index, keyCode] {
+        StoreSummaryFields();
+        if (keyCode == kKeyReturn || keyCode == kKeyTab) {
+            EndLabelEditing();
+            FocusFieldValue(index);
+        }
+    }) || changed;
+    if (changed) g_ProjectDirty = -1;
 }
 
 void FieldValueGotFocus(int index)
@@ -251,16 +259,14 @@ void FieldValueGotFocus(int index)
 
 void FieldValueKeyUp(int index, int keyCode, int shift)
 {
-    StoreSummaryFields();
+    if (StoreChangesProject(StoreSummaryFields)) g_ProjectDirty = -1;
     if (keyCode == kKeyReturn) FocusFieldValue((index + 1) % kFieldCount);
-    g_ProjectDirty = -1;
     SaveOnCtrlS(keyCode, shift, ControlName(kFieldValue, index));
 }
 
 void CommentsKeyUp(int keyCode, int shift)
 {
-    StoreSummaryFields();
-    g_ProjectDirty = -1;
+    if (StoreChangesProject(StoreSummaryFields)) g_ProjectDirty = -1;
     SaveOnCtrlS(keyCode, shift, kCommentsBox);
 }
 

@@ -95,6 +95,19 @@ bool MatchesUniqueName(const std::string& name, const std::string& pattern)
     return true;
 }
 
+// A save whose program holds the folder far longer than a save takes is
+// stuck between its renames. A complete commit file lists only files that are
+// complete, so its renames are finished; anything else of that program's
+// (its commit file being written, files being staged) is left to it.
+void FinishListedRenames(const std::string& commitPath)
+{
+    std::vector<CommitEntry> entries;
+    if (!ReadCommitFile(commitPath, entries) || !StagedFilesAreComplete(entries)) return;
+    for (const CommitEntry& entry : entries) ::rename(entry.temporary.c_str(), entry.target.c_str());
+    if (!entries.empty()) SyncFolderOf(entries.front().target);
+    ::unlink(commitPath.c_str());
+}
+
 }  // namespace
 
 FolderLock::FolderLock(const std::string& folder, Wait wait)
@@ -106,8 +119,8 @@ FolderLock::FolderLock(const std::string& folder, Wait wait)
         if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) return;
         if (errno == EINTR) continue;
         if (errno != EWOULDBLOCK) break;   // no locks here: nobody can hold one
-        if (wait == Wait::Not || std::chrono::steady_clock::now() >= until) {
-            held_ = wait != Wait::Not;     // a save goes on; an open leaves the folder alone
+        if (std::chrono::steady_clock::now() >= until) {
+            held_ = wait == Wait::Briefly;   // a save goes on; an open leaves the staged files alone
             break;
         }
         std::this_thread::sleep_for(kLockRetry);
@@ -219,10 +232,15 @@ void RemoveStaleTemporaryFiles(const std::vector<std::string>& files)
 
 void FinishInterruptedSave(const std::string& path, const std::string& companion)
 {
-    FolderLock lock(FolderOf(path), FolderLock::Wait::Not);
-    if (!lock.Held()) return;
-    FinishPendingCommit(CommitFileFor(path));
-    RemoveStaleTemporaryFiles({path, companion});
+    // A live save holds the folder for a moment, from its first temporary file
+    // to its last rename: the open waits for it.
+    FolderLock lock(FolderOf(path), FolderLock::Wait::BrieflyThenLeave);
+    if (lock.Held()) {
+        FinishPendingCommit(CommitFileFor(path));
+        RemoveStaleTemporaryFiles({path, companion});
+    } else {
+        FinishListedRenames(CommitFileFor(path));
+    }
 }
 
 }  // namespace tw

@@ -5,8 +5,8 @@
 // way leaves the commit file behind, and the next start or open finishes the
 // renames (or drops them when a listed file is not complete), so the files on
 // disk always come from one save. A program holds its folder's lock while it
-// has files there under temporary names, and an open touches what a save left
-// only with that lock, so a live save of another program is never disturbed.
+// has files there under temporary names, and an open waits for that lock, so
+// that it reads both files of one save and removes no file of a live save.
 // Entry points: FileSetCommit, FolderLock, FinishInterruptedSave,
 // FinishPendingCommit, RemoveStaleTemporaryFiles.
 #pragma once
@@ -24,9 +24,10 @@ namespace tw {
 // the file system has no such locks, every program goes on as if it held it.
 class FolderLock {
 public:
-    enum class Wait { Briefly, Not };
+    enum class Wait { Briefly, BrieflyThenLeave };
     // Briefly: a save waits a few seconds for another program's save to end,
-    // then goes on all the same. Not: an open only looks.
+    // then goes on all the same. BrieflyThenLeave: an open waits as long, then
+    // leaves the files staged there to the program holding the folder.
     FolderLock(const std::string& folder, Wait wait);
     ~FolderLock();
     FolderLock(const FolderLock&) = delete;
@@ -86,9 +87,11 @@ void FinishPendingCommit(const std::string& commitPath);
 // (".plan.prm.tmp" and ".plan.prm.Ab12Cd.tmp" for plan.prm, never those of
 // plan.v2.prm).
 void RemoveStaleTemporaryFiles(const std::vector<std::string>& files);
-// Before a project file is opened: the save of it (with its resource list
-// `companion`) that a killed program left is finished or dropped and its
-// temporary files go, unless a live program holds the folder.
+// Before a project file is opened: a live save of it (with its resource list
+// `companion`) is waited for, one that a killed program left is finished or
+// dropped and its temporary files go. A program that holds the folder longer
+// keeps its temporary files, but its commit is finished when every file it
+// lists is complete, so that the open never reads half of two saves.
 void FinishInterruptedSave(const std::string& path, const std::string& companion);
 
 }  // namespace tw

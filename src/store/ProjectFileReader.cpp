@@ -204,10 +204,12 @@ void RebuildWorkTable(const ProjectFileContents& file)
 void LoadCompanionLists(int16_t firstSlot)
 {
     std::string companion = g_ProjectDir + g_FileName + ".rsc";
-    LoadResourceFile(companion, firstSlot > 0 ? -1 : 0);
+    const std::string cutShort = ReadResourceFile(companion, firstSlot > 0 ? -1 : 0);
     // A companion that is no regular file was reported by the first reading.
     const bool noListFile = FileStampOf(companion).exists && !FileExists(companion);
-    if (g_ResourceCount == 0 && !noListFile) LoadResourceFile(companion, 0);
+    if (g_ResourceCount == 0 && !noListFile) ReadResourceFile(companion, 0);
+    // The same file read twice is cut short in the same place: said once.
+    if (!cutShort.empty()) ShowMessage(cutShort, kOkOnly, "Warning");
 }
 
 void LoadFirstSubproject()

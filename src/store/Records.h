@@ -132,6 +132,7 @@ struct ProjectSummaryRecord {
     std::string FieldValue1, FieldValue2, FieldValue3, FieldValue4;   // text 50 each
     std::string Comments;          // text 2000
     int16_t Important = 0;
+    bool operator==(const ProjectSummaryRecord&) const = default;
 };
 
 // Field widths of the in-memory records, for FixedText.

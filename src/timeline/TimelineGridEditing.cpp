@@ -7,6 +7,8 @@
 #include "calendar/TimeTexts.h"
 #include "charts/GanttChart.h"
 #include "charts/LinkRouting.h"
+#include "costwindows/CostControls.h"
+#include "costwindows/EstimatePanel.h"
 #include "files/FileCommands.h"
 #include "mainwindow/MainControls.h"
 #include "mainwindow/MainLayout.h"
@@ -216,6 +218,8 @@ void StorePercent(int16_t percent)
     CommitTimelineEntry(kKeyReturn);
     SetFocusTo(kTimelineForm, kTimelinePercentBox);
     Window()[kTimelinePercentBox].text = Trim(StrInt(percent));
+    // The panel's earned value follows the percent.
+    if (Window()[kCostPanel].visible) ShowTaskCostTotals();
     CurrentServices().Yield();
     SetGridCol(kTimelineForm, kTimelineGrid, col);
 }

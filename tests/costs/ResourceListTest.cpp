@@ -126,6 +126,43 @@ TEST_F(ResourceListTest, MissingOrShortFilesEmptyTheListsOnlyWhenReplacing)
     }
 }
 
+// A list file cut short is said so once; replacing keeps nothing of the lists
+// before, appending keeps them as they were.
+TEST_F(ResourceListTest, FilesCutShortAreReportedAndReplaceTheListsWhole)
+{
+    struct Case {
+        const char* name;
+        const char* file;
+        int16_t append;
+        int16_t resources, expenditures;
+        const char* warning;   // after the file's name; nullptr: none
+    } const cases[] = {
+        {"EmptyReplace", "", 0, 0, 0, " is empty.\r\nNo resources and no common expenditures were read from it."},
+        {"EmptyAppend", "", -1, 1, 1, " is empty.\r\nNo resources and no common expenditures were read from it."},
+        {"EndsInsideAResourceAppend", "Number= 2\r\nSaw\r\n 5 \r\n 0 \r\nDrill\r\n", -1, 2, 1,
+         " ends inside its resource list.\r\nOnly its complete resources were read from it, and none of its "
+         "common expenditures."},
+        {"WholeFile", "Number= 1\r\nSaw\r\n 5 \r\n 0 \r\nNumber= 0\r\n", 0, 1, 0, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetResources({Entry("Crane", 1, 1, 0)});
+        SetExpenditures({Entry("Fuel", 1, 1, 0)});
+        WriteBytes(Path("case.rsc"), c.file);
+        services->messages.clear();
+        LoadResourceFile(Path("case.rsc"), c.append);
+        EXPECT_EQ(c.resources, g_ResourceCount);
+        EXPECT_EQ(c.expenditures, g_ExpenditureCount);
+        if (!c.warning) {
+            EXPECT_TRUE(services->messages.empty());
+            continue;
+        }
+        ASSERT_EQ(1u, services->messages.size());
+        EXPECT_EQ("The resource list file " + Path("case.rsc") + c.warning, services->messages[0].prompt);
+        EXPECT_EQ("Warning", services->messages[0].title);
+    }
+}
+
 TEST_F(ResourceListTest, AFailedSaveSaysSoAndKeepsTheLists)
 {
     SetResources({Entry("Crane", 1, 1, 0)});

@@ -127,7 +127,7 @@ TEST_F(ProjectListWindowTest, TitleBoxStoresEveryKeyAndMovesWithEnterDownAndUp)
     g_ProjectDirty = 0;
     KeyUp(kTitleBox, kKeyUp);
     EXPECT_EQ(2, g_CurrentSubproject) << "the first row stays";
-    EXPECT_EQ(-1, g_ProjectDirty) << "an arrow key marks the project changed too";
+    EXPECT_EQ(0, g_ProjectDirty) << "an arrow key changes nothing";
     EXPECT_EQ((Titles{"Kitchen", "P3", "A title longer than the twenty characters of a name"}), GridTitles());
 }
 

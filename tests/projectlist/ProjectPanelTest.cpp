@@ -185,6 +185,42 @@ TEST_F(ProjectPanelTest, FieldValuesAndCommentsAreStoredAsTyped)
     EXPECT_EQ(-1, g_ProjectDirty);
 }
 
+// Keys that only move about the window's boxes change nothing, so leaving the
+// program asks nothing; a key that changes a box's text marks the project changed.
+TEST_F(ProjectPanelTest, KeysThatOnlyMoveLeaveTheProjectUnchanged)
+{
+    struct Row {
+        const char* name;
+        std::string box;
+        int key;
+        const char* typed;   // nullptr: the box keeps what it shows
+    } const rows[] = {
+        {"TitleLeft", kTitleBox, kKeyLeft, nullptr},
+        {"TitleUpOnTheFirstRow", kTitleBox, kKeyUp, nullptr},
+        {"TitleHome", kTitleBox, kKeyHome, nullptr},
+        {"FieldValueTab", ControlName(kFieldValue, 1), kKeyTab, nullptr},
+        {"FieldValueShift", ControlName(kFieldValue, 1), kKeyShift, nullptr},
+        {"CommentsDown", kCommentsBox, kKeyDown, nullptr},
+        {"CommentsControl", kCommentsBox, kKeyControl, nullptr},
+        {"LabelEditorRight", ControlName(kFieldLabelEditor, 0), kKeyRight, nullptr},
+        {"TitleTyped", kTitleBox, 'X', "P1X"},
+        {"FieldValueTyped", ControlName(kFieldValue, 1), 'A', "Ann"},
+        {"CommentsTyped", kCommentsBox, 'E', "Note"},
+        {"LabelEditorTyped", ControlName(kFieldLabelEditor, 0), 'O', "Who"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Select(1);
+        RefreshProjectList(kRefreshAll);
+        Fire(ControlName(kFieldLabel, 0), EventKind::MouseUp);
+        g_ProjectDirty = 0;
+        if (row.typed) Type(row.box, row.typed);
+        KeyUp(row.box, row.key);
+        EXPECT_EQ(row.typed ? -1 : 0, g_ProjectDirty);
+        EndLabelEditing();
+    }
+}
+
 TEST_F(ProjectPanelTest, CommentsTypedAtTheEndOfTheShownTextAreKept)
 {
     g_ProjectSummaries[1].Comments = FixedText("Stored", kSummaryCommentsWidth);

@@ -1,16 +1,22 @@
 #include "store/FileSetCommit.h"
 
+#include "app/Values.h"
 #include "costs/ResourceList.h"
 #include "store/BackupArchives.h"
 #include "store/FileInUseMarker.h"
 #include "store/ProjectFileReader.h"
 #include "store/ProjectFileWriter.h"
 
+#include <chrono>
+#include <memory>
 #include <optional>
+#include <thread>
 
 #include "store/ProjectFileFixture.h"
 
 #include <fcntl.h>
+#include <poll.h>
+#include <sys/inotify.h>
 #include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -66,6 +72,12 @@ protected:
     static bool Holds(const std::string& path, const char* text)
     {
         return ReadBytes(path).find(text) != std::string::npos;
+    }
+    static bool IsListed(const char* resource)
+    {
+        for (int i = 1; i <= g_ResourceCount; ++i)
+            if (Trim(g_Resources[i].Name) == resource) return true;
+        return false;
     }
     // Leftovers of a save that the next open must have cleared.
     std::vector<std::string> HiddenFiles(const std::string& folder) const
@@ -193,11 +205,13 @@ bool FolderIsHeld(const std::string& folder)
     return held;
 }
 
-// A save stands between its two renames (plan.prm new, plan.rsc to follow)
-// while the program that makes it still runs, or the user declines to open the
-// file that program marked in use: an open leaves that save's files alone. Once
-// nobody holds the folder, an open finishes the save.
-TEST_F(FileSetCommitTest, OpenLeavesTheFilesOfALiveSaveAlone)
+// A save stands between its two renames (plan.prm new, plan.rsc to follow).
+// Its program holds the folder for a moment only: an open that meets a hold
+// longer than that finds the program stuck, and finishes the listed renames
+// itself, so that it reads the new list with the new project file. An open
+// the user declines touches nothing. Once nobody holds the folder, an open
+// finishes the save.
+TEST_F(FileSetCommitTest, OpenFinishesTheRenamesOfASaveStuckInBetween)
 {
     test::BuildSampleProject(1, 3, 0);
     struct Row {
@@ -206,9 +220,9 @@ TEST_F(FileSetCommitTest, OpenLeavesTheFilesOfALiveSaveAlone)
         int answer;
         bool touched;
     } const rows[] = {
-        {"SaverHoldsTheFolder", true, false, 0, false},
+        {"SaverHoldsTheFolder", true, false, 0, true},
         {"InUseAnsweredNo", false, true, kAnswerNo, false},
-        {"InUseAnsweredYesWhileHeld", true, true, kAnswerYes, false},
+        {"InUseAnsweredYesWhileHeld", true, true, kAnswerYes, true},
         {"NobodyHoldsTheFolder", false, false, 0, true},
     };
     for (const Row& row : rows) {
@@ -246,6 +260,47 @@ TEST_F(FileSetCommitTest, OpenLeavesTheFilesOfALiveSaveAlone)
         std::filesystem::remove(Path(".plan.rsc.tmp"));
         std::filesystem::remove(Path(".plan.prm.commit"));
     }
+}
+
+// Another program saves: it has renamed plan.prm and renames plan.rsc a
+// moment later, then lets go of the folder. An open meanwhile waits for it and
+// reads the new resource list beside the new project file; a save of the
+// opened project then keeps that list.
+TEST_F(FileSetCommitTest, OpenWaitsForASaveBetweenItsRenames)
+{
+    test::BuildSampleProject(1, 3, 0);
+    MakeSave(false);
+    g_ResourceCount = 1;
+    g_Resources[1].Name = FixedText("Winch", 30);
+    ASSERT_EQ("", WriteProjectFile(PlanPath()));
+    const std::string oldList = ReadBytes(Path("plan.rsc"));
+    MakeSave(true);
+    g_Resources[1].Name = FixedText("Hoist", 30);   // listed, and held by no task
+    ASSERT_EQ("", WriteProjectFile(PlanPath()));
+    const std::string newList = ReadBytes(Path("plan.rsc"));
+    WriteBytes(Path(".plan.rsc.tmp"), newList);
+    WriteBytes(Path("plan.rsc"), oldList);
+    WriteBytes(Path(".plan.prm.commit"), std::to_string(newList.size()) + "\t.plan.rsc.tmp\tplan.rsc\r\nend");
+
+    // The saver's moment ends when the old list is opened (an open that did not
+    // wait), or after half a second.
+    const int oldListOpened = ::inotify_init1(IN_CLOEXEC);
+    ASSERT_GE(::inotify_add_watch(oldListOpened, Path("plan.rsc").c_str(), IN_OPEN), 0);
+    auto other = std::make_unique<OtherProgramsLock>(Path(""));
+    std::thread saver([this, &other, oldListOpened] {
+        pollfd event{oldListOpened, POLLIN, 0};
+        ::poll(&event, 1, 500);
+        std::filesystem::rename(Path(".plan.rsc.tmp"), Path("plan.rsc"));
+        std::filesystem::remove(Path(".plan.prm.commit"));
+        other.reset();
+    });
+    const std::string refused = ReadProjectFile(PlanPath(), 0);
+    saver.join();
+    ::close(oldListOpened);
+    ASSERT_EQ("", refused);
+    EXPECT_TRUE(IsListed("Hoist"));
+    ASSERT_EQ("", WriteProjectFile(PlanPath()));
+    EXPECT_TRUE(Holds(Path("plan.rsc"), "Hoist"));
 }
 
 // From its first temporary file to its last rename, a save holds its folder,

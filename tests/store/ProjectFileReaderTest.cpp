@@ -49,6 +49,13 @@ protected:
 
 std::string TaskName(int t) { return GetTask(g_StoreFiles, StoreRecord(1, t)).Name; }
 
+bool IsListed(const std::vector<ResourceRecord>& list, int count, const char* name)
+{
+    for (int i = 1; i <= count; ++i)
+        if (TrimRight(list[i].Name) == name) return true;
+    return false;
+}
+
 std::string WholeFile(const std::string& path)
 {
     std::string bytes;
@@ -693,6 +700,45 @@ TEST_F(ProjectFileReaderTest, CompanionListsReplaceOrAreAdded)
     ASSERT_EQ("", ReadProjectFileForWindows(PlanPath(), 1));
     ASSERT_EQ(2, g_ResourceCount);
     EXPECT_EQ("Mason", TrimRight(g_Resources[2].Name));
+}
+
+// The opened file's companion list is empty or cut short: the opened project
+// lists only what that file holds in full, nothing of the project open
+// before, and the user is told once what is missing.
+TEST_F(ProjectFileReaderTest, CompanionCutShortKeepsNothingOfTheListBefore)
+{
+    const std::string welder = FixedText("Welder", 30) + "1\r\n 5 \r\n 0 \r\n";
+    struct Row {
+        const char* name;
+        std::string list;
+        bool welderListed;
+        std::string prompt;
+    } const rows[] = {
+        {"Empty", "", false,
+         " is empty.\r\nNo resources and no common expenditures were read from it."},
+        {"EndsInsideAResource", "Number= 2\r\n" + welder + "Hoist\r\n", true,
+         " ends inside its resource list.\r\nOnly its complete resources were read from it, and none of its "
+         "common expenditures."},
+        {"EndsBeforeTheExpenditures", "Number= 1\r\n" + welder, true,
+         " ends before its common expenditure list is complete.\r\nIts resources were read from it, but none of "
+         "its common expenditures."},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        WriteSample(1, 1, 0);
+        WriteBytes(Path("plan.rsc"), row.list);
+        g_ResourceCount = g_ExpenditureCount = 1;
+        g_Resources[1] = test::SampleEntry(1, "S1", 10, 0);
+        g_CommonExpenditures[1] = test::SampleEntry(1, "E1", 3, 0);
+        services->messages.clear();
+        ASSERT_EQ("", ReadProjectFileForWindows(PlanPath(), 0));
+        EXPECT_FALSE(IsListed(g_Resources, g_ResourceCount, "S1"));
+        EXPECT_FALSE(IsListed(g_CommonExpenditures, g_ExpenditureCount, "E1"));
+        EXPECT_EQ(row.welderListed, IsListed(g_Resources, g_ResourceCount, "Welder"));
+        ASSERT_EQ(1u, services->messages.size());
+        EXPECT_EQ("The resource list file " + Path("plan.rsc") + row.prompt, services->messages[0].prompt);
+        EXPECT_EQ("Warning", services->messages[0].title);
+    }
 }
 
 // The bytes of the assignment and notes records of every valid task in the store.

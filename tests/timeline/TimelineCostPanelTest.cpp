@@ -4,6 +4,8 @@
 
 #include "app/BusyGuard.h"
 #include "costs/AssignmentFields.h"
+#include "costs/Costs.h"
+#include "costs/Money.h"
 #include "costwindows/CostControls.h"
 #include "costwindows/EstimatePanel.h"
 #include "costs/ResourcePropagation.h"
@@ -61,6 +63,21 @@ protected:
     static float BrickworkWelders() { return AssignmentFields(g_SubprojectFiles.resources, 3).Quantity(1); }
     static int BrickworkResources() { return AssignmentFields(g_SubprojectFiles.resources, 3).Count(EntryKind::Resource); }
 };
+
+// A percent typed into the window's % box shows at once in the panel's totals,
+// with the earned value of the new percent.
+TEST_F(TimelineCostPanelTest, PercentTypedShowsItsEarnedValueInThePanel)
+{
+    OpenOnBrickwork();
+    ASSERT_TRUE(Window()[kCostPanel].visible);
+    const double cost = TaskResourceCost(3) + TaskExpenditureCost(3);
+    ASSERT_GT(cost, 0);
+    Window()[kTimelinePercentBox].text = "40";
+    EditorKey(kTimelinePercentBox, EventKind::KeyUp, kKeyReturn);
+    ASSERT_EQ(40, GetPercentComplete(g_SubprojectFiles, 3));
+    EXPECT_EQ("40", Window()[kCostTotalBoxNames[kPercentTotalBox]].caption);
+    EXPECT_EQ(FormatCurrencyAmount(cost * 40 / 100, 0), Window()[kCostTotalBoxNames[kEarnedValueBox]].caption);
+}
 
 // Every kind of edit in the panel changes the project, so that leaving the
 // program asks to save it.

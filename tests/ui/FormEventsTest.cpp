@@ -21,6 +21,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <string>
@@ -326,6 +327,33 @@ TEST_F(FormEventsTest, AltChordTypesNothingIntoABox)
     QTest::keyClick(window.edit, Qt::Key_V, Qt::AltModifier);
     EXPECT_EQ("ab", window.edit->text().toStdString());
     EXPECT_EQ((std::vector<std::string>{"press 0 97", "press 0 98"}), seen);
+}
+
+// Keys held down: the system repeats their press (and, on some systems, a
+// release before each repeat). The save key saves once per press; an arrow
+// still moves on every repeat.
+TEST_F(FormEventsTest, HeldSaveKeySavesOnceWhileHeldArrowsRepeat)
+{
+    EventsWindow window;
+    window.Mirror();
+    Record("Text1", EventKind::KeyDown, "down");
+    int saves = 0;
+    SetSaveKey("F_TestEvents", "Text1", [&saves](ControlEvent&) { ++saves; });
+    window.edit->setFocus();
+    auto hold = [&window](Qt::Key key, Qt::KeyboardModifiers modifiers) {
+        QTest::simulateEvent(window.edit, true, key, modifiers, QString(), false);
+        for (int repeat = 0; repeat < 3; ++repeat) {
+            QTest::simulateEvent(window.edit, false, key, modifiers, QString(), true);
+            QTest::simulateEvent(window.edit, true, key, modifiers, QString(), true);
+        }
+        QTest::simulateEvent(window.edit, false, key, modifiers, QString(), false);
+    };
+    hold(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(1, saves);
+    hold(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(2, saves) << "a second press saves again";
+    hold(Qt::Key_Down, Qt::NoModifier);
+    EXPECT_EQ(4, std::count(seen.begin(), seen.end(), "down 0 40"));
 }
 
 TEST_F(FormEventsTest, KeyReleaseWithoutItsPressInThisWindowRaisesNoKeyUp)

@@ -275,6 +275,33 @@ TEST_F(PlanningViewWindowTest, KeysInTheInfoBarCommitTheirBoxes)
     EXPECT_TRUE(std::filesystem::exists(Path("typed.prm")));
 }
 
+// Ctrl+S held down over any control of the main window saves once per press,
+// however often the system repeats the key.
+TEST_F(PlanningViewWindowTest, HeldSaveKeySavesOnce)
+{
+    F_MAIN1 window;
+    services_.window = &window;
+    Form("F_MAIN1").visible = true;
+    g_MainWindowReady = true;
+    g_DisplaySizeClass = 1;
+    EnterPlanningView(true);
+    window.Mirror();
+    QApplication::setActiveWindow(&window);
+    int saves = 0;
+    SetEventHandler("F_MAIN1", "", EventKind::KeyDown, [&saves](ControlEvent& e) {
+        if (e.keyCode == 'S' && e.shift == kCtrlMask) ++saves;
+    });
+    auto* duration = qobject_cast<QLineEdit*>(window.Control("Text5"));
+    ASSERT_NE(nullptr, duration);
+    QTest::simulateEvent(duration, true, Qt::Key_S, Qt::ControlModifier, QString(), false);
+    for (int repeat = 0; repeat < 3; ++repeat) {
+        QTest::simulateEvent(duration, false, Qt::Key_S, Qt::ControlModifier, QString(), true);
+        QTest::simulateEvent(duration, true, Qt::Key_S, Qt::ControlModifier, QString(), true);
+    }
+    QTest::simulateEvent(duration, false, Qt::Key_S, Qt::ControlModifier, QString(), false);
+    EXPECT_EQ(1, saves);
+}
+
 // The real grid, title boxes and name box: a left drag from Survey to an empty
 // cell creates a task linked after it, a title typed into the box of an empty
 // row names the row's new task, and a letter typed on the grid goes on in the

@@ -178,7 +178,9 @@ F_MAIN1::F_MAIN1(QWidget* parent) : FormWindow(kMainForm, parent)
     AddPlanningPanels();
     AddScrollPanels();
     statusBar();
-    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this), &QShortcut::activated, this, ForwardSaveKey);
+    auto* saveKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this);
+    saveKey->setAutoRepeat(false);   // the save key held down saves once
+    connect(saveKey, &QShortcut::activated, this, ForwardSaveKey);
 }
 
 // The PERT canvas and the TimeLine view's place; each view shows its own.

@@ -378,6 +378,13 @@ bool IsAltChord(const QKeyEvent* key)
     return (held & Qt::AltModifier) && !(held & Qt::ControlModifier) && KeyCharOf(key) != 0;
 }
 
+// The save key held down: the system repeats its press, but a save is one per press.
+bool IsRepeatedSaveKey(const QKeyEvent* key)
+{
+    return key->isAutoRepeat() && key->key() == Qt::Key_S &&
+           (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier)) == Qt::ControlModifier;
+}
+
 }  // namespace
 
 // KeyDown, then KeyPress for a key that types a character. A KeyDown handler
@@ -390,6 +397,7 @@ bool FormWindow::ForwardKey(const std::string& name, QObject* control, QKeyEvent
     // closed on it) is no key stroke of this window.
     if (key->type() == QEvent::KeyPress) keysDown_.insert(key->key());
     else if (keysDown_.erase(key->key()) == 0) return false;
+    if (IsRepeatedSaveKey(key)) return true;
     ControlEvent event;
     event.kind = key->type() == QEvent::KeyPress ? EventKind::KeyDown : EventKind::KeyUp;
     event.keyCode = KeyCodeOf(key);
