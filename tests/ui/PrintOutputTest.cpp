@@ -25,7 +25,7 @@ protected:
     void SetUp() override
     {
         ProgramFolderTest::SetUp();
-        InstallServices(&services_);
+        installs.Install(services_);
     }
     void TearDown() override
     {

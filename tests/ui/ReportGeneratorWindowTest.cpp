@@ -30,7 +30,7 @@ protected:
     void SetUp() override
     {
         ProgramFolderTest::SetUp();
-        InstallServices(&widgetServices_);
+        installs.Install(widgetServices_);
         ASSERT_TRUE(OpenSubprojectWorkFiles());
         ASSERT_TRUE(OpenProjectWorkFiles());
         g_ReportBuilders[{ReportScope::OneProject, "Cost Summary"}] = BuildNumberedReport;
@@ -40,7 +40,6 @@ protected:
         UnloadForm(kReportForm);
         CloseReportBuffer();
         ResetPrinter();
-        InstallServices(services);
         ProgramFolderTest::TearDown();
     }
     // 3 heading lines and 150 numbered body lines.
