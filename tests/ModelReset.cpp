@@ -1,5 +1,6 @@
 #include "TestSupport.h"
 
+#include "platform/Events.h"
 #include "reports/builders/ReportCatalogue.h"
 #include "store/ModelReset.h"
 
@@ -8,6 +9,7 @@ namespace tw::test {
 void ResetProgramState()
 {
     ResetForms();
+    ClearEventHandlers();   // a handler a test registered, often on its own locals
     SetOptionDefaults();
     InitializeModelGlobals();
     ResetReportBuilderState();

@@ -2,12 +2,14 @@
 
 #include "app/FormDesigns.h"
 #include "app/Startup.h"
+#include "platform/Events.h"
 
 namespace tw::test {
 
 void ResetProgramState()
 {
     ResetForms();
+    ClearEventHandlers();   // a handler a test registered, often on its own locals
     RegisterAllFormDesigns();
     SetOptionDefaults();
     g_CommandLineText.clear();   // the process's own argument: set only by the tests that start with one

@@ -1,7 +1,9 @@
 // Every test works in its own temporary program folder, with FakeServices
-// installed, fresh window models and freshly initialized globals.
+// installed, fresh window models and freshly initialized globals; the folder and
+// the services are put back when the test ends.
 #pragma once
 
+#include "InstallGuard.h"
 #include "app/Options.h"
 #include "app/ProgramFolder.h"
 #include "platform/FakeServices.h"
@@ -14,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <unistd.h>
 
@@ -26,22 +29,18 @@ void ResetProgramState();
 
 class ProgramFolderTest : public ::testing::Test {
 protected:
+    // Started before the fixtures' own members are built, so that the windows a
+    // fixture holds are made on this test's services, folder and fresh globals.
+    ProgramFolderTest() { StartInFreshFolder(); }
+    // A test may end and start again within itself, for a fresh folder per row.
     void SetUp() override
     {
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("tw_test_" + std::to_string(::getpid()) + "_" + std::to_string(counter_++));
-        std::filesystem::remove_all(folder_);
-        std::filesystem::create_directories(folder_);
-        g_ProgramFolder = folder_.string();
-        services = &InstallFakeServices();
-        ResetProgramState();
+        if (!started_) StartInFreshFolder();
     }
+    // Closes the work files, frees the folder and puts back all that was installed.
     void TearDown() override
     {
-        CloseAllWorkFiles();
-        UnlockProgramFolder();
-        std::error_code ec;
-        std::filesystem::remove_all(folder_, ec);
+        if (started_) installs.Restore();
     }
     std::string Path(const std::string& name) const { return (folder_ / name).string(); }
     static std::string ReadBytes(const std::string& path)
@@ -55,9 +54,42 @@ protected:
         out << bytes;
     }
 
+private:
+    std::unique_ptr<FakeServices> fakeServices_;   // outlives the guard that installed it
+
+protected:
+    // Where the fixtures install their own services, set globals and register
+    // callbacks; all is put back when the test ends.
+    InstallGuard installs;
     FakeServices* services = nullptr;
     std::filesystem::path folder_;
     static inline int counter_ = 0;
+
+private:
+    void StartInFreshFolder()
+    {
+        folder_ = std::filesystem::temp_directory_path() /
+                  ("tw_test_" + std::to_string(::getpid()) + "_" + std::to_string(counter_++));
+        std::filesystem::remove_all(folder_);
+        std::filesystem::create_directories(folder_);
+        started_ = true;
+        installs.OnRestore([this] { started_ = false; });
+        installs.Set(g_ProgramFolder, folder_.string());
+        fakeServices_ = std::make_unique<FakeServices>();
+        services = fakeServices_.get();
+        installs.Install(*services);
+        installs.OnRestore([this] { CloseAndRemoveFolder(); });
+        ResetProgramState();
+    }
+    void CloseAndRemoveFolder()
+    {
+        CloseAllWorkFiles();
+        UnlockProgramFolder();
+        std::error_code ec;
+        std::filesystem::remove_all(folder_, ec);
+    }
+
+    bool started_ = false;
 };
 
 }  // namespace tw::test

@@ -7,6 +7,7 @@
 #include <cctype>
 #include <fstream>
 #include <memory>
+#include <utility>
 
 namespace tw {
 
@@ -21,7 +22,7 @@ Services& CurrentServices()
     return *g_InstalledServices;
 }
 
-void InstallServices(Services* services) { g_InstalledServices = services; }
+Services* InstallServices(Services* services) { return std::exchange(g_InstalledServices, services); }
 
 FakeServices& InstallFakeServices()
 {

@@ -99,6 +99,8 @@ private:
 
 // The installed services; FakeServices until the program installs its own.
 Services& CurrentServices();
-void InstallServices(Services* services);
+// Returns the services installed before, so that whoever installs its own for
+// a while can put them back.
+Services* InstallServices(Services* services);
 
 }  // namespace tw

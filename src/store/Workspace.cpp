@@ -101,6 +101,7 @@ void ResetCurrentState()
     g_SelectedCell = GridCell{};
     g_SelectedRow = 0;
     g_CurrentTask = -1;
+    g_TaskCount = g_RowsInUse = g_ColsInUse = 0;   // no project until the default project or a file is opened
     g_OutputTarget = "file";
     g_PrintDestination = "printer";
     EndBusy();

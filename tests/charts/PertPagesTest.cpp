@@ -40,7 +40,7 @@ protected:
     void SetUp() override
     {
         OpenProjectTest::SetUp();
-        InstallServices(&cancelling);
+        installs.Install(cancelling);
         cancelling.printers = {"Office"};
         ResetPrinter();
         Form(kChartPrintDialog);
@@ -60,7 +60,6 @@ protected:
     void TearDown() override
     {
         ResetPrinter();
-        InstallFakeServices();
         OpenProjectTest::TearDown();
     }
     static RecordingPrinter& Printer() { return dynamic_cast<RecordingPrinter&>(CurrentPrinter()); }

@@ -162,11 +162,12 @@ TEST_F(ExportTest, TheShownMainWindowIsDisabledWhileTheFileIsWritten)
 {
     WindowWatchingServices watching;
     watching.fileAnswers = {Path("plan.mpx")};
-    InstallServices(&watching);
+    test::InstallGuard watchingInstalled;
+    watchingInstalled.Install(watching);
     Form(kMainForm).visible = true;
     Form(kMainForm).enabled = true;
     ExportMpxDialog();
-    InstallServices(services);
+    watchingInstalled.Restore();
     ASSERT_FALSE(watching.mainEnabledAtYield.empty());
     EXPECT_FALSE(watching.mainEnabledAtYield.front());
     EXPECT_TRUE(Form(kMainForm).enabled);

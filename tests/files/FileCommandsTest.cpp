@@ -112,7 +112,8 @@ TEST_F(FileCommandsTest, SaveAndOpenShowTheirProgressOverADisabledWindow)
 {
     SaveHouse();
     ProgressSpy spy;
-    InstallServices(&spy);
+    test::InstallGuard spyInstalled;
+    spyInstalled.Install(spy);
     Form("F_Summary").visible = Form("F_Summary").enabled = true;
     const struct {
         const char* name;
@@ -136,7 +137,6 @@ TEST_F(FileCommandsTest, SaveAndOpenShowTheirProgressOverADisabledWindow)
         EXPECT_EQ("", Form("F_Announce").caption);
         EXPECT_TRUE(Form("F_Summary").enabled);
     }
-    InstallFakeServices();
 }
 
 TEST_F(FileCommandsTest, DamagedFileIsRefusedAndTheOpenProjectStays)

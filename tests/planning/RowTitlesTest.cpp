@@ -180,10 +180,11 @@ public:
 TEST_F(RowTitlesTest, KeysTypedWhileTheRowsTaskIsMadeAreKept)
 {
     TypingServices typing;
-    InstallServices(&typing);
+    test::InstallGuard typingInstalled;
+    typingInstalled.Install(typing);
     typing.typedMeanwhile = "e";
     Type(3, "D");
-    InstallFakeServices();
+    typingInstalled.Restore();
     EXPECT_EQ("De", Label(4));
     EXPECT_EQ("De", Name(5));
     EXPECT_EQ("De", TitleBox(3).text);

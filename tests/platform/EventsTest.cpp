@@ -1,3 +1,4 @@
+#include "InstallGuard.h"
 #include "platform/Events.h"
 #include "platform/FakeServices.h"
 #include "platform/Forms.h"
@@ -15,11 +16,14 @@ class EventsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        InstallFakeServices();
+        installs.Restore();
+        installs.Install(services);
         ResetForms();
         ClearEventHandlers();
     }
     void TearDown() override { ClearEventHandlers(); }
+    FakeServices services;
+    test::InstallGuard installs;
 };
 
 TEST_F(EventsTest, ArrayHandlerServesElementsWithTheirIndex)

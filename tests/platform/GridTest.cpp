@@ -1,3 +1,4 @@
+#include "InstallGuard.h"
 #include "platform/Events.h"
 #include "platform/FakeServices.h"
 #include "platform/Forms.h"
@@ -15,7 +16,8 @@ class GridTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        InstallFakeServices();
+        installs.Restore();
+        installs.Install(services);
         ResetForms();
         ClearEventHandlers();
         GridState& grid = Grid();
@@ -24,6 +26,8 @@ protected:
     }
     void TearDown() override { ClearEventHandlers(); }
     static GridState& Grid() { return Form("F_Test")["MSFlexGrid1"].grid; }
+    FakeServices services;
+    test::InstallGuard installs;
 };
 
 TEST_F(GridTest, ReshapingKeepsTheCellsThatRemain)

@@ -201,10 +201,11 @@ TEST_F(ProjectListWindowTest, KeyTypedWhileASelectionYieldsLeavesBothTitles)
     MakeProjects(2);
     SetOrder({1, 2});
     Select(1);
-    InstallServices(&typing);
+    test::InstallGuard typingInstalled;
+    typingInstalled.Install(typing);
     Form(kSummaryForm)[kProjectGrid].grid.row = 2;
     Fire(kProjectGrid, EventKind::MouseUp);
-    InstallServices(services);
+    typingInstalled.Restore();
     ASSERT_EQ(2, g_CurrentSubproject);
     EXPECT_EQ((Titles{"P1", "P2"}), TitlesByRow());
     EXPECT_EQ("P2", Form(kSummaryForm)[kTitleBox].text);

@@ -271,7 +271,8 @@ public:
 TEST_F(ReportOutputTest, ReportFileDialog)
 {
     DialogServices dialogs;
-    InstallServices(&dialogs);
+    test::InstallGuard dialogsInstalled;
+    dialogsInstalled.Install(dialogs);
     g_ProjectName = "Plant";
     dialogs.fileAnswers.push_back(Path("out/Plan..TX"));
     g_ReportFileSpec = ChooseReportFile();
@@ -283,7 +284,6 @@ TEST_F(ReportOutputTest, ReportFileDialog)
     ChooseReportFile();
     const std::string start = "Reports (.txt)|*.TXT | " + g_ProgramFolder + " | ";
     EXPECT_EQ((std::vector<std::string>{start + "Plant.txt", start + "Plan.txt", start + "Plant.txt"}), dialogs.asked);
-    InstallServices(services);
 }
 
 }  // namespace

@@ -454,7 +454,8 @@ TEST_F(WorkOutlineTest, CancelStopsBeforeTheNextSheet)
         }
     } cancelling;
     cancelling.printers = services->printers;
-    InstallServices(&cancelling);
+    test::InstallGuard cancellingInstalled;
+    cancellingInstalled.Install(cancelling);
     Form(kPrintDialog);
     TitleRows(25);
     PutScheduledTask(1, 0, 0, "Survey");
@@ -479,7 +480,6 @@ TEST_F(WorkOutlineTest, CancelStopsBeforeTheNextSheet)
     EXPECT_EQ(2u, cancelling.savedPictures.size());
     EXPECT_FALSE(std::filesystem::exists(Path("plan3.bmp")));
     EXPECT_TRUE(cancelling.messages.empty());
-    InstallServices(services);
 }
 
 // Pages under a chosen name keep every dot of it and leave the project's

@@ -34,13 +34,12 @@ protected:
     void SetUp() override
     {
         test::ScheduleTest::SetUp();
-        InstallServices(&yielding);
+        installs.Install(yielding);
         services = &yielding;
     }
     void TearDown() override
     {
         test::ScheduleTest::TearDown();
-        InstallFakeServices();
     }
     // Subproject 1 loaded, as the main window holds it; the store is not scheduled first.
     static void Edit()

@@ -304,11 +304,12 @@ TEST_F(ResourceLevellingTest, CancelClearsTheLinksOfThisRunAndLeavesTheRegularSc
 {
     CancellingServices cancelling;
     cancelling.cancelAtYield = 3;   // the box's first yield, position 2's, position 3's
-    InstallServices(&cancelling);
+    test::InstallGuard cancellingInstalled;
+    cancellingInstalled.Install(cancelling);
     RegisterModelHooks();
     for (const char* name : {"A", "B", "C"}) CraneTask(1, test::Task(1).Named(name));
     const bool result = Recalculate();
-    InstallServices(services);
+    cancellingInstalled.Restore();
     EXPECT_TRUE(result);
     EXPECT_TRUE(cancelling.shownWithCancel);
     for (int t = 1; t <= 3; ++t) {

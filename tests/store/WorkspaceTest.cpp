@@ -20,7 +20,13 @@ TEST_F(WorkspaceTest, InitializeModelGlobalsSetsLimitsTextsAndArrays)
     g_CurrentView = "pert";
     g_ExportFlags.assign(101, 0);
     SetIdentity({"/elsewhere/", "imported", "plan", "mpx", "OK   "});
+    g_TaskCount = 24;
+    g_RowsInUse = 8;
+    g_ColsInUse = 12;
     InitializeModelGlobals();
+    EXPECT_EQ(0, g_TaskCount);   // an earlier project's outline counts for none of the next one's
+    EXPECT_EQ(0, g_RowsInUse);
+    EXPECT_EQ(0, g_ColsInUse);
     EXPECT_EQ("", g_ProjectDir);   // the file of an earlier project is forgotten, extension and all
     EXPECT_EQ("", g_FileName);
     EXPECT_EQ("", g_ProjectName);

@@ -42,7 +42,7 @@ protected:
     void SetUp() override
     {
         TimeSheetTest::SetUp();
-        InstallServices(&services_);
+        installs.Install(services_);
         services_.printers = {"Office"};
         ResetPrinter();
         for (int k = 0; k < 30; ++k)
@@ -55,7 +55,6 @@ protected:
     void TearDown() override
     {
         ResetPrinter();
-        InstallFakeServices();
         TimeSheetTest::TearDown();
     }
     static RecordingPrinter& Printer() { return dynamic_cast<RecordingPrinter&>(CurrentPrinter()); }

@@ -194,11 +194,11 @@ TEST_F(TimelineChartPaintTest, PaintStartedDuringThePaintsYieldDoesNotYield)
             if (++yields == 1) PaintTimelineChart(g_TimelineStartDate);
         }
     } services;
-    InstallServices(&services);
+    test::InstallGuard servicesInstalled;
+    servicesInstalled.Install(services);
     Chart(31, 10);
     PaintTimelineChart(g_TimelineStartDate);
     EXPECT_EQ(1, services.yields);
-    InstallFakeServices();
 }
 
 // Painting never changes the selected task, whatever row the grid shows on top.

@@ -37,16 +37,11 @@ protected:
     void SetUp() override
     {
         PourAndCureTest::SetUp();
-        InstallServices(&widgetServices_);
+        installs.Install(widgetServices_);
         services = &widgetServices_;
         ASSERT_NO_FATAL_FAILURE(OpenPourAndCure());
         g_DefaultStartDate = DateSerial(2024, 1, 10);
         main_.Mirror();
-    }
-    void TearDown() override
-    {
-        InstallFakeServices();
-        PourAndCureTest::TearDown();
     }
     void MirrorAll()
     {

@@ -51,7 +51,7 @@ protected:
     void SetUp() override
     {
         ProgramFolderTest::SetUp();
-        InstallServices(&services_);
+        installs.Install(services_);
         ASSERT_TRUE(OpenSubprojectWorkFiles());
         ASSERT_TRUE(OpenProjectWorkFiles());
         g_ProjectName = "Depot";
@@ -67,7 +67,6 @@ protected:
     void TearDown() override
     {
         ResetPrinter();
-        InstallFakeServices();
         ProgramFolderTest::TearDown();
     }
     static void AddJob(int16_t n)

@@ -1,3 +1,4 @@
+#include "InstallGuard.h"
 #include "platform/Events.h"
 #include "platform/FakeServices.h"
 #include "platform/Forms.h"
@@ -64,7 +65,8 @@ class ControlMirrorTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        InstallFakeServices();
+        installs.Restore();
+        installs.Install(services);
         ResetForms();
         ClearEventHandlers();
         FormState& form = Model();
@@ -93,6 +95,8 @@ protected:
     }
     void TearDown() override { ClearEventHandlers(); }
     static FormState& Model() { return Form("F_TestMirror"); }
+    FakeServices services;
+    test::InstallGuard installs;
 };
 
 TEST_F(ControlMirrorTest, PropertiesFollowTheModelAndReturnToTheDesignWhenReleased)

@@ -38,12 +38,7 @@ protected:
     void SetUp() override
     {
         ProgramFolderTest::SetUp();
-        InstallServices(&services_);
-    }
-    void TearDown() override
-    {
-        InstallFakeServices();
-        ProgramFolderTest::TearDown();
+        installs.Install(services_);
     }
     void Mirror()
     {

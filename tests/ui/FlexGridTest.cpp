@@ -1,3 +1,4 @@
+#include "InstallGuard.h"
 #include "platform/Events.h"
 #include "platform/FakeServices.h"
 #include "platform/Forms.h"
@@ -39,7 +40,8 @@ class FlexGridTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        InstallFakeServices();
+        installs.Restore();
+        installs.Install(services);
         ResetForms();
         ClearEventHandlers();
         FormState& form = Form("F_TestGrid");
@@ -92,6 +94,8 @@ protected:
         return image.pixelColor(x, y);
     }
     std::vector<int> scrolls;
+    FakeServices services;
+    test::InstallGuard installs;
 };
 
 TEST_F(FlexGridTest, FilledGridPaintsEveryCellWhereTheModelPlacesIt)

@@ -1,3 +1,4 @@
+#include "InstallGuard.h"
 #include "platform/Events.h"
 #include "platform/FakeServices.h"
 #include "platform/Forms.h"
@@ -79,7 +80,8 @@ class FormEventsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        InstallFakeServices();
+        installs.Restore();
+        installs.Install(services);
         ResetForms();
         ClearEventHandlers();
         FormState& form = Form("F_TestEvents");
@@ -132,6 +134,8 @@ protected:
     }
     static ControlState& Model(const char* control) { return Form("F_TestEvents")[control]; }
     std::vector<std::string> seen;
+    FakeServices services;
+    test::InstallGuard installs;
 };
 
 struct UserAction {

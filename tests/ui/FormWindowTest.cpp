@@ -1,3 +1,4 @@
+#include "InstallGuard.h"
 #include "app/FormDesigns.h"
 #include "platform/qt/FormWindow.h"
 #include "app/forms/F_Welcome.h"
@@ -18,7 +19,9 @@ namespace {
 
 TEST(FormWindow, MirrorsCaptionsChecksAndVisibility)
 {
-    InstallFakeServices();
+    FakeServices services;
+    test::InstallGuard installs;
+    installs.Install(services);
     ResetForms();
     RegisterAllFormDesigns();
     F_Summary summary;
@@ -56,7 +59,9 @@ public:
 
 TEST(FormWindow, MultiLineTextKeepsStoredLineBreaksAndIsNotResetByMirroring)
 {
-    InstallFakeServices();
+    FakeServices services;
+    test::InstallGuard installs;
+    installs.Install(services);
     ResetForms();
     NotesLikeWindow window;
     Form("F_TestNotes")["Text1"].text = "first\r\nsecond";
@@ -75,7 +80,9 @@ TEST(FormWindow, MultiLineTextKeepsStoredLineBreaksAndIsNotResetByMirroring)
 // shown again, it tells logic the size it has, so the layout follows it.
 TEST(FormWindow, WindowShownAgainReportsTheSizeItTookWhileHidden)
 {
-    InstallFakeServices();
+    FakeServices services;
+    test::InstallGuard installs;
+    installs.Install(services);
     ResetForms();
     NotesLikeWindow window;
     FormState& model = Form("F_TestNotes");

@@ -59,7 +59,7 @@ protected:
     void SetUp() override
     {
         ProgramFolderTest::SetUp();
-        InstallServices(&services_);
+        installs.Install(services_);
         ASSERT_TRUE(OpenSubprojectWorkFiles());
         ASSERT_TRUE(OpenProjectWorkFiles());
         PlaceTask(1, "Survey", 0, 0);
@@ -73,11 +73,6 @@ protected:
         }
         g_TaskCount = 3;
         InitializeCalendarTables();
-    }
-    void TearDown() override
-    {
-        InstallFakeServices();
-        ProgramFolderTest::TearDown();
     }
     static void PlaceTask(int16_t n, const char* name, int16_t row, int16_t col)
     {

@@ -173,7 +173,8 @@ TEST_F(MainWindowTest, PredecessorBoxKeepsOneLineAndHintBoxStaysInsideTheWindow)
 TEST_F(MainWindowTest, RemoveColumnHintShowsWholeInsideTheSmallestWindow)
 {
     test::WidgetSurfaceServices widgetServices;   // texts measured as the real window measures them
-    InstallServices(&widgetServices);
+    test::InstallGuard widgetServicesInstalled;
+    widgetServicesInstalled.Install(widgetServices);
     F_MAIN1 window;
     FormState& main = Form("F_MAIN1");
     main.visible = true;
@@ -203,7 +204,6 @@ TEST_F(MainWindowTest, RemoveColumnHintShowsWholeInsideTheSmallestWindow)
     EXPECT_GE(box.right(), button->mapTo(&window, QPoint(0, 0)).x());   // it shows by its button
     EXPECT_GE(hint->height(), hint->fontMetrics().height());
     ASSERT_TRUE(window.grab().save(QString::fromStdString(Path("F_MAIN1_640_hint.png"))));
-    InstallFakeServices();
 }
 
 }  // namespace

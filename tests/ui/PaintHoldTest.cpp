@@ -1,5 +1,6 @@
 #include "platform/qt/PaintHold.h"
 
+#include "InstallGuard.h"
 #include "platform/FakeServices.h"
 #include "platform/Forms.h"
 #include "platform/qt/FormWindow.h"
@@ -83,7 +84,8 @@ TEST_F(YieldPaintingTest, YieldAnIntervalAfterTheLoopWaitedPaints)
 // model is mirrored after the handler, a shown one at once; neither change is lost.
 TEST_F(YieldPaintingTest, HiddenWindowTakesItsModelAfterTheHandler)
 {
-    InstallServices(&QtServices::Instance());   // model changes reach the windows as in the program
+    test::InstallGuard installs;
+    installs.Install(QtServices::Instance());   // model changes reach the windows as in the program
     FormWindow hidden("F_TestHidden"), shown("F_TestShown");
     Form("F_TestShown").visible = true;
     QtServices::Instance().MirrorPending();
@@ -104,7 +106,6 @@ TEST_F(YieldPaintingTest, HiddenWindowTakesItsModelAfterTheHandler)
     UnloadForm("F_TestHidden");
     UnloadForm("F_TestShown");
     QtServices::Instance().MirrorPending();
-    InstallFakeServices();
 }
 
 }  // namespace

@@ -57,12 +57,7 @@ protected:
     void SetUp() override
     {
         ProgramFolderTest::SetUp();
-        InstallServices(&services_);
-    }
-    void TearDown() override
-    {
-        InstallFakeServices();
-        ProgramFolderTest::TearDown();
+        installs.Install(services_);
     }
     // The program started on the sample file, its main window shown in this window.
     void StartOnSampleFile(F_MAIN1& window)

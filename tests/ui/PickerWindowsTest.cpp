@@ -26,14 +26,9 @@ protected:
     void SetUp() override
     {
         PickerTest::SetUp();
-        InstallServices(&widgetServices_);
+        installs.Install(widgetServices_);
         services = &widgetServices_;
         MirrorAll();
-    }
-    void TearDown() override
-    {
-        InstallFakeServices();
-        PickerTest::TearDown();
     }
     void MirrorAll()
     {

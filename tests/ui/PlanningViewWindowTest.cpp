@@ -61,7 +61,7 @@ protected:
     void SetUp() override
     {
         ProgramFolderTest::SetUp();
-        InstallServices(&services_);
+        installs.Install(services_);
         ASSERT_TRUE(OpenSubprojectWorkFiles());
         ASSERT_TRUE(OpenProjectWorkFiles());
         PlaceTask(1, "Survey", 0, 0, 1, {});
@@ -71,11 +71,6 @@ protected:
         PlaceTask(5, "Roof", 2, 4, 0, {3, 4});
         g_TaskCount = 5;
         InitializeCalendarTables();
-    }
-    void TearDown() override
-    {
-        InstallFakeServices();
-        ProgramFolderTest::TearDown();
     }
     static void PlaceTask(int16_t n, const char* name, int16_t row, int16_t col, int16_t days,
                           std::initializer_list<int16_t> predecessors)
@@ -195,12 +190,7 @@ protected:
     void SetUp() override
     {
         ProgramFolderTest::SetUp();
-        InstallServices(&services_);
-    }
-    void TearDown() override
-    {
-        InstallFakeServices();
-        ProgramFolderTest::TearDown();
+        installs.Install(services_);
     }
     WindowServices services_;
 };

@@ -26,7 +26,7 @@ protected:
     void SetUp() override
     {
         ProgramFolderTest::SetUp();
-        InstallServices(&services_);
+        installs.Install(services_);
     }
     void TearDown() override
     {

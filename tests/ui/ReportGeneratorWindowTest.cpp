@@ -36,7 +36,7 @@ protected:
     void SetUp() override
     {
         ProgramFolderTest::SetUp();
-        InstallServices(&widgetServices_);
+        installs.Install(widgetServices_);
         ASSERT_TRUE(OpenSubprojectWorkFiles());
         ASSERT_TRUE(OpenProjectWorkFiles());
         g_ReportBuilders[{ReportScope::OneProject, "Cost Summary"}] = BuildNumberedReport;
@@ -46,7 +46,6 @@ protected:
         UnloadForm(kReportForm);
         CloseReportBuffer();
         ResetPrinter();
-        InstallServices(services);
         ProgramFolderTest::TearDown();
     }
     // 3 heading lines and 150 numbered body lines.

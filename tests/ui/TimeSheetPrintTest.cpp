@@ -44,7 +44,7 @@ protected:
     void SetUp() override
     {
         TimeSheetTest::SetUp();
-        InstallServices(&services_);
+        installs.Install(services_);
         services_.printers = {"PDF"};
         AddResource("Crane", 1);
         AddResource("Mason", 2);
@@ -68,7 +68,6 @@ protected:
     void TearDown() override
     {
         ResetPrinter();
-        InstallFakeServices();
         TimeSheetTest::TearDown();
     }
     static std::string Run(const std::string& command) { return test::RunCommand(command); }

@@ -21,17 +21,12 @@ protected:
     void SetUp() override
     {
         TimeSheetTest::SetUp();
-        InstallServices(&services_);
+        installs.Install(services_);
         AddTask({"Site survey", 0, 0, test::kMarch3, 0, test::kMarch3 + 1, 31, 2});
         AddTask({"Foundations and drainage", 1, 0, test::kMarch3 + 2, 0, test::kMarch3 + 8, 31, 5});
         Renumber();
         Form(kMainForm).visible = true;
         LayoutWindows();
-    }
-    void TearDown() override
-    {
-        InstallFakeServices();
-        TimeSheetTest::TearDown();
     }
 
     test::WidgetSurfaceServices services_;

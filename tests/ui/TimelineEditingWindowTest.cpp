@@ -45,7 +45,7 @@ protected:
     void SetUp() override
     {
         TimelineEditingTest::SetUp();
-        InstallServices(&chartServices_);
+        installs.Install(chartServices_);
         services = &chartServices_;
         g_TimeSheetMarkCompletion = -1;
         g_TimelineShowTaskDescription = -1;
@@ -56,7 +56,6 @@ protected:
     void TearDown() override
     {
         window_.reset();
-        InstallFakeServices();
         TimelineEditingTest::TearDown();
     }
     void Settle()

@@ -33,7 +33,7 @@ protected:
     void SetUp() override
     {
         TimelineTest::SetUp();
-        InstallServices(&chartServices_);
+        installs.Install(chartServices_);
         const double dec1 = DateSerial(2025, 12, 1);
         AddResource("Crane", 1);
         AddResource("Mason", 2);
@@ -51,11 +51,6 @@ protected:
         g_TimelineScaleChoice = kScaleByMonth;
         Form("F_MAIN1")["Label24"].caption = "Days";
         Form("F_MAIN1").visible = true;
-    }
-    void TearDown() override
-    {
-        InstallFakeServices();
-        TimelineTest::TearDown();
     }
 
     void Open(const char* mode)

@@ -39,7 +39,7 @@ protected:
     void SetUp() override
     {
         ProgramFolderTest::SetUp();
-        InstallServices(&services_);
+        installs.Install(services_);
         ASSERT_TRUE(OpenSubprojectWorkFiles());
         InitializeWorkspace();
         AddSubproject();
