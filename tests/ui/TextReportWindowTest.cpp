@@ -123,10 +123,11 @@ TEST_F(TextReportWindowTest, RefreshShowsTheProgressBox)
         SCOPED_TRACE(c.form);
         AnnounceWatch watch;
         watch.form = c.form;
-        InstallServices(&watch);
+        test::InstallGuard watching;
+        watching.Install(watch);
         ShowTextReportWindow(c.form);
         FireEvent(c.form, c.option, EventKind::Click);
-        InstallServices(services);
+        watching.Restore();
         const std::string shown = std::string(c.caption) + " / Updating Report";
         EXPECT_EQ((std::vector<std::string>{shown, shown}), watch.seen) << "opening, then the option";
         EXPECT_FALSE(Form("F_Announce").visible);
