@@ -5,11 +5,11 @@
 // Planning View. Opening and adding together should take under 50 ms.
 #include "BenchSupport.h"
 
-#include "platform/Events.h"
+#include "windowmodels/Events.h"
 #include "platform/FakeServices.h"
-#include "platform/Forms.h"
-#include "schedule/LinkManager.h"
-#include "schedule/LinkManagerEdits.h"
+#include "windowmodels/Forms.h"
+#include "schedulewindows/LinkManager.h"
+#include "schedulewindows/LinkManagerEdits.h"
 #include "store/Paging.h"
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"

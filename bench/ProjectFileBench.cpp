@@ -13,12 +13,12 @@
 // work files.
 #include "BenchSupport.h"
 
-#include "app/Startup.h"
+#include "start/Startup.h"
 #include "store/ProjectFileParser.h"
 #include "store/ProjectFileReader.h"
 #include "store/ProjectFileWriter.h"
 #include "store/StagedSubprojects.h"
-#include "store/TextFiles.h"
+#include "app/TextFiles.h"
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"
 

@@ -5,8 +5,8 @@
 
 #include "store/Workspace.h"
 #include "calendar/Calendar.h"
-#include "platform/Events.h"
-#include "platform/Forms.h"
+#include "windowmodels/Events.h"
+#include "windowmodels/Forms.h"
 #include "projectlist/ProjectListDisplay.h"
 #include "projectlist/SummaryControls.h"
 #include "projectlist/SummarySubproject.h"

@@ -5,7 +5,7 @@
 #include "BenchSupport.h"
 
 #include "calendar/Calendar.h"
-#include "platform/Forms.h"
+#include "windowmodels/Forms.h"
 #include "projectlist/ProjectListDisplay.h"
 #include "projectlist/ProjectSorter.h"
 #include "store/Paging.h"

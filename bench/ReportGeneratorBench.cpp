@@ -5,8 +5,8 @@
 #include "BenchSupport.h"
 
 #include "planning/OutlineNumbering.h"
-#include "platform/Events.h"
-#include "platform/Forms.h"
+#include "windowmodels/Events.h"
+#include "windowmodels/Forms.h"
 #include "app/Options.h"
 #include "reports/ReportGenerator.h"
 #include "reports/ReportGeneratorControls.h"

@@ -11,7 +11,7 @@
 #include "app/Values.h"
 #include "calendar/Calendar.h"
 #include "costs/ResourceList.h"
-#include "platform/Forms.h"
+#include "windowmodels/Forms.h"
 #include "store/Paging.h"
 #include "store/TaskOperations.h"
 #include "store/WorkFiles.h"

@@ -3,12 +3,12 @@
 // Shared by the fuzz targets: a failed check, the input as a file, and a program
 // folder of the target's own in which the program is set up as at start-up.
 
-#include "app/FormDesigns.h"
+#include "start/FormDesigns.h"
 #include "app/Options.h"
 #include "app/ProgramFolder.h"
-#include "app/Startup.h"
+#include "start/Startup.h"
 #include "platform/FakeServices.h"
-#include "platform/Forms.h"
+#include "windowmodels/Forms.h"
 #include "store/Workspace.h"
 
 #include <cstdint>

@@ -4,13 +4,13 @@
 // (PreferencesTextFuzz checks the reader in memory, many times faster).
 #include "PreferencesChecks.h"
 
-#include "app/FormDesigns.h"
+#include "start/FormDesigns.h"
 #include "app/Options.h"
-#include "app/Preferences.h"
+#include "start/Preferences.h"
 #include "app/ProgramFolder.h"
-#include "app/Startup.h"
+#include "start/Startup.h"
 #include "platform/FakeServices.h"
-#include "platform/Forms.h"
+#include "windowmodels/Forms.h"
 #include "store/Workspace.h"
 
 #include <cstdint>

@@ -2,7 +2,7 @@
 // from it must write out again as exactly 90 lines of a 10-character key and a value.
 #include "PreferencesChecks.h"
 
-#include "app/Preferences.h"
+#include "start/Preferences.h"
 
 #include <cstdint>
 

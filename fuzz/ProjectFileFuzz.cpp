@@ -5,11 +5,11 @@
 // project store is not open before it).
 #include "FuzzSupport.h"
 
-#include "app/FormDesigns.h"
+#include "start/FormDesigns.h"
 #include "app/Options.h"
 #include "app/ProgramFolder.h"
 #include "platform/FakeServices.h"
-#include "platform/Forms.h"
+#include "windowmodels/Forms.h"
 #include "store/Paging.h"
 #include "store/ProjectFileReader.h"
 #include "store/ProjectFileWriter.h"

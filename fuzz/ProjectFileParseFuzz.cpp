@@ -11,7 +11,7 @@
 #include "costs/ResourceList.h"
 #include "platform/FakeServices.h"
 #include "store/ProjectFileParser.h"
-#include "store/TextFiles.h"
+#include "app/TextFiles.h"
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"
 

@@ -9,8 +9,8 @@
 #include "app/Values.h"
 #include "costs/ResourceList.h"
 #include "platform/FakeServices.h"
-#include "platform/Forms.h"
-#include "store/TextFiles.h"
+#include "windowmodels/Forms.h"
+#include "app/TextFiles.h"
 #include "store/Workspace.h"
 
 #include <cstdint>

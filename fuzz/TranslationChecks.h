@@ -8,7 +8,7 @@
 
 #include "app/Translation.h"
 #include "app/Values.h"
-#include "platform/Forms.h"
+#include "windowmodels/Forms.h"
 
 #include <set>
 #include <string_view>

@@ -6,12 +6,12 @@
 
 #include "app/Options.h"
 #include "app/ProgramFolder.h"
-#include "app/Startup.h"
+#include "start/Startup.h"
 #include "app/Values.h"
 #include "calendar/Calendar.h"
 #include "calendar/TimeTexts.h"
 #include "platform/FakeServices.h"
-#include "platform/Forms.h"
+#include "windowmodels/Forms.h"
 #include "store/Workspace.h"
 
 #include <cfloat>

@@ -1,9 +1,9 @@
 // The program's entry: installs the Qt window system, creates the windows
 // (hidden), and runs the start-up sequence; then the event loop runs.
-#include "app/FormDesigns.h"
+#include "start/FormDesigns.h"
 #include "app/ProgramFolder.h"
-#include "app/Startup.h"
-#include "app/forms/ProgramWindows.h"
+#include "start/Startup.h"
+#include "start/forms/ProgramWindows.h"
 #include "platform/qt/QtServices.h"
 #include "platform/qt/ToolIcons.h"
 

@@ -4,7 +4,7 @@
 // the real widgets and must see the same event.
 #pragma once
 
-#include "platform/Events.h"
+#include "windowmodels/Events.h"
 
 #include <cstdio>
 #include <string>

@@ -1,6 +1,6 @@
 #include "TestSupport.h"
 
-#include "platform/Events.h"
+#include "windowmodels/Events.h"
 #include "reports/builders/ReportCatalogue.h"
 #include "store/ModelReset.h"
 

@@ -1,8 +1,8 @@
 #include "TestSupport.h"
 
-#include "app/FormDesigns.h"
-#include "app/Startup.h"
-#include "platform/Events.h"
+#include "start/FormDesigns.h"
+#include "start/Startup.h"
+#include "windowmodels/Events.h"
 
 namespace tw::test {
 

@@ -7,7 +7,7 @@
 #include "app/Options.h"
 #include "app/ProgramFolder.h"
 #include "platform/FakeServices.h"
-#include "platform/Forms.h"
+#include "windowmodels/Forms.h"
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"
 

@@ -10,7 +10,7 @@
 #include "app/ProgramFolder.h"
 #include "charts/GanttChart.h"
 #include "mainwindow/MainControls.h"
-#include "platform/Forms.h"
+#include "windowmodels/Forms.h"
 #include "platform/qt/QtPrinter.h"
 #include "reports/ChartPrintDialog.h"
 #include "reports/PageWriters.h"

@@ -2,8 +2,8 @@
 // in the model and mirrored into the Qt grid, painting included. It should take
 // under 5 ms.
 #include "BenchSupport.h"
-#include "platform/Forms.h"
-#include "platform/Grid.h"
+#include "windowmodels/Forms.h"
+#include "windowmodels/Grid.h"
 #include "platform/qt/FlexGrid.h"
 #include "platform/qt/FormWindow.h"
 #include "platform/qt/QtServices.h"

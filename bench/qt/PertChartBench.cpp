@@ -9,8 +9,8 @@
 #include "charts/ChartCanvasInput.h"
 #include "charts/PertChart.h"
 #include "mainwindow/Views.h"
-#include "platform/Events.h"
-#include "platform/Forms.h"
+#include "windowmodels/Events.h"
+#include "windowmodels/Forms.h"
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"
 

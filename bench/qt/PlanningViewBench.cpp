@@ -11,8 +11,8 @@
 #include "app/Options.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/forms/F_MAIN1.h"
-#include "platform/Events.h"
-#include "platform/Forms.h"
+#include "windowmodels/Events.h"
+#include "windowmodels/Forms.h"
 #include "store/Workspace.h"
 
 #include <benchmark/benchmark.h>

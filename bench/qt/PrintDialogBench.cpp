@@ -10,7 +10,7 @@
 
 #include "mainwindow/forms/F_Announce.h"
 #include "mainwindow/forms/F_MAIN1.h"
-#include "platform/Forms.h"
+#include "windowmodels/Forms.h"
 #include "platform/Printer.h"
 #include "reports/ChartPrintDialog.h"
 #include "reports/PrintDialog.h"

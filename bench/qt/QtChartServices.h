@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/FakeServices.h"
-#include "platform/Forms.h"
+#include "windowmodels/Forms.h"
 #include "platform/Surface.h"
 #include "platform/qt/QtSurface.h"
 

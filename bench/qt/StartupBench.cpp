@@ -10,9 +10,9 @@
 #include "qt/WindowBenchSupport.h"
 
 #include "app/ProgramFolder.h"
-#include "app/Startup.h"
-#include "app/forms/ProgramWindows.h"
-#include "platform/Forms.h"
+#include "start/Startup.h"
+#include "start/forms/ProgramWindows.h"
+#include "windowmodels/Forms.h"
 #include "store/ProjectFileWriter.h"
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"

@@ -9,7 +9,7 @@
 #include "files/SubprojectMenus.h"
 #include "mainwindow/Views.h"
 #include "planning/PlanningView.h"
-#include "platform/Forms.h"
+#include "windowmodels/Forms.h"
 #include "store/Workspace.h"
 
 #include <benchmark/benchmark.h>

@@ -10,8 +10,8 @@
 #include "qt/QtChartServices.h"
 
 #include "app/Options.h"
-#include "platform/Events.h"
-#include "platform/Forms.h"
+#include "windowmodels/Events.h"
+#include "windowmodels/Forms.h"
 #include "store/RecordFile.h"
 #include "store/TaskOperations.h"
 #include "store/WorkFiles.h"

@@ -9,7 +9,7 @@
 #include "qt/UserWaitSupport.h"
 
 #include "mainwindow/MainControls.h"
-#include "platform/Grid.h"
+#include "windowmodels/Grid.h"
 #include "store/WorkFiles.h"
 #include "timeline/TimelineRows.h"
 #include "timeline/TimelineWindow.h"

@@ -9,12 +9,12 @@
 #include "BenchSupport.h"
 #include "qt/WindowBenchSupport.h"
 
-#include "app/forms/ProgramWindows.h"
+#include "start/forms/ProgramWindows.h"
 #include "mainwindow/MainLayout.h"
 #include "mainwindow/MainWindow.h"
 #include "files/WindowHandOver.h"
 #include "planning/PlanningLayout.h"
-#include "platform/Forms.h"
+#include "windowmodels/Forms.h"
 #include "platform/qt/FormWindow.h"
 #include "store/Workspace.h"
 

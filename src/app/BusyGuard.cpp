@@ -1,7 +1,7 @@
 #include "app/BusyGuard.h"
 
 #include "app/MainWindowName.h"
-#include "platform/Forms.h"
+#include "windowmodels/Forms.h"
 #include "platform/Services.h"
 
 namespace tw {

@@ -1,6 +1,6 @@
 // Program-wide options and remembered settings: each is a variable here, and the
 // check marks and option buttons of every window only mirror it (ShowOptionChecks,
-// app/OptionChecks.h).
+// start/OptionChecks.h).
 // All of them are kept in the preferences file; they are not reset by
 // InitializeGlobals, only by SetOptionDefaults. Window sizes and positions are
 // kept current by the windows' own resize and move handlers, so that the

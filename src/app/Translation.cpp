@@ -2,9 +2,9 @@
 
 #include "app/FileNames.h"
 #include "app/ProgramFolder.h"
-#include "store/TextFiles.h"
+#include "app/TextFiles.h"
 #include "app/Values.h"
-#include "platform/Forms.h"
+#include "windowmodels/Forms.h"
 #include "platform/Services.h"
 
 #include <filesystem>

@@ -4,7 +4,7 @@
 #include "app/Translation.h"
 #include "app/Values.h"
 #include "calendar/Calendar.h"
-#include "store/TextFiles.h"
+#include "app/TextFiles.h"
 
 #include <algorithm>
 #include <string>

@@ -35,7 +35,7 @@ std::string DurationText(int16_t days, int16_t slots);
 std::string DaysDurationText(int16_t days, int16_t slots);
 // A typed duration to days and slots, in days when unitFlag is -1, else in hours;
 // the letter of the other unit ("2.5h", "3d") switches the program-wide unit
-// (ParseTypedDuration, app/OptionChecks.h, then shows it and saves it). Returns the normalised text, or "error" when the number
+// (ParseTypedDuration, start/OptionChecks.h, then shows it and saves it). Returns the normalised text, or "error" when the number
 // is too large (slots 0, days unchanged) or the text names no number or carries
 // a sign (nothing changed, the unit neither).
 std::string ParseDurationText(const std::string& text, int16_t& days, int16_t& slots, int16_t unitFlag);

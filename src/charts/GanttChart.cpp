@@ -8,7 +8,7 @@
 #include "mainwindow/TaskDetails.h"
 #include "planning/OutlineNumbering.h"
 #include "planning/PlanningView.h"
-#include "platform/Forms.h"
+#include "windowmodels/Forms.h"
 #include "platform/Services.h"
 #include "platform/Surface.h"
 #include "store/TaskOperations.h"

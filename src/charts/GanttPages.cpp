@@ -6,7 +6,7 @@
 #include "charts/GanttChart.h"
 #include "charts/GanttPainters.h"
 #include "mainwindow/MainControls.h"
-#include "platform/Forms.h"
+#include "windowmodels/Forms.h"
 #include "platform/Printer.h"
 #include "platform/Services.h"
 #include "platform/Surface.h"

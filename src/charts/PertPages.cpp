@@ -9,7 +9,7 @@
 #include "charts/PertTaskBox.h"
 #include "mainwindow/MainControls.h"
 #include "mainwindow/Views.h"
-#include "platform/Forms.h"
+#include "windowmodels/Forms.h"
 #include "platform/Printer.h"
 #include "platform/Services.h"
 #include "platform/Surface.h"

@@ -3,7 +3,7 @@
 #include "app/Translation.h"
 #include "app/Values.h"
 #include "costs/Money.h"
-#include "store/TextFiles.h"
+#include "app/TextFiles.h"
 
 
 namespace tw {

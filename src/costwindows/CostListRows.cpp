@@ -1,6 +1,6 @@
 #include "costwindows/CostListRows.h"
 
-#include "platform/Forms.h"
+#include "windowmodels/Forms.h"
 
 namespace tw {
 

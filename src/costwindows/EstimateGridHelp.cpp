@@ -1,8 +1,8 @@
 #include "costwindows/EstimateGridHelp.h"
 
-#include "app/InfoWindowControls.h"
+#include "start/InfoWindowControls.h"
 #include "costwindows/CostControls.h"
-#include "platform/Forms.h"
+#include "windowmodels/Forms.h"
 
 #include <vector>
 

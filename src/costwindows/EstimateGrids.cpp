@@ -10,7 +10,7 @@
 #include "costs/ResourceList.h"
 #include "costs/ResourceListEdits.h"
 #include "costs/ResourcePropagation.h"
-#include "platform/Forms.h"
+#include "windowmodels/Forms.h"
 #include "platform/Services.h"
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"

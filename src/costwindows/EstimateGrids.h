@@ -5,7 +5,7 @@
 // OfferToDeleteCostRow, AddChosenEntryToTask, EstimateComboKeyDown.
 #pragma once
 
-#include "platform/Events.h"
+#include "windowmodels/Events.h"
 
 #include <cstdint>
 #include <string>

@@ -1,7 +1,7 @@
 #include "costwindows/ProjectResourcesDialog.h"
 
 #include "app/Options.h"
-#include "app/Preferences.h"
+#include "start/Preferences.h"
 #include "app/ProgramFolder.h"
 #include "app/Translation.h"
 #include "app/Values.h"
@@ -13,9 +13,9 @@
 #include "costwindows/CostListRows.h"
 #include "costwindows/ResourceListCommands.h"
 #include "costwindows/TaskCostsDialog.h"
-#include "platform/Events.h"
-#include "platform/FormDesign.h"
-#include "platform/Forms.h"
+#include "windowmodels/Events.h"
+#include "windowmodels/FormDesign.h"
+#include "windowmodels/Forms.h"
 #include "platform/Services.h"
 #include "store/Workspace.h"
 

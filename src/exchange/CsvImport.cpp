@@ -3,7 +3,7 @@
 #include "app/Values.h"
 #include "calendar/Calendar.h"
 #include "platform/Windows1252.h"
-#include "store/TextFiles.h"
+#include "app/TextFiles.h"
 
 #include <cmath>
 

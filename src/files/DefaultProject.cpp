@@ -2,7 +2,7 @@
 
 #include "app/BusyGuard.h"
 #include "app/Options.h"
-#include "app/Preferences.h"
+#include "start/Preferences.h"
 #include "app/ProgramFolder.h"
 #include "app/Values.h"
 #include "calendar/Calendar.h"
@@ -13,7 +13,7 @@
 #include "mainwindow/TaskDetails.h"
 #include "mainwindow/Views.h"
 #include "planning/PlanningView.h"
-#include "platform/Forms.h"
+#include "windowmodels/Forms.h"
 #include "platform/Services.h"
 #include "schedule/LevelledStarts.h"
 #include "store/Paging.h"

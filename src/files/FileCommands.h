@@ -6,7 +6,7 @@
 #pragma once
 
 #include "store/FileInUseMarker.h"
-#include "store/TextFiles.h"
+#include "app/TextFiles.h"
 
 #include <cstdint>
 #include <optional>

@@ -11,7 +11,7 @@
 #include "mainwindow/Views.h"
 #include "planning/PendingNotes.h"
 #include "planning/PlanningGridState.h"
-#include "platform/Forms.h"
+#include "windowmodels/Forms.h"
 #include "platform/Services.h"
 #include "projectlist/ProjectListDisplay.h"
 #include "projectlist/SummaryControls.h"
@@ -20,7 +20,7 @@
 #include "store/ProjectFileFormat.h"
 #include "store/ProjectFileReader.h"
 #include "store/ProjectFileWriter.h"
-#include "store/TextFiles.h"
+#include "app/TextFiles.h"
 #include "store/Workspace.h"
 #include "timeline/TimelineWindow.h"
 

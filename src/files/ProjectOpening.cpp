@@ -1,6 +1,6 @@
 #include "files/ProjectOpening.h"
 
-#include "app/OptionChecks.h"
+#include "start/OptionChecks.h"
 #include "files/SubprojectMenus.h"
 #include "mainwindow/MainLayout.h"
 #include "mainwindow/TaskDetails.h"

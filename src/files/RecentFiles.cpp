@@ -3,8 +3,8 @@
 #include "app/MainWindowName.h"
 #include "app/ProgramFolder.h"
 #include "app/Values.h"
-#include "platform/Forms.h"
-#include "store/TextFiles.h"
+#include "windowmodels/Forms.h"
+#include "app/TextFiles.h"
 
 #include <algorithm>
 #include <string_view>

@@ -2,7 +2,7 @@
 
 #include "app/Values.h"
 #include "mainwindow/MainControls.h"
-#include "platform/Forms.h"
+#include "windowmodels/Forms.h"
 #include "projectlist/SummaryControls.h"
 #include "reports/ReportGenerator.h"
 #include "store/Paging.h"

@@ -8,7 +8,7 @@
 #include "mainwindow/InfoWindows.h"
 #include "mainwindow/ScrollPanels.h"
 #include "mainwindow/Views.h"
-#include "platform/Forms.h"
+#include "windowmodels/Forms.h"
 #include "platform/Services.h"
 #include "projectlist/ProjectList.h"
 #include "projectlist/ProjectListDisplay.h"

@@ -1,6 +1,6 @@
 #include "mainwindow/ControlStates.h"
 
-#include "platform/Forms.h"
+#include "windowmodels/Forms.h"
 
 namespace tw {
 

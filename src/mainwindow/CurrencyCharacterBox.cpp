@@ -1,9 +1,9 @@
 #include "mainwindow/CurrencyCharacterBox.h"
 
-#include "app/CurrencySymbol.h"
-#include "app/OptionChecks.h"
+#include "start/CurrencySymbol.h"
+#include "start/OptionChecks.h"
 #include "app/Options.h"
-#include "app/Preferences.h"
+#include "start/Preferences.h"
 #include "app/Translation.h"
 #include "app/Values.h"
 #include "costs/Costs.h"
@@ -11,9 +11,9 @@
 #include "mainwindow/MainControls.h"
 #include "mainwindow/MainLayout.h"
 #include "mainwindow/TaskDetails.h"
-#include "platform/Events.h"
-#include "platform/FormDesign.h"
-#include "platform/Forms.h"
+#include "windowmodels/Events.h"
+#include "windowmodels/FormDesign.h"
+#include "windowmodels/Forms.h"
 #include "store/Workspace.h"
 
 namespace tw {

@@ -5,7 +5,7 @@
 #include "app/Translation.h"
 #include "app/Values.h"
 #include "mainwindow/MainControls.h"
-#include "platform/Forms.h"
+#include "windowmodels/Forms.h"
 #include "store/BackupArchives.h"
 #include "store/Workspace.h"
 

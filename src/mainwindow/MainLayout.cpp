@@ -5,7 +5,7 @@
 #include "charts/PertChart.h"
 #include "mainwindow/MainControls.h"
 #include "planning/PlanningView.h"
-#include "platform/Forms.h"
+#include "windowmodels/Forms.h"
 #include "platform/Services.h"
 #include "store/OutlineLookups.h"
 #include "store/Workspace.h"

@@ -1,6 +1,6 @@
 #include "mainwindow/MainMenus.h"
 
-#include "app/OptionChecks.h"
+#include "start/OptionChecks.h"
 #include "app/Options.h"
 #include "app/Translation.h"
 #include "files/Interlocks.h"
@@ -18,8 +18,8 @@
 #include "planning/RowTitles.h"
 #include "planning/TaskCells.h"
 #include "planning/TaskCommands.h"
-#include "platform/Events.h"
-#include "platform/Forms.h"
+#include "windowmodels/Events.h"
+#include "windowmodels/Forms.h"
 #include "platform/Services.h"
 #include "projectlist/ProjectListCommands.h"
 #include "reports/ChartPrintDialog.h"

@@ -2,8 +2,8 @@
 
 #include "mainwindow/MainControls.h"
 #include "mainwindow/MainMenus.h"
-#include "platform/FormDesign.h"
-#include "platform/Forms.h"
+#include "windowmodels/FormDesign.h"
+#include "windowmodels/Forms.h"
 #include "store/Records.h"
 
 #include <string>

@@ -11,7 +11,7 @@
 #include "mainwindow/TaskDetails.h"
 #include "planning/PlanningView.h"
 #include "planning/TaskCommands.h"
-#include "platform/Forms.h"
+#include "windowmodels/Forms.h"
 #include "platform/Services.h"
 #include "platform/Surface.h"
 #include "store/Workspace.h"

@@ -8,7 +8,7 @@
 #include "mainwindow/TaskDetails.h"
 #include "planning/PlanningGrid.h"
 #include "planning/PlanningGridState.h"
-#include "platform/Forms.h"
+#include "windowmodels/Forms.h"
 #include "store/OutlineLookups.h"
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"

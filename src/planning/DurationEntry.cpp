@@ -1,7 +1,7 @@
 #include "planning/DurationEntry.h"
 
 #include "app/BusyGuard.h"
-#include "app/OptionChecks.h"
+#include "start/OptionChecks.h"
 #include "app/Options.h"
 #include "app/Translation.h"
 #include "app/Values.h"
@@ -16,7 +16,7 @@
 #include "mainwindow/TaskDetails.h"
 #include "planning/InfoBarEdits.h"
 #include "planning/PlanningView.h"
-#include "platform/Forms.h"
+#include "windowmodels/Forms.h"
 #include "platform/Services.h"
 #include "projectlist/SummarySubproject.h"
 #include "schedule/CriticalPath.h"

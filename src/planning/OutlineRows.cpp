@@ -10,7 +10,7 @@
 #include "planning/PlanningGrid.h"
 #include "planning/PlanningGridState.h"
 #include "planning/RowTitles.h"
-#include "platform/Forms.h"
+#include "windowmodels/Forms.h"
 #include "platform/Services.h"
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"

@@ -1,7 +1,7 @@
 #include "planning/PendingNotes.h"
 
 #include "app/Values.h"
-#include "platform/Forms.h"
+#include "windowmodels/Forms.h"
 #include "platform/Services.h"
 #include "store/Paging.h"
 #include "store/WorkFiles.h"

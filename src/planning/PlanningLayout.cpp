@@ -8,7 +8,7 @@
 #include "mainwindow/ScrollPanels.h"
 #include "planning/CellSelection.h"
 #include "planning/PlanningView.h"
-#include "platform/Forms.h"
+#include "windowmodels/Forms.h"
 #include "platform/Services.h"
 #include "platform/Surface.h"
 #include "store/Workspace.h"

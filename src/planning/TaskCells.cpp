@@ -10,7 +10,7 @@
 #include "planning/PlanningGridState.h"
 #include "planning/RowTitles.h"
 #include "planning/TaskCommands.h"
-#include "platform/Forms.h"
+#include "windowmodels/Forms.h"
 #include "platform/Services.h"
 #include "schedule/TaskLinks.h"
 #include "store/OutlineLookups.h"

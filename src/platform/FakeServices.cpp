@@ -1,6 +1,6 @@
 #include "platform/FakeServices.h"
 
-#include "platform/Forms.h"
+#include "windowmodels/Forms.h"
 #include "platform/RecordingPrinter.h"
 
 #include <algorithm>

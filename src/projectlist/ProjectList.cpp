@@ -1,7 +1,7 @@
 #include "projectlist/ProjectList.h"
 
 #include "app/Options.h"
-#include "app/Preferences.h"
+#include "start/Preferences.h"
 #include "app/ProgramFolder.h"
 #include "app/Translation.h"
 #include "app/Values.h"
@@ -12,7 +12,7 @@
 #include "files/ProjectOpening.h"
 #include "mainwindow/MainControls.h"
 #include "mainwindow/TaskDetails.h"
-#include "platform/Forms.h"
+#include "windowmodels/Forms.h"
 #include "platform/Services.h"
 #include "projectlist/ProjectListDisplay.h"
 #include "projectlist/SummaryControls.h"

@@ -1,9 +1,9 @@
 #include "projectlist/ProjectListDesign.h"
 
 #include "mainwindow/InfoWindows.h"
-#include "platform/Events.h"
-#include "platform/FormDesign.h"
-#include "platform/Forms.h"
+#include "windowmodels/Events.h"
+#include "windowmodels/FormDesign.h"
+#include "windowmodels/Forms.h"
 #include "projectlist/ProjectListCommands.h"
 #include "projectlist/ProjectListWindow.h"
 #include "projectlist/ProjectPanel.h"

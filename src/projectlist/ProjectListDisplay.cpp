@@ -8,7 +8,7 @@
 #include "mainwindow/HintBar.h"
 #include "mainwindow/InfoWindows.h"
 #include "planning/InfoBarEdits.h"
-#include "platform/Forms.h"
+#include "windowmodels/Forms.h"
 #include "platform/Services.h"
 #include "projectlist/ProjectDates.h"
 #include "projectlist/SummaryControls.h"

@@ -3,11 +3,11 @@
 #include "app/ProgramFolder.h"
 #include "app/Translation.h"
 #include "app/Values.h"
-#include "platform/Forms.h"
+#include "windowmodels/Forms.h"
 #include "platform/Printer.h"
 #include "platform/Services.h"
 #include "projectlist/SummaryControls.h"
-#include "store/TextFiles.h"
+#include "app/TextFiles.h"
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"
 

@@ -1,11 +1,11 @@
 // One page run: the pages of a view on the printer, in BMP files or in the
 // preview's folder, with everything the run changes put back at its end.
-#include "app/DialogFolders.h"
+#include "start/DialogFolders.h"
 #include "app/FileNames.h"
 #include "app/ProgramFolder.h"
 #include "app/Translation.h"
 #include "app/Values.h"
-#include "platform/Forms.h"
+#include "windowmodels/Forms.h"
 #include "platform/Printer.h"
 #include "platform/Services.h"
 #include "platform/Surface.h"

@@ -1,9 +1,9 @@
 #include "reports/PrinterLists.h"
 
-#include "app/InfoWindowControls.h"
+#include "start/InfoWindowControls.h"
 #include "app/Options.h"
 #include "app/Translation.h"
-#include "platform/Forms.h"
+#include "windowmodels/Forms.h"
 #include "platform/Printer.h"
 #include "platform/Services.h"
 #include "reports/PrintDialogControls.h"

@@ -2,9 +2,9 @@
 
 #include "app/Options.h"
 #include "app/Values.h"
-#include "platform/Forms.h"
+#include "windowmodels/Forms.h"
 #include "platform/Printer.h"
-#include "store/TextFiles.h"
+#include "app/TextFiles.h"
 #include "store/Workspace.h"
 
 #include <algorithm>

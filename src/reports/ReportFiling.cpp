@@ -7,7 +7,7 @@
 #include "reports/ReportBands.h"
 #include "reports/ReportGenerator.h"
 #include "reports/ReportRows.h"
-#include "store/TextFiles.h"
+#include "app/TextFiles.h"
 #include "store/Workspace.h"
 
 

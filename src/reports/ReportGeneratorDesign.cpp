@@ -1,7 +1,7 @@
 #include "reports/ReportGeneratorDesign.h"
 
-#include "platform/FormDesign.h"
-#include "platform/Forms.h"
+#include "windowmodels/FormDesign.h"
+#include "windowmodels/Forms.h"
 #include "reports/ReportGeneratorControls.h"
 
 namespace tw {

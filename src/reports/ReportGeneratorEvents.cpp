@@ -1,6 +1,6 @@
 // The report generator window's events, each forwarded to its routine.
-#include "platform/Events.h"
-#include "platform/Forms.h"
+#include "windowmodels/Events.h"
+#include "windowmodels/Forms.h"
 #include "reports/ReportFiling.h"
 #include "reports/ReportGenerator.h"
 #include "reports/ReportGeneratorControls.h"

@@ -2,7 +2,7 @@
 
 #include "app/Options.h"
 #include "app/Values.h"
-#include "platform/Forms.h"
+#include "windowmodels/Forms.h"
 #include "reports/ReportGeneratorControls.h"
 
 namespace tw {

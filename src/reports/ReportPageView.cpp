@@ -1,7 +1,7 @@
 #include "reports/ReportPageView.h"
 
 #include "app/Options.h"
-#include "platform/Forms.h"
+#include "windowmodels/Forms.h"
 #include "platform/Services.h"
 #include "platform/Surface.h"
 #include "reports/ReportGeneratorControls.h"

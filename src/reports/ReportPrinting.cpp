@@ -3,7 +3,7 @@
 #include "app/Options.h"
 #include "app/Translation.h"
 #include "app/Values.h"
-#include "platform/Forms.h"
+#include "windowmodels/Forms.h"
 #include "platform/Printer.h"
 #include "platform/Services.h"
 #include "platform/Surface.h"

@@ -8,7 +8,7 @@
 #include "planning/InfoBarEdits.h"
 #include "planning/OutlineNumbering.h"
 #include "projectlist/ProjectDates.h"
-#include "platform/Forms.h"
+#include "windowmodels/Forms.h"
 #include "platform/Services.h"
 #include "reports/ReportGenerator.h"
 #include "reports/ReportGeneratorControls.h"

@@ -4,7 +4,7 @@
 #include "app/Values.h"
 #include "planning/PlanningGrid.h"
 #include "planning/PlanningGridState.h"
-#include "platform/Forms.h"
+#include "windowmodels/Forms.h"
 #include "platform/Printer.h"
 #include "platform/Services.h"
 #include "platform/Surface.h"

@@ -11,7 +11,7 @@
 // FinishPendingCommit, RemoveStaleTemporaryFiles.
 #pragma once
 
-#include "store/TextFiles.h"
+#include "app/TextFiles.h"
 
 #include <cstdint>
 #include <string>

@@ -1,7 +1,7 @@
 // The reset of the model and its floor: every global of store/, the calendar
 // model, the schedule pass, the costs model, exchange, the busy guard, the
 // translation tables and the printer, back to a fresh program's. InitializeGlobals
-// (app/Startup.h) runs it first, then the report builders' reset
+// (start/Startup.h) runs it first, then the report builders' reset
 // (reports/builders/ReportCatalogue.h), then resets the windows. Entry point:
 // InitializeModelGlobals.
 #pragma once

@@ -1,7 +1,7 @@
 // The grid columns of the edited subproject's task boxes, as automatic
 // repositioning moves them: rows never change. The new columns go into the
 // edited subproject's work files; the caller stores the subproject and selects,
-// redraws and shows (schedule/AutoReposition.h). Entry points:
+// redraws and shows (schedulewindows/AutoReposition.h). Entry points:
 // PlaceTasksAfterPredecessors, PackTaskRows.
 #pragma once
 

@@ -3,7 +3,7 @@
 #include "app/Options.h"
 #include "app/ProgramFolder.h"
 #include "mainwindow/TaskDetails.h"
-#include "platform/Forms.h"
+#include "windowmodels/Forms.h"
 #include "platform/Services.h"
 #include "platform/Surface.h"
 #include "store/Workspace.h"

@@ -3,7 +3,7 @@
 // name box. Each handler forwards to one routine of the view's modules.
 #include "app/Options.h"
 #include "mainwindow/HintBar.h"
-#include "platform/Events.h"
+#include "windowmodels/Events.h"
 #include "store/Workspace.h"
 #include "timeline/TimeSheetControls.h"
 #include "timeline/TimeSheetMouse.h"

@@ -4,7 +4,7 @@
 #include "app/Values.h"
 #include "mainwindow/MainLayout.h"
 #include "mainwindow/Views.h"
-#include "platform/Forms.h"
+#include "windowmodels/Forms.h"
 #include "platform/Services.h"
 #include "platform/Surface.h"
 #include "store/Workspace.h"

@@ -7,7 +7,7 @@
 #include "calendar/Calendar.h"
 #include "costs/ResourceList.h"
 #include "mainwindow/MainLayout.h"
-#include "platform/Forms.h"
+#include "windowmodels/Forms.h"
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"
 #include "timeline/TimeSheetRows.h"

@@ -7,7 +7,7 @@
 #include "mainwindow/HintBar.h"
 #include "mainwindow/TaskDetails.h"
 #include "planning/PlanningGridState.h"
-#include "platform/Forms.h"
+#include "windowmodels/Forms.h"
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"
 #include "timeline/TimeSheetChart.h"

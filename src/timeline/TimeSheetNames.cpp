@@ -9,7 +9,7 @@
 #include "mainwindow/TaskDetails.h"
 #include "planning/PlanningGridState.h"
 #include "planning/TaskCells.h"
-#include "platform/Forms.h"
+#include "windowmodels/Forms.h"
 #include "platform/Services.h"
 #include "projectlist/ProjectList.h"
 #include "store/TaskOperations.h"

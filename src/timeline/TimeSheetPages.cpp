@@ -2,7 +2,7 @@
 
 #include "app/Options.h"
 #include "app/Values.h"
-#include "platform/Forms.h"
+#include "windowmodels/Forms.h"
 #include "platform/Surface.h"
 #include "reports/PageWriters.h"
 #include "reports/PrintDialogControls.h"

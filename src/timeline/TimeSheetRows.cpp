@@ -5,7 +5,7 @@
 #include "charts/GanttChart.h"
 #include "costs/ResourceList.h"
 #include "planning/OutlineNumbering.h"
-#include "platform/Forms.h"
+#include "windowmodels/Forms.h"
 #include "platform/Services.h"
 #include "store/Paging.h"
 #include "store/WorkFiles.h"

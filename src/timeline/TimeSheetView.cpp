@@ -5,7 +5,7 @@
 #include "charts/GanttChart.h"
 #include "mainwindow/HintBar.h"
 #include "mainwindow/TaskDetails.h"
-#include "platform/Forms.h"
+#include "windowmodels/Forms.h"
 #include "platform/Services.h"
 #include "platform/Surface.h"
 #include "store/Workspace.h"

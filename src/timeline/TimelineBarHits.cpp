@@ -1,6 +1,6 @@
 #include "timeline/TimelineBarHits.h"
 
-#include "platform/Forms.h"
+#include "windowmodels/Forms.h"
 #include "platform/Surface.h"
 #include "timeline/TimelineScale.h"
 #include "timeline/TimelineWindow.h"

@@ -6,7 +6,7 @@
 #include "calendar/TimeTexts.h"
 #include "charts/GanttChart.h"
 #include "mainwindow/MainControls.h"
-#include "platform/Forms.h"
+#include "windowmodels/Forms.h"
 #include "platform/Services.h"
 #include "platform/Surface.h"
 #include "store/WorkFiles.h"

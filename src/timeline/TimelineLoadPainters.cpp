@@ -2,7 +2,7 @@
 
 #include "app/ProgramFolder.h"
 #include "calendar/Calendar.h"
-#include "platform/Forms.h"
+#include "windowmodels/Forms.h"
 #include "platform/Surface.h"
 #include "store/RecordFile.h"
 #include "store/Records.h"

@@ -1,7 +1,7 @@
 #include "timeline/TimelineMenus.h"
 
 #include "mainwindow/InfoWindows.h"
-#include "platform/Forms.h"
+#include "windowmodels/Forms.h"
 
 namespace tw {
 

@@ -6,7 +6,7 @@
 #include "calendar/TimeTexts.h"
 #include "calendar/WorkingTime.h"
 #include "planning/InfoBarEdits.h"
-#include "platform/Forms.h"
+#include "windowmodels/Forms.h"
 #include "platform/Services.h"
 #include "platform/Surface.h"
 #include "store/Workspace.h"

@@ -1,7 +1,7 @@
 // Design-time states of F_Timeline2's controls and the window's event wiring.
-#include "platform/Events.h"
-#include "platform/FormDesign.h"
-#include "platform/Forms.h"
+#include "windowmodels/Events.h"
+#include "windowmodels/FormDesign.h"
+#include "windowmodels/Forms.h"
 #include "store/Workspace.h"
 #include "timeline/TimelineCommands.h"
 #include "timeline/TimelineControls.h"

@@ -3,7 +3,7 @@
 #include "app/Options.h"
 #include "app/Values.h"
 #include "mainwindow/MainControls.h"
-#include "platform/Forms.h"
+#include "windowmodels/Forms.h"
 #include "store/Workspace.h"
 #include "timeline/TimelineControls.h"
 

@@ -1,6 +1,6 @@
 #include "app/BusyGuard.h"
 
-#include "platform/Forms.h"
+#include "windowmodels/Forms.h"
 
 #include "TestSupport.h"
 

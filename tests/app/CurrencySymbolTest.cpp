@@ -1,11 +1,11 @@
-#include "app/CurrencySymbol.h"
+#include "start/CurrencySymbol.h"
 
 #include "app/Options.h"
 #include "costs/Costs.h"
-#include "platform/Forms.h"
+#include "windowmodels/Forms.h"
 
 #include "TestSupport.h"
-#include "app/OptionChecks.h"
+#include "start/OptionChecks.h"
 
 namespace tw {
 namespace {

@@ -1,7 +1,7 @@
-#include "app/OptionChecks.h"
+#include "start/OptionChecks.h"
 
 #include "app/Options.h"
-#include "app/Preferences.h"
+#include "start/Preferences.h"
 #include "app/ProgramFolder.h"
 #include "TestSupport.h"
 

@@ -1,12 +1,12 @@
-#include "app/Preferences.h"
+#include "start/Preferences.h"
 
 #include "app/Options.h"
-#include "app/Startup.h"
+#include "start/Startup.h"
 #include "app/Values.h"
 #include "costs/Costs.h"
 #include "files/FileCommands.h"
-#include "platform/Forms.h"
-#include "store/TextFiles.h"
+#include "windowmodels/Forms.h"
+#include "app/TextFiles.h"
 #include "store/Workspace.h"
 
 #include "FileFaults.h"

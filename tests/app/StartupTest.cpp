@@ -1,11 +1,11 @@
 #include "TestDataFolder.h"
-#include "app/Startup.h"
+#include "start/Startup.h"
 
 #include "app/Values.h"
 #include "files/FileCommands.h"
 #include "mainwindow/MainWindow.h"
-#include "platform/Events.h"
-#include "platform/Forms.h"
+#include "windowmodels/Events.h"
+#include "windowmodels/Forms.h"
 
 #include "TestSupport.h"
 

@@ -1,6 +1,6 @@
 #include "app/Translation.h"
 
-#include "platform/Forms.h"
+#include "windowmodels/Forms.h"
 #include "store/ModelReset.h"
 
 #include "TestSupport.h"

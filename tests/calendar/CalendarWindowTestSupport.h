@@ -12,10 +12,10 @@
 
 #include "CalendarTestSupport.h"
 #include "calendar/CalendarFile.h"
-#include "calendar/CalendarMonth.h"
-#include "calendar/CalendarWindow.h"
-#include "calendar/DayTypes.h"
-#include "platform/Events.h"
+#include "calendarwindows/CalendarMonth.h"
+#include "calendarwindows/CalendarWindow.h"
+#include "calendarwindows/DayTypes.h"
+#include "windowmodels/Events.h"
 
 #include <string>
 

@@ -16,7 +16,7 @@
 #include "mainwindow/MainControls.h"
 #include "mainwindow/MainLayout.h"
 #include "mainwindow/Views.h"
-#include "platform/Events.h"
+#include "windowmodels/Events.h"
 #include "store/TaskOperations.h"
 #include "timeline/TimeSheetControls.h"
 #include "timeline/TimeSheetView.h"

@@ -2,7 +2,7 @@
 #include "ChartViewTestSupport.h"
 #include "PickerTestSupport.h"
 
-#include "calendar/DatePicker.h"
+#include "calendarwindows/DatePicker.h"
 #include "calendar/WorkingTime.h"
 #include "planning/DurationEntry.h"
 #include "timeline/TimelineWindowState.h"

@@ -1,6 +1,6 @@
 #include "CalendarWindowTestSupport.h"
 
-#include "calendar/ShiftSchedules.h"
+#include "calendarwindows/ShiftSchedules.h"
 #include "calendar/WorkingTime.h"
 
 #include <functional>

@@ -6,7 +6,7 @@
 #include "PourAndCureTestSupport.h"
 
 #include "calendar/CalendarFile.h"
-#include "platform/Forms.h"
+#include "windowmodels/Forms.h"
 #include "store/Paging.h"
 
 #include <filesystem>

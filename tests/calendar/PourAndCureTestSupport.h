@@ -9,7 +9,7 @@
 
 #include "schedule/ScheduleTestSupport.h"
 
-#include "platform/Forms.h"
+#include "windowmodels/Forms.h"
 #include "store/Paging.h"
 #include "mainwindow/TaskDetails.h"
 

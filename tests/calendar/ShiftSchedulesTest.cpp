@@ -1,7 +1,7 @@
 #include "CalendarWindowTestSupport.h"
 
 #include "app/Options.h"
-#include "calendar/ShiftSchedules.h"
+#include "calendarwindows/ShiftSchedules.h"
 #include "calendar/WorkingTime.h"
 #include "mainwindow/MainControls.h"
 

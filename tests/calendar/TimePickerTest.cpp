@@ -1,8 +1,8 @@
 #include "ChartViewTestSupport.h"
 #include "PickerTestSupport.h"
 
-#include "calendar/TimePicker.h"
-#include "platform/Events.h"
+#include "calendarwindows/TimePicker.h"
+#include "windowmodels/Events.h"
 #include "planning/DurationEntry.h"
 #include "timeline/TimelineWindowState.h"
 

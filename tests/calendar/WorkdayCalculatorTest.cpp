@@ -1,7 +1,7 @@
 #include "CalendarWindowTestSupport.h"
 
 #include "app/Options.h"
-#include "calendar/WorkdayCalculator.h"
+#include "calendarwindows/WorkdayCalculator.h"
 
 namespace tw::test {
 namespace {

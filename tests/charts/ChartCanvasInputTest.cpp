@@ -5,8 +5,8 @@
 #include "charts/GanttChart.h"
 #include "charts/PertChart.h"
 #include "mainwindow/Views.h"
-#include "platform/Events.h"
-#include "schedule/AddPredecessor.h"
+#include "windowmodels/Events.h"
+#include "schedulewindows/AddPredecessor.h"
 
 namespace tw {
 namespace {

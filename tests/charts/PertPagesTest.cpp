@@ -3,7 +3,7 @@
 #include "app/Options.h"
 #include "charts/LinkRouting.h"
 #include "charts/PertChart.h"
-#include "platform/Forms.h"
+#include "windowmodels/Forms.h"
 #include "platform/RecordingPrinter.h"
 #include "reports/ChartPrintDialog.h"
 #include "reports/PageTiles.h"

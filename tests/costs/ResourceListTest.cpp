@@ -1,6 +1,6 @@
 #include "costs/ResourceList.h"
 
-#include "app/Startup.h"
+#include "start/Startup.h"
 #include "app/Values.h"
 
 #include "TestSupport.h"

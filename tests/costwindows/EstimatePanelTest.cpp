@@ -4,7 +4,7 @@
 #include "costwindows/CostControls.h"
 #include "costwindows/EstimateGridHelp.h"
 #include "costwindows/EstimateGrids.h"
-#include "platform/Events.h"
+#include "windowmodels/Events.h"
 
 #include "costs/CostsFixture.h"
 #include "store/SaveReopen.h"

@@ -3,7 +3,7 @@
 #include "costs/ResourceListEdits.h"
 #include "costwindows/CostControls.h"
 #include "costwindows/TaskCostsDialog.h"
-#include "platform/Events.h"
+#include "windowmodels/Events.h"
 
 #include "costs/CostsFixture.h"
 

@@ -2,7 +2,7 @@
 
 #include "costwindows/CostControls.h"
 #include "costwindows/ProjectResourcesDialog.h"
-#include "platform/Events.h"
+#include "windowmodels/Events.h"
 #include "costs/ResourcePropagation.h"
 
 #include "costs/CostsFixture.h"

@@ -1,7 +1,7 @@
 #include "costwindows/TaskCostsDialog.h"
 
 #include "costwindows/CostControls.h"
-#include "platform/Events.h"
+#include "windowmodels/Events.h"
 
 #include "costs/CostsFixture.h"
 

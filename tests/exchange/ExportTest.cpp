@@ -6,7 +6,7 @@
 #include "exchange/ExchangeFixture.h"
 #include "exchange/MpxExport.h"
 #include "exchange/MpxImport.h"
-#include "app/DialogFolders.h"
+#include "start/DialogFolders.h"
 #include "files/FileCommands.h"
 #include "mainwindow/MainControls.h"
 

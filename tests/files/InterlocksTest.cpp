@@ -1,6 +1,6 @@
 #include "files/Interlocks.h"
 
-#include "app/Startup.h"
+#include "start/Startup.h"
 #include "files/FileCommands.h"
 #include "projectlist/ProjectList.h"
 

@@ -1,14 +1,14 @@
 #include "TestDataFolder.h"
 #include "files/ProjectFileAppend.h"
 
-#include "app/Startup.h"
+#include "start/Startup.h"
 #include "app/Values.h"
 #include "files/FileCommands.h"
-#include "platform/Forms.h"
+#include "windowmodels/Forms.h"
 #include "store/FileInUseMarker.h"
 #include "store/Paging.h"
 #include "store/ProjectFileFormat.h"
-#include "store/TextFiles.h"
+#include "app/TextFiles.h"
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"
 

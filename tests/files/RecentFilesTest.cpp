@@ -1,8 +1,8 @@
 #include "files/RecentFiles.h"
 
-#include "app/Startup.h"
+#include "start/Startup.h"
 #include "files/FileCommands.h"
-#include "platform/Forms.h"
+#include "windowmodels/Forms.h"
 
 #include "TestSupport.h"
 

@@ -1,6 +1,6 @@
 #include "files/SubprojectExport.h"
 
-#include "app/Startup.h"
+#include "start/Startup.h"
 #include "app/Values.h"
 #include "costs/ResourceList.h"
 #include "files/ExportControls.h"
@@ -8,12 +8,12 @@
 #include "files/Interlocks.h"
 #include "files/WindowHandOver.h"
 #include "projectlist/SummaryControls.h"
-#include "platform/Events.h"
-#include "platform/Forms.h"
+#include "windowmodels/Events.h"
+#include "windowmodels/Forms.h"
 #include "store/FileInUseMarker.h"
 #include "store/Paging.h"
 #include "store/ProjectFileFormat.h"
-#include "store/TextFiles.h"
+#include "app/TextFiles.h"
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"
 

@@ -4,7 +4,7 @@
 #include "charts/GanttChart.h"
 #include "charts/PertChart.h"
 #include "planning/PendingNotes.h"
-#include "platform/Events.h"
+#include "windowmodels/Events.h"
 #include "store/Paging.h"
 
 #include "schedule/ScheduleTestSupport.h"

@@ -1,7 +1,7 @@
 #include "files/SubprojectNaming.h"
 
 #include "files/SubprojectNamingControls.h"
-#include "platform/Events.h"
+#include "windowmodels/Events.h"
 #include "store/Paging.h"
 #include "timeline/TimelineWindow.h"
 

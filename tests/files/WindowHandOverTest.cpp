@@ -2,8 +2,8 @@
 
 #include "../calendar/PourAndCureTestSupport.h"
 
-#include "platform/Events.h"
-#include "platform/Forms.h"
+#include "windowmodels/Events.h"
+#include "windowmodels/Forms.h"
 #include "store/Workspace.h"
 #include "mainwindow/MainLayout.h"
 

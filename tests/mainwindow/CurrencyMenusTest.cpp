@@ -1,7 +1,7 @@
 #include "app/Options.h"
 #include "mainwindow/OptionsMenu.h"
 #include "costs/Money.h"
-#include "platform/Events.h"
+#include "windowmodels/Events.h"
 
 #include "TestSupport.h"
 

@@ -6,7 +6,7 @@
 #include "charts/GanttPainters.h"
 #include "mainwindow/ScrollPanels.h"
 #include "mainwindow/Views.h"
-#include "platform/Events.h"
+#include "windowmodels/Events.h"
 
 #include "../timeline/TimelineTestSupport.h"
 

@@ -1,9 +1,9 @@
 #include "mainwindow/HintBar.h"
 
 #include "app/BusyGuard.h"
-#include "app/Startup.h"
+#include "start/Startup.h"
 #include "app/Values.h"
-#include "platform/Forms.h"
+#include "windowmodels/Forms.h"
 
 #include "TestSupport.h"
 

@@ -1,9 +1,9 @@
 #include "mainwindow/InfoBarPickers.h"
 
-#include "calendar/DatePicker.h"
+#include "calendarwindows/DatePicker.h"
 #include "calendar/PickerTestSupport.h"
-#include "calendar/TimePicker.h"
-#include "platform/Events.h"
+#include "calendarwindows/TimePicker.h"
+#include "windowmodels/Events.h"
 
 namespace tw {
 namespace {

@@ -1,6 +1,6 @@
 #include "mainwindow/InfoWindows.h"
 
-#include "platform/Events.h"
+#include "windowmodels/Events.h"
 
 #include "TestSupport.h"
 

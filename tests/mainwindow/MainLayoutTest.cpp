@@ -2,7 +2,7 @@
 
 #include "app/Values.h"
 #include "charts/PertChart.h"
-#include "platform/Forms.h"
+#include "windowmodels/Forms.h"
 
 #include "TestSupport.h"
 

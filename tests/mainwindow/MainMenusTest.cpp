@@ -1,12 +1,12 @@
 #include "mainwindow/MainMenus.h"
 
 #include "PreferenceLines.h"
-#include "app/OptionChecks.h"
+#include "start/OptionChecks.h"
 #include "app/Options.h"
-#include "app/Startup.h"
+#include "start/Startup.h"
 #include "mainwindow/Views.h"
 #include "planning/PlanningEditFixture.h"
-#include "platform/Events.h"
+#include "windowmodels/Events.h"
 
 #include <set>
 

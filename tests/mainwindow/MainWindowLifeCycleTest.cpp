@@ -1,10 +1,10 @@
 #include "mainwindow/MainWindow.h"
 
 #include "app/BusyGuard.h"
-#include "app/Startup.h"
+#include "start/Startup.h"
 #include "mainwindow/MainLayout.h"
-#include "platform/Events.h"
-#include "platform/Forms.h"
+#include "windowmodels/Events.h"
+#include "windowmodels/Forms.h"
 #include "store/Workspace.h"
 #include "timeline/TimeSheetView.h"
 

@@ -5,7 +5,7 @@
 #include "costs/Costs.h"
 #include "files/FileCommands.h"
 #include "planning/PlanningEditFixture.h"
-#include "platform/Events.h"
+#include "windowmodels/Events.h"
 
 namespace tw {
 namespace {

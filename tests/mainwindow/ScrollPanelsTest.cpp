@@ -4,8 +4,8 @@
 #include "app/Values.h"
 #include "charts/PertChart.h"
 #include "planning/PlanningGridState.h"
-#include "platform/Events.h"
-#include "platform/Forms.h"
+#include "windowmodels/Events.h"
+#include "windowmodels/Forms.h"
 
 #include "TestSupport.h"
 

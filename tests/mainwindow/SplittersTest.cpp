@@ -3,7 +3,7 @@
 #include "app/BusyGuard.h"
 #include "mainwindow/Views.h"
 #include "planning/PlanningEditFixture.h"
-#include "platform/Events.h"
+#include "windowmodels/Events.h"
 #include "timeline/TimeSheetLayout.h"
 
 namespace tw {

@@ -4,7 +4,7 @@
 #include "app/Options.h"
 #include "planning/PlanningEditFixture.h"
 #include "planning/TaskCommands.h"
-#include "platform/Events.h"
+#include "windowmodels/Events.h"
 #include "store/TaskOperations.h"
 #include "store/WorkFiles.h"
 

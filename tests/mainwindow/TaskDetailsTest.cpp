@@ -3,7 +3,7 @@
 #include "app/Values.h"
 #include "calendar/TimeTexts.h"
 #include "costs/Costs.h"
-#include "platform/Forms.h"
+#include "windowmodels/Forms.h"
 #include "timeline/TimelineWindowState.h"
 
 #include "TestSupport.h"

@@ -1,13 +1,13 @@
 #include "mainwindow/Toolbar.h"
 
 #include "app/BusyGuard.h"
-#include "app/OptionChecks.h"
+#include "start/OptionChecks.h"
 #include "app/Options.h"
 #include "charts/PertChart.h"
 #include "mainwindow/MainMenus.h"
 #include "mainwindow/MainWindow.h"
 #include "planning/PlanningEditFixture.h"
-#include "platform/Events.h"
+#include "windowmodels/Events.h"
 #include "store/WorkFiles.h"
 
 namespace tw {

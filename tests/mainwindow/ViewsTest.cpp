@@ -3,7 +3,7 @@
 #include "app/Options.h"
 #include "charts/PertChart.h"
 #include "planning/PlanningView.h"
-#include "platform/Forms.h"
+#include "windowmodels/Forms.h"
 #include "store/OpenProjectFixture.h"
 
 namespace tw {

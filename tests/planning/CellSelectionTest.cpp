@@ -2,7 +2,7 @@
 
 #include "charts/LinkRouting.h"
 #include "planning/PlanningView.h"
-#include "platform/Forms.h"
+#include "windowmodels/Forms.h"
 #include "store/OpenProjectFixture.h"
 
 #include <algorithm>

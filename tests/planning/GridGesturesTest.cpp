@@ -3,7 +3,7 @@
 #include "PlanningEditFixture.h"
 #include "app/Options.h"
 #include "costs/Money.h"
-#include "platform/Events.h"
+#include "windowmodels/Events.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #include "planning/NumberingStyle.h"
 
 #include "app/Options.h"
-#include "platform/Forms.h"
+#include "windowmodels/Forms.h"
 
 #include "TestSupport.h"
 

@@ -6,7 +6,7 @@
 
 #include "mainwindow/MainLayout.h"
 #include "planning/PlanningView.h"
-#include "platform/Forms.h"
+#include "windowmodels/Forms.h"
 #include "schedule/ScheduleTestSupport.h"
 #include "store/Paging.h"
 #include "store/TaskOperations.h"

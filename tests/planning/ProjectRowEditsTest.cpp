@@ -2,8 +2,8 @@
 
 #include "calendar/CalendarTestSupport.h"
 #include "calendar/TimeTexts.h"
-#include "platform/Events.h"
-#include "platform/Forms.h"
+#include "windowmodels/Events.h"
+#include "windowmodels/Forms.h"
 #include "schedule/ScheduleTestSupport.h"
 #include "store/Paging.h"
 #include "mainwindow/TaskDetails.h"

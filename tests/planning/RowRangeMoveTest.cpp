@@ -3,7 +3,7 @@
 #include "PlanningEditFixture.h"
 #include "app/ProgramFolder.h"
 #include "planning/RowTitles.h"
-#include "platform/Events.h"
+#include "windowmodels/Events.h"
 
 #include <filesystem>
 

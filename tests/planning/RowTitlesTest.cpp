@@ -2,7 +2,7 @@
 
 #include "PlanningEditFixture.h"
 #include "app/Options.h"
-#include "platform/Events.h"
+#include "windowmodels/Events.h"
 
 #include <algorithm>
 

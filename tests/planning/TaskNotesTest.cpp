@@ -1,7 +1,7 @@
 #include "planning/TaskNotes.h"
 
 #include "PlanningEditFixture.h"
-#include "platform/Events.h"
+#include "windowmodels/Events.h"
 #include "mainwindow/TaskDetails.h"
 
 namespace tw {

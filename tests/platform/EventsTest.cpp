@@ -1,7 +1,7 @@
 #include "InstallGuard.h"
-#include "platform/Events.h"
+#include "windowmodels/Events.h"
 #include "platform/FakeServices.h"
-#include "platform/Forms.h"
+#include "windowmodels/Forms.h"
 
 #include "EventCases.h"
 

@@ -1,8 +1,8 @@
 #include "InstallGuard.h"
-#include "platform/Events.h"
+#include "windowmodels/Events.h"
 #include "platform/FakeServices.h"
-#include "platform/Forms.h"
-#include "platform/Grid.h"
+#include "windowmodels/Forms.h"
+#include "windowmodels/Grid.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/OptionChecks.h"
+#include "start/OptionChecks.h"
 #include "projectlist/ProjectListCommands.h"
 
 #include "app/Options.h"

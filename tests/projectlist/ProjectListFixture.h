@@ -3,10 +3,10 @@
 #pragma once
 
 #include "app/BusyGuard.h"
-#include "app/Startup.h"
+#include "start/Startup.h"
 #include "app/Values.h"
-#include "platform/Events.h"
-#include "platform/Forms.h"
+#include "windowmodels/Events.h"
+#include "windowmodels/Forms.h"
 #include "projectlist/ProjectList.h"
 #include "projectlist/ProjectListDisplay.h"
 #include "projectlist/SummaryControls.h"

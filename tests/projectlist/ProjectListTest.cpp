@@ -1,7 +1,7 @@
-#include "app/FormDesigns.h"
+#include "start/FormDesigns.h"
 #include "projectlist/ProjectList.h"
 
-#include "app/Preferences.h"
+#include "start/Preferences.h"
 #include "app/ProgramFolder.h"
 #include "costs/ResourceList.h"
 #include "store/ProjectFileWriter.h"

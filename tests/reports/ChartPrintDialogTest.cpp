@@ -1,7 +1,7 @@
 #include "reports/ChartPrintDialog.h"
 
 #include "app/Options.h"
-#include "platform/Events.h"
+#include "windowmodels/Events.h"
 #include "platform/RecordingPrinter.h"
 #include "reports/PageWriters.h"
 #include "reports/PrintDialogControls.h"

@@ -1,6 +1,6 @@
 #include "reports/PageWriters.h"
 
-#include "app/DialogFolders.h"
+#include "start/DialogFolders.h"
 #include "app/ProgramFolder.h"
 #include "platform/RecordingPrinter.h"
 #include "platform/Surface.h"

@@ -1,7 +1,7 @@
 #include "reports/Preview.h"
 
-#include "app/InfoWindowControls.h"
-#include "platform/Events.h"
+#include "start/InfoWindowControls.h"
+#include "windowmodels/Events.h"
 #include "platform/Surface.h"
 #include "reports/PageTiles.h"
 #include "reports/PrintDialog.h"

@@ -3,7 +3,7 @@
 // printer), the main window shown, and clicks and choices on one dialog.
 #pragma once
 
-#include "platform/Events.h"
+#include "windowmodels/Events.h"
 #include "platform/RecordingPrinter.h"
 #include "reports/PageWriters.h"
 

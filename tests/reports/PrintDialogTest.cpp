@@ -3,7 +3,7 @@
 #include "app/Options.h"
 #include "app/ProgramFolder.h"
 #include "app/Values.h"
-#include "platform/Events.h"
+#include "windowmodels/Events.h"
 #include "platform/RecordingPrinter.h"
 #include "reports/PageWriters.h"
 #include "reports/PrintDialogControls.h"

@@ -1,4 +1,4 @@
-#include "app/Startup.h"
+#include "start/Startup.h"
 #include "reports/ReportChannel.h"
 
 #include "TestSupport.h"

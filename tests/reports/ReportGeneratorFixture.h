@@ -5,8 +5,8 @@
 
 #include "files/ReportGeneratorOpener.h"
 #include "mainwindow/MainControls.h"
-#include "platform/Events.h"
-#include "platform/Forms.h"
+#include "windowmodels/Events.h"
+#include "windowmodels/Forms.h"
 #include "projectlist/SummaryControls.h"
 #include "reports/ReportGenerator.h"
 #include "reports/ReportGeneratorControls.h"

@@ -1,4 +1,4 @@
-#include "schedule/AddPredecessor.h"
+#include "schedulewindows/AddPredecessor.h"
 
 #include "ScheduleTestSupport.h"
 #include "schedule/TaskLinks.h"

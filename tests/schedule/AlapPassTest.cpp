@@ -1,7 +1,7 @@
 #include "schedule/AlapPass.h"
 
 #include "ScheduleTestSupport.h"
-#include "schedule/AsapAlapCommands.h"
+#include "schedulewindows/AsapAlapCommands.h"
 #include "schedule/Schedule.h"
 #include "schedule/TaskLinks.h"
 #include "store/Paging.h"

@@ -1,4 +1,4 @@
-#include "schedule/AutoReposition.h"
+#include "schedulewindows/AutoReposition.h"
 
 #include "app/BusyGuard.h"
 #include "planning/PlanningGridState.h"

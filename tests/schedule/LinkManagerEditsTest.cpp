@@ -1,8 +1,8 @@
-#include "schedule/LinkManagerEdits.h"
+#include "schedulewindows/LinkManagerEdits.h"
 
 #include "LinkManagerTestSupport.h"
 #include "app/BusyGuard.h"
-#include "schedule/LinkManager.h"
+#include "schedulewindows/LinkManager.h"
 
 #include <filesystem>
 #include <string>

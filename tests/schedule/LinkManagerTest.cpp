@@ -1,7 +1,7 @@
-#include "schedule/LinkManager.h"
+#include "schedulewindows/LinkManager.h"
 
 #include "LinkManagerTestSupport.h"
-#include "platform/Events.h"
+#include "windowmodels/Events.h"
 #include "store/Paging.h"
 
 #include <string>

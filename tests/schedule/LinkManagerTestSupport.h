@@ -4,8 +4,8 @@
 
 #include "ScheduleTestSupport.h"
 #include "mainwindow/TaskDetails.h"
-#include "platform/Events.h"
-#include "platform/Forms.h"
+#include "windowmodels/Events.h"
+#include "windowmodels/Forms.h"
 #include "store/Paging.h"
 
 #include <string>

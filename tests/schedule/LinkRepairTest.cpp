@@ -1,8 +1,8 @@
-#include "schedule/LinkRepair.h"
+#include "schedulewindows/LinkRepair.h"
 
 #include "ScheduleTestSupport.h"
-#include "platform/Events.h"
-#include "platform/Forms.h"
+#include "windowmodels/Events.h"
+#include "windowmodels/Forms.h"
 #include "platform/RecordingSurface.h"
 #include "schedule/TaskLinks.h"
 #include "store/Paging.h"

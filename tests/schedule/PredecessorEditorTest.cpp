@@ -1,10 +1,10 @@
-#include "schedule/PredecessorEditor.h"
+#include "schedulewindows/PredecessorEditor.h"
 
 #include "ScheduleTestSupport.h"
 #include "app/BusyGuard.h"
 #include "mainwindow/MainLayout.h"
-#include "platform/Events.h"
-#include "platform/Forms.h"
+#include "windowmodels/Events.h"
+#include "windowmodels/Forms.h"
 #include "store/Paging.h"
 
 #include <string>

@@ -1,7 +1,7 @@
 #include "schedule/ResourceLevelling.h"
 
 #include "ScheduleTestSupport.h"
-#include "app/Startup.h"
+#include "start/Startup.h"
 #include "mainwindow/InfoWindows.h"
 #include "schedule/TaskLinks.h"
 #include "store/Paging.h"

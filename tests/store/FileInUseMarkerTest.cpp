@@ -1,7 +1,7 @@
 #include "store/FileInUseMarker.h"
 
 #include "app/Options.h"
-#include "store/TextFiles.h"
+#include "app/TextFiles.h"
 
 #include "TestSupport.h"
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "store/ProjectFileSamples.h"
-#include "store/TextFiles.h"
+#include "app/TextFiles.h"
 
 #include "TestSupport.h"
 

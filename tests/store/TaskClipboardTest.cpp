@@ -1,4 +1,4 @@
-#include "app/Startup.h"
+#include "start/Startup.h"
 #include "store/TaskClipboard.h"
 
 #include "planning/TaskCommands.h"

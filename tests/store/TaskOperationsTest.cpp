@@ -1,11 +1,11 @@
 #include "store/TaskOperations.h"
 
 #include "app/Options.h"
-#include "app/Startup.h"
+#include "start/Startup.h"
 #include "mainwindow/TaskDetails.h"
 #include "planning/TaskCommands.h"
 #include "store/Paging.h"
-#include "store/TextFiles.h"
+#include "app/TextFiles.h"
 
 #include "OpenProjectFixture.h"
 #include "SaveReopen.h"

@@ -1,4 +1,4 @@
-#include "store/TextFiles.h"
+#include "app/TextFiles.h"
 
 #include "TestSupport.h"
 

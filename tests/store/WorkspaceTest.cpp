@@ -4,7 +4,7 @@
 #include "calendar/Calendar.h"
 #include "app/Translation.h"
 #include "costs/ResourceList.h"
-#include "platform/Forms.h"
+#include "windowmodels/Forms.h"
 #include "store/ModelReset.h"
 
 #include "TestSupport.h"

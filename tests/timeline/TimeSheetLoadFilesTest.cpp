@@ -1,7 +1,7 @@
 #include "timeline/TimelineLoadFiles.h"
 
 #include "calendar/Calendar.h"
-#include "platform/Events.h"
+#include "windowmodels/Events.h"
 #include "platform/RecordingSurface.h"
 #include "store/RecordFile.h"
 #include "timeline/TimeSheetChart.h"

@@ -2,7 +2,7 @@
 
 #include "mainwindow/MainControls.h"
 #include "mainwindow/MainLayout.h"
-#include "platform/Events.h"
+#include "windowmodels/Events.h"
 #include "platform/RecordingPrinter.h"
 #include "reports/PageTiles.h"
 #include "reports/PageWriters.h"

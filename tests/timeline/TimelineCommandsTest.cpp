@@ -1,6 +1,6 @@
 #include "timeline/TimelineCommands.h"
 
-#include "app/Preferences.h"
+#include "start/Preferences.h"
 #include "costs/Costs.h"
 #include "files/FileCommands.h"
 #include "store/WorkFiles.h"

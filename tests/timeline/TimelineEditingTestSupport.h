@@ -16,9 +16,9 @@
 
 #include "app/Options.h"
 #include "charts/GanttChart.h"
-#include "platform/Events.h"
+#include "windowmodels/Events.h"
 #include "platform/FakeServices.h"
-#include "platform/Grid.h"
+#include "windowmodels/Grid.h"
 #include "store/Paging.h"
 #include "timeline/TimelineRows.h"
 #include "timeline/TimelineWindow.h"

@@ -5,7 +5,7 @@
 #include "planning/DurationEntry.h"
 #include "projectlist/ProjectListCommands.h"
 #include "projectlist/SummarySubproject.h"
-#include "schedule/LinkManagerEdits.h"
+#include "schedulewindows/LinkManagerEdits.h"
 #include "store/ProjectFileReader.h"
 #include "store/ProjectFileWriter.h"
 #include "store/WorkFiles.h"

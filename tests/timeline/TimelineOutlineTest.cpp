@@ -1,7 +1,7 @@
 #include "timeline/TimelineOutline.h"
 
 #include "app/Options.h"
-#include "app/Preferences.h"
+#include "start/Preferences.h"
 #include "store/WorkFiles.h"
 
 #include "TimelineEditingTestSupport.h"

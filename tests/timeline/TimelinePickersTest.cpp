@@ -1,8 +1,8 @@
 #include "timeline/TimelinePickers.h"
 
-#include "calendar/CalendarWindow.h"
-#include "calendar/DatePicker.h"
-#include "calendar/TimePicker.h"
+#include "calendarwindows/CalendarWindow.h"
+#include "calendarwindows/DatePicker.h"
+#include "calendarwindows/TimePicker.h"
 #include "store/WorkFiles.h"
 
 #include "TimelineEditingTestSupport.h"

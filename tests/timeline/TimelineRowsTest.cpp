@@ -2,7 +2,7 @@
 
 #include "app/Options.h"
 #include "charts/GanttChart.h"
-#include "platform/Forms.h"
+#include "windowmodels/Forms.h"
 
 #include "TimelineTestSupport.h"
 

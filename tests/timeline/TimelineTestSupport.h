@@ -6,7 +6,7 @@
 #include "../calendar/CalendarTestSupport.h"
 #include "app/Values.h"
 #include "costs/ResourceList.h"
-#include "platform/Forms.h"
+#include "windowmodels/Forms.h"
 #include "platform/RecordingSurface.h"
 #include "store/TaskOperations.h"
 #include "store/WorkFiles.h"

@@ -2,9 +2,9 @@
 
 #include "app/Options.h"
 #include "app/Values.h"
-#include "platform/Events.h"
+#include "windowmodels/Events.h"
 #include "planning/NumberingStyle.h"
-#include "platform/Forms.h"
+#include "windowmodels/Forms.h"
 #include "store/Workspace.h"
 #include "timeline/TimelineRows.h"
 #include "timeline/TimelineScale.h"

@@ -1,9 +1,9 @@
 // First, before Qt's headers define "slots".
 #include "calendar/PourAndCureTestSupport.h"
 
-#include "calendar/CalendarMonth.h"
-#include "calendar/CalendarWindow.h"
-#include "calendar/forms/F_Calendar.h"
+#include "calendarwindows/CalendarMonth.h"
+#include "calendarwindows/CalendarWindow.h"
+#include "calendarwindows/forms/F_Calendar.h"
 #include "mainwindow/forms/F_MAIN1.h"
 #include "platform/qt/PictureBox.h"
 #include "platform/qt/QtServices.h"

@@ -1,10 +1,10 @@
 #include "InstallGuard.h"
-#include "app/FormDesigns.h"
+#include "start/FormDesigns.h"
 #include "platform/qt/FormWindow.h"
-#include "app/forms/F_Welcome.h"
-#include "platform/Events.h"
+#include "start/forms/F_Welcome.h"
+#include "windowmodels/Events.h"
 #include "platform/FakeServices.h"
-#include "platform/Forms.h"
+#include "windowmodels/Forms.h"
 #include "projectlist/forms/F_Summary.h"
 
 #include <QAction>

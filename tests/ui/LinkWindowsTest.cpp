@@ -2,11 +2,11 @@
 #include "schedule/ScheduleTestSupport.h"
 
 #include "mainwindow/forms/F_MAIN1.h"
-#include "schedule/LinkManager.h"
-#include "schedule/PredecessorEditor.h"
-#include "schedule/forms/F_LinkManager.h"
-#include "schedule/forms/F_PREDS.h"
-#include "schedule/forms/F_Repair.h"
+#include "schedulewindows/LinkManager.h"
+#include "schedulewindows/PredecessorEditor.h"
+#include "schedulewindows/forms/F_LinkManager.h"
+#include "schedulewindows/forms/F_PREDS.h"
+#include "schedulewindows/forms/F_Repair.h"
 #include "store/Paging.h"
 
 #include <QAction>

@@ -1,5 +1,5 @@
 #include "app/Options.h"
-#include "app/Startup.h"
+#include "start/Startup.h"
 #include "app/Values.h"
 #include "calendar/Calendar.h"
 #include "charts/PertChart.h"
@@ -10,8 +10,8 @@
 #include "mainwindow/forms/F_MAIN1.h"
 #include "planning/PlanningView.h"
 #include "planning/forms/F_NOTES.h"
-#include "platform/Events.h"
-#include "platform/Forms.h"
+#include "windowmodels/Events.h"
+#include "windowmodels/Forms.h"
 #include "platform/qt/PictureBox.h"
 #include "store/TaskOperations.h"
 

@@ -5,7 +5,7 @@
 #include "mainwindow/TaskDetails.h"
 #include "mainwindow/Toolbar.h"
 #include "mainwindow/forms/F_MAIN1.h"
-#include "platform/Forms.h"
+#include "windowmodels/Forms.h"
 #include "platform/Surface.h"
 #include "platform/qt/ElidedLabel.h"
 

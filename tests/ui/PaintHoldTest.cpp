@@ -2,7 +2,7 @@
 
 #include "InstallGuard.h"
 #include "platform/FakeServices.h"
-#include "platform/Forms.h"
+#include "windowmodels/Forms.h"
 #include "platform/qt/FormWindow.h"
 #include "platform/qt/QtServices.h"
 

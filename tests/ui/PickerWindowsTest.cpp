@@ -1,12 +1,12 @@
 // First, before Qt's headers define "slots".
 #include "calendar/PickerTestSupport.h"
 
-#include "calendar/CalendarMonth.h"
-#include "calendar/CalendarWindow.h"
-#include "calendar/DatePicker.h"
-#include "calendar/TimePicker.h"
-#include "calendar/forms/F_Calendar.h"
-#include "calendar/forms/F_Hours.h"
+#include "calendarwindows/CalendarMonth.h"
+#include "calendarwindows/CalendarWindow.h"
+#include "calendarwindows/DatePicker.h"
+#include "calendarwindows/TimePicker.h"
+#include "calendarwindows/forms/F_Calendar.h"
+#include "calendarwindows/forms/F_Hours.h"
 #include "mainwindow/forms/F_MAIN1.h"
 #include "platform/qt/PictureBox.h"
 #include "platform/qt/QtServices.h"

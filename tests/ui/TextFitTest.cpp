@@ -2,8 +2,8 @@
 // the program uses: a single-line text no wider than its control, a multi-line
 // one (line breaks, or a word-wrapping label tall enough for two lines) no
 // taller. A new window class joins by a row in kWindows.
-#include "app/forms/F_Welcome.h"
-#include "calendar/forms/F_Calendar.h"
+#include "start/forms/F_Welcome.h"
+#include "calendarwindows/forms/F_Calendar.h"
 #include "costwindows/CostControls.h"
 #include "costwindows/forms/F_IOBOX1.h"
 #include "costwindows/forms/F_TaskResources.h"
@@ -26,9 +26,9 @@
 #include "reports/forms/F_ReportGenerator.h"
 #include "reports/forms/F_TextFormat.h"
 #include "reports/forms/F_TextReport.h"
-#include "schedule/forms/F_LinkManager.h"
-#include "schedule/forms/F_PREDS.h"
-#include "schedule/forms/F_Repair.h"
+#include "schedulewindows/forms/F_LinkManager.h"
+#include "schedulewindows/forms/F_PREDS.h"
+#include "schedulewindows/forms/F_Repair.h"
 
 #include "TestSupport.h"
 

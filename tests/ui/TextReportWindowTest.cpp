@@ -5,8 +5,8 @@
 #include "reports/ReportProjectFixture.h"
 
 #include "app/MainWindowName.h"
-#include "platform/Events.h"
-#include "platform/Forms.h"
+#include "windowmodels/Events.h"
+#include "windowmodels/Forms.h"
 #include "platform/RecordingPrinter.h"
 #include "platform/qt/QtPrinter.h"
 #include "reports/TextReportWindows.h"

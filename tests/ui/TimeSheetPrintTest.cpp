@@ -5,7 +5,7 @@
 #include "timeline/forms/F_Timeline2.h"
 
 #include "mainwindow/MainLayout.h"
-#include "platform/Events.h"
+#include "windowmodels/Events.h"
 #include "platform/qt/PictureBox.h"
 #include "platform/qt/QtPrinter.h"
 #include "reports/PageWriters.h"

@@ -13,7 +13,7 @@
 #include "timeline/TimelineWindow.h"
 
 #include "../timeline/TimelineEditingTestSupport.h"
-#include "app/OptionChecks.h"
+#include "start/OptionChecks.h"
 
 #include <QAction>
 #include <QApplication>

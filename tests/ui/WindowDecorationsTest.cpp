@@ -1,8 +1,8 @@
 // What the window manager's frame offers on the program's windows: a close
 // button drawn on a window without Close acts as the window's own way out, and
 // a fixed-size window offers neither minimise nor maximise.
-#include "calendar/TimePicker.h"
-#include "calendar/forms/F_Hours.h"
+#include "calendarwindows/TimePicker.h"
+#include "calendarwindows/forms/F_Hours.h"
 #include "costwindows/CostControls.h"
 #include "costwindows/forms/F_IOBOX1.h"
 #include "costwindows/forms/F_ProjResources.h"
@@ -10,16 +10,16 @@
 #include "files/forms/F_Export.h"
 #include "mainwindow/forms/F_ASAP.h"
 #include "planning/forms/F_NOTES.h"
-#include "platform/Events.h"
-#include "platform/Forms.h"
+#include "windowmodels/Events.h"
+#include "windowmodels/Forms.h"
 #include "platform/qt/FormWindow.h"
 #include "projectlist/forms/F_Sort.h"
 #include "projectlist/forms/F_TemplateMenu.h"
 #include "reports/forms/F_TextFormat.h"
-#include "schedule/LinkControls.h"
-#include "schedule/forms/F_LinkManager.h"
-#include "schedule/forms/F_PREDS.h"
-#include "schedule/forms/F_Repair.h"
+#include "schedulewindows/LinkControls.h"
+#include "schedulewindows/forms/F_LinkManager.h"
+#include "schedulewindows/forms/F_PREDS.h"
+#include "schedulewindows/forms/F_Repair.h"
 
 #include "TestSupport.h"
 

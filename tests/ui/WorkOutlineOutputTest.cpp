@@ -1,7 +1,7 @@
 // The work outline of a realistic project through the real printer and picture
 // paths: a PDF read back with poppler, BMP pages read back with Qt.
 #include "app/Options.h"
-#include "app/Startup.h"
+#include "start/Startup.h"
 #include "app/Values.h"
 #include "platform/qt/QtPrinter.h"
 #include "projectlist/ProjectList.h"

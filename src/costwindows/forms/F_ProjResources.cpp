@@ -1,7 +1,7 @@
 #include "costwindows/forms/F_ProjResources.h"
 
 #include "costwindows/CostControls.h"
-#include "platform/Forms.h"
+#include "windowmodels/Forms.h"
 
 #include <QFrame>
 #include <QLabel>

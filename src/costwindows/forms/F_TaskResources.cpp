@@ -1,7 +1,7 @@
 #include "costwindows/forms/F_TaskResources.h"
 
 #include "costwindows/CostControls.h"
-#include "platform/Forms.h"
+#include "windowmodels/Forms.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

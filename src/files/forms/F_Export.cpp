@@ -1,7 +1,7 @@
 #include "files/forms/F_Export.h"
 
 #include "files/ExportControls.h"
-#include "platform/Forms.h"
+#include "windowmodels/Forms.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "files/forms/F_WinName1.h"
 
 #include "files/SubprojectNamingControls.h"
-#include "platform/Forms.h"
+#include "windowmodels/Forms.h"
 
 #include <QLabel>
 #include <QLineEdit>

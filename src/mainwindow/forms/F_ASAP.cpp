@@ -1,7 +1,7 @@
 #include "mainwindow/forms/F_ASAP.h"
 
 #include "mainwindow/InfoWindows.h"
-#include "platform/Forms.h"
+#include "windowmodels/Forms.h"
 #include "platform/qt/QtSurface.h"
 
 #include <QLabel>

@@ -2,7 +2,7 @@
 
 #include "mainwindow/MainControls.h"
 #include "mainwindow/MainMenus.h"
-#include "platform/Forms.h"
+#include "windowmodels/Forms.h"
 #include "platform/Services.h"
 #include "platform/Surface.h"
 #include "platform/qt/ElidedLabel.h"

@@ -1,7 +1,7 @@
 #include "mainwindow/forms/F_Tutorial.h"
 
 #include "mainwindow/InfoWindows.h"
-#include "platform/Forms.h"
+#include "windowmodels/Forms.h"
 #include "platform/Services.h"
 #include "platform/Surface.h"
 #include "platform/qt/Text.h"

@@ -1,6 +1,6 @@
 #include "planning/forms/F_NOTES.h"
 
-#include "platform/Forms.h"
+#include "windowmodels/Forms.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>

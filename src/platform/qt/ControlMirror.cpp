@@ -1,6 +1,6 @@
 #include "platform/qt/ControlMirror.h"
 
-#include "platform/Forms.h"
+#include "windowmodels/Forms.h"
 #include "platform/qt/FlexGrid.h"
 #include "platform/qt/Fonts.h"
 #include "platform/qt/LineControl.h"

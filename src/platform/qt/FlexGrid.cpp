@@ -1,8 +1,8 @@
 #include "platform/qt/FlexGrid.h"
 
-#include "platform/Events.h"
-#include "platform/Forms.h"
-#include "platform/Grid.h"
+#include "windowmodels/Events.h"
+#include "windowmodels/Forms.h"
+#include "windowmodels/Grid.h"
 #include "platform/qt/FormWindow.h"
 #include "platform/qt/KeyCodes.h"
 #include "platform/qt/QtSurface.h"

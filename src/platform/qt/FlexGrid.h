@@ -7,7 +7,7 @@
 //
 // The grid has no border of its own, so cell geometry in the model (twips from
 // the grid's corner) is where the cells lie on screen, and its scroll bars are
-// the ones GridClient (platform/Grid.h) gives the control, of the model's
+// the ones GridClient (windowmodels/Grid.h) gives the control, of the model's
 // thickness: what logic computes of visible rows is what the user sees.
 #pragma once
 

@@ -1,6 +1,6 @@
 #include "platform/qt/FormWindow.h"
 
-#include "platform/Forms.h"
+#include "windowmodels/Forms.h"
 #include "platform/qt/AccessKeys.h"
 #include "platform/qt/Fonts.h"
 #include "platform/qt/QtServices.h"

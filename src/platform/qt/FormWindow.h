@@ -1,5 +1,5 @@
 // The Qt side of a window: a top-level window whose named controls mirror the
-// window's model (platform/Forms.h). Logic sets the model; after every change
+// window's model (windowmodels/Forms.h). Logic sets the model; after every change
 // the window mirrors it (platform/qt/ControlMirror.h): captions, texts, check
 // marks, enabled and visible states, geometry in twips (15 per pixel), colours,
 // fonts, alignment, pointers, tab order, selections, timers. What the user types
@@ -7,12 +7,12 @@
 // never a widget. Every window uses the program font (platform/qt/Fonts.h).
 //
 // Every user action on a registered control is forwarded to logic by control
-// name (platform/Events.h), after the model has taken what the user changed
+// name (windowmodels/Events.h), after the model has taken what the user changed
 // (text, list index, check mark, grid cell, window size); the windows that
 // changed are mirrored right after the handler.
 #pragma once
 
-#include "platform/Events.h"
+#include "windowmodels/Events.h"
 #include "platform/qt/ControlMirror.h"
 
 #include <QMainWindow>

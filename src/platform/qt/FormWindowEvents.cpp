@@ -2,7 +2,7 @@
 // written into the model (text, selection, list index, check mark, tab, scroll
 // value, window size), then the control's handler runs by name, then the
 // changed windows are mirrored.
-#include "platform/Forms.h"
+#include "windowmodels/Forms.h"
 #include "platform/qt/FlexGrid.h"
 #include "platform/qt/FormWindow.h"
 #include "platform/qt/KeyCodes.h"

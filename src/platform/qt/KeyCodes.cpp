@@ -1,6 +1,6 @@
 #include "platform/qt/KeyCodes.h"
 
-#include "platform/Events.h"
+#include "windowmodels/Events.h"
 #include "platform/qt/Text.h"
 
 #include <QKeyEvent>

@@ -1,5 +1,5 @@
 // Qt's keys, modifiers and buttons in the numbers the windows' handlers use
-// (platform/Events.h).
+// (windowmodels/Events.h).
 #pragma once
 
 #include <Qt>

@@ -1,6 +1,6 @@
 #include "platform/qt/LineControl.h"
 
-#include "platform/Forms.h"
+#include "windowmodels/Forms.h"
 #include "platform/qt/QtSurface.h"
 
 #include <QPainter>

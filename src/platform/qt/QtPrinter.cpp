@@ -3,7 +3,7 @@
 #include "platform/Services.h"
 #include "platform/qt/QtSurface.h"
 #include "platform/qt/Text.h"
-#include "store/TextFiles.h"
+#include "app/TextFiles.h"
 
 #include <QFontDatabase>
 #include <QIODevice>

@@ -1,6 +1,6 @@
 #include "platform/qt/QtServices.h"
 
-#include "platform/Forms.h"
+#include "windowmodels/Forms.h"
 #include "platform/qt/FileDialogs.h"
 #include "platform/qt/Fonts.h"
 #include "platform/qt/FormWindow.h"
@@ -9,7 +9,7 @@
 #include "platform/qt/QtPrinter.h"
 #include "platform/qt/QtSurface.h"
 #include "platform/qt/Text.h"
-#include "store/TextFiles.h"
+#include "app/TextFiles.h"
 
 #include <QApplication>
 #include <QDateTime>

@@ -1,6 +1,6 @@
 #include "platform/qt/TabControl.h"
 
-#include "platform/Forms.h"
+#include "windowmodels/Forms.h"
 #include "platform/qt/QtSurface.h"
 #include "platform/qt/Text.h"
 

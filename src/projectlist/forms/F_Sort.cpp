@@ -1,6 +1,6 @@
 #include "projectlist/forms/F_Sort.h"
 
-#include "platform/Forms.h"
+#include "windowmodels/Forms.h"
 #include "projectlist/ProjectSorter.h"
 
 #include <QComboBox>

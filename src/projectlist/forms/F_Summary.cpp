@@ -1,6 +1,6 @@
 #include "projectlist/forms/F_Summary.h"
 
-#include "platform/Forms.h"
+#include "windowmodels/Forms.h"
 #include "platform/qt/FlexGrid.h"
 #include "platform/qt/KeyCodes.h"
 #include "platform/qt/ToolIcons.h"

@@ -1,6 +1,6 @@
 #include "projectlist/forms/F_TemplateMenu.h"
 
-#include "platform/Forms.h"
+#include "windowmodels/Forms.h"
 #include "projectlist/ProjectTemplates.h"
 
 #include <QLabel>

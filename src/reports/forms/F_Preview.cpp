@@ -1,6 +1,6 @@
 #include "reports/forms/F_Preview.h"
 
-#include "platform/Forms.h"
+#include "windowmodels/Forms.h"
 #include "platform/qt/PagePicture.h"
 #include "reports/PrintDialogControls.h"
 

@@ -1,6 +1,6 @@
 #include "reports/forms/F_PrinterDialog2.h"
 
-#include "platform/Forms.h"
+#include "windowmodels/Forms.h"
 #include "reports/PrintDialogControls.h"
 
 #include <QComboBox>

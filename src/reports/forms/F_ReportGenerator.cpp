@@ -1,6 +1,6 @@
 #include "reports/forms/F_ReportGenerator.h"
 
-#include "platform/Forms.h"
+#include "windowmodels/Forms.h"
 #include "platform/qt/LineControl.h"
 #include "platform/qt/PictureBox.h"
 #include "platform/qt/TabControl.h"

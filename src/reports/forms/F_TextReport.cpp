@@ -1,6 +1,6 @@
 #include "reports/forms/F_TextReport.h"
 
-#include "platform/Forms.h"
+#include "windowmodels/Forms.h"
 #include "reports/TextReportWindows.h"
 
 #include <QButtonGroup>

@@ -1,7 +1,7 @@
 #include "timeline/forms/F_Timeline2.h"
 
 #include "costwindows/CostControls.h"
-#include "platform/Forms.h"
+#include "windowmodels/Forms.h"
 #include "platform/Services.h"
 #include "platform/qt/FlexGrid.h"
 #include "platform/qt/LineControl.h"

@@ -1,0 +1,394 @@
+#include "app/TextFiles.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace tw {
+
+namespace {
+
+std::string SystemReason() { return std::strerror(errno); }
+
+bool WriteAll(int fd, std::string_view bytes)
+{
+    size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+}  // namespace
+
+// The temporary name sits in the target's own folder so that the rename stays
+// within one file system and is atomic.
+std::string TemporaryNameFor(const std::string& path)
+{
+    size_t slash = path.rfind('/');
+    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    return FolderOf(path) + "." + name + ".tmp";
+}
+
+std::string UniqueTemporaryPattern(const std::string& path)
+{
+    std::string pattern = TemporaryNameFor(path);
+    pattern.insert(pattern.size() - 4, ".XXXXXX");
+    return pattern;
+}
+
+std::string FolderOf(const std::string& path)
+{
+    size_t slash = path.rfind('/');
+    return slash == std::string::npos ? "" : path.substr(0, slash + 1);
+}
+
+namespace {
+
+int64_t Nanoseconds(const struct timespec& time)
+{
+    return static_cast<int64_t>(time.tv_sec) * 1000000000 + time.tv_nsec;
+}
+
+}  // namespace
+
+FileStampRecord FileStampOf(const std::string& path)
+{
+    struct stat st{};
+    if (::stat(path.c_str(), &st) != 0) return {};
+    FileStampRecord stamp;
+    stamp.exists = true;
+    stamp.modified = Nanoseconds(st.st_mtim);
+    stamp.size = static_cast<int64_t>(st.st_size);
+    stamp.device = static_cast<uint64_t>(st.st_dev);
+    stamp.inode = static_cast<uint64_t>(st.st_ino);
+    stamp.changed = Nanoseconds(st.st_ctim);
+    return stamp;
+}
+
+bool IsReadOnlyFile(const std::string& path)
+{
+    struct stat st{};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    // The permission bits count even for an administrator, whom access() lets write anything.
+    if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return true;
+    return ::access(path.c_str(), W_OK) != 0 && (errno == EACCES || errno == EROFS);
+}
+
+FileStepCheck g_BeforeFileStep = nullptr;
+
+bool MayTakeFileStep()
+{
+    if (g_BeforeFileStep == nullptr || g_BeforeFileStep()) return true;
+    errno = EIO;
+    return false;
+}
+
+// A rename is durable only once the folder holding the names is on disk too;
+// until then a power loss can bring back the old name. Nothing is lost when it
+// cannot be done: the new file is in place either way.
+void SyncFolderOf(const std::string& path)
+{
+    size_t slash = path.rfind('/');
+    std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    if (g_SyncToDisk(fd) != 0) {
+        // As above: the file is saved, only its name may not yet be durable.
+    }
+    ::close(fd);
+}
+
+namespace {
+
+// A replaced file keeps the permissions the user gave the old one.
+void KeepPermissionsOf(const std::string& path, int fd)
+{
+    struct stat st{};
+    if (::stat(path.c_str(), &st) == 0 && ::fchmod(fd, st.st_mode & 07777) != 0) {
+        // The new file keeps the default permissions: still readable by its owner.
+    }
+}
+
+}  // namespace
+
+int OpenFileToRead(const std::string& path, bool* notRegular)
+{
+    if (notRegular) *notRegular = false;
+    // O_NONBLOCK: opening a FIFO without a writer would otherwise wait for one.
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) return -1;
+    struct stat st{};
+    if (::fstat(fd, &st) != 0) {
+        int reason = errno;
+        ::close(fd);
+        errno = reason;
+        return -1;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        ::close(fd);
+        if (notRegular) *notRegular = true;
+        errno = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+        return -1;
+    }
+    // A regular file is read as usual: its reads never wait on another program.
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    return fd;
+}
+
+bool ReadWholeFile(const std::string& path, std::string& bytes, bool* notRegular)
+{
+    int fd = OpenFileToRead(path, notRegular);
+    if (fd < 0) return false;
+    struct stat st{};
+    if (::fstat(fd, &st) != 0) {
+        int reason = errno;
+        ::close(fd);
+        errno = reason;
+        return false;
+    }
+    bytes.clear();
+    bytes.reserve(static_cast<size_t>(st.st_size));
+    char buffer[1 << 16];
+    for (;;) {
+        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            ::close(fd);
+            return false;
+        }
+        if (n == 0) break;
+        bytes.append(buffer, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    return true;
+}
+
+#if defined(__SSE2__)
+namespace {
+
+using Block = __m128i;
+
+Block LoadBlock(const char* at) { return _mm_loadu_si128(reinterpret_cast<const Block*>(at)); }
+Block BlockOf(char c) { return _mm_set1_epi8(c); }
+// One bit for each of the sixteen bytes, set where `hits` holds a match.
+unsigned BitsOf(Block hits) { return static_cast<unsigned>(_mm_movemask_epi8(hits)); }
+Block LineEnds(Block bytes)
+{
+    return _mm_or_si128(_mm_cmpeq_epi8(bytes, BlockOf('\r')), _mm_cmpeq_epi8(bytes, BlockOf('\n')));
+}
+
+}  // namespace
+#endif
+
+size_t FindLineEnd(std::string_view text, size_t from)
+{
+    const char* data = text.data();
+    size_t i = from;
+#if defined(__SSE2__)
+    // Most lines are short: their end lies in the first sixteen bytes. A long run
+    // without one (a blank-padded note line) goes sixty-four bytes at a time.
+    for (; i + 16 <= text.size(); i += 16) {
+        if (unsigned ends = BitsOf(LineEnds(LoadBlock(data + i)))) return i + static_cast<size_t>(__builtin_ctz(ends));
+        while (i + 80 <= text.size() &&
+               BitsOf(_mm_or_si128(_mm_or_si128(LineEnds(LoadBlock(data + i + 16)), LineEnds(LoadBlock(data + i + 32))),
+                                   _mm_or_si128(LineEnds(LoadBlock(data + i + 48)), LineEnds(LoadBlock(data + i + 64))))) == 0)
+            i += 64;
+    }
+#endif
+    for (; i < text.size(); ++i)
+        if (data[i] == '\r' || data[i] == '\n') return i;
+    return text.size();
+}
+
+std::string_view WithoutTrailingBlanks(std::string_view text)
+{
+    size_t end = text.size();
+#if defined(__SSE2__)
+    for (; end >= 16; end -= 16) {
+        unsigned others = ~BitsOf(_mm_cmpeq_epi8(LoadBlock(text.data() + end - 16), BlockOf(' '))) & 0xFFFFu;
+        if (others != 0) return text.substr(0, end - 16 + static_cast<size_t>(32 - __builtin_clz(others)));
+    }
+#endif
+    while (end > 0 && text[end - 1] == ' ') --end;
+    return text.substr(0, end);
+}
+
+FileLineReader::FileLineReader(int fd, int copyTo)
+    : fd_(fd), copyTo_(copyTo), buffer_(kPieceBytes), ends_(kPieceBytes / 64 + 1)
+{
+}
+
+// Marks the line ends among bytes from..to, a word of 64 at a time: the whole
+// word of `from` again, and none beyond `to`. The buffer is whole words long.
+void FileLineReader::MarkLineEnds(size_t from, size_t to)
+{
+    for (size_t word = from / 64; word * 64 < to; ++word) {
+        const char* bytes = buffer_.data() + word * 64;
+        uint64_t bits = 0;
+#if defined(__SSE2__)
+        for (int k = 0; k < 4; ++k) bits |= static_cast<uint64_t>(BitsOf(LineEnds(LoadBlock(bytes + 16 * k)))) << (16 * k);
+#else
+        for (int b = 0; b < 64; ++b) bits |= static_cast<uint64_t>(bytes[b] == '\r' || bytes[b] == '\n') << b;
+#endif
+        if (to - word * 64 < 64) bits &= (uint64_t{1} << (to - word * 64)) - 1;
+        ends_[word] = bits;
+    }
+}
+
+// Moves the bytes not yet returned to the front, grows the buffer when a line
+// fills it, and reads more; false at the end of the file or on an error.
+bool FileLineReader::Fill()
+{
+    if (atEnd_ || error_) return false;
+    std::memmove(buffer_.data(), buffer_.data() + begin_, end_ - begin_);
+    end_ -= begin_;
+    begin_ = 0;
+    if (end_ == buffer_.size()) {
+        buffer_.resize(buffer_.size() * 2);
+        ends_.resize(buffer_.size() / 64 + 1);
+    }
+    MarkLineEnds(0, end_);
+    for (;;) {
+        ssize_t n = ::read(fd_, buffer_.data() + end_, buffer_.size() - end_);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) error_ = errno;
+        if (n <= 0) {
+            atEnd_ = true;
+            return false;
+        }
+        if (copyTo_ >= 0 && !WriteAll(copyTo_, std::string_view(buffer_.data() + end_, static_cast<size_t>(n)))) {
+            error_ = errno ? errno : EIO;
+            atEnd_ = true;
+            return false;
+        }
+        MarkLineEnds(end_, end_ + static_cast<size_t>(n));
+        end_ += static_cast<size_t>(n);
+        return true;
+    }
+}
+
+bool FileLineReader::NextAfterFill(std::string_view& line)
+{
+    for (;;) {
+        const size_t at = LineEndFrom(begin_);
+        // A CR as the last byte read may be the first half of CR LF.
+        const bool complete = at < end_ && (buffer_[at] == '\n' || at + 1 < end_ || atEnd_);
+        if (complete || (atEnd_ && begin_ < end_ && !error_)) {
+            line = std::string_view(buffer_.data() + begin_, at - begin_);
+            const bool crlf = at + 1 < end_ && buffer_[at] == '\r' && buffer_[at + 1] == '\n';
+            begin_ = at + (at == end_ ? 0 : crlf ? 2 : 1);
+            return true;
+        }
+        if (!Fill() && (error_ || begin_ == end_)) return false;
+    }
+}
+
+std::vector<std::string_view> SplitTextLines(std::string_view text)
+{
+    std::vector<std::string_view> lines;
+    for (size_t start = 0; start < text.size();) {
+        size_t end = FindLineEnd(text, start);
+        lines.push_back(text.substr(start, end - start));
+        start = end + (end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n' ? 2 : 1);
+    }
+    return lines;
+}
+
+DiskSync g_SyncToDisk = ::fsync;
+
+void ResetTextFiles()
+{
+    g_SyncToDisk = ::fsync;
+    g_BeforeFileStep = nullptr;
+}
+
+ReplacementFile::ReplacementFile(const std::string& path) : path_(path), temporary_(TemporaryNameFor(path))
+{
+    ::unlink(temporary_.c_str());   // a left-over of an interrupted earlier save
+    fd_ = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd_ < 0) reason_ = SystemReason();
+    else KeepPermissionsOf(path_, fd_);
+}
+
+ReplacementFile::~ReplacementFile()
+{
+    if (fd_ < 0) return;
+    ::close(fd_);
+    ::unlink(temporary_.c_str());
+}
+
+void ReplacementFile::Fail()
+{
+    if (reason_.empty()) reason_ = SystemReason();
+}
+
+void ReplacementFile::Write()
+{
+    if (reason_.empty() && !(MayTakeFileStep() && WriteAll(fd_, text_))) Fail();
+    text_.clear();
+}
+
+std::string ReplacementFile::Stage()
+{
+    Write();
+    if (reason_.empty() && !(MayTakeFileStep() && g_SyncToDisk(fd_) == 0)) Fail();
+    int fd = fd_;
+    fd_ = -1;
+    if (fd >= 0 && ::close(fd) != 0) Fail();
+    if (!reason_.empty()) ::unlink(temporary_.c_str());
+    return reason_;
+}
+
+std::string ReplacementFile::Commit()
+{
+    if (!Stage().empty()) return reason_;
+    if (!(MayTakeFileStep() && ::rename(temporary_.c_str(), path_.c_str()) == 0)) {
+        Fail();
+        ::unlink(temporary_.c_str());
+        return reason_;
+    }
+    SyncFolderOf(path_);
+    return "";
+}
+
+std::string ReplaceFileContents(const std::string& path, std::string_view bytes)
+{
+    ReplacementFile file(path);
+    file.Text().assign(bytes);
+    return file.Commit();
+}
+
+std::string CopyFileReplacing(const std::string& from, const std::string& to)
+{
+    // Files written here are only ever replaced whole, never changed in place,
+    // so a second name for the same data is as good as a copy, and costs nothing.
+    std::string temporary = TemporaryNameFor(to);
+    ::unlink(temporary.c_str());
+    if (::link(from.c_str(), temporary.c_str()) == 0) {
+        // Renaming onto a name of the same data does nothing: the temporary name goes too.
+        bool renamed = ::rename(temporary.c_str(), to.c_str()) == 0;
+        std::string reason = renamed ? "" : SystemReason();
+        ::unlink(temporary.c_str());
+        if (renamed) SyncFolderOf(to);
+        return reason;
+    }
+    std::string bytes;
+    if (!ReadWholeFile(from, bytes)) return SystemReason();
+    return ReplaceFileContents(to, bytes);
+}
+
+}  // namespace tw
