@@ -21,6 +21,7 @@
 #include "store/ProjectFileSamples.h"
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"
+#include "app/WindowNames.h"
 
 #include <benchmark/benchmark.h>
 
@@ -96,7 +97,7 @@ void PrepareCostPanel(const char* name)
 {
     PrepareAssignedProject(name);
     tw::RegisterAllFormDesigns();
-    tw::FormState& window = tw::Form(tw::kCostWindow);
+    tw::FormState& window = tw::Form(tw::kTimelineForm);
     window["Picture2"].width = 6000;
     window["Picture2"].height = 5000;
     window["Picture5"].height = 300;
@@ -120,7 +121,7 @@ BENCHMARK(BM_RefreshEstimateGrids)->Unit(benchmark::kMillisecond);
 void BM_CommitProjectResourceCell(benchmark::State& state)
 {
     PrepareCostPanel("rename");
-    tw::FormState& window = tw::Form(tw::kCostWindow);
+    tw::FormState& window = tw::Form(tw::kTimelineForm);
     tw::SortListEntries(tw::EntryKind::Resource);
     window[tw::kCostTabs].value = tw::kAvailableResourcesTab;
     tw::ShowCostTab(tw::kAvailableResourcesTab);
@@ -134,7 +135,7 @@ void BM_CommitProjectResourceCell(benchmark::State& state)
         window[tw::kCostTextEditor].text = upper ? "Crane" : "CRANE";
         upper = !upper;
         state.ResumeTiming();
-        tw::MoveGridCell(tw::kCostWindow, tw::kCostGrids[tw::kAvailableResourcesTab], 1, 2);
+        tw::MoveGridCell(tw::kTimelineForm, tw::kCostGrids[tw::kAvailableResourcesTab], 1, 2);
     }
     if (tw::EntryKey(tw::g_Resources[1].Name) != (upper ? "CRANE" : "Crane")) state.SkipWithError("no rename");
     tw::bench::Finish(state);

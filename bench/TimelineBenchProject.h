@@ -16,6 +16,7 @@
 #include "store/TaskOperations.h"
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"
+#include "app/WindowNames.h"
 
 #include <string>
 
@@ -91,7 +92,7 @@ inline void PrepareTimelineProject(const std::string& name, int subprojects)
     g_TimeSheetMarkCompletion = -1;
     g_TimelineShowTaskDescription = g_TimelineShowTaskDuration = -1;
     g_SummaryMode = "single";
-    Form("F_MAIN1")["Label24"].caption = "Days";
+    Form(kMainForm)["Label24"].caption = "Days";
 }
 
 // A resource list of 100, named as the assignments name the first 20.

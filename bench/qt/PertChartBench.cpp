@@ -13,6 +13,7 @@
 #include "windowmodels/Forms.h"
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"
+#include "app/WindowNames.h"
 
 #include <benchmark/benchmark.h>
 
@@ -53,7 +54,7 @@ void BM_ChartCanvasMouseMove(benchmark::State& state)
         step = (step + 37) % 1000;
         ChartCanvasMouseMove(kLeftButton, step, (step * 7) % 1000);
     }
-    if (!Form("F_MAIN1")["Label1"].visible) state.SkipWithError("no drag label");
+    if (!Form(kMainForm)["Label1"].visible) state.SkipWithError("no drag label");
     state.SetItemsProcessed(state.iterations());
     bench::Finish(state);
 }

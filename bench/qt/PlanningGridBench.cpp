@@ -15,6 +15,7 @@
 #include "platform/qt/QtSurface.h"
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"
+#include "app/WindowNames.h"
 
 #include <benchmark/benchmark.h>
 
@@ -62,13 +63,13 @@ void BM_CommitDurationEntry(benchmark::State& state)
     bench::PrepareLargestSchedule("commit");
     QtSurfaceServices services;
     InstallServices(&services);
-    Form("F_MAIN1").visible = true;
+    Form(kMainForm).visible = true;
     g_DisplaySizeClass = 1;
     EnterPlanningView(true);
     bool longer = false;
     for (auto _ : state) {
         longer = !longer;
-        Form("F_MAIN1")["Text5"].text = std::to_string(longer ? 2 : 1);
+        Form(kMainForm)["Text5"].text = std::to_string(longer ? 2 : 1);
         EditTaskDuration(kKeyReturn);
     }
     if (GetTask(g_StoreFiles, StoreRecord(1, 1)).DurationDays != (longer ? 2 : 1))

@@ -14,6 +14,7 @@
 #include "windowmodels/Events.h"
 #include "windowmodels/Forms.h"
 #include "store/Workspace.h"
+#include "app/WindowNames.h"
 
 #include <benchmark/benchmark.h>
 
@@ -26,7 +27,7 @@ using bench::FinishEventLoopTurn;
 
 void ChooseView(const char* menuEntry)
 {
-    ForwardEvent("F_MAIN1", menuEntry, EventKind::Click);
+    ForwardEvent(kMainForm, menuEntry, EventKind::Click);
     FinishEventLoopTurn();
 }
 
@@ -39,7 +40,7 @@ void BM_EnterPlanningView(benchmark::State& state)
     InstallServices(&services);
     {
         auto window = std::make_unique<F_MAIN1>();
-        FormState& main = Form("F_MAIN1");
+        FormState& main = Form(kMainForm);
         main.visible = true;
         main.windowState = 2;
         g_MainMaximized = -1;

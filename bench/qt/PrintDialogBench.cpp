@@ -18,6 +18,7 @@
 #include "reports/forms/F_PrinterDialog.h"
 #include "reports/forms/F_PrinterDialog2.h"
 #include "store/Workspace.h"
+#include "app/WindowNames.h"
 
 #include <benchmark/benchmark.h>
 
@@ -56,7 +57,7 @@ void MeasureOpening(benchmark::State& state, const char* name, Open open, Done d
         F_Announce announce;
         F_PrinterDialog dialog;
         F_PrinterDialog2 chartDialog;
-        Form("F_MAIN1").visible = true;
+        Form(kMainForm).visible = true;
         open();
         done();
         bench::FinishEventLoopTurn();

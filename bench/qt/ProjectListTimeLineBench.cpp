@@ -25,6 +25,7 @@
 #include "store/Workspace.h"
 #include "timeline/TimeSheetRows.h"
 #include "timeline/TimelineLoadFiles.h"
+#include "app/WindowNames.h"
 
 #include <benchmark/benchmark.h>
 
@@ -51,12 +52,12 @@ void PrepareProjectList()
 
 void ShowWindowsAsAtStart(bench::WindowServices& services)
 {
-    FormState& main = Form("F_MAIN1");
+    FormState& main = Form(kMainForm);
     main.windowState = 2;
     g_MainMaximized = -1;
     g_MainWindowReady = true;
     g_DisplaySizeClass = SizeClassOfScreenHeight(services.ScreenHeightTwips());
-    Form("F_Summary").enabled = true;
+    Form(kSummaryForm).enabled = true;
     ShowProjectSummary();
     FinishEventLoopTurn();
 }
@@ -82,7 +83,7 @@ void BM_EnterProjectListTimeLine(benchmark::State& state)
         auto list = std::make_unique<F_Summary>();
         auto mainWindow = std::make_unique<F_MAIN1>();
         ShowWindowsAsAtStart(services);
-        ForwardEvent("F_Summary", entry, EventKind::Click);   // the first entry builds what later ones keep
+        ForwardEvent(kSummaryForm, entry, EventKind::Click);   // the first entry builds what later ones keep
         FinishEventLoopTurn();
         bench::PaintCounter counter;
         for (QWidget* widget : mainWindow->findChildren<QWidget*>()) widget->installEventFilter(&counter);
@@ -90,16 +91,16 @@ void BM_EnterProjectListTimeLine(benchmark::State& state)
         int iteration = 0;
         for (auto _ : state) {
             state.PauseTiming();
-            ForwardEvent("F_MAIN1", "m1_Exit", EventKind::Click);
+            ForwardEvent(kMainForm, "m1_Exit", EventKind::Click);
             if (changed) MoveStoredTaskEnd(iteration++);
             FinishEventLoopTurn();
             counter.paints = 0;
             state.ResumeTiming();
-            ForwardEvent("F_Summary", entry, EventKind::Click);
+            ForwardEvent(kSummaryForm, entry, EventKind::Click);
             FinishEventLoopTurn();
         }
         peak = bench::PeakResidentMegabytes();
-        if (!IsTimeSheetView(g_CurrentView) || !Form("F_MAIN1").visible) state.SkipWithError("the TimeLine view was not entered");
+        if (!IsTimeSheetView(g_CurrentView) || !Form(kMainForm).visible) state.SkipWithError("the TimeLine view was not entered");
         if (counter.paints == 0) state.SkipWithError("the window painted nothing");
         if (!services.messages.empty()) state.SkipWithError(services.messages.front().prompt.c_str());
         InstallFakeServices();

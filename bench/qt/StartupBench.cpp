@@ -16,6 +16,7 @@
 #include "store/ProjectFileWriter.h"
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"
+#include "app/WindowNames.h"
 
 #include <benchmark/benchmark.h>
 
@@ -90,7 +91,7 @@ void BM_OpenProjectAfterSplash(benchmark::State& state)
         state.PauseTiming();
         peak = std::max(peak, bench::PeakResidentMegabytes());
         if (g_SubprojectCount != bench::kSubprojects) state.SkipWithError("the project was not opened");
-        if (!Form("F_Summary").visible) state.SkipWithError("the project list is not shown");
+        if (!Form(kSummaryForm).visible) state.SkipWithError("the project list is not shown");
         if (!services.messages.empty()) state.SkipWithError(services.messages.front().prompt.c_str());
         EndProgram(windows);
         state.ResumeTiming();

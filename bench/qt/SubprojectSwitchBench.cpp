@@ -11,6 +11,7 @@
 #include "planning/PlanningView.h"
 #include "windowmodels/Forms.h"
 #include "store/Workspace.h"
+#include "app/WindowNames.h"
 
 #include <benchmark/benchmark.h>
 
@@ -23,7 +24,7 @@ void BM_SwitchToSubproject(benchmark::State& state)
     bench::PrepareLargestSchedule("switch");
     bench::QtChartServices services;
     InstallServices(&services);
-    Form("F_MAIN1").visible = true;
+    Form(kMainForm).visible = true;
     g_DisplaySizeClass = 4;
     const bool pert = state.range(0) == 1;
     if (pert) EnterPertView();

@@ -19,6 +19,7 @@
 #include "timeline/TimeSheetRows.h"
 #include "timeline/TimeSheetView.h"
 #include "timeline/TimelineScale.h"
+#include "app/WindowNames.h"
 
 #include <benchmark/benchmark.h>
 
@@ -40,7 +41,7 @@ void OpenProjectListTimeLine(const char* mode)
     g_CurrentSubproject = kSubprojects + 1;
     LoadSubproject(g_CurrentSubproject);
     g_SummaryMode = "summary";
-    g_CallerForm = "F_Summary";
+    g_CallerForm = kSummaryForm;
     g_TimeSheetFromSummary = -1;
     g_TimelineMode = mode;
     g_CurrentView = kTimeSheetMonth;
@@ -117,7 +118,7 @@ void BM_PaintTimeSheetChart(benchmark::State& state)
         PaintTimeSheetChart(g_TimelineStartDate);
     }
     state.SetLabel(g_CurrentView);
-    const bench::Counters counters{.pixelsAcross = static_cast<double>(Form("F_MAIN1")["PictureGrid1"].width / kTwipsPerPixel),
+    const bench::Counters counters{.pixelsAcross = static_cast<double>(Form(kMainForm)["PictureGrid1"].width / kTwipsPerPixel),
                                    .task = static_cast<double>(g_CurrentTask)};
     bench::Finish(state, counters);
 }

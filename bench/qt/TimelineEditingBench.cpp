@@ -20,6 +20,7 @@
 #include "timeline/TimelineGridEditing.h"
 #include "timeline/TimelineRows.h"
 #include "timeline/TimelineWindow.h"
+#include "app/WindowNames.h"
 
 #include <benchmark/benchmark.h>
 
@@ -46,7 +47,7 @@ void OpenLargestProject(const char* name, QtChartServices& services)
     bench::PrepareLargestSchedule(name);
     RenumberTasks();   // the grid lists the tasks in outline order
     InstallServices(&services);
-    Form("F_MAIN1")["Label24"].caption = "Days";
+    Form(kMainForm)["Label24"].caption = "Days";
     g_TimelineScaleChoice = kScaleByMonth;
     g_TimelineMode = "tasks";
     g_TaskNumberingStyle = 1;

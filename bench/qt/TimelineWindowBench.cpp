@@ -21,6 +21,7 @@
 #include "timeline/TimelineWindow.h"
 #include "timeline/forms/F_Timeline2.h"
 #include "mainwindow/forms/F_MAIN1.h"
+#include "app/WindowNames.h"
 
 #include <benchmark/benchmark.h>
 
@@ -50,7 +51,7 @@ void BM_CommitTimelineDurationRepaint(benchmark::State& state)
     RenumberTasks();   // the grid lists the tasks in outline order
     bench::WindowServices services;
     InstallServices(&services);
-    Form("F_MAIN1")["Label24"].caption = "Days";
+    Form(kMainForm)["Label24"].caption = "Days";
     g_TimelineScaleChoice = kScaleByMonth;
     g_TimelineMode = "tasks";
     g_TaskNumberingStyle = 1;

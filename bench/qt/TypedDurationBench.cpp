@@ -13,6 +13,7 @@
 #include "store/WorkFiles.h"
 #include "timeline/TimelineRows.h"
 #include "timeline/TimelineWindow.h"
+#include "app/WindowNames.h"
 
 #include <benchmark/benchmark.h>
 
@@ -27,7 +28,7 @@ using bench::UserWait;
 
 using Step = std::function<void()>;
 
-const Step kEnterSubproject = [] { bench::PostMenuChoice(bench::WindowControl("F_Summary", "m2_outline")); };
+const Step kEnterSubproject = [] { bench::PostMenuChoice(bench::WindowControl(kSummaryForm, "m2_outline")); };
 const Step kReturnToList = [] { bench::PostClick(bench::WindowControl(kMainForm, kProjectListButton)); };
 const Step kClickPlanning = [] { bench::PostClick(bench::WindowControl(kMainForm, kPlanningViewButton)); };
 const Step kClickPert = [] { bench::PostClick(bench::WindowControl(kMainForm, kPertButton)); };

@@ -17,6 +17,7 @@
 #include "windowmodels/Forms.h"
 #include "platform/qt/FormWindow.h"
 #include "store/Workspace.h"
+#include "app/WindowNames.h"
 
 #include <QAbstractEventDispatcher>
 #include <QAction>
@@ -192,7 +193,7 @@ inline void OpenLargestProjectInWindows(const char* name, Services& services, Us
 {
     PrepareLargestSchedule(name);
     InstallServices(&services);
-    for (const char* form : {"F_Summary", "F_MAIN1", "F_Timeline2"}) {
+    for (const char* form : {kSummaryForm, kMainForm, kTimelineForm}) {
         FormState& window = Form(form);
         window.windowState = 0;
         window.left = window.top = 0;

@@ -8,6 +8,7 @@
 
 #include "mainwindow/MainControls.h"
 #include "timeline/TimelineWindow.h"
+#include "app/WindowNames.h"
 
 #include <benchmark/benchmark.h>
 
@@ -21,7 +22,7 @@ using bench::UserWait;
 
 using Step = std::function<void()>;
 
-void ChooseListEntry(const char* entry) { bench::PostMenuChoice(bench::WindowControl("F_Summary", entry)); }
+void ChooseListEntry(const char* entry) { bench::PostMenuChoice(bench::WindowControl(kSummaryForm, entry)); }
 void ChooseMainEntry(const char* entry) { bench::PostMenuChoice(bench::WindowControl(kMainForm, entry)); }
 void ClickMain(const char* button) { bench::PostClick(bench::WindowControl(kMainForm, button)); }
 void ClickTimeline(const char* button) { bench::PostClick(bench::WindowControl(kTimelineForm, button)); }

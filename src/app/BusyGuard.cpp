@@ -1,6 +1,6 @@
 #include "app/BusyGuard.h"
 
-#include "app/MainWindowName.h"
+#include "app/WindowNames.h"
 #include "windowmodels/Forms.h"
 #include "platform/Services.h"
 

@@ -24,6 +24,7 @@
 #include "store/Workspace.h"
 #include "timeline/TimelineControls.h"
 #include "timeline/TimelineWindowState.h"
+#include "app/WindowNames.h"
 
 #include <algorithm>
 #include <cmath>
@@ -51,8 +52,8 @@ struct CalendarOpener {
 };
 constexpr CalendarOpener kCalendarOpeners[] = {
     {kMainForm, "F_Main1", {kMainForm, nullptr}, false},
-    {"F_Summary", "F_Summary", {"F_Summary", nullptr}, false},
-    {"F_Timeline2", "F_Main1", {"F_Timeline2", kMainForm}, true},
+    {kSummaryForm, kSummaryForm, {kSummaryForm, nullptr}, false},
+    {kTimelineForm, "F_Main1", {kTimelineForm, kMainForm}, true},
 };
 
 // The menu entries and tool buttons that run those commands.
@@ -63,7 +64,7 @@ struct OpenerControl {
 constexpr OpenerControl kOpenerControls[] = {
     // window, control
     {kMainForm, "m1_Calendar"},     {kMainForm, kCalendarButton},    {kMainForm, kCalendarIcon},
-    {"F_Summary", "m2_Calendar"},   {"F_Timeline2", "m3_SetCalendar"}, {kTimelineForm, kTimelineCalendarButton},
+    {kSummaryForm, "m2_Calendar"},   {kTimelineForm, "m3_SetCalendar"}, {kTimelineForm, kTimelineCalendarButton},
 };
 
 // The picker's window ends a margin below its two buttons (Select Date and
@@ -97,7 +98,7 @@ constexpr int kEditorCancelButton = 3;
 
 bool IsTimelineWindowVisible()
 {
-    const FormState* timeline = FindForm("F_Timeline2");
+    const FormState* timeline = FindForm(kTimelineForm);
     return timeline && timeline->visible;
 }
 
@@ -137,7 +138,7 @@ void ShowUnitLabels()
 void ReturnToCaller()
 {
     if (LowerCase(g_CallerForm) == "f_summary") {
-        Form("F_Summary").enabled = true;
+        Form(kSummaryForm).enabled = true;
         int16_t mode = 0;
         RefreshProjectList(mode);
     } else if (IsTimelineWindowVisible()) {
@@ -303,10 +304,10 @@ void CalendarButtonClick(int16_t index)
 void ReturnToTimelineWindow()
 {
     EnterGridUpdate();
-    Form("F_Timeline2").enabled = true;
+    Form(kTimelineForm).enabled = true;
     Form(kMainForm).enabled = true;
     RedrawTimelineWindowInPlace();
-    SetFocusTo("F_Timeline2", Form("F_Timeline2").activeControl);
+    SetFocusTo(kTimelineForm, Form(kTimelineForm).activeControl);
     Form(kMainForm).visible = false;
     LeaveGridUpdate();
 }

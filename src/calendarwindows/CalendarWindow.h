@@ -13,6 +13,8 @@
 // calculator in WorkdayCalculator.h.
 #pragma once
 
+#include "app/WindowNames.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -76,7 +78,7 @@ extern int16_t g_CalendarSetUp;         // -1 once the window's one-time set-up 
 
 void ResetCalendarWindowState();
 
-// The calendar command of a window: "F_MAIN1", "F_Summary" or "F_Timeline2".
+// The calendar command of a window: kMainForm, kSummaryForm or kTimelineForm.
 // Records the caller key, disables the opener (the Timeline window also
 // disables the main window and holds its grid still) and opens the editor.
 void OpenCalendarWindow(const std::string& opener);

@@ -24,6 +24,7 @@
 #include "timeline/TimeSheetView.h"
 #include "timeline/TimelineControls.h"
 #include "timeline/TimelineWindowState.h"
+#include "app/WindowNames.h"
 
 #include <iterator>
 
@@ -129,7 +130,7 @@ void ReturnToProjectListTimeLine(const char* focusBox)
     FocusAfterText(kMainForm, focusBox);
     g_ProjectDirty = -1;
     g_DurationEditPending = 0;
-    g_CallerForm = "F_Summary";
+    g_CallerForm = kSummaryForm;
 }
 
 void SelectProjectListEnd(double date)
@@ -137,7 +138,7 @@ void SelectProjectListEnd(double date)
     CopyProjectListBoxes(date);
     if (!CommitPickedEnd()) return;
     RescheduleAfterPickedEnd();
-    EnableAndShow("F_Summary");
+    EnableAndShow(kSummaryForm);
     HideCalendar();
     int16_t mode = 1;
     RefreshProjectList(mode);
@@ -157,7 +158,7 @@ void SelectProjectListStart(double date)
     ShiftProjectStart(date);
     g_ProjectDirty = -1;
     RecalculateOrRestore();
-    EnableAndShow("F_Summary");
+    EnableAndShow(kSummaryForm);
     int16_t mode = 1;
     RefreshProjectList(mode);
     FocusAfterText(kSummaryForm, kStartDateBox);
@@ -226,12 +227,12 @@ void SelectTaskStart(double date)
     HideCalendar();
 }
 
-void CancelToProjectList() { EnableAndShow("F_Summary"); }
+void CancelToProjectList() { EnableAndShow(kSummaryForm); }
 
 void CancelToProjectListTimeLine()
 {
     EnableAndShow(kMainForm);
-    g_CallerForm = "F_Summary";
+    g_CallerForm = kSummaryForm;
 }
 
 void CancelToTaskWindow()

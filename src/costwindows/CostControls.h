@@ -2,6 +2,8 @@
 // they do; the windows and their logic use these constants.
 #pragma once
 
+#include "app/WindowNames.h"
+
 namespace tw {
 
 // ---- Project Resources dialog ----
@@ -95,7 +97,6 @@ enum TaskCostsButton : int {
 constexpr const char* kTaskButtonNames[] = {"Command1(0)", "Command1(1)", "Command1(2)", "Command1(3)", "Command1(4)"};
 
 // ---- Cost panel of the Timeline window ----
-constexpr const char* kCostWindow = "F_Timeline2";
 constexpr const char* kCostPanel = "Picture7";
 constexpr const char* kChartArea = "Picture2";
 constexpr const char* kCostButtonStrip = "Picture9";

@@ -3,6 +3,7 @@
 #include "start/InfoWindowControls.h"
 #include "costwindows/CostControls.h"
 #include "windowmodels/Forms.h"
+#include "app/WindowNames.h"
 
 #include <vector>
 
@@ -40,7 +41,7 @@ std::string CostTabHelpText(int tab)
 
 void EstimateGridHelp()
 {
-    const FormState* window = FindForm(kCostWindow);
+    const FormState* window = FindForm(kTimelineForm);
     int tab = window && window->Has(kCostTabs) ? window->controls.at(kCostTabs).value : -1;
     Form(kEstimateHelpForm)[kEstimateHelpText].caption = CostTabHelpText(tab);
 }

@@ -14,6 +14,7 @@
 #include "platform/Services.h"
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"
+#include "app/WindowNames.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,7 +30,7 @@ constexpr int kLastRow = 100;
 // The last editable column of each tab's grid: Tab from it wraps to column 1.
 constexpr int kLastColumn[] = {4, 3, 3, 2};
 
-FormState& Window() { return Form(kCostWindow); }
+FormState& Window() { return Form(kTimelineForm); }
 GridState& GridOf(int tab) { return Window()[kCostGrids[tab]].grid; }
 ControlState& TextEditor() { return Window()[kCostTextEditor]; }
 ControlState& ChoiceEditor() { return Window()[kCostChoiceEditor]; }
@@ -516,17 +517,17 @@ void EstimateComboKeyDown(ControlEvent& e, const std::string& editor)
         e.keyCode = 0;   // the key moves the cell, not the focus
         int col = e.shift == kShiftMask ? (state.col <= 1 ? kLastColumn[tab] : state.col - 1)
                                         : (state.col >= kLastColumn[tab] ? 1 : state.col + 1);
-        SetGridCol(kCostWindow, grid, col);
+        SetGridCol(kTimelineForm, grid, col);
         return;
     }
     case kKeyUp:
         e.keyCode = 0;
-        if (state.row > 1) SetGridRow(kCostWindow, grid, state.row - 1);
+        if (state.row > 1) SetGridRow(kTimelineForm, grid, state.row - 1);
         return;
     case kKeyDown:
     case kKeyReturn:
         e.keyCode = 0;
-        if (state.row < kLastRow) SetGridRow(kCostWindow, grid, state.row + 1);
+        if (state.row < kLastRow) SetGridRow(kTimelineForm, grid, state.row + 1);
         return;
     default: RefuseTyping(tab, editor);
     }

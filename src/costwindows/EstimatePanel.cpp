@@ -15,6 +15,7 @@
 #include "platform/Services.h"
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"
+#include "app/WindowNames.h"
 
 #include <algorithm>
 
@@ -54,7 +55,7 @@ constexpr GridColumns kGridColumns[] = {
     {{"", "Description", "Cost/Each", "", ""}, {500, 0, 1000, 0, 0}, 1},
 };
 
-FormState& Window() { return Form(kCostWindow); }
+FormState& Window() { return Form(kTimelineForm); }
 ControlState& Grid(int tab) { return Window()[kCostGrids[tab]]; }
 bool IsPanelShown() { return Window().visible && Window()[kCostPanel].visible; }
 
@@ -127,11 +128,11 @@ void KeepEditorOverCell(FormState& window, int tab)
     bool shown = IsPanelShown();
     if (text.visible) {
         text.left = window[kCostTabs].left + grid.left + grid.grid.CellLeft();
-        if (shown) SetFocusTo(kCostWindow, kCostTextEditor);
+        if (shown) SetFocusTo(kTimelineForm, kCostTextEditor);
         choice.visible = false;
     } else if (choice.visible) {
         choice.width = grid.grid.CellWidth();
-        if (shown) SetFocusTo(kCostWindow, kCostChoiceEditor);
+        if (shown) SetFocusTo(kTimelineForm, kCostChoiceEditor);
         text.visible = false;
     }
 }
@@ -228,7 +229,7 @@ void SaveFromCostEditor(const char* editor)
     CommitOpenCostCell();
     g_CallerForm = "F_Main1";
     SaveProjectFile();
-    SetFocusTo(kCostWindow, editor);
+    SetFocusTo(kTimelineForm, editor);
     if (held) BeginBusy();
 }
 
@@ -391,7 +392,7 @@ void OpenCostTextEditor(int tab, const std::string& text, bool editable, int ali
     editor.visible = true;
     window[kCostChoiceEditor].visible = false;
     g_CostEditorOpenedWith = text;
-    if (IsPanelShown()) SetFocusTo(kCostWindow, kCostTextEditor);
+    if (IsPanelShown()) SetFocusTo(kTimelineForm, kCostTextEditor);
 }
 
 void OpenCostChoiceEditor(int tab, const std::string& text, const std::vector<std::string>& entries, int selected)
@@ -407,7 +408,7 @@ void OpenCostChoiceEditor(int tab, const std::string& text, const std::vector<st
     editor.selLength = 0;
     editor.visible = true;
     g_CostEditorOpenedWith = text;
-    if (IsPanelShown()) SetFocusTo(kCostWindow, kCostChoiceEditor);
+    if (IsPanelShown()) SetFocusTo(kTimelineForm, kCostChoiceEditor);
 }
 
 void ClearCostEditors()
@@ -427,7 +428,7 @@ void MoveCostCellQuietly(int tab, int row, int col)
 {
     int16_t suppress = g_SuppressCostGridEvents;
     g_SuppressCostGridEvents = -1;
-    MoveGridCell(kCostWindow, kCostGrids[tab], row, col);
+    MoveGridCell(kTimelineForm, kCostGrids[tab], row, col);
     g_SuppressCostGridEvents = suppress;
 }
 
@@ -441,14 +442,14 @@ void FinishCostGridRefill(int tab)
     // second commits that untouched editor (nothing) and opens row 1.
     int below = std::min(Grid(tab).grid.row + 1, kCostGridRows - 1);
     if (below == Grid(tab).grid.row) below = 2;
-    SetGridRow(kCostWindow, kCostGrids[tab], below);
-    SetGridRow(kCostWindow, kCostGrids[tab], 1);
+    SetGridRow(kTimelineForm, kCostGrids[tab], below);
+    SetGridRow(kTimelineForm, kCostGrids[tab], 1);
     if (Grid(tab).grid.row == 1 && g_CostGridLastRow != 1) EnterCostCell(tab);
 }
 
 void RegisterEstimatePanel()
 {
-    const std::string window = kCostWindow;
+    const std::string window = kTimelineForm;
     for (int tab = 0; tab < 4; ++tab) {
         SetEventHandler(window, kCostGrids[tab], EventKind::EnterCell, [tab](ControlEvent&) { EnterCostCell(tab); });
         SetEventHandler(window, kCostGrids[tab], EventKind::MouseDown, [tab](ControlEvent& e) { GridMouseDown(tab, e); });

@@ -1,6 +1,6 @@
 #include "costwindows/TaskCostsDialog.h"
 
-#include "app/MainWindowName.h"
+#include "app/WindowNames.h"
 #include "app/Translation.h"
 #include "app/Values.h"
 #include "costs/AssignmentFields.h"
@@ -499,7 +499,7 @@ void CommitPercentComplete()
 void CloseTaskCostsDialog()
 {
     HideChildWindow(kTaskResourcesForm);
-    for (const char* window : {kMainForm, "F_Timeline2"}) {
+    for (const char* window : {kMainForm, kTimelineForm}) {
         const FormState* form = FindForm(window);
         if (!form || !form->visible) continue;
         Form(window).enabled = true;

@@ -22,6 +22,7 @@
 #include "store/Workspace.h"
 #include "timeline/TimelineContent.h"
 #include "timeline/TimelineWindow.h"
+#include "app/WindowNames.h"
 
 #include <exception>
 #include <vector>
@@ -147,7 +148,7 @@ void RestoreOpenProject(const OpenProjectIdentity& kept)
 
 void ShowNewSubprojectInTimeline()
 {
-    const FormState* timeline = FindForm("F_Timeline2");
+    const FormState* timeline = FindForm(kTimelineForm);
     if (!timeline || !timeline->visible) return;
     Form(kMainForm).visible = false;
     RebuildTimelineView();

@@ -19,6 +19,7 @@
 #include "store/TaskOperations.h"
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"
+#include "app/WindowNames.h"
 
 namespace tw {
 
@@ -44,7 +45,7 @@ constexpr ExportCommand kOutlineText{ExportOutlineText, ".qmx", "Outline Text (.
 constexpr ExportCommand kMpx{ExportMpx, ".mpx", "Microsoft Project MPX (.mpx)|*.mpx", true, Outcome::Mpx,
                              FileDialog::MpxExport};
 
-constexpr const char* kExportedWindows[] = {kMainForm, "F_Timeline2"};
+constexpr const char* kExportedWindows[] = {kMainForm, kTimelineForm};
 
 struct AnnounceState {
     std::string caption, text;

@@ -3,7 +3,7 @@
 
 #include "app/BusyGuard.h"
 #include "app/FileNames.h"
-#include "app/MainWindowName.h"
+#include "app/WindowNames.h"
 #include "app/ProgramFolder.h"
 #include "start/Startup.h"
 #include "app/Translation.h"
@@ -240,8 +240,8 @@ void ShowOpenedProject(bool fromList)
 {
     g_FirstVisibleCol = g_FirstVisibleRow = 0;
     Form(kMainForm).caption = ProjectWindowCaption();
-    Form("F_Timeline2").caption = ProjectWindowCaption();
-    if (Form("F_Timeline2").visible) OpenTimelineWindow();
+    Form(kTimelineForm).caption = ProjectWindowCaption();
+    if (Form(kTimelineForm).visible) OpenTimelineWindow();
     if (fromList) ShowProjectSummary();
 }
 
@@ -331,7 +331,7 @@ void SaveUnderNewName()
     MarkOpenFile(-1);
     BackupProject(2);
     if (Form(kMainForm).enabled) Form(kMainForm).caption = ProjectWindowCaption();
-    if (Form("F_Timeline2").enabled) Form("F_Timeline2").caption = ProjectWindowCaption();
+    if (Form(kTimelineForm).enabled) Form(kTimelineForm).caption = ProjectWindowCaption();
     ShowSummaryCaption();
 }
 
@@ -479,7 +479,7 @@ void ExitFromMainWindow()
     g_ExitCancelled = 0;
     if (LeaveProgram()) return;
     // Cancelled, or the project could not be written: the Timeline window stays.
-    Form("F_Timeline2").visible = true;
+    Form(kTimelineForm).visible = true;
     RedrawTimeline();
     g_ExitCancelled = -1;
 }

@@ -1,6 +1,6 @@
 #include "files/Interlocks.h"
 
-#include "app/MainWindowName.h"
+#include "app/WindowNames.h"
 #include "app/Translation.h"
 #include "app/Values.h"
 #include "mainwindow/MainLayout.h"
@@ -125,7 +125,7 @@ void ShowNewLink()
         RefreshCurrentView();
         ShowTaskDetails(g_CurrentTask);
     }
-    if (Form("F_Timeline2").visible) RedrawTimeline();
+    if (Form(kTimelineForm).visible) RedrawTimeline();
     CurrentServices().Yield();
 }
 

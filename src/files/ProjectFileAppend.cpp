@@ -2,7 +2,7 @@
 
 #include "app/BusyGuard.h"
 #include "app/FileNames.h"
-#include "app/MainWindowName.h"
+#include "app/WindowNames.h"
 #include "app/Translation.h"
 #include "app/Values.h"
 #include "files/FileCommands.h"
@@ -33,7 +33,6 @@ namespace tw {
 
 namespace {
 
-constexpr const char* kTimelineForm = "F_Timeline2";
 constexpr const char* kAnnounce = "F_Announce";
 constexpr const char* kAnnounceText = "Label1";
 constexpr const char* kProjectWindows[] = {kMainForm, kTimelineForm};

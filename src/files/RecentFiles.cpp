@@ -1,6 +1,6 @@
 #include "files/RecentFiles.h"
 
-#include "app/MainWindowName.h"
+#include "app/WindowNames.h"
 #include "app/ProgramFolder.h"
 #include "app/Values.h"
 #include "windowmodels/Forms.h"
@@ -35,9 +35,9 @@ struct HistoryMenu {
 };
 constexpr HistoryMenu kHistoryMenus[] = {
     // window, entries 1 to 4
-    {"F_Summary", {"m2_history1", "m2_history2", "m2_History3", "m2_History4"}},
+    {kSummaryForm, {"m2_history1", "m2_history2", "m2_History3", "m2_History4"}},
     {kMainForm, {"m1_History1", "m1_History2", "m1_History3", "m1_History4"}},
-    {"F_Timeline2", {"m3_History1", "m3_History2", "m3_History3", "m3_History4"}},
+    {kTimelineForm, {"m3_History1", "m3_History2", "m3_History3", "m3_History4"}},
 };
 constexpr const HistoryMenu& kShownMenu = kHistoryMenus[0];   // only the project list shows the list
 

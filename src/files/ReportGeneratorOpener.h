@@ -4,9 +4,11 @@
 // timeline). The window opened holds its caller disabled until its Done.
 #pragma once
 
+#include "app/WindowNames.h"
+
 namespace tw {
 
-// From the project list (g_CallerForm "F_Summary"): the project list is held.
+// From the project list (g_CallerForm kSummaryForm): the project list is held.
 void OpenReportGenerator();
 // From the main or Timeline window: those of them that show are held. With the
 // list's timeline on the main window, the project of the chosen row becomes

@@ -1,7 +1,7 @@
 #include "files/SubprojectExport.h"
 
 #include "start/InfoWindowControls.h"
-#include "app/MainWindowName.h"
+#include "app/WindowNames.h"
 #include "app/Options.h"
 #include "app/Translation.h"
 #include "app/Values.h"

@@ -1,6 +1,6 @@
 #include "files/SubprojectMerge.h"
 
-#include "app/MainWindowName.h"
+#include "app/WindowNames.h"
 #include "app/Translation.h"
 #include "files/FileCommands.h"
 #include "files/Interlocks.h"
@@ -75,7 +75,7 @@ void ShowMergedSubproject()
 void RedrawMergedProject()
 {
     Form(kMainForm).caption = g_ProjectName;
-    Form("F_Timeline2").caption = g_ProjectName;
+    Form(kTimelineForm).caption = g_ProjectName;
     ShowSummaryCaption();
     if (Form(kMainForm).visible) {
         int16_t byPredecessors = 1;
@@ -83,7 +83,7 @@ void RedrawMergedProject()
         RedrawPlanningGrid(0);
         ShowTaskDetails(g_CurrentTask);
     }
-    if (Form("F_Timeline2").visible) RedrawTimeline();
+    if (Form(kTimelineForm).visible) RedrawTimeline();
     CurrentServices().Yield();
 }
 

@@ -1,6 +1,6 @@
 #include "files/WindowHandOver.h"
 
-#include "app/MainWindowName.h"
+#include "app/WindowNames.h"
 #include "app/Options.h"
 #include "app/Values.h"
 #include "files/SubprojectMenus.h"
@@ -62,9 +62,9 @@ void OpenTimelineWindowInPlace()
     FormState& main = Form(kMainForm);
     g_MainTop = main.top;
     g_MainLeft = static_cast<int>(std::lround(main.left));
-    MatchMainWindowState(Form("F_Timeline2"));
+    MatchMainWindowState(Form(kTimelineForm));
     OpenTimelineWindow();
-    FormState& timeline = Form("F_Timeline2");
+    FormState& timeline = Form(kTimelineForm);
     if (timeline.top >= 0 && timeline.left >= 0) {
         timeline.top = g_TimelineTop;
         timeline.left = g_TimelineLeft;
@@ -130,7 +130,7 @@ void OpenPlanningView(int16_t& showMainWindow)
     if (showMainWindow == 0) OpenTimelineWindowInPlace();
     // Never leave the user without a window: a Timeline window that did not
     // open leaves the project on the main window.
-    if (showMainWindow == 0 && !Form("F_Timeline2").visible) main.visible = true;
+    if (showMainWindow == 0 && !Form(kTimelineForm).visible) main.visible = true;
 }
 
 void OpenTimeSheetFromSummary()

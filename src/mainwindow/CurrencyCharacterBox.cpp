@@ -15,6 +15,7 @@
 #include "windowmodels/FormDesign.h"
 #include "windowmodels/Forms.h"
 #include "store/Workspace.h"
+#include "app/WindowNames.h"
 
 namespace tw {
 
@@ -68,13 +69,13 @@ bool IsVisible(const char* name)
 void EnableCaller()
 {
     if (LowerCase(g_InputBoxCaller) == "f_summary") {
-        Form("F_Summary").enabled = true;
-        SetFocusTo("F_Summary", "");
+        Form(kSummaryForm).enabled = true;
+        SetFocusTo(kSummaryForm, "");
     } else {
         // Both windows were disabled by the opener; a hidden one is handed over to later.
         Form(kMainForm).enabled = true;
-        Form("F_Timeline2").enabled = true;
-        SetFocusTo(IsVisible(kMainForm) ? kMainForm : "F_Timeline2", "");
+        Form(kTimelineForm).enabled = true;
+        SetFocusTo(IsVisible(kMainForm) ? kMainForm : kTimelineForm, "");
     }
 }
 

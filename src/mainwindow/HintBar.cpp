@@ -8,6 +8,7 @@
 #include "windowmodels/Forms.h"
 #include "store/BackupArchives.h"
 #include "store/Workspace.h"
+#include "app/WindowNames.h"
 
 #include <cmath>
 
@@ -49,7 +50,7 @@ void WriteHintPanel(const std::string& formName, const std::string& text)
 
 void ShowBothStatusBars(const std::string& text)
 {
-    for (const char* formName : {"F_Summary", kMainForm}) {
+    for (const char* formName : {kSummaryForm, kMainForm}) {
         SetStatusBarVisible(formName, true);
         if (IsFormVisible(formName)) WriteHintPanel(formName, text);
     }
@@ -71,10 +72,10 @@ int MinuteOfDay(double date)
 
 void DisableAutoBackupEntry()
 {
-    const FormState* summary = FindForm("F_Summary");
+    const FormState* summary = FindForm(kSummaryForm);
     if (summary && summary->Has("m2_AutomaticDataBackup") && !summary->controls.at("m2_AutomaticDataBackup").enabled)
         return;
-    Form("F_Summary")["m2_AutomaticDataBackup"].enabled = false;
+    Form(kSummaryForm)["m2_AutomaticDataBackup"].enabled = false;
 }
 
 }  // namespace
@@ -86,10 +87,10 @@ void ShowHintBar(const std::string& text, const std::string& mode)
     if (kind == "show") {
         ShowBothStatusBars(translated);
     } else if (kind == "hide") {
-        SetStatusBarVisible("F_Summary", false);
+        SetStatusBarVisible(kSummaryForm, false);
         SetStatusBarVisible(kMainForm, false);
     } else if (IsHintBarChecked()) {
-        WriteHintPanel(IsFormVisible("F_Summary") ? "F_Summary" : kMainForm, translated);
+        WriteHintPanel(IsFormVisible(kSummaryForm) ? kSummaryForm : kMainForm, translated);
     }
     RunAutoBackupTimer();
 }

@@ -1,7 +1,7 @@
 #include "mainwindow/InfoWindows.h"
 
 #include "start/InfoWindowControls.h"
-#include "app/MainWindowName.h"
+#include "app/WindowNames.h"
 #include "app/ProgramFolder.h"
 #include "app/Translation.h"
 #include "app/Values.h"
@@ -35,13 +35,13 @@ struct CallerEntry {
     const char* formName;
 };
 constexpr CallerEntry kCallers[] = {
-    {"f_summary", "F_Summary"},
+    {"f_summary", kSummaryForm},
     {"f_main1", kMainForm},
-    {"f_timeline2", "F_Timeline2"},
+    {"f_timeline2", kTimelineForm},
 };
 
 // The windows F_Recover returns to, in the order they are given the focus.
-constexpr const char* kRecoverReturnWindows[] = {"F_Summary", kMainForm, "F_Timeline2"};
+constexpr const char* kRecoverReturnWindows[] = {kSummaryForm, kMainForm, kTimelineForm};
 
 // Note kind, first part of the note.
 struct HelpNoteEntry {
@@ -243,8 +243,8 @@ void DesignTutorial(FormState& form)
 // Enables the windows F_Recover may have been opened from; returns the one to focus.
 std::string ReturnFromRecover()
 {
-    Form("F_Summary").enabled = true;
-    for (const char* name : {kMainForm, "F_Timeline2"})
+    Form(kSummaryForm).enabled = true;
+    for (const char* name : {kMainForm, kTimelineForm})
         if (const FormState* form = FindForm(name); form && form->visible) Form(name).enabled = true;
     CurrentServices().Yield();
     std::string focus;
@@ -281,7 +281,7 @@ AnnounceWhileWorking::AnnounceWhileWorking(const std::string& caption, const std
     box[kAnnounceText].caption = text;
     box[kAnnounceText].visible = true;
     box.visible = true;
-    for (const char* name : {"F_Summary", "F_MAIN1", "F_Timeline2"}) {
+    for (const char* name : {kSummaryForm, kMainForm, kTimelineForm}) {
         if (!IsShownAndEnabled(name)) continue;
         Form(name).enabled = false;
         disabled_.push_back(name);

@@ -4,7 +4,7 @@
 // that member's full name too.
 #pragma once
 
-#include "app/MainWindowName.h"
+#include "app/WindowNames.h"
 
 namespace tw {
 

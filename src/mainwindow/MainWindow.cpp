@@ -25,6 +25,7 @@
 #include "store/Workspace.h"
 #include "timeline/TimeSheetView.h"
 #include "timeline/TimelineWindow.h"
+#include "app/WindowNames.h"
 
 namespace tw {
 
@@ -194,7 +195,7 @@ void RegisterMainWindow()
     SetEventHandler(kMainForm, "", EventKind::QueryUnload, [](ControlEvent& e) {
         if (e.unloadMode == kUnloadByUser) e.cancel = !CloseSummaryForm();
     });
-    SetEventHandler(kMainForm, "", EventKind::Unload, [](ControlEvent&) { Form("F_Summary").enabled = true; });
+    SetEventHandler(kMainForm, "", EventKind::Unload, [](ControlEvent&) { Form(kSummaryForm).enabled = true; });
     SetEventHandler(kMainForm, kTooltipTimer, EventKind::Timer, [](ControlEvent&) { TickTooltipTimer(); });
     SetEventHandler(kMainForm, "M1_Save", EventKind::Click, [](ControlEvent&) { RunMainSave(); });
     RegisterTaskInfoBar();

@@ -1,11 +1,13 @@
 // The project-list timeline: the main window's TimeLine view opened by the
-// project list (g_CallerForm "F_Summary"), over the summary subproject whose
+// project list (g_CallerForm kSummaryForm), over the summary subproject whose
 // task n stands for the project in list row n, subproject g_ListOrder(n). A
 // project with more than one task has a detailed schedule, and its dates, times,
 // duration and costs are edited there, not on its summary row.
 // Entry points: ShowsProjectListTimeLine, ProjectOfSummaryRow,
 // HasDetailedSchedule, DetailedScheduleNotice.
 #pragma once
+
+#include "app/WindowNames.h"
 
 #include <cstdint>
 #include <string>

@@ -25,6 +25,7 @@
 #include "store/TaskOperations.h"
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"
+#include "app/WindowNames.h"
 
 #include <string>
 
@@ -97,7 +98,7 @@ void ShowTaskCostsChanges()
     }
     ShowTaskDetails(g_CurrentTask);
     RefreshCurrentView();
-    const FormState* timeline = FindForm("F_Timeline2");
+    const FormState* timeline = FindForm(kTimelineForm);
     if (IsTimeSheetView(g_CurrentView) && timeline && timeline->visible) RedrawTimeline();
 }
 

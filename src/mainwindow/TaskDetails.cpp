@@ -14,6 +14,7 @@
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"
 #include "timeline/TimelineWindowState.h"
+#include "app/WindowNames.h"
 
 namespace tw {
 
@@ -131,7 +132,7 @@ void FillTaskTexts(const TaskDetailsModel& details)
 void FillDateFields(const TaskDetailsModel& details)
 {
     FormState& main = Form(kMainForm);
-    if (g_TimelineMode == "tasks" && IsFormVisible("F_Timeline2")) {
+    if (g_TimelineMode == "tasks" && IsFormVisible(kTimelineForm)) {
         SetTimelineGridCell(kGridStartDate, details.startDate);
         SetTimelineGridCell(kGridStartTime, details.startTime);
     }
@@ -159,7 +160,7 @@ void ClearPredecessorEditorEntry()
 // The Timeline window's refresh may move the selection; the panel's caller keeps its own.
 void RefreshTimelineKeepingTask()
 {
-    if (!IsFormVisible("F_Timeline2")) return;
+    if (!IsFormVisible(kTimelineForm)) return;
     int16_t current = g_CurrentTask;
     RefreshTimelineWindow();
     g_CurrentTask = current;
@@ -184,7 +185,7 @@ void ClearInfoBar()
 
 void ClearTimelineRow()
 {
-    if (!IsFormVisible("F_Timeline2")) return;
+    if (!IsFormVisible(kTimelineForm)) return;
     for (int16_t col : {kGridStartDate, kGridStartTime, kGridEndDate, kGridEndTime}) SetTimelineGridCell(col, "");
 }
 

@@ -29,6 +29,7 @@
 #include "timeline/TimeSheetView.h"
 #include "timeline/TimelineControls.h"
 #include "timeline/TimelineWindowState.h"
+#include "app/WindowNames.h"
 
 namespace tw {
 
@@ -172,7 +173,7 @@ void RedrawAfterDuration(int heldColumn)
 // lays out and paints again right after is not refreshed here first.
 void ShowDetailsBeforeRedraw()
 {
-    const bool redrawnAfter = g_CurrentView != "pert" && IsFormVisible("F_Timeline2");
+    const bool redrawnAfter = g_CurrentView != "pert" && IsFormVisible(kTimelineForm);
     const int16_t refresh = g_TimelineRefreshEnabled;
     if (redrawnAfter) g_TimelineRefreshEnabled = 0;
     ShowTaskDetails(g_CurrentTask);

@@ -10,6 +10,7 @@
 #include "store/Workspace.h"
 #include "timeline/TimelineControls.h"
 #include "timeline/TimelineWindowState.h"
+#include "app/WindowNames.h"
 
 namespace tw {
 
@@ -18,7 +19,7 @@ namespace {
 // The style entries of both windows, for styles 1, 2 and 3.
 constexpr const char* kStyleMarks[2][4] = {
     {kMainForm, "m1_TaskStyleNumbers", "m1_TaskStyleOutline", "m1_TaskStyleOutlineIndented"},
-    {"F_Timeline2", "m3_TaskStyleNumbers", "m3_TaskStyleOutline", "m3_TaskStyleOutlineIndented"},
+    {kTimelineForm, "m3_TaskStyleNumbers", "m3_TaskStyleOutline", "m3_TaskStyleOutlineIndented"},
 };
 
 void ShowOutlineButtons(bool indented)

@@ -11,6 +11,7 @@
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"
 #include "timeline/TimelineWindowState.h"
+#include "app/WindowNames.h"
 
 #include <string>
 
@@ -81,8 +82,8 @@ void FocusVisibleWindows()
 {
     const FormState& main = Form(kMainForm);
     if (main.enabled && main.visible) SetFocusTo(kMainForm, "");
-    const FormState* timeline = FindForm("F_Timeline2");
-    if (timeline && timeline->enabled && timeline->visible) SetFocusTo("F_Timeline2", "");
+    const FormState* timeline = FindForm(kTimelineForm);
+    if (timeline && timeline->enabled && timeline->visible) SetFocusTo(kTimelineForm, "");
 }
 
 }  // namespace
@@ -115,7 +116,7 @@ void CloseTaskNotes(int index)
     }
     if (index == 1) SaveShownNote();
     if (IsTimelineTaskViewShown()) {
-        FormState& timeline = Form("F_Timeline2");
+        FormState& timeline = Form(kTimelineForm);
         timeline.visible = timeline.enabled = true;
     } else {
         main.enabled = main.visible = true;

@@ -1,7 +1,7 @@
 #include "projectlist/ProjectListCommands.h"
 
 #include "start/CurrencySymbol.h"
-#include "app/MainWindowName.h"
+#include "app/WindowNames.h"
 #include "start/OptionChecks.h"
 #include "app/Options.h"
 #include "start/Preferences.h"
@@ -47,14 +47,14 @@ constexpr const char* kTimelineModes[] = {"tasks", "resources", "resourcesbytask
 constexpr const char* kTimelineModeEntries[][4] = {
     // window, tasks entry, resources entry, resources-by-task entry
     {kMainForm, "m1_TimeSheetTasks", "m1_TimeSheetResources", "m1_TimeSheetResourcesByTask"},
-    {"F_Summary", "m2_Timeline", "m2_TimelineResources", "m2_TimelineResourcesByTask"},
-    {"F_Timeline2", "m3_TimelineTasks", "m3_ResourcesSummary", "m3_ResourcesByTask"},
+    {kSummaryForm, "m2_Timeline", "m2_TimelineResources", "m2_TimelineResourcesByTask"},
+    {kTimelineForm, "m3_TimelineTasks", "m3_ResourcesSummary", "m3_ResourcesByTask"},
 };
 
 constexpr int kCostTab = 0, kResourceListTab = 2;
 
 void Commit() { CommitSummaryEdits(); }
-void NameCaller() { g_CallerForm = "F_Summary"; }
+void NameCaller() { g_CallerForm = kSummaryForm; }
 
 // Opens a child window that holds this window disabled until it closes; a
 // window that did not open leaves this one as it was.
@@ -220,7 +220,7 @@ constexpr MenuCommand kMenuCommands[] = {
     {"m2_Euro", [] { ChooseCurrency("euro"); }},
     {"m2_Pounds", [] { ChooseCurrency("pounds"); }},
     {"m2_NoCurrency", [] { ChooseCurrency("none"); }},
-    {"m2_CurrencySymbolCharacter", [] { OpenCurrencyCharacterBox("F_Summary", {kSummaryForm}); }},
+    {"m2_CurrencySymbolCharacter", [] { OpenCurrencyCharacterBox(kSummaryForm, {kSummaryForm}); }},
     {"m2_CurrencySymbolBefore", [] { PlaceCurrencySymbol(true); }},
     {"m2_CurrencySymbolAfterValue", [] { PlaceCurrencySymbol(false); }},
     {"m2_IndicateFileInUse", ToggleIndicateFileInUse},

@@ -1,6 +1,6 @@
 #include "projectlist/ProjectListDisplay.h"
 
-#include "app/MainWindowName.h"
+#include "app/WindowNames.h"
 #include "app/Options.h"
 #include "app/Values.h"
 #include "calendar/TimeTexts.h"

@@ -1,7 +1,7 @@
 #include "projectlist/ProjectPanel.h"
 
 #include "app/BusyGuard.h"
-#include "app/MainWindowName.h"
+#include "app/WindowNames.h"
 #include "app/Translation.h"
 #include "app/Values.h"
 #include "calendarwindows/CalendarWindow.h"

@@ -3,7 +3,7 @@
 #include "app/BusyGuard.h"
 #include "app/FileNames.h"
 #include "start/InfoWindowControls.h"
-#include "app/MainWindowName.h"
+#include "app/WindowNames.h"
 #include "app/Translation.h"
 #include "app/Values.h"
 #include "calendar/Calendar.h"

@@ -2,9 +2,10 @@
 // here for what they do; the window and its logic use these constants.
 #pragma once
 
+#include "app/WindowNames.h"
+
 namespace tw {
 
-constexpr const char* kSummaryForm = "F_Summary";
 constexpr const char* kProjectGrid = "MSFlexGrid1";     // one row per project in display order
 constexpr const char* kTitleBox = "Text5";              // in-place title box over the selected row
 constexpr const char* kTitleCopy = "Text1";             // hidden copy of the selected project's title

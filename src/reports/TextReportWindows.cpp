@@ -1,7 +1,7 @@
 #include "reports/TextReportWindows.h"
 
 #include "start/InfoWindowControls.h"
-#include "app/MainWindowName.h"
+#include "app/WindowNames.h"
 #include "app/Translation.h"
 #include "app/Values.h"
 #include "planning/OutlineNumbering.h"

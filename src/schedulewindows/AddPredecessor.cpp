@@ -1,7 +1,7 @@
 #include "schedulewindows/AddPredecessor.h"
 
 #include "app/BusyGuard.h"
-#include "app/MainWindowName.h"
+#include "app/WindowNames.h"
 #include "app/Translation.h"
 #include "mainwindow/TaskDetails.h"
 #include "planning/PlanningView.h"

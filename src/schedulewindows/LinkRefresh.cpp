@@ -1,7 +1,7 @@
 #include "schedulewindows/LinkRefresh.h"
 
 #include "app/BusyGuard.h"
-#include "app/MainWindowName.h"
+#include "app/WindowNames.h"
 #include "charts/LinkRouting.h"
 #include "charts/PertChart.h"
 #include "mainwindow/MainLayout.h"
@@ -42,12 +42,12 @@ void RecalculateAndReposition()
 void ReturnToTimelineWindow(LinkEditor editor)
 {
     EnterGridUpdate();
-    Form("F_Timeline2").enabled = true;
+    Form(kTimelineForm).enabled = true;
     Form(kMainForm).enabled = true;
     Form(EditorForm(editor)).visible = false;
     RedrawTimelineWindowInPlace();
     if (editor == LinkEditor::PredecessorEditor) {
-        SetFocusTo("F_Timeline2", "");
+        SetFocusTo(kTimelineForm, "");
         Form(kMainForm).visible = false;
     }
     LeaveGridUpdate();
@@ -60,8 +60,8 @@ void ReturnToMainWindow()
     CurrentServices().Yield();
     const FormState& main = Form(kMainForm);
     if (main.enabled && main.visible) SetFocusTo(kMainForm, "");
-    if (const FormState* timeline = FindForm("F_Timeline2"); timeline && timeline->visible)
-        Form("F_Timeline2").enabled = true;
+    if (const FormState* timeline = FindForm(kTimelineForm); timeline && timeline->visible)
+        Form(kTimelineForm).enabled = true;
 }
 
 void RedrawCurrentViewAfterLinkEdit(LinkEditor editor)

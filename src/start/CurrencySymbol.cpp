@@ -1,6 +1,6 @@
 #include "start/CurrencySymbol.h"
 
-#include "app/MainWindowName.h"
+#include "app/WindowNames.h"
 #include "start/OptionChecks.h"
 #include "app/Options.h"
 #include "start/Preferences.h"
@@ -46,7 +46,7 @@ void SetCurrencySymbol(const std::string& choice)
 {
     std::string key = LowerCase(choice);
     if (key == "select") {
-        OpenCurrencyCharacterBox("F_Main1", {kMainForm, "F_Timeline2"});
+        OpenCurrencyCharacterBox("F_Main1", {kMainForm, kTimelineForm});
         return;
     }
     if (key == "euro") g_CurrencySymbol = kEuroSign;

@@ -7,6 +7,7 @@
 #include "calendar/TimeTexts.h"
 #include "mainwindow/MainControls.h"
 #include "windowmodels/Forms.h"
+#include "app/WindowNames.h"
 
 namespace tw {
 
@@ -26,18 +27,18 @@ constexpr FlagMark kFlagMarks[] = {
     {kMainForm, "m1_ShowNetworkDiagram", &g_ShowNetworkDiagram},
     {kMainForm, "m1_PertLargeFonts", &g_PertLargeFonts},
     {kMainForm, "m1_TimeSheetMarkCompletion", &g_TimeSheetMarkCompletion},
-    {"F_Timeline2", "m3_MarkCompletion", &g_TimeSheetMarkCompletion},
+    {kTimelineForm, "m3_MarkCompletion", &g_TimeSheetMarkCompletion},
     {kMainForm, "m1_AutoFitTimeSheetLegend", &g_AutoFitTimeSheetLegend},
     {kMainForm, "m1_ShowHintBar", &g_ShowHintBar},
-    {"F_Summary", "m2_ShowHintBar", &g_ShowHintBar},
+    {kSummaryForm, "m2_ShowHintBar", &g_ShowHintBar},
     {kMainForm, "m1_TimelineShowTaskDescription", &g_TimelineShowTaskDescription},
-    {"F_Timeline2", "m3_ShowTaskDescription", &g_TimelineShowTaskDescription},
+    {kTimelineForm, "m3_ShowTaskDescription", &g_TimelineShowTaskDescription},
     {kMainForm, "m1_TimelineShowTaskStartEnd", &g_TimelineShowTaskStartEnd},
-    {"F_Timeline2", "m3_ShowTaskStartEnd", &g_TimelineShowTaskStartEnd},
+    {kTimelineForm, "m3_ShowTaskStartEnd", &g_TimelineShowTaskStartEnd},
     {kMainForm, "m1_TimelineShowTaskDuration", &g_TimelineShowTaskDuration},
-    {"F_Timeline2", "m3_ShowTaskDuration", &g_TimelineShowTaskDuration},
+    {kTimelineForm, "m3_ShowTaskDuration", &g_TimelineShowTaskDuration},
     {kMainForm, "m1_TimelineShowTaskNotes", &g_TimelineShowTaskNotes},
-    {"F_Timeline2", "m3_ShowTaskNotes", &g_TimelineShowTaskNotes},
+    {kTimelineForm, "m3_ShowTaskNotes", &g_TimelineShowTaskNotes},
     {kMainForm, "m1_OutlinePrintHours", &g_OutlinePrintHours},
     {kMainForm, "m1_InfoDescription", &g_InfoBoxDescription},
     {kMainForm, "m1_InfoStartDate", &g_InfoBoxStartDate},
@@ -48,14 +49,14 @@ constexpr FlagMark kFlagMarks[] = {
     {kMainForm, "m1_InfoPercentComplete", &g_InfoBoxPercentComplete},
     {kMainForm, "m1_ASAP", &g_ShowAsapAlap},
     {kMainForm, "m1_TimelineDisplaySummaryInformation", &g_DisplaySummaryInfo},
-    {"F_Timeline2", "m3_DisplaySummaryInformation", &g_DisplaySummaryInfo},
+    {kTimelineForm, "m3_DisplaySummaryInformation", &g_DisplaySummaryInfo},
     {kMainForm, "m1_AutoReposition", &g_AutoRepositionTasks},
     {kMainForm, "m1_ResourceLevelingEnabled", &g_ResourceLevelling},
-    {"F_Summary", "m2_ResourceLevelingEnabled", &g_ResourceLevelling},
-    {"F_Timeline2", "m3_ResourceLevelingEnabled", &g_ResourceLevelling},
+    {kSummaryForm, "m2_ResourceLevelingEnabled", &g_ResourceLevelling},
+    {kTimelineForm, "m3_ResourceLevelingEnabled", &g_ResourceLevelling},
     {kMainForm, "m1_IndicateFileInUse", &g_IndicateFileInUse},
-    {"F_Summary", "m2_IndicateFileInUse", &g_IndicateFileInUse},
-    {"F_Timeline2", "m3_IndicateFileInUse", &g_IndicateFileInUse},
+    {kSummaryForm, "m2_IndicateFileInUse", &g_IndicateFileInUse},
+    {kTimelineForm, "m3_IndicateFileInUse", &g_IndicateFileInUse},
 };
 
 // Check marks of a choice held in a text option: checked when the option has this value.
@@ -71,18 +72,18 @@ constexpr ChoiceMark kChoiceMarks[] = {
     {kMainForm, "m1_CP_AllCritical", &g_CriticalPathMode, "allcritical"},
     {kMainForm, "m1_CP_NonCritical", &g_CriticalPathMode, "noncritical"},
     {kMainForm, "m1_IndicateImportant", &g_CriticalPathMode, "important"},
-    {"F_Timeline2", "m3_NormalCriticalPath", &g_CriticalPathMode, "normal"},
-    {"F_Timeline2", "m3_MarkAllCritical", &g_CriticalPathMode, "allcritical"},
-    {"F_Timeline2", "m3_AllNonCritical", &g_CriticalPathMode, "noncritical"},
-    {"F_Timeline2", "m3_MarkImportant", &g_CriticalPathMode, "important"},
+    {kTimelineForm, "m3_NormalCriticalPath", &g_CriticalPathMode, "normal"},
+    {kTimelineForm, "m3_MarkAllCritical", &g_CriticalPathMode, "allcritical"},
+    {kTimelineForm, "m3_AllNonCritical", &g_CriticalPathMode, "noncritical"},
+    {kTimelineForm, "m3_MarkImportant", &g_CriticalPathMode, "important"},
     {kMainForm, "m1_TimeSheetTasks", &g_TimelineMode, "tasks"},
     {kMainForm, "m1_TimeSheetResources", &g_TimelineMode, "resources"},
     {kMainForm, "m1_TimeSheetResourcesByTask", &g_TimelineMode, "resourcesbytask"},
-    {"F_Summary", "m2_Timeline", &g_TimelineMode, "tasks"},
-    {"F_Summary", "m2_TimelineResources", &g_TimelineMode, "resources"},
-    {"F_Timeline2", "m3_TimelineTasks", &g_TimelineMode, "tasks"},
-    {"F_Timeline2", "m3_ResourcesSummary", &g_TimelineMode, "resources"},
-    {"F_Timeline2", "m3_ResourcesByTask", &g_TimelineMode, "resourcesbytask"},
+    {kSummaryForm, "m2_Timeline", &g_TimelineMode, "tasks"},
+    {kSummaryForm, "m2_TimelineResources", &g_TimelineMode, "resources"},
+    {kTimelineForm, "m3_TimelineTasks", &g_TimelineMode, "tasks"},
+    {kTimelineForm, "m3_ResourcesSummary", &g_TimelineMode, "resources"},
+    {kTimelineForm, "m3_ResourcesByTask", &g_TimelineMode, "resourcesbytask"},
 };
 
 // The currency entries of the three windows, in the order of the choices
@@ -90,9 +91,9 @@ constexpr ChoiceMark kChoiceMarks[] = {
 constexpr const char* kCurrencyMenus[3][8] = {
     {kMainForm, "m1_DollarSign", "m1_Euro", "m1_Pounds", "m1_CurrencySymbolCharacter", "m1_NoCurrency",
      "m1_CurrencySymbolBefore", "m1_CurrencySymbolAfterValue"},
-    {"F_Summary", "m2_DollarSign", "m2_Euro", "m2_Pounds", "m2_CurrencySymbolCharacter", "m2_NoCurrency",
+    {kSummaryForm, "m2_DollarSign", "m2_Euro", "m2_Pounds", "m2_CurrencySymbolCharacter", "m2_NoCurrency",
      "m2_CurrencySymbolBefore", "m2_CurrencySymbolAfterValue"},
-    {"F_Timeline2", "m3_Dollarsign", "m3_Euro", "m3_Pounds", "m3_CurrencySymbolCharacter", "m3_NoCurrency",
+    {kTimelineForm, "m3_Dollarsign", "m3_Euro", "m3_Pounds", "m3_CurrencySymbolCharacter", "m3_NoCurrency",
      "m3_CurrencySymbolBefore", "m3_CurrencySymbolAfterValue"},
 };
 constexpr int kCharacterChoice = 3;

@@ -1,7 +1,7 @@
 #include "start/Preferences.h"
 
 #include "start/CurrencySymbol.h"
-#include "app/MainWindowName.h"
+#include "app/WindowNames.h"
 #include "start/OptionChecks.h"
 #include "app/Options.h"
 #include "app/ProgramFolder.h"

@@ -74,6 +74,7 @@
 #include "timeline/TimeSheetView.h"
 #include "timeline/TimelineWindow.h"
 #include "timeline/TimelineWindowState.h"
+#include "app/WindowNames.h"
 
 #include <cmath>
 #include <cstdio>
@@ -150,7 +151,7 @@ void EnableStartupFileCommands()
     FormState& main = Form(kMainForm);
     for (const char* name : {"M1_Open", "m1_New", "M1_Save", "m1_Export", "M1_SaveAs", kOpenIcon, kSaveIcon})
         main[name].enabled = true;
-    FormState& timeline = Form("F_Timeline2");
+    FormState& timeline = Form(kTimelineForm);
     for (const char* name : {"PB1(1)", "PB1(2)", "m3_Open", "m3_Save", "m3_SaveAs"}) timeline[name].enabled = true;
     RefreshHistoryMenus();
 }
@@ -168,7 +169,7 @@ void SetStartupViewMenus()
 void OpenCommandLineFile()
 {
     if (g_CommandLineFile.empty()) return;
-    g_CallerForm = "F_Summary";
+    g_CallerForm = kSummaryForm;
     CommitSummaryEdits();
     OpenProjectFile();
     g_CommandLineFile.clear();
@@ -337,7 +338,7 @@ void EnableFileMenus()
 {
     FormState& main = Form(kMainForm);
     for (const char* name : {"m1_New", "M1_Open", "M1_Save", "M1_SaveAs"}) main[name].enabled = false;
-    FormState& summary = Form("F_Summary");
+    FormState& summary = Form(kSummaryForm);
     for (const char* name : {"m2_New", "m2_Open", "m2_Save", "m2_SaveAs"}) summary[name].enabled = true;
 }
 

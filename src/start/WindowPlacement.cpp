@@ -1,6 +1,6 @@
 #include "start/WindowPlacement.h"
 
-#include "app/MainWindowName.h"
+#include "app/WindowNames.h"
 #include "app/Options.h"
 #include "windowmodels/Forms.h"
 #include "platform/Services.h"
@@ -46,7 +46,7 @@ bool ApplySavedPlacement(FormState& timeline, FormState& main)
 
 void RestoreTimelineWindowPlacement()
 {
-    FormState& timeline = Form("F_Timeline2");
+    FormState& timeline = Form(kTimelineForm);
     FormState& main = Form(kMainForm);
     if (ApplySavedPlacement(timeline, main)) {
         if (g_TimelineDividerWidth > kUnsavedSize) timeline[kGridButtonStrip].width = g_TimelineDividerWidth;
@@ -60,7 +60,7 @@ void RestoreTimelineWindowPlacement()
 
 void RestoreProjectListPlacement()
 {
-    FormState& summary = Form("F_Summary");
+    FormState& summary = Form(kSummaryForm);
     if (g_SummaryWidth <= kUnsavedSize || g_SummaryHeight <= kUnsavedSize)
         CentreOnScreen(summary, kDefaultWidth, kDefaultHeight);
     else

@@ -14,6 +14,7 @@
 #include "timeline/TimeSheetView.h"
 #include "timeline/TimelineLoadFiles.h"
 #include "timeline/TimelineScale.h"
+#include "app/WindowNames.h"
 
 #include <cmath>
 #include <functional>
@@ -28,7 +29,7 @@ bool ShowsResources() { return g_TimelineMode == "resources" || g_TimelineMode =
 
 bool IsTimelineWindowShown()
 {
-    const FormState* window = FindForm("F_Timeline2");
+    const FormState* window = FindForm(kTimelineForm);
     return window && window->visible;
 }
 

@@ -2,7 +2,7 @@
 
 #include "app/BusyGuard.h"
 #include "start/CurrencySymbol.h"
-#include "app/MainWindowName.h"
+#include "app/WindowNames.h"
 #include "start/OptionChecks.h"
 #include "app/Options.h"
 #include "start/Preferences.h"

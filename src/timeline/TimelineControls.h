@@ -3,9 +3,9 @@
 // cost panel's own controls are in costwindows/CostControls.h.
 #pragma once
 
-namespace tw {
+#include "app/WindowNames.h"
 
-constexpr const char* kTimelineForm = "F_Timeline2";
+namespace tw {
 
 // ---- Tool strip ----
 constexpr const char* kTimelineToolStrip = "Picture8";

@@ -1,6 +1,6 @@
 #include "timeline/TimelineScale.h"
 
-#include "app/MainWindowName.h"
+#include "app/WindowNames.h"
 #include "start/OptionChecks.h"
 #include "app/Options.h"
 #include "start/Preferences.h"

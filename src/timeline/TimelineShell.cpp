@@ -1,7 +1,7 @@
 #include "timeline/TimelineShell.h"
 
 #include "app/BusyGuard.h"
-#include "app/MainWindowName.h"
+#include "app/WindowNames.h"
 #include "app/Options.h"
 #include "app/Translation.h"
 #include "costwindows/CostControls.h"

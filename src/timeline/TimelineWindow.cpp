@@ -1,6 +1,6 @@
 #include "timeline/TimelineWindow.h"
 
-#include "app/MainWindowName.h"
+#include "app/WindowNames.h"
 #include "app/Options.h"
 #include "start/Preferences.h"
 #include "app/Translation.h"

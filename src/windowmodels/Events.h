@@ -6,12 +6,14 @@
 // is set by a handler raises its own EnterCell inside it).
 //
 // A handler registered for a control array ("Text4") serves every element that
-// has no handler of its own: FireEvent("F_MAIN1", "Text4(2)", e) runs it with
+// has no handler of its own: FireEvent(kMainForm, "Text4(2)", e) runs it with
 // e.index == 2. Events of the window itself use the control name "".
 //
 // Logic that sets a control and relies on the event the control raised for it
 // in the old toolkit (Change of a text box, Click of a list) fires it itself.
 #pragma once
+
+#include "app/WindowNames.h"
 
 #include <functional>
 #include <map>

@@ -3,6 +3,7 @@
 #include "windowmodels/Forms.h"
 
 #include "TestSupport.h"
+#include "app/WindowNames.h"
 
 namespace tw {
 namespace {
@@ -10,14 +11,14 @@ namespace {
 class BusyGuardTest : public test::ProgramFolderTest {
 protected:
     void At(double seconds) { services->monotonic = seconds; }
-    int MainPointer() { return Form("F_MAIN1").mousePointer; }
+    int MainPointer() { return Form(kMainForm).mousePointer; }
 };
 
 TEST_F(BusyGuardTest, GuardLapsesFiveSecondsAfterItWasSet)
 {
     At(1000);
     BeginBusy();
-    Form("F_MAIN1").mousePointer = kPointerHourglass;
+    Form(kMainForm).mousePointer = kPointerHourglass;
     At(1004.9);
     EXPECT_TRUE(IsBusy());
     EXPECT_EQ(kPointerHourglass, MainPointer());
@@ -37,7 +38,7 @@ TEST_F(BusyGuardTest, GuardOneMinuteOldHasLapsed)
 
 TEST_F(BusyGuardTest, IdleIsBusyStillPutsTheArrowBack)
 {
-    Form("F_MAIN1").mousePointer = kPointerHourglass;
+    Form(kMainForm).mousePointer = kPointerHourglass;
     EXPECT_FALSE(IsBusy());
     EXPECT_EQ(kPointerArrow, MainPointer());
 }
@@ -46,7 +47,7 @@ TEST_F(BusyGuardTest, InnerPairHandsTheOuterGuardBack)
 {
     At(1000);
     BeginBusy();
-    Form("F_MAIN1").mousePointer = kPointerHourglass;   // a long handler's own pointer
+    Form(kMainForm).mousePointer = kPointerHourglass;   // a long handler's own pointer
     At(1003);
     BeginBusy();
     EndBusy();

@@ -6,6 +6,7 @@
 
 #include "TestSupport.h"
 #include "start/OptionChecks.h"
+#include "app/WindowNames.h"
 
 namespace tw {
 namespace {
@@ -29,11 +30,11 @@ TEST_F(CurrencySymbolTest, ChoiceSetsTheSymbolMirrorsTheMenusAndSaves)
         std::string line;
     };
     const Case cases[] = {
-        {"Dollars", "$", "F_MAIN1", "m1_DollarSign", "Currency =$"},
-        {"EURO", "\x80", "F_Timeline2", "m3_Euro", "Currency =EUR"},
-        {"pounds", "\xA3", "F_Summary", "m2_Pounds", "Currency =\xA3"},
-        {"none", " ", "F_Timeline2", "m3_NoCurrency", "Currency = "},
-        {"yen", "$", "F_Timeline2", "m3_Dollarsign", "Currency =$"},
+        {"Dollars", "$", kMainForm, "m1_DollarSign", "Currency =$"},
+        {"EURO", "\x80", kTimelineForm, "m3_Euro", "Currency =EUR"},
+        {"pounds", "\xA3", kSummaryForm, "m2_Pounds", "Currency =\xA3"},
+        {"none", " ", kTimelineForm, "m3_NoCurrency", "Currency = "},
+        {"yen", "$", kTimelineForm, "m3_Dollarsign", "Currency =$"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.choice);
@@ -42,8 +43,8 @@ TEST_F(CurrencySymbolTest, ChoiceSetsTheSymbolMirrorsTheMenusAndSaves)
         SetCurrencySymbol(c.choice);
         EXPECT_EQ(c.symbol, g_CurrencySymbol);
         EXPECT_TRUE(Form(c.form)[c.item].checked);
-        EXPECT_FALSE(Form("F_Summary")["m2_CurrencySymbolCharacter"].checked);
-        EXPECT_EQ("Select A Character", Form("F_MAIN1")["m1_CurrencySymbolCharacter"].caption);
+        EXPECT_FALSE(Form(kSummaryForm)["m2_CurrencySymbolCharacter"].checked);
+        EXPECT_EQ("Select A Character", Form(kMainForm)["m1_CurrencySymbolCharacter"].caption);
         EXPECT_EQ(c.line, FirstLine());
     }
     ASSERT_EQ(1u, services->messages.size());   // only the euro has a notice
@@ -61,7 +62,7 @@ TEST_F(CurrencySymbolTest, SelectOpensTheCharacterBoxAndLeavesTheSymbol)
 {
     SetCurrencySymbol("Select");
     EXPECT_TRUE(Form("F_IOBOX1").visible);
-    EXPECT_FALSE(Form("F_MAIN1").enabled);
+    EXPECT_FALSE(Form(kMainForm).enabled);
     EXPECT_EQ("$", g_CurrencySymbol);
     EXPECT_FALSE(std::filesystem::exists(Path("pelgor.prf")));   // the box saves when it is done
 }

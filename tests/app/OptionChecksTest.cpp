@@ -4,6 +4,7 @@
 #include "start/Preferences.h"
 #include "app/ProgramFolder.h"
 #include "TestSupport.h"
+#include "app/WindowNames.h"
 
 namespace tw::test {
 namespace {
@@ -36,7 +37,7 @@ TEST_F(OptionChecksTest, TypedUnitLetterShowsAndSavesTheNewUnit)
         EXPECT_EQ(c.inHours == 0, Form("F_Calendar")["Option1(0)"].checked) << c.name;
         EXPECT_EQ(c.inHours != 0, Form("F_Calendar")["Option1(1)"].checked) << c.name;
         EXPECT_EQ(c.unit, Form("F_Calendar")["Label4"].caption) << c.name;
-        EXPECT_EQ(c.unit, Form("F_MAIN1")["Label24"].caption) << c.name;
+        EXPECT_EQ(c.unit, Form(kMainForm)["Label24"].caption) << c.name;
         EXPECT_EQ(c.saved, !g_PreferencesWrittenPath.empty()) << c.name;
     }
 }

@@ -11,6 +11,7 @@
 
 #include "FileFaults.h"
 #include "TestSupport.h"
+#include "app/WindowNames.h"
 
 #include <filesystem>
 #include <sys/stat.h>
@@ -210,33 +211,33 @@ struct LoadCase {
 const LoadCase kLoadCases[] = {
     {"PoundSign", {{1, "\xA3"}}, [](FakeServices&) {
          EXPECT_EQ("\xA3", g_CurrencySymbol);
-         EXPECT_TRUE(Form("F_MAIN1")["m1_Pounds"].checked);
-         EXPECT_TRUE(Form("F_Summary")["m2_Pounds"].checked);
-         EXPECT_TRUE(Form("F_Timeline2")["m3_Pounds"].checked);
-         EXPECT_FALSE(Form("F_MAIN1")["m1_DollarSign"].checked);
-         EXPECT_EQ("Select A Character", Form("F_MAIN1")["m1_CurrencySymbolCharacter"].caption);
+         EXPECT_TRUE(Form(kMainForm)["m1_Pounds"].checked);
+         EXPECT_TRUE(Form(kSummaryForm)["m2_Pounds"].checked);
+         EXPECT_TRUE(Form(kTimelineForm)["m3_Pounds"].checked);
+         EXPECT_FALSE(Form(kMainForm)["m1_DollarSign"].checked);
+         EXPECT_EQ("Select A Character", Form(kMainForm)["m1_CurrencySymbolCharacter"].caption);
      }},
     {"EmptySymbolIsNone", {{1, ""}}, [](FakeServices&) {
          EXPECT_EQ(" ", g_CurrencySymbol);
-         EXPECT_TRUE(Form("F_Summary")["m2_NoCurrency"].checked);
-         EXPECT_TRUE(Form("F_Timeline2")["m3_NoCurrency"].checked);
-         EXPECT_FALSE(Form("F_Timeline2")["m3_Dollarsign"].checked);
+         EXPECT_TRUE(Form(kSummaryForm)["m2_NoCurrency"].checked);
+         EXPECT_TRUE(Form(kTimelineForm)["m3_NoCurrency"].checked);
+         EXPECT_FALSE(Form(kTimelineForm)["m3_Dollarsign"].checked);
      }},
     {"EURIsTheEuroWithItsNotice", {{1, "EUR"}}, [](FakeServices& services) {
          EXPECT_EQ("\x80", g_CurrencySymbol);
-         EXPECT_TRUE(Form("F_Timeline2")["m3_Euro"].checked);
+         EXPECT_TRUE(Form(kTimelineForm)["m3_Euro"].checked);
          ASSERT_EQ(1u, services.messages.size());
          EXPECT_EQ("Notice", services.messages[0].title);
      }},
     {"ThreeLettersGiveDollars", {{1, "USD"}}, [](FakeServices&) {
          EXPECT_EQ("$", g_CurrencySymbol);
-         EXPECT_TRUE(Form("F_Summary")["m2_DollarSign"].checked);
+         EXPECT_TRUE(Form(kSummaryForm)["m2_DollarSign"].checked);
      }},
     {"OneLetterIsAChosenCharacter", {{1, "E"}}, [](FakeServices& services) {
          EXPECT_EQ("E", g_CurrencySymbol);
-         const std::pair<const char*, const char*> items[] = {{"F_MAIN1", "m1_CurrencySymbolCharacter"},
-                                                              {"F_Summary", "m2_CurrencySymbolCharacter"},
-                                                              {"F_Timeline2", "m3_CurrencySymbolCharacter"}};
+         const std::pair<const char*, const char*> items[] = {{kMainForm, "m1_CurrencySymbolCharacter"},
+                                                              {kSummaryForm, "m2_CurrencySymbolCharacter"},
+                                                              {kTimelineForm, "m3_CurrencySymbolCharacter"}};
          for (const auto& [form, item] : items) {
              EXPECT_TRUE(Form(form)[item].checked) << item;
              EXPECT_EQ("Character - E", Form(form)[item].caption) << item;
@@ -249,52 +250,52 @@ const LoadCase kLoadCases[] = {
     {"PaperBeyondEIsA", {{3, "F"}}, [](FakeServices&) { EXPECT_EQ("A", g_PageSize); }},
     {"GanttByWeeks", {{4, "weeks"}}, [](FakeServices&) {
          EXPECT_EQ(0, g_GanttScaleDays);
-         EXPECT_EQ("Gantt TimeScale = Weeks", Form("F_MAIN1")["M1_TimeScale"].caption);
+         EXPECT_EQ("Gantt TimeScale = Weeks", Form(kMainForm)["M1_TimeScale"].caption);
      }},
     {"PertCompletionMarks", {{5, "MPCC_True"}, {7, "MECC_true"}}, [](FakeServices&) {
          EXPECT_EQ(-1, g_MarkPertCompletion);
-         EXPECT_TRUE(Form("F_MAIN1")["m1_MarkPertCompletion"].checked);
+         EXPECT_TRUE(Form(kMainForm)["m1_MarkPertCompletion"].checked);
          EXPECT_EQ(0, g_MarkEntryCompletion);   // tokens are compared exactly
      }},
     {"NetworkDiagramOff", {{8, "SND_False"}, {9, "PLF_xyz"}}, [](FakeServices&) {
-         EXPECT_FALSE(Form("F_MAIN1")["m1_ShowNetworkDiagram"].checked);
-         EXPECT_TRUE(Form("F_MAIN1")["m1_PertLargeFonts"].checked);   // an unknown token: the other branch
+         EXPECT_FALSE(Form(kMainForm)["m1_ShowNetworkDiagram"].checked);
+         EXPECT_TRUE(Form(kMainForm)["m1_PertLargeFonts"].checked);   // an unknown token: the other branch
      }},
     {"HoursInAnyCase", {{10, "HOURS"}}, [](FakeServices&) {
          EXPECT_EQ(-1, g_DurationInHours);
          EXPECT_FALSE(Form("F_Calendar")["Option1(0)"].checked);
          EXPECT_TRUE(Form("F_Calendar")["Option1(1)"].checked);
          EXPECT_EQ("Hours", Form("F_Calendar")["Label4"].caption);
-         EXPECT_EQ("Hours", Form("F_MAIN1")["Label24"].caption);
+         EXPECT_EQ("Hours", Form(kMainForm)["Label24"].caption);
      }},
     {"TimeSheetCompletionOnBothWindows", {{11, "TSMC_True"}}, [](FakeServices&) {
-         EXPECT_TRUE(Form("F_MAIN1")["m1_TimeSheetMarkCompletion"].checked);
-         EXPECT_TRUE(Form("F_Timeline2")["m3_MarkCompletion"].checked);
+         EXPECT_TRUE(Form(kMainForm)["m1_TimeSheetMarkCompletion"].checked);
+         EXPECT_TRUE(Form(kTimelineForm)["m3_MarkCompletion"].checked);
      }},
     {"AutoFitLegendIsRestored", {{12, "AFTS_True"}}, [](FakeServices&) {
          EXPECT_EQ(-1, g_AutoFitTimeSheetLegend);
-         EXPECT_TRUE(Form("F_MAIN1")["m1_AutoFitTimeSheetLegend"].checked);
+         EXPECT_TRUE(Form(kMainForm)["m1_AutoFitTimeSheetLegend"].checked);
      }},
     {"ResourcesContent", {{13, "TSRESC"}}, [](FakeServices&) {
          EXPECT_EQ("resources", g_TimelineMode);
-         EXPECT_TRUE(Form("F_MAIN1")["m1_TimeSheetResources"].checked);
-         EXPECT_TRUE(Form("F_Summary")["m2_TimelineResources"].checked);
-         EXPECT_TRUE(Form("F_Timeline2")["m3_ResourcesSummary"].checked);
-         EXPECT_FALSE(Form("F_Timeline2")["m3_TimelineTasks"].checked);
-         EXPECT_FALSE(Form("F_Summary")["m2_Timeline"].checked);
+         EXPECT_TRUE(Form(kMainForm)["m1_TimeSheetResources"].checked);
+         EXPECT_TRUE(Form(kSummaryForm)["m2_TimelineResources"].checked);
+         EXPECT_TRUE(Form(kTimelineForm)["m3_ResourcesSummary"].checked);
+         EXPECT_FALSE(Form(kTimelineForm)["m3_TimelineTasks"].checked);
+         EXPECT_FALSE(Form(kSummaryForm)["m2_Timeline"].checked);
      }},
     {"ResourcesByTaskIsRestored", {{13, "TSRESCBT"}}, [](FakeServices&) {
          EXPECT_EQ("resourcesbytask", g_TimelineMode);
-         EXPECT_TRUE(Form("F_Timeline2")["m3_ResourcesByTask"].checked);
-         EXPECT_TRUE(Form("F_MAIN1")["m1_TimeSheetResourcesByTask"].checked);
+         EXPECT_TRUE(Form(kTimelineForm)["m3_ResourcesByTask"].checked);
+         EXPECT_TRUE(Form(kMainForm)["m1_TimeSheetResourcesByTask"].checked);
      }},
     {"UnknownContentIsTasks", {{13, "tsresc"}}, [](FakeServices&) { EXPECT_EQ("tasks", g_TimelineMode); }},
     {"PrinterFont", {{14, " 7"}}, [](FakeServices&) { EXPECT_EQ(7, g_PrinterFontIndex); }},
     {"PrinterFontBeyond16Bits", {{14, "40000"}}, [](FakeServices&) { EXPECT_EQ(0, g_PrinterFontIndex); }},
     {"PrinterFontNotANumber", {{14, "3x"}}, [](FakeServices&) { EXPECT_EQ(0, g_PrinterFontIndex); }},
     {"HintBarOff", {{15, "SHOWHINTBARF"}}, [](FakeServices&) {
-         EXPECT_FALSE(Form("F_MAIN1")["m1_ShowHintBar"].checked);
-         EXPECT_FALSE(Form("F_Summary")["m2_ShowHintBar"].checked);
+         EXPECT_FALSE(Form(kMainForm)["m1_ShowHintBar"].checked);
+         EXPECT_FALSE(Form(kSummaryForm)["m2_ShowHintBar"].checked);
      }},
     {"TimelineLabelTokensAreSearched",
      {{16, "SHOWTASKINTIMELINEFSHOWTASKINTIMELINESTARTENDTSHOWTASKINTIMELINEDURATIONFSHOWTASKINTIMELINENOTEST"}},
@@ -302,22 +303,22 @@ const LoadCase kLoadCases[] = {
          EXPECT_EQ(0, g_TimelineShowTaskDescription);
          EXPECT_EQ(-1, g_TimelineShowTaskStartEnd);
          EXPECT_EQ(0, g_TimelineShowTaskDuration);
-         EXPECT_TRUE(Form("F_Timeline2")["m3_ShowTaskNotes"].checked);
-         EXPECT_TRUE(Form("F_MAIN1")["m1_TimelineShowTaskStartEnd"].checked);
+         EXPECT_TRUE(Form(kTimelineForm)["m3_ShowTaskNotes"].checked);
+         EXPECT_TRUE(Form(kMainForm)["m1_TimelineShowTaskStartEnd"].checked);
      }},
     {"AllCritical", {{17, "allcritical"}}, [](FakeServices&) {
          EXPECT_EQ("allcritical", g_CriticalPathMode);
-         EXPECT_TRUE(Form("F_MAIN1")["m1_CP_AllCritical"].checked);
-         EXPECT_TRUE(Form("F_Timeline2")["m3_MarkAllCritical"].checked);
-         EXPECT_FALSE(Form("F_MAIN1")["m1_CP_Normal"].checked);
-         EXPECT_FALSE(Form("F_Timeline2")["m3_NormalCriticalPath"].checked);
+         EXPECT_TRUE(Form(kMainForm)["m1_CP_AllCritical"].checked);
+         EXPECT_TRUE(Form(kTimelineForm)["m3_MarkAllCritical"].checked);
+         EXPECT_FALSE(Form(kMainForm)["m1_CP_Normal"].checked);
+         EXPECT_FALSE(Form(kTimelineForm)["m3_NormalCriticalPath"].checked);
      }},
     {"UnknownCriticalModeKeepsNormal", {{17, "Important"}}, [](FakeServices&) {
          EXPECT_EQ("normal", g_CriticalPathMode);
-         EXPECT_TRUE(Form("F_Timeline2")["m3_NormalCriticalPath"].checked);
+         EXPECT_TRUE(Form(kTimelineForm)["m3_NormalCriticalPath"].checked);
      }},
     {"OutlinePrintHours", {{18, "OUTLINEPRINTHOURST"}}, [](FakeServices&) {
-         EXPECT_TRUE(Form("F_MAIN1")["m1_OutlinePrintHours"].checked);
+         EXPECT_TRUE(Form(kMainForm)["m1_OutlinePrintHours"].checked);
      }},
     {"ShortInfoBoxGivesDefaultLetters", {{19, "ShowLargeFloatBoxT_NN"}}, [](FakeServices&) {
          EXPECT_EQ(-1, g_InfoBoxDescription);
@@ -331,9 +332,9 @@ const LoadCase kLoadCases[] = {
          EXPECT_EQ(0, g_InfoBoxStartDate);
          EXPECT_EQ(-1, g_InfoBoxStartDateTime);
          EXPECT_EQ(0, g_InfoBoxEndDate);
-         EXPECT_TRUE(Form("F_MAIN1")["m1_InfoStartDateAndTime"].checked);
-         EXPECT_FALSE(Form("F_MAIN1")["m1_InfoStartDate"].checked);
-         EXPECT_FALSE(Form("F_MAIN1")["m1_InfoDescription"].checked);
+         EXPECT_TRUE(Form(kMainForm)["m1_InfoStartDateAndTime"].checked);
+         EXPECT_FALSE(Form(kMainForm)["m1_InfoStartDate"].checked);
+         EXPECT_FALSE(Form(kMainForm)["m1_InfoDescription"].checked);
      }},
     {"InfoBoxAnyLetterButNIsOn", {{19, "ShowLargeFloatBoxT_yNNYYNx"}}, [](FakeServices&) {
          EXPECT_EQ(-1, g_InfoBoxDescription);
@@ -342,9 +343,9 @@ const LoadCase kLoadCases[] = {
          EXPECT_EQ(-1, g_InfoBoxPercentComplete);
      }},
     {"AsapBarShown", {{20, "SHOWASAPT"}}, [](FakeServices&) {
-         EXPECT_TRUE(Form("F_MAIN1")["m1_ASAP"].checked);
-         EXPECT_TRUE(Form("F_MAIN1")["Picture18"].visible);
-         EXPECT_TRUE(Form("F_MAIN1")["Picture18"].enabled);
+         EXPECT_TRUE(Form(kMainForm)["m1_ASAP"].checked);
+         EXPECT_TRUE(Form(kMainForm)["Picture18"].visible);
+         EXPECT_TRUE(Form(kMainForm)["Picture18"].enabled);
      }},
     {"LabelsStopAtAMissingMarker", {{21, "LabelInfo1=CostLabelInfo2=OwnerLabelInfo4=Site"}}, [](FakeServices&) {
          EXPECT_EQ("Cost", g_UserFieldLabel1);
@@ -372,30 +373,30 @@ const LoadCase kLoadCases[] = {
     {"BothStylesTakeStyle1", {{22, "TNSTYLE1,TNSTYLE3,"}}, [](FakeServices&) {
          EXPECT_EQ(1, g_TaskNumberingStyle);
          EXPECT_EQ(0, g_DisplaySummaryInfo);
-         EXPECT_TRUE(Form("F_MAIN1")["m1_TaskStyleNumbers"].checked);
+         EXPECT_TRUE(Form(kMainForm)["m1_TaskStyleNumbers"].checked);
      }},
     {"Flags1Tokens", {{22, "TDSI_F,ADP_T,CURB_F,AUTOR_F,SFTN_F,RESLVL_T,HPRF_F,TNSTYLE3,"}}, [](FakeServices&) {
          EXPECT_EQ(0, g_CurrencyBefore);
          for (const char* item : {"m1_CurrencySymbolAfterValue", "m1_ResourceLevelingEnabled"})
-             EXPECT_TRUE(Form("F_MAIN1")[item].checked) << item;
-         EXPECT_TRUE(Form("F_Summary")["m2_CurrencySymbolAfterValue"].checked);
-         EXPECT_FALSE(Form("F_Timeline2")["m3_CurrencySymbolBefore"].checked);
+             EXPECT_TRUE(Form(kMainForm)[item].checked) << item;
+         EXPECT_TRUE(Form(kSummaryForm)["m2_CurrencySymbolAfterValue"].checked);
+         EXPECT_FALSE(Form(kTimelineForm)["m3_CurrencySymbolBefore"].checked);
          EXPECT_EQ(0, g_AutoRepositionTasks);
-         EXPECT_FALSE(Form("F_MAIN1")["m1_AutoReposition"].checked);
+         EXPECT_FALSE(Form(kMainForm)["m1_AutoReposition"].checked);
          EXPECT_EQ(0, g_ShowFullTaskName);
          EXPECT_EQ(-1, g_ResourceLevelling);
-         EXPECT_TRUE(Form("F_Timeline2")["m3_ResourceLevelingEnabled"].checked);
+         EXPECT_TRUE(Form(kTimelineForm)["m3_ResourceLevelingEnabled"].checked);
          EXPECT_EQ(0, g_ShowProjResourcesHelp);
          EXPECT_EQ(3, g_TaskNumberingStyle);
          EXPECT_EQ(-1, g_DisplaySummaryInfo);   // follows the style, not "TDSI_F"
-         EXPECT_TRUE(Form("F_Timeline2")["m3_TaskStyleOutlineIndented"].checked);
-         EXPECT_TRUE(Form("F_Timeline2")["Command4(0)"].visible);
+         EXPECT_TRUE(Form(kTimelineForm)["m3_TaskStyleOutlineIndented"].checked);
+         EXPECT_TRUE(Form(kTimelineForm)["Command4(0)"].visible);
      }},
     {"ViewAndFileInUse", {{23, "VIEW_START: pert VIEW_ENDIFIU_T,"}}, [](FakeServices&) {
          EXPECT_EQ("pert", g_StartView);
          EXPECT_EQ(-1, g_IndicateFileInUse);
-         EXPECT_TRUE(Form("F_Summary")["m2_IndicateFileInUse"].checked);
-         EXPECT_TRUE(Form("F_Timeline2")["m3_IndicateFileInUse"].checked);
+         EXPECT_TRUE(Form(kSummaryForm)["m2_IndicateFileInUse"].checked);
+         EXPECT_TRUE(Form(kTimelineForm)["m3_IndicateFileInUse"].checked);
      }},
     {"ViewMarkersOutOfOrderKeepEntry", {{23, "VIEW_ENDVIEW_START:pert"}}, [](FakeServices&) {
          EXPECT_EQ("entry", g_StartView);
@@ -493,33 +494,33 @@ TEST_F(PreferencesTest, NoFileKeepsTheDefaultsAndCentresTheWindows)
 {
     Restart();
     EXPECT_EQ("$", g_CurrencySymbol);
-    EXPECT_TRUE(Checked("F_MAIN1", "m1_DollarSign"));
-    EXPECT_TRUE(Checked("F_Summary", "m2_CurrencySymbolBefore"));
+    EXPECT_TRUE(Checked(kMainForm, "m1_DollarSign"));
+    EXPECT_TRUE(Checked(kSummaryForm, "m2_CurrencySymbolBefore"));
     EXPECT_EQ("landscape", g_PageOrientation);
     EXPECT_EQ("A", g_PageSize);
-    EXPECT_EQ("Gantt TimeScale = Days", Form("F_MAIN1")["M1_TimeScale"].caption);
+    EXPECT_EQ("Gantt TimeScale = Days", Form(kMainForm)["M1_TimeScale"].caption);
     EXPECT_EQ(1, g_TaskNumberingStyle);
-    EXPECT_TRUE(Checked("F_MAIN1", "m1_TaskStyleNumbers"));
-    EXPECT_TRUE(Checked("F_MAIN1", "m1_CP_Normal"));
-    EXPECT_TRUE(Checked("F_MAIN1", "m1_ShowHintBar"));
-    EXPECT_TRUE(Checked("F_MAIN1", "m1_AutoReposition"));
+    EXPECT_TRUE(Checked(kMainForm, "m1_TaskStyleNumbers"));
+    EXPECT_TRUE(Checked(kMainForm, "m1_CP_Normal"));
+    EXPECT_TRUE(Checked(kMainForm, "m1_ShowHintBar"));
+    EXPECT_TRUE(Checked(kMainForm, "m1_AutoReposition"));
     EXPECT_TRUE(Checked("F_Calendar", "Option1(0)"));
-    EXPECT_EQ("Days", Form("F_MAIN1")["Label24"].caption);
+    EXPECT_EQ("Days", Form(kMainForm)["Label24"].caption);
     EXPECT_EQ("Label4", g_UserFieldLabel4);
     EXPECT_EQ(125, g_MarginRight);
     EXPECT_EQ("arial", g_StyleFooter.FontName);
     EXPECT_EQ(8, g_EditStyle.FontSize);
     EXPECT_EQ(DateSerial(2025, 12, 8), g_ReminderFrom);
     EXPECT_EQ(-1, g_AutoBackupEnabled);
-    EXPECT_TRUE(Form("F_MAIN1")["HScrollT5"].enabled);
-    for (const char* name : {"F_MAIN1", "F_Timeline2", "F_Summary"}) {
+    EXPECT_TRUE(Form(kMainForm)["HScrollT5"].enabled);
+    for (const char* name : {kMainForm, kTimelineForm, kSummaryForm}) {
         const FormState& form = Form(name);
         EXPECT_EQ(9600, form.width) << name;
         EXPECT_EQ(7200, form.height) << name;
         EXPECT_EQ((19200 - 9600) / 2, form.left) << name;
         EXPECT_EQ((15360 - 7200) / 2, form.top) << name;
     }
-    EXPECT_EQ(3525, Form("F_Timeline2")["Picture5"].width);
+    EXPECT_EQ(3525, Form(kTimelineForm)["Picture5"].width);
     EXPECT_TRUE(services->messages.empty());
     EXPECT_FALSE(std::filesystem::exists(Path("pelgor.prf")));   // loading writes nothing
 }
@@ -529,24 +530,24 @@ TEST_F(PreferencesTest, EmptyFileGivesTheResultsOfEmptyValues)
     WriteBytes(Path("pelgor.prf"), "");
     Restart();
     EXPECT_EQ(" ", g_CurrencySymbol);
-    EXPECT_TRUE(Checked("F_MAIN1", "m1_NoCurrency"));
+    EXPECT_TRUE(Checked(kMainForm, "m1_NoCurrency"));
     EXPECT_EQ(2, g_TaskNumberingStyle);   // neither "TNSTYLE1" nor "TNSTYLE3"
     EXPECT_EQ(-1, g_DisplaySummaryInfo);
-    EXPECT_TRUE(Checked("F_Timeline2", "m3_TaskStyleOutline"));
+    EXPECT_TRUE(Checked(kTimelineForm, "m3_TaskStyleOutline"));
     EXPECT_EQ(-1, g_CurrencyBefore);
-    EXPECT_TRUE(Checked("F_MAIN1", "m1_AutoReposition"));
+    EXPECT_TRUE(Checked(kMainForm, "m1_AutoReposition"));
     EXPECT_EQ(0, g_ResourceLevelling);
     EXPECT_EQ(0, g_IndicateFileInUse);
     EXPECT_EQ(-1, g_InfoBoxStartDate);
     EXPECT_EQ(0, g_InfoBoxStartDateTime);
-    EXPECT_FALSE(Checked("F_Timeline2", "m3_ShowTaskDescription"));
-    EXPECT_TRUE(Checked("F_MAIN1", "m1_PertLargeFonts"));
-    EXPECT_TRUE(Checked("F_MAIN1", "m1_ShowNetworkDiagram"));
-    EXPECT_TRUE(Checked("F_MAIN1", "m1_ShowHintBar"));
+    EXPECT_FALSE(Checked(kTimelineForm, "m3_ShowTaskDescription"));
+    EXPECT_TRUE(Checked(kMainForm, "m1_PertLargeFonts"));
+    EXPECT_TRUE(Checked(kMainForm, "m1_ShowNetworkDiagram"));
+    EXPECT_TRUE(Checked(kMainForm, "m1_ShowHintBar"));
     EXPECT_EQ("entry", g_StartView);
     EXPECT_EQ(0, g_AutoBackupEnabled);   // a file was read
-    EXPECT_EQ(9600, Form("F_Summary").width);
-    EXPECT_EQ(4800, Form("F_Timeline2").left);
+    EXPECT_EQ(9600, Form(kSummaryForm).width);
+    EXPECT_EQ(4800, Form(kTimelineForm).left);
 }
 
 TEST_F(PreferencesTest, LinesAreTakenByPositionNotByKey)
@@ -592,7 +593,7 @@ TEST_F(PreferencesTest, HostileFilesNeverStopStartUp)
     for (const std::string& bytes : files) {
         WriteBytes(Path("pelgor.prf"), bytes);
         EXPECT_NO_THROW(Restart());
-        EXPECT_EQ(9600, Form("F_Summary").width);
+        EXPECT_EQ(9600, Form(kSummaryForm).width);
     }
 }
 
@@ -640,11 +641,11 @@ TEST_F(PreferencesTest, WindowPlacement)
         g_SummaryHeight = 8000;
         SavePreferences();
         Restart();
-        EXPECT_EQ(c.timelineLeft, Form("F_Timeline2").left);
-        EXPECT_EQ(c.mainFormLeft, Form("F_MAIN1").left);
-        EXPECT_EQ(c.divider, Form("F_Timeline2")["Picture5"].width);
-        EXPECT_EQ(c.summaryFormWidth, Form("F_Summary").width);
-        EXPECT_EQ(c.summaryLeft, Form("F_Summary").left);
+        EXPECT_EQ(c.timelineLeft, Form(kTimelineForm).left);
+        EXPECT_EQ(c.mainFormLeft, Form(kMainForm).left);
+        EXPECT_EQ(c.divider, Form(kTimelineForm)["Picture5"].width);
+        EXPECT_EQ(c.summaryFormWidth, Form(kSummaryForm).width);
+        EXPECT_EQ(c.summaryLeft, Form(kSummaryForm).left);
     }
 }
 
@@ -708,9 +709,9 @@ TEST_F(PreferencesTest, EveryLineSurvivesARestart)
     Restart();
     InitializeGlobals();
     EXPECT_EQ("A fourth label longer than twenty-five", g_UserFieldLabel4);
-    EXPECT_TRUE(Checked("F_Timeline2", "m3_MarkImportant"));
-    EXPECT_TRUE(Checked("F_Summary", "m2_CurrencySymbolCharacter"));
-    EXPECT_TRUE(Checked("F_MAIN1", "m1_TaskStyleOutline"));
+    EXPECT_TRUE(Checked(kTimelineForm, "m3_MarkImportant"));
+    EXPECT_TRUE(Checked(kSummaryForm, "m2_CurrencySymbolCharacter"));
+    EXPECT_TRUE(Checked(kMainForm, "m1_TaskStyleOutline"));
     SetSummaryLabels(g_UserFieldLabel1, g_UserFieldLabel2, g_UserFieldLabel3, g_UserFieldLabel4);
     SavePreferences();
     EXPECT_EQ(saved, File());

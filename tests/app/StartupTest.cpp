@@ -8,6 +8,7 @@
 #include "windowmodels/Forms.h"
 
 #include "TestSupport.h"
+#include "app/WindowNames.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -37,12 +38,12 @@ TEST_F(StartupTest, InitializeGlobalsResetsTheModelAndPlacesTheMainWindowBands)
 {
     g_MaxTasks = 7;
     g_HeaderHeight = 1;
-    Form("F_MAIN1")["StatusBar1"].height = 1;
+    Form(kMainForm)["StatusBar1"].height = 1;
     InitializeGlobals();
     EXPECT_EQ(200, g_MaxTasks);
     EXPECT_EQ(1275, g_HeaderHeight);
-    EXPECT_EQ(9435, Form("F_MAIN1")["Picture8"].width);
-    EXPECT_EQ(300, Form("F_MAIN1")["StatusBar1"].height);
+    EXPECT_EQ(9435, Form(kMainForm)["Picture8"].width);
+    EXPECT_EQ(300, Form(kMainForm)["StatusBar1"].height);
 }
 
 TEST_F(StartupTest, StartCreatesWorkFilesShowsTheListAndExitDeletesThem)
@@ -53,15 +54,15 @@ TEST_F(StartupTest, StartCreatesWorkFilesShowsTheListAndExitDeletesThem)
     ASSERT_EQ(-1, services->endedWithCode) << "start-up stopped";
     for (const char* name : kWorkFileNames) EXPECT_TRUE(std::filesystem::exists(Path(name))) << name;
     EXPECT_EQ(-1, g_StartupComplete);
-    EXPECT_TRUE(Form("F_Summary").visible);
-    EXPECT_FALSE(Form("F_MAIN1").visible);
+    EXPECT_TRUE(Form(kSummaryForm).visible);
+    EXPECT_FALSE(Form(kMainForm).visible);
     EXPECT_FALSE(Form("F_Welcome").visible);
     EXPECT_EQ(1875, Form("F_Welcome")["Picture3"].width);   // the bar ended full
-    EXPECT_EQ("TallowickPlus Management Software Version 7.4t", Form("F_MAIN1").caption);
-    EXPECT_FALSE(Form("F_MAIN1")["M1_Open"].enabled);
-    EXPECT_TRUE(Form("F_MAIN1")["m1_Export"].enabled);
-    EXPECT_TRUE(Form("F_Summary")["m2_Open"].enabled);
-    EXPECT_EQ("Planning View", Form("F_MAIN1")["m1_Entry"].caption);
+    EXPECT_EQ("TallowickPlus Management Software Version 7.4t", Form(kMainForm).caption);
+    EXPECT_FALSE(Form(kMainForm)["M1_Open"].enabled);
+    EXPECT_TRUE(Form(kMainForm)["m1_Export"].enabled);
+    EXPECT_TRUE(Form(kSummaryForm)["m2_Open"].enabled);
+    EXPECT_EQ("Planning View", Form(kMainForm)["m1_Entry"].caption);
     EXPECT_EQ("new_proj", g_ProjectName);
     EXPECT_EQ(1, g_TaskCount);
 
@@ -85,28 +86,28 @@ TEST_F(StartupTest, LookingAtTheDefaultProjectLeavesItUnchanged)
         EventKind kind;
         double x = 0, y = 0;
     } const looks[] = {
-        {"TheDetailScheduleOpens", "F_Summary", "Text5", EventKind::DblClick},
-        {"TimelineGridCellClicked", "F_Timeline2", "MSFlexGrid1", EventKind::Click},
-        {"PertChartShown", "F_Timeline2", "PB1(11)", EventKind::Click},
-        {"PertCanvasPressed", "F_MAIN1", "Picture3", EventKind::MouseDown, 2.5, 1.5},
-        {"PertCanvasReleased", "F_MAIN1", "Picture3", EventKind::MouseUp, 2.5, 1.5},
-        {"PlanningViewShown", "F_MAIN1", "PB1(8)", EventKind::Click},
-        {"PlanningCellPressed", "F_MAIN1", "Picture3", EventKind::MouseDown, 0.5, 0.5},
-        {"PlanningCellReleased", "F_MAIN1", "Picture3", EventKind::MouseUp, 0.5, 0.5},
-        {"EmptyCellPressed", "F_MAIN1", "Picture3", EventKind::MouseDown, 3.5, 2.5},
-        {"EmptyCellReleased", "F_MAIN1", "Picture3", EventKind::MouseUp, 3.5, 2.5},
-        {"NameBoxPressed", "F_MAIN1", "Text4", EventKind::MouseDown},
-        {"DurationBoxPressed", "F_MAIN1", "Text5", EventKind::MouseDown},
-        {"StartBoxPressed", "F_MAIN1", "Text6", EventKind::MouseDown},
-        {"EndBoxPressed", "F_MAIN1", "Text7", EventKind::MouseDown},
-        {"BackToTheList", "F_MAIN1", "PB1(0)", EventKind::Click},
-        {"ListStartBoxPressed", "F_Summary", "Text6", EventKind::MouseDown},
-        {"ListEndBoxPressed", "F_Summary", "Text8", EventKind::MouseDown},
+        {"TheDetailScheduleOpens", kSummaryForm, "Text5", EventKind::DblClick},
+        {"TimelineGridCellClicked", kTimelineForm, "MSFlexGrid1", EventKind::Click},
+        {"PertChartShown", kTimelineForm, "PB1(11)", EventKind::Click},
+        {"PertCanvasPressed", kMainForm, "Picture3", EventKind::MouseDown, 2.5, 1.5},
+        {"PertCanvasReleased", kMainForm, "Picture3", EventKind::MouseUp, 2.5, 1.5},
+        {"PlanningViewShown", kMainForm, "PB1(8)", EventKind::Click},
+        {"PlanningCellPressed", kMainForm, "Picture3", EventKind::MouseDown, 0.5, 0.5},
+        {"PlanningCellReleased", kMainForm, "Picture3", EventKind::MouseUp, 0.5, 0.5},
+        {"EmptyCellPressed", kMainForm, "Picture3", EventKind::MouseDown, 3.5, 2.5},
+        {"EmptyCellReleased", kMainForm, "Picture3", EventKind::MouseUp, 3.5, 2.5},
+        {"NameBoxPressed", kMainForm, "Text4", EventKind::MouseDown},
+        {"DurationBoxPressed", kMainForm, "Text5", EventKind::MouseDown},
+        {"StartBoxPressed", kMainForm, "Text6", EventKind::MouseDown},
+        {"EndBoxPressed", kMainForm, "Text7", EventKind::MouseDown},
+        {"BackToTheList", kMainForm, "PB1(0)", EventKind::Click},
+        {"ListStartBoxPressed", kSummaryForm, "Text6", EventKind::MouseDown},
+        {"ListEndBoxPressed", kSummaryForm, "Text8", EventKind::MouseDown},
     };
     g_CommandLineText = "";
     Main();
     ASSERT_EQ(-1, services->endedWithCode) << "start-up stopped";
-    Form("F_MAIN1")["m1_DatePicker"].checked = false;   // a box press opens no picker
+    Form(kMainForm)["m1_DatePicker"].checked = false;   // a box press opens no picker
     EXPECT_EQ(0, g_ProjectDirty) << "after the start";
     for (const Look& look : looks) {
         ControlEvent event;
@@ -118,10 +119,10 @@ TEST_F(StartupTest, LookingAtTheDefaultProjectLeavesItUnchanged)
         EXPECT_EQ(0, g_ProjectDirty) << look.name;
     }
     EXPECT_TRUE(services->messages.empty());
-    FireEvent("F_Summary", "m2_Open", EventKind::Click);   // the file dialog is cancelled
+    FireEvent(kSummaryForm, "m2_Open", EventKind::Click);   // the file dialog is cancelled
     EXPECT_EQ(0, g_ProjectDirty) << "Open";
-    FireEvent("F_Summary", "m2_New", EventKind::Click);
-    FireEvent("F_Summary", "m2_Exit", EventKind::Click);
+    FireEvent(kSummaryForm, "m2_New", EventKind::Click);
+    FireEvent(kSummaryForm, "m2_Exit", EventKind::Click);
     EXPECT_TRUE(services->messages.empty()) << services->messages[0].prompt;
     EXPECT_EQ(0, services->endedWithCode);
 }
@@ -178,16 +179,16 @@ TEST_F(StartupTest, StartViewSizeClassOfAMaximisedWindow)
     g_MainWindowReady = true;
     for (const auto& c : cases) {
         services->screenHeight = c.screenHeight;
-        Form("F_MAIN1").windowState = 2;
+        Form(kMainForm).windowState = 2;
         ShowStartView();
         EXPECT_EQ(c.expected, g_DisplaySizeClass) << c.name;
     }
-    Form("F_MAIN1").windowState = 0;
+    Form(kMainForm).windowState = 0;
     services->screenHeight = 20000;
     ShowStartView();
     EXPECT_EQ(1, g_DisplaySizeClass);
-    EXPECT_EQ(9600, Form("F_MAIN1").width);
-    EXPECT_EQ(7200, Form("F_MAIN1").height);
+    EXPECT_EQ(9600, Form(kMainForm).width);
+    EXPECT_EQ(7200, Form(kMainForm).height);
 }
 
 TEST_F(StartupTest, SavedPositionIsUsedOnlyWhenBothAreAboveZero)
@@ -195,11 +196,11 @@ TEST_F(StartupTest, SavedPositionIsUsedOnlyWhenBothAreAboveZero)
     g_MainTop = 0;
     g_MainLeft = 300;
     SetMainWindowCaption();
-    EXPECT_EQ((services->screenWidth - 9600) / 2, Form("F_MAIN1").left);
+    EXPECT_EQ((services->screenWidth - 9600) / 2, Form(kMainForm).left);
     g_MainTop = 200;
     SetMainWindowCaption();
-    EXPECT_EQ(200, Form("F_MAIN1").top);
-    EXPECT_EQ(300, Form("F_MAIN1").left);
+    EXPECT_EQ(200, Form(kMainForm).top);
+    EXPECT_EQ(300, Form(kMainForm).left);
 }
 
 }  // namespace

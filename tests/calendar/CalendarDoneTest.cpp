@@ -7,6 +7,7 @@
 #include "store/Paging.h"
 #include "mainwindow/TaskDetails.h"
 #include "timeline/TimelineWindowState.h"
+#include "app/WindowNames.h"
 
 #include <filesystem>
 
@@ -33,7 +34,7 @@ const double CalendarDoneTest::kWednesday10 = DateSerial(2024, 1, 10);
 
 TEST_F(CalendarDoneTest, DoneStoresTheCalendarAndMovesTheTasks)
 {
-    OpenCalendarWindow("F_MAIN1");
+    OpenCalendarWindow(kMainForm);
     PressDate(kWednesday10);
     ClickDayType(DayKind::NonWorking);
     Click("Command2(0)");
@@ -45,8 +46,8 @@ TEST_F(CalendarDoneTest, DoneStoresTheCalendarAndMovesTheTasks)
     EXPECT_EQ(g_CalendarDaySelected, 0);
     EXPECT_FALSE(Marked(DayKind::NonWorking));
     EXPECT_FALSE(Form(kCalendarForm).visible);
-    EXPECT_TRUE(Form("F_MAIN1").enabled);
-    EXPECT_TRUE(Form("F_MAIN1").visible);
+    EXPECT_TRUE(Form(kMainForm).enabled);
+    EXPECT_TRUE(Form(kMainForm).visible);
     EXPECT_EQ(g_CalendarWindowLeft, Form(kCalendarForm).left);
     EXPECT_EQ(g_CalendarWindowTop, Form(kCalendarForm).top);
     InitializeCalendarTables();
@@ -55,7 +56,7 @@ TEST_F(CalendarDoneTest, DoneStoresTheCalendarAndMovesTheTasks)
 
 TEST_F(CalendarDoneTest, CancelKeepsTheFileAndForgetsTheChanges)
 {
-    OpenCalendarWindow("F_MAIN1");
+    OpenCalendarWindow(kMainForm);
     PressDate(kWednesday10);
     ClickDayType(DayKind::NonWorking);
     MouseDownIn(3);
@@ -68,7 +69,7 @@ TEST_F(CalendarDoneTest, CancelKeepsTheFileAndForgetsTheChanges)
     EXPECT_EQ(g_ProjectDirty, 0);
     EXPECT_EQ(g_ActiveShiftBox, 3);
     EXPECT_FALSE(Form(kCalendarForm).visible);
-    EXPECT_TRUE(Form("F_MAIN1").enabled);
+    EXPECT_TRUE(Form(kMainForm).enabled);
 }
 
 // A shift typed into a custom day's boxes, with no Enter before Done.
@@ -79,7 +80,7 @@ TEST_F(CalendarDoneTest, DoneCommitsThePendingShiftOfACustomDay)
     nineToTen.ShiftEndText[0] = "10:00 AM";
     AddCustomWorkDay(kWednesday10, nineToTen);
     SaveCalendarFile();
-    OpenCalendarWindow("F_MAIN1");
+    OpenCalendarWindow(kMainForm);
     PressDate(kWednesday10);
     MouseDownIn(9);
     TypeInto(9, "11:00 AM");
@@ -91,7 +92,7 @@ TEST_F(CalendarDoneTest, DoneCommitsThePendingShiftOfACustomDay)
 
 TEST_F(CalendarDoneTest, DoneWithoutAPendingEditChecksNoBoxes)
 {
-    OpenCalendarWindow("F_MAIN1");
+    OpenCalendarWindow(kMainForm);
     TypeInto(0, "25:00");
     Click("Command2(0)");
     EXPECT_TRUE(services->messages.empty());
@@ -101,11 +102,11 @@ TEST_F(CalendarDoneTest, DoneWithoutAPendingEditChecksNoBoxes)
 TEST_F(CalendarDoneTest, DoneShowsTheUnitInBothLabels)
 {
     g_DurationInHours = -1;
-    OpenCalendarWindow("F_MAIN1");
-    Form("F_MAIN1")[kTaskDurationUnit].caption = "Days";
+    OpenCalendarWindow(kMainForm);
+    Form(kMainForm)[kTaskDurationUnit].caption = "Days";
     Control(kCalculatorUnit).caption = "Days";
     Click("Command2(0)");
-    EXPECT_EQ(Form("F_MAIN1")[kTaskDurationUnit].caption, "Hours");
+    EXPECT_EQ(Form(kMainForm)[kTaskDurationUnit].caption, "Hours");
     EXPECT_EQ(Control(kCalculatorUnit).caption, "Hours");
 }
 
@@ -120,33 +121,33 @@ TEST_F(CalendarDoneTest, ButtonsGiveTheCallerBack)
         const char* button;
         bool summaryEnabled, mainEnabled, mainVisible, timelineEnabled;
     } const cases[] = {
-        {"DoneFromTheMainWindow", "F_MAIN1", false, "tasks", "Command2(0)", true, true, true, true},
-        {"DoneFromTheProjectList", "F_Summary", false, "tasks", "Command2(0)", true, true, false, true},
-        {"CancelFromTheProjectList", "F_Summary", false, "tasks", "Command2(3)", true, true, false, true},
+        {"DoneFromTheMainWindow", kMainForm, false, "tasks", "Command2(0)", true, true, true, true},
+        {"DoneFromTheProjectList", kSummaryForm, false, "tasks", "Command2(0)", true, true, false, true},
+        {"CancelFromTheProjectList", kSummaryForm, false, "tasks", "Command2(3)", true, true, false, true},
         // The main window stays hidden behind the Timeline window, but enabled: the
         // Timeline window's buttons show it.
-        {"DoneFromTheTimelineShowingTasks", "F_Timeline2", true, "tasks", "Command2(0)", true, true, false, true},
-        {"DoneFromTheTimelineShowingResources", "F_Timeline2", true, "resources", "Command2(0)", true, true, false,
+        {"DoneFromTheTimelineShowingTasks", kTimelineForm, true, "tasks", "Command2(0)", true, true, false, true},
+        {"DoneFromTheTimelineShowingResources", kTimelineForm, true, "resources", "Command2(0)", true, true, false,
          true},
-        {"CancelFromTheTimeline", "F_Timeline2", true, "resources", "Command2(3)", true, true, false, true},
+        {"CancelFromTheTimeline", kTimelineForm, true, "resources", "Command2(3)", true, true, false, true},
     };
     for (const auto& c : cases) {
-        FormState& timeline = Form("F_Timeline2");
+        FormState& timeline = Form(kTimelineForm);
         timeline.visible = c.timelineShown;
         timeline.enabled = true;
         g_TimelineMode = c.timelineMode;
         g_CurrentView = c.timelineShown ? "TimeSheet-Week" : "entry";
-        FormState& main = Form("F_MAIN1");
-        main.visible = std::string(c.opener) == "F_MAIN1";
+        FormState& main = Form(kMainForm);
+        main.visible = std::string(c.opener) == kMainForm;
         main.enabled = true;
-        Form("F_Summary").enabled = true;
+        Form(kSummaryForm).enabled = true;
         OpenCalendarWindow(c.opener);
         EXPECT_EQ(g_Timeline2GridUpdateDepth, c.timelineShown ? 1 : 0) << c.name;
         Click(c.button);
-        EXPECT_EQ(Form("F_Summary").enabled, c.summaryEnabled) << c.name;
-        EXPECT_EQ(Form("F_MAIN1").enabled, c.mainEnabled) << c.name;
-        EXPECT_EQ(Form("F_MAIN1").visible, c.mainVisible) << c.name;
-        EXPECT_EQ(Form("F_Timeline2").enabled, c.timelineEnabled) << c.name;
+        EXPECT_EQ(Form(kSummaryForm).enabled, c.summaryEnabled) << c.name;
+        EXPECT_EQ(Form(kMainForm).enabled, c.mainEnabled) << c.name;
+        EXPECT_EQ(Form(kMainForm).visible, c.mainVisible) << c.name;
+        EXPECT_EQ(Form(kTimelineForm).enabled, c.timelineEnabled) << c.name;
         EXPECT_EQ(g_Timeline2GridUpdateDepth, 0) << c.name;
         EXPECT_EQ(g_Timeline2GridUpdating, 0) << c.name;
         EXPECT_FALSE(Form(kCalendarForm).visible) << c.name;
@@ -155,20 +156,20 @@ TEST_F(CalendarDoneTest, ButtonsGiveTheCallerBack)
 
 TEST_F(CalendarDoneTest, TimelineKeepsItsCurrentCellAndPanelWidth)
 {
-    FormState& timeline = Form("F_Timeline2");
+    FormState& timeline = Form(kTimelineForm);
     timeline.visible = true;
     timeline["MSFlexGrid1"].grid.SetRows(10);
     timeline["MSFlexGrid1"].grid.SetCols(7);
-    SetGridRow("F_Timeline2", "MSFlexGrid1", 4);
-    SetGridCol("F_Timeline2", "MSFlexGrid1", 3);
+    SetGridRow(kTimelineForm, "MSFlexGrid1", 4);
+    SetGridCol(kTimelineForm, "MSFlexGrid1", 3);
     timeline["Picture5"].width = 4321;
     g_CurrentView = "TimeSheet-Day";
-    OpenCalendarWindow("F_Timeline2");
+    OpenCalendarWindow(kTimelineForm);
     Click("Command2(0)");
-    EXPECT_EQ(Form("F_Timeline2")["MSFlexGrid1"].grid.row, 4);
-    EXPECT_EQ(Form("F_Timeline2")["MSFlexGrid1"].grid.col, 3);
-    EXPECT_EQ(Form("F_Timeline2")["Picture5"].width, 4321);
-    EXPECT_FALSE(Form("F_Timeline2")["Text1"].visible);
+    EXPECT_EQ(Form(kTimelineForm)["MSFlexGrid1"].grid.row, 4);
+    EXPECT_EQ(Form(kTimelineForm)["MSFlexGrid1"].grid.col, 3);
+    EXPECT_EQ(Form(kTimelineForm)["Picture5"].width, 4321);
+    EXPECT_FALSE(Form(kTimelineForm)["Text1"].visible);
 }
 
 TEST_F(CalendarDoneTest, CalendarCommandsOfTheWindowsOpenTheEditor)
@@ -178,9 +179,9 @@ TEST_F(CalendarDoneTest, CalendarCommandsOfTheWindowsOpenTheEditor)
         const char* control;
         const char* callerKey;
     } const cases[] = {
-        {"F_MAIN1", "m1_Calendar", "F_Main1"},       {"F_MAIN1", "PB1(9)", "F_Main1"},
-        {"F_MAIN1", "Picture10(13)", "F_Main1"},     {"F_Summary", "m2_Calendar", "F_Summary"},
-        {"F_Timeline2", "m3_SetCalendar", "F_Main1"}, {"F_Timeline2", "PB1(9)", "F_Main1"},
+        {kMainForm, "m1_Calendar", "F_Main1"},       {kMainForm, "PB1(9)", "F_Main1"},
+        {kMainForm, "Picture10(13)", "F_Main1"},     {kSummaryForm, "m2_Calendar", kSummaryForm},
+        {kTimelineForm, "m3_SetCalendar", "F_Main1"}, {kTimelineForm, "PB1(9)", "F_Main1"},
     };
     for (const auto& c : cases) {
         Form(c.form).enabled = true;

@@ -2,6 +2,7 @@
 
 #include "calendar/TimeTexts.h"
 #include "platform/RecordingSurface.h"
+#include "app/WindowNames.h"
 
 #include <algorithm>
 #include <cmath>
@@ -111,7 +112,7 @@ TEST_F(CalendarWindowTest, OpeningShowsTheMonthOfTheDefaultStartWithNothingSelec
     EXPECT_EQ(Control(kMonthTitle).caption, "Jan  2024");
     EXPECT_EQ(g_CalendarDaySelected, 0);
     EXPECT_EQ(g_CallerForm, "F_Main1");
-    EXPECT_FALSE(Form("F_MAIN1").enabled);
+    EXPECT_FALSE(Form(kMainForm).enabled);
     EXPECT_EQ(Control("Command1(2)").left, Control(kMonthTitle).left + Control(kMonthTitle).width);
     for (int i : {0, 3, 6, 9}) EXPECT_TRUE(Control(ControlName("Text4", i)).enabled) << i;
     EXPECT_EQ(Box(0), "08:00 AM");
@@ -126,7 +127,7 @@ TEST_F(CalendarWindowTest, OpeningReadsTheCalendarFileAgain)
     AddHoliday(kMonday);
     SaveCalendarFile();
     RemoveHoliday(kMonday);
-    OpenCalendarWindow("F_MAIN1");
+    OpenCalendarWindow(kMainForm);
     EXPECT_TRUE(IsHoliday(kMonday));
     EXPECT_EQ(g_ActiveShiftBox, -1);
 }

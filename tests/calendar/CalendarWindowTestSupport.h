@@ -16,6 +16,7 @@
 #include "calendarwindows/CalendarWindow.h"
 #include "calendarwindows/DayTypes.h"
 #include "windowmodels/Events.h"
+#include "app/WindowNames.h"
 
 #include <string>
 
@@ -70,7 +71,7 @@ protected:
     {
         CalendarTest::SetUp();
         g_DefaultStartDate = kOpeningDate;
-        OpenCalendarWindow("F_MAIN1");
+        OpenCalendarWindow(kMainForm);
     }
     // The messages shown since the last call, as "title: prompt".
     std::vector<std::string> TakeMessages()

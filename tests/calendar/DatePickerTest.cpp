@@ -6,6 +6,7 @@
 #include "calendar/WorkingTime.h"
 #include "planning/DurationEntry.h"
 #include "timeline/TimelineWindowState.h"
+#include "app/WindowNames.h"
 
 namespace tw::test {
 namespace {
@@ -16,7 +17,7 @@ class DatePickerTest : public PickerTest {
 protected:
     // What a date box does when pressed: the caller key, its window disabled,
     // the date to open on, the picker shown.
-    static void OpenPicker(const std::string& key, const std::string& caller = "F_MAIN1", double date = kWednesday10)
+    static void OpenPicker(const std::string& key, const std::string& caller = kMainForm, double date = kWednesday10)
     {
         g_CallerForm = key;
         Form(caller).enabled = false;
@@ -43,7 +44,7 @@ TEST_F(DatePickerTest, OpensSmallOnThePickedDateWithTheCaptionOfItsKey)
         {"F_Main1startdate", "Select As Start Date"},         {"F_Main1", "Select As Start Date"},
     };
     for (const auto& c : cases) {
-        OpenPicker(c.key, "F_MAIN1", kThursday11);
+        OpenPicker(c.key, kMainForm, kThursday11);
         const FormState& picker = Form(kCalendarForm);
         EXPECT_EQ(picker.caption, "Date-Picker Calendar");
         EXPECT_EQ(picker.width, 4000);
@@ -59,7 +60,7 @@ TEST_F(DatePickerTest, OpensSmallOnThePickedDateWithTheCaptionOfItsKey)
         EXPECT_EQ(g_CalendarSelRow, 3);
         Click("Command2(1)");
     }
-    OpenCalendarWindow("F_MAIN1");
+    OpenCalendarWindow(kMainForm);
     EXPECT_EQ(Form(kCalendarForm).caption, "Project Working Calendar");
     EXPECT_FALSE(Control("Command2(2)").visible);
     EXPECT_TRUE(Control("Line1").visible);
@@ -68,7 +69,7 @@ TEST_F(DatePickerTest, OpensSmallOnThePickedDateWithTheCaptionOfItsKey)
 
 TEST_F(DatePickerTest, OpensUnderTheStartDateBoxThenWhereItWasLastClosed)
 {
-    FormState& main = Form("F_MAIN1");
+    FormState& main = Form(kMainForm);
     main.left = 600;
     main.top = 900;
     main["Picture2"].height = 1200;
@@ -92,17 +93,17 @@ TEST_F(DatePickerTest, PickedStartMovesTheTaskAndItsSuccessor)
     EXPECT_EQ(StartOf(1, 1), At(11, 0));
     EXPECT_EQ(StartOf(1, 2), At(14, 0)) << "Monday, after the weekend";
     EXPECT_EQ(GetTask(g_SubprojectFiles, 1).StartDate, kFriday12);
-    EXPECT_EQ(Form("F_MAIN1")["Text6"].text, ShortDateText(kFriday12));
+    EXPECT_EQ(Form(kMainForm)["Text6"].text, ShortDateText(kFriday12));
     EXPECT_EQ(g_DefaultStartDate, kFriday12);
     EXPECT_FALSE(PickerOpen());
-    EXPECT_TRUE(Form("F_MAIN1").enabled);
-    EXPECT_EQ(Form("F_MAIN1").activeControl, "Text6");
+    EXPECT_TRUE(Form(kMainForm).enabled);
+    EXPECT_EQ(Form(kMainForm).activeControl, "Text6");
     EXPECT_TRUE(TakeMessages().empty());
 }
 
 TEST_F(DatePickerTest, SelectWithoutAClickTakesTheDateItOpenedOn)
 {
-    OpenPicker("F_Main1startdate", "F_MAIN1", kSaturday13);
+    OpenPicker("F_Main1startdate", kMainForm, kSaturday13);
     Click("Command2(2)");
     EXPECT_EQ(StartOf(1, 1), At(14, 0));
     EXPECT_EQ(g_PickedDate, kSaturday13);
@@ -154,7 +155,7 @@ TEST_F(DatePickerTest, CellWithoutADateIsRefusedForEveryKey)
             EXPECT_EQ(AllTaskRecords(), before);
             EXPECT_EQ(g_PickedDate, kWednesday10);
             EXPECT_TRUE(PickerOpen());
-            EXPECT_FALSE(Form("F_MAIN1").enabled);
+            EXPECT_FALSE(Form(kMainForm).enabled);
             EXPECT_EQ(g_CallerForm, key);
             Click("Command2(1)");
         }
@@ -212,10 +213,10 @@ TEST_F(DatePickerTest, PickedEndSetsTheDurationAndMovesTheSuccessor)
     EXPECT_EQ(Fields(1, 1).durationDays, 3);
     EXPECT_EQ(Fields(1, 1).durationSlots, 0);
     EXPECT_EQ(StartOf(1, 2), At(14, 0)) << "the successor follows the new end";
-    EXPECT_EQ(Form("F_MAIN1")["Text7"].text, ShortDateText(kFriday12));
+    EXPECT_EQ(Form(kMainForm)["Text7"].text, ShortDateText(kFriday12));
     EXPECT_FALSE(PickerOpen());
-    EXPECT_TRUE(Form("F_MAIN1").enabled);
-    EXPECT_EQ(Form("F_MAIN1").activeControl, "Text7");
+    EXPECT_TRUE(Form(kMainForm).enabled);
+    EXPECT_EQ(Form(kMainForm).activeControl, "Text7");
 }
 
 TEST_F(DatePickerTest, EndBeforeTheStartKeepsThePickerOpen)
@@ -223,12 +224,12 @@ TEST_F(DatePickerTest, EndBeforeTheStartKeepsThePickerOpen)
     const char* keys[] = {"F_Main1enddate", "F_SummaryEndDate", "F_SummaryTimeLineEndDate"};
     for (const char* key : keys) {
         const std::string before = AllTaskRecords();
-        OpenPicker(key, "F_MAIN1");
+        OpenPicker(key, kMainForm);
         PickDate(DateSerial(2024, 1, 8));
         EXPECT_EQ(TakeMessages(), std::vector<std::string>{"Error: Error - Cannot Set End before Start"}) << key;
         EXPECT_EQ(AllTaskRecords(), before) << key;
         EXPECT_TRUE(PickerOpen()) << key;
-        EXPECT_FALSE(Form("F_MAIN1").enabled) << key;
+        EXPECT_FALSE(Form(kMainForm).enabled) << key;
         EXPECT_EQ(g_CallerForm, key);
         Click("Command2(1)");
     }
@@ -237,13 +238,13 @@ TEST_F(DatePickerTest, EndBeforeTheStartKeepsThePickerOpen)
 TEST_F(DatePickerTest, ProjectListStartMovesTheProjectsUnlinkedTasks)
 {
     g_OldProjectStart = kWednesday10;
-    OpenPicker("F_SummaryStartDate", "F_Summary");
+    OpenPicker("F_SummaryStartDate", kSummaryForm);
     PickDate(kFriday12);
     EXPECT_EQ(StartOf(1, 1), At(11, 0));
     EXPECT_EQ(StartOf(1, 2), At(14, 0));
-    EXPECT_TRUE(Form("F_Summary").enabled);
-    EXPECT_TRUE(Form("F_Summary").visible);
-    EXPECT_EQ(Form("F_Summary").activeControl, "Text6");
+    EXPECT_TRUE(Form(kSummaryForm).enabled);
+    EXPECT_TRUE(Form(kSummaryForm).visible);
+    EXPECT_EQ(Form(kSummaryForm).activeControl, "Text6");
     EXPECT_EQ(g_CallerForm, "F_SummaryStartDate");
     EXPECT_FALSE(PickerOpen());
 }
@@ -251,15 +252,15 @@ TEST_F(DatePickerTest, ProjectListStartMovesTheProjectsUnlinkedTasks)
 // The end commit reads the main window's boxes: the project list's times go there.
 TEST_F(DatePickerTest, ProjectListEndTakesTheListsTimes)
 {
-    Form("F_Summary")["Text10"].text = "12:00 PM";
-    OpenPicker("F_SummaryEndDate", "F_Summary");
+    Form(kSummaryForm)["Text10"].text = "12:00 PM";
+    OpenPicker("F_SummaryEndDate", kSummaryForm);
     PickDate(kThursday11);
     EXPECT_EQ(EndOf(1, 1), At(10, 15));
     EXPECT_EQ(Fields(1, 1).durationDays, 1);
     EXPECT_EQ(Fields(1, 1).durationSlots, 16);
     EXPECT_EQ(StartOf(1, 2), At(10, 16));
-    EXPECT_TRUE(Form("F_Summary").enabled);
-    EXPECT_EQ(Form("F_Summary").activeControl, "Text8");
+    EXPECT_TRUE(Form(kSummaryForm).enabled);
+    EXPECT_EQ(Form(kSummaryForm).activeControl, "Text8");
     EXPECT_FALSE(PickerOpen());
 }
 
@@ -283,11 +284,11 @@ TEST_F(DatePickerTest, ProjectBarTakesItsDateAndHandsBackToTheList)
         PickDate(kFriday12);
         EXPECT_EQ(StartOf(1, 1), c.start) << c.key;
         EXPECT_EQ(EndOf(1, 1), c.end) << c.key;
-        EXPECT_EQ(g_CallerForm, "F_Summary");
+        EXPECT_EQ(g_CallerForm, kSummaryForm);
         EXPECT_EQ(g_ProjectDirty, -1);
         EXPECT_EQ(g_DurationEditPending, 0);
-        EXPECT_TRUE(Form("F_MAIN1").enabled);
-        EXPECT_EQ(Form("F_MAIN1").activeControl, c.focus);
+        EXPECT_TRUE(Form(kMainForm).enabled);
+        EXPECT_EQ(Form(kMainForm).activeControl, c.focus);
         EXPECT_FALSE(PickerOpen());
         Form(kCalendarForm).left = Form(kCalendarForm).top = 0;
     }
@@ -300,12 +301,12 @@ TEST_F(DatePickerTest, CancelStoresNothingAndGivesTheCallerBack)
         const char* caller;
         const char* callerAfter;
     } const cases[] = {
-        {"F_SummaryStartDate", "F_Summary", "F_SummaryStartDate"},
-        {"F_SummaryEndDate", "F_Summary", "F_SummaryEndDate"},
-        {"F_SummaryTimeLineStartDate", "F_MAIN1", "F_Summary"},
-        {"F_SummaryTimeLineEndDate", "F_MAIN1", "F_Summary"},
-        {"F_Main1enddate", "F_MAIN1", "F_Main1"},
-        {"F_Main1startdate", "F_MAIN1", "F_Main1"},
+        {"F_SummaryStartDate", kSummaryForm, "F_SummaryStartDate"},
+        {"F_SummaryEndDate", kSummaryForm, "F_SummaryEndDate"},
+        {"F_SummaryTimeLineStartDate", kMainForm, kSummaryForm},
+        {"F_SummaryTimeLineEndDate", kMainForm, kSummaryForm},
+        {"F_Main1enddate", kMainForm, "F_Main1"},
+        {"F_Main1startdate", kMainForm, "F_Main1"},
     };
     const std::string before = AllTaskRecords();
     const double defaultStart = g_DefaultStartDate;
@@ -325,15 +326,15 @@ TEST_F(DatePickerTest, CancelStoresNothingAndGivesTheCallerBack)
 // Opened from the Timeline window's start date cell, which the picker makes current again.
 TEST_F(DatePickerTest, TimelineGetsItsGridBackAfterAPick)
 {
-    FormState& timeline = Form("F_Timeline2");
+    FormState& timeline = Form(kTimelineForm);
     timeline.visible = true;
     timeline.enabled = false;
     timeline["MSFlexGrid1"].grid.SetRows(5);
     timeline["MSFlexGrid1"].grid.SetCols(8);
     // Placed as code places it: the grid's cell events do not select another task.
     EnterGridUpdate();
-    SetGridRow("F_Timeline2", "MSFlexGrid1", 1);
-    SetGridCol("F_Timeline2", "MSFlexGrid1", 2);
+    SetGridRow(kTimelineForm, "MSFlexGrid1", 1);
+    SetGridCol(kTimelineForm, "MSFlexGrid1", 2);
     LeaveGridUpdate();
     timeline["Text1"].visible = true;
     g_CurrentView = "TimeSheet-Day";
@@ -341,10 +342,10 @@ TEST_F(DatePickerTest, TimelineGetsItsGridBackAfterAPick)
     OpenPicker("F_Main1startdate");
     PickDate(kThursday11);
     EXPECT_EQ(StartOf(1, 1), At(10, 0));
-    EXPECT_TRUE(Form("F_Timeline2").enabled);
-    EXPECT_FALSE(Form("F_MAIN1").visible);
-    EXPECT_FALSE(Form("F_Timeline2")["Text1"].visible);
-    EXPECT_EQ(Form("F_Timeline2")["MSFlexGrid1"].grid.col, 3);
+    EXPECT_TRUE(Form(kTimelineForm).enabled);
+    EXPECT_FALSE(Form(kMainForm).visible);
+    EXPECT_FALSE(Form(kTimelineForm)["Text1"].visible);
+    EXPECT_EQ(Form(kTimelineForm)["MSFlexGrid1"].grid.col, 3);
     EXPECT_EQ(g_TimelinePickerCol, 0);
     EXPECT_EQ(g_Timeline2GridUpdateDepth, 0);
 }

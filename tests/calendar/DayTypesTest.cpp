@@ -2,6 +2,7 @@
 
 #include "calendarwindows/ShiftSchedules.h"
 #include "calendar/WorkingTime.h"
+#include "app/WindowNames.h"
 
 #include <functional>
 
@@ -139,7 +140,7 @@ TEST_F(CalendarWindowTest, DayTypeActionsChangeTheSelectedDayOrExplainTheWayRoun
     };
     for (const DayTypeCase& c : cases) {
         Click("Command2(3)");
-        OpenCalendarWindow("F_MAIN1");   // the default calendar again, nothing selected
+        OpenCalendarWindow(kMainForm);   // the default calendar again, nothing selected
         c.shape();
         RebuildWorkTable();
         c.select();

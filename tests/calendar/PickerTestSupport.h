@@ -8,6 +8,7 @@
 #include "calendar/CalendarFile.h"
 #include "windowmodels/Forms.h"
 #include "store/Paging.h"
+#include "app/WindowNames.h"
 
 #include <filesystem>
 #include <string>
@@ -26,7 +27,7 @@ protected:
     {
         PourAndCureTest::SetUp();
         ASSERT_NO_FATAL_FAILURE(OpenPourAndCure());
-        FormState& list = Form("F_Summary");
+        FormState& list = Form(kSummaryForm);
         list["Text6"].text = ShortDateText(kWednesday10);
         list["Text9"].text = "08:00 AM";
         list["Text8"].text = ShortDateText(kWednesday10);

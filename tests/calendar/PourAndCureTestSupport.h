@@ -12,6 +12,7 @@
 #include "windowmodels/Forms.h"
 #include "store/Paging.h"
 #include "mainwindow/TaskDetails.h"
+#include "app/WindowNames.h"
 
 namespace tw::test {
 
@@ -26,7 +27,7 @@ protected:
         g_CurrentSubproject = 1;
         LoadSubproject(g_CurrentSubproject);
         g_CurrentTask = 1;
-        Form("F_MAIN1").visible = true;
+        Form(kMainForm).visible = true;
         ShowTaskDetails(g_CurrentTask);   // the info bar shows it; a recalculation takes its duration box
     }
 };

@@ -4,6 +4,7 @@
 #include "calendarwindows/ShiftSchedules.h"
 #include "calendar/WorkingTime.h"
 #include "mainwindow/MainControls.h"
+#include "app/WindowNames.h"
 
 #include <filesystem>
 #include <map>
@@ -103,7 +104,7 @@ TEST_F(CalendarWindowTest, EnterChecksTheShiftBoxesAndKeepsTheLastGoodTimes)
     };
     for (const ShiftCase& c : cases) {
         Click("Command2(3)");
-        OpenCalendarWindow("F_MAIN1");
+        OpenCalendarWindow(kMainForm);
         for (const auto& [box, text] : c.typed) TypeInto(box, text);
         TakeMessages();
         PressEnterIn(0);
@@ -215,14 +216,14 @@ TEST_F(CalendarWindowTest, UnitOptionRewritesTheMainDurationBox)
         {"UnreadableDurationBecomesZero", true, "99999999", "0.00"},
     };
     for (const auto& c : cases) {
-        Form("F_MAIN1")[kTaskDurationBox].text = c.before;
+        Form(kMainForm)[kTaskDurationBox].text = c.before;
         Control("Option1(0)").checked = !c.hours;
         Control("Option1(1)").checked = c.hours;
         std::filesystem::remove(Path("pelgor.prf"));
         Click("Option1(" + std::to_string(c.hours ? 1 : 0) + ")");
-        EXPECT_EQ(Form("F_MAIN1")[kTaskDurationBox].text, c.after) << c.name;
+        EXPECT_EQ(Form(kMainForm)[kTaskDurationBox].text, c.after) << c.name;
         const char* unit = c.hours ? "Hours" : "Days";
-        EXPECT_EQ(Form("F_MAIN1")[kTaskDurationUnit].caption, unit) << c.name;
+        EXPECT_EQ(Form(kMainForm)[kTaskDurationUnit].caption, unit) << c.name;
         EXPECT_EQ(Control(kCalculatorUnit).caption, unit) << c.name;
         EXPECT_EQ(g_DurationInHours, c.hours ? -1 : 0) << c.name;
         EXPECT_EQ(Control("Option1(1)").checked, c.hours) << c.name;

@@ -5,6 +5,7 @@
 #include "windowmodels/Events.h"
 #include "planning/DurationEntry.h"
 #include "timeline/TimelineWindowState.h"
+#include "app/WindowNames.h"
 
 namespace tw::test {
 namespace {
@@ -16,7 +17,7 @@ const std::string kInvalidTimeWarning =
 class TimePickerTest : public PickerTest {
 protected:
     // What a time box does when pressed: the caller key, its window disabled, the picker shown.
-    static void OpenPicker(const std::string& key, const std::string& caller = "F_MAIN1")
+    static void OpenPicker(const std::string& key, const std::string& caller = kMainForm)
     {
         g_CallerForm = key;
         Form(caller).enabled = false;
@@ -60,10 +61,10 @@ TEST_F(TimePickerTest, TimeTextChoosesTheListItems)
 
 TEST_F(TimePickerTest, OpensOnTheTimeOfTheCallersBoxWithTheCaptionOfItsKey)
 {
-    Form("F_Summary")["Text9"].text = "01:00 PM";
-    Form("F_Summary")["Text10"].text = "02:00 PM";
-    Form("F_MAIN1")["Text3"].text = "03:15 PM";
-    Form("F_MAIN1")["Text8"].text = "04:30 AM";
+    Form(kSummaryForm)["Text9"].text = "01:00 PM";
+    Form(kSummaryForm)["Text10"].text = "02:00 PM";
+    Form(kMainForm)["Text3"].text = "03:15 PM";
+    Form(kMainForm)["Text8"].text = "04:30 AM";
     struct {
         const char* key;
         const char* caption;
@@ -90,27 +91,27 @@ TEST_F(TimePickerTest, OpensOnTheTimeOfTheCallersBoxWithTheCaptionOfItsKey)
 // While the Timeline window is shown the lists open on its current row's time cells.
 TEST_F(TimePickerTest, OpensOnTheTimelineRowsTimeCell)
 {
-    FormState& timeline = Form("F_Timeline2");
+    FormState& timeline = Form(kTimelineForm);
     timeline.visible = true;
     GridState& grid = timeline["MSFlexGrid1"].grid;
     grid.SetRows(4);
     grid.SetCols(8);
     grid.SetText(2, 4, "11:00 AM");
     grid.SetText(2, 6, "03:45 PM");
-    SetGridRow("F_Timeline2", "MSFlexGrid1", 2);
-    SetGridCol("F_Timeline2", "MSFlexGrid1", 1);
-    OpenPicker("F_Main1starthours", "F_Timeline2");
+    SetGridRow(kTimelineForm, "MSFlexGrid1", 2);
+    SetGridCol(kTimelineForm, "MSFlexGrid1", 1);
+    OpenPicker("F_Main1starthours", kTimelineForm);
     EXPECT_EQ(Chosen(), (std::vector<int>{10, 0, 0}));
     Cancel();
-    OpenPicker("F_Main1endhours", "F_Timeline2");
+    OpenPicker("F_Main1endhours", kTimelineForm);
     EXPECT_EQ(Chosen(), (std::vector<int>{2, 3, 1}));
-    EXPECT_EQ(Form("F_Timeline2")["MSFlexGrid1"].grid.col, 1) << "the grid keeps its current cell";
+    EXPECT_EQ(Form(kTimelineForm)["MSFlexGrid1"].grid.col, 1) << "the grid keeps its current cell";
     EXPECT_EQ(g_Timeline2GridUpdateDepth, 0);
 }
 
 TEST_F(TimePickerTest, OpensUnderTheStartTimeBoxThenWhereItWasLastClosed)
 {
-    FormState& main = Form("F_MAIN1");
+    FormState& main = Form(kMainForm);
     main.left = 600;
     main.top = 900;
     main["Picture2"].height = 1200;
@@ -138,18 +139,18 @@ TEST_F(TimePickerTest, PickedTimeIsCommittedByItsKey)
         Point start, end;
         const char* callerAfter;
     } const cases[] = {
-        {"F_Main1starthours", "F_MAIN1", 10, 2, "AM", At(9, 10), At(10, 9), "F_Main1starthours"},
-        {"f_summarystarthours", "F_Summary", 10, 2, "AM", At(10, 10), At(11, 9), "F_Summary"},
-        {"F_SummaryTimeLineStartHours", "F_MAIN1", 10, 2, "AM", At(9, 10), At(10, 9), "F_Summary"},
-        {"F_Main1endhours", "F_MAIN1", 12, 0, "PM", At(9, 0), At(9, 15), "F_Main1endhours"},
-        {"F_Summaryendhours", "F_Summary", 12, 0, "PM", At(9, 0), At(10, 15), "F_Summaryendhours"},
-        {"F_SummaryTimelineEndHours", "F_MAIN1", 12, 0, "PM", At(9, 0), At(9, 15), "F_Summary"},
+        {"F_Main1starthours", kMainForm, 10, 2, "AM", At(9, 10), At(10, 9), "F_Main1starthours"},
+        {"f_summarystarthours", kSummaryForm, 10, 2, "AM", At(10, 10), At(11, 9), kSummaryForm},
+        {"F_SummaryTimeLineStartHours", kMainForm, 10, 2, "AM", At(9, 10), At(10, 9), kSummaryForm},
+        {"F_Main1endhours", kMainForm, 12, 0, "PM", At(9, 0), At(9, 15), "F_Main1endhours"},
+        {"F_Summaryendhours", kSummaryForm, 12, 0, "PM", At(9, 0), At(10, 15), "F_Summaryendhours"},
+        {"F_SummaryTimelineEndHours", kMainForm, 12, 0, "PM", At(9, 0), At(9, 15), kSummaryForm},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);
         PutFirstTaskBack();
         // The list's refresh after a pick shows the project's own dates again.
-        Form("F_Summary")["Text6"].text = Form("F_Summary")["Text8"].text = ShortDateText(kThursday11);
+        Form(kSummaryForm)["Text6"].text = Form(kSummaryForm)["Text8"].text = ShortDateText(kThursday11);
         OpenPicker(c.key, c.caller);
         Pick(c.hour, c.minutes, c.half);
         EXPECT_EQ(StartOf(1, 1), c.start);
@@ -182,17 +183,17 @@ TEST_F(TimePickerTest, StartOutsideTheDaysHoursKeepsThePickerOpen)
     struct {
         const char* key;
         const char* caller;
-    } const cases[] = {{"F_Main1starthours", "F_MAIN1"}, {"f_summarystarthours", "F_Summary"}};
+    } const cases[] = {{"F_Main1starthours", kMainForm}, {"f_summarystarthours", kSummaryForm}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);
         const std::string before = AllTaskRecords();
-        const std::string startBox = Form("F_MAIN1")["Text3"].text, endBox = Form("F_MAIN1")["Text8"].text;
+        const std::string startBox = Form(kMainForm)["Text3"].text, endBox = Form(kMainForm)["Text8"].text;
         OpenPicker(c.key, c.caller);
         Pick(5, 0, "PM");
         EXPECT_EQ(TakeMessages(), std::vector<std::string>{kInvalidTimeWarning});
         EXPECT_EQ(AllTaskRecords(), before) << "no task keeps a start its day does not have";
-        EXPECT_EQ(Form("F_MAIN1")["Text3"].text, startBox);
-        EXPECT_EQ(Form("F_MAIN1")["Text8"].text, endBox);
+        EXPECT_EQ(Form(kMainForm)["Text3"].text, startBox);
+        EXPECT_EQ(Form(kMainForm)["Text8"].text, endBox);
         EXPECT_TRUE(PickerOpen());
         EXPECT_FALSE(Form(c.caller).enabled);
         EXPECT_EQ(g_CallerForm, c.key);
@@ -202,23 +203,23 @@ TEST_F(TimePickerTest, StartOutsideTheDaysHoursKeepsThePickerOpen)
 
 TEST_F(TimePickerTest, EndBeforeTheStartKeepsThePickerOpen)
 {
-    Form("F_Summary")["Text8"].text = ShortDateText(kMonday15 - 7);
+    Form(kSummaryForm)["Text8"].text = ShortDateText(kMonday15 - 7);
     struct {
         const char* key;
         const char* caller;
-    } const cases[] = {{"F_Main1endhours", "F_MAIN1"}, {"F_Summaryendhours", "F_Summary"}};
+    } const cases[] = {{"F_Main1endhours", kMainForm}, {"F_Summaryendhours", kSummaryForm}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);
-        Form("F_MAIN1")["Text7"].text = ShortDateText(kMonday15 - 7);
+        Form(kMainForm)["Text7"].text = ShortDateText(kMonday15 - 7);
         const std::string before = AllTaskRecords();
-        const std::string startBox = Form("F_MAIN1")["Text3"].text, endBox = Form("F_MAIN1")["Text8"].text;
+        const std::string startBox = Form(kMainForm)["Text3"].text, endBox = Form(kMainForm)["Text8"].text;
         OpenPicker(c.key, c.caller);
         Pick(3, 0, "PM");
         EXPECT_EQ(TakeMessages(), std::vector<std::string>{"Error: Error - Cannot Set End before Start"});
         EXPECT_NE(g_EndEntryError, "");
         EXPECT_EQ(AllTaskRecords(), before);
-        EXPECT_EQ(Form("F_MAIN1")["Text3"].text, startBox);
-        EXPECT_EQ(Form("F_MAIN1")["Text8"].text, endBox);
+        EXPECT_EQ(Form(kMainForm)["Text3"].text, startBox);
+        EXPECT_EQ(Form(kMainForm)["Text8"].text, endBox);
         EXPECT_TRUE(PickerOpen());
         EXPECT_FALSE(Form(c.caller).enabled);
         Cancel();
@@ -233,12 +234,12 @@ TEST_F(TimePickerTest, CancelGivesTheCallerBackWithTheCaretInItsBox)
         const char* box;
         const char* callerAfter;
     } const cases[] = {
-        {"f_summarystarthours", "F_Summary", "Text9", "f_summarystarthours"},
-        {"F_Summaryendhours", "F_Summary", "Text10", "F_Summaryendhours"},
-        {"F_SummaryTimeLineStartHours", "F_MAIN1", "Text3", "F_Summary"},
-        {"F_SummaryTimelineEndHours", "F_MAIN1", "Text8", "F_Summary"},
-        {"F_Main1endhours", "F_MAIN1", "Text8", "F_Main1endhours"},
-        {"F_Main1starthours", "F_MAIN1", "Text3", "F_Main1starthours"},
+        {"f_summarystarthours", kSummaryForm, "Text9", "f_summarystarthours"},
+        {"F_Summaryendhours", kSummaryForm, "Text10", "F_Summaryendhours"},
+        {"F_SummaryTimeLineStartHours", kMainForm, "Text3", kSummaryForm},
+        {"F_SummaryTimelineEndHours", kMainForm, "Text8", kSummaryForm},
+        {"F_Main1endhours", kMainForm, "Text8", "F_Main1endhours"},
+        {"F_Main1starthours", kMainForm, "Text3", "F_Main1starthours"},
     };
     const std::string before = AllTaskRecords();
     for (const auto& c : cases) {
@@ -258,19 +259,19 @@ TEST_F(TimePickerTest, CancelGivesTheCallerBackWithTheCaretInItsBox)
 // The Timeline window's time commands open the picker on a grid column, made current again on close.
 TEST_F(TimePickerTest, TimelineGetsItsTaskViewAndColumnBack)
 {
-    FormState& timeline = Form("F_Timeline2");
+    FormState& timeline = Form(kTimelineForm);
     timeline.visible = true;
     timeline["MSFlexGrid1"].grid.SetRows(4);
     timeline["MSFlexGrid1"].grid.SetCols(8);
-    SetGridRow("F_Timeline2", "MSFlexGrid1", 1);
+    SetGridRow(kTimelineForm, "MSFlexGrid1", 1);
     g_CurrentView = "TimeSheet-Day";
     g_TimelinePickerCol = 6;
-    OpenPicker("F_Main1endhours", "F_Timeline2");
+    OpenPicker("F_Main1endhours", kTimelineForm);
     Pick(3, 0, "PM");
     EXPECT_EQ(EndOf(1, 1), At(9, 23));
-    EXPECT_TRUE(Form("F_Timeline2").enabled);
-    EXPECT_FALSE(Form("F_MAIN1").visible);
-    EXPECT_EQ(Form("F_Timeline2")["MSFlexGrid1"].grid.col, 6);
+    EXPECT_TRUE(Form(kTimelineForm).enabled);
+    EXPECT_FALSE(Form(kMainForm).visible);
+    EXPECT_EQ(Form(kTimelineForm)["MSFlexGrid1"].grid.col, 6);
     EXPECT_EQ(g_TimelinePickerCol, 0);
     EXPECT_EQ(g_Timeline2GridUpdateDepth, 0);
 }

@@ -7,6 +7,7 @@
 #include "mainwindow/Views.h"
 #include "windowmodels/Events.h"
 #include "schedulewindows/AddPredecessor.h"
+#include "app/WindowNames.h"
 
 namespace tw {
 namespace {
@@ -29,7 +30,7 @@ protected:
         Put("C", 1, 0);
         Put("D", 2, 2);
         Open();
-        Form("F_MAIN1")["m1_ShowHintBar"].checked = true;
+        Form(kMainForm)["m1_ShowHintBar"].checked = true;
         EnterPertView();
         services->messages.clear();
         g_ProjectDirty = 0;
@@ -41,7 +42,7 @@ protected:
         event.button = button;
         event.x = x;
         event.y = y;
-        FireEvent("F_MAIN1", "Picture1", event);
+        FireEvent(kMainForm, "Picture1", event);
     }
     // Press in window cell (col, row) from 0, move to and release in another.
     static void Drag(int button, int fromCol, int fromRow, int toCol, int toRow)
@@ -55,7 +56,7 @@ protected:
         ControlEvent event;
         event.kind = EventKind::KeyUp;
         event.keyCode = keyCode;
-        FireEvent("F_MAIN1", "Picture1", event);
+        FireEvent(kMainForm, "Picture1", event);
     }
     static int16_t TaskNamed(const std::string& name)
     {

@@ -7,6 +7,7 @@
 #include "platform/Services.h"
 
 #include "../timeline/TimelineTestSupport.h"
+#include "app/WindowNames.h"
 
 #include <regex>
 
@@ -43,12 +44,12 @@ protected:
         canvas.rowNames = {0, 20, 50, 120};
         canvas.dateHeader = {50, 0, 200, 20};
         canvas.bars = {50, 20, 200, 120};
-        ControlState& picture = Form("F_MAIN1")["Picture1"];
+        ControlState& picture = Form(kMainForm)["Picture1"];
         picture.width = canvas.width;
         picture.height = canvas.height;
         Renumber();
         BuildGanttRowMap();
-        auto& surface = dynamic_cast<RecordingSurface&>(CurrentServices().ControlSurface("F_MAIN1", "Picture1"));
+        auto& surface = dynamic_cast<RecordingSurface&>(CurrentServices().ControlSurface(kMainForm, "Picture1"));
         surface.calls.clear();
         RedrawGantt();
         return surface;

@@ -5,6 +5,7 @@
 #include "planning/PlanningView.h"
 #include "platform/RecordingSurface.h"
 #include "store/OpenProjectFixture.h"
+#include "app/WindowNames.h"
 
 #include <algorithm>
 
@@ -16,8 +17,8 @@ protected:
     void SetUp() override
     {
         OpenProjectTest::SetUp();
-        Form("F_MAIN1")["Picture1"].width = 420 * kTwipsPerPixel;
-        Form("F_MAIN1")["Picture1"].height = 420 * kTwipsPerPixel;
+        Form(kMainForm)["Picture1"].width = 420 * kTwipsPerPixel;
+        Form(kMainForm)["Picture1"].height = 420 * kTwipsPerPixel;
         g_PertExtraCols = g_PertExtraRows = 4;
         g_PertLargeFonts = 0;
         g_TaskNumberingStyle = 2;
@@ -98,7 +99,7 @@ TEST_F(PertChartTest, RowTitlesOnlyInTheFirstGridColumnForNumberedRows)
 // 8-point title (13 pixels high) would take 26 units, more than the 15 above the box.
 TEST_F(PertChartTest, RowTitleShrinksToTheRoomAboveTheBox)
 {
-    Form("F_MAIN1")["Picture1"].height = 210 * kTwipsPerPixel;
+    Form(kMainForm)["Picture1"].height = 210 * kTwipsPerPixel;
     g_PertLargeFonts = -1;
     g_PertFontName = "MS Sans Serif";
     PutTaskAt(1, 0, 0, "Survey");

@@ -11,6 +11,7 @@
 #include "reports/PrintDialogControls.h"
 #include "store/OutlineLookups.h"
 #include "store/OpenProjectFixture.h"
+#include "app/WindowNames.h"
 
 #include <algorithm>
 
@@ -245,8 +246,8 @@ TEST_F(PertPagesTest, RefusedPaperPrintsNothing)
 TEST_F(PertPagesTest, ScreenChartIsTheSameAfterAJob)
 {
     g_CurrentView = "pert";
-    Form("F_MAIN1")["Picture1"].width = 900 * kTwipsPerPixel;
-    Form("F_MAIN1")["Picture1"].height = 900 * kTwipsPerPixel;
+    Form(kMainForm)["Picture1"].width = 900 * kTwipsPerPixel;
+    Form(kMainForm)["Picture1"].height = 900 * kTwipsPerPixel;
     g_PertExtraCols = g_PertExtraRows = 9;
     g_ColsInUse = LastTaskColumn();
     UpdateRowsInUse();

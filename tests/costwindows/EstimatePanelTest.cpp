@@ -8,6 +8,7 @@
 
 #include "costs/CostsFixture.h"
 #include "store/SaveReopen.h"
+#include "app/WindowNames.h"
 
 namespace tw {
 namespace {
@@ -28,11 +29,11 @@ protected:
         record.SetQuantity(2, 3);
         record.SetLoad(1, 1000.5f);   // full time: the load is the quantity
         record.SetLoad(2, 3);
-        Form(kCostWindow)["Picture2"].width = 6000;
-        Form(kCostWindow)["Picture2"].height = 5000;
-        Form(kCostWindow)["Picture5"].height = 300;
+        Form(kTimelineForm)["Picture2"].width = 6000;
+        Form(kTimelineForm)["Picture2"].height = 5000;
+        Form(kTimelineForm)["Picture5"].height = 300;
     }
-    static ControlState& Control(const char* name) { return Form(kCostWindow)[name]; }
+    static ControlState& Control(const char* name) { return Form(kTimelineForm)[name]; }
     static GridState& Grid(int tab) { return Control(kCostGrids[tab]).grid; }
     static AssignmentFields Record() { return AssignmentFields(g_SubprojectFiles.resources, 1); }
     static void Key(const char* editor, int key, int shift = 0)
@@ -41,9 +42,9 @@ protected:
         e.kind = EventKind::KeyDown;
         e.keyCode = key;
         e.shift = shift;
-        FireEvent(kCostWindow, editor, e);
+        FireEvent(kTimelineForm, editor, e);
     }
-    static void Click(int tab, int row, int col) { MoveGridCell(kCostWindow, kCostGrids[tab], row, col); }
+    static void Click(int tab, int row, int col) { MoveGridCell(kTimelineForm, kCostGrids[tab], row, col); }
     static void Type(const char* text) { Control(kCostTextEditor).text = text; }
     static void Choose(int entry)
     {
@@ -144,7 +145,7 @@ TEST_F(EstimatePanelTest, TaskGridCommitsStoreWhatWasTypedOrChosen)
     // A pick on the first empty row assigns the resource at once.
     Click(0, 2, 3);
     Choose(0);
-    FireEvent(kCostWindow, kCostChoiceEditor, EventKind::Click);
+    FireEvent(kTimelineForm, kCostChoiceEditor, EventKind::Click);
     ASSERT_EQ(2, Record().Count(Kind::Resource));
     EXPECT_EQ("Helper", EntryKey(Record().Name(Kind::Resource, 2)));
     EXPECT_EQ(1, Record().Mode(2));
@@ -161,7 +162,7 @@ TEST_F(EstimatePanelTest, NoCurrentTaskEmptiesTheTotalsAndAddsNothing)
         MoveCostCellQuietly(0, 1, 3);
         Control(kCostChoiceEditor).items = {"Helper", "Welder"};
         Choose(0);
-        FireEvent(kCostWindow, kCostChoiceEditor, EventKind::Click);
+        FireEvent(kTimelineForm, kCostChoiceEditor, EventKind::Click);
     }
     EXPECT_EQ(2, Record().Count(Kind::Resource));
 }
@@ -284,14 +285,14 @@ TEST_F(EstimatePanelTest, DeletedListEntryLeavesEveryOtherAssignmentWhole)
 TEST_F(EstimatePanelTest, HelpTextFollowsTheTab)
 {
     OpenCostPanel(kAvailableResourcesTab);
-    FireEvent(kCostWindow, kCostHelpButton, EventKind::Click);
+    FireEvent(kTimelineForm, kCostHelpButton, EventKind::Click);
     EXPECT_EQ("To define a Resource for the project, type in any unused 'Description' field.\r\n\r\n"
               "To delete a resource delete it's Description\r\n\r\n"
               "'Cost' is how much the resource is paid or costs per hour\r\n\r\n"
               "'Max' is the total number available at any one time of that resource\r\n",
               Form("F_EstimateHelp")["Label1"].caption);
     Control(kCostTabs).value = kTaskExpendituresTab;
-    FireEvent(kCostWindow, kCostTabs, EventKind::Click);
+    FireEvent(kTimelineForm, kCostTabs, EventKind::Click);
     EXPECT_EQ(0u, Form("F_EstimateHelp")["Label1"].caption.find("To add an Expenditure to the task"));
     EXPECT_EQ("", CostTabHelpText(4));
 }

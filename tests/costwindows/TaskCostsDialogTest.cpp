@@ -4,6 +4,7 @@
 #include "windowmodels/Events.h"
 
 #include "costs/CostsFixture.h"
+#include "app/WindowNames.h"
 
 namespace tw {
 namespace {
@@ -19,7 +20,7 @@ protected:
         g_Resources[1].ImportId = 77;
         SetList(Kind::Expenditure, {Entry("Bolts", 1, 2, 50)});
         BuildProject(1, 2, {}, {});
-        Form("F_MAIN1").visible = true;
+        Form(kMainForm).visible = true;
         ShowTaskCostsDialog("1");
     }
     static ControlState& Box(const char* name) { return Form(kTaskResourcesForm)[name]; }
@@ -38,11 +39,11 @@ protected:
 TEST_F(TaskCostsDialogTest, OpeningCaptionsTheTaskAndHoldsTheMainWindow)
 {
     EXPECT_EQ("Costs : Task # 1 - Task 1", Form(kTaskResourcesForm).caption);
-    EXPECT_FALSE(Form("F_MAIN1").enabled);
+    EXPECT_FALSE(Form(kMainForm).enabled);
     EXPECT_EQ(2u, Box(kResourceChoice).items.size());
     EXPECT_EQ("Welder               |     $ 20.00 ", Box(kResourceChoice).items[0]);
     Click(kTaskDoneButton);
-    EXPECT_TRUE(Form("F_MAIN1").enabled);
+    EXPECT_TRUE(Form(kMainForm).enabled);
     EXPECT_FALSE(Form(kTaskResourcesForm).visible);
 }
 

@@ -9,6 +9,7 @@
 #include "mainwindow/TaskDetails.h"
 
 #include "store/OpenProjectFixture.h"
+#include "app/WindowNames.h"
 
 namespace tw {
 namespace {
@@ -160,7 +161,7 @@ TEST_F(DefaultProjectTest, NewSubprojectGetsTheDefaultContentButTheProjectKeepsI
     g_ResourceCount = 2;
     g_SubprojectCount = 3;
     g_CurrentSubproject = 3;
-    Form("F_MAIN1").visible = true;
+    Form(kMainForm).visible = true;
 
     InitNewSubproject();
 
@@ -173,12 +174,12 @@ TEST_F(DefaultProjectTest, NewSubprojectGetsTheDefaultContentButTheProjectKeepsI
     EXPECT_EQ(1, g_Subprojects[3].TaskCount);
     EXPECT_EQ(1, g_Subprojects[3].RowCount);
     EXPECT_EQ("Project 1", TrimRight(g_ProjectSummaries[3].Title));
-    EXPECT_TRUE(Form("F_MAIN1").visible);   // the Timeline window is not shown
+    EXPECT_TRUE(Form(kMainForm).visible);   // the Timeline window is not shown
 
-    Form("F_Timeline2").visible = true;
+    Form(kTimelineForm).visible = true;
     g_CurrentSubproject = 2;
     InitNewSubproject();
-    EXPECT_FALSE(Form("F_MAIN1").visible);
+    EXPECT_FALSE(Form(kMainForm).visible);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "mainwindow/TaskDetails.h"
 
 #include "TestSupport.h"
+#include "app/WindowNames.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -101,7 +102,7 @@ public:
         FakeServices::Yield();
         const FormState& box = Form("F_Announce");
         seen.push_back(box.caption + " / " + box.controls.at("Label1").caption + (box.visible ? " shown" : " hidden") +
-                       (Form("F_Summary").enabled ? ", list enabled" : ", list disabled"));
+                       (Form(kSummaryForm).enabled ? ", list enabled" : ", list disabled"));
     }
     std::vector<std::string> seen;
 };
@@ -114,7 +115,7 @@ TEST_F(FileCommandsTest, SaveAndOpenShowTheirProgressOverADisabledWindow)
     ProgressSpy spy;
     test::InstallGuard spyInstalled;
     spyInstalled.Install(spy);
-    Form("F_Summary").visible = Form("F_Summary").enabled = true;
+    Form(kSummaryForm).visible = Form(kSummaryForm).enabled = true;
     const struct {
         const char* name;
         void (*command)();
@@ -135,7 +136,7 @@ TEST_F(FileCommandsTest, SaveAndOpenShowTheirProgressOverADisabledWindow)
         EXPECT_TRUE(spy.messages.empty()) << spy.messages[0].prompt;
         EXPECT_FALSE(Form("F_Announce").visible);
         EXPECT_EQ("", Form("F_Announce").caption);
-        EXPECT_TRUE(Form("F_Summary").enabled);
+        EXPECT_TRUE(Form(kSummaryForm).enabled);
     }
 }
 

@@ -14,6 +14,7 @@
 
 #include "TestSupport.h"
 #include "store/ProjectFileSamples.h"
+#include "app/WindowNames.h"
 
 namespace tw {
 namespace {
@@ -73,7 +74,7 @@ protected:
         SaveProjectFile();
         ASSERT_TRUE(services->messages.empty()) << services->messages[0].prompt;
         saved_ = ReadBytes(Path("house.prm"));
-        Form("F_Timeline2").visible = true;
+        Form(kTimelineForm).visible = true;
     }
     static std::string Sample() { return ReadBytes(tw::test::TestDataFolder() + "/projectfile/two_subprojects.prm"); }
     void Import(std::initializer_list<int> answers, const std::string& file)
@@ -101,7 +102,7 @@ protected:
         EXPECT_EQ("house", g_ProjectName) << name;
         EXPECT_EQ("house", g_FileName) << name;
         EXPECT_EQ(Path(""), g_ProjectDir) << name;
-        EXPECT_TRUE(Form("F_Timeline2").enabled) << name;
+        EXPECT_TRUE(Form(kTimelineForm).enabled) << name;
         EXPECT_FALSE(Form("F_Announce").visible) << name;
         SaveProjectFile();
         EXPECT_EQ(saved_, ReadBytes(Path("house.prm"))) << name;
@@ -123,8 +124,8 @@ TEST_F(ProjectFileAppendTest, SubprojectsOfTheFileFollowTheOpenOnes)
     EXPECT_EQ(-1, g_ProjectDirty);
     EXPECT_EQ("house", g_ProjectName);
     EXPECT_EQ("house", g_FileName);
-    EXPECT_EQ("house\\" + FixedText("Sub 2", kSubprojectNameWidth), Form("F_Timeline2").caption);
-    EXPECT_TRUE(Form("F_Timeline2").enabled);
+    EXPECT_EQ("house\\" + FixedText("Sub 2", kSubprojectNameWidth), Form(kTimelineForm).caption);
+    EXPECT_TRUE(Form(kTimelineForm).enabled);
     EXPECT_FALSE(Marked("other.prm")) << "the imported file was only read";
     EXPECT_TRUE(Marked("house.prm"));
     EXPECT_EQ(-1, g_FileInUseMarked);

@@ -5,6 +5,7 @@
 #include "windowmodels/Forms.h"
 
 #include "TestSupport.h"
+#include "app/WindowNames.h"
 
 namespace tw {
 namespace {
@@ -79,12 +80,12 @@ TEST_F(RecentFilesTest, FileAndMenuShowTheEntries)
     EXPECT_EQ("Number  y= 2\r\nPath_N   =" + Path("") + "\r\nFile_N   =beta\r\nExt      =prm\r\nStatus   =OK   \r\n" +
                   Entry("/plans/", "alpha"),
               ReadBytes(HistoryFile()));
-    FormState& list = Form("F_Summary");
+    FormState& list = Form(kSummaryForm);
     EXPECT_EQ("beta", list["m2_history1"].caption) << "in the program folder: the name alone";
     EXPECT_EQ("/plans/alpha", list["m2_history2"].caption);
     EXPECT_TRUE(list["m2_history2"].visible);
     EXPECT_FALSE(list["m2_History3"].visible);
-    EXPECT_FALSE(Form("F_Timeline2")["m3_History1"].visible) << "only the project list shows the list";
+    EXPECT_FALSE(Form(kTimelineForm)["m3_History1"].visible) << "only the project list shows the list";
 }
 
 // The list read at start opens its entries: after New, Save As and Exit, the
@@ -100,7 +101,7 @@ TEST_F(RecentFilesTest, NextStartReopensTheSavedProjectFromTheMenu)
     InitializeGlobals();
     Main();
     ASSERT_EQ("new_proj", g_ProjectName);
-    EXPECT_EQ("site", Form("F_Summary")["m2_history1"].caption);
+    EXPECT_EQ("site", Form(kSummaryForm)["m2_history1"].caption);
     OpenRecentProject(1);
     EXPECT_EQ("site", g_ProjectName);
     EXPECT_EQ(Path(""), g_ProjectDir);

@@ -19,6 +19,7 @@
 
 #include "TestSupport.h"
 #include "store/ProjectFileSamples.h"
+#include "app/WindowNames.h"
 
 #include <algorithm>
 
@@ -120,11 +121,11 @@ TEST_F(SubprojectExportTest, ExportWindowTicksTheCurrentSubprojectAndShowsOnlyTh
     BuildHouse(3);
     g_Subprojects[2].Name = FixedText("  Roof", kSubprojectNameWidth);
     MakeCurrent(2);
-    Form("F_MAIN1").visible = true;
-    FireEvent("F_Timeline2", "m3_ExportProject", EventKind::Click);
+    Form(kMainForm).visible = true;
+    FireEvent(kTimelineForm, "m3_ExportProject", EventKind::Click);
     const FormState& form = Form(kExportForm);
     EXPECT_TRUE(form.visible);
-    EXPECT_FALSE(Form("F_MAIN1").enabled);
+    EXPECT_FALSE(Form(kMainForm).enabled);
     EXPECT_EQ("Select One or More Subproject(s) to Export", form.controls.at(kChoiceLabel).caption);
     const struct {
         bool visible, checked;
@@ -138,13 +139,13 @@ TEST_F(SubprojectExportTest, ExportWindowTicksTheCurrentSubprojectAndShowsOnlyTh
     }
     FireEvent(kExportForm, kCancelButton, EventKind::Click);
     EXPECT_FALSE(Form(kExportForm).visible);
-    EXPECT_TRUE(Form("F_MAIN1").enabled);
+    EXPECT_TRUE(Form(kMainForm).enabled);
 }
 
 TEST_F(SubprojectExportTest, DeletionWindowTicksNothing)
 {
     BuildHouse(2);
-    FireEvent("F_MAIN1", "m1_DeleteSubproject", EventKind::Click);
+    FireEvent(kMainForm, "m1_DeleteSubproject", EventKind::Click);
     EXPECT_TRUE(Form(kExportForm).visible);
     EXPECT_EQ("Select One or More Subproject(s) to Delete", Form(kExportForm)[kChoiceLabel].caption);
     EXPECT_FALSE(Form(kExportForm)["Check1(0)"].checked);
@@ -392,14 +393,14 @@ TEST_F(SubprojectExportTest, ProjectListFollowsTheExport)
 TEST_F(SubprojectExportTest, ClosingTheWindowByItsFrameResetsTheSaveMode)
 {
     BuildHouse(3);
-    Form("F_Timeline2").visible = true;
+    Form(kTimelineForm).visible = true;
     DeleteSubprojectsDialog();
-    EXPECT_FALSE(Form("F_Timeline2").enabled);
+    EXPECT_FALSE(Form(kTimelineForm).enabled);
     g_ExportFlags[2] = 0;
     FireEvent(kExportForm, "", EventKind::Unload);
     UnloadForm(kExportForm);
     EXPECT_TRUE(AllSubprojectsWrittenNext());
-    EXPECT_TRUE(Form("F_Timeline2").enabled);
+    EXPECT_TRUE(Form(kTimelineForm).enabled);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "schedule/ScheduleTestSupport.h"
 #include "store/OpenProjectFixture.h"
+#include "app/WindowNames.h"
 
 namespace tw {
 namespace {
@@ -48,8 +49,8 @@ TEST_F(SubprojectMenusTest, BothMenusOfferNameAndMarkTheExistingSubprojects)
         SCOPED_TRACE(row.name);
         NameSubprojects(row.count, row.current);
         RefreshWindowMenus();
-        for (const char* form : {"F_MAIN1", "F_Timeline2"}) {
-            const char* prefix = std::string(form) == "F_MAIN1" ? "m1_Window" : "m3_Window";
+        for (const char* form : {kMainForm, kTimelineForm}) {
+            const char* prefix = std::string(form) == kMainForm ? "m1_Window" : "m3_Window";
             for (int k = 1; k <= 5; ++k) {
                 SCOPED_TRACE(Entry(prefix, k));
                 const ControlState& entry = Form(form)[Entry(prefix, k)];
@@ -71,11 +72,11 @@ TEST_F(SubprojectMenusTest, FewerSubprojectsHideTheEntriesOfTheOnesThatAreGone)
     NameSubprojects(2, 1);
     RefreshWindowMenus();
 
-    EXPECT_TRUE(Form("F_Timeline2")["m3_Window2"].visible);
-    EXPECT_FALSE(Form("F_Timeline2")["m3_Window3"].visible);
-    EXPECT_FALSE(Form("F_MAIN1")["m1_Window5"].enabled);
-    EXPECT_FALSE(Form("F_MAIN1")["m1_Window5"].checked);
-    EXPECT_TRUE(Form("F_MAIN1")["m1_Window1"].checked);
+    EXPECT_TRUE(Form(kTimelineForm)["m3_Window2"].visible);
+    EXPECT_FALSE(Form(kTimelineForm)["m3_Window3"].visible);
+    EXPECT_FALSE(Form(kMainForm)["m1_Window5"].enabled);
+    EXPECT_FALSE(Form(kMainForm)["m1_Window5"].checked);
+    EXPECT_TRUE(Form(kMainForm)["m1_Window1"].checked);
 }
 
 class OpenNoteStepTest : public SubprojectMenusTest {
@@ -139,7 +140,7 @@ protected:
         g_CurrentSubproject = 1;
         LoadSubproject(g_CurrentSubproject);
         g_CurrentView = view;
-        Form("F_MAIN1").visible = true;
+        Form(kMainForm).visible = true;
         RefreshWindowMenus();
     }
     static void Click(const char* form, const std::string& entry)
@@ -156,25 +157,25 @@ TEST_F(SwitchTest, EntryClickStoresTheEditedSubprojectAndLoadsTheChosenOne)
     PutTaskAt(2, 0, 1, "renamed before the switch");
     g_CurrentTask = 2;
 
-    Click("F_MAIN1", "m1_Window3");
+    Click(kMainForm, "m1_Window3");
 
     EXPECT_EQ(3, g_CurrentSubproject);
     EXPECT_EQ("S3 first", TaskName(g_SubprojectFiles, 1));
     EXPECT_EQ("renamed before the switch", StoredName(1, 2));
     EXPECT_EQ(1, g_CurrentTask);
     EXPECT_FALSE(IsBusy());
-    EXPECT_EQ("plant\\" + FixedText("Sub 3", kSubprojectNameWidth), Form("F_MAIN1").caption);
-    EXPECT_TRUE(Form("F_MAIN1")["m1_Window3"].checked);
-    EXPECT_FALSE(Form("F_MAIN1")["m1_Window1"].checked);
-    EXPECT_TRUE(Form("F_Timeline2")["m3_Window3"].checked);
+    EXPECT_EQ("plant\\" + FixedText("Sub 3", kSubprojectNameWidth), Form(kMainForm).caption);
+    EXPECT_TRUE(Form(kMainForm)["m1_Window3"].checked);
+    EXPECT_FALSE(Form(kMainForm)["m1_Window1"].checked);
+    EXPECT_TRUE(Form(kTimelineForm)["m3_Window3"].checked);
 }
 
 TEST_F(SwitchTest, TimelineEntriesSwitchToo)
 {
     Open(5);
-    Click("F_Timeline2", "m3_Window5");
+    Click(kTimelineForm, "m3_Window5");
     EXPECT_EQ(5, g_CurrentSubproject);
-    Click("F_Timeline2", "m3_Window2");
+    Click(kTimelineForm, "m3_Window2");
     EXPECT_EQ(2, g_CurrentSubproject);
     EXPECT_EQ("S2 second", TaskName(g_SubprojectFiles, 2));
 }
@@ -186,7 +187,7 @@ TEST_F(SwitchTest, EveryEntryReachesItsSubprojectAmongAHundred)
     LoadSubproject(g_CurrentSubproject);
     for (int k : {5, 1, 4, 2, 3}) {
         SCOPED_TRACE(k);
-        Click("F_MAIN1", "m1_Window" + std::to_string(k));
+        Click(kMainForm, "m1_Window" + std::to_string(k));
         EXPECT_EQ(k, g_CurrentSubproject);
         EXPECT_EQ("S" + std::to_string(k) + " first", TaskName(g_SubprojectFiles, 1));
     }
@@ -200,14 +201,14 @@ TEST_F(SwitchTest, ChoosingTheCurrentSubprojectChangesNothing)
     LoadSubproject(g_CurrentSubproject);
     PutTaskAt(1, 0, 0, "edited, not stored");
     g_CurrentTask = 2;
-    const std::string caption = Form("F_MAIN1").caption;
+    const std::string caption = Form(kMainForm).caption;
 
     SwitchToSubproject2();
 
     EXPECT_EQ("S2 first", StoredName(2, 1));
     EXPECT_EQ("edited, not stored", TaskName(g_SubprojectFiles, 1));
     EXPECT_EQ(2, g_CurrentTask);
-    EXPECT_EQ(caption, Form("F_MAIN1").caption);
+    EXPECT_EQ(caption, Form(kMainForm).caption);
     EXPECT_FALSE(IsBusy());
 }
 

@@ -10,6 +10,7 @@
 #include "store/Paging.h"
 #include "store/ProjectFileWriter.h"
 #include "store/SubprojectMerge.h"
+#include "app/WindowNames.h"
 
 #include <map>
 #include <string>
@@ -122,7 +123,7 @@ TEST_F(SubprojectMergeTest, InterlockedSubprojectsBecomeOneWithLocalLinks)
     const int16_t oldRow = GetTask(g_StoreFiles, StoreRecord(2, 2)).Row;
     SelectInterlockSource();
     RefreshWindowMenus();
-    ASSERT_TRUE(Form("F_MAIN1")["m1_Window2"].visible);
+    ASSERT_TRUE(Form(kMainForm)["m1_Window2"].visible);
 
     MergeAllSubprojects();
 
@@ -150,9 +151,9 @@ TEST_F(SubprojectMergeTest, InterlockedSubprojectsBecomeOneWithLocalLinks)
     EXPECT_EQ("merged01", g_ProjectName);
     EXPECT_EQ(-1, g_ProjectDirty);
     EXPECT_EQ(0, g_InterlockSourceTask);
-    EXPECT_EQ("merged01", Form("F_MAIN1").caption);
-    EXPECT_FALSE(Form("F_MAIN1")["m1_Window2"].visible);
-    EXPECT_FALSE(Form("F_Timeline2")["m3_Window2"].visible);
+    EXPECT_EQ("merged01", Form(kMainForm).caption);
+    EXPECT_FALSE(Form(kMainForm)["m1_Window2"].visible);
+    EXPECT_FALSE(Form(kTimelineForm)["m3_Window2"].visible);
 }
 
 struct LimitCase {

@@ -6,6 +6,7 @@
 #include "timeline/TimelineWindow.h"
 
 #include "schedule/ScheduleTestSupport.h"
+#include "app/WindowNames.h"
 
 namespace tw {
 namespace {
@@ -22,7 +23,7 @@ protected:
         g_ProjectName = "plant";
         g_CurrentSubproject = 1;
         LoadSubproject(g_CurrentSubproject);
-        Form("F_MAIN1").visible = true;
+        Form(kMainForm).visible = true;
         g_ProjectDirty = 0;
     }
     static void Type(const char* form, const std::string& box, const std::string& text) { Form(form)[box].text = text; }
@@ -40,7 +41,7 @@ TEST_F(SubprojectNamingTest, AddedSubprojectComesAfterTheLastAndWaitsForItsName)
     Open(2);
     PutTaskAt(1, 0, 0, "edited before the add");
 
-    Click("F_MAIN1", "m1_add_window");
+    Click(kMainForm, "m1_add_window");
 
     EXPECT_EQ(3, g_SubprojectCount);
     EXPECT_EQ(3, g_CurrentSubproject);
@@ -51,7 +52,7 @@ TEST_F(SubprojectNamingTest, AddedSubprojectComesAfterTheLastAndWaitsForItsName)
     EXPECT_EQ("plant", g_ProjectName);
     EXPECT_TRUE(Form(kAddNameForm).visible);
     EXPECT_EQ("", Form(kAddNameForm)[kAddNameBox].text);
-    EXPECT_FALSE(Form("F_MAIN1").enabled);
+    EXPECT_FALSE(Form(kMainForm).enabled);
     EXPECT_NE(0, g_ProjectDirty) << "Exit must offer to save the added subproject";
 }
 
@@ -126,11 +127,11 @@ TEST_F(SubprojectNamingTest, DoneAndEnterNameTheAddedSubprojectAlike)
             const std::string name = FixedText(row.stored, kSubprojectNameWidth);
             EXPECT_EQ(name, Name(3));
             EXPECT_EQ(FixedText(row.title, kSummaryTitleWidth), Title(3));
-            EXPECT_EQ("plant\\" + name, Form("F_MAIN1").caption);
-            EXPECT_EQ(name, Form("F_MAIN1")["m1_Window3"].caption);
-            EXPECT_TRUE(Form("F_MAIN1")["m1_Window3"].visible);
-            EXPECT_TRUE(Form("F_MAIN1")["m1_Window3"].checked);
-            EXPECT_TRUE(Form("F_MAIN1").enabled);
+            EXPECT_EQ("plant\\" + name, Form(kMainForm).caption);
+            EXPECT_EQ(name, Form(kMainForm)["m1_Window3"].caption);
+            EXPECT_TRUE(Form(kMainForm)["m1_Window3"].visible);
+            EXPECT_TRUE(Form(kMainForm)["m1_Window3"].checked);
+            EXPECT_TRUE(Form(kMainForm).enabled);
             EXPECT_FALSE(Form(kAddNameForm).visible);
         }
     }
@@ -140,18 +141,18 @@ TEST_F(SubprojectNamingTest, TimelineWindowWaitsForTheNameAndThenShowsTheNewSubp
 {
     Open(2);
     OpenTimelineWindow();
-    ASSERT_TRUE(Form("F_Timeline2").visible);
+    ASSERT_TRUE(Form(kTimelineForm).visible);
 
-    Click("F_Timeline2", "m3_Addproject");
-    EXPECT_FALSE(Form("F_Timeline2").enabled);
-    EXPECT_FALSE(Form("F_MAIN1").visible);
+    Click(kTimelineForm, "m3_Addproject");
+    EXPECT_FALSE(Form(kTimelineForm).enabled);
+    EXPECT_FALSE(Form(kMainForm).visible);
     Type(kAddNameForm, kAddNameBox, "Landscaping");
     Click(kAddNameForm, kAddNameDone);
 
-    EXPECT_TRUE(Form("F_Timeline2").enabled);
-    EXPECT_TRUE(Form("F_Timeline2").visible);
-    EXPECT_EQ("plant\\" + FixedText("Landscaping", kSubprojectNameWidth), Form("F_Timeline2").caption);
-    EXPECT_EQ(FixedText("Landscaping", kSubprojectNameWidth), Form("F_Timeline2")["m3_Window3"].caption);
+    EXPECT_TRUE(Form(kTimelineForm).enabled);
+    EXPECT_TRUE(Form(kTimelineForm).visible);
+    EXPECT_EQ("plant\\" + FixedText("Landscaping", kSubprojectNameWidth), Form(kTimelineForm).caption);
+    EXPECT_EQ(FixedText("Landscaping", kSubprojectNameWidth), Form(kTimelineForm)["m3_Window3"].caption);
 }
 
 TEST_F(SubprojectNamingTest, OtherKeysInTheNameBoxDoNothing)
@@ -170,11 +171,11 @@ TEST_F(SubprojectNamingTest, RenameWindowShowsTheExistingSubprojectsAndMarksTheC
 {
     Open(3);
     g_CurrentSubproject = 2;
-    Click("F_Timeline2", "m3_NameProjects");
+    Click(kTimelineForm, "m3_NameProjects");
 
     FormState& window = Form(kRenameForm);
     EXPECT_TRUE(window.visible);
-    EXPECT_FALSE(Form("F_MAIN1").enabled);
+    EXPECT_FALSE(Form(kMainForm).enabled);
     const char* numbers[] = {" 1.", " *  2.", " 3."};
     for (int k = 0; k < 3; ++k) {
         SCOPED_TRACE(k);
@@ -205,9 +206,9 @@ TEST_F(SubprojectNamingTest, RenamingPadsTheNamesAndTheTitlesTakeTheCutName)
     EXPECT_EQ(FixedText("Sub 2", kSubprojectNameWidth), Name(2));
     EXPECT_EQ(FixedText("Sub 2", kSummaryTitleWidth), Title(2)) << "an unchanged name is stored as the title too";
     EXPECT_EQ(FixedText("Handover", kSubprojectNameWidth), Name(3));
-    EXPECT_EQ(FixedText("Handover", kSubprojectNameWidth), Form("F_Timeline2")["m3_Window3"].caption);
+    EXPECT_EQ(FixedText("Handover", kSubprojectNameWidth), Form(kTimelineForm)["m3_Window3"].caption);
     EXPECT_FALSE(Form(kRenameForm).visible);
-    EXPECT_TRUE(Form("F_MAIN1").enabled);
+    EXPECT_TRUE(Form(kMainForm).enabled);
     EXPECT_NE(0, g_ProjectDirty);
 }
 

@@ -6,6 +6,7 @@
 #include "windowmodels/Forms.h"
 #include "store/Workspace.h"
 #include "mainwindow/MainLayout.h"
+#include "app/WindowNames.h"
 
 #include <string>
 #include <vector>
@@ -15,7 +16,7 @@ namespace {
 
 // The windows that hand the project over to each other, and the dialogs that
 // keep their opener disabled while they are shown.
-constexpr const char* kTopWindows[] = {"F_Summary", "F_MAIN1", "F_Timeline2"};
+constexpr const char* kTopWindows[] = {kSummaryForm, kMainForm, kTimelineForm};
 constexpr const char* kDialogs[] = {"F_Calendar", "F_LinkManager", "F_PREDS", "F_IOBOX1"};
 
 enum class Start { ProjectList, PlanningView, TimelineWindow };
@@ -45,7 +46,7 @@ protected:
     {
         for (const char* window : kTopWindows) Form(window).visible = false;
         for (const char* window : kDialogs) Form(window).visible = false;
-        Form("F_Summary").enabled = true;
+        Form(kSummaryForm).enabled = true;
         ShowProjectSummary();
         int16_t showMain = start == Start::PlanningView ? -1 : 0;
         if (start != Start::ProjectList) OpenPlanningView(showMain);
@@ -78,25 +79,25 @@ protected:
 // Each route goes through a dialog or a view and then hands over to another window.
 TEST_F(WindowHandOverTest, EveryShownWindowIsEnabledAfterEveryHandOver)
 {
-    const Step calendarFromTimeline{"F_Timeline2", "m3_SetCalendar"};
-    const Step calendarButtonFromTimeline{"F_Timeline2", "PB1(9)"};
+    const Step calendarFromTimeline{kTimelineForm, "m3_SetCalendar"};
+    const Step calendarButtonFromTimeline{kTimelineForm, "PB1(9)"};
     const Step calendarDone{"F_Calendar", "Command2(0)"};
     const Step calendarCancel{"F_Calendar", "Command2(3)"};
-    const Step linksFromTimeline{"F_Timeline2", "PB1(4)"};
+    const Step linksFromTimeline{kTimelineForm, "PB1(4)"};
     const Step linksDone{"F_LinkManager", "Command2"};
-    const Step pertButton{"F_Timeline2", "PB1(11)"};
-    const Step pertMenu{"F_Timeline2", "m3_PertChart"};
-    const Step planningButton{"F_Timeline2", "PB1(8)"};
-    const Step planningMenu{"F_Timeline2", "m3_Planning"};
-    const Step timelineToList{"F_Timeline2", "m3_ReturnToSummary"};
-    const Step currencyFromTimeline{"F_Timeline2", "m3_CurrencySymbolCharacter"};
+    const Step pertButton{kTimelineForm, "PB1(11)"};
+    const Step pertMenu{kTimelineForm, "m3_PertChart"};
+    const Step planningButton{kTimelineForm, "PB1(8)"};
+    const Step planningMenu{kTimelineForm, "m3_Planning"};
+    const Step timelineToList{kTimelineForm, "m3_ReturnToSummary"};
+    const Step currencyFromTimeline{kTimelineForm, "m3_CurrencySymbolCharacter"};
     const Step currencyOk{"F_IOBOX1", "Command1"};
-    const Step mainCalendar{"F_MAIN1", "PB1(9)"};
-    const Step mainToTimeline{"F_MAIN1", "PB1(10)"};
-    const Step mainToPert{"F_MAIN1", "PB1(11)"};
-    const Step mainToList{"F_MAIN1", "PB1(0)"};
-    const Step listCalendar{"F_Summary", "m2_Calendar"};
-    const Step listToDetail{"F_Summary", "Text5", EventKind::DblClick};
+    const Step mainCalendar{kMainForm, "PB1(9)"};
+    const Step mainToTimeline{kMainForm, "PB1(10)"};
+    const Step mainToPert{kMainForm, "PB1(11)"};
+    const Step mainToList{kMainForm, "PB1(0)"};
+    const Step listCalendar{kSummaryForm, "m2_Calendar"};
+    const Step listToDetail{kSummaryForm, "Text5", EventKind::DblClick};
     const Route routes[] = {
         {"TimelineCalendarDoneThenPertButton", Start::TimelineWindow, {calendarFromTimeline, calendarDone, pertButton}},
         {"TimelineCalendarDoneThenPertMenu", Start::TimelineWindow, {calendarButtonFromTimeline, calendarDone, pertMenu}},
@@ -140,31 +141,31 @@ TEST_F(WindowHandOverTest, AfterTheListsTimeLineEachCommandOpensTheProjectInUse)
     for (const char* name : {"Dig", "Pour", "Set"}) AddTask(2, test::Task(1).Named(name));
     ASSERT_TRUE(Recalculate());
     ResetProjectOrder();
-    const Step returns[] = {{"F_MAIN1", "m1_ProjectSummary"}, {"F_MAIN1", "m1_Exit"}, {"F_MAIN1", "PB1(0)"}};
+    const Step returns[] = {{kMainForm, "m1_ProjectSummary"}, {kMainForm, "m1_Exit"}, {kMainForm, "PB1(0)"}};
     for (const Step& back : returns) {
         SCOPED_TRACE(back.control);
         StartAt(Start::ProjectList);
         g_CurrentSubproject = 2;
         LoadSubproject(g_CurrentSubproject);
         // A visit to the project first, left by the menu's return, which keeps its mode.
-        FireEvent("F_Summary", "m2_outline", EventKind::Click);
-        FireEvent("F_MAIN1", "m1_Exit", EventKind::Click);
-        FireEvent("F_Summary", "m2_Timeline", EventKind::Click);
+        FireEvent(kSummaryForm, "m2_outline", EventKind::Click);
+        FireEvent(kMainForm, "m1_Exit", EventKind::Click);
+        FireEvent(kSummaryForm, "m2_Timeline", EventKind::Click);
         ASSERT_GT(g_CurrentSubproject, g_SubprojectCount) << "the list's timeline shows the summary subproject";
-        FireEvent("F_MAIN1", "m1_TimeSheetResources", EventKind::Click);
-        EXPECT_FALSE(Form("F_Timeline2").visible) << "Resources Summary stays in the list's TimeLine view";
-        EXPECT_TRUE(Form("F_MAIN1").visible);
+        FireEvent(kMainForm, "m1_TimeSheetResources", EventKind::Click);
+        EXPECT_FALSE(Form(kTimelineForm).visible) << "Resources Summary stays in the list's TimeLine view";
+        EXPECT_TRUE(Form(kMainForm).visible);
         EXPECT_TRUE(IsTimeSheetView(g_CurrentView));
         FireEvent(back.form, back.control, back.kind);
-        FireEvent("F_Summary", "m2_outline", EventKind::Click);
+        FireEvent(kSummaryForm, "m2_outline", EventKind::Click);
         EXPECT_EQ(2, g_CurrentSubproject);
         EXPECT_EQ(3, g_TaskCount);
-        FireEvent("F_MAIN1", "m1_TimeSheetTasks", EventKind::Click);
-        EXPECT_TRUE(Form("F_Timeline2").visible);
+        FireEvent(kMainForm, "m1_TimeSheetTasks", EventKind::Click);
+        EXPECT_TRUE(Form(kTimelineForm).visible);
         EXPECT_EQ(2, g_CurrentSubproject);
         EXPECT_EQ(3, g_TaskCount);
         EXPECT_EQ(0, g_TimeSheetFromSummary);
-        FireEvent("F_Timeline2", "m3_ReturnToSummary", EventKind::Click);
+        FireEvent(kTimelineForm, "m3_ReturnToSummary", EventKind::Click);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "windowmodels/Events.h"
 
 #include "TestSupport.h"
+#include "app/WindowNames.h"
 
 namespace tw {
 namespace {
@@ -13,7 +14,7 @@ protected:
     void SetUp() override
     {
         ProgramFolderTest::SetUp();
-        for (const char* window : {"F_Summary", "F_MAIN1", "F_Timeline2"}) Form(window).visible = true;
+        for (const char* window : {kSummaryForm, kMainForm, kTimelineForm}) Form(window).visible = true;
     }
 };
 
@@ -23,11 +24,11 @@ struct WindowEntries {
     const char* entries[7];   // Dollars, Euro, Pounds, Character, None, Before, After
 };
 constexpr WindowEntries kWindows[] = {
-    {"F_Summary", {"m2_DollarSign", "m2_Euro", "m2_Pounds", "m2_CurrencySymbolCharacter", "m2_NoCurrency",
+    {kSummaryForm, {"m2_DollarSign", "m2_Euro", "m2_Pounds", "m2_CurrencySymbolCharacter", "m2_NoCurrency",
                    "m2_CurrencySymbolBefore", "m2_CurrencySymbolAfterValue"}},
-    {"F_MAIN1", {"m1_DollarSign", "m1_Euro", "m1_Pounds", "m1_CurrencySymbolCharacter", "m1_NoCurrency",
+    {kMainForm, {"m1_DollarSign", "m1_Euro", "m1_Pounds", "m1_CurrencySymbolCharacter", "m1_NoCurrency",
                  "m1_CurrencySymbolBefore", "m1_CurrencySymbolAfterValue"}},
-    {"F_Timeline2", {"m3_Dollarsign", "m3_Euro", "m3_Pounds", "m3_CurrencySymbolCharacter", "m3_NoCurrency",
+    {kTimelineForm, {"m3_Dollarsign", "m3_Euro", "m3_Pounds", "m3_CurrencySymbolCharacter", "m3_NoCurrency",
                      "m3_CurrencySymbolBefore", "m3_CurrencySymbolAfterValue"}},
 };
 
@@ -105,7 +106,7 @@ TEST_F(CurrencyMenusTest, TheCharacterBoxShowsThePlaceInUseAndTakesEnter)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         g_CurrencyBefore = row.before ? -1 : 0;
-        FireEvent("F_MAIN1", "m1_CurrencySymbolCharacter", EventKind::Click);
+        FireEvent(kMainForm, "m1_CurrencySymbolCharacter", EventKind::Click);
         ASSERT_TRUE(box.visible);
         EXPECT_EQ(row.before, box["Check1(0)"].checked);
         EXPECT_EQ(!row.before, box["Check2"].checked);
@@ -121,9 +122,9 @@ TEST_F(CurrencyMenusTest, TheCharacterBoxShowsThePlaceInUseAndTakesEnter)
         enter.keyCode = kKeyReturn;
         FireEvent("F_IOBOX1", "Text1", enter);
         EXPECT_FALSE(box.visible);
-        EXPECT_TRUE(Form("F_MAIN1").enabled);
+        EXPECT_TRUE(Form(kMainForm).enabled);
         EXPECT_EQ(row.shown, FormatCurrencyAmount(12.05, -1));
-        EXPECT_EQ(std::string(row.shown).front() == 'e', Form("F_MAIN1")["m1_CurrencySymbolBefore"].checked);
+        EXPECT_EQ(std::string(row.shown).front() == 'e', Form(kMainForm)["m1_CurrencySymbolBefore"].checked);
     }
 }
 

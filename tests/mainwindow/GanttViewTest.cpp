@@ -9,6 +9,7 @@
 #include "windowmodels/Events.h"
 
 #include "../timeline/TimelineTestSupport.h"
+#include "app/WindowNames.h"
 
 namespace tw {
 namespace {
@@ -33,7 +34,7 @@ protected:
         g_DisplaySizeClass = 1;
         Main().visible = true;
     }
-    static FormState& Main() { return Form("F_MAIN1"); }
+    static FormState& Main() { return Form(kMainForm); }
     static void Click(const char* form, const std::string& control) { FireEvent(form, control, EventKind::Click); }
 };
 
@@ -127,20 +128,20 @@ TEST_F(GanttViewTest, TimeScaleCommandSwitchesDaysAndWeeks)
     EnterGanttView();
     g_GanttFirstPeriod = 9;
     g_GanttFirstRow = g_GanttSelRow = 4;
-    Click("F_MAIN1", "M1_TimeScale");
+    Click(kMainForm, "M1_TimeScale");
     EXPECT_EQ(0, g_GanttScaleDays);
     EXPECT_EQ("Gantt TimeScale = Weeks", Main()["M1_TimeScale"].caption);
     EXPECT_EQ(1, g_GanttFirstPeriod);
     EXPECT_EQ(1, g_GanttFirstRow);
     EXPECT_EQ(4, g_GanttSelRow);   // still on the page of 12 rows
     EXPECT_EQ(1, Main()["HScroll1"].max);   // 80 days are 11 weeks, fewer than the 20 columns
-    Click("F_MAIN1", "M1_TimeScale");
+    Click(kMainForm, "M1_TimeScale");
     EXPECT_EQ(-1, g_GanttScaleDays);
     EXPECT_EQ("Gantt TimeScale = Days", Main()["M1_TimeScale"].caption);
     EnterPlanningView(true);
     int rows = Main()["VScroll1"].max;
     ASSERT_NE(g_ReportRowCount, rows);
-    Click("F_MAIN1", "M1_TimeScale");   // from another view: the scale alone
+    Click(kMainForm, "M1_TimeScale");   // from another view: the scale alone
     EXPECT_EQ(0, g_GanttScaleDays);
     EXPECT_EQ(rows, Main()["VScroll1"].max);
     EXPECT_EQ("entry", g_CurrentView);
@@ -171,7 +172,7 @@ TEST_F(GanttViewTest, ScrollPanelsMoveTheChartAndFollowItsKeys)
     ControlEvent home;
     home.kind = EventKind::KeyUp;
     home.keyCode = kKeyPageUp;
-    for (int i = 0; i < 10; ++i) FireEvent("F_MAIN1", "Picture1", home);
+    for (int i = 0; i < 10; ++i) FireEvent(kMainForm, "Picture1", home);
     EXPECT_EQ(1, g_GanttFirstRow);
     EXPECT_EQ(Main()["Command2(0)"].height, Main()["Command2(2)"].top);   // the thumb back at the start
 }
@@ -181,7 +182,7 @@ TEST_F(GanttViewTest, ScrollPanelsMoveTheChartAndFollowItsKeys)
 TEST_F(GanttViewTest, PrintOpensTheChartPrintDialog)
 {
     EnterGanttView();
-    for (const auto& [form, control] : {std::pair{"F_MAIN1", "M1_PrintPrinter"}, {"F_Gantt", "Command1(5)"}}) {
+    for (const auto& [form, control] : {std::pair{kMainForm, "M1_PrintPrinter"}, {"F_Gantt", "Command1(5)"}}) {
         SCOPED_TRACE(control);
         services->messages.clear();
         services->fileAnswers = {Path("gantt.pdf")};

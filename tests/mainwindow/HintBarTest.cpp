@@ -6,6 +6,7 @@
 #include "windowmodels/Forms.h"
 
 #include "TestSupport.h"
+#include "app/WindowNames.h"
 
 namespace tw {
 namespace {
@@ -18,41 +19,41 @@ protected:
 
 TEST_F(HintBarTest, ShowModeIgnoresCaseAndWritesOnlyVisibleWindows)
 {
-    Form("F_Summary").visible = false;
-    Form("F_MAIN1").visible = false;
+    Form(kSummaryForm).visible = false;
+    Form(kMainForm).visible = false;
     ShowHintBar("Title of this project", " SHOW ");
-    EXPECT_TRUE(Bar("F_Summary").visible);
-    EXPECT_TRUE(Bar("F_MAIN1").visible);
-    EXPECT_EQ("", Bar("F_Summary").caption);
-    EXPECT_EQ("", Bar("F_MAIN1").caption);
+    EXPECT_TRUE(Bar(kSummaryForm).visible);
+    EXPECT_TRUE(Bar(kMainForm).visible);
+    EXPECT_EQ("", Bar(kSummaryForm).caption);
+    EXPECT_EQ("", Bar(kMainForm).caption);
 
-    Form("F_Summary").visible = true;
+    Form(kSummaryForm).visible = true;
     ShowHintBar(" Title of this project ", "show");
-    EXPECT_EQ("Title of this project", Bar("F_Summary").caption);
-    EXPECT_EQ("", Bar("F_MAIN1").caption);
+    EXPECT_EQ("Title of this project", Bar(kSummaryForm).caption);
+    EXPECT_EQ("", Bar(kMainForm).caption);
 
     ShowHintBar("", "Hide");
-    EXPECT_FALSE(Bar("F_Summary").visible);
-    EXPECT_FALSE(Bar("F_MAIN1").visible);
+    EXPECT_FALSE(Bar(kSummaryForm).visible);
+    EXPECT_FALSE(Bar(kMainForm).visible);
 }
 
 TEST_F(HintBarTest, PlainHintGoesToTheShownListElseTheMainWindow)
 {
-    Form("F_MAIN1")["m1_ShowHintBar"].checked = false;
+    Form(kMainForm)["m1_ShowHintBar"].checked = false;
     ShowHintBar("Edit/Display task names here.", "");
-    EXPECT_EQ("", Bar("F_MAIN1").caption) << "Show Hint Bar unchecked";
+    EXPECT_EQ("", Bar(kMainForm).caption) << "Show Hint Bar unchecked";
 
-    Form("F_MAIN1")["m1_ShowHintBar"].checked = true;
-    Form("F_Summary").visible = false;
+    Form(kMainForm)["m1_ShowHintBar"].checked = true;
+    Form(kSummaryForm).visible = false;
     ShowHintBar("Edit/Display task names here.", "");
-    EXPECT_EQ("Edit/Display task names here.", Bar("F_MAIN1").caption);
+    EXPECT_EQ("Edit/Display task names here.", Bar(kMainForm).caption);
 
-    Form("F_Summary").visible = true;
+    Form(kSummaryForm).visible = true;
     ShowHintBar(" ", "");
-    EXPECT_EQ("", Bar("F_Summary").caption);
+    EXPECT_EQ("", Bar(kSummaryForm).caption);
     ShowHintBar("Title of this project", "");
-    EXPECT_EQ("Title of this project", Bar("F_Summary").caption);
-    EXPECT_EQ("Edit/Display task names here.", Bar("F_MAIN1").caption);
+    EXPECT_EQ("Title of this project", Bar(kSummaryForm).caption);
+    EXPECT_EQ("Edit/Display task names here.", Bar(kMainForm).caption);
 }
 
 TEST_F(HintBarTest, HintIsTranslatedAndARepeatChangesNothing)
@@ -60,9 +61,9 @@ TEST_F(HintBarTest, HintIsTranslatedAndARepeatChangesNothing)
     WriteBytes(Path("PText.lng"), "1\tTitle of this project\tTitel des Projekts\r\n");
     WriteBytes(Path("PForms.lng"), "");
     InitializeGlobals();
-    Form("F_Summary").visible = true;
+    Form(kSummaryForm).visible = true;
     ShowHintBar("Title of this project", "");
-    EXPECT_EQ("Titel des Projekts", Bar("F_Summary").caption);
+    EXPECT_EQ("Titel des Projekts", Bar(kSummaryForm).caption);
     services->changedForms.clear();
     ShowHintBar("Title of this project", "");
     EXPECT_TRUE(services->changedForms.empty()) << "mouse moves repeat the same hint";
@@ -71,7 +72,7 @@ TEST_F(HintBarTest, HintIsTranslatedAndARepeatChangesNothing)
 TEST_F(HintBarTest, AutomaticBackupRunsEveryFiveMinutesInsideTheGuard)
 {
     g_AutoBackupEnabled = -1;
-    Form("F_Summary")["m2_AutomaticDataBackup"].enabled = true;
+    Form(kSummaryForm)["m2_AutomaticDataBackup"].enabled = true;
     struct Row { const char* name; int lastHour, lastMinute, hour, minute; bool runs; };
     const Row rows[] = {
         {"four minutes later", 10, 0, 10, 4, false},
@@ -89,7 +90,7 @@ TEST_F(HintBarTest, AutomaticBackupRunsEveryFiveMinutesInsideTheGuard)
         EndBusy();
         EXPECT_EQ(row.runs, g_LastAutoBackup == TimeOfDay()) << row.name;
     }
-    EXPECT_FALSE(Form("F_Summary")["m2_AutomaticDataBackup"].enabled);
+    EXPECT_FALSE(Form(kSummaryForm)["m2_AutomaticDataBackup"].enabled);
 
     g_AutoBackupEnabled = 0;
     SetClock(12, 0);

@@ -4,20 +4,21 @@
 #include "calendar/PickerTestSupport.h"
 #include "calendarwindows/TimePicker.h"
 #include "windowmodels/Events.h"
+#include "app/WindowNames.h"
 
 namespace tw {
 namespace {
 
 class InfoBarPickersTest : public test::PickerTest {
 protected:
-    static ControlState& Main(const char* control) { return Form("F_MAIN1")[control]; }
+    static ControlState& Main(const char* control) { return Form(kMainForm)[control]; }
     // Any button opens a picker: the right one is used here and there.
     static void Press(const char* box, int button = kLeftButton)
     {
         ControlEvent event;
         event.kind = EventKind::MouseDown;
         event.button = button;
-        FireEvent("F_MAIN1", box, event);
+        FireEvent(kMainForm, box, event);
     }
     static bool DatePickerOpen() { return Form("F_Calendar").visible; }
     static bool TimePickerOpen() { return Form(kTimePickerForm).visible; }
@@ -34,7 +35,7 @@ TEST_F(InfoBarPickersTest, StartDateOfATaskWithoutPredecessorsTakesTheDurationAn
     EXPECT_EQ("Select As Start Date", Form("F_Calendar")["Command2(2)"].caption);
     EXPECT_EQ("F_Main1startdate", g_CallerForm);
     EXPECT_EQ(kWednesday10, g_PickedDate);
-    EXPECT_FALSE(Form("F_MAIN1").enabled);
+    EXPECT_FALSE(Form(kMainForm).enabled);
 }
 
 TEST_F(InfoBarPickersTest, EndTimeOfATaskWithPredecessorsOpensTheTimePickerOnTheShownTime)
@@ -48,7 +49,7 @@ TEST_F(InfoBarPickersTest, EndTimeOfATaskWithPredecessorsOpensTheTimePickerOnThe
     EXPECT_EQ("Select As End Time", Form(kTimePickerForm)["Command1(0)"].caption);
     EXPECT_EQ(2, Form(kTimePickerForm)["Combo1"].listIndex);   // 3 o'clock
     EXPECT_EQ(1, Form(kTimePickerForm)["Combo3"].listIndex);   // PM
-    EXPECT_FALSE(Form("F_MAIN1").enabled);
+    EXPECT_FALSE(Form(kMainForm).enabled);
 }
 
 TEST_F(InfoBarPickersTest, PickersStayShutWhereTheyMayNotOpen)
@@ -74,7 +75,7 @@ TEST_F(InfoBarPickersTest, PickersStayShutWhereTheyMayNotOpen)
         Press(c.box);
         EXPECT_FALSE(DatePickerOpen());
         EXPECT_FALSE(TimePickerOpen());
-        EXPECT_TRUE(Form("F_MAIN1").enabled);
+        EXPECT_TRUE(Form(kMainForm).enabled);
         EXPECT_EQ(0, g_ProjectDirty) << "a press changes no data";
         EXPECT_TRUE(TakeMessages().empty());
     }
@@ -89,7 +90,7 @@ TEST_F(InfoBarPickersTest, ProjectRowsOpenPickersOnlyForAProjectWithoutADetailed
     g_ProjectSummaries[1].Title = FixedText("  Bridge ", kSummaryTitleWidth);
     g_ListOrder[1] = 2;
     g_ListOrder[2] = 1;
-    g_CallerForm = "F_Summary";
+    g_CallerForm = kSummaryForm;
     g_CurrentView = "TimeSheet-Year";
     for (const char* box : {"Text6", "Text3", "Text7", "Text8"}) {
         SCOPED_TRACE(box);
@@ -101,7 +102,7 @@ TEST_F(InfoBarPickersTest, ProjectRowsOpenPickersOnlyForAProjectWithoutADetailed
                       "\n\rin the detail schedule for; \n\r\n\rItem # 2 - Bridge\n\r\n\rPlease make all edits in the "
                       "detailled schedule."}),
                   TakeMessages());
-        EXPECT_TRUE(Form("F_MAIN1").enabled);
+        EXPECT_TRUE(Form(kMainForm).enabled);
         EXPECT_EQ(1, StoredDays(2));
     }
     g_CurrentTask = 1;
@@ -122,7 +123,7 @@ TEST_F(InfoBarPickersTest, DurationBoxIsTakenOnlyWhereTasksAreEdited)
     };
     const Case cases[] = {
         {"ResourcesTimeLine", "F_Main1", "TimeSheet-Week", "resources", 1},
-        {"ProjectListTimeLine", "F_Summary", "TimeSheet-Week", "tasks", 1},
+        {"ProjectListTimeLine", kSummaryForm, "TimeSheet-Week", "tasks", 1},
         {"PlanningView", "F_Main1", "entry", "tasks", 3},
     };
     for (const Case& c : cases) {

@@ -3,6 +3,7 @@
 #include "windowmodels/Events.h"
 
 #include "TestSupport.h"
+#include "app/WindowNames.h"
 
 namespace tw {
 namespace {
@@ -12,7 +13,7 @@ protected:
     // The three windows that open the About box and the recovery note, shown and enabled.
     void ShowMainWindows()
     {
-        for (const char* name : {"F_Summary", "F_MAIN1", "F_Timeline2"}) {
+        for (const char* name : {kSummaryForm, kMainForm, kTimelineForm}) {
             Form(name).visible = true;
             Form(name).enabled = true;
         }
@@ -26,7 +27,7 @@ protected:
 TEST_F(InfoWindowsTest, AboutBoxShowsProgramTextsEveryTimeItOpens)
 {
     for (int opening = 1; opening <= 2; ++opening) {
-        g_CallerForm = "F_Summary";
+        g_CallerForm = kSummaryForm;
         ShowAbout();
         const FormState* about = FindForm("F_About");
         ASSERT_NE(nullptr, about);
@@ -53,26 +54,26 @@ TEST_F(InfoWindowsTest, AboutReturnsToTheWindowNamedByTheCaller)
         const char* window;   // "" when no window matches
     };
     const Row rows[] = {
-        {"MainWindowAsItsCommandNamesIt", "F_Main1", "F_MAIN1"},
-        {"MainWindowInLowerCase", "f_main1", "F_MAIN1"},
-        {"ProjectListInCapitals", "F_SUMMARY", "F_Summary"},
-        {"TimelineWindow", "F_Timeline2", "F_Timeline2"},
+        {"MainWindowAsItsCommandNamesIt", "F_Main1", kMainForm},
+        {"MainWindowInLowerCase", "f_main1", kMainForm},
+        {"ProjectListInCapitals", "F_SUMMARY", kSummaryForm},
+        {"TimelineWindow", kTimelineForm, kTimelineForm},
         {"AnyOtherWindowDisablesNothing", "F_Calendar", ""},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         ShowMainWindows();
-        Form("F_MAIN1").visible = false;   // the main window may be hidden behind the project list
+        Form(kMainForm).visible = false;   // the main window may be hidden behind the project list
         g_CallerForm = row.caller;
         ShowAbout();
-        for (const char* name : {"F_Summary", "F_MAIN1", "F_Timeline2"})
+        for (const char* name : {kSummaryForm, kMainForm, kTimelineForm})
             EXPECT_EQ(std::string(name) != row.window, FindForm(name)->enabled) << name;
         AboutOkClick();
-        for (const char* name : {"F_Summary", "F_MAIN1", "F_Timeline2"}) EXPECT_TRUE(FindForm(name)->enabled) << name;
+        for (const char* name : {kSummaryForm, kMainForm, kTimelineForm}) EXPECT_TRUE(FindForm(name)->enabled) << name;
         if (*row.window) {
             EXPECT_TRUE(FindForm(row.window)->visible);
         } else {
-            EXPECT_FALSE(FindForm("F_MAIN1")->visible);
+            EXPECT_FALSE(FindForm(kMainForm)->visible);
         }
     }
 }
@@ -117,12 +118,12 @@ TEST_F(InfoWindowsTest, HelpMenusOfEveryWindowActOrSayWhyNot)
         const char* said;   // the start of what the help entry shows
     };
     const Row rows[] = {
-        {"MainWindowWithout", "F_MAIN1", kMainHelpEntries, false, "Help contents are not available"},
-        {"ProjectListWithout", "F_Summary", kListHelpEntries, false, "Help contents are not available"},
-        {"TimelineWithout", "F_Timeline2", kTimelineHelpEntries, false, "Help contents are not available"},
-        {"MainWindowWith", "F_MAIN1", kMainHelpEntries, true, " For Help please see the included file 'HELP.pdf'"},
-        {"ProjectListWith", "F_Summary", kListHelpEntries, true, " For Help please see the included file 'HELP.pdf'"},
-        {"TimelineWith", "F_Timeline2", kTimelineHelpEntries, true, " For Help please see the included file 'HELP.pdf'"},
+        {"MainWindowWithout", kMainForm, kMainHelpEntries, false, "Help contents are not available"},
+        {"ProjectListWithout", kSummaryForm, kListHelpEntries, false, "Help contents are not available"},
+        {"TimelineWithout", kTimelineForm, kTimelineHelpEntries, false, "Help contents are not available"},
+        {"MainWindowWith", kMainForm, kMainHelpEntries, true, " For Help please see the included file 'HELP.pdf'"},
+        {"ProjectListWith", kSummaryForm, kListHelpEntries, true, " For Help please see the included file 'HELP.pdf'"},
+        {"TimelineWith", kTimelineForm, kTimelineHelpEntries, true, " For Help please see the included file 'HELP.pdf'"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -221,22 +222,22 @@ TEST_F(InfoWindowsTest, RecoverReturnsToTheWindowsThatMayHaveOpenedIt)
         const char* focus;
     };
     const Row rows[] = {
-        {"FromTimelineFocusesTimeline", true, false, true, "F_Timeline2"},
-        {"FromProjectList", true, false, false, "F_Summary"},
+        {"FromTimelineFocusesTimeline", true, false, true, kTimelineForm},
+        {"FromProjectList", true, false, false, kSummaryForm},
         {"NoWindowShown", false, false, false, ""},
     };
     for (bool closeBox : {false, true}) {
         for (const Row& row : rows) {
             SCOPED_TRACE(std::string(row.name) + (closeBox ? " closed" : " done"));
-            Form("F_Summary").visible = row.summaryShown;
-            Form("F_MAIN1").visible = row.mainShown;
-            Form("F_Timeline2").visible = row.timelineShown;
-            for (const char* name : {"F_Summary", "F_MAIN1", "F_Timeline2"}) Form(name).enabled = false;
+            Form(kSummaryForm).visible = row.summaryShown;
+            Form(kMainForm).visible = row.mainShown;
+            Form(kTimelineForm).visible = row.timelineShown;
+            for (const char* name : {kSummaryForm, kMainForm, kTimelineForm}) Form(name).enabled = false;
             Form("F_Recover").visible = true;
             EXPECT_EQ(row.focus, closeBox ? RecoverCloseClick() : RecoverDoneClick());
-            EXPECT_TRUE(FindForm("F_Summary")->enabled);
-            EXPECT_EQ(row.timelineShown, FindForm("F_Timeline2")->enabled);
-            EXPECT_FALSE(FindForm("F_MAIN1")->enabled);   // hidden: left as it was
+            EXPECT_TRUE(FindForm(kSummaryForm)->enabled);
+            EXPECT_EQ(row.timelineShown, FindForm(kTimelineForm)->enabled);
+            EXPECT_FALSE(FindForm(kMainForm)->enabled);   // hidden: left as it was
             if (closeBox) {
                 EXPECT_EQ(nullptr, FindForm("F_Recover"));
             } else {

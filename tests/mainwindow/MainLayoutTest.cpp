@@ -5,13 +5,14 @@
 #include "windowmodels/Forms.h"
 
 #include "TestSupport.h"
+#include "app/WindowNames.h"
 
 namespace tw {
 namespace {
 
 class MainLayoutTest : public test::ProgramFolderTest {
 protected:
-    static ControlState& Main(const std::string& control) { return Form("F_MAIN1")[control]; }
+    static ControlState& Main(const std::string& control) { return Form(kMainForm)[control]; }
 };
 
 // Canvas = panels' width (1935 + 7500) by window height less margin and header
@@ -154,7 +155,7 @@ TEST_F(MainLayoutTest, TaskButtonsFollowSelectionViewAndCaller)
         for (const char* name : {"Command4(0)", "Command4(1)", "Command4(2)", "Picture10(5)", "Picture10(7)",
                                  "Picture10(9)", "Command3(0)", "Command3(1)"})
             Main(name).enabled = Main(name).visible = c.startOn;
-        Form("F_Timeline2")["PB1(5)"].enabled = c.startOn;
+        Form(kTimelineForm)["PB1(5)"].enabled = c.startOn;
         g_CurrentTask = c.task;
         g_CurrentView = c.view;
         g_CallerForm = c.caller;
@@ -167,7 +168,7 @@ TEST_F(MainLayoutTest, TaskButtonsFollowSelectionViewAndCaller)
         EXPECT_EQ(c.linksIconShown, Main("Picture10(5)").visible);
         EXPECT_EQ(c.notesIconOn, Main("Picture10(7)").enabled);
         EXPECT_EQ(c.notesIconShown, Main("Picture10(7)").visible);
-        EXPECT_EQ(c.notesIconOn, Form("F_Timeline2")["PB1(5)"].enabled);
+        EXPECT_EQ(c.notesIconOn, Form(kTimelineForm)["PB1(5)"].enabled);
         EXPECT_EQ(c.costIconOn, Main("Picture10(9)").enabled);
         EXPECT_EQ(c.costIconOn, Main("Picture10(9)").visible);
     }

@@ -7,6 +7,7 @@
 #include "mainwindow/Views.h"
 #include "planning/PlanningEditFixture.h"
 #include "windowmodels/Events.h"
+#include "app/WindowNames.h"
 
 #include <set>
 
@@ -23,7 +24,7 @@ protected:
         Put("A", 0, 0);
         Open();
     }
-    static void Choose(const char* entry) { FireEvent("F_MAIN1", entry, EventKind::Click); }
+    static void Choose(const char* entry) { FireEvent(kMainForm, entry, EventKind::Click); }
 };
 
 TEST(MainMenuItems, EveryItemLiesInAMenuListedBeforeItAndNamesAreUnique)
@@ -55,7 +56,7 @@ TEST_F(MainMenusTest, MenusShowTheEntriesOfTheView)
         {"PlanningView", MainView::Planning, "F_Main1", true, false, true},
         {"PertChart", MainView::Pert, "F_Main1", true, true, false},
         {"TimeLineOfASubproject", MainView::TimeSheet, "F_Main1", false, true, true},
-        {"TimeLineOfTheProjectList", MainView::TimeSheet, "F_Summary", false, false, false},
+        {"TimeLineOfTheProjectList", MainView::TimeSheet, kSummaryForm, false, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -104,33 +105,33 @@ TEST_F(MainMenusTest, TimeLineContentOpensTheLastScaleUsed)
         ShowTimelineScaleChecks();
         g_SummaryMode = c.summaryMode;
         g_CurrentView = "entry";
-        Form("F_MAIN1").visible = true;
+        Form(kMainForm).visible = true;
         Choose(c.entry);
         EXPECT_EQ(c.view, g_CurrentView);
         EXPECT_EQ(c.mode, g_TimelineMode);
         EXPECT_TRUE(Main(c.entry).checked);
         EXPECT_TRUE(Main(c.checkedScale).checked);
-        EXPECT_EQ(std::string(c.mode) == "tasks", Form("F_Timeline2")["m3_TimelineTasks"].checked);
+        EXPECT_EQ(std::string(c.mode) == "tasks", Form(kTimelineForm)["m3_TimelineTasks"].checked);
         const bool inMainWindow = std::string(c.summaryMode) == "summary";
-        EXPECT_EQ(inMainWindow, Form("F_MAIN1").visible);
-        EXPECT_EQ(!inMainWindow, Form("F_Timeline2").visible);
+        EXPECT_EQ(inMainWindow, Form(kMainForm).visible);
+        EXPECT_EQ(!inMainWindow, Form(kTimelineForm).visible);
     }
 }
 
 TEST_F(MainMenusTest, AboutAndProjectSummaryHandOverToTheirWindows)
 {
     g_CallerForm = "pert";
-    Form("F_MAIN1").visible = true;
+    Form(kMainForm).visible = true;
     Choose("M1_About");
     EXPECT_EQ("F_Main1", g_CallerForm);
     EXPECT_TRUE(Form("F_About").visible);
-    EXPECT_FALSE(Form("F_MAIN1").enabled);
+    EXPECT_FALSE(Form(kMainForm).enabled);
 
-    Form("F_MAIN1").enabled = true;
+    Form(kMainForm).enabled = true;
     g_CurrentView = "pert";
     Choose("m1_ProjectSummary");
-    EXPECT_FALSE(Form("F_MAIN1").visible);
-    EXPECT_TRUE(Form("F_Summary").visible);
+    EXPECT_FALSE(Form(kMainForm).visible);
+    EXPECT_TRUE(Form(kSummaryForm).visible);
     EXPECT_EQ("pert", g_CurrentView);
     EXPECT_EQ("F_Main1", g_CallerForm);
 }

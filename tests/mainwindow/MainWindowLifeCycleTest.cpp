@@ -9,6 +9,7 @@
 #include "timeline/TimeSheetView.h"
 
 #include "TestSupport.h"
+#include "app/WindowNames.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -45,7 +46,7 @@ protected:
         ProgramFolderTest::SetUp();
         Main();
         ASSERT_EQ(-1, services->endedWithCode);
-        FormState& main = Form("F_MAIN1");
+        FormState& main = Form(kMainForm);
         main.visible = true;
         main.windowState = 0;
         main.width = 9600;
@@ -53,20 +54,20 @@ protected:
         g_DisplaySizeClass = 1;
         g_MainMaximized = 0;
     }
-    static FormState& MainForm() { return Form("F_MAIN1"); }
+    static FormState& MainForm() { return Form(kMainForm); }
     static void Fire(const char* control, EventKind kind, int keyCode = 0, int shift = 0)
     {
         ControlEvent event;
         event.kind = kind;
         event.keyCode = keyCode;
         event.shift = shift;
-        FireEvent("F_MAIN1", control, event);
+        FireEvent(kMainForm, control, event);
     }
 };
 
 TEST_F(MainWindowLifeCycleTest, LoadedHiddenWithItsCloseBoxAndThreeTabStops)
 {
-    const FormState& main = *FindForm("F_MAIN1");
+    const FormState& main = *FindForm(kMainForm);
     EXPECT_TRUE(main.controlBox);   // it asks before the program ends
     const ControlState& list = main.controls.at("Combo1");
     const std::vector<std::string> choices = {"New Tasks are ASAP", "New Tasks are ALAP", "Set All Tasks to ASAP",
@@ -87,8 +88,8 @@ TEST_F(MainWindowLifeCycleTest, BoxesTakeNoMoreThanTheirFieldsHold)
 {
     g_GridRows = 10;
     LayoutPlanningHeader();
-    EXPECT_EQ(75, Form("F_MAIN1")["Text4"].maxLength);
-    for (const char* title : {"Text2(0)", "Text2(9)"}) EXPECT_EQ(60, Form("F_MAIN1")[title].maxLength) << title;
+    EXPECT_EQ(75, Form(kMainForm)["Text4"].maxLength);
+    for (const char* title : {"Text2(0)", "Text2(9)"}) EXPECT_EQ(60, Form(kMainForm)[title].maxLength) << title;
     EXPECT_EQ(1000, Form("F_NOTES")["Text1"].maxLength);
 }
 
@@ -248,9 +249,9 @@ TEST_F(MainWindowLifeCycleTest, PointerOnTheBareWindowAndClosingFromOutside)
     MainForm()["Label19"].visible = true;
     Fire("", EventKind::MouseMove);
     EXPECT_FALSE(MainForm()["Label19"].visible);
-    Form("F_Summary").enabled = false;
+    Form(kSummaryForm).enabled = false;
     Fire("", EventKind::Unload);
-    EXPECT_TRUE(Form("F_Summary").enabled);
+    EXPECT_TRUE(Form(kSummaryForm).enabled);
     EXPECT_TRUE(services->messages.empty());
 }
 

@@ -6,6 +6,7 @@
 #include "files/FileCommands.h"
 #include "planning/PlanningEditFixture.h"
 #include "windowmodels/Events.h"
+#include "app/WindowNames.h"
 
 namespace tw {
 namespace {
@@ -22,7 +23,7 @@ protected:
         AddTask(2, test::Task(1).Named("Elsewhere"));
         Open();
     }
-    static void Choose(const char* entry) { FireEvent("F_MAIN1", entry, EventKind::Click); }
+    static void Choose(const char* entry) { FireEvent(kMainForm, entry, EventKind::Click); }
     static bool Checked(const char* form, const char* entry) { return Form(form)[entry].checked; }
 };
 
@@ -45,46 +46,46 @@ TEST_F(OptionsMenuTest, EveryOptionIsMirroredInEveryWindowAndSaved)
     };
     const Case cases[] = {
         {"HintBarOff", "m1_ShowHintBar", "misc15   =", "SHOWHINTBARF",
-         {{"F_MAIN1", "m1_ShowHintBar", false}, {"F_Summary", "m2_ShowHintBar", false}}},
+         {{kMainForm, "m1_ShowHintBar", false}, {kSummaryForm, "m2_ShowHintBar", false}}},
         {"FileInUse", "m1_IndicateFileInUse", "Flags2   =", "IFIU_T",
-         {{"F_MAIN1", "m1_IndicateFileInUse", true}, {"F_Summary", "m2_IndicateFileInUse", true},
-          {"F_Timeline2", "m3_IndicateFileInUse", true}}},
+         {{kMainForm, "m1_IndicateFileInUse", true}, {kSummaryForm, "m2_IndicateFileInUse", true},
+          {kTimelineForm, "m3_IndicateFileInUse", true}}},
         {"TimeLineNotes", "m1_TimelineShowTaskNotes", "misc16   =", "SHOWTASKINTIMELINENOTEST",
-         {{"F_MAIN1", "m1_TimelineShowTaskNotes", true}, {"F_Timeline2", "m3_ShowTaskNotes", true}}},
+         {{kMainForm, "m1_TimelineShowTaskNotes", true}, {kTimelineForm, "m3_ShowTaskNotes", true}}},
         {"TimeLineStartEnd", "m1_TimelineShowTaskStartEnd", "misc16   =", "SHOWTASKINTIMELINESTARTENDT",
-         {{"F_Timeline2", "m3_ShowTaskStartEnd", true}}},
+         {{kTimelineForm, "m3_ShowTaskStartEnd", true}}},
         {"TimeLineCompletion", "m1_TimeSheetMarkCompletion", "misc11   =", "TSMC_True",
-         {{"F_MAIN1", "m1_TimeSheetMarkCompletion", true}, {"F_Timeline2", "m3_MarkCompletion", true}}},
+         {{kMainForm, "m1_TimeSheetMarkCompletion", true}, {kTimelineForm, "m3_MarkCompletion", true}}},
         {"PlanningCompletion", "m1_MarkEntryCompletion", "misc7    =", "MECC_True",
-         {{"F_MAIN1", "m1_MarkEntryCompletion", true}}},
+         {{kMainForm, "m1_MarkEntryCompletion", true}}},
         {"PrintHours", "m1_OutlinePrintHours", "misc18   =", "OUTLINEPRINTHOURST",
-         {{"F_MAIN1", "m1_OutlinePrintHours", true}}},
+         {{kMainForm, "m1_OutlinePrintHours", true}}},
         {"PertCompletion", "m1_MarkPertCompletion", "misc5    =", "MPCC_True",
-         {{"F_MAIN1", "m1_MarkPertCompletion", true}}},
-        {"PertSmallFonts", "m1_PertLargeFonts", "misc9    =", "PLF_False", {{"F_MAIN1", "m1_PertLargeFonts", false}}},
+         {{kMainForm, "m1_MarkPertCompletion", true}}},
+        {"PertSmallFonts", "m1_PertLargeFonts", "misc9    =", "PLF_False", {{kMainForm, "m1_PertLargeFonts", false}}},
         {"NoAutoReposition", "m1_AutoReposition", "Flags1   =", "AUTOR_F,",
-         {{"F_MAIN1", "m1_AutoReposition", false}}},
-        {"AsapAlapBar", "m1_ASAP", "asap     =", "SHOWASAPT", {{"F_MAIN1", "m1_ASAP", true}}},
+         {{kMainForm, "m1_AutoReposition", false}}},
+        {"AsapAlapBar", "m1_ASAP", "asap     =", "SHOWASAPT", {{kMainForm, "m1_ASAP", true}}},
         {"AllCritical", "m1_CP_AllCritical", "CritPath =", "allcritical",
-         {{"F_MAIN1", "m1_CP_AllCritical", true}, {"F_MAIN1", "m1_CP_Normal", false},
-          {"F_Timeline2", "m3_MarkAllCritical", true}, {"F_Timeline2", "m3_NormalCriticalPath", false}}},
+         {{kMainForm, "m1_CP_AllCritical", true}, {kMainForm, "m1_CP_Normal", false},
+          {kTimelineForm, "m3_MarkAllCritical", true}, {kTimelineForm, "m3_NormalCriticalPath", false}}},
         {"Important", "m1_IndicateImportant", "CritPath =", "important",
-         {{"F_MAIN1", "m1_IndicateImportant", true}, {"F_MAIN1", "m1_CP_AllCritical", false}}},
+         {{kMainForm, "m1_IndicateImportant", true}, {kMainForm, "m1_CP_AllCritical", false}}},
         {"ImportantAgainIsNormal", "m1_IndicateImportant", "CritPath =", "normal",
-         {{"F_MAIN1", "m1_IndicateImportant", false}, {"F_MAIN1", "m1_CP_Normal", true},
-          {"F_Timeline2", "m3_NormalCriticalPath", true}}},
+         {{kMainForm, "m1_IndicateImportant", false}, {kMainForm, "m1_CP_Normal", true},
+          {kTimelineForm, "m3_NormalCriticalPath", true}}},
         {"Euro", "m1_Euro", "Currency =", "EUR",
-         {{"F_MAIN1", "m1_Euro", true}, {"F_MAIN1", "m1_DollarSign", false}, {"F_Summary", "m2_Euro", true}}},
+         {{kMainForm, "m1_Euro", true}, {kMainForm, "m1_DollarSign", false}, {kSummaryForm, "m2_Euro", true}}},
         {"After", "m1_CurrencySymbolAfterValue", "Flags1   =", "CURB_F,",
-         {{"F_MAIN1", "m1_CurrencySymbolBefore", false}, {"F_Summary", "m2_CurrencySymbolAfterValue", true},
-          {"F_Timeline2", "m3_CurrencySymbolAfterValue", true}}},
+         {{kMainForm, "m1_CurrencySymbolBefore", false}, {kSummaryForm, "m2_CurrencySymbolAfterValue", true},
+          {kTimelineForm, "m3_CurrencySymbolAfterValue", true}}},
         {"AfterAgainStillSaved", "m1_CurrencySymbolAfterValue", "Flags1   =", "CURB_F,",
-         {{"F_MAIN1", "m1_CurrencySymbolAfterValue", true}}},
+         {{kMainForm, "m1_CurrencySymbolAfterValue", true}}},
         {"Levelling", "m1_ResourceLevelingEnabled", "Flags1   =", "RESLVL_T,",
-         {{"F_MAIN1", "m1_ResourceLevelingEnabled", true}, {"F_Summary", "m2_ResourceLevelingEnabled", true},
-          {"F_Timeline2", "m3_ResourceLevelingEnabled", true}}},
+         {{kMainForm, "m1_ResourceLevelingEnabled", true}, {kSummaryForm, "m2_ResourceLevelingEnabled", true},
+          {kTimelineForm, "m3_ResourceLevelingEnabled", true}}},
         {"OutlineNumbers", "m1_TaskStyleOutline", "Flags1   =", "TNSTYLE2,",
-         {{"F_MAIN1", "m1_TaskStyleOutline", true}, {"F_MAIN1", "m1_TaskStyleNumbers", false}}},
+         {{kMainForm, "m1_TaskStyleOutline", true}, {kMainForm, "m1_TaskStyleNumbers", false}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -123,7 +124,7 @@ TEST_F(OptionsMenuTest, LevellingIsRefusedWhileAnyTaskIsAlapAndNeverAskedWhenTur
               "and then select 'Set All Tasks to ASAP' and click Execute.\r\nThen return here.",
               services->messages[0].prompt);
     EXPECT_EQ(0, g_ResourceLevelling);
-    EXPECT_FALSE(Checked("F_MAIN1", "m1_ResourceLevelingEnabled"));
+    EXPECT_FALSE(Checked(kMainForm, "m1_ResourceLevelingEnabled"));
     EXPECT_NE(std::string::npos, test::PreferenceValue("Flags1   =").find("RESLVL_F,"));
 
     g_ResourceLevelling = -1;
@@ -136,11 +137,11 @@ TEST_F(OptionsMenuTest, LevellingIsRefusedWhileAnyTaskIsAlapAndNeverAskedWhenTur
 TEST_F(OptionsMenuTest, InfoBoxPairsKeepOneOfTheirTwoEntries)
 {
     Choose("m1_InfoStartDateAndTime");
-    EXPECT_TRUE(Checked("F_MAIN1", "m1_InfoStartDateAndTime"));
-    EXPECT_FALSE(Checked("F_MAIN1", "m1_InfoStartDate"));
+    EXPECT_TRUE(Checked(kMainForm, "m1_InfoStartDateAndTime"));
+    EXPECT_FALSE(Checked(kMainForm, "m1_InfoStartDate"));
     Choose("m1_InfoStartDateAndTime");
-    EXPECT_FALSE(Checked("F_MAIN1", "m1_InfoStartDateAndTime"));
-    EXPECT_FALSE(Checked("F_MAIN1", "m1_InfoStartDate"));
+    EXPECT_FALSE(Checked(kMainForm, "m1_InfoStartDateAndTime"));
+    EXPECT_FALSE(Checked(kMainForm, "m1_InfoStartDate"));
     Choose("m1_InfoDuration");
     EXPECT_EQ(-1, g_InfoBoxDuration);
     EXPECT_EQ("", test::PreferenceValue("InfoBox  ="));
@@ -152,18 +153,18 @@ TEST_F(OptionsMenuTest, CharacterChoiceOpensTheCurrencyBoxFilledWhenAlreadyChose
 {
     Choose("m1_CurrencySymbolCharacter");
     EXPECT_TRUE(Form("F_IOBOX1").visible);
-    EXPECT_FALSE(Form("F_MAIN1").enabled);
+    EXPECT_FALSE(Form(kMainForm).enabled);
     EXPECT_EQ("", Form("F_IOBOX1")["Text1"].text);
     Form("F_IOBOX1")["Text1"].text = " Fr ";
     Form("F_IOBOX1")["Check1(0)"].checked = false;
     FireEvent("F_IOBOX1", "Command1", EventKind::Click);
     EXPECT_EQ("Fr", g_CurrencySymbol);
     EXPECT_EQ(0, g_CurrencyBefore);
-    EXPECT_EQ("Character - Fr", Form("F_Summary")["m2_CurrencySymbolCharacter"].caption);
-    EXPECT_TRUE(Checked("F_Timeline2", "m3_CurrencySymbolCharacter"));
+    EXPECT_EQ("Character - Fr", Form(kSummaryForm)["m2_CurrencySymbolCharacter"].caption);
+    EXPECT_TRUE(Checked(kTimelineForm, "m3_CurrencySymbolCharacter"));
     EXPECT_EQ("Fr", test::PreferenceValue("Currency ="));
     EXPECT_FALSE(Form("F_IOBOX1").visible);
-    EXPECT_TRUE(Form("F_MAIN1").enabled);
+    EXPECT_TRUE(Form(kMainForm).enabled);
 
     Choose("m1_CurrencySymbolCharacter");
     EXPECT_EQ("Fr", Form("F_IOBOX1")["Text1"].text);
@@ -190,13 +191,13 @@ TEST_F(OptionsMenuTest, CurrencyBoxTakesOneOrTwoLettersOnly)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         g_CurrencySymbol = "$";
-        g_InputBoxCaller = "F_Summary";
-        Form("F_Summary").enabled = false;
+        g_InputBoxCaller = kSummaryForm;
+        Form(kSummaryForm).enabled = false;
         Form("F_IOBOX1")["Text1"].text = c.typed;
         FireEvent("F_IOBOX1", "Command1", EventKind::Click);
         EXPECT_EQ(c.symbol, g_CurrencySymbol);
         EXPECT_EQ(c.boxText, Form("F_IOBOX1")["Text1"].text);
-        EXPECT_TRUE(Form("F_Summary").enabled);
+        EXPECT_TRUE(Form(kSummaryForm).enabled);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "windowmodels/Forms.h"
 
 #include "TestSupport.h"
+#include "app/WindowNames.h"
 
 namespace tw {
 namespace {
@@ -25,7 +26,7 @@ protected:
         ASSERT_TRUE(OpenSubprojectWorkFiles());
     }
 
-    static ControlState& Main(const std::string& control) { return Form("F_MAIN1")[control]; }
+    static ControlState& Main(const std::string& control) { return Form(kMainForm)[control]; }
 
     static void SetVerticalPosition(int position)
     {
@@ -62,7 +63,7 @@ protected:
         event.button = kind == EventKind::MouseMove ? 0 : kLeftButton;
         event.x = x;
         event.y = y;
-        FireEvent("F_MAIN1", control, event);
+        FireEvent(kMainForm, control, event);
     }
     static void PutTaskAt(int16_t n, int16_t row, int16_t col)
     {

@@ -5,6 +5,7 @@
 #include "planning/PlanningEditFixture.h"
 #include "windowmodels/Events.h"
 #include "timeline/TimeSheetLayout.h"
+#include "app/WindowNames.h"
 
 namespace tw {
 namespace {
@@ -18,7 +19,7 @@ protected:
         Title(1, 1, "Plan");
         Put("A", 0, 0);
         Open();
-        Form("F_MAIN1").width = 9600;
+        Form(kMainForm).width = 9600;
         EnterPlanningView(true);
     }
     static void Mouse(const char* control, EventKind kind, double x)
@@ -26,7 +27,7 @@ protected:
         ControlEvent event;
         event.kind = kind;
         event.x = x;
-        FireEvent("F_MAIN1", control, event);
+        FireEvent(kMainForm, control, event);
     }
     // A drag of the bar by `distance` twips, grabbed 50 twips into it.
     static void Drag(const char* bar, double distance)

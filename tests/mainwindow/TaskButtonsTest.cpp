@@ -7,6 +7,7 @@
 #include "windowmodels/Events.h"
 #include "store/TaskOperations.h"
 #include "store/WorkFiles.h"
+#include "app/WindowNames.h"
 
 namespace tw {
 namespace {
@@ -34,9 +35,9 @@ protected:
         ControlState& list = Main("Combo1");
         list.listIndex = entry;
         list.text = list.items[entry];
-        FireEvent("F_MAIN1", "Combo1", EventKind::Click);
+        FireEvent(kMainForm, "Combo1", EventKind::Click);
     }
-    static void Click(const char* control) { FireEvent("F_MAIN1", control, EventKind::Click); }
+    static void Click(const char* control) { FireEvent(kMainForm, control, EventKind::Click); }
     static bool IsAsap(int s, int t) { return GetTask(g_StoreFiles, StoreRecord(s, t)).Asap == -1; }
 };
 
@@ -104,7 +105,7 @@ TEST_F(TaskButtonsTest, ExecuteRunsTheChosenCommandAndRecalculatesEvenWhenRefuse
 
 TEST_F(TaskButtonsTest, CloseBoxHidesTheBarForTheNextStartToo)
 {
-    FireEvent("F_MAIN1", "m1_ASAP", EventKind::Click);
+    FireEvent(kMainForm, "m1_ASAP", EventKind::Click);
     EXPECT_TRUE(Main("Picture18").visible);
     EXPECT_TRUE(Main("m1_ASAP").checked);
     EXPECT_EQ("SHOWASAPT", test::PreferenceValue("asap     ="));
@@ -115,7 +116,7 @@ TEST_F(TaskButtonsTest, CloseBoxHidesTheBarForTheNextStartToo)
     EXPECT_EQ("SHOWASAPF", test::PreferenceValue("asap     ="));
     Click("Command11(1)");
     EXPECT_TRUE(Form("F_ASAP").visible);
-    EXPECT_TRUE(Form("F_MAIN1").enabled);
+    EXPECT_TRUE(Form(kMainForm).enabled);
 }
 
 TEST_F(TaskButtonsTest, NotesAndLinksButtonsOpenTheirWindowsOnTheSelectedTask)
@@ -136,7 +137,7 @@ TEST_F(TaskButtonsTest, NotesAndLinksButtonsOpenTheirWindowsOnTheSelectedTask)
 // On the project list's TimeLine rows a project with its own schedule keeps its costs there.
 TEST_F(TaskButtonsTest, CostOfAProjectWithADetailedScheduleIsRefusedOnItsSummaryRow)
 {
-    g_CallerForm = "F_Summary";
+    g_CallerForm = kSummaryForm;
     g_CurrentView = "TimeSheet-Month";
     g_ListOrder[1] = 2;
     g_ListOrder[2] = 1;   // row 2 stands for subproject 1, which has two tasks

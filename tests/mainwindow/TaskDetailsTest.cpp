@@ -7,6 +7,7 @@
 #include "timeline/TimelineWindowState.h"
 
 #include "TestSupport.h"
+#include "app/WindowNames.h"
 
 namespace tw {
 namespace {
@@ -20,7 +21,7 @@ protected:
     {
         ProgramFolderTest::SetUp();
         ASSERT_TRUE(OpenSubprojectWorkFiles());
-        Form("F_MAIN1").visible = true;
+        Form(kMainForm).visible = true;
     }
 
     // Task n numbered n, one working day long, ASAP.
@@ -50,7 +51,7 @@ protected:
         ShowTaskDetails(g_CurrentTask);
     }
 
-    static const ControlState& Main(const std::string& control) { return Form("F_MAIN1")[control]; }
+    static const ControlState& Main(const std::string& control) { return Form(kMainForm)[control]; }
 };
 
 TEST_F(TaskDetailsTest, ShowsTaskWithPredecessorsNotesCostAndPercent)
@@ -183,7 +184,7 @@ TEST_F(TaskDetailsTest, NoTaskEmptiesAndDisablesThePanel)
 TEST_F(TaskDetailsTest, HeldPanelChangesNothingEvenForNoTask)
 {
     PutSimpleTask(1, "Survey");
-    Form("F_MAIN1")["Label9"].caption = "7";
+    Form(kMainForm)["Label9"].caption = "7";
     g_RefillPercentList = 0;
 
     Show(0);

@@ -11,6 +11,7 @@
 #include "schedule/ScheduleTestSupport.h"
 #include "store/Paging.h"
 #include "mainwindow/TaskDetails.h"
+#include "app/WindowNames.h"
 
 #include <algorithm>
 
@@ -31,21 +32,21 @@ protected:
         PutPercentComplete(g_StoreFiles, StoreRecord(1, 2), 40);
         ASSERT_TRUE(Recalculate());
         LoadSubproject(g_CurrentSubproject);
-        Form("F_MAIN1").visible = true;
+        Form(kMainForm).visible = true;
         g_DisplaySizeClass = 1;
         EnterPlanningView(true);
         SelectPlanningCell(1, 0);   // task 2
         services->messages.clear();
         g_ProjectDirty = 0;
     }
-    static ControlState& Main(const char* control) { return Form("F_MAIN1")[control]; }
+    static ControlState& Main(const char* control) { return Form(kMainForm)[control]; }
     static void Fire(const char* control, EventKind kind, int keyCode = 0, int shift = 0)
     {
         ControlEvent event;
         event.kind = kind;
         event.keyCode = keyCode;
         event.shift = shift;
-        FireEvent("F_MAIN1", control, event);
+        FireEvent(kMainForm, control, event);
     }
     std::vector<ShownMessage>& Messages() { return services->messages; }
 };
@@ -78,7 +79,7 @@ TEST_F(TaskInfoBarTest, PickedPercentIsStoredAndTheViewRedrawn)
     Main("Combo2").text = "50";
     Fire("Combo2", EventKind::Click);
     EXPECT_EQ(50, GetPercentComplete(g_SubprojectFiles, 2));
-    EXPECT_EQ("Combo2", Form("F_MAIN1").activeControl);
+    EXPECT_EQ("Combo2", Form(kMainForm).activeControl);
     EXPECT_EQ(0, g_BusyFlag);
 }
 
@@ -175,7 +176,7 @@ TEST_F(TaskInfoBarTest, OnlyAKeyThatMayChangeTheTextLeavesTheDurationPending)
 
 TEST_F(TaskInfoBarTest, HoverHintsGoToTheHintBarOrTheTooltip)
 {
-    Form("F_MAIN1")["m1_ShowHintBar"].checked = true;
+    Form(kMainForm)["m1_ShowHintBar"].checked = true;
     g_ShowHintBar = -1;
     Fire("Label15", EventKind::MouseMove);
     EXPECT_EQ("Outline number of selected task.", Main("StatusBar1").caption);
@@ -186,7 +187,7 @@ TEST_F(TaskInfoBarTest, HoverHintsGoToTheHintBarOrTheTooltip)
     EXPECT_EQ("Set Percent Complete for Task = 0-100", Main("StatusBar1").caption);
     EXPECT_FALSE(Main("Timer2").enabled);
 
-    Form("F_MAIN1")["m1_ShowHintBar"].checked = false;
+    Form(kMainForm)["m1_ShowHintBar"].checked = false;
     g_ShowHintBar = 0;
     Main("StatusBar1").caption.clear();
     Fire("Label16", EventKind::MouseMove);

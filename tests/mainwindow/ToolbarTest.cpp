@@ -9,6 +9,7 @@
 #include "planning/PlanningEditFixture.h"
 #include "windowmodels/Events.h"
 #include "store/WorkFiles.h"
+#include "app/WindowNames.h"
 
 namespace tw {
 namespace {
@@ -36,7 +37,7 @@ protected:
         Open();
     }
     static void Select(int16_t row, int16_t col) { SelectPlanningCell(col, row); }
-    static void Click(const char* control) { FireEvent("F_MAIN1", control, EventKind::Click); }
+    static void Click(const char* control) { FireEvent(kMainForm, control, EventKind::Click); }
     static std::pair<int, int> Where(int16_t task) { return {CellOf(task).row, CellOf(task).col}; }
     static int16_t TaskNamed(const std::string& name)
     {
@@ -98,7 +99,7 @@ TEST_F(ToolbarTest, TaskButtonAddsOrDeletesAtTheCellAndHandsTheKeysToTheGrid)
     ASSERT_EQ(7, g_TaskCount);
     EXPECT_EQ(std::make_pair(1, 0), Where(7));
     EXPECT_EQ(-1, g_ProjectDirty);
-    EXPECT_EQ("Picture3", Form("F_MAIN1").activeControl);
+    EXPECT_EQ("Picture3", Form(kMainForm).activeControl);
     ASSERT_EQ("-T", Main("Command3(0)").caption);
     services->answers = {kAnswerYes};   // keep the row's title
     Click("Command3(0)");
@@ -170,7 +171,7 @@ TEST_F(ToolbarTest, TopLeavesForTheProjectListOnARealSubproject)
         g_CurrentView = c.view;
         g_SummaryMode = "single";
         g_TimeSheetFromSummary = -1;
-        Form("F_Summary").visible = false;
+        Form(kSummaryForm).visible = false;
         Click(c.control);
         EXPECT_EQ(c.expectedSubproject, g_CurrentSubproject);
         EXPECT_EQ(c.expectedTask, g_CurrentTask);
@@ -178,8 +179,8 @@ TEST_F(ToolbarTest, TopLeavesForTheProjectListOnARealSubproject)
         EXPECT_EQ("entry", g_CurrentView);
         EXPECT_EQ(c.expectedSummaryMode, g_SummaryMode);
         EXPECT_EQ(c.expectedSummaryMode == std::string("summary") ? 0 : -1, g_TimeSheetFromSummary);
-        EXPECT_FALSE(Form("F_MAIN1").visible);
-        EXPECT_TRUE(Form("F_Summary").visible);
+        EXPECT_FALSE(Form(kMainForm).visible);
+        EXPECT_TRUE(Form(kSummaryForm).visible);
     }
     EXPECT_EQ("Elsewhere", TrimRight(GetTask(g_SubprojectFiles, 1).Name));   // subproject 2 loaded
 }
@@ -199,14 +200,14 @@ TEST_F(ToolbarTest, HelpButtonNamesTheDocumentOrSaysHelpIsNotAvailable)
 TEST_F(ToolbarTest, HintsGoToTheHintBarOrBesideTheButton)
 {
     Main("Picture8").width = 30000;
-    FireEvent("F_MAIN1", "Command6(3)", EventKind::MouseMove);
+    FireEvent(kMainForm, "Command6(3)", EventKind::MouseMove);
     EXPECT_EQ("Remove Column", Main("StatusBar1").caption);
-    FireEvent("F_MAIN1", "Command12(1)", EventKind::MouseMove);
+    FireEvent(kMainForm, "Command12(1)", EventKind::MouseMove);
     EXPECT_EQ("Demote - Indent the outline for selected row of tasks. Max depth = 4", Main("StatusBar1").caption);
 
     g_ShowHintBar = 0;
     ShowOptionChecks();
-    FireEvent("F_MAIN1", "Command3(1)", EventKind::MouseMove);
+    FireEvent(kMainForm, "Command3(1)", EventKind::MouseMove);
     const ControlState& tip = Main("Text1");
     EXPECT_EQ("Insert Task After Selected Task", tip.text);
     EXPECT_EQ(Main("Command3(1)").left, tip.left);
@@ -216,13 +217,13 @@ TEST_F(ToolbarTest, HintsGoToTheHintBarOrBesideTheButton)
     // The rightmost button's tip ends at the strip's edge instead of passing it.
     const int stripWidth = 9435;
     Main("Picture8").width = stripWidth;
-    FireEvent("F_MAIN1", "Command6(3)", EventKind::MouseMove);
+    FireEvent(kMainForm, "Command6(3)", EventKind::MouseMove);
     EXPECT_EQ(stripWidth, tip.left + tip.width);
-    FireEvent("F_MAIN1", "Command12(0)", EventKind::MouseMove);   // the hint bar, whatever the option
+    FireEvent(kMainForm, "Command12(0)", EventKind::MouseMove);   // the hint bar, whatever the option
     EXPECT_EQ(3, g_TooltipItem);
 
     Main("Text1").visible = true;
-    FireEvent("F_MAIN1", "Picture8", EventKind::MouseMove);
+    FireEvent(kMainForm, "Picture8", EventKind::MouseMove);
     EXPECT_FALSE(Main("Text1").visible);
     EXPECT_EQ(-1, g_TooltipItem);
 }

@@ -5,6 +5,7 @@
 #include "planning/PlanningView.h"
 #include "windowmodels/Forms.h"
 #include "store/OpenProjectFixture.h"
+#include "app/WindowNames.h"
 
 namespace tw {
 namespace {
@@ -18,7 +19,7 @@ protected:
         PutTaskAt(2, 2, 3, "Pour");
         g_DisplaySizeClass = 1;
     }
-    static ControlState& Main(const char* control) { return Form("F_MAIN1")[control]; }
+    static ControlState& Main(const char* control) { return Form(kMainForm)[control]; }
 };
 
 constexpr int kAny = -1;   // a state the view leaves as it was
@@ -109,7 +110,7 @@ TEST_F(ViewsTest, EnteringThePlanningViewKeepsTheScrollButSelectsTheFirstCell)
     EXPECT_EQ(0, g_SelectedCell.col);
     EXPECT_EQ(2, g_SelectedRow);
     EXPECT_EQ("entry", g_StartView);
-    EXPECT_EQ(2, Form("F_MAIN1").windowState);
+    EXPECT_EQ(2, Form(kMainForm).windowState);
     EXPECT_EQ(20, g_PertExtraCols);   // the Planning View's own columns
 }
 

@@ -4,6 +4,7 @@
 #include "planning/PlanningView.h"
 #include "windowmodels/Forms.h"
 #include "store/OpenProjectFixture.h"
+#include "app/WindowNames.h"
 
 #include <algorithm>
 
@@ -18,7 +19,7 @@ protected:
         OpenProjectTest::SetUp();
         g_DisplaySizeClass = 1;
         LayoutPlanningView(true);
-        FormState& main = Form("F_MAIN1");
+        FormState& main = Form(kMainForm);
         main.visible = true;
         main["Picture3"].width = g_GridCols * 100 * 15;
         main["Picture3"].height = g_GridRows * 100 * 15;
@@ -36,7 +37,7 @@ protected:
     }
     std::vector<std::string>& Calls() { return services->surfaces["F_MAIN1.Picture3"]->calls; }
     bool Drew(const std::string& call) { return std::count(Calls().begin(), Calls().end(), call) > 0; }
-    static ControlState& Main(const char* control) { return Form("F_MAIN1")[control]; }
+    static ControlState& Main(const char* control) { return Form(kMainForm)[control]; }
 };
 
 TEST_F(CellSelectionTest, TaskCellBecomesCurrentAndFillsTheInfoBar)

@@ -4,6 +4,7 @@
 #include "app/Options.h"
 #include "costs/Money.h"
 #include "windowmodels/Events.h"
+#include "app/WindowNames.h"
 
 #include <cmath>
 
@@ -38,7 +39,7 @@ protected:
         event.button = button;
         event.x = x;
         event.y = y;
-        FireEvent("F_MAIN1", "Picture3", event);
+        FireEvent(kMainForm, "Picture3", event);
     }
     // Press in one cell, move there and release in another (row, column on the screen).
     static void Drag(int button, GridCell from, GridCell to)
@@ -52,7 +53,7 @@ protected:
         ControlEvent event;
         event.kind = kind;
         event.keyCode = keyCode;
-        FireEvent("F_MAIN1", "Picture3", event);
+        FireEvent(kMainForm, "Picture3", event);
     }
     static int16_t FirstPredecessor(int16_t task) { return GetLinks(g_SubprojectFiles, task).Slot[1]; }
     static std::string Hint() { return Main("StatusBar1").caption; }
@@ -360,7 +361,7 @@ TEST_F(GridGesturesTest, TypingStartsEditingTheTaskName)
     EXPECT_EQ("B", Main("Text4").text);
     Key(EventKind::KeyPress, 'x');
     EXPECT_EQ("Bx", Main("Text4").text);
-    EXPECT_EQ("Text4", Form("F_MAIN1").activeControl);
+    EXPECT_EQ("Text4", Form(kMainForm).activeControl);
     EXPECT_EQ(2, Main("Text4").selStart);
     SelectPlanningCell(5, 5);   // an empty cell: the name box is off
     Key(EventKind::KeyPress, 'y');
@@ -371,7 +372,7 @@ TEST_F(GridGesturesTest, GridFocusTurnsPromoteAndDemoteOff)
 {
     Main("Command12(0)").enabled = Main("Command12(1)").enabled = true;
     g_RowTitleHasFocus = -1;
-    FireEvent("F_MAIN1", "Picture3", EventKind::GotFocus);
+    FireEvent(kMainForm, "Picture3", EventKind::GotFocus);
     EXPECT_EQ(0, g_RowTitleHasFocus);
     EXPECT_FALSE(Main("Command12(0)").enabled);
     EXPECT_FALSE(Main("Command12(1)").enabled);

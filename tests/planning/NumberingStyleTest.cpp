@@ -4,6 +4,7 @@
 #include "windowmodels/Forms.h"
 
 #include "TestSupport.h"
+#include "app/WindowNames.h"
 
 namespace tw {
 namespace {
@@ -17,13 +18,13 @@ TEST_F(NumberingStyleTest, StyleSetsMarksButtonsAndSummaryLinesAndSaves)
         SCOPED_TRACE(style);
         SetTaskNumberingStyle(style);
         EXPECT_EQ(style, g_TaskNumberingStyle);
-        for (int s = 1; s <= 3; ++s) EXPECT_EQ(s == style, Form("F_Timeline2")[kTimelineMarks[s - 1]].checked);
-        EXPECT_EQ(style == 3, Form("F_MAIN1")["m1_TaskStyleOutlineIndented"].checked);
-        EXPECT_EQ(style == 3, Form("F_MAIN1")["Command12(1)"].enabled);   // promote and demote
-        EXPECT_EQ(style == 3, Form("F_Timeline2")["Command4(0)"].visible);
-        EXPECT_FALSE(Form("F_Timeline2")["Command4(3)"].visible);
+        for (int s = 1; s <= 3; ++s) EXPECT_EQ(s == style, Form(kTimelineForm)[kTimelineMarks[s - 1]].checked);
+        EXPECT_EQ(style == 3, Form(kMainForm)["m1_TaskStyleOutlineIndented"].checked);
+        EXPECT_EQ(style == 3, Form(kMainForm)["Command12(1)"].enabled);   // promote and demote
+        EXPECT_EQ(style == 3, Form(kTimelineForm)["Command4(0)"].visible);
+        EXPECT_FALSE(Form(kTimelineForm)["Command4(3)"].visible);
         EXPECT_EQ(style == 1 ? 0 : -1, g_DisplaySummaryInfo);
-        EXPECT_EQ(style != 1, Form("F_Timeline2")["m3_DisplaySummaryInformation"].checked);
+        EXPECT_EQ(style != 1, Form(kTimelineForm)["m3_DisplaySummaryInformation"].checked);
         std::string file = ReadBytes(Path("pelgor.prf"));
         EXPECT_NE(std::string::npos, file.find("TNSTYLE" + std::to_string(style) + ",\r\n"));
     }
@@ -33,7 +34,7 @@ TEST_F(NumberingStyleTest, UnknownStyleChangesNoMark)
 {
     ShowNumberingStyleChecks(2);
     ShowNumberingStyleChecks(4);
-    EXPECT_TRUE(Form("F_MAIN1")["m1_TaskStyleOutline"].checked);
+    EXPECT_TRUE(Form(kMainForm)["m1_TaskStyleOutline"].checked);
     EXPECT_EQ(-1, g_DisplaySummaryInfo);
 }
 

@@ -3,6 +3,7 @@
 #include "app/Options.h"
 #include "planning/RowTitles.h"
 #include "store/OpenProjectFixture.h"
+#include "app/WindowNames.h"
 
 #include <vector>
 
@@ -218,8 +219,8 @@ TEST_F(OutlineNumberingTest, LevelChangeSkipsUnusedRowsAndRefreshesTheTitles)
     g_SelectedCell = {1, 0};
     ChangeOutlineLevel(1);
     EXPECT_EQ((std::vector<int16_t>{1, 2, 0, 3}), Levels());   // the refresh clears the unused row's level
-    EXPECT_EQ("1.1.0", Form("F_MAIN1")["Label11(1)"].caption);
-    EXPECT_EQ("1.1.1.0", Form("F_MAIN1")["Label11(3)"].caption);
+    EXPECT_EQ("1.1.0", Form(kMainForm)["Label11(1)"].caption);
+    EXPECT_EQ("1.1.1.0", Form(kMainForm)["Label11(3)"].caption);
     g_SelectedCell = {2, 0};
     ChangeOutlineLevel(0);   // an unused row is not promoted
     EXPECT_EQ(0, GetRowRecord(3).Level);
@@ -236,8 +237,8 @@ TEST_F(OutlineNumberingTest, LevelChangeRenumbersTheSelectedTaskInTheInfoBar)
     g_CurrentTask = 2;
     g_SelectedCell = {2, 0};
     ChangeOutlineLevel(1);
-    EXPECT_EQ("2.1.0.1", Form("F_MAIN1")["Label15"].caption);
-    EXPECT_EQ("2.0.1", Form("F_MAIN1")["Label12"].caption);
+    EXPECT_EQ("2.1.0.1", Form(kMainForm)["Label15"].caption);
+    EXPECT_EQ("2.0.1", Form(kMainForm)["Label12"].caption);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "PlanningEditFixture.h"
 #include "planning/RowTitles.h"
 #include "store/OpenProjectFixture.h"
+#include "app/WindowNames.h"
 
 namespace tw {
 namespace {
@@ -135,7 +136,7 @@ TEST_F(OutlineRowsTest, InsertedRowPushesTitlesAndTasksDown)
     EXPECT_EQ(2, g_SelectedCell.row);
     EXPECT_EQ(1, g_SelectedCell.col);
     EXPECT_EQ(0, g_CurrentTask);
-    EXPECT_EQ("Picture3", Form("F_MAIN1").activeControl);
+    EXPECT_EQ("Picture3", Form(kMainForm).activeControl);
     EXPECT_TRUE(Prompts().empty());
 }
 
@@ -240,12 +241,12 @@ TEST_F(OutlineRowsTest, RowRemovalGivesTheFocusBackWhereItWas)
     PutRowAt(4, 2, "");
     g_RowsInUse = 4;
     RemoveGridRow(2);
-    EXPECT_EQ("Text2(1)", Form("F_MAIN1").activeControl);   // the row above the selected row 3
+    EXPECT_EQ("Text2(1)", Form(kMainForm).activeControl);   // the row above the selected row 3
     g_RowTitleHasFocus = 0;
     PutRowAt(3, 2, "");
     g_RowsInUse = 3;
     RemoveGridRow(3);
-    EXPECT_EQ("Picture3", Form("F_MAIN1").activeControl);
+    EXPECT_EQ("Picture3", Form(kMainForm).activeControl);
 }
 
 TEST_F(OutlineRowsTest, PertViewRoutesAndKeepsTheSelection)

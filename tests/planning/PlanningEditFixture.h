@@ -10,6 +10,7 @@
 #include "schedule/ScheduleTestSupport.h"
 #include "store/Paging.h"
 #include "store/TaskOperations.h"
+#include "app/WindowNames.h"
 
 #include <string>
 #include <vector>
@@ -27,7 +28,7 @@ protected:
         g_DisplaySizeClass = 1;
         LayoutPlanningView(true);
         LayoutPlanningHeader();
-        FormState& main = Form("F_MAIN1");
+        FormState& main = Form(kMainForm);
         main.visible = true;
         main["Picture3"].width = g_GridCols * kCellTwips;
         main["Picture3"].height = g_GridRows * kCellTwips;
@@ -71,7 +72,7 @@ protected:
         g_ProjectDirty = 0;
     }
 
-    static ControlState& Main(const std::string& control) { return Form("F_MAIN1")[control]; }
+    static ControlState& Main(const std::string& control) { return Form(kMainForm)[control]; }
     static ControlState& TitleBox(int box) { return Main(ControlName("Text2", box)); }
     static std::string Name(int16_t task) { return TrimRight(GetTask(g_SubprojectFiles, task).Name); }
     static std::string Label(int16_t row) { return TrimRight(GetRow(g_SubprojectFiles, row).Label); }

@@ -5,6 +5,7 @@
 #include "planning/PlanningView.h"
 #include "platform/RecordingSurface.h"
 #include "store/OpenProjectFixture.h"
+#include "app/WindowNames.h"
 
 #include <algorithm>
 #include <set>
@@ -170,7 +171,7 @@ protected:
         OpenProjectTest::SetUp();
         g_DisplaySizeClass = 1;
         LayoutPlanningView(true);
-        FormState& main = Form("F_MAIN1");
+        FormState& main = Form(kMainForm);
         main["Picture3"].width = g_GridCols * 100 * 15;
         main["Picture3"].height = g_GridRows * 100 * 15;
         PlaceTask(1, 0, 0, 0, 0, {});

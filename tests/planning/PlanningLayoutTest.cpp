@@ -4,6 +4,7 @@
 #include "planning/PlanningView.h"
 #include "windowmodels/Forms.h"
 #include "store/OpenProjectFixture.h"
+#include "app/WindowNames.h"
 
 namespace tw {
 namespace {
@@ -58,7 +59,7 @@ TEST_F(PlanningLayoutTest, PanelsPerSizeClass)
 TEST_F(PlanningLayoutTest, FirstLayoutPutsTheGridBelowTheDesignedHeaderThenBothAtOneTop)
 {
     g_DisplaySizeClass = 1;
-    FormState& main = Form("F_MAIN1");
+    FormState& main = Form(kMainForm);
     ASSERT_EQ(495, main["Label4"].height);   // as designed
     LayoutPlanningView(true);
     EXPECT_EQ(1770, main["Picture3"].top);
@@ -88,7 +89,7 @@ TEST_F(PlanningLayoutTest, FirstLayoutPutsTheGridBelowTheDesignedHeaderThenBothA
 TEST_F(PlanningLayoutTest, SplitterMovedByTheUserKeepsTheGridsRightEdge)
 {
     g_DisplaySizeClass = 1;
-    FormState& main = Form("F_MAIN1");
+    FormState& main = Form(kMainForm);
     LayoutPlanningView(true);
     main["Picture21"].left = 3000;
     LayoutPlanningView(false);
@@ -104,7 +105,7 @@ TEST_F(PlanningLayoutTest, SplitterMovedByTheUserKeepsTheGridsRightEdge)
 TEST_F(PlanningLayoutTest, ClassSevenResetsTheSplitterToo)
 {
     g_DisplaySizeClass = 7;
-    FormState& main = Form("F_MAIN1");
+    FormState& main = Form(kMainForm);
     main["Picture21"].left = 6000;
     LayoutPlanningView(true);
     EXPECT_EQ(3970, main["Picture21"].left);

@@ -7,6 +7,7 @@
 #include "schedule/ScheduleTestSupport.h"
 #include "store/Paging.h"
 #include "mainwindow/TaskDetails.h"
+#include "app/WindowNames.h"
 
 namespace tw {
 namespace {
@@ -47,7 +48,7 @@ protected:
         services->messages.clear();
         g_ProjectDirty = 0;
     }
-    static ControlState& Panel(const char* box) { return Form("F_Summary")[box]; }
+    static ControlState& Panel(const char* box) { return Form(kSummaryForm)[box]; }
 };
 
 TEST_F(ProjectRowEditsTest, DetailedScheduleRefusesDurationAndEndOnAnyKey)
@@ -90,7 +91,7 @@ TEST_F(ProjectRowEditsTest, DurationIsCommittedForTheWholeProjectOnEnter)
     EXPECT_EQ(At(3, 0), StartOf(2, 1));   // the other project's successor follows at once
     EXPECT_EQ(-1, g_ProjectDirty);
     EXPECT_EQ(0, g_DurationEditPending);
-    EXPECT_EQ("Text7", Form("F_Summary").activeControl);
+    EXPECT_EQ("Text7", Form(kSummaryForm).activeControl);
 }
 
 TEST_F(ProjectRowEditsTest, EndIsStoredWithItsDurationButMovesNoSuccessorYet)
@@ -109,7 +110,7 @@ TEST_F(ProjectRowEditsTest, StartDateMovesTheProjectsTask)
     EditProjectStartDate(kKeyReturn);
     EXPECT_EQ(kMonday + 1, GetTask(g_StoreFiles, StoreRecord(1, 1)).StartDate);
     EXPECT_EQ(At(2, 0), StartOf(2, 1));
-    EXPECT_EQ("Text6", Form("F_Summary").activeControl);
+    EXPECT_EQ("Text6", Form(kSummaryForm).activeControl);
 }
 
 // This Wednesday works mornings only: 05:00 PM has no working time that day.
@@ -123,7 +124,7 @@ TEST_F(ProjectRowEditsTest, StartTimeWithoutWorkingTimeIsTakenBackInBothWorkSets
     Panel("Text9").text = "05:00 PM";
     EditProjectStartTime(kKeyReturn);
     EXPECT_EQ(before, RawRecords(g_StoreFiles.tasks, 1) + RawRecords(g_SubprojectFiles.tasks, 1));
-    EXPECT_EQ("08:00 AM", Form("F_MAIN1")["Text3"].text);
+    EXPECT_EQ("08:00 AM", Form(kMainForm)["Text3"].text);
     EXPECT_EQ(-1, g_ProjectDirty);
 }
 

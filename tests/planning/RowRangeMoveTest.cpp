@@ -4,6 +4,7 @@
 #include "app/ProgramFolder.h"
 #include "planning/RowTitles.h"
 #include "windowmodels/Events.h"
+#include "app/WindowNames.h"
 
 #include <filesystem>
 
@@ -175,7 +176,7 @@ TEST_F(RowRangeMoveTest, PopupSelectsDeselectsAndMovesTheBlock)
         SCOPED_TRACE(c.name);
         services->messages.clear();
         g_PopupRow = c.row;
-        FireEvent("F_MAIN1", "m1_PopUp1Select", EventKind::Click);
+        FireEvent(kMainForm, "m1_PopUp1Select", EventKind::Click);
         EXPECT_EQ(c.row, g_MoveStartRow);
         if (c.message) {
             ASSERT_EQ(1u, services->messages.size());
@@ -185,14 +186,14 @@ TEST_F(RowRangeMoveTest, PopupSelectsDeselectsAndMovesTheBlock)
             EXPECT_EQ(7, g_RangeLastRow);
         }
     }
-    FireEvent("F_MAIN1", "m1_Popup1Deselect", EventKind::Click);
+    FireEvent(kMainForm, "m1_Popup1Deselect", EventKind::Click);
     EXPECT_EQ(0, g_MoveStartRow);
     EXPECT_EQ(0, g_RangeFirstRow);
     EXPECT_EQ(0, g_RangeLastRow);
     g_PopupRow = 6;
-    FireEvent("F_MAIN1", "m1_PopUp1Select", EventKind::Click);
+    FireEvent(kMainForm, "m1_PopUp1Select", EventKind::Click);
     g_PopupRow = 2;
-    FireEvent("F_MAIN1", "m1_Popup1MoveSelectedToHere", EventKind::Click);
+    FireEvent(kMainForm, "m1_Popup1MoveSelectedToHere", EventKind::Click);
     EXPECT_EQ(2, g_MoveDestinationRow);
     EXPECT_EQ("Roof", Label(2));
 }

@@ -3,6 +3,7 @@
 #include "PlanningEditFixture.h"
 #include "app/Options.h"
 #include "windowmodels/Events.h"
+#include "app/WindowNames.h"
 
 #include <algorithm>
 
@@ -43,9 +44,9 @@ protected:
         ControlEvent event;
         event.kind = kind;
         event.keyCode = keyCode;
-        FireEvent("F_MAIN1", ControlName("Text2", box), event);
+        FireEvent(kMainForm, ControlName("Text2", box), event);
     }
-    static void Focus(int box) { FireEvent("F_MAIN1", ControlName("Text2", box), EventKind::GotFocus); }
+    static void Focus(int box) { FireEvent(kMainForm, ControlName("Text2", box), EventKind::GotFocus); }
     static std::string Number(int box) { return Main(ControlName("Label11", box)).caption; }
 };
 
@@ -130,7 +131,7 @@ TEST_F(RowTitlesTest, EnterInAnEmptyBoxCreatesATaskWithABlankName)
     ASSERT_EQ(5, g_TaskCount);
     EXPECT_EQ("", Name(5));
     EXPECT_EQ(3, CellOf(5).row);
-    EXPECT_EQ("Text2(4)", Form("F_MAIN1").activeControl);
+    EXPECT_EQ("Text2(4)", Form(kMainForm).activeControl);
     // In the first grid row an empty title becomes a point first.
     TitleBox(0).text.clear();
     Key(0, EventKind::KeyDown, kKeyReturn);
@@ -170,7 +171,7 @@ public:
     void Yield() override
     {
         FakeServices::Yield();
-        ControlState& box = Form("F_MAIN1")["Text2(3)"];
+        ControlState& box = Form(kMainForm)["Text2(3)"];
         box.text += typedMeanwhile;
         box.selStart = static_cast<int>(box.text.size());
         typedMeanwhile.clear();
@@ -245,10 +246,10 @@ TEST_F(RowTitlesTest, KeysMoveBetweenTheBoxesAndScrollWithinTheGrid)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         g_FirstVisibleRow = c.firstRow;
-        Form("F_MAIN1").activeControl.clear();
+        Form(kMainForm).activeControl.clear();
         Key(c.box, EventKind::KeyDown, c.keyCode);
         EXPECT_EQ(c.firstRowAfter, g_FirstVisibleRow);
-        EXPECT_EQ(c.focus, Form("F_MAIN1").activeControl);
+        EXPECT_EQ(c.focus, Form(kMainForm).activeControl);
     }
 }
 
@@ -286,13 +287,13 @@ TEST_F(RowTitlesTest, ClickOnATitleMovesTheSelectionToItsRow)
 {
     auto& calls = services->surfaces["F_MAIN1.Picture3"]->calls;
     calls.clear();
-    FireEvent("F_MAIN1", "Text2(2)", EventKind::MouseUp);
+    FireEvent(kMainForm, "Text2(2)", EventKind::MouseUp);
     EXPECT_EQ(2, g_SelectedCell.row);
     EXPECT_EQ(3, g_SelectedRow);
     EXPECT_NE(calls.end(), std::find(calls.begin(), calls.end(), "rect 0,0-100,100 C0C0C0 w2"));
     Focus(3);
     calls.clear();
-    FireEvent("F_MAIN1", "Text2(3)", EventKind::MouseUp);   // after its focus: nothing to move
+    FireEvent(kMainForm, "Text2(3)", EventKind::MouseUp);   // after its focus: nothing to move
     EXPECT_TRUE(calls.empty());
     EXPECT_EQ(3, g_SelectedCell.row);
 }
@@ -305,14 +306,14 @@ TEST_F(RowTitlesTest, NumberLabelOpensThePopUpOrFocusesTheTitle)
     ControlEvent press;
     press.kind = EventKind::MouseDown;
     press.button = kLeftButton;
-    FireEvent("F_MAIN1", "Label11(1)", press);
+    FireEvent(kMainForm, "Label11(1)", press);
     EXPECT_EQ(0, popups);
     press.button = kRightButton;
-    FireEvent("F_MAIN1", "Label11(1)", press);
+    FireEvent(kMainForm, "Label11(1)", press);
     EXPECT_EQ(1, popups);
     EXPECT_EQ(4, g_PopupRow);
-    FireEvent("F_MAIN1", "Label11(0)", EventKind::MouseUp);
-    EXPECT_EQ("Text2(0)", Form("F_MAIN1").activeControl);
+    FireEvent(kMainForm, "Label11(0)", EventKind::MouseUp);
+    EXPECT_EQ("Text2(0)", Form(kMainForm).activeControl);
     EXPECT_EQ(2, g_SelectedCell.row);
     EXPECT_EQ(3, g_CurrentTask);
 }

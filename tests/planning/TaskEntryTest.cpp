@@ -8,6 +8,7 @@
 #include "schedule/ScheduleTestSupport.h"
 #include "store/Paging.h"
 #include "mainwindow/TaskDetails.h"
+#include "app/WindowNames.h"
 
 #include <vector>
 
@@ -32,7 +33,7 @@ protected:
         AddTask(1, test::Task(1).Named("Survey"));
         AddTask(1, test::Task(1).Named("Dig").After({1}));
         AddTask(1, test::Task(1).Named("Notes"));
-        Form("F_MAIN1").visible = true;
+        Form(kMainForm).visible = true;
         g_CurrentView = "pert";   // the commits redraw the current view; the PERT chart's is a stand-in
         Open(1);
     }
@@ -60,7 +61,7 @@ protected:
         PutTask(g_StoreFiles, StoreRecord(1, 3), task);
         Open(3);
     }
-    static ControlState& Box(const char* name) { return Form("F_MAIN1")[name]; }
+    static ControlState& Box(const char* name) { return Form(kMainForm)[name]; }
     static std::pair<int16_t, int16_t> Duration(int t)
     {
         TaskRecord task = GetTask(g_StoreFiles, StoreRecord(1, t));
@@ -139,7 +140,7 @@ TEST_F(TaskEntryTest, ProjectRowsTakeADurationOnlyWithoutADetailedSchedule)
     ASSERT_TRUE(Recalculate());
     g_CurrentSubproject = 3;
     LoadSubproject(g_CurrentSubproject);
-    g_CallerForm = "F_Summary";
+    g_CallerForm = kSummaryForm;
     g_CurrentView = "TimeSheet-Month";
     Select(1);
     Box("Text5").text = "4";

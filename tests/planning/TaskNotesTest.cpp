@@ -3,6 +3,7 @@
 #include "PlanningEditFixture.h"
 #include "windowmodels/Events.h"
 #include "mainwindow/TaskDetails.h"
+#include "app/WindowNames.h"
 
 namespace tw {
 namespace {
@@ -21,7 +22,7 @@ protected:
         Open();
         PutNotes(g_SubprojectFiles, 1, TaskNotesRecord{"Pour on Monday\r\nCheck the weather"});
         PutNotes(g_SubprojectFiles, 2, TaskNotesRecord{""});
-        Form("F_MAIN1").visible = true;
+        Form(kMainForm).visible = true;
     }
     static FormState& Notes() { return Form("F_NOTES"); }
     static ControlState& Box() { return Notes()["Text1"]; }
@@ -63,8 +64,8 @@ TEST_F(TaskNotesTest, SaveCloseStoresTheNoteAndCancelDropsIt)
     EXPECT_EQ("Order tilesfrom the yard", Main("Label13").caption);   // lines run together
     EXPECT_EQ("Picture20(1)", Main("Picture10(7)").picture);
     EXPECT_FALSE(Notes().visible);
-    EXPECT_TRUE(Form("F_MAIN1").visible);
-    EXPECT_TRUE(Form("F_MAIN1").enabled);
+    EXPECT_TRUE(Form(kMainForm).visible);
+    EXPECT_TRUE(Form(kMainForm).enabled);
 
     Open(2);
     Box().text = "Something else";
@@ -84,11 +85,11 @@ TEST_F(TaskNotesTest, CloseBoxStoresTheNoteLikeSaveClose)
 {
     Open(1);
     Box().text = "Pour on Tuesday";
-    Form("F_MAIN1").enabled = false;
+    Form(kMainForm).enabled = false;
     FireEvent("F_NOTES", "", EventKind::Unload);
     EXPECT_EQ("Pour on Tuesday", Note(1));
     EXPECT_FALSE(Notes().visible);
-    EXPECT_TRUE(Form("F_MAIN1").enabled);
+    EXPECT_TRUE(Form(kMainForm).enabled);
 }
 
 // The selection can move while the window is open: the text belongs to the task
@@ -123,15 +124,15 @@ TEST_F(TaskNotesTest, TabsAndAccentedLettersSurviveARoundTrip)
 
 TEST_F(TaskNotesTest, ClosingReturnsToTheTimelineWindowWhenItShowsTasks)
 {
-    Form("F_Timeline2").visible = true;
-    Form("F_Timeline2").enabled = false;
+    Form(kTimelineForm).visible = true;
+    Form(kTimelineForm).enabled = false;
     g_CurrentView = "TimeSheet-Week";
     g_TimelineMode = "tasks";
     Open(1);
     Click(0);
-    EXPECT_TRUE(Form("F_Timeline2").visible);
-    EXPECT_TRUE(Form("F_Timeline2").enabled);
-    EXPECT_FALSE(Form("F_MAIN1").visible);
+    EXPECT_TRUE(Form(kTimelineForm).visible);
+    EXPECT_TRUE(Form(kTimelineForm).enabled);
+    EXPECT_FALSE(Form(kMainForm).visible);
 }
 
 }  // namespace

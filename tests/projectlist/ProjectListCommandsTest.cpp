@@ -6,6 +6,7 @@
 #include "files/WindowHandOver.h"
 
 #include "projectlist/ProjectListFixture.h"
+#include "app/WindowNames.h"
 
 namespace tw {
 namespace {
@@ -39,9 +40,9 @@ TEST_F(ProjectListCommandsTest, ResourceLevelingIsRefusedWhileATaskIsAlap)
         ClickMenu("m2_ResourceLevelingEnabled");
         EXPECT_EQ(row.after, g_ResourceLevelling) << row.name;
         EXPECT_EQ(row.notes, services->messages.size()) << row.name;
-        for (auto [form, entry] : {std::pair{"F_MAIN1", "m1_ResourceLevelingEnabled"},
-                                   std::pair{"F_Summary", "m2_ResourceLevelingEnabled"},
-                                   std::pair{"F_Timeline2", "m3_ResourceLevelingEnabled"}})
+        for (auto [form, entry] : {std::pair{kMainForm, "m1_ResourceLevelingEnabled"},
+                                   std::pair{kSummaryForm, "m2_ResourceLevelingEnabled"},
+                                   std::pair{kTimelineForm, "m3_ResourceLevelingEnabled"}})
             EXPECT_EQ(row.after == -1, Checked(form, entry)) << row.name << " " << entry;
         EXPECT_TRUE(std::filesystem::exists(Path("pelgor.prf"))) << row.name << ": saved in every case";
     }
@@ -71,11 +72,11 @@ TEST_F(ProjectListCommandsTest, ShowHintBarSwitchesBothWindowsBars)
     g_ShowHintBar = -1;
     ClickMenu("m2_ShowHintBar");
     EXPECT_EQ(0, g_ShowHintBar);
-    EXPECT_FALSE(Checked("F_MAIN1", "m1_ShowHintBar"));
-    EXPECT_FALSE(Checked("F_Summary", "m2_ShowHintBar"));
+    EXPECT_FALSE(Checked(kMainForm, "m1_ShowHintBar"));
+    EXPECT_FALSE(Checked(kSummaryForm, "m2_ShowHintBar"));
     EXPECT_FALSE(Form(kSummaryForm)[kStatusBar].visible);
     ClickMenu("m2_ShowHintBar");
-    EXPECT_TRUE(Checked("F_MAIN1", "m1_ShowHintBar"));
+    EXPECT_TRUE(Checked(kMainForm, "m1_ShowHintBar"));
     EXPECT_TRUE(Form(kSummaryForm)[kStatusBar].visible);
 }
 
@@ -126,16 +127,16 @@ TEST_F(ProjectListCommandsTest, OutlineOpensThePlanningViewAndTheListComesBack)
     Type(ControlName(kFieldValue, 0), "Kept on the way");
     ClickMenu("m2_outline");
     EXPECT_FALSE(Form(kSummaryForm).visible);
-    EXPECT_TRUE(Form("F_MAIN1").visible);
-    EXPECT_TRUE(Form("F_MAIN1").enabled);
+    EXPECT_TRUE(Form(kMainForm).visible);
+    EXPECT_TRUE(Form(kMainForm).enabled);
     EXPECT_EQ("single", g_SummaryMode);
     EXPECT_EQ("F_Main1", g_CallerForm);
     EXPECT_EQ("entry", g_CurrentView);
-    EXPECT_EQ(0u, Form("F_MAIN1").caption.find("P2 / "));
+    EXPECT_EQ(0u, Form(kMainForm).caption.find("P2 / "));
     EXPECT_EQ(FixedText("Kept on the way", kSummaryFieldWidth), g_ProjectSummaries[2].FieldValue1);
     ShowProjectSummary();
     EXPECT_TRUE(Form(kSummaryForm).visible);
-    EXPECT_FALSE(Form("F_MAIN1").visible);
+    EXPECT_FALSE(Form(kMainForm).visible);
     EXPECT_EQ("Kept on the way", Form(kSummaryForm)[ControlName(kFieldValue, 0)].text);
     EXPECT_EQ(kTitleBox, Form(kSummaryForm).activeControl);
 }
@@ -145,7 +146,7 @@ TEST_F(ProjectListCommandsTest, DetailScheduleNeverLeavesTheUserWithoutAWindow)
     MakeProjects(2);
     Fire(kTitleBox, EventKind::DblClick);
     EXPECT_FALSE(Form(kSummaryForm).visible);
-    EXPECT_TRUE(Form("F_Timeline2").visible || Form("F_MAIN1").visible);
+    EXPECT_TRUE(Form(kTimelineForm).visible || Form(kMainForm).visible);
 }
 
 TEST_F(ProjectListCommandsTest, TimelineShowsTheWholeListOnTheMainWindow)
@@ -154,14 +155,14 @@ TEST_F(ProjectListCommandsTest, TimelineShowsTheWholeListOnTheMainWindow)
     Select(2);
     ClickMenu("m2_TimelineResources");
     EXPECT_EQ("resources", g_TimelineMode);
-    EXPECT_TRUE(Checked("F_MAIN1", "m1_TimeSheetResources"));
-    EXPECT_TRUE(Checked("F_Timeline2", "m3_ResourcesSummary"));
-    EXPECT_FALSE(Checked("F_Summary", "m2_Timeline"));
-    EXPECT_FALSE(Form("F_Timeline2")["PB1(6)"].enabled);
+    EXPECT_TRUE(Checked(kMainForm, "m1_TimeSheetResources"));
+    EXPECT_TRUE(Checked(kTimelineForm, "m3_ResourcesSummary"));
+    EXPECT_FALSE(Checked(kSummaryForm, "m2_Timeline"));
+    EXPECT_FALSE(Form(kTimelineForm)["PB1(6)"].enabled);
     EXPECT_EQ("TimeSheet-Month", g_CurrentView);
     EXPECT_EQ(2, g_LastSubproject);
     EXPECT_EQ(4, g_CurrentSubproject) << "the summary subproject is loaded";
-    EXPECT_TRUE(Form("F_MAIN1").visible);
+    EXPECT_TRUE(Form(kMainForm).visible);
     EXPECT_FALSE(Form(kSummaryForm).visible);
 }
 
@@ -169,14 +170,14 @@ TEST_F(ProjectListCommandsTest, UnknownTimelineModeChangesNoMark)
 {
     g_TimelineMode = "tasks";
     ShowOptionChecks();
-    Form("F_Timeline2")["Picture7"].visible = true;
+    Form(kTimelineForm)["Picture7"].visible = true;
     SetTimelineMode("Everything");
-    EXPECT_TRUE(Checked("F_Summary", "m2_Timeline"));
-    EXPECT_FALSE(Form("F_Timeline2")["Picture7"].visible);
+    EXPECT_TRUE(Checked(kSummaryForm, "m2_Timeline"));
+    EXPECT_FALSE(Form(kTimelineForm)["Picture7"].visible);
     SetTimelineMode("ResourcesByTask");
-    EXPECT_TRUE(Checked("F_Summary", "m2_TimelineResourcesByTask"));
-    EXPECT_FALSE(Checked("F_Summary", "m2_Timeline"));
-    EXPECT_TRUE(Form("F_Timeline2")["PB1(6)"].enabled);
+    EXPECT_TRUE(Checked(kSummaryForm, "m2_TimelineResourcesByTask"));
+    EXPECT_FALSE(Checked(kSummaryForm, "m2_Timeline"));
+    EXPECT_TRUE(Form(kTimelineForm)["PB1(6)"].enabled);
 }
 
 }  // namespace

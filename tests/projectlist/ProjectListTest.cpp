@@ -7,6 +7,7 @@
 #include "store/ProjectFileWriter.h"
 
 #include "projectlist/ProjectListFixture.h"
+#include "app/WindowNames.h"
 
 namespace tw {
 namespace {
@@ -186,7 +187,7 @@ TEST_F(ProjectListTest, RenameFromTheTimeLineNeedsASummaryTask)
 {
     MakeProjects(2);
     SetOrder({2, 1});
-    Form("F_MAIN1")["Text4"].text = "  Renamed  ";
+    Form(kMainForm)["Text4"].text = "  Renamed  ";
     g_CurrentTask = -1;
     RenameProjectFromTimeLineView();
     EXPECT_EQ("P1", Trim(g_ProjectSummaries[1].Title));

@@ -5,6 +5,7 @@
 #include "projectlist/ProjectListCommands.h"
 
 #include "projectlist/ProjectListFixture.h"
+#include "app/WindowNames.h"
 
 namespace tw {
 namespace {
@@ -277,7 +278,7 @@ TEST_F(ProjectListWindowTest, CtrlSSavesFromEveryControlUnlessACommandIsBusy)
         EndBusy();
         EXPECT_EQ(c.saved, std::filesystem::exists(Path("house.prm")));
         if (!c.saved) continue;
-        EXPECT_EQ("F_Summary", g_CallerForm);
+        EXPECT_EQ(kSummaryForm, g_CallerForm);
         if (c.control.empty()) {
             EXPECT_EQ(kTitleBox, Form(kSummaryForm).activeControl);
         }

@@ -3,6 +3,7 @@
 #include "calendar/WorkingTime.h"
 
 #include "projectlist/ProjectListFixture.h"
+#include "app/WindowNames.h"
 
 namespace tw {
 namespace {
@@ -70,9 +71,9 @@ TEST_F(ProjectPanelTest, ClicksOnTheScheduleBoxes)
     MakeProjects(3);   // project 3: a single task without predecessors
     for (const ClickCase& c : kClickCases) {
         Select(c.detailed ? 2 : c.predecessors ? 1 : 3);
-        Form("F_MAIN1")["m1_DatePicker"].checked = c.pickerOn;
+        Form(kMainForm)["m1_DatePicker"].checked = c.pickerOn;
         g_ProjectDirty = 0;
-        g_CallerForm = "F_Summary";
+        g_CallerForm = kSummaryForm;
         services->messages.clear();
         Fire(c.box, EventKind::MouseDown);
         if (*c.noticeStart) {
@@ -84,7 +85,7 @@ TEST_F(ProjectPanelTest, ClicksOnTheScheduleBoxes)
             EXPECT_TRUE(services->messages.empty()) << c.name;
         }
         EXPECT_EQ(0, g_ProjectDirty) << c.name << ": a click changes no data";
-        EXPECT_EQ(*c.pickerCaller ? c.pickerCaller : "F_Summary", g_CallerForm) << c.name;
+        EXPECT_EQ(*c.pickerCaller ? c.pickerCaller : kSummaryForm, g_CallerForm) << c.name;
         bool pickerOpened = *c.pickerCaller != 0;
         EXPECT_EQ(!pickerOpened, Form(kSummaryForm).enabled) << c.name << ": the list waits while a picker is open";
         if (pickerOpened) {
@@ -136,8 +137,8 @@ TEST_F(ProjectPanelTest, TypedPercentCompleteTable)
 
 TEST_F(ProjectPanelTest, ImportantFlagTogglesTaskOneAndTheRecord)
 {
-    long grey = Form("F_MAIN1")["PicturePattern1(1)"].backColor;
-    long red = Form("F_MAIN1")["PicturePattern1(4)"].backColor;
+    long grey = Form(kMainForm)["PicturePattern1(1)"].backColor;
+    long red = Form(kMainForm)["PicturePattern1(4)"].backColor;
     Fire(kImportantMark, EventKind::Click);
     EXPECT_EQ(-1, GetTask(g_StoreFiles, StoreRecord(1, 1)).Important);
     EXPECT_EQ(-1, g_ProjectSummaries[1].Important);

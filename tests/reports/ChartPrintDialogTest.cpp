@@ -7,6 +7,7 @@
 #include "reports/PrintDialogControls.h"
 
 #include "PrintDialogFixture.h"
+#include "app/WindowNames.h"
 
 namespace tw {
 namespace {
@@ -17,7 +18,7 @@ protected:
     static void OpenFor(const char* view)
     {
         g_CurrentView = view;
-        FireEvent("F_MAIN1", "M1_PrintPrinter", EventKind::Click);
+        FireEvent(kMainForm, "M1_PrintPrinter", EventKind::Click);
     }
     // Writers that record which view and target Print asked for.
     void RecordWriters()
@@ -37,7 +38,7 @@ TEST_F(ChartPrintDialogTest, PertListEndsWithTheMarkedBmpEntry)
     g_PageOrientation = "landscape";
     OpenFor("pert");
     EXPECT_TRUE(Dialog().visible);
-    EXPECT_FALSE(Form("F_MAIN1").enabled);
+    EXPECT_FALSE(Form(kMainForm).enabled);
     EXPECT_EQ((std::vector<std::string>{"Office", "Plotter", "PDF", "Graphics File .BMP Format"}),
               Control(kChartTargetList).items);
     EXPECT_EQ((std::vector<long>{0, 0, 0, 1}), Control(kChartTargetList).itemData);
@@ -100,8 +101,8 @@ TEST_F(ChartPrintDialogTest, PrintDispatchesByViewAndTarget)
         EXPECT_EQ(c.output, calls[0].second);
         EXPECT_EQ("landscape", g_PageOrientation);
         EXPECT_FALSE(Dialog().visible);
-        EXPECT_TRUE(Form("F_MAIN1").visible);
-        EXPECT_TRUE(Form("F_MAIN1").enabled);
+        EXPECT_TRUE(Form(kMainForm).visible);
+        EXPECT_TRUE(Form(kMainForm).enabled);
     }
 }
 
@@ -180,7 +181,7 @@ TEST_F(ChartPrintDialogTest, PrinterWithoutPaperIsNotAccessible)
     EXPECT_EQ("Printer Not Accessible", services->messages[0].prompt);
     EXPECT_EQ("", services->messages[0].title);
     EXPECT_FALSE(Dialog().visible);
-    EXPECT_TRUE(Form("F_MAIN1").enabled);
+    EXPECT_TRUE(Form(kMainForm).enabled);
     EXPECT_FALSE(g_ChartPrintDialogPrepared);
     EXPECT_EQ("", g_LastPaperListPrinter);
 
@@ -212,7 +213,7 @@ TEST_F(ChartPrintDialogTest, PaperListFollowsTheTarget)
 TEST_F(ChartPrintDialogTest, GanttNavigatorPrintOpensTheDialog)
 {
     g_CurrentView = "gantt_n";
-    Form("F_MAIN1").enabled = false;
+    Form(kMainForm).enabled = false;
     Form("F_Gantt").visible = true;
     FireEvent("F_Gantt", "Command1(5)", EventKind::Click);
     EXPECT_TRUE(Dialog().visible);
@@ -222,7 +223,7 @@ TEST_F(ChartPrintDialogTest, GanttNavigatorPrintOpensTheDialog)
     EXPECT_TRUE(services->messages.empty());
     EXPECT_EQ(1, dynamic_cast<RecordingPrinter&>(CurrentPrinter()).documents);
     EXPECT_TRUE(Form("F_Gantt").enabled);
-    EXPECT_FALSE(Form("F_MAIN1").enabled);
+    EXPECT_FALSE(Form(kMainForm).enabled);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "reports/PageWriters.h"
 
 #include "TestSupport.h"
+#include "app/WindowNames.h"
 
 #include <string>
 
@@ -28,7 +29,7 @@ protected:
         ProgramFolderTest::SetUp();
         services->printers = {"Office", "Plotter", "PDF"};
         ResetPrinter();
-        Form("F_MAIN1").visible = true;
+        Form(kMainForm).visible = true;
     }
     void TearDown() override
     {

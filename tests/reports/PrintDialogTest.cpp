@@ -9,6 +9,7 @@
 #include "reports/PrintDialogControls.h"
 
 #include "PrintDialogFixture.h"
+#include "app/WindowNames.h"
 
 #include <filesystem>
 
@@ -42,7 +43,7 @@ TEST_F(PrintDialogTest, FirstOpeningFromThePlanningView)
     g_PageOrientation = "landscape";
     OpenTimeSheetPrintDialog();
     EXPECT_TRUE(Dialog().visible);
-    EXPECT_FALSE(Form("F_MAIN1").enabled);
+    EXPECT_FALSE(Form(kMainForm).enabled);
     EXPECT_EQ((std::vector<std::string>{"Office", "Plotter", "PDF", "Graphics File .BMP Format"}), Control(kTargetList).items);
     EXPECT_EQ(0, Control(kTargetList).listIndex);   // the current printer
     EXPECT_FALSE(Control(kRangeFrame).enabled);
@@ -133,7 +134,7 @@ TEST_F(PrintDialogTest, PrintDispatchesByViewAndTarget)
         EXPECT_EQ(c.output, calls[0].target);
         EXPECT_FLOAT_EQ(static_cast<float>(c.scale), static_cast<float>(calls[0].scale));
         EXPECT_FALSE(Dialog().visible);   // a finished Print closes as Done
-        EXPECT_TRUE(Form("F_MAIN1").enabled);
+        EXPECT_TRUE(Form(kMainForm).enabled);
     }
 }
 
@@ -156,7 +157,7 @@ TEST_F(PrintDialogTest, RangeThatIsNotTwoDatesKeepsTheDialogOpen)
     EXPECT_TRUE(Control(kSettingsFrame).enabled);
     EXPECT_FALSE(Control(kProgressFrame).visible);
     EXPECT_TRUE(Control(kRangeSelect).checked);
-    EXPECT_FALSE(Form("F_MAIN1").enabled);
+    EXPECT_FALSE(Form(kMainForm).enabled);
 }
 
 // A printer removed while the dialog is open stays in its list; choosing it or
@@ -219,18 +220,18 @@ TEST_F(PrintDialogTest, CancelWhilePrintingStopsTheRun)
     EXPECT_EQ(2u, Printer().pages.size());
     EXPECT_EQ(0, g_PrintCancelled);
     EXPECT_FALSE(Dialog().visible);
-    EXPECT_TRUE(Form("F_MAIN1").enabled);
+    EXPECT_TRUE(Form(kMainForm).enabled);
 }
 
 TEST_F(PrintDialogTest, DoneInThePlanningViewShowsTheMainWindow)
 {
     g_CurrentView = "entry";
     OpenTimeSheetPrintDialog();
-    Form("F_MAIN1").visible = false;
+    Form(kMainForm).visible = false;
     Click(kDoneButton);
     EXPECT_FALSE(Dialog().visible);
-    EXPECT_TRUE(Form("F_MAIN1").visible);
-    EXPECT_TRUE(Form("F_MAIN1").enabled);
+    EXPECT_TRUE(Form(kMainForm).visible);
+    EXPECT_TRUE(Form(kMainForm).enabled);
 }
 
 // The font is saved at once; paper and orientation wait for the next write.
@@ -321,14 +322,14 @@ TEST_F(PrintDialogTest, PaperListFollowsTheTarget)
 TEST_F(PrintDialogTest, TimelineWindowCommandsOpenTheDialog)
 {
     g_CurrentView = "TimeSheet-Week";
-    Form("F_Timeline2").visible = true;
+    Form(kTimelineForm).visible = true;
     for (const char* command : {"m3_ToPrinterOrFile", "PB1(3)"}) {
         SCOPED_TRACE(command);
-        FireEvent("F_Timeline2", command, EventKind::Click);
+        FireEvent(kTimelineForm, command, EventKind::Click);
         EXPECT_TRUE(Dialog().visible);
-        EXPECT_FALSE(Form("F_Timeline2").enabled);
+        EXPECT_FALSE(Form(kTimelineForm).enabled);
         Click(kDoneButton);
-        EXPECT_TRUE(Form("F_Timeline2").enabled);
+        EXPECT_TRUE(Form(kTimelineForm).enabled);
     }
 }
 

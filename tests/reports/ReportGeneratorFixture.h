@@ -13,6 +13,7 @@
 #include "reports/builders/ReportBuffer.h"
 
 #include "ReportProjectFixture.h"
+#include "app/WindowNames.h"
 
 #include <string>
 #include <vector>
@@ -47,7 +48,7 @@ protected:
     void OpenFromProjectList()
     {
         Form(kSummaryForm).visible = true;
-        g_CallerForm = "F_Summary";
+        g_CallerForm = kSummaryForm;
         OpenReportGenerator();
     }
 

@@ -9,6 +9,7 @@
 #include "store/Paging.h"
 
 #include "ReportGeneratorFixture.h"
+#include "app/WindowNames.h"
 
 #include <algorithm>
 
@@ -30,12 +31,12 @@ TEST_F(ReportGeneratorTest, ScopeFollowsTheOpener)
     };
     const Case cases[] = {
         {kMainForm, "m1_ReportGenerator", 8, "One Project Only", false},
-        {"F_Timeline2", "m3_ReportGenerator", 8, "One Project Only", false},
+        {kTimelineForm, "m3_ReportGenerator", 8, "One Project Only", false},
         {kSummaryForm, "m2_reportgenerator", 6, "Only Project 'Office move'", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.form);
-        for (const char* form : {kMainForm, "F_Timeline2", kSummaryForm}) Form(form).visible = false;
+        for (const char* form : {kMainForm, kTimelineForm, kSummaryForm}) Form(form).visible = false;
         Form(c.form).visible = true;
         FireEvent(c.form, c.menuEntry, EventKind::Click);
         EXPECT_TRUE(Form(kReportForm).visible);
@@ -355,7 +356,7 @@ TEST_F(ReportGeneratorTest, OverTheListTimeline)
     LoadSubproject(g_CurrentSubproject);
     const std::string before = EditedWorkFiles();
     g_CurrentTask = 2;   // display row 2: "Office move", subproject 1
-    g_CallerForm = "F_Summary";
+    g_CallerForm = kSummaryForm;
     Form(kMainForm).visible = true;
     OpenReportGeneratorFromMainWindow();
     EXPECT_EQ(1, g_CurrentSubproject);

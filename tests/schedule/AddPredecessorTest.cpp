@@ -5,6 +5,7 @@
 #include "app/BusyGuard.h"
 #include "platform/FakeServices.h"
 #include "store/Paging.h"
+#include "app/WindowNames.h"
 
 #include <filesystem>
 #include <tuple>
@@ -67,9 +68,9 @@ TEST_F(AddPredecessorTest, AcceptedLinkIsScheduledRepositionedAndShown)
     EXPECT_EQ(At(1, 0), StartOf(1, 2));
     EXPECT_EQ(1, GetTask(g_SubprojectFiles, 2).Col);
     EXPECT_EQ(2, g_CurrentTask);
-    EXPECT_EQ("B", Form("F_MAIN1")["Text4"].text);
+    EXPECT_EQ("B", Form(kMainForm)["Text4"].text);
     EXPECT_EQ(-1, g_ProjectDirty);
-    EXPECT_EQ(kPointerHourglass, Form("F_MAIN1").mousePointer);
+    EXPECT_EQ(kPointerHourglass, Form(kMainForm).mousePointer);
 }
 
 // B already follows A but still starts on Monday: nothing recalculates it.

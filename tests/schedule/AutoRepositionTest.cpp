@@ -3,6 +3,7 @@
 #include "app/BusyGuard.h"
 #include "planning/PlanningGridState.h"
 #include "store/OpenProjectFixture.h"
+#include "app/WindowNames.h"
 
 #include <algorithm>
 #include <vector>
@@ -69,7 +70,7 @@ TEST_F(AutoRepositionTest, PlacesEachTaskRightOfItsPredecessorsAndLeftNeighbour)
     EXPECT_EQ((std::vector<int16_t>{0, 2, 1, 2, 3, 4, 4}), Columns());
     EXPECT_EQ(2, g_SelectedCell.row);
     EXPECT_EQ(3, g_SelectedCell.col);
-    EXPECT_EQ(kPointerHourglass, Form("F_MAIN1").mousePointer);
+    EXPECT_EQ(kPointerHourglass, Form(kMainForm).mousePointer);
 }
 
 TEST_F(AutoRepositionTest, PlacementCases)
@@ -126,9 +127,9 @@ TEST_F(AutoRepositionTest, OptionOffOrAnotherModeOnlySetsTheHourglass)
     g_CurrentTask = 2;
     g_AutoRepositionTasks = 0;
     for (int16_t mode : {1, 2}) {
-        Form("F_MAIN1").mousePointer = kPointerArrow;
+        Form(kMainForm).mousePointer = kPointerArrow;
         Reposition(mode);
-        EXPECT_EQ(kPointerHourglass, Form("F_MAIN1").mousePointer);
+        EXPECT_EQ(kPointerHourglass, Form(kMainForm).mousePointer);
     }
     g_AutoRepositionTasks = -1;
     Reposition(0);
@@ -156,11 +157,11 @@ TEST_F(AutoRepositionTest, CurrentTaskOutOfViewOrMissingSelectsNothing)
         g_FirstVisibleRow = c.firstRow;
         g_FirstVisibleCol = c.firstCol;
         g_SelectedCell = GridCell{0, 0};
-        Form("F_MAIN1")["Text4"].text = "Task 1";
+        Form(kMainForm)["Text4"].text = "Task 1";
         Reposition(1);
         EXPECT_EQ(c.selected ? 2 : -1, g_SelectedCell.row) << c.name;
         EXPECT_EQ(c.selected ? 3 : -1, g_SelectedCell.col) << c.name;
-        EXPECT_EQ(c.selected ? "Task 1" : "", Form("F_MAIN1")["Text4"].text) << c.name;
+        EXPECT_EQ(c.selected ? "Task 1" : "", Form(kMainForm)["Text4"].text) << c.name;
     }
 }
 
@@ -179,8 +180,8 @@ TEST_F(AutoRepositionTest, PackingClosesGapsInEachRow)
     Reposition(2);
     EXPECT_EQ((std::vector<int16_t>{0, 1, 2, 0, 1, 2, 6}), Columns());
     EXPECT_EQ(-1, g_SelectedCell.row);
-    EXPECT_EQ("+-T", Form("F_MAIN1")["Command3(0)"].caption);
-    EXPECT_FALSE(Form("F_MAIN1")["Command3(1)"].enabled);
+    EXPECT_EQ("+-T", Form(kMainForm)["Command3(0)"].caption);
+    EXPECT_FALSE(Form(kMainForm)["Command3(1)"].enabled);
 }
 
 // Packing keeps the left-to-right order, not the task order.

@@ -3,6 +3,7 @@
 #include "LinkManagerTestSupport.h"
 #include "app/BusyGuard.h"
 #include "schedulewindows/LinkManager.h"
+#include "app/WindowNames.h"
 
 #include <filesystem>
 #include <string>
@@ -70,7 +71,7 @@ TEST_F(LinkManagerEditsTest, MakePredecessorLinksTheChosenTaskAndRecalculates)
         EXPECT_EQ(c.column, GetTask(g_SubprojectFiles, 2).Col) << c.name;
         EXPECT_EQ((std::vector<std::string>{c.row, "", "", "", ""}), Items("List1")) << c.name;
         EXPECT_EQ(c.projectRow, Control("List3").listIndex) << c.name;
-        EXPECT_EQ("B", Form("F_MAIN1")["Text4"].text) << c.name;
+        EXPECT_EQ("B", Form(kMainForm)["Text4"].text) << c.name;
         EXPECT_EQ(-1, g_ProjectDirty) << c.name;
         EXPECT_TRUE(Form("F_LinkManager").visible) << c.name;
     }
@@ -213,13 +214,13 @@ TEST_F(LinkManagerEditsTest, EveryViewRecalculatesAfterALinkChange)
         TwoSmallSubprojects();
         Edit(1, 2);
         g_CurrentView = c.view;
-        Form("F_Timeline2").visible = c.timelineWindowShown;
+        Form(kTimelineForm).visible = c.timelineWindowShown;
         ShowLinkManager();
         Choose(0, 0);
         Click("Command3(1)");
         EXPECT_EQ(At(1, 0), StartOf(1, 2)) << c.name;
         EXPECT_EQ(c.managerStaysOpen, Form("F_LinkManager").visible) << c.name;
-        EXPECT_EQ(!c.managerStaysOpen, Form("F_MAIN1").enabled) << c.name;
+        EXPECT_EQ(!c.managerStaysOpen, Form(kMainForm).enabled) << c.name;
         EXPECT_EQ(kPointerArrow, Form("F_LinkManager").mousePointer) << c.name;
         EXPECT_EQ(-1, g_ProjectDirty) << c.name;
     }

@@ -3,6 +3,7 @@
 #include "LinkManagerTestSupport.h"
 #include "windowmodels/Events.h"
 #include "store/Paging.h"
+#include "app/WindowNames.h"
 
 #include <string>
 #include <vector>
@@ -39,7 +40,7 @@ TEST_F(LinkManagerTest, ListsLinksBothWaysAcrossSubprojectsInKeyOrder)
     OpenLinkManager();
 
     EXPECT_TRUE(Form("F_LinkManager").visible);
-    EXPECT_FALSE(Form("F_MAIN1").enabled);
+    EXPECT_FALSE(Form(kMainForm).enabled);
     EXPECT_EQ("Predecessors :  [Project]Task", Control("Label5").caption);
     EXPECT_EQ((std::vector<std::string>{Row("[2]  ", "1", "Design"), Row("[3]  ", "2", "Deliver"),
                                         Row("[1]  ", "2", "Inspect"), "", ""}),
@@ -68,7 +69,7 @@ TEST_F(LinkManagerTest, ListsLinksBothWaysAcrossSubprojectsInKeyOrder)
 
     FireEvent("F_LinkManager", "Command2", EventKind::Click);
     EXPECT_FALSE(Form("F_LinkManager").visible);
-    EXPECT_TRUE(Form("F_MAIN1").enabled);
+    EXPECT_TRUE(Form(kMainForm).enabled);
 }
 
 // Task Numbers are set apart from the record numbers: 3 0 1 0 2 holds records

@@ -6,6 +6,7 @@
 #include "platform/RecordingSurface.h"
 #include "schedule/TaskLinks.h"
 #include "store/Paging.h"
+#include "app/WindowNames.h"
 
 #include <functional>
 #include <string>
@@ -46,7 +47,7 @@ protected:
     {
         g_CurrentSubproject = 1;
         LoadSubproject(g_CurrentSubproject);
-        Form("F_MAIN1").visible = true;
+        Form(kMainForm).visible = true;
     }
     static ControlState& Control(const std::string& name) { return Form("F_Repair")[name]; }
     static void Click(int button) { FireEvent("F_Repair", ControlName("Command1", button), EventKind::Click); }
@@ -91,9 +92,9 @@ TEST_F(LinkRepairTest, SoundProjectIsReportedClearAndLeftAsItWas)
     ASSERT_TRUE(Recalculate());
     Edit();
     const auto before = ProjectState();
-    FireEvent("F_MAIN1", "m1_toolbox", EventKind::Click);
+    FireEvent(kMainForm, "m1_toolbox", EventKind::Click);
     EXPECT_TRUE(Form("F_Repair").visible);
-    EXPECT_FALSE(Form("F_MAIN1").enabled);
+    EXPECT_FALSE(Form(kMainForm).enabled);
     EXPECT_EQ("This utility corrects any errors in a \r\nproject data base.\r\n\r\n"
               "There are no detectable errors in this project.\r\nPress Done to resume operation",
               Control("Label1").caption);
@@ -104,8 +105,8 @@ TEST_F(LinkRepairTest, SoundProjectIsReportedClearAndLeftAsItWas)
     EXPECT_TRUE(Form("F_Repair").visible);
     Click(2);
     EXPECT_FALSE(Form("F_Repair").visible);
-    EXPECT_TRUE(Form("F_MAIN1").enabled);
-    EXPECT_TRUE(Form("F_MAIN1").visible);
+    EXPECT_TRUE(Form(kMainForm).enabled);
+    EXPECT_TRUE(Form(kMainForm).visible);
 }
 
 // Subproject 1: 1, 2 after 1 (stale start), 3 after 5, 4, 5 after 3, 6; subproject 2: 1, 2.
@@ -162,12 +163,12 @@ TEST_F(LinkRepairTest, DoneRedrawsTheViewWithTheRepairedLinks)
     OpenLinkRepair();
     Click(0);
     ASSERT_EQ(3, g_RepairState);
-    auto& grid = static_cast<RecordingSurface&>(CurrentServices().ControlSurface("F_MAIN1", "Picture3"));
+    auto& grid = static_cast<RecordingSurface&>(CurrentServices().ControlSurface(kMainForm, "Picture3"));
     grid.calls.clear();
-    Form("F_MAIN1")["Label12"].caption = "4";   // as the bar showed it before the repair
+    Form(kMainForm)["Label12"].caption = "4";   // as the bar showed it before the repair
     Click(2);
     EXPECT_FALSE(grid.calls.empty());
-    EXPECT_EQ("", Trim(Form("F_MAIN1")["Label12"].caption));
+    EXPECT_EQ("", Trim(Form(kMainForm)["Label12"].caption));
 }
 
 // Two loops, 1 <-> 2 and 3 <-> 4, with task 5 after nothing and task 6 after 5
@@ -208,7 +209,7 @@ TEST_F(LinkRepairTest, TwoLoopsLeaveEverythingAsItWasUntilEveryLinkIsCleared)
     EXPECT_EQ(" 100%", Control("Label2").caption);
     Click(2);
     EXPECT_FALSE(Control("Picture1").visible);
-    EXPECT_TRUE(Form("F_MAIN1").enabled);
+    EXPECT_TRUE(Form(kMainForm).enabled);
 }
 
 TEST_F(LinkRepairTest, CancelClosesWithLinksUnchanged)
@@ -220,7 +221,7 @@ TEST_F(LinkRepairTest, CancelClosesWithLinksUnchanged)
     OpenLinkRepair();
     Click(1);
     EXPECT_FALSE(Form("F_Repair").visible);
-    EXPECT_TRUE(Form("F_MAIN1").enabled);
+    EXPECT_TRUE(Form(kMainForm).enabled);
     EXPECT_EQ(before, ProjectState());
 }
 
@@ -238,7 +239,7 @@ TEST_F(LinkRepairTest, ClicksWhileAPassRunsAreIgnored)
     yielding.onYield = [&] {
         ++yields;
         for (int button = 0; button <= 2; ++button) Click(button);
-        mainEnabledDuringPass = mainEnabledDuringPass || Form("F_MAIN1").enabled;
+        mainEnabledDuringPass = mainEnabledDuringPass || Form(kMainForm).enabled;
     };
     Click(0);
     yielding.onYield = nullptr;

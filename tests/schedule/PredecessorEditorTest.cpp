@@ -6,6 +6,7 @@
 #include "windowmodels/Events.h"
 #include "windowmodels/Forms.h"
 #include "store/Paging.h"
+#include "app/WindowNames.h"
 
 #include <string>
 #include <vector>
@@ -26,7 +27,7 @@ protected:
         g_CurrentSubproject = s;
         LoadSubproject(g_CurrentSubproject);
         g_CurrentTask = t;
-        Form("F_MAIN1").enabled = false;
+        Form(kMainForm).enabled = false;
         PlacePredecessorDialog();
         FillPredecessorEditorList(t);
         FillPredecessorCandidates(t);
@@ -156,16 +157,16 @@ TEST_F(PredecessorEditorTest, DoneRecalculatesAndClosesInEveryView)
         AddTask(1, test::Task(1));
         AddTask(1, test::Task(1));
         g_CurrentView = c.view;
-        Form("F_MAIN1").visible = true;
-        Form("F_Timeline2").visible = c.timelineWindowShown;
+        Form(kMainForm).visible = true;
+        Form(kTimelineForm).visible = c.timelineWindowShown;
         Open(1, 2);
         Control("Combo1").listIndex = 0;
         Click("Command2(0)");
         Click("Command3");
         EXPECT_EQ(At(1, 0), StartOf(1, 2)) << c.name;
         EXPECT_FALSE(Form("F_PREDS").visible) << c.name;
-        EXPECT_TRUE(Form("F_MAIN1").enabled) << c.name;
-        EXPECT_EQ(!c.timelineWindowShown, Form("F_MAIN1").visible) << c.name;
+        EXPECT_TRUE(Form(kMainForm).enabled) << c.name;
+        EXPECT_EQ(!c.timelineWindowShown, Form(kMainForm).visible) << c.name;
         EXPECT_EQ(kPointerArrow, Form("F_PREDS").mousePointer) << c.name;
     }
 }
@@ -180,8 +181,8 @@ TEST_F(PredecessorEditorTest, OpensFromTheInfoBarAndTheTimelineGridMenu)
         EventKind kind;
     };
     const Case cases[] = {
-        {"InfoBarPredecessorBox", "F_MAIN1", "Label12", EventKind::DblClick},
-        {"TimelineGridPopUp", "F_Timeline2", "m3_PopPredecessors", EventKind::Click},
+        {"InfoBarPredecessorBox", kMainForm, "Label12", EventKind::DblClick},
+        {"TimelineGridPopUp", kTimelineForm, "m3_PopPredecessors", EventKind::Click},
     };
     AddTask(1, test::Task(1));
     AddTask(1, test::Task(1).After({1}));
@@ -197,7 +198,7 @@ TEST_F(PredecessorEditorTest, OpensFromTheInfoBarAndTheTimelineGridMenu)
     }
     Form("F_PREDS").visible = false;
     g_CurrentTask = 0;
-    FireEvent("F_MAIN1", "Label12", EventKind::DblClick);
+    FireEvent(kMainForm, "Label12", EventKind::DblClick);
     EXPECT_FALSE(Form("F_PREDS").visible);
     ASSERT_EQ(1u, Messages().size());
     EXPECT_EQ("No Item Selected", Messages()[0].prompt);
@@ -211,7 +212,7 @@ TEST_F(PredecessorEditorTest, DoneWhileBusyKeepsTheDialogOpen)
     BeginBusy();
     Click("Command3");
     EXPECT_TRUE(Form("F_PREDS").visible);
-    EXPECT_FALSE(Form("F_MAIN1").enabled);
+    EXPECT_FALSE(Form(kMainForm).enabled);
     EndBusy();
 }
 

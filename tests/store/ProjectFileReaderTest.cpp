@@ -12,6 +12,7 @@
 
 #include "store/ProjectFileFixture.h"
 #include "store/SaveReopen.h"
+#include "app/WindowNames.h"
 
 #include <csignal>
 #include <sys/resource.h>
@@ -168,7 +169,7 @@ TEST_F(ProjectFileReaderTest, WriteReadWriteIsByteIdentical)
         g_DurationInHours = hours ? 0 : -1;
         ASSERT_EQ("", ReadProjectFileForWindows(PlanPath(), 0));
         EXPECT_EQ(hours, g_DurationInHours);
-        EXPECT_EQ(hours ? "Hours" : "Days", Form("F_MAIN1")["Label24"].caption);
+        EXPECT_EQ(hours ? "Hours" : "Days", Form(kMainForm)["Label24"].caption);
         ExpectSampleContent(4, 7, 3);
         ASSERT_EQ("", WriteProjectFile(PlanPath()));
         std::string first = ReadBytes(PlanPath());

@@ -10,6 +10,7 @@
 #include "timeline/TimelineRows.h"
 
 #include "TimeSheetTestSupport.h"
+#include "app/WindowNames.h"
 
 #include <filesystem>
 #include <functional>
@@ -203,9 +204,9 @@ TEST_F(TimeSheetLoadFilesTest, PresetRowCountBeforeTheRowsAreBuilt)
 // The project list's View > Timeline entries, and the user's way back to the list.
 void EnterFromProjectList(const char* menuEntry)
 {
-    FireEvent("F_Summary", menuEntry, EventKind::Click);
+    FireEvent(kSummaryForm, menuEntry, EventKind::Click);
 }
-void ReturnToProjectList() { FireEvent("F_MAIN1", "m1_Exit", EventKind::Click); }
+void ReturnToProjectList() { FireEvent(kMainForm, "m1_Exit", EventKind::Click); }
 
 // Entering the list's TimeLine view again with nothing changed shows the rows
 // kept from the last entry (a marked label stays) and writes no load file.

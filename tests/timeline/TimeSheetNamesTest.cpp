@@ -5,6 +5,7 @@
 #include "timeline/TimeSheetControls.h"
 
 #include "TimeSheetTestSupport.h"
+#include "app/WindowNames.h"
 
 namespace tw {
 namespace {
@@ -179,7 +180,7 @@ TEST_F(TimeSheetNamesTest, PredecessorWarningCancelKeepsTheTask)
 
 TEST_F(TimeSheetNamesTest, ProjectListRowsAreNotRemovedHere)
 {
-    g_CallerForm = "F_Summary";
+    g_CallerForm = kSummaryForm;
     g_CurrentTask = 2;
     DeleteTaskFromTimeSheet();
     EXPECT_EQ(3, g_TaskCount);

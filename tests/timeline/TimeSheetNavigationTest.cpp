@@ -4,6 +4,7 @@
 #include "app/Values.h"
 
 #include "TimeSheetTestSupport.h"
+#include "app/WindowNames.h"
 
 #include <cmath>
 
@@ -163,7 +164,7 @@ TEST_F(TimeSheetNavigationTest, RowsPastTheLastAreBlank)
     EXPECT_EQ(1, g_CurrentTask);
     HandleTimeSheetKey(40);
     EXPECT_EQ(0, g_CurrentTask);
-    EXPECT_EQ("", Form("F_MAIN1")["TextT1"].text);
+    EXPECT_EQ("", Form(kMainForm)["TextT1"].text);
 }
 
 TEST_F(TimeSheetNavigationTest, ScrollBarKeepsTheSelectedRow)

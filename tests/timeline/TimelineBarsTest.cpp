@@ -8,6 +8,7 @@
 #include "timeline/TimelineRows.h"
 
 #include "TimelineTestSupport.h"
+#include "app/WindowNames.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -283,7 +284,7 @@ TEST_F(TimelineChartPaintTest, YearHeaderTextsEndInsideTheChart)
 TEST_F(TimelineChartPaintTest, LabelWithEveryPart)
 {
     g_TimelineShowTaskStartEnd = g_TimelineShowTaskDuration = g_TimelineShowTaskNotes = -1;
-    Form("F_MAIN1")["Label24"].caption = "Days";
+    Form(kMainForm)["Label24"].caption = "Days";
     PutNotes(g_SubprojectFiles, survey_, TaskNotesRecord{"  Ask the council for the old drainage plans before the first dig  "});
     TaskRecord task = GetTask(g_SubprojectFiles, survey_);
     EXPECT_EQ("Survey , 12/1/2025->12/12/2025,  10 Days, Ask the council for the old drainage plans before ",

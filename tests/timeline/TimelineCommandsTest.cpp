@@ -6,6 +6,7 @@
 #include "store/WorkFiles.h"
 
 #include "TimelineEditingTestSupport.h"
+#include "app/WindowNames.h"
 
 namespace tw {
 namespace {
@@ -54,14 +55,14 @@ TEST_F(TimelineCommandsTest, LevellingTurnsOnAndOffInEveryWindow)
     ClickCell(2, 1);
     Fire("m3_ResourceLevelingEnabled");
     EXPECT_EQ(-1, g_ResourceLevelling);
-    for (const auto& [form, entry] : {std::pair{"F_MAIN1", "m1_ResourceLevelingEnabled"},
-                                      std::pair{"F_Summary", "m2_ResourceLevelingEnabled"},
-                                      std::pair{"F_Timeline2", "m3_ResourceLevelingEnabled"}})
+    for (const auto& [form, entry] : {std::pair{kMainForm, "m1_ResourceLevelingEnabled"},
+                                      std::pair{kSummaryForm, "m2_ResourceLevelingEnabled"},
+                                      std::pair{kTimelineForm, "m3_ResourceLevelingEnabled"}})
         EXPECT_TRUE(Checked(form, entry)) << entry;
     MakeAlap(4);
     Fire("m3_ResourceLevelingEnabled");
     EXPECT_EQ(0, g_ResourceLevelling);
-    EXPECT_FALSE(Checked("F_Summary", "m2_ResourceLevelingEnabled"));
+    EXPECT_FALSE(Checked(kSummaryForm, "m2_ResourceLevelingEnabled"));
     EXPECT_TRUE(services->messages.empty());
     EXPECT_EQ("Survey", Name(1));
 }
@@ -81,7 +82,7 @@ TEST_F(TimelineCommandsTest, CriticalPathModeRecalculatesEvenWhenAlreadyChosen)
         PutTask(g_SubprojectFiles, 2, clear);
         StoreSubproject(g_CurrentSubproject);
         Fire(row.entry);
-        EXPECT_TRUE(Checked("F_MAIN1", row.main));
+        EXPECT_TRUE(Checked(kMainForm, row.main));
         EXPECT_TRUE(Checked(kTimelineForm, row.entry));
         EXPECT_DOUBLE_EQ(kMarch3 + 2, Task(2).StartDate);
         EXPECT_EQ(ShortDateText(kMarch3 + 2), Grid().Text(3, 3));
@@ -106,11 +107,11 @@ TEST_F(TimelineCommandsTest, ChartOptionsMirrorTheMainWindowAndRedraw)
         const int16_t before = *row.option;
         Fire(row.entry);
         EXPECT_NE(before, *row.option);
-        EXPECT_EQ(*row.option != 0, Checked("F_MAIN1", row.twin));
+        EXPECT_EQ(*row.option != 0, Checked(kMainForm, row.twin));
         EXPECT_EQ(*row.option != 0, Checked(kTimelineForm, row.entry));
         Fire(row.entry);
         EXPECT_EQ(before, *row.option);
-        EXPECT_EQ(Checked("F_MAIN1", row.twin), Checked(kTimelineForm, row.entry));
+        EXPECT_EQ(Checked(kMainForm, row.twin), Checked(kTimelineForm, row.entry));
     }
 }
 
@@ -118,11 +119,11 @@ TEST_F(TimelineCommandsTest, FileInUseAndCurrencyPlacementInTheThreeWindows)
 {
     Fire("m3_IndicateFileInUse");
     EXPECT_EQ(-1, g_IndicateFileInUse);
-    EXPECT_TRUE(Checked("F_Summary", "m2_IndicateFileInUse"));
+    EXPECT_TRUE(Checked(kSummaryForm, "m2_IndicateFileInUse"));
     Fire("m3_CurrencySymbolAfterValue");
     EXPECT_EQ(0, g_CurrencyBefore);
-    EXPECT_TRUE(Checked("F_MAIN1", "m1_CurrencySymbolAfterValue"));
-    EXPECT_FALSE(Checked("F_Summary", "m2_CurrencySymbolBefore"));
+    EXPECT_TRUE(Checked(kMainForm, "m1_CurrencySymbolAfterValue"));
+    EXPECT_FALSE(Checked(kSummaryForm, "m2_CurrencySymbolBefore"));
     EXPECT_TRUE(Checked(kTimelineForm, "m3_CurrencySymbolAfterValue"));
     g_PreferencesWrittenText.clear();
     Fire("m3_CurrencySymbolAfterValue");
@@ -144,9 +145,9 @@ TEST_F(TimelineCommandsTest, PlanningViewCaptionNamesTheSubprojectWhenThereAreSe
         Window().visible = true;
         Fire("m3_Planning");
         EXPECT_FALSE(Window().visible);
-        EXPECT_TRUE(Form("F_MAIN1").visible);
+        EXPECT_TRUE(Form(kMainForm).visible);
         EXPECT_EQ("entry", g_CurrentView);
-        EXPECT_EQ(row.caption, Form("F_MAIN1").caption);
+        EXPECT_EQ(row.caption, Form(kMainForm).caption);
     }
 }
 
@@ -159,8 +160,8 @@ TEST_F(TimelineCommandsTest, PlanningViewButtonRemembersWhereThisWindowStood)
     Fire("PB1(8)");
     EXPECT_EQ(1234, g_TimelineTop);
     EXPECT_EQ(2345, g_TimelineLeft);
-    EXPECT_EQ(600, Form("F_MAIN1").top);
-    EXPECT_EQ(700, Form("F_MAIN1").left);
+    EXPECT_EQ(600, Form(kMainForm).top);
+    EXPECT_EQ(700, Form(kMainForm).left);
 }
 
 TEST_F(TimelineCommandsTest, TimelineViewButtonActsOnlyWithTheCostPanelShown)
@@ -172,7 +173,7 @@ TEST_F(TimelineCommandsTest, TimelineViewButtonActsOnlyWithTheCostPanelShown)
     Fire("PB1(10)");
     EXPECT_EQ("tasks", g_TimelineMode);
     EXPECT_FALSE(Window()["Picture7"].visible);
-    EXPECT_TRUE(Checked("F_MAIN1", "m1_TimeSheetTasks"));
+    EXPECT_TRUE(Checked(kMainForm, "m1_TimeSheetTasks"));
 }
 
 TEST_F(TimelineCommandsTest, CostButtonsChooseTheirTab)
@@ -190,7 +191,7 @@ TEST_F(TimelineCommandsTest, HelpButtonNamesTheDocumentAboutNeedsNone)
     ASSERT_EQ(1u, services->messages.size());
     EXPECT_EQ("Note", services->messages[0].title);
     Fire("m3_About");
-    EXPECT_EQ("F_Timeline2", g_CallerForm);
+    EXPECT_EQ(kTimelineForm, g_CallerForm);
     EXPECT_TRUE(Form("F_About").visible);
     EXPECT_FALSE(Window().enabled);
 }

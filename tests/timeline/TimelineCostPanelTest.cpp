@@ -12,6 +12,7 @@
 #include "files/FileCommands.h"
 #include "projectlist/ProjectListCommands.h"
 #include "store/ProjectFileReader.h"
+#include "app/WindowNames.h"
 
 #include <filesystem>
 #include <string>
@@ -198,7 +199,7 @@ TEST_F(TimelineCostPanelTest, EveryCtrlSSavesOnceAsTheSGoesDown)
         {kTimelineForm, kTimelinePercentBox},
         {kTimelineForm, kCostTextEditor},
         {kTimelineForm, kCostChoiceEditor},
-        {"F_MAIN1", ""},
+        {kMainForm, ""},
     };
     struct Release {
         const char* name;
@@ -252,7 +253,7 @@ TEST_F(TimelineCostPanelTest, ListButtonsShowTheHighlightedTask)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         Window()[kCostPanel].visible = false;
-        FireEvent("F_Summary", ControlName("Toolbar1", row.button), EventKind::Click);
+        FireEvent(kSummaryForm, ControlName("Toolbar1", row.button), EventKind::Click);
         ASSERT_TRUE(Window().visible);
         ASSERT_TRUE(Window()[kCostPanel].visible);
         EXPECT_EQ(1, Grid().row);

@@ -22,6 +22,7 @@
 #include "store/Paging.h"
 #include "timeline/TimelineRows.h"
 #include "timeline/TimelineWindow.h"
+#include "app/WindowNames.h"
 
 #include <string>
 
@@ -32,8 +33,8 @@ protected:
     void SetUp() override
     {
         TimelineTest::SetUp();
-        Form("F_MAIN1")["Label24"].caption = "Days";
-        Form("F_MAIN1")["m1_DatePicker"].checked = true;
+        Form(kMainForm)["Label24"].caption = "Days";
+        Form(kMainForm)["m1_DatePicker"].checked = true;
         g_SubprojectCount = 1;
         g_CurrentSubproject = 1;
         g_TaskNumberingStyle = 3;

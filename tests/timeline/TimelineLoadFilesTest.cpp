@@ -6,6 +6,7 @@
 #include "timeline/TimelineRows.h"
 
 #include "TimelineTestSupport.h"
+#include "app/WindowNames.h"
 
 #include <filesystem>
 
@@ -186,7 +187,7 @@ TEST_F(TimelineLoadFilesTest, YearFileSumsBySummaryMode)
         {"ProjectListTimelineSumsEveryProject", "summary", 3, 1, 1},
         {"SummaryModeOnARealSubprojectSumsItsOwn", "summary", 2, 0, 1},
     };
-    g_CallerForm = "F_Summary";
+    g_CallerForm = kSummaryForm;
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         g_SummaryMode = row.summaryMode;

@@ -5,6 +5,7 @@
 #include "store/WorkFiles.h"
 
 #include "TimelineEditingTestSupport.h"
+#include "app/WindowNames.h"
 
 #include <vector>
 
@@ -36,7 +37,7 @@ protected:
     void SetUp() override
     {
         TimelineTest::SetUp();
-        Form("F_MAIN1")["Label24"].caption = "Days";
+        Form(kMainForm)["Label24"].caption = "Days";
         g_SubprojectCount = g_CurrentSubproject = 1;
         g_TaskNumberingStyle = 3;
         g_DisplaySummaryInfo = -1;

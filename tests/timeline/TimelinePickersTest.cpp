@@ -6,6 +6,7 @@
 #include "store/WorkFiles.h"
 
 #include "TimelineEditingTestSupport.h"
+#include "app/WindowNames.h"
 
 namespace tw {
 namespace {
@@ -79,7 +80,7 @@ TEST_F(TimelinePickersTest, DatePickersOpenOnTheTasksOwnDates)
 
 TEST_F(TimelinePickersTest, WithThePickerOptionOffNothingOpensButTheGridGoesOn)
 {
-    Form("F_MAIN1")["m1_DatePicker"].checked = false;
+    Form(kMainForm)["m1_DatePicker"].checked = false;
     g_ProjectDirty = 0;
     ClickCell(2, 3);
     EXPECT_FALSE(DatePickerOpen());
@@ -107,7 +108,7 @@ TEST_F(TimelinePickersTest, ImportantMarkAndNoTaskOnOtherRows)
 // The boxes still held another task's values: the picker would commit them.
 TEST_F(TimelinePickersTest, MainWindowBoxesHoldTheClickedTask)
 {
-    FormState& main = Form("F_MAIN1");
+    FormState& main = Form(kMainForm);
     for (const char* box : {"Text3", "Text5", "Text6", "Text7", "Text8"}) main[box].text = "other";
     ClickCell(5, 6);
     EXPECT_EQ(Grid().Text(5, 2), main["Text5"].text);

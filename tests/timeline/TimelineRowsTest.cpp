@@ -5,6 +5,7 @@
 #include "windowmodels/Forms.h"
 
 #include "TimelineTestSupport.h"
+#include "app/WindowNames.h"
 
 namespace tw {
 namespace {
@@ -16,7 +17,7 @@ protected:
     void SetUp() override
     {
         TimelineTest::SetUp();
-        Form("F_MAIN1")["Label24"].caption = "Days";
+        Form(kMainForm)["Label24"].caption = "Days";
     }
 
     static GridState& Grid() { return Form(kTimelineForm)[kTimelineGrid].grid; }

@@ -7,6 +7,7 @@
 #include "store/Workspace.h"
 
 #include "TimelineTestSupport.h"
+#include "app/WindowNames.h"
 
 namespace tw {
 namespace {
@@ -150,7 +151,7 @@ TEST_F(TimelineScaleTest, NoCheckedScaleOpensOnMonth)
     g_TimelineScaleChoice = kScaleUnchecked;
     SelectTimelineScaleFromSettings();
     EXPECT_EQ(kTimeSheetMonth, g_CurrentView);
-    EXPECT_TRUE(Form("F_MAIN1")["m1_TimeSheetMonth"].checked);
+    EXPECT_TRUE(Form(kMainForm)["m1_TimeSheetMonth"].checked);
     g_TimelineScaleChoice = kScaleByTwoYears;
     g_YearScaleSpan = 1;
     SelectTimelineScaleFromSettings();

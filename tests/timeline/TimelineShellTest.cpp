@@ -5,6 +5,7 @@
 #include "store/WorkFiles.h"
 
 #include "TimelineEditingTestSupport.h"
+#include "app/WindowNames.h"
 
 namespace tw {
 namespace {
@@ -106,7 +107,7 @@ TEST_F(TimelineShellTest, ReturnToTheProjectListOnARealSubprojectAndTask)
     EXPECT_EQ("entry", g_CurrentView);
     EXPECT_EQ("summary", g_SummaryMode);
     EXPECT_FALSE(Window().visible);
-    EXPECT_TRUE(Form("F_Summary").visible);
+    EXPECT_TRUE(Form(kSummaryForm).visible);
 }
 
 TEST_F(TimelineShellTest, ClosingFromOutsideAsksOnlyForAChangedProject)
@@ -146,8 +147,8 @@ TEST_F(TimelineShellTest, HelpFileMenusOfBothMainWindows)
     EXPECT_FALSE(Window()["m3_QuickStartInstructions"].visible);
     EXPECT_FALSE(Window()["m3_FrequentlyAskedQuestions"].visible);
     EXPECT_EQ("TallowickPlus Help", Window()["m3_TallowickHelp"].caption);
-    EXPECT_FALSE(Form("F_MAIN1")["m1_faq"].visible);
-    EXPECT_EQ("TallowickPlus Help", Form("F_MAIN1")["m1_Contents"].caption);
+    EXPECT_FALSE(Form(kMainForm)["m1_faq"].visible);
+    EXPECT_EQ("TallowickPlus Help", Form(kMainForm)["m1_Contents"].caption);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "timeline/TimelineScale.h"
 
 #include "TimelineTestSupport.h"
+#include "app/WindowNames.h"
 
 namespace tw {
 namespace {
@@ -21,7 +22,7 @@ protected:
     void SetUp() override
     {
         TimelineTest::SetUp();
-        Form("F_MAIN1")["Label24"].caption = "Days";
+        Form(kMainForm)["Label24"].caption = "Days";
         g_TaskNumberingStyle = 1;
         g_TimelineScaleChoice = kScaleByMonth;
         for (int t = 0; t < 5; ++t) AddTask({"Task " + std::to_string(t + 1), t, 0, kMarch3 + t, 0, kMarch3 + t + 2, 31, 3});
@@ -33,10 +34,10 @@ protected:
 
 TEST_F(TimelineWindowLogicTest, OpensHidingTheMainWindowAtTheEarliestStart)
 {
-    Form("F_MAIN1").visible = true;
+    Form(kMainForm).visible = true;
     g_CurrentTask = 3;
     OpenTimelineWindow();
-    EXPECT_FALSE(Form("F_MAIN1").visible);
+    EXPECT_FALSE(Form(kMainForm).visible);
     EXPECT_TRUE(Window().visible);
     EXPECT_DOUBLE_EQ(kMarch3, g_TimelineStartDate);
     EXPECT_EQ(kTimeSheetMonth, g_CurrentView);

@@ -11,6 +11,7 @@
 #include "store/Paging.h"
 #include "mainwindow/TaskDetails.h"
 #include "ui/WidgetSurfaceServices.h"
+#include "app/WindowNames.h"
 
 #include <QAction>
 #include <QApplication>
@@ -159,8 +160,8 @@ TEST_F(CalendarFormTest, CancelLeavesEverythingAsItWas)
 
 TEST_F(CalendarFormTest, ProjectListOpensTheCalendarAndGetsItBack)
 {
-    Form("F_MAIN1").visible = false;
-    Form("F_Summary").visible = true;
+    Form(kMainForm).visible = false;
+    Form(kSummaryForm).visible = true;
     MirrorAll();
     auto* entry = summary_.findChild<QAction*>("m2_Calendar");
     ASSERT_NE(entry, nullptr);
@@ -175,15 +176,15 @@ TEST_F(CalendarFormTest, ProjectListOpensTheCalendarAndGetsItBack)
 
 TEST_F(CalendarFormTest, HoursOptionSwitchesTheProgramUnit)
 {
-    Form("F_MAIN1")["Text5"].text = "1.5";
+    Form(kMainForm)["Text5"].text = "1.5";
     OpenFromTheMainWindow();
     ClickWidget("Option1(1)");
     EXPECT_EQ(g_DurationInHours, -1);
     EXPECT_EQ(Find<QLabel>("Label4")->text(), "Hours");
-    EXPECT_EQ(Form("F_MAIN1")["Text5"].text, "12.00");
+    EXPECT_EQ(Form(kMainForm)["Text5"].text, "12.00");
     EXPECT_TRUE(Find<QRadioButton>("Option1(1)")->isChecked());
     ClickWidget("Option1(1)");
-    EXPECT_EQ(Form("F_MAIN1")["Text5"].text, "12.00") << "the unit already chosen changes nothing";
+    EXPECT_EQ(Form(kMainForm)["Text5"].text, "12.00") << "the unit already chosen changes nothing";
 }
 
 TEST_F(CalendarFormTest, TabMovesFromEachStartBoxToItsEnd)

@@ -16,6 +16,7 @@
 #include "timeline/forms/F_Timeline2.h"
 
 #include "TestSupport.h"
+#include "app/WindowNames.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -45,12 +46,12 @@ protected:
         window_.Mirror();
         QApplication::processEvents();
     }
-    static ControlState& Control(const char* name) { return Form(kCostWindow)[name]; }
-    static void Cell(int tab, int row, int col) { MoveGridCell(kCostWindow, kCostGrids[tab], row, col); }
+    static ControlState& Control(const char* name) { return Form(kTimelineForm)[name]; }
+    static void Cell(int tab, int row, int col) { MoveGridCell(kTimelineForm, kCostGrids[tab], row, col); }
     static void Tab(int tab)
     {
         Control(kCostTabs).value = tab;
-        FireEvent(kCostWindow, kCostTabs, EventKind::Click);
+        FireEvent(kTimelineForm, kCostTabs, EventKind::Click);
     }
     static void Pick(int entry)
     {
@@ -107,7 +108,7 @@ TEST_F(CostPanelWindowTest, AssignsResourcesAndExpendituresAndShowsTheTaskCost)
     const int slot = record.Count(EntryKind::Resource) + 1;
     Cell(kTaskResourcesTab, slot, 3);
     Pick(welder - 1);
-    FireEvent(kCostWindow, kCostChoiceEditor, EventKind::Click);
+    FireEvent(kTimelineForm, kCostChoiceEditor, EventKind::Click);
     ASSERT_EQ(slot, record.Count(EntryKind::Resource));
     Cell(kTaskResourcesTab, slot, 1);
     Control(kCostTextEditor).text = "4";
@@ -122,7 +123,7 @@ TEST_F(CostPanelWindowTest, AssignsResourcesAndExpendituresAndShowsTheTaskCost)
     const int item = record.Count(EntryKind::Expenditure) + 1;
     Cell(kTaskExpendituresTab, item, 2);
     Pick(rivets - 1);
-    FireEvent(kCostWindow, kCostChoiceEditor, EventKind::Click);
+    FireEvent(kTimelineForm, kCostChoiceEditor, EventKind::Click);
     Cell(kTaskExpendituresTab, item, 1);
     Control(kCostTextEditor).text = "3";
     Cell(kTaskExpendituresTab, item, 2);
@@ -146,7 +147,7 @@ TEST_F(CostPanelWindowTest, AssignsResourcesAndExpendituresAndShowsTheTaskCost)
     EXPECT_EQ(g_CurrentTask, 1);
     const QString total = Shown("Label11(2)");
     EXPECT_EQ(FormatCurrencyAmount(before + 163, -1), total.toStdString());
-    EXPECT_EQ("Welder Senior", Form(kCostWindow)[kCostGrids[kTaskResourcesTab]].grid.Text(slot, 3));
+    EXPECT_EQ("Welder Senior", Form(kTimelineForm)[kCostGrids[kTaskResourcesTab]].grid.Text(slot, 3));
     EXPECT_FALSE(Shown("Label11(5)").isEmpty());
 }
 

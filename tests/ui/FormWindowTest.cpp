@@ -6,6 +6,7 @@
 #include "platform/FakeServices.h"
 #include "windowmodels/Forms.h"
 #include "projectlist/forms/F_Summary.h"
+#include "app/WindowNames.h"
 
 #include <QAction>
 #include <QApplication>
@@ -26,7 +27,7 @@ TEST(FormWindow, MirrorsCaptionsChecksAndVisibility)
     RegisterAllFormDesigns();
     F_Summary summary;
     F_Welcome welcome;
-    FormState& model = Form("F_Summary");
+    FormState& model = Form(kSummaryForm);
     model.caption = "Projects";
     model["m2_Open"].enabled = false;
     model.visible = true;

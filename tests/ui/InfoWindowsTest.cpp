@@ -4,6 +4,7 @@
 #include "mainwindow/forms/F_Recover.h"
 
 #include "TestSupport.h"
+#include "app/WindowNames.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -16,18 +17,18 @@ using InfoWindowsUiTest = test::ProgramFolderTest;
 TEST_F(InfoWindowsUiTest, AboutOkButtonClosesTheBoxAndEnablesTheCaller)
 {
     F_About about;
-    Form("F_Summary").visible = true;
-    g_CallerForm = "F_Summary";
+    Form(kSummaryForm).visible = true;
+    g_CallerForm = kSummaryForm;
     ShowAbout();
     about.Mirror();
     ASSERT_TRUE(about.isVisible());
     EXPECT_EQ("TallowickPlus Management Software 7.4t", about.windowTitle());
     EXPECT_EQ("Version 7.4t for Linux", about.findChild<QLabel*>("Label2")->text());
-    EXPECT_FALSE(FindForm("F_Summary")->enabled);
+    EXPECT_FALSE(FindForm(kSummaryForm)->enabled);
     about.findChild<QPushButton*>("Command1")->click();
     about.Mirror();
     EXPECT_FALSE(about.isVisible());
-    EXPECT_TRUE(FindForm("F_Summary")->enabled);
+    EXPECT_TRUE(FindForm(kSummaryForm)->enabled);
 }
 
 TEST_F(InfoWindowsUiTest, AnnounceCancelButtonRaisesTheLevellingFlag)
@@ -50,7 +51,7 @@ TEST_F(InfoWindowsUiTest, RecoverDoneButtonHidesTheNote)
     recover.findChild<QPushButton*>("Command1")->click();
     recover.Mirror();
     EXPECT_FALSE(recover.isVisible());
-    EXPECT_TRUE(FindForm("F_Summary")->enabled);
+    EXPECT_TRUE(FindForm(kSummaryForm)->enabled);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "schedulewindows/forms/F_PREDS.h"
 #include "schedulewindows/forms/F_Repair.h"
 #include "store/Paging.h"
+#include "app/WindowNames.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -61,7 +62,7 @@ TEST_F(LinkWindowsTest, LinkManagerLinksATaskOfAnotherSubprojectByItsButtons)
     Find<QPushButton>(manager, "Command2")->click();
     manager.Mirror();
     EXPECT_FALSE(manager.isVisible());
-    EXPECT_TRUE(Form("F_MAIN1").enabled);
+    EXPECT_TRUE(Form(kMainForm).enabled);
 }
 
 TEST_F(LinkWindowsTest, PredecessorEditorAddsTheChosenCandidate)
@@ -104,7 +105,7 @@ TEST_F(LinkWindowsTest, ToolboxEntryOpensTheRepairUtilityAndDoneClosesIt)
     Find<QPushButton>(repair, "Command1(2)")->click();
     repair.Mirror();
     EXPECT_FALSE(repair.isVisible());
-    EXPECT_TRUE(Form("F_MAIN1").enabled);
+    EXPECT_TRUE(Form(kMainForm).enabled);
 }
 
 }  // namespace

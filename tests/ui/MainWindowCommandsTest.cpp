@@ -16,6 +16,7 @@
 #include "store/TaskOperations.h"
 
 #include "TestSupport.h"
+#include "app/WindowNames.h"
 
 #include <QAction>
 #include <QApplication>
@@ -90,7 +91,7 @@ protected:
     void ShowPlanningView(F_MAIN1& window)
     {
         services_.windows.push_back(&window);
-        Form("F_MAIN1").visible = true;
+        Form(kMainForm).visible = true;
         g_MainWindowReady = true;
         g_DisplaySizeClass = 1;
         EnterPlanningView(true);
@@ -154,7 +155,7 @@ TEST_F(MainWindowCommandsTest, AsapAlapBarShowsWithItsOptionAndItsCloseBoxHidesI
     EXPECT_EQ(5, list->count());
     list->setFocus();
     QTest::keyClick(list, Qt::Key_Down);
-    EXPECT_EQ(1, Form("F_MAIN1")["Combo1"].listIndex);
+    EXPECT_EQ(1, Form(kMainForm)["Combo1"].listIndex);
     EXPECT_EQ(-1, g_NewTasksAlap);
     Save(window, "F_MAIN1_asap_bar.png");
     Find<QPushButton>(window, "Command11(2)")->click();
@@ -185,7 +186,7 @@ TEST_F(MainWindowCommandsTest, NotesWindowRoundTrip)
     window.Mirror();
     EXPECT_FALSE(notes.isVisible());
     EXPECT_EQ("Level the site\r\nby Friday", TrimRight(GetNotes(g_SubprojectFiles, 1).Text));
-    EXPECT_EQ("Level the siteby Friday", Form("F_MAIN1")["Label13"].caption);
+    EXPECT_EQ("Level the siteby Friday", Form(kMainForm)["Label13"].caption);
 
     Find<QPushButton>(window, "Command4(0)")->click();
     notes.Mirror();
@@ -222,7 +223,7 @@ TEST_F(MainWindowCommandsTest, SplitterAndThumbFollowTheMouse)
     EXPECT_EQ(top + 60, thumb->y());
     QTest::mouseRelease(thumb, Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_EQ(0, g_VScrollDragging);
-    EXPECT_EQ(30, Form("F_MAIN1")["VScroll1"].max);   // the rows in use
+    EXPECT_EQ(30, Form(kMainForm)["VScroll1"].max);   // the rows in use
     EXPECT_EQ(10, g_SelectedRow);                       // Int(900 / (4150 - 2 x 255) x 30)
 }
 

@@ -11,6 +11,7 @@
 
 #include "TestSupport.h"
 #include "WidgetSurfaceServices.h"
+#include "app/WindowNames.h"
 
 #include <QComboBox>
 #include <QImage>
@@ -61,7 +62,7 @@ protected:
     // and bottom edges and the scroll panels laid over them.
     static void ShowCanvasWithPanels()
     {
-        FormState& main = Form("F_MAIN1");
+        FormState& main = Form(kMainForm);
         const ControlState canvas = main["Picture1"];
         main["Picture1"].visible = true;
         main["Picture3"].visible = main["Picture4"].visible = false;
@@ -89,7 +90,7 @@ protected:
 TEST_F(MainWindowTest, LaysOutEverySizeClassWithTheSelectedTaskShown)
 {
     F_MAIN1 window;
-    FormState& main = Form("F_MAIN1");
+    FormState& main = Form(kMainForm);
     main.caption = "TallowickPlus Management Software Version 7.4t";
     main.visible = true;
     SelectLinkedTask();
@@ -140,7 +141,7 @@ TEST_F(MainWindowTest, LaysOutEverySizeClassWithTheSelectedTaskShown)
 TEST_F(MainWindowTest, PredecessorBoxKeepsOneLineAndHintBoxStaysInsideTheWindow)
 {
     F_MAIN1 window;
-    FormState& main = Form("F_MAIN1");
+    FormState& main = Form(kMainForm);
     main.visible = true;
     SelectLinkedTask();
     g_DisplaySizeClass = 1;
@@ -176,7 +177,7 @@ TEST_F(MainWindowTest, RemoveColumnHintShowsWholeInsideTheSmallestWindow)
     test::InstallGuard widgetServicesInstalled;
     widgetServicesInstalled.Install(widgetServices);
     F_MAIN1 window;
-    FormState& main = Form("F_MAIN1");
+    FormState& main = Form(kMainForm);
     main.visible = true;
     SelectLinkedTask();
     g_DisplaySizeClass = 1;

@@ -13,6 +13,7 @@
 #include "store/Workspace.h"
 
 #include "TestSupport.h"
+#include "app/WindowNames.h"
 
 #include <QApplication>
 #include <QImage>
@@ -40,7 +41,7 @@ public:
     Surface& ControlSurface(const std::string& formName, const std::string& control) override
     {
         auto* box = window ? qobject_cast<PictureBox*>(window->Control(control)) : nullptr;
-        if (!box || formName != "F_MAIN1") return FakeServices::ControlSurface(formName, control);
+        if (!box || formName != kMainForm) return FakeServices::ControlSurface(formName, control);
         if (!recording) return box->Surface();
         if (!recorder || recorder->WidthPixels() != box->width() || recorder->HeightPixels() != box->height())
             recorder = std::make_unique<RecordingSurface>(box->width(), box->height());
@@ -67,7 +68,7 @@ protected:
         Main();
         ASSERT_EQ(-1, services_.endedWithCode);
         ASSERT_TRUE(services_.messages.empty()) << services_.messages[0].prompt;
-        FormState& main = Form("F_MAIN1");
+        FormState& main = Form(kMainForm);
         main.enabled = main.visible = true;
     }
     // The canvas pixel of a chart position.
@@ -118,9 +119,9 @@ TEST_F(PertChartWindowTest, OpenedProjectShowsItsNetworkAndTakesGestures)
 {
     F_MAIN1 window;
     ASSERT_NO_FATAL_FAILURE(StartOnSampleFile(window));
-    FormState& main = Form("F_MAIN1");
+    FormState& main = Form(kMainForm);
     g_AutoRepositionTasks = 0;
-    FireEvent("F_MAIN1", "m1_Pert", EventKind::Click);
+    FireEvent(kMainForm, "m1_Pert", EventKind::Click);
     window.Mirror();
     ASSERT_EQ("pert", g_CurrentView);
     canvas_ = qobject_cast<PictureBox*>(window.Control("Picture1"));
@@ -181,7 +182,7 @@ TEST_F(PertChartWindowTest, FrameAndInfoBarNameTheMovedTask)
     F_MAIN1 window;
     ASSERT_NO_FATAL_FAILURE(StartOnSampleFile(window));
     g_AutoRepositionTasks = -1;
-    FireEvent("F_MAIN1", "m1_Pert", EventKind::Click);
+    FireEvent(kMainForm, "m1_Pert", EventKind::Click);
     window.Mirror();
     canvas_ = qobject_cast<PictureBox*>(window.Control("Picture1"));
     ASSERT_NE(nullptr, canvas_);
@@ -192,7 +193,7 @@ TEST_F(PertChartWindowTest, FrameAndInfoBarNameTheMovedTask)
     const TaskRecord moved = GetTask(g_SubprojectFiles, 3);
     ASSERT_FALSE(moved.Row == 3 && moved.Col == 0) << "repositioned";
     EXPECT_EQ(3, g_CurrentTask);
-    EXPECT_EQ(TrimRight(moved.Name), TrimRight(Form("F_MAIN1")["Text4"].text));
+    EXPECT_EQ(TrimRight(moved.Name), TrimRight(Form(kMainForm)["Text4"].text));
     const QImage& picture = canvas_->Surface().Image();
     double left = (moved.Col - (g_PertFirstCol - 1)) * 100, top = (moved.Row - (g_PertFirstRow - 1)) * 100;
     EXPECT_TRUE(ShowsNear(picture, PixelOf(left + 50, top), QColor(0, 0, 255)));
@@ -209,7 +210,7 @@ TEST_F(PertChartWindowTest, GanttChartKeepsTheKeysAfterAToolbarButton)
     window.show();
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    FireEvent("F_MAIN1", "m1_Gantt_norm", EventKind::Click);
+    FireEvent(kMainForm, "m1_Gantt_norm", EventKind::Click);
     window.Mirror();
     ASSERT_EQ("gantt_n", g_CurrentView);
     auto* canvas = qobject_cast<PictureBox*>(window.Control("Picture1"));
@@ -223,7 +224,7 @@ TEST_F(PertChartWindowTest, GanttChartKeepsTheKeysAfterAToolbarButton)
         QTest::mouseRelease(picture, Qt::LeftButton, {}, QPoint(-1, -1));   // released outside: no click
         EXPECT_TRUE(canvas->hasFocus());
     }
-    FormState& main = Form("F_MAIN1");
+    FormState& main = Form(kMainForm);
     main.enabled = false;   // the calendar is open
     window.Mirror();
     main.enabled = true;    // and closed again

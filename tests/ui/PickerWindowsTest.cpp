@@ -11,6 +11,7 @@
 #include "platform/qt/PictureBox.h"
 #include "platform/qt/QtServices.h"
 #include "ui/WidgetSurfaceServices.h"
+#include "app/WindowNames.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -64,7 +65,7 @@ protected:
     void OpenDatePicker(const char* key, double date)
     {
         g_CallerForm = key;
-        Form("F_MAIN1").enabled = false;
+        Form(kMainForm).enabled = false;
         g_PickedDate = date;
         ShowCalendarForm(0);
         MirrorAll();
@@ -107,7 +108,7 @@ TEST_F(PickerWindowsTest, MonthGridFollowsTheModesSize)
 {
     OpenDatePicker("F_Main1enddate", kWednesday10);
     Click(calendar_, "Command2(1)");
-    OpenCalendarWindow("F_MAIN1");
+    OpenCalendarWindow(kMainForm);
     MirrorAll();
     ClickGridCell(3, 3);   // Tuesday 9
     EXPECT_EQ(g_CalendarSelColumn, 3);
@@ -121,7 +122,7 @@ TEST_F(PickerWindowsTest, MonthGridFollowsTheModesSize)
 TEST_F(PickerWindowsTest, TimePickerSetsAnEndTime)
 {
     g_CallerForm = "F_Main1endhours";
-    Form("F_MAIN1").enabled = false;
+    Form(kMainForm).enabled = false;
     ShowTimePicker();
     Form(kTimePickerForm).visible = true;
     MirrorAll();

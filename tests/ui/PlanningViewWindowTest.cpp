@@ -12,6 +12,7 @@
 #include "platform/qt/PictureBox.h"
 
 #include "TestSupport.h"
+#include "app/WindowNames.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -39,7 +40,7 @@ public:
     }
     Surface& ControlSurface(const std::string& formName, const std::string& control) override
     {
-        if (window && formName == "F_MAIN1")
+        if (window && formName == kMainForm)
             if (auto* box = qobject_cast<PictureBox*>(window->Control(control))) return box->Surface();
         return FakeServices::ControlSurface(formName, control);
     }
@@ -95,7 +96,7 @@ protected:
     {
         auto* widget = qobject_cast<QWidget*>(window.Control(name));
         ASSERT_NE(nullptr, widget) << name;
-        const ControlState& state = Form("F_MAIN1")[name];
+        const ControlState& state = Form(kMainForm)[name];
         EXPECT_EQ(QRect(state.left / kTwipsPerPixel, state.top / kTwipsPerPixel, state.width / kTwipsPerPixel,
                         state.height / kTwipsPerPixel),
                   widget->geometry())
@@ -109,7 +110,7 @@ TEST_F(PlanningViewWindowTest, EveryPanelInItsPlaceSmallAndMaximised)
 {
     F_MAIN1 window;
     services_.window = &window;
-    FormState& main = Form("F_MAIN1");
+    FormState& main = Form(kMainForm);
     main.caption = "TallowickPlus Management Software Version 7.4t";
     main.visible = true;
     g_MainWindowReady = true;
@@ -131,14 +132,14 @@ TEST_F(PlanningViewWindowTest, EveryPanelInItsPlaceSmallAndMaximised)
     double cellWidth = grid->width() / 20.0, cellHeight = grid->height() / 10.0;
     EXPECT_EQ(QColor(0, 0, 255), drawn.pixelColor(int(cellWidth / 2), int(cellHeight / 2)));
     EXPECT_EQ(QColor(255, 0, 0), drawn.pixelColor(int(3.5 * cellWidth), int(1.5 * cellHeight)));   // critical 3
-    EXPECT_EQ("Survey", Form("F_MAIN1")["Text4"].text);
+    EXPECT_EQ("Survey", Form(kMainForm)["Text4"].text);
     Save(window, Path("F_MAIN1_planning_class1.png"));
 
     // Maximised on a screen of 1024 x 768 pixels, as a window manager would size it.
     services_.screenHeight = 768 * kTwipsPerPixel;
     main.windowState = 2;
     g_MainMaximized = -1;
-    FireEvent("F_MAIN1", "", EventKind::Resize);
+    FireEvent(kMainForm, "", EventKind::Resize);
     window.Mirror();
     window.resize(1024, 768);
     window.Mirror();
@@ -154,7 +155,7 @@ TEST_F(PlanningViewWindowTest, AccessKeyFromTheDurationBoxOpensItsMenu)
 {
     F_MAIN1 window;
     services_.window = &window;
-    FormState& main = Form("F_MAIN1");
+    FormState& main = Form(kMainForm);
     main.visible = true;
     g_MainWindowReady = true;
     g_DisplaySizeClass = 1;
@@ -203,7 +204,7 @@ TEST_F(PlanningViewStartTest, ProjectFileOpensIntoThePlanningView)
     Main();
     ASSERT_EQ(-1, services_.endedWithCode);
     ASSERT_TRUE(services_.messages.empty()) << services_.messages[0].prompt;
-    FormState& main = Form("F_MAIN1");
+    FormState& main = Form(kMainForm);
     main.enabled = main.visible = true;
     window.Mirror();
     auto* grid = qobject_cast<PictureBox*>(window.Control("Picture3"));
@@ -217,7 +218,7 @@ TEST_F(PlanningViewStartTest, ProjectFileOpensIntoThePlanningView)
     EXPECT_TRUE(isBox(centre(0.5, 1.5)));
     EXPECT_EQ(QColor(0, 0, 0), centre(1.1, 0.5)) << "the link enters box 2 from the left";
     EXPECT_EQ(QColor(255, 255, 255), centre(2.5, 0.5));
-    EXPECT_EQ("Task 1.1", Form("F_MAIN1")["Text4"].text);
+    EXPECT_EQ("Task 1.1", Form(kMainForm)["Text4"].text);
     Save(window, Path("F_MAIN1_opened_project.png"));
 }
 
@@ -228,7 +229,7 @@ TEST_F(PlanningViewWindowTest, KeysInTheInfoBarCommitTheirBoxes)
 {
     F_MAIN1 window;
     services_.window = &window;
-    Form("F_MAIN1").visible = true;
+    Form(kMainForm).visible = true;
     g_MainWindowReady = true;
     g_DisplaySizeClass = 1;
     EnterPlanningView(true);   // selects task 1, "Survey"
@@ -242,7 +243,7 @@ TEST_F(PlanningViewWindowTest, KeysInTheInfoBarCommitTheirBoxes)
     EXPECT_EQ(3, GetTask(g_StoreFiles, StoreRecord(1, 1)).DurationDays);
     EXPECT_EQ(kMonday + 3, GetTask(g_StoreFiles, StoreRecord(1, 2)).StartDate);   // Dig follows Survey
     window.Mirror();
-    EXPECT_EQ(QString::fromStdString(Form("F_MAIN1")["Text5"].text), duration->text());
+    EXPECT_EQ(QString::fromStdString(Form(kMainForm)["Text5"].text), duration->text());
 
     auto* percent = qobject_cast<QComboBox*>(window.Control("Combo2"));
     ASSERT_NE(nullptr, percent);
@@ -271,14 +272,14 @@ TEST_F(PlanningViewWindowTest, HeldSaveKeySavesOnce)
 {
     F_MAIN1 window;
     services_.window = &window;
-    Form("F_MAIN1").visible = true;
+    Form(kMainForm).visible = true;
     g_MainWindowReady = true;
     g_DisplaySizeClass = 1;
     EnterPlanningView(true);
     window.Mirror();
     QApplication::setActiveWindow(&window);
     int saves = 0;
-    SetEventHandler("F_MAIN1", "", EventKind::KeyDown, [&saves](ControlEvent& e) {
+    SetEventHandler(kMainForm, "", EventKind::KeyDown, [&saves](ControlEvent& e) {
         if (e.keyCode == 'S' && e.shift == kCtrlMask) ++saves;
     });
     auto* duration = qobject_cast<QLineEdit*>(window.Control("Text5"));
@@ -300,7 +301,7 @@ TEST_F(PlanningViewWindowTest, GesturesOnTheRealGridAndTitleBoxes)
 {
     F_MAIN1 window;
     services_.window = &window;
-    Form("F_MAIN1").visible = true;
+    Form(kMainForm).visible = true;
     g_MainWindowReady = true;
     g_DisplaySizeClass = 1;
     g_AutoRepositionTasks = 0;
@@ -346,7 +347,7 @@ TEST_F(PlanningViewWindowTest, GesturesOnTheRealGridAndTitleBoxes)
     EXPECT_TRUE(grid->hasFocus());
     QTest::keyClick(grid, Qt::Key_S);
     window.Mirror();
-    EXPECT_EQ("Surveys", Form("F_MAIN1")["Text4"].text);
+    EXPECT_EQ("Surveys", Form(kMainForm)["Text4"].text);
     Save(window, Path("F_MAIN1_planning_edited.png"));
 }
 

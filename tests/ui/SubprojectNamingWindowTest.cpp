@@ -6,6 +6,7 @@
 #include "files/forms/F_WinName1.h"
 #include "mainwindow/forms/F_MAIN1.h"
 #include "store/Paging.h"
+#include "app/WindowNames.h"
 
 #include <QAction>
 #include <QLabel>
@@ -27,7 +28,7 @@ protected:
         g_ProjectName = "plant";
         g_CurrentSubproject = 1;
         LoadSubproject(g_CurrentSubproject);
-        Form("F_MAIN1").visible = true;
+        Form(kMainForm).visible = true;
     }
     template <class W>
     static W* Find(FormWindow& window, const std::string& name)
@@ -55,7 +56,7 @@ TEST_F(SubprojectNamingWindowTest, AddEntryAsksForTheNameAndEnterTakesIt)
 
     EXPECT_FALSE(addName.isVisible());
     EXPECT_EQ(FixedText("Roof", kSubprojectNameWidth), g_Subprojects[3].Name);
-    EXPECT_TRUE(Form("F_MAIN1").enabled);
+    EXPECT_TRUE(Form(kMainForm).enabled);
 }
 
 TEST_F(SubprojectNamingWindowTest, NamesTypedInTheRenameWindowAreStoredByDone)

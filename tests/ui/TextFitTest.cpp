@@ -31,6 +31,7 @@
 #include "schedulewindows/forms/F_Repair.h"
 
 #include "TestSupport.h"
+#include "app/WindowNames.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -63,7 +64,7 @@ WindowCase Case(const char* name)
 }
 
 const WindowCase kWindows[] = {
-    Case<F_MAIN1>("F_MAIN1"),     Case<F_Summary>("F_Summary"), Case<F_ASAP>("F_ASAP"),
+    Case<F_MAIN1>(kMainForm),     Case<F_Summary>(kSummaryForm), Case<F_ASAP>("F_ASAP"),
     Case<F_About>("F_About"),     Case<F_Announce>("F_Announce"), Case<F_EstimateHelp>("F_EstimateHelp"),
     Case<F_Recover>("F_Recover"), Case<F_Tutorial>("F_Tutorial"), Case<F_Welcome>("F_Welcome"),
     Case<F_Calendar>("F_Calendar"),   Case<F_LinkManager>("F_LinkManager"), Case<F_PREDS>("F_PREDS"),

@@ -4,7 +4,7 @@
 // The project fixture comes before any Qt header, whose "slots" it would meet.
 #include "reports/ReportProjectFixture.h"
 
-#include "app/MainWindowName.h"
+#include "app/WindowNames.h"
 #include "windowmodels/Events.h"
 #include "windowmodels/Forms.h"
 #include "platform/RecordingPrinter.h"

@@ -14,6 +14,7 @@
 
 #include "../timeline/TimelineEditingTestSupport.h"
 #include "start/OptionChecks.h"
+#include "app/WindowNames.h"
 
 #include <QAction>
 #include <QApplication>
@@ -367,7 +368,7 @@ TEST_F(TimelineEditingWindowTest, TypingAfterAClickOnTheNameGoesToTheCostPanel)
     g_DisplaySummaryInfo = 0;   // grid row 1 is task 1
     window_->show();
     window_->activateWindow();
-    FireEvent("F_Summary", "Toolbar1(5)", EventKind::Click);   // the list's cost button
+    FireEvent(kSummaryForm, "Toolbar1(5)", EventKind::Click);   // the list's cost button
     Settle();
     auto* qty = Find<QLineEdit>("Text2");
     ASSERT_TRUE(qty->isVisible());

@@ -8,6 +8,7 @@
 #include "timeline/TimelineWindow.h"
 
 #include "../timeline/TimelineTestSupport.h"
+#include "app/WindowNames.h"
 
 #include <QApplication>
 #include <QImage>
@@ -49,8 +50,8 @@ protected:
         g_TimeSheetMarkCompletion = -1;
         g_TimelineShowTaskDescription = -1;
         g_TimelineScaleChoice = kScaleByMonth;
-        Form("F_MAIN1")["Label24"].caption = "Days";
-        Form("F_MAIN1").visible = true;
+        Form(kMainForm)["Label24"].caption = "Days";
+        Form(kMainForm).visible = true;
     }
 
     void Open(const char* mode)
@@ -97,7 +98,7 @@ TEST_F(TimelineWindowTest, OpensOnTheEditedSubprojectInEachMode)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.mode);
         Open(row.mode);
-        EXPECT_FALSE(Form("F_MAIN1").visible);
+        EXPECT_FALSE(Form(kMainForm).visible);
         EXPECT_TRUE(window_.isVisible());
         EXPECT_EQ("Plant", window_.windowTitle().toStdString());
         const GridState& grid = Form(kTimelineForm)[kTimelineGrid].grid;

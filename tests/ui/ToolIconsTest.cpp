@@ -5,6 +5,7 @@
 #include "timeline/forms/F_Timeline2.h"
 
 #include "TestSupport.h"
+#include "app/WindowNames.h"
 
 #include <QAbstractButton>
 #include <QImage>
@@ -30,7 +31,7 @@ protected:
     F_Summary summary_;
     F_MAIN1 main_;
     F_Timeline2 timeline_;
-    std::map<std::string, QWidget*> windows_{{"F_Summary", &summary_}, {"F_MAIN1", &main_}, {"F_Timeline2", &timeline_}};
+    std::map<std::string, QWidget*> windows_{{kSummaryForm, &summary_}, {kMainForm, &main_}, {kTimelineForm, &timeline_}};
 };
 
 // The buttons that do the same thing in the project list, the main window and
@@ -62,8 +63,8 @@ TEST_F(ToolIconsTest, OneMeaningShowsOnePictureInEveryWindow)
     for (const SameMeaning& meaning : kSameMeanings) {
         SCOPED_TRACE(meaning.name);
         std::vector<QImage> pictures;
-        for (auto [form, control] : {std::pair{"F_Summary", meaning.summary}, std::pair{"F_MAIN1", meaning.main},
-                                     std::pair{"F_Timeline2", meaning.timeline}}) {
+        for (auto [form, control] : {std::pair{kSummaryForm, meaning.summary}, std::pair{kMainForm, meaning.main},
+                                     std::pair{kTimelineForm, meaning.timeline}}) {
             if (!*control) continue;
             QAbstractButton* button = Button(form, control);
             ASSERT_NE(nullptr, button) << form << " " << control;
@@ -127,7 +128,7 @@ TEST_F(ToolIconsTest, GreyedPictureStaysUnderItsIcon)
     for (auto [shadow, icon] : pairs) {
         SCOPED_TRACE(shadow);
         QWidget* under = main_.findChild<QWidget*>(shadow);
-        QAbstractButton* above = Button("F_MAIN1", icon);
+        QAbstractButton* above = Button(kMainForm, icon);
         ASSERT_NE(nullptr, under);
         ASSERT_NE(nullptr, above);
         under->resize(21, 21);

@@ -4,6 +4,7 @@
 #include "platform/qt/FlexGrid.h"
 #include "platform/qt/KeyCodes.h"
 #include "platform/qt/ToolIcons.h"
+#include "app/WindowNames.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -115,7 +116,7 @@ QLineEdit* TextBox(QWidget* parent)
 
 }  // namespace
 
-F_Summary::F_Summary(QWidget* parent) : FormWindow("F_Summary", parent)
+F_Summary::F_Summary(QWidget* parent) : FormWindow(kSummaryForm, parent)
 {
     AddMenus();
     AddToolbar();

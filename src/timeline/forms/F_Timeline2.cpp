@@ -9,6 +9,7 @@
 #include "platform/qt/TabControl.h"
 #include "platform/qt/ToolIcons.h"
 #include "timeline/TimelineMenus.h"
+#include "app/WindowNames.h"
 
 #include <QComboBox>
 #include <QCursor>
@@ -44,7 +45,7 @@ constexpr Qt::ArrowType kOutlineArrows[4] = {Qt::LeftArrow, Qt::RightArrow, Qt::
 
 }  // namespace
 
-F_Timeline2::F_Timeline2(QWidget* parent) : FormWindow("F_Timeline2", parent)
+F_Timeline2::F_Timeline2(QWidget* parent) : FormWindow(kTimelineForm, parent)
 {
     // The controls are sized in twips for a small, narrow font.
     QFont small = font();
