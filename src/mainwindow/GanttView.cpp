@@ -39,7 +39,6 @@ constexpr GanttClassSizes kGanttClassSizes[] = {
 
 constexpr ControlStateCell kShownOn{Visibility::Shown, Enabling::On};
 constexpr ControlStateCell kShown{Visibility::Shown, Enabling::Keep};
-constexpr ControlStateCell kHidden{Visibility::Hidden, Enabling::Keep};
 constexpr ControlStateCell kOn{Visibility::Keep, Enabling::On};
 constexpr ControlStateCell kOff{Visibility::Keep, Enabling::Off};
 

@@ -33,7 +33,10 @@ TEST_F(TextFormatTest, PreselectionOfTheWorkingCopy)
     services->screenFonts = {"times New Roman", "Arial", "arial Narrow", "Courier New", "DejaVu Sans"};
     struct Case {
         const char* name;
-        TextStyleRecord style;
+        const char* fontName;
+        int16_t bold;
+        int16_t italic;
+        int16_t fontSize;
         std::vector<std::string> fonts;
         const char* font;
         const char* shownStyle;
@@ -42,18 +45,18 @@ TEST_F(TextFormatTest, PreselectionOfTheWorkingCopy)
     const std::vector<std::string> all = services->screenFonts;
     const std::vector<std::string> noArial = {"Courier New", "DejaVu Sans"};
     const Case cases[] = {
-        {"NameInAnyCase", {"  COURIER new ", -1, 0, 10}, all, "Courier New", "Bold", "10"},
-        {"ItalicBold", {"arial", -1, -1, 14}, all, "Arial", "BoldItalic", "14"},
-        {"FaceDrawnForIt", {"dejavu", 0, -1, 12}, all, "DejaVu Sans", "Italic", "12"},
-        {"UnknownFontTakesArial", {"wingdings", 0, -1, 8}, all, "Arial", "Italic", "8"},
-        {"WithoutArialTheFirst", {"wingdings", -1, 0, 8}, noArial, "Courier New", "Regular", "8"},
-        {"SizeNotOffered", {"arial", 0, 0, 9}, all, "Arial", "Regular", "8"},
+        {"NameInAnyCase", "  COURIER new ", -1, 0, 10, all, "Courier New", "Bold", "10"},
+        {"ItalicBold", "arial", -1, -1, 14, all, "Arial", "BoldItalic", "14"},
+        {"FaceDrawnForIt", "dejavu", 0, -1, 12, all, "DejaVu Sans", "Italic", "12"},
+        {"UnknownFontTakesArial", "wingdings", 0, -1, 8, all, "Arial", "Italic", "8"},
+        {"WithoutArialTheFirst", "wingdings", -1, 0, 8, noArial, "Courier New", "Regular", "8"},
+        {"SizeNotOffered", "arial", 0, 0, 9, all, "Arial", "Regular", "8"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         services->screenFonts = c.fonts;
         UnloadForm(kTextFormatForm);
-        g_EditStyle = c.style;
+        g_EditStyle = TextStyleRecord{c.fontName, c.bold, c.italic, c.fontSize};
         Form(kTextFormatForm);
         EXPECT_EQ(c.font, Selected(kFontList));
         EXPECT_EQ(c.font, Dialog(kChosenFont).caption);

@@ -69,8 +69,10 @@ TEST_P(FrameCloseTest, FrameCloseClicksTheDialogsOwnWayOut)
     form.visible = true;
     if (!row.hiddenButton.empty()) form[row.hiddenButton].visible = false;
     std::vector<std::string> clicked;
-    for (const auto& [name, control] : form.controls)
+    for (const auto& entry : form.controls) {
+        const std::string& name = entry.first;
         SetEventHandler(window->FormName(), name, EventKind::Click, [&clicked, name](ControlEvent&) { clicked.push_back(name); });
+    }
     window->Mirror();
     window->close();
     EXPECT_EQ(std::vector<std::string>{row.expectedButton}, clicked);
