@@ -41,18 +41,22 @@ protected:
         settings.dataOptions.fill(true);
         return settings;
     }
-    // The report as a text: every line, blanks cut at the right.
+    // The report as a text: every line as the buffer holds it, blanks and all.
     static std::string ReportText()
     {
         std::string text;
-        for (int32_t n = 1; n <= ReportLineCount(); ++n) text += TrimRight(ReportLineAt(n)) + "\n";
+        for (int32_t n = 1; n <= ReportLineCount(); ++n) text += ReportLineAt(n) + "\n";
         return text;
     }
+    // Byte for byte: a report that differs is kept beside the test's other files, for a diff
+    // against the reference.
     static void ExpectReference(const std::string& actual, const std::string& name)
     {
-        const std::string expected = ReadBytes(tw::test::TestDataFolder() + "/reports/builders/" + name);
-        if (actual == expected) return;
-        ADD_FAILURE() << name << " differs from the reference; the report built:\n" << actual;
+        const std::string reference = tw::test::TestDataFolder() + "/reports/builders/" + name;
+        if (actual == ReadBytes(reference)) return;
+        const std::string kept = (std::filesystem::temp_directory_path() / ("builders." + name)).string();
+        WriteBytes(kept, actual);
+        ADD_FAILURE() << name << " differs from the reference; compare: diff " << reference << " " << kept;
     }
 };
 
