@@ -1,6 +1,6 @@
 #include "files/WindowHandOver.h"
 
-#include "../calendar/PourAndCureTestSupport.h"
+#include "../calendarwindows/PourAndCureTestSupport.h"
 
 #include "windowmodels/Events.h"
 #include "windowmodels/Forms.h"

@@ -1,7 +1,7 @@
 #include "mainwindow/InfoBarPickers.h"
 
 #include "calendarwindows/DatePicker.h"
-#include "calendar/PickerTestSupport.h"
+#include "calendarwindows/PickerTestSupport.h"
 #include "calendarwindows/TimePicker.h"
 #include "windowmodels/Events.h"
 #include "app/WindowNames.h"

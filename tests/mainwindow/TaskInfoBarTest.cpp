@@ -1,6 +1,6 @@
 #include "mainwindow/TaskInfoBar.h"
 
-#include "../calendar/ChartViewTestSupport.h"
+#include "../calendarwindows/ChartViewTestSupport.h"
 #include "app/BusyGuard.h"
 #include "app/Options.h"
 #include "mainwindow/MainWindow.h"

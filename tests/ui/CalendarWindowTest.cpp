@@ -1,5 +1,5 @@
 // First, before Qt's headers define "slots".
-#include "calendar/PourAndCureTestSupport.h"
+#include "calendarwindows/PourAndCureTestSupport.h"
 
 #include "calendarwindows/CalendarMonth.h"
 #include "calendarwindows/CalendarWindow.h"

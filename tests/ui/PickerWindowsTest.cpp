@@ -1,5 +1,5 @@
 // First, before Qt's headers define "slots".
-#include "calendar/PickerTestSupport.h"
+#include "calendarwindows/PickerTestSupport.h"
 
 #include "calendarwindows/CalendarMonth.h"
 #include "calendarwindows/CalendarWindow.h"

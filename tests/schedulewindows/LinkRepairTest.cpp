@@ -1,6 +1,6 @@
 #include "schedulewindows/LinkRepair.h"
 
-#include "ScheduleTestSupport.h"
+#include "schedule/ScheduleTestSupport.h"
 #include "windowmodels/Events.h"
 #include "windowmodels/Forms.h"
 #include "platform/RecordingSurface.h"

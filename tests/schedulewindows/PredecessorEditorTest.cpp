@@ -1,6 +1,6 @@
 #include "schedulewindows/PredecessorEditor.h"
 
-#include "ScheduleTestSupport.h"
+#include "schedule/ScheduleTestSupport.h"
 #include "app/BusyGuard.h"
 #include "mainwindow/MainLayout.h"
 #include "windowmodels/Events.h"

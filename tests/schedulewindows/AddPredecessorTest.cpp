@@ -1,6 +1,6 @@
 #include "schedulewindows/AddPredecessor.h"
 
-#include "ScheduleTestSupport.h"
+#include "schedule/ScheduleTestSupport.h"
 #include "schedule/TaskLinks.h"
 #include "app/BusyGuard.h"
 #include "platform/FakeServices.h"

@@ -2,7 +2,7 @@
 // subproject loaded for editing, and the window's lists read back.
 #pragma once
 
-#include "ScheduleTestSupport.h"
+#include "schedule/ScheduleTestSupport.h"
 #include "mainwindow/TaskDetails.h"
 #include "windowmodels/Events.h"
 #include "windowmodels/Forms.h"

@@ -10,7 +10,7 @@
 //  row 6:  28   29   30   31    1    2    3     week 5; row 7 is empty
 #pragma once
 
-#include "CalendarTestSupport.h"
+#include "calendar/CalendarTestSupport.h"
 #include "calendar/CalendarFile.h"
 #include "calendarwindows/CalendarMonth.h"
 #include "calendarwindows/CalendarWindow.h"
