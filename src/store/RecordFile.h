@@ -14,10 +14,13 @@
 // without being brought into memory, and zeros written onto it are not stored,
 // so records never written, and the empty tails of large records, stay holes in
 // the file and cost no memory. Records copied past the end of the data, and
-// records written through the file, go with one system write, zeros included:
-// bringing pages into memory one by one costs many times more. Disk space is reserved, a chunk at a time, before
-// anything is stored in a chunk: a full disk makes a write return false, with
-// nothing written, instead of failing inside the mapping.
+// records written through the file, go with one system write a run of pages that
+// hold data: bringing pages into memory one by one costs many times more, and
+// zeros onto a page without data are never written: the system does not copy
+// them, and the page stays a hole (or space reserved and never written). Disk
+// space is reserved, a chunk at a time, before anything is stored in a chunk: a
+// full disk makes a write return false, with nothing written, instead of failing
+// inside the mapping.
 #pragma once
 
 #include "store/HugePageAllocator.h"
