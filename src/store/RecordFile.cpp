@@ -703,6 +703,13 @@ bool ReadRecordsOfFile(const std::string& path, int recordLength, long first, lo
 
 bool ReplaceRecordsOfFile(const std::string& path, const uint8_t* records, size_t bytes)
 {
+    return ReplaceRecordsOfFile(path, bytes, [records, bytes](size_t at) {
+        return std::span<const uint8_t>(records + at, bytes - at);
+    });
+}
+
+bool ReplaceRecordsOfFile(const std::string& path, size_t bytes, const std::function<std::span<const uint8_t>(size_t at)>& next)
+{
     int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     if (fd < 0) return false;
     struct stat st{};
@@ -717,11 +724,15 @@ bool ReplaceRecordsOfFile(const std::string& path, const uint8_t* records, size_
             errno = error;
         }
     }
-    if (ok) {
+    for (size_t at = 0; ok && at < bytes;) {
+        const std::span<const uint8_t> piece = next(at);
+        const size_t length = std::min(piece.size(), bytes - at);
         FileRun<true> write(fd);
-        write.Add(0, records, bytes);
-        ok = write.Flush() && ::ftruncate(fd, static_cast<off_t>(bytes)) == 0;
+        write.Add(at, piece.data(), length);
+        ok = length > 0 && write.Flush();
+        at += length;
     }
+    ok = ok && ::ftruncate(fd, static_cast<off_t>(bytes)) == 0;
     ::close(fd);
     if (ok) ++g_RecordFileChanges;
     return ok;

@@ -27,6 +27,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <sys/types.h>
@@ -178,5 +179,9 @@ bool ReadRecordsOfFile(const std::string& path, int recordLength, long first, lo
 // holds open. Disk space is reserved first, so a full disk leaves the file as
 // it was and answers false, as does a file that cannot be opened.
 bool ReplaceRecordsOfFile(const std::string& path, const uint8_t* records, size_t bytes);
+// The same for a file of `bytes` bytes made a piece at a time, so that it is never
+// whole in memory: next(at) gives the bytes from byte `at` on (an empty piece
+// fails the write).
+bool ReplaceRecordsOfFile(const std::string& path, size_t bytes, const std::function<std::span<const uint8_t>(size_t at)>& next);
 
 }  // namespace tw
