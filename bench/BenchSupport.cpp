@@ -27,6 +27,7 @@
 #include <fstream>
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -233,6 +234,7 @@ void Finish(benchmark::State& state, const Counters& counters)
     state.counters["record_changes"] = benchmark::Counter(counters.recordChanges, benchmark::Counter::kAvgIterations);
     state.counters["first_iteration_ms"] = counters.firstIterationMs;
     state.counters["main_cpu_ms"] = benchmark::Counter(counters.mainThreadCpuMs, benchmark::Counter::kAvgIterations);
+    state.counters["folder_mb"] = counters.folderMb;
     CloseAllWorkFiles();
     RemoveProgramFolder();
 }
@@ -254,6 +256,17 @@ double PeakResidentMegabytes()
     for (std::string line; std::getline(status, line);)
         if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024;   // kB
     return 0;
+}
+
+double ProgramFolderMegabytes()
+{
+    double bytes = 0;
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator(g_ProgramFolder, ignored)) {
+        struct stat st{};
+        if (::stat(entry.path().c_str(), &st) == 0) bytes += static_cast<double>(st.st_blocks) * 512;
+    }
+    return bytes / (1 << 20);
 }
 
 namespace {

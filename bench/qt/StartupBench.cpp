@@ -5,7 +5,8 @@
 // (the default project, the file read and scheduled, the list filled, the
 // windows mirrored and painted). The CPU column is the whole process's CPU time
 // and the real column the wall time of that span; the CPU time should stay
-// under 250 ms and the peak resident size (peak_rss_mb) under 80 MB.
+// under 150 ms, the peak resident size (peak_rss_mb) under 80 MB and the program
+// folder on disk (folder_mb, its allocated blocks) under twice the project file (file_mb).
 #include "BenchSupport.h"
 #include "qt/WindowBenchSupport.h"
 
@@ -75,7 +76,7 @@ void EndProgram(std::unique_ptr<ProgramWindows>& windows)
 void BM_OpenProjectAfterSplash(benchmark::State& state)
 {
     if (!WriteStartupProjectFile()) return bench::Stop(state, "the project file could not be written");
-    double peak = 0;
+    double peak = 0, folder = 0;
     for (auto _ : state) {
         state.PauseTiming();
         bench::WindowServices services;
@@ -90,6 +91,7 @@ void BM_OpenProjectAfterSplash(benchmark::State& state)
         bench::FinishEventLoopTurn();
         state.PauseTiming();
         peak = std::max(peak, bench::PeakResidentMegabytes());
+        folder = std::max(folder, bench::ProgramFolderMegabytes());
         if (g_SubprojectCount != bench::kSubprojects) state.SkipWithError("the project was not opened");
         if (!Form(kSummaryForm).visible) state.SkipWithError("the project list is not shown");
         if (!services.messages.empty()) state.SkipWithError(services.messages.front().prompt.c_str());
@@ -97,8 +99,9 @@ void BM_OpenProjectAfterSplash(benchmark::State& state)
         state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * bench::kSubprojects * bench::kTasks);
+    const double fileMb = static_cast<double>(std::filesystem::file_size(StartupProjectPath())) / (1 << 20);
     std::filesystem::remove(StartupProjectPath());
-    bench::Finish(state, {.peakRssMb = peak});
+    bench::Finish(state, {.peakRssMb = peak, .fileMb = fileMb, .folderMb = folder});
 }
 BENCHMARK(BM_OpenProjectAfterSplash)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
 

@@ -392,9 +392,8 @@ bool RecordFile::Store(size_t start, size_t length, const uint8_t* in)
 }
 
 // Store, with the writes that go through the file added to `writes`: all of a
-// file written through the file, where the bytes given are written whole, zeros
-// too, so that they go in one system write (zeros where `in` is null still go
-// only over data); and in a mapped file, bytes onto a page without data (it is
+// file written through the file, where the bytes given for a page that holds
+// data are written whole, zeros too, so that they go in one system write; and in a mapped file, bytes onto a page without data (it is
 // not in memory: a fault to bring it in costs many times a system write), and
 // all of a `bulk` store, a block copied whole, whose pages are mostly not in
 // the mapping. Other bytes go into the mapping: pages written again and again
@@ -406,7 +405,8 @@ void RecordFile::StoreInto(FileRun<true>& writes, size_t start, size_t length, c
         const size_t page = at / kPageBytes;
         const uint8_t* bytes = in ? in + done : nullptr;
         const bool held = HoldsData(page);
-        if (!held && (!bytes || (mapped_ && IsZero(bytes, piece)))) return true;
+        // Zeros onto a page without data: the file reads them there already, and a hole takes no disk space.
+        if (!held && (!bytes || in == kZeroPage || IsZero(bytes, piece))) return true;
         if (!mapped_ || !held || bulk) writes.Add(at, bytes ? bytes : kZeroPage, piece);
         else if (bytes) std::memcpy(map_ + at, bytes, piece);
         else std::memset(map_ + at, 0, piece);
@@ -549,7 +549,7 @@ bool RecordFile::CopyMapped(const RecordFile& from, size_t source, size_t target
     return writes.Flush();
 }
 
-// Pages past the end of the data, zeros included.
+// Pages past the end of the data; zeros go only onto pages that hold data.
 void RecordFile::AddNewPages(FileRun<true>& writes, const RecordFile& from, size_t source, size_t target, size_t length)
 {
     from.WalkPieces(source, length, [this, &from, target, &writes](size_t done, size_t at, size_t piece, size_t held) {
@@ -557,7 +557,7 @@ void RecordFile::AddNewPages(FileRun<true>& writes, const RecordFile& from, size
             writes.Add(target + done, from.map_ + at, held);
             MarkData(target + done, held);
         }
-        if (held < piece) writes.Add(target + done + held, kZeroPage, piece - held);
+        if (held < piece) StoreInto(writes, target + done + held, piece - held, kZeroPage, true);
         return true;
     });
 }
@@ -703,6 +703,13 @@ bool ReadRecordsOfFile(const std::string& path, int recordLength, long first, lo
 
 bool ReplaceRecordsOfFile(const std::string& path, const uint8_t* records, size_t bytes)
 {
+    return ReplaceRecordsOfFile(path, bytes, [records, bytes](size_t at) {
+        return std::span<const uint8_t>(records + at, bytes - at);
+    });
+}
+
+bool ReplaceRecordsOfFile(const std::string& path, size_t bytes, const std::function<std::span<const uint8_t>(size_t at)>& next)
+{
     int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     if (fd < 0) return false;
     struct stat st{};
@@ -717,11 +724,15 @@ bool ReplaceRecordsOfFile(const std::string& path, const uint8_t* records, size_
             errno = error;
         }
     }
-    if (ok) {
+    for (size_t at = 0; ok && at < bytes;) {
+        const std::span<const uint8_t> piece = next(at);
+        const size_t length = std::min(piece.size(), bytes - at);
         FileRun<true> write(fd);
-        write.Add(0, records, bytes);
-        ok = write.Flush() && ::ftruncate(fd, static_cast<off_t>(bytes)) == 0;
+        write.Add(at, piece.data(), length);
+        ok = length > 0 && write.Flush();
+        at += length;
     }
+    ok = ok && ::ftruncate(fd, static_cast<off_t>(bytes)) == 0;
     ::close(fd);
     if (ok) ++g_RecordFileChanges;
     return ok;

@@ -14,16 +14,20 @@
 // without being brought into memory, and zeros written onto it are not stored,
 // so records never written, and the empty tails of large records, stay holes in
 // the file and cost no memory. Records copied past the end of the data, and
-// records written through the file, go with one system write, zeros included:
-// bringing pages into memory one by one costs many times more. Disk space is reserved, a chunk at a time, before
-// anything is stored in a chunk: a full disk makes a write return false, with
-// nothing written, instead of failing inside the mapping.
+// records written through the file, go with one system write a run of pages that
+// hold data: bringing pages into memory one by one costs many times more, and
+// zeros onto a page without data are never written: the system does not copy
+// them, and the page stays a hole (or space reserved and never written). Disk
+// space is reserved, a chunk at a time, before anything is stored in a chunk: a
+// full disk makes a write return false, with nothing written, instead of failing
+// inside the mapping.
 #pragma once
 
 #include "store/HugePageAllocator.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <sys/types.h>
@@ -175,5 +179,9 @@ bool ReadRecordsOfFile(const std::string& path, int recordLength, long first, lo
 // holds open. Disk space is reserved first, so a full disk leaves the file as
 // it was and answers false, as does a file that cannot be opened.
 bool ReplaceRecordsOfFile(const std::string& path, const uint8_t* records, size_t bytes);
+// The same for a file of `bytes` bytes made a piece at a time, so that it is never
+// whole in memory: next(at) gives the bytes from byte `at` on (an empty piece
+// fails the write).
+bool ReplaceRecordsOfFile(const std::string& path, size_t bytes, const std::function<std::span<const uint8_t>(size_t at)>& next);
 
 }  // namespace tw

@@ -17,6 +17,7 @@
 #include <cstring>
 #include <functional>
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,6 +39,8 @@ constexpr int kMaxDayFileDays = 31;
 constexpr float kCriticalMark = -3;
 constexpr float kTaskMark = -2;
 constexpr float kNoResource = -1;
+// Records of a load file encoded and written together: 32 day records are 381 KB.
+constexpr int kLoadRecordsAWrite = 32;
 
 // The Timeline window's rows: a task row names its task by record number in the
 // edited subproject, any other row a resource by its description.
@@ -111,31 +114,38 @@ void ApplyTask(LoadTable& table, const TaskRows& rows, bool critical, const std:
 }
 
 // Recreates the file with one record per row, each encoded once (encodeLoads
-// writes all `width` loads of row j at the start of its record) and all written as one.
+// writes all `width` loads of row j at the start of its record) and written a few records at a time.
 void WriteLoadFile(const char* name, int length, int loadsCount, const LoadFileRows& rows, int width,
                    const std::function<void(int, uint8_t*)>& encodeLoads)
 {
     const std::vector<float>& availability = rows.availability;
     // Kept between writes: a page run writes a file of several megabytes for
-    // each date page, and fresh memory for each costs more than the write.
-    // Every record is written over the same bytes each time (its loads and its
-    // availability) and is zeros elsewhere: an image of the same records only
-    // has the loads cleared that the last write had beyond this one's.
+    // each date page, and fresh memory for each costs more than the write. It
+    // holds a few records, the file going to disk that many at a time: an image
+    // of the whole file would stay in memory as large as the file. Every record
+    // is written over the same bytes each time (its loads and its availability)
+    // and is zeros elsewhere: an image of records of the same length only has
+    // the loads cleared that the last write had beyond this one's.
     std::vector<uint8_t>& image = g_LoadFileImage;
-    const size_t bytes = static_cast<size_t>(rows.count) * length;
+    const int slice = std::min(rows.count, kLoadRecordsAWrite);
     LoadFileImageLayout& last = g_LoadFileImageLayout;
-    const bool sameRecords = image.size() == bytes && last.length == length;
-    if (!sameRecords) image.assign(bytes, 0);
+    const bool sameRecords = image.size() == static_cast<size_t>(slice) * length && last.length == length;
+    if (!sameRecords) image.assign(static_cast<size_t>(slice) * length, 0);
     const int stale = sameRecords ? std::max(0, last.width - width) : 0;
     last = {length, width};
-    for (int j = 1; j <= rows.count; ++j) {
-        uint8_t* record = image.data() + static_cast<size_t>(j - 1) * length;
-        encodeLoads(j, record);
-        if (stale > 0) std::memset(record + 4 * width, 0, 4 * static_cast<size_t>(stale));
-        WriteSingle(record + 4 * loadsCount, availability[static_cast<size_t>(j)]);
-    }
+    auto nextRecords = [&](size_t at) {
+        const int first = static_cast<int>(at / static_cast<size_t>(length)) + 1;
+        const int count = std::min(slice, rows.count - first + 1);
+        for (int k = 0; k < count; ++k) {
+            uint8_t* record = image.data() + static_cast<size_t>(k) * length;
+            encodeLoads(first + k, record);
+            if (stale > 0) std::memset(record + 4 * width, 0, 4 * static_cast<size_t>(stale));
+            WriteSingle(record + 4 * loadsCount, availability[static_cast<size_t>(first + k)]);
+        }
+        return std::span<const uint8_t>(image.data(), static_cast<size_t>(count) * length);
+    };
     ++g_LoadFileWrites;
-    ReplaceRecordsOfFile(ProgramPath(name), image.data(), image.size());
+    ReplaceRecordsOfFile(ProgramPath(name), static_cast<size_t>(rows.count) * length, nextRecords);
 }
 
 // Working-slot index of every clock quarter hour of the days; -1 outside the shifts.

@@ -51,7 +51,7 @@ struct YearLoadRecord {
 };
 
 extern uint64_t g_LoadFileWrites;   // load files written by either timeline, counted from start
-extern std::vector<uint8_t> g_LoadFileImage;   // the bytes of the last load file written
+extern std::vector<uint8_t> g_LoadFileImage;   // the last few records of the last load file written
 // The image's record length and the loads its records were written with; the
 // rest of every record is zeros.
 struct LoadFileImageLayout {

@@ -14,7 +14,9 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace tw {
@@ -454,6 +456,71 @@ TEST_P(RecordFileHoldingTest, RecordsNeverWrittenStayHolesInTheFile)
     ASSERT_EQ(0, ::stat(Path("r.dat").c_str(), &st));
     EXPECT_EQ(2000 * 9702, st.st_size);
     EXPECT_LT(st.st_blocks * 512, 1 << 20) << "the records between were written out";
+}
+
+// Bytes of the file at `path` that the system holds as data, not holes or space
+// reserved and never written.
+size_t BytesWrittenInFile(const std::string& path)
+{
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return SIZE_MAX;
+    size_t written = 0;
+    for (off_t at = 0;;) {
+        off_t data = ::lseek(fd, at, SEEK_DATA);
+        if (data < 0) break;
+        off_t hole = ::lseek(fd, data, SEEK_HOLE);
+        written += static_cast<size_t>(hole - data);
+        at = hole;
+    }
+    ::close(fd);
+    return written;
+}
+
+// The store's assignment records, read and written through the file, go to disk
+// only in the pages that hold data, however they come into the file: room made
+// for all of them first, then each written, or copied from the edited
+// subproject's mapped records or from another such file. Every record here holds
+// a task with one resource (bytes 0 and 1300), so its last 8,400 bytes are zeros.
+TEST_F(RecordFileTest, AssignmentsReadThroughTheFileWriteNoZerosOntoPagesWithoutData)
+{
+    constexpr long kCount = 200;
+    const std::vector<uint8_t> one = LongRecordWith({0, 1300}, 1);
+    struct Case {
+        const char* name;
+        bool sourceThroughFile;
+        bool copied;
+    } const cases[] = {
+        {"WrittenOneByOne", false, false},
+        {"CopiedFromMappedRecords", false, true},
+        {"CopiedFromRecordsReadThroughTheFile", true, true},
+    };
+    // Pages of the records that hold a byte other than zero.
+    size_t pagesWithData = 0;
+    for (size_t page = 0; page * 4096 < kCount * one.size(); ++page) {
+        bool data = false;
+        for (size_t at = page * 4096; at < (page + 1) * 4096 && at < kCount * one.size(); ++at)
+            data = data || one[at % one.size()] != 0;
+        pagesWithData += data;
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(Path("from.dat"));
+        std::filesystem::remove(Path("to.dat"));
+        RecordFile from, to;
+        ASSERT_TRUE(tw::OpenLong(from, Path("from.dat"), c.sourceThroughFile));
+        ASSERT_TRUE(tw::OpenLong(to, Path("to.dat"), true));
+        ASSERT_TRUE(to.MakeRoom(1, kCount));
+        for (long n = 1; n <= kCount; ++n) ASSERT_TRUE((c.copied ? from : to).Write(n, one.data()));
+        if (c.copied) {
+            ASSERT_TRUE(to.CopyRecords(from, 1, 1, kCount));
+        }
+        EXPECT_TRUE(ReadRecord(to, kCount) == one);
+        to.Close();
+        EXPECT_EQ(static_cast<uintmax_t>(kCount) * TaskResourceRecord::kLength, std::filesystem::file_size(Path("to.dat")));
+        EXPECT_LE(BytesWrittenInFile(Path("to.dat")), pagesWithData * 4096) << "zeros were written";
+        ASSERT_TRUE(tw::OpenLong(to, Path("to.dat"), true));
+        EXPECT_TRUE(ReadRecord(to, 1) == one && ReadRecord(to, kCount) == one) << "as closed and opened again";
+    }
 }
 
 // Copies between files held either way: the edited subproject's mapped

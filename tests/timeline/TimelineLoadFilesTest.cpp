@@ -9,6 +9,8 @@
 #include "app/WindowNames.h"
 
 #include <filesystem>
+#include <map>
+#include <string>
 
 namespace tw {
 namespace {
@@ -138,6 +140,32 @@ TEST_F(TimelineLoadFilesTest, ShorterFileAfterALongerOneHoldsNothingOfIt)
         ASSERT_NE(first, ReadBytes(Path(kDayLoadFileName)));
         Rebuild("resources", view, kMarch3 + 1);
         EXPECT_EQ(first, ReadBytes(Path(kDayLoadFileName)));
+    }
+}
+
+// A load file of many rows goes to disk a few records at a time instead of being
+// built whole in memory: what is kept between writes is a small part of the file,
+// and each file holds exactly what it holds when written first, whatever files
+// of other spans were written before it.
+TEST_F(TimelineLoadFilesTest, LoadFileOfManyRowsIsNotKeptWholeInMemory)
+{
+    for (int r = 1; r <= 100; ++r) AddResource("Crew " + std::to_string(r), 1);
+    Assign(AddTask({"Lift", 0, 0, kMarch3, 0, kMarch3 + 20, 31, 20}), "Crew 1", 1);
+    Assign(AddTask({"Pour", 0, 1, kMarch3 + 1, 0, kMarch3 + 9, 31, 20}), "Crew 100", 0.5f);
+    Renumber();
+    const char* views[] = {kTimeSheetMonth, kTimeSheetDay, kTimeSheetWeek, kTimeSheetMonth};
+    std::map<std::string, std::string> firstWritten;
+    for (const char* view : views) {
+        g_LoadFileImage = {};
+        g_LoadFileImageLayout = {};
+        Rebuild("resources", view, kMarch3 + 1);
+        firstWritten[view] = ReadBytes(Path(kDayLoadFileName));
+    }
+    for (const char* view : views) {
+        SCOPED_TRACE(view);
+        Rebuild("resources", view, kMarch3 + 1);
+        EXPECT_EQ(firstWritten[view], ReadBytes(Path(kDayLoadFileName)));
+        EXPECT_LT(g_LoadFileImage.capacity() * 3, firstWritten[kTimeSheetMonth].size());
     }
 }
 
