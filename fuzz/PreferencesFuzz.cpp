@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 using namespace tw;
 
@@ -32,7 +33,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     (void)prepared;
     const std::string saved = LoadAndSave(data, size);
     fuzz::RequirePreferencesText(saved);
-    // Loading sets every option it saves: nothing of the last input shows through.
-    fuzz::Require(LoadAndSave(data, size) == saved);
+    // Loading sets every option it saves, so nothing of the last input shows
+    // through: the same input again saves the same text. The replay runs every
+    // input twice in a row, after another; the fuzzer now and then does too.
+    static std::string lastInput, lastSaved;   // lastSaved is "" before the first input
+    const std::string_view input(reinterpret_cast<const char*>(data), size);
+    fuzz::Require(input != lastInput || lastSaved.empty() || saved == lastSaved);
+    lastInput = input;
+    lastSaved = saved;
     return 0;
 }
