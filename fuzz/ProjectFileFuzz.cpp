@@ -25,24 +25,14 @@
 
 namespace {
 
-void RemoveProgramFolder()
+// The work files stay open from the first input on; the program folder lies on
+// tmpfs where there is one (fuzz::PrepareProgramFolder), which removes it at the end.
+bool PrepareWorkFiles()
 {
-    tw::CloseAllWorkFiles();
-    std::error_code ec;
-    std::filesystem::remove_all(tw::g_ProgramFolder, ec);
-}
-
-void PrepareProgramFolder()
-{
-    auto folder = std::filesystem::temp_directory_path() / ("tw_fuzz_projectfile_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
-    tw::g_ProgramFolder = folder.string();
-    std::atexit(RemoveProgramFolder);
-    tw::fuzz::StartInput();
-    tw::RegisterAllFormDesigns();
-    tw::SetOptionDefaults();
-    tw::InitializeGlobals();
+    tw::fuzz::PrepareProgramFolder("projectfile");
+    std::atexit(tw::CloseAllWorkFiles);
     if (!tw::OpenSubprojectWorkFiles() || !tw::OpenProjectWorkFiles()) std::abort();
+    return true;
 }
 
 // The open project before each input: two subprojects, subproject 1 edited.
@@ -63,7 +53,8 @@ void ResetOpenProject()
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    if (!tw::g_StoreFiles.tasks.IsOpen()) PrepareProgramFolder();
+    static const bool prepared = PrepareWorkFiles();
+    (void)prepared;
     ResetOpenProject();
     std::string input = tw::ProgramPath("input.prm");
     tw::fuzz::WriteInputFile(input, data, size);

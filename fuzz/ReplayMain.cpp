@@ -21,7 +21,10 @@ int main(int argc, char** argv)
         if (!entry.is_regular_file()) continue;
         std::ifstream in(entry.path(), std::ios::binary);
         std::string bytes((std::istreambuf_iterator<char>(in)), {});
-        LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+        // Twice: a target that keeps state between inputs must give the same
+        // result for an input right after another and right after itself.
+        for (int run = 0; run < 2; ++run)
+            LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
         ++count;
     }
     std::printf("replayed %d inputs\n", count);

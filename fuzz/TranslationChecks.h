@@ -24,21 +24,13 @@ inline void RequireTextsTranslate()
     ShowMessage("Save Changes to plan", 3, "Save?");
 }
 
-inline void TranslateEveryWindow()
-{
-    for (const auto& [name, design] : g_FormDesigns) {
-        UnloadForm(name);
-        TranslateForm(name);
-    }
-}
-
-// The windows that a "Begin Form = " line names, and the first window besides: a
-// window the file does not name keeps its English texts, so translating every
-// window for every input would only make each run slower. Returns their names.
+// The windows that a "Begin Form = " line names: a window the file does not name
+// keeps its English texts, so translating any other (the main window, say, the
+// largest design) would only make each run slower. Returns their names.
 inline std::set<std::string> TranslateNamedWindows()
 {
     constexpr std::string_view kMarker = "Begin Form = ";
-    std::set<std::string> names{g_FormDesigns.begin()->first};
+    std::set<std::string> names;
     for (const std::string& line : g_FormTranslationLines) {
         const size_t at = line.find(kMarker);
         if (at == std::string::npos) continue;

@@ -1,6 +1,6 @@
 // Any bytes as the two translation files: PText.lng up to the first NUL byte and
 // PForms.lng after it (without one, both files hold the input). Every window
-// translates from them, every text finds its translation, and the tables written
+// they name translates from them, every text finds its translation, and the tables written
 // out again in the files' own layout read back as the same tables. The files' own
 // handling: found and read in the program folder (TranslationTextFuzz checks the
 // tables in memory, many times faster).
@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <fstream>
+#include <set>
 #include <string>
 
 namespace {
@@ -43,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     WriteFile("PForms.lng", input.forms);
     LoadTranslationFiles();
     RequireTextsTranslate();
-    TranslateEveryWindow();
+    const std::set<std::string> windows = TranslateNamedWindows();
     const auto texts = g_TextTranslations;
     const auto messages = g_MessageTranslations;
     const auto formLines = g_FormTranslationLines;
@@ -53,5 +54,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Require(g_TextTranslations == texts);
     Require(g_MessageTranslations == messages);
     Require(g_FormTranslationLines == formLines);
+    ReleaseTranslation(windows);
     return 0;
 }

@@ -228,7 +228,7 @@ std::string_view WithoutTrailingBlanks(std::string_view text)
 }
 
 FileLineReader::FileLineReader(int fd, int copyTo)
-    : fd_(fd), copyTo_(copyTo), buffer_(kPieceBytes), ends_(kPieceBytes / 64 + 1)
+    : fd_(fd), copyTo_(copyTo), buffer_(std::make_unique_for_overwrite<char[]>(kPieceBytes)), ends_(kPieceBytes / 64 + 1)
 {
 }
 
@@ -237,7 +237,7 @@ FileLineReader::FileLineReader(int fd, int copyTo)
 void FileLineReader::MarkLineEnds(size_t from, size_t to)
 {
     for (size_t word = from / 64; word * 64 < to; ++word) {
-        const char* bytes = buffer_.data() + word * 64;
+        const char* bytes = buffer_.get() + word * 64;
         uint64_t bits = 0;
 #if defined(__SSE2__)
         for (int k = 0; k < 4; ++k) bits |= static_cast<uint64_t>(BitsOf(LineEnds(LoadBlock(bytes + 16 * k)))) << (16 * k);
@@ -254,23 +254,26 @@ void FileLineReader::MarkLineEnds(size_t from, size_t to)
 bool FileLineReader::Fill()
 {
     if (atEnd_ || error_) return false;
-    std::memmove(buffer_.data(), buffer_.data() + begin_, end_ - begin_);
+    std::memmove(buffer_.get(), buffer_.get() + begin_, end_ - begin_);
     end_ -= begin_;
     begin_ = 0;
-    if (end_ == buffer_.size()) {
-        buffer_.resize(buffer_.size() * 2);
-        ends_.resize(buffer_.size() / 64 + 1);
+    if (end_ == size_) {
+        auto bigger = std::make_unique_for_overwrite<char[]>(size_ * 2);
+        std::memcpy(bigger.get(), buffer_.get(), end_);
+        buffer_ = std::move(bigger);
+        size_ *= 2;
+        ends_.resize(size_ / 64 + 1);
     }
     MarkLineEnds(0, end_);
     for (;;) {
-        ssize_t n = ::read(fd_, buffer_.data() + end_, buffer_.size() - end_);
+        ssize_t n = ::read(fd_, buffer_.get() + end_, size_ - end_);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) error_ = errno;
         if (n <= 0) {
             atEnd_ = true;
             return false;
         }
-        if (copyTo_ >= 0 && !WriteAll(copyTo_, std::string_view(buffer_.data() + end_, static_cast<size_t>(n)))) {
+        if (copyTo_ >= 0 && !WriteAll(copyTo_, std::string_view(buffer_.get() + end_, static_cast<size_t>(n)))) {
             error_ = errno ? errno : EIO;
             atEnd_ = true;
             return false;
@@ -288,7 +291,7 @@ bool FileLineReader::NextAfterFill(std::string_view& line)
         // A CR as the last byte read may be the first half of CR LF.
         const bool complete = at < end_ && (buffer_[at] == '\n' || at + 1 < end_ || atEnd_);
         if (complete || (atEnd_ && begin_ < end_ && !error_)) {
-            line = std::string_view(buffer_.data() + begin_, at - begin_);
+            line = std::string_view(buffer_.get() + begin_, at - begin_);
             const bool crlf = at + 1 < end_ && buffer_[at] == '\r' && buffer_[at + 1] == '\n';
             begin_ = at + (at == end_ ? 0 : crlf ? 2 : 1);
             return true;

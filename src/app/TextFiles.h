@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,7 +47,7 @@ public:
         // A line end with a byte after it is complete whatever it is.
         const size_t at = LineEndFrom(begin_);
         if (at + 1 >= end_) return NextAfterFill(line);
-        line = std::string_view(buffer_.data() + begin_, at - begin_);
+        line = std::string_view(buffer_.get() + begin_, at - begin_);
         begin_ = at + (buffer_[at] == '\r' && buffer_[at + 1] == '\n' ? 2 : 1);
         return true;
     }
@@ -71,7 +72,10 @@ private:
     }
 
     int fd_, copyTo_;
-    std::vector<char> buffer_;
+    // Left unfilled: only the bytes read are ever looked at, and a reader made
+    // for a short file then touches a page or two of it, not all of it.
+    std::unique_ptr<char[]> buffer_;
+    size_t size_ = kPieceBytes;   // bytes in buffer_
     std::vector<uint64_t> ends_;   // bit b of word w: byte 64 w + b read is CR or LF
     size_t begin_ = 0;     // first byte not yet returned
     size_t end_ = 0;       // end of the bytes read
