@@ -6,6 +6,7 @@
 #include "platform/qt/FormWindow.h"
 #include "platform/qt/LineControl.h"
 #include "platform/qt/TabControl.h"
+#include "FormModelTest.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -61,14 +62,11 @@ public:
     QPushButton* onPage;
 };
 
-class ControlMirrorTest : public ::testing::Test {
+class ControlMirrorTest : public test::FormModelTest {
 protected:
     void SetUp() override
     {
-        installs.Restore();
-        installs.Install(services);
-        ResetForms();
-        ClearEventHandlers();
+        FormModelTest::SetUp();
         FormState& form = Model();
         form.visible = true;
         form.width = 9000;
@@ -93,10 +91,7 @@ protected:
         onPage.width = 1200;
         onPage.height = 300;
     }
-    void TearDown() override { ClearEventHandlers(); }
     static FormState& Model() { return Form("F_TestMirror"); }
-    FakeServices services;
-    test::InstallGuard installs;
 };
 
 TEST_F(ControlMirrorTest, PropertiesFollowTheModelAndReturnToTheDesignWhenReleased)

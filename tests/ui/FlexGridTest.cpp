@@ -6,6 +6,7 @@
 #include "platform/qt/FlexGrid.h"
 #include "platform/qt/FormWindow.h"
 #include "platform/qt/QtSurface.h"
+#include "FormModelTest.h"
 
 #include <filesystem>
 #include <QApplication>
@@ -36,14 +37,11 @@ constexpr int kWidths[] = {700, 1500, 700, 1000, 0, 1000, 1000};
 constexpr const char* kHeadings[] = {"Item #", "Description", "Duration (d)", "Start Date", "Start Time", "End Date", "End Time"};
 constexpr long kImportant = 0x8080FF;
 
-class FlexGridTest : public ::testing::Test {
+class FlexGridTest : public test::FormModelTest {
 protected:
     void SetUp() override
     {
-        installs.Restore();
-        installs.Install(services);
-        ResetForms();
-        ClearEventHandlers();
+        FormModelTest::SetUp();
         FormState& form = Form("F_TestGrid");
         form.visible = true;
         form.width = 9000;
@@ -57,7 +55,6 @@ protected:
         SetEventHandler("F_TestGrid", "MSFlexGrid1", EventKind::Scroll,
                         [this](ControlEvent& e) { scrolls.push_back(e.value); });
     }
-    void TearDown() override { ClearEventHandlers(); }
     static void Fill(GridState& grid)
     {
         grid.SetRows(400);
@@ -94,8 +91,6 @@ protected:
         return image.pixelColor(x, y);
     }
     std::vector<int> scrolls;
-    FakeServices services;
-    test::InstallGuard installs;
 };
 
 TEST_F(FlexGridTest, FilledGridPaintsEveryCellWhereTheModelPlacesIt)

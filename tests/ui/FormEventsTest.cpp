@@ -8,6 +8,7 @@
 #include "platform/qt/TabControl.h"
 
 #include "EventCases.h"
+#include "FormModelTest.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -76,14 +77,11 @@ void MoveMouse(QWidget* widget, QPoint at)
     QCoreApplication::sendEvent(widget, &move);
 }
 
-class FormEventsTest : public ::testing::Test {
+class FormEventsTest : public test::FormModelTest {
 protected:
     void SetUp() override
     {
-        installs.Restore();
-        installs.Install(services);
-        ResetForms();
-        ClearEventHandlers();
+        FormModelTest::SetUp();
         FormState& form = Form("F_TestEvents");
         form.visible = true;
         form.width = 9000;
@@ -125,7 +123,6 @@ protected:
         grid.SetRows(20);
         grid.SetCols(3);
     }
-    void TearDown() override { ClearEventHandlers(); }
     void Record(const std::string& control, EventKind kind, const std::string& label)
     {
         SetEventHandler("F_TestEvents", control, kind, [this, label](ControlEvent& e) {
@@ -134,8 +131,6 @@ protected:
     }
     static ControlState& Model(const char* control) { return Form("F_TestEvents")[control]; }
     std::vector<std::string> seen;
-    FakeServices services;
-    test::InstallGuard installs;
 };
 
 struct UserAction {

@@ -4,6 +4,7 @@
 #include "windowmodels/Forms.h"
 
 #include "EventCases.h"
+#include "FormModelTest.h"
 
 #include <gtest/gtest.h>
 
@@ -12,18 +13,8 @@
 namespace tw {
 namespace {
 
-class EventsTest : public ::testing::Test {
+class EventsTest : public test::FormModelTest {
 protected:
-    void SetUp() override
-    {
-        installs.Restore();
-        installs.Install(services);
-        ResetForms();
-        ClearEventHandlers();
-    }
-    void TearDown() override { ClearEventHandlers(); }
-    FakeServices services;
-    test::InstallGuard installs;
 };
 
 TEST_F(EventsTest, ArrayHandlerServesElementsWithTheirIndex)

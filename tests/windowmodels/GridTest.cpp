@@ -3,6 +3,7 @@
 #include "platform/FakeServices.h"
 #include "windowmodels/Forms.h"
 #include "windowmodels/Grid.h"
+#include "FormModelTest.h"
 
 #include <gtest/gtest.h>
 
@@ -12,22 +13,16 @@
 namespace tw {
 namespace {
 
-class GridTest : public ::testing::Test {
+class GridTest : public test::FormModelTest {
 protected:
     void SetUp() override
     {
-        installs.Restore();
-        installs.Install(services);
-        ResetForms();
-        ClearEventHandlers();
+        FormModelTest::SetUp();
         GridState& grid = Grid();
         grid.SetRows(10);
         grid.SetCols(4);
     }
-    void TearDown() override { ClearEventHandlers(); }
     static GridState& Grid() { return Form("F_Test")["MSFlexGrid1"].grid; }
-    FakeServices services;
-    test::InstallGuard installs;
 };
 
 TEST_F(GridTest, ReshapingKeepsTheCellsThatRemain)
