@@ -7,9 +7,9 @@ export QT_QPA_PLATFORM=offscreen
 cmake -S "$here" -B "$here/build" -G Ninja -DTW_WERROR=ON
 cmake --build "$here/build"
 cd "$here/build"
-ctest --output-on-failure -j"$(nproc)"
-# ctest runs every test in a process of its own; run each program whole as well,
-# in a shuffled order, so that a test leaving state behind for the next one shows.
+# ctest (last, so its summary closes the output) runs every test in a process of its own;
+# first each program runs whole as well, in a shuffled order, so that a test leaving state
+# behind for the next one shows.
 # The seed is printed so that a failing order can be run again.
 seed="${TW_TEST_SEED:-$(( (RANDOM << 15 | RANDOM) % 99999 + 1 ))}"
 echo "Each test program whole, shuffled with --gtest_random_seed=$seed"
@@ -21,4 +21,5 @@ for program in tw_model_tests tw_core_tests tw_ui_tests; do
     failed=1
   fi
 done
+ctest --output-on-failure -j"$(nproc)"
 exit "$failed"
