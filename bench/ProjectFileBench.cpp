@@ -18,7 +18,7 @@
 #include "store/ProjectFileReader.h"
 #include "store/ProjectFileWriter.h"
 #include "store/StagedSubprojects.h"
-#include "app/TextFiles.h"
+#include "platform/TextFiles.h"
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"
 

@@ -11,7 +11,7 @@
 #include "costs/ResourceList.h"
 #include "platform/FakeServices.h"
 #include "store/ProjectFileParser.h"
-#include "app/TextFiles.h"
+#include "platform/TextFiles.h"
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"
 

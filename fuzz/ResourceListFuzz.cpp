@@ -10,7 +10,7 @@
 #include "costs/ResourceList.h"
 #include "platform/FakeServices.h"
 #include "windowmodels/Forms.h"
-#include "app/TextFiles.h"
+#include "platform/TextFiles.h"
 #include "store/Workspace.h"
 
 #include <cstdint>

@@ -1,10 +1,10 @@
 // A disk that fills up part-way through a write: every file step (a write, a
-// sync, a rename, a removal) from a chosen one on fails, as app/TextFiles.h
+// sync, a rename, a removal) from a chosen one on fails, as platform/TextFiles.h
 // lets a test ask. With no failing step it only counts the steps a write takes,
 // so that a test can then fail each of them in turn.
 #pragma once
 
-#include "app/TextFiles.h"
+#include "platform/TextFiles.h"
 
 #include <filesystem>
 #include <string>

@@ -2,7 +2,7 @@
 
 #include "app/FileNames.h"
 #include "app/ProgramFolder.h"
-#include "app/TextFiles.h"
+#include "platform/TextFiles.h"
 #include "app/Values.h"
 #include "windowmodels/Forms.h"
 #include "platform/Services.h"

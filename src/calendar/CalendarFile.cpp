@@ -4,7 +4,7 @@
 #include "app/Translation.h"
 #include "app/Values.h"
 #include "calendar/Calendar.h"
-#include "app/TextFiles.h"
+#include "platform/TextFiles.h"
 
 #include <algorithm>
 #include <string>

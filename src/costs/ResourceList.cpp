@@ -3,7 +3,7 @@
 #include "app/Translation.h"
 #include "app/Values.h"
 #include "costs/Money.h"
-#include "app/TextFiles.h"
+#include "platform/TextFiles.h"
 
 
 namespace tw {

@@ -7,7 +7,7 @@
 #include "exchange/MpxExport.h"
 #include "store/OutlineLookups.h"
 #include "store/Paging.h"
-#include "app/TextFiles.h"
+#include "platform/TextFiles.h"
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"
 

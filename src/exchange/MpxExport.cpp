@@ -10,7 +10,7 @@
 #include "exchange/ImportFields.h"
 #include "exchange/MpxOutline.h"
 #include "store/Paging.h"
-#include "app/TextFiles.h"
+#include "platform/TextFiles.h"
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"
 

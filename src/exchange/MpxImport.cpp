@@ -5,7 +5,7 @@
 #include "platform/Windows1252.h"
 #include "calendar/TimeTexts.h"
 #include "costs/Costs.h"
-#include "app/TextFiles.h"
+#include "platform/TextFiles.h"
 
 #include <algorithm>
 #include <cmath>

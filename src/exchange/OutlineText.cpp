@@ -3,7 +3,7 @@
 #include "app/Values.h"
 #include "calendar/Calendar.h"
 #include "platform/Windows1252.h"
-#include "app/TextFiles.h"
+#include "platform/TextFiles.h"
 
 #include <algorithm>
 #include <set>

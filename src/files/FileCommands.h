@@ -6,7 +6,7 @@
 #pragma once
 
 #include "store/FileInUseMarker.h"
-#include "app/TextFiles.h"
+#include "platform/TextFiles.h"
 
 #include <cstdint>
 #include <optional>

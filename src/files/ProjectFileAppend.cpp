@@ -20,7 +20,7 @@
 #include "store/ProjectFileFormat.h"
 #include "store/ProjectFileReader.h"
 #include "store/ProjectFileWriter.h"
-#include "app/TextFiles.h"
+#include "platform/TextFiles.h"
 #include "store/Workspace.h"
 #include "timeline/TimelineWindow.h"
 

@@ -4,7 +4,7 @@
 #include "app/ProgramFolder.h"
 #include "app/Values.h"
 #include "windowmodels/Forms.h"
-#include "app/TextFiles.h"
+#include "platform/TextFiles.h"
 
 #include <algorithm>
 #include <string_view>

@@ -7,7 +7,7 @@
 #include "platform/Printer.h"
 #include "platform/Services.h"
 #include "projectlist/SummaryControls.h"
-#include "app/TextFiles.h"
+#include "platform/TextFiles.h"
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"
 

@@ -26,7 +26,7 @@
 #include "store/Paging.h"
 #include "store/ProjectFileReader.h"
 #include "store/ProjectFileWriter.h"
-#include "app/TextFiles.h"
+#include "platform/TextFiles.h"
 #include "store/Workspace.h"
 
 #include <array>

@@ -4,7 +4,7 @@
 #include "app/Values.h"
 #include "windowmodels/Forms.h"
 #include "platform/Printer.h"
-#include "app/TextFiles.h"
+#include "platform/TextFiles.h"
 #include "store/Workspace.h"
 
 #include <algorithm>

@@ -7,7 +7,7 @@
 #include "reports/ReportBands.h"
 #include "reports/ReportGenerator.h"
 #include "reports/ReportRows.h"
-#include "app/TextFiles.h"
+#include "platform/TextFiles.h"
 #include "store/Workspace.h"
 
 

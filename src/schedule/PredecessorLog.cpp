@@ -4,7 +4,7 @@
 #include "app/Translation.h"
 #include "app/Values.h"
 #include "platform/Services.h"
-#include "app/TextFiles.h"
+#include "platform/TextFiles.h"
 #include "store/Workspace.h"
 
 namespace tw {

@@ -12,7 +12,7 @@
 #include "planning/NumberingStyle.h"
 #include "windowmodels/Forms.h"
 #include "platform/Services.h"
-#include "app/TextFiles.h"
+#include "platform/TextFiles.h"
 #include "store/Workspace.h"
 
 #include <algorithm>

@@ -67,7 +67,7 @@
 #include "store/TaskClipboard.h"
 #include "store/TaskOperations.h"
 #include "store/TaskSafetyCopy.h"
-#include "app/TextFiles.h"
+#include "platform/TextFiles.h"
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"
 #include "timeline/TimeSheetLayout.h"

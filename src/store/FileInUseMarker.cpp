@@ -5,7 +5,7 @@
 #include "store/FileSetCommit.h"
 #include "store/ProjectFileFormat.h"
 #include "store/ProjectFileWriter.h"
-#include "app/TextFiles.h"
+#include "platform/TextFiles.h"
 
 #include <cerrno>
 #include <fcntl.h>

@@ -11,7 +11,7 @@
 // FinishPendingCommit, RemoveStaleTemporaryFiles.
 #pragma once
 
-#include "app/TextFiles.h"
+#include "platform/TextFiles.h"
 
 #include <cstdint>
 #include <string>

@@ -14,7 +14,7 @@
 #include "store/TaskClipboard.h"
 #include "store/TaskOperations.h"
 #include "store/TaskSafetyCopy.h"
-#include "app/TextFiles.h"
+#include "platform/TextFiles.h"
 #include "store/Workspace.h"
 
 namespace tw {

@@ -3,7 +3,7 @@
 #include "app/Values.h"
 #include "costs/ResourceList.h"
 #include "store/ProjectFileFormat.h"
-#include "app/TextFiles.h"
+#include "platform/TextFiles.h"
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"
 

@@ -8,7 +8,7 @@
 #pragma once
 
 #include "store/Records.h"
-#include "app/TextFiles.h"
+#include "platform/TextFiles.h"
 
 #include <array>
 #include <cstdint>

@@ -19,7 +19,7 @@
 #include "store/ProjectFileParser.h"
 #include "store/StagedSubprojects.h"
 #include "store/TaskOperations.h"
-#include "app/TextFiles.h"
+#include "platform/TextFiles.h"
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"
 

@@ -8,7 +8,7 @@
 #include "store/OutlineLookups.h"
 #include "store/Paging.h"
 #include "store/ProjectFileFormat.h"
-#include "app/TextFiles.h"
+#include "platform/TextFiles.h"
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"
 

@@ -10,7 +10,7 @@
 #include "store/Paging.h"
 #include "store/ProjectFileReader.h"
 #include "store/ProjectFileWriter.h"
-#include "app/TextFiles.h"
+#include "platform/TextFiles.h"
 #include "mainwindow/TaskDetails.h"
 
 #include "TestSupport.h"

@@ -3,7 +3,7 @@
 #include "reports/ReportFiling.h"
 #include "reports/ReportPrinting.h"
 #include "reports/builders/ReportCatalogue.h"
-#include "app/TextFiles.h"
+#include "platform/TextFiles.h"
 
 #include "FileFaults.h"
 #include "ReportGeneratorFixture.h"

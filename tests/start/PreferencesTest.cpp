@@ -6,7 +6,7 @@
 #include "costs/Costs.h"
 #include "files/FileCommands.h"
 #include "windowmodels/Forms.h"
-#include "app/TextFiles.h"
+#include "platform/TextFiles.h"
 #include "store/Workspace.h"
 
 #include "FileFaults.h"

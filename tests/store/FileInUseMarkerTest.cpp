@@ -1,7 +1,7 @@
 #include "store/FileInUseMarker.h"
 
 #include "app/Options.h"
-#include "app/TextFiles.h"
+#include "platform/TextFiles.h"
 
 #include "TestSupport.h"
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "store/ProjectFileSamples.h"
-#include "app/TextFiles.h"
+#include "platform/TextFiles.h"
 
 #include "TestSupport.h"
 

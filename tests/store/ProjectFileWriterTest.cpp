@@ -5,7 +5,7 @@
 #include "app/Options.h"
 #include "files/FileCommands.h"
 #include "store/ProjectFileReader.h"
-#include "app/TextFiles.h"
+#include "platform/TextFiles.h"
 
 #include "store/ProjectFileFixture.h"
 

@@ -5,7 +5,7 @@
 #include "mainwindow/TaskDetails.h"
 #include "planning/TaskCommands.h"
 #include "store/Paging.h"
-#include "app/TextFiles.h"
+#include "platform/TextFiles.h"
 
 #include "OpenProjectFixture.h"
 #include "SaveReopen.h"

@@ -3,7 +3,7 @@
 #include "platform/Services.h"
 #include "platform/qt/QtSurface.h"
 #include "platform/qt/Text.h"
-#include "app/TextFiles.h"
+#include "platform/TextFiles.h"
 
 #include <QFontDatabase>
 #include <QIODevice>

@@ -9,7 +9,7 @@
 #include "platform/qt/QtPrinter.h"
 #include "platform/qt/QtSurface.h"
 #include "platform/qt/Text.h"
-#include "app/TextFiles.h"
+#include "platform/TextFiles.h"
 
 #include <QApplication>
 #include <QDateTime>

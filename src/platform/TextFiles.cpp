@@ -1,4 +1,4 @@
-#include "app/TextFiles.h"
+#include "platform/TextFiles.h"
 
 #include <algorithm>
 #include <cerrno>
