@@ -26,6 +26,41 @@ namespace {
 
 constexpr int kLineWidth = 70;
 
+// The columns of the task line, its heading and the name below it (the layout
+// also starts a column at 8, inside the outline number).
+constexpr ReportColumn kId{2, 8};
+constexpr ReportColumn kOutlineTail{8};
+constexpr ReportColumn kName{10, 20};
+constexpr ReportColumn kDuration{35, 5, ColumnAlign::Right};
+constexpr ReportColumn kStart{42, 8};
+constexpr ReportColumn kEnd{53, 8};
+constexpr ReportColumn kStartTime{kStart.start, kStart.width, ColumnAlign::Right};
+constexpr ReportColumn kEndTime{kEnd.start, kEnd.width, ColumnAlign::Right};
+constexpr ReportColumn kHeadingStart{44};
+constexpr ReportColumn kHeadingEnd{57};
+constexpr ReportColumn kTaskLine[] = {kLineStartColumn, kId, kOutlineTail, kName, kDuration, kStart, kEnd};
+// The project title.
+constexpr ReportColumn kProjectTitle{5};
+constexpr ReportColumn kProjectName{14, 20};
+// The notes, and the headcount and expense lines under a task with their totals.
+constexpr ReportColumn kNotesText{5, 55};
+constexpr ReportColumn kQuantity{5, 5, ColumnAlign::Right};
+constexpr ReportColumn kEntryName{11, 20};
+constexpr ReportColumn kEach{32, 10, ColumnAlign::Right};
+constexpr ReportColumn kHours{43, 5, ColumnAlign::Right};
+constexpr ReportColumn kCost{49, 13, ColumnAlign::Right};
+constexpr ReportColumn kHeadingResource{21};
+constexpr ReportColumn kHeadingCost{53};
+constexpr ReportColumn kHeadcountTotalLabel{23};
+constexpr ReportColumn kTotalLabel{26};
+constexpr ReportColumn kEntryLine[] = {kLineStartColumn, kQuantity, kEntryName, kEach, kHours, kCost};
+// The overall costs of a report of all projects.
+constexpr ReportColumn kOverallTitle{10};
+constexpr ReportColumn kHeadcountCostLabel{14};
+constexpr ReportColumn kTaskCostLabel{19};
+constexpr ReportColumn kProjectCostLabel{24};
+constexpr ReportColumn kProjectCost{46, 10, ColumnAlign::Right};
+
 struct TaskCosts {
     double headcount = 0, expenses = 0;
 };
@@ -33,32 +68,33 @@ struct TaskCosts {
 
 void WriteColumnHeading(const ReportSettings& settings)
 {
-    WriteLayoutLine(LayoutLineAt({1, 2, 10, 35, 44, 57}));
+    WriteLayoutLine(LayoutLine({kLineStartColumn, kId, kName, kDuration, kHeadingStart, kHeadingEnd}));
     WriteReportLine(settings.durationInHours ? " Outline Description              Dur(h)   Start        End    "
                                              : " Outline Description              Dur(d)   Start        End    ");
-    WriteLayoutLine(LayoutLineAt({1, 2, 10, 35, 42, 53}));
+    WriteLayoutLine(LayoutLine({kLineStartColumn, kId, kName, kDuration, kStart, kEnd}));
     WriteReportLine(" ------- ------------------------ ------ ---------- ---------- ");
 }
 
 void WriteProjectTitle(int16_t subproject)
 {
-    WriteLayoutLine(LayoutLineAt({1, 5, 14}));
-    WriteItemsLine(kLineWidth, {{1, "    Project:"}, {14, Trim(g_Subprojects[static_cast<size_t>(subproject)].Name).substr(0, 20)}});
+    WriteLayoutLine(LayoutLine({kLineStartColumn, kProjectTitle, kProjectName}));
+    WriteItemsLine(kLineWidth,
+                   {{kLineStartColumn, "    Project:"}, {kProjectName, Trim(g_Subprojects[static_cast<size_t>(subproject)].Name)}});
     WriteReportLine("             --------------------");
     WriteReportLine(" ");
 }
 
 void WriteTaskLines(const ReportSettings& settings, const TaskRecord& task, const std::string& id)
 {
-    WriteLayoutLine(LayoutLineAt({1, 2, 8, 10, 35, 42, 53}));
+    WriteLayoutLine(LayoutLine(kTaskLine));
     std::string line(kLineWidth, ' ');
-    PlaceItem(line, 2, 8, id);
-    PlaceItem(line, 35, 5, FormatRightAligned(DurationText(task.DurationDays, task.DurationSlots), 5));
-    PlaceItem(line, 42, 8, FormatShortDate(task.StartDate));
-    PlaceItem(line, 53, 8, FormatShortDate(ReportShownEndDate(task)));
+    PlaceItem(line, kId, id);
+    PlaceItem(line, kDuration, DurationText(task.DurationDays, task.DurationSlots));
+    PlaceItem(line, kStart, FormatShortDate(task.StartDate));
+    PlaceItem(line, kEnd, FormatShortDate(ReportShownEndDate(task)));
     WriteReportLine(line);
-    WriteColumnTextLine(FirstNameLine(Trim(task.Name), 20, settings.showFullTaskName), 4);
-    if (settings.dataOptions[kOptShowHours]) WriteTaskTimesLine(task, 42, 53, kLineWidth, 8);
+    WriteColumnTextLine(FirstNameLine(Trim(task.Name), kName.width, settings.showFullTaskName), ColumnNumber(kTaskLine, kName));
+    if (settings.dataOptions[kOptShowHours]) WriteTaskTimesLine(task, kStartTime, kEndTime, kLineWidth);
 }
 
 void WriteNotes(const std::string& notes)
@@ -68,17 +104,17 @@ void WriteNotes(const std::string& notes)
     WriteReportLine("     Notes/Comments");
     WriteReportLine("     --------------");
     for (const std::string& text : lines) {
-        WriteLayoutLine(LayoutLineAt({1, 5}));
-        WriteItemsLine(kLineWidth, {{5, text.substr(0, 55)}});
+        WriteLayoutLine(LayoutLine({kLineStartColumn, kNotesText}));
+        WriteItemsLine(kLineWidth, {{kNotesText, text}});
     }
 }
 
 double WriteHeadcount(const ReportSettings& settings, const TaskRecord& task, const AssignmentFields& slots)
 {
     WriteReportLine(" ");
-    WriteLayoutLine(LayoutLineAt({1, 5, 11, 21, 32, 43, 53}));
+    WriteLayoutLine(LayoutLine({kLineStartColumn, kQuantity, kEntryName, kHeadingResource, kEach, kHours, kHeadingCost}));
     WriteReportLine("    Qty   Headcount Resource   Cost/Hr    Hours     Cost       ");
-    WriteLayoutLine(LayoutLineAt({1, 5, 11, 32, 43, 49}));
+    WriteLayoutLine(LayoutLine(kEntryLine));
     WriteReportLine("    ----- -------------------- ---------- ----- -------------   ");
     double total = 0;
     const int count = slots.Count(EntryKind::Resource);
@@ -87,15 +123,13 @@ double WriteHeadcount(const ReportSettings& settings, const TaskRecord& task, co
         const float load = slots.Load(j);
         const double cost = ResourceSlotCost(entry.Cost.Value(), load, TaskHours(task));
         total += cost;
-        WriteLayoutLine(LayoutLineAt({1, 5, 11, 32, 43, 49}));
-        WriteItemsLine(kLineWidth, {{5, FormatRightAligned(FormatReportMoney(load), 5)}, {11, FixedText(entry.Name, 20)},
-                    {32, MoneyField(entry.Cost.Value(), 10)},
-                    {43, FormatRightAligned(StrSingle(static_cast<float>(load * TaskHours(task))), 5)},
-                    {49, MoneyField(cost, 13)}});
+        WriteLayoutLine(LayoutLine(kEntryLine));
+        WriteItemsLine(kLineWidth, {{kQuantity, FormatReportMoney(load)}, {kEntryName, entry.Name}, {kEach, MoneyText(entry.Cost.Value())},
+                                    {kHours, StrSingle(static_cast<float>(load * TaskHours(task)))}, {kCost, MoneyText(cost)}});
     }
-    WriteLayoutLine(LayoutLineAt({1, 23, 49}));
-    WriteItemsLine(kLineWidth, {{49, Dashes(13)}});
-    WriteItemsLine(kLineWidth, {{23, "Total Headcount Cost ="}, {49, MoneyField(total, 13)}});
+    WriteLayoutLine(LayoutLine({kLineStartColumn, kHeadcountTotalLabel, kCost}));
+    WriteItemsLine(kLineWidth, {{kCost, Rule(kCost)}});
+    WriteItemsLine(kLineWidth, {{kHeadcountTotalLabel, "Total Headcount Cost ="}, {kCost, MoneyText(total)}});
     if (!settings.dataOptions[kOptExpenditures]) WriteReportLine(" ");
     return total;
 }
@@ -104,7 +138,7 @@ double WriteExpenses(const ReportSettings& settings, const AssignmentFields& slo
 {
     WriteReportLine(" ");
     WriteReportLine("    Qty   Expenditure          Cost Ea              Cost          ");
-    WriteLayoutLine(LayoutLineAt({1, 5, 11, 32, 49}));
+    WriteLayoutLine(LayoutLine({kLineStartColumn, kQuantity, kEntryName, kEach, kCost}));
     WriteReportLine("    ----- -------------------- ----------       -------------      ");
     double total = 0;
     const int count = slots.Count(EntryKind::Expenditure);
@@ -112,12 +146,12 @@ double WriteExpenses(const ReportSettings& settings, const AssignmentFields& slo
         const ResourceRecord entry = slots.Entry(EntryKind::Expenditure, k);
         const double cost = entry.Quantity * entry.Cost.Value();
         total += cost;
-        WriteItemsLine(kLineWidth, {{5, FormatRightAligned(StrSingle(entry.Quantity), 5)}, {11, FixedText(entry.Name, 20)},
-                    {32, MoneyField(entry.Cost.Value(), 10)}, {49, MoneyField(cost, 13)}});
+        WriteItemsLine(kLineWidth, {{kQuantity, StrSingle(entry.Quantity)}, {kEntryName, entry.Name},
+                                    {kEach, MoneyText(entry.Cost.Value())}, {kCost, MoneyText(cost)}});
     }
-    WriteLayoutLine(LayoutLineAt({1, 26, 49}));
-    WriteItemsLine(kLineWidth, {{49, Dashes(13)}});
-    WriteItemsLine(kLineWidth, {{26, "Total Expenses Cost ="}, {49, MoneyField(total, 13)}});
+    WriteLayoutLine(LayoutLine({kLineStartColumn, kTotalLabel, kCost}));
+    WriteItemsLine(kLineWidth, {{kCost, Rule(kCost)}});
+    WriteItemsLine(kLineWidth, {{kTotalLabel, "Total Expenses Cost ="}, {kCost, MoneyText(total)}});
     if (!settings.dataOptions[kOptHeadcount]) WriteReportLine(" ");
     return total;
 }
@@ -132,35 +166,35 @@ TaskCosts WriteTask(const ReportSettings& settings, int16_t record, const std::s
     const bool resources = slots.Count(EntryKind::Resource) > 0, expenses = slots.Count(EntryKind::Expenditure) > 0;
     TaskCosts costs;
     if (options[kOptHeadcount] && resources) costs.headcount = WriteHeadcount(settings, task, slots);
-    WriteLayoutLine(LayoutLineAt({1, 5, 11, 32, 53}));
+    WriteLayoutLine(LayoutLine({kLineStartColumn, kQuantity, kEntryName, kEach, kHeadingCost}));
     if (options[kOptExpenditures] && expenses) costs.expenses = WriteExpenses(settings, slots);
     if (options[kOptHeadcount] && options[kOptExpenditures] && (resources || expenses)) {
-        WriteItemsLine(kLineWidth, {{26, "Total Task Costs ="}, {49, MoneyField(costs.headcount + costs.expenses, 13)}});
+        WriteItemsLine(kLineWidth, {{kTotalLabel, "Total Task Costs ="}, {kCost, MoneyText(costs.headcount + costs.expenses)}});
         WriteReportLine(" ");
     }
     return costs;
 }
 
-std::string WholeMoney(double amount) { return FormatRightAligned(FormatCurrencyAmount(amount, 0), 10); }
+std::string WholeMoney(double amount) { return FormatCurrencyAmount(amount, 0); }
 
 void WriteOverall(const ReportSettings& settings, const TaskCosts& project)
 {
     const auto& options = settings.dataOptions;
-    WriteLayoutLine(LayoutLineAt({1, 10}));
-    WriteItemsLine(kLineWidth, {{10, Dashes(20)}});
-    WriteItemsLine(kLineWidth, {{10, "Overall Project Costs"}});
+    WriteLayoutLine(LayoutLine({kLineStartColumn, kOverallTitle}));
+    WriteItemsLine(kLineWidth, {{kOverallTitle, Dashes(20)}});
+    WriteItemsLine(kLineWidth, {{kOverallTitle, "Overall Project Costs"}});
     if (options[kOptHeadcount]) {
-        WriteLayoutLine(LayoutLineAt({1, 14, 46}));
-        WriteItemsLine(kLineWidth, {{14, "Project Headcount Cost ="}, {46, WholeMoney(project.headcount)}});
+        WriteLayoutLine(LayoutLine({kLineStartColumn, kHeadcountCostLabel, kProjectCost}));
+        WriteItemsLine(kLineWidth, {{kHeadcountCostLabel, "Project Headcount Cost ="}, {kProjectCost, WholeMoney(project.headcount)}});
     }
     if (options[kOptExpenditures]) {
-        WriteLayoutLine(LayoutLineAt({1, 19, 46}));
-        WriteItemsLine(kLineWidth, {{19, "Project Task Cost ="}, {46, WholeMoney(project.expenses)}});
-        WriteItemsLine(kLineWidth, {{46, Dashes(10)}});
+        WriteLayoutLine(LayoutLine({kLineStartColumn, kTaskCostLabel, kProjectCost}));
+        WriteItemsLine(kLineWidth, {{kTaskCostLabel, "Project Task Cost ="}, {kProjectCost, WholeMoney(project.expenses)}});
+        WriteItemsLine(kLineWidth, {{kProjectCost, Rule(kProjectCost)}});
     }
     if (!options[kOptHeadcount] && !options[kOptExpenditures]) return;
-    WriteLayoutLine(LayoutLineAt({1, 24, 46}));
-    WriteItemsLine(kLineWidth, {{24, "Project Cost ="}, {46, WholeMoney(project.headcount + project.expenses)}});
+    WriteLayoutLine(LayoutLine({kLineStartColumn, kProjectCostLabel, kProjectCost}));
+    WriteItemsLine(kLineWidth, {{kProjectCostLabel, "Project Cost ="}, {kProjectCost, WholeMoney(project.headcount + project.expenses)}});
 }
 
 }  // namespace

@@ -18,6 +18,29 @@ namespace {
 
 enum class CostReport { Summary, EarnedValue };
 
+// The columns of the cost summary: the id, the name below it, three amounts.
+constexpr ReportColumn kSummaryId{1, 8};
+constexpr ReportColumn kSummaryDescription{10, 23};
+constexpr ReportColumn kLabour{34, 12, ColumnAlign::Right};
+constexpr ReportColumn kExpenses{47, 12, ColumnAlign::Right};
+constexpr ReportColumn kCost{60, 12, ColumnAlign::Right};
+constexpr ReportColumn kSummaryLine[] = {kSummaryId, kSummaryDescription, kLabour, kExpenses, kCost};
+// The columns of the earned value report; its heading and rules keep their
+// own places beside the amounts.
+constexpr ReportColumn kValueId{2, 8};
+constexpr ReportColumn kValueDescription{12, 20};
+constexpr ReportColumn kValue{33, 12, ColumnAlign::Right};
+constexpr ReportColumn kPercent{46, 6, ColumnAlign::Right};
+constexpr ReportColumn kEarned{56, 12, ColumnAlign::Right};
+constexpr ReportColumn kEarnedHeading{58};
+constexpr ReportColumn kPercentRule{43, 9};
+constexpr ReportColumn kValueTotalsRule{34, 12};
+constexpr ReportColumn kPercentTotalsRule{44, 9};
+constexpr ReportColumn kValueLine[] = {kLineStartColumn, kValueDescription, kValue, kPercent, kEarned};
+// The label of a totals line, and the project title.
+constexpr ReportColumn kTotalsLabel{12};
+constexpr ReportColumn kProjectName{14, 20};
+
 struct CostTotals {
     double labour = 0, expenses = 0, earned = 0;
     double Value() const { return labour + expenses; }
@@ -32,7 +55,7 @@ struct CostTotals {
     {
         const double value = Value();
         const double percent = value == 0 ? 0 : RoundBankers(earned * 100 / value);
-        return FormatRightAligned(StrInt(static_cast<long long>(percent)), 6);
+        return StrInt(static_cast<long long>(percent));
     }
 };
 
@@ -42,20 +65,20 @@ void WriteHeading(CostReport report)
 {
     std::string top(70, ' '), titles(72, ' '), rule(72, ' ');
     if (report == CostReport::Summary) {
-        WriteLayoutLine(LayoutLineAt({1, 10, 34, 47, 60}));
-        PlaceItem(top, 60, 5, "Total");
-        PlaceItem(titles, 1, 7, "Outline"), PlaceItem(titles, 10, 11, "Description"), PlaceItem(titles, 34, 5, "Labor");
-        PlaceItem(titles, 47, 8, "Expenses"), PlaceItem(titles, 60, 4, "Cost");
-        PlaceItem(rule, 1, 8, std::string(8, '-')), PlaceItem(rule, 10, 23, std::string(23, '-'));
-        for (int at : {34, 47, 60}) PlaceItem(rule, at, 12, std::string(12, '-'));
+        WriteLayoutLine(LayoutLine(kSummaryLine));
+        PlaceItem(top, HeadingOf(kCost), "Total");
+        PlaceItem(titles, HeadingOf(kSummaryId), "Outline"), PlaceItem(titles, HeadingOf(kSummaryDescription), "Description");
+        PlaceItem(titles, HeadingOf(kLabour), "Labor"), PlaceItem(titles, HeadingOf(kExpenses), "Expenses");
+        PlaceItem(titles, HeadingOf(kCost), "Cost");
+        for (const ReportColumn& column : kSummaryLine) PlaceItem(rule, column, Rule(column));
     } else {
-        WriteLayoutLine(LayoutLineAt({1, 12, 33, 46, 56}));
-        PlaceItem(top, 58, 6, "Earned");
-        PlaceItem(titles, 2, 7, "Outline"), PlaceItem(titles, 12, 11, "Description"), PlaceItem(titles, 33, 5, "Value");
-        PlaceItem(titles, 46, 9, "%Complete"), PlaceItem(titles, 58, 5, "Value");
-        PlaceItem(rule, 2, 8, std::string(8, '-')), PlaceItem(rule, 12, 20, std::string(20, '-'));
-        PlaceItem(rule, 33, 12, std::string(12, '-')), PlaceItem(rule, 43, 9, std::string(9, '-'));
-        PlaceItem(rule, 56, 12, std::string(12, '-'));
+        WriteLayoutLine(LayoutLine(kValueLine));
+        PlaceItem(top, kEarnedHeading, "Earned");
+        PlaceItem(titles, HeadingOf(kValueId), "Outline"), PlaceItem(titles, HeadingOf(kValueDescription), "Description");
+        PlaceItem(titles, HeadingOf(kValue), "Value"), PlaceItem(titles, HeadingOf(kPercent), "%Complete");
+        PlaceItem(titles, kEarnedHeading, "Value");
+        for (const ReportColumn& column : {kValueId, kValueDescription, kValue, kPercentRule, kEarned})
+            PlaceItem(rule, column, Rule(column));
     }
     WriteReportLine(top.substr(0, static_cast<size_t>(FieldWidth(report))));
     WriteReportLine(titles.substr(0, static_cast<size_t>(FieldWidth(report))));
@@ -64,29 +87,29 @@ void WriteHeading(CostReport report)
 
 void WriteProjectTitle(CostReport report, int16_t subproject)
 {
-    WriteLayoutLine(LayoutLineAt({1, 14}));
+    WriteLayoutLine(LayoutLine({kLineStartColumn, kProjectName}));
     std::string title(static_cast<size_t>(FieldWidth(report)), ' ');
-    PlaceItem(title, 1, 12, "    Project:");
-    PlaceItem(title, 14, 20, Trim(g_Subprojects[static_cast<size_t>(subproject)].Name));
+    PlaceItem(title, kLineStartColumn, "    Project:");
+    PlaceItem(title, kProjectName, Trim(g_Subprojects[static_cast<size_t>(subproject)].Name));
     WriteReportLine(title);
     std::string dashes(static_cast<size_t>(FieldWidth(report)), ' ');
-    PlaceItem(dashes, 14, 20, std::string(20, '-'));
+    PlaceItem(dashes, kProjectName, Rule(kProjectName));
     WriteReportLine(dashes);
     WriteReportLine(" ");
 }
 
-// The three money columns of a task or a totals line, after `label` at 12 (totals) or the id.
+// The three amount columns of a task or a totals line, after its label or id.
 std::string AmountsLine(CostReport report, const CostTotals& amounts, const std::string& percent)
 {
     std::string line(static_cast<size_t>(FieldWidth(report)), ' ');
     if (report == CostReport::Summary) {
-        PlaceItem(line, 34, 12, MoneyField(amounts.labour, 12));
-        PlaceItem(line, 47, 12, MoneyField(amounts.expenses, 12));
-        PlaceItem(line, 60, 12, MoneyField(amounts.Value(), 12));
+        PlaceItem(line, kLabour, MoneyText(amounts.labour));
+        PlaceItem(line, kExpenses, MoneyText(amounts.expenses));
+        PlaceItem(line, kCost, MoneyText(amounts.Value()));
     } else {
-        PlaceItem(line, 33, 12, MoneyField(amounts.Value(), 12));
-        PlaceItem(line, 46, 6, percent);
-        PlaceItem(line, 56, 12, MoneyField(amounts.earned, 12));
+        PlaceItem(line, kValue, MoneyText(amounts.Value()));
+        PlaceItem(line, kPercent, percent);
+        PlaceItem(line, kEarned, MoneyText(amounts.earned));
     }
     return line;
 }
@@ -94,12 +117,10 @@ std::string AmountsLine(CostReport report, const CostTotals& amounts, const std:
 void WriteTotalsRule(CostReport report)
 {
     std::string rule(static_cast<size_t>(FieldWidth(report)), ' ');
-    if (report == CostReport::Summary) {
-        for (int at : {34, 47, 60}) PlaceItem(rule, at, 12, std::string(12, '-'));
-    } else {
-        PlaceItem(rule, 34, 12, std::string(12, '-')), PlaceItem(rule, 44, 9, std::string(9, '-'));
-        PlaceItem(rule, 56, 12, std::string(12, '-'));
-    }
+    constexpr ReportColumn kSummaryRules[] = {kLabour, kExpenses, kCost};
+    constexpr ReportColumn kValueRules[] = {kValueTotalsRule, kPercentTotalsRule, kEarned};
+    for (const ReportColumn& column : report == CostReport::Summary ? kSummaryRules : kValueRules)
+        PlaceItem(rule, column, Rule(column));
     WriteReportLine(rule);
 }
 
@@ -107,7 +128,7 @@ void WriteTotals(CostReport report, const std::string& label, const CostTotals& 
 {
     WriteTotalsRule(report);
     std::string line = AmountsLine(report, totals, totals.PercentText());
-    PlaceItem(line, 12, static_cast<int>(label.size()), label);
+    PlaceItem(line, kTotalsLabel, label);
     WriteReportLine(line);
 }
 
@@ -121,10 +142,12 @@ CostTotals TaskAmounts(int16_t record)
 void WriteTask(CostReport report, int16_t record, const CostTotals& amounts, const std::string& id)
 {
     const int16_t percent = GetPercentComplete(g_SubprojectFiles, record);
-    std::string line = AmountsLine(report, amounts, FormatRightAligned(std::to_string(percent), 6));
-    PlaceItem(line, report == CostReport::Summary ? 1 : 2, 8, id);
+    std::string line = AmountsLine(report, amounts, std::to_string(percent));
+    PlaceItem(line, report == CostReport::Summary ? kSummaryId : kValueId, id);
     WriteReportLine(line);
-    WriteColumnTextLine(Trim(GetTask(g_SubprojectFiles, record).Name), 2);
+    WriteColumnTextLine(Trim(GetTask(g_SubprojectFiles, record).Name), report == CostReport::Summary
+                                                                           ? ColumnNumber(kSummaryLine, kSummaryDescription)
+                                                                           : ColumnNumber(kValueLine, kValueDescription));
 }
 
 // The section of the subproject loaded and renumbered into the edited set.
@@ -133,7 +156,7 @@ CostTotals WriteSection(const ReportSettings& settings, CostReport report, int16
     WriteHeading(report);
     if (settings.allProjects) WriteProjectTitle(report, subproject);
     if (report == CostReport::Summary || settings.allProjects)
-        WriteLayoutLine(report == CostReport::Summary ? LayoutLineAt({1, 10, 34, 47, 60}) : LayoutLineAt({1, 12, 33, 46, 56}));
+        WriteLayoutLine(report == CostReport::Summary ? LayoutLine(kSummaryLine) : LayoutLine(kValueLine));
     const std::vector<std::string> ids = ReportTaskIds(settings, subproject);
     const TaskNumberIndex index(g_SubprojectFiles, 1, g_TaskCount);
     CostTotals section;

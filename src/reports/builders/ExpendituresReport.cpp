@@ -17,6 +17,23 @@ namespace {
 
 constexpr int kLineWidth = 70;
 
+// The columns of a use's line (its description on the line below it), with the
+// heading's and the rules' own places beside them, and the totals lines'.
+constexpr ReportColumn kId{2, 8};
+constexpr ReportColumn kDescription{13, 25};
+constexpr ReportColumn kQuantity{39, 5, ColumnAlign::Right};
+constexpr ReportColumn kEach{45, 10, ColumnAlign::Right};
+constexpr ReportColumn kNet{55, 13, ColumnAlign::Right};
+constexpr ReportColumn kNetHeading{56};
+constexpr ReportColumn kQuantityRule{kQuantity.start, 4};
+constexpr ReportColumn kEachRule{kEach.start, 6};
+constexpr ReportColumn kNetRule{53, 12};
+constexpr ReportColumn kGroupNetRule{57, 11};
+constexpr ReportColumn kTotalLabel{28};
+constexpr ReportColumn kTotalQuantity{36, 7, ColumnAlign::Right};
+constexpr ReportColumn kGrandTotalLabel{22};
+constexpr ReportColumn kUseLine[] = {kLineStartColumn, kId, kDescription, kQuantity, kEach, kNet};
+
 // One expenditure slot of a reported task.
 struct ExpenditureUse {
     std::string id;          // the task's display number
@@ -31,37 +48,37 @@ std::string Field() { return std::string(kLineWidth, ' '); }
 
 void WriteHeading()
 {
-    WriteLayoutLine(LayoutLineAt({1, 45, 56}));
+    WriteLayoutLine(LayoutLine({kLineStartColumn, kEach, kNetHeading}));
     std::string top = Field(), titles = Field(), rule = Field();
-    PlaceItem(top, 45, 4, "Cost"), PlaceItem(top, 56, 3, "Net");
+    PlaceItem(top, HeadingOf(kEach), "Cost"), PlaceItem(top, kNetHeading, "Net");
     WriteReportLine(top);
-    WriteLayoutLine(LayoutLineAt({1, 2, 13, 39, 45, 56}));
-    PlaceItem(titles, 2, 7, "Outline"), PlaceItem(titles, 13, 11, "Description"), PlaceItem(titles, 39, 3, "Qty");
-    PlaceItem(titles, 45, 4, "Each"), PlaceItem(titles, 56, 4, "Cost");
+    WriteLayoutLine(LayoutLine({kLineStartColumn, kId, kDescription, kQuantity, kEach, kNetHeading}));
+    PlaceItem(titles, HeadingOf(kId), "Outline"), PlaceItem(titles, HeadingOf(kDescription), "Description");
+    PlaceItem(titles, HeadingOf(kQuantity), "Qty"), PlaceItem(titles, HeadingOf(kEach), "Each");
+    PlaceItem(titles, kNetHeading, "Cost");
     WriteReportLine(titles);
-    WriteLayoutLine(LayoutLineAt({1, 2, 13, 39, 45, 53}));
-    PlaceItem(rule, 2, 8, std::string(8, '-')), PlaceItem(rule, 13, 25, std::string(25, '-'));
-    PlaceItem(rule, 39, 4, std::string(4, '-')), PlaceItem(rule, 45, 6, std::string(6, '-'));
-    PlaceItem(rule, 53, 12, std::string(12, '-'));
+    constexpr ReportColumn kRuleLine[] = {kLineStartColumn, kId, kDescription, kQuantityRule, kEachRule, kNetRule};
+    WriteLayoutLine(LayoutLine(kRuleLine));
+    for (const ReportColumn& column : std::span(kRuleLine).subspan(1)) PlaceItem(rule, column, Rule(column));
     WriteReportLine(rule);
 }
 
 void WriteUse(const ExpenditureUse& use)
 {
-    WriteLayoutLine(LayoutLineAt({1, 2, 13, 39, 45, 55}));
+    WriteLayoutLine(LayoutLine(kUseLine));
     std::string line = Field();
-    PlaceItem(line, 2, 8, use.id);
-    PlaceItem(line, 39, 5, FormatRightAligned(StrSingle(use.quantity), 5));
-    PlaceItem(line, 45, 10, MoneyField(use.each, 10));
-    PlaceItem(line, 55, 13, MoneyField(use.Net(), 13));
+    PlaceItem(line, kId, use.id);
+    PlaceItem(line, kQuantity, StrSingle(use.quantity));
+    PlaceItem(line, kEach, MoneyText(use.each));
+    PlaceItem(line, kNet, MoneyText(use.Net()));
     WriteReportLine(line);
-    WriteColumnTextLine(use.description, 3);
+    WriteColumnTextLine(use.description, ColumnNumber(kUseLine, kDescription));
 }
 
 // A group's uses, its name line and its totals; gives its cost total.
 double WriteGroup(const std::string& name, const std::vector<const ExpenditureUse*>& uses)
 {
-    WriteLayoutLine(LayoutLineAt({1, 2}));
+    WriteLayoutLine(LayoutLine({kLineStartColumn, kId}));
     WriteReportLine(" " + name);
     float quantity = 0;
     double cost = 0;
@@ -70,15 +87,15 @@ double WriteGroup(const std::string& name, const std::vector<const ExpenditureUs
         quantity += use->quantity;
         cost += use->Net();
     }
-    WriteLayoutLine(LayoutLineAt({1, 39, 57}));
+    WriteLayoutLine(LayoutLine({kLineStartColumn, kQuantityRule, kGroupNetRule}));
     std::string dashes = Field();
-    PlaceItem(dashes, 39, 4, std::string(4, '-')), PlaceItem(dashes, 57, 11, std::string(11, '-'));
+    PlaceItem(dashes, kQuantityRule, Rule(kQuantityRule)), PlaceItem(dashes, kGroupNetRule, Rule(kGroupNetRule));
     WriteReportLine(dashes);
-    WriteLayoutLine(LayoutLineAt({1, 28, 36, 55}));
+    WriteLayoutLine(LayoutLine({kLineStartColumn, kTotalLabel, kTotalQuantity, kNet}));
     std::string total = Field();
-    PlaceItem(total, 28, 7, "Total =");
-    PlaceItem(total, 36, 7, FormatRightAligned(StrSingle(quantity), 7));
-    PlaceItem(total, 55, 13, MoneyField(cost, 13));
+    PlaceItem(total, kTotalLabel, "Total =");
+    PlaceItem(total, kTotalQuantity, StrSingle(quantity));
+    PlaceItem(total, kNet, MoneyText(cost));
     WriteReportLine(total);
     WriteReportLine("");
     return cost;
@@ -86,12 +103,12 @@ double WriteGroup(const std::string& name, const std::vector<const ExpenditureUs
 
 void WriteGrandTotal(double grand)
 {
-    WriteLayoutLine(LayoutLineAt({1, 22, 55}));
+    WriteLayoutLine(LayoutLine({kLineStartColumn, kGrandTotalLabel, kNet}));
     std::string rule = Field(), total = Field();
-    PlaceItem(rule, 55, 13, std::string(13, '-'));
+    PlaceItem(rule, kNet, Rule(kNet));
     WriteReportLine(rule);
-    PlaceItem(total, 22, 13, "Grand Total =");
-    PlaceItem(total, 55, 13, MoneyField(grand, 13));
+    PlaceItem(total, kGrandTotalLabel, "Grand Total =");
+    PlaceItem(total, kNet, MoneyText(grand));
     WriteReportLine(total);
     WriteReportLine("");
 }
@@ -141,7 +158,7 @@ double WriteSingles(const ReportSettings& settings, const std::vector<std::vecto
         const int16_t s = g_ListOrder[static_cast<size_t>(i)];
         if (!InScope(settings, s)) continue;
         for (const ExpenditureUse& use : uses[static_cast<size_t>(s)]) {
-            WriteLayoutLine(LayoutLineAt({1, 2}));
+            WriteLayoutLine(LayoutLine({kLineStartColumn, kId}));
             if (IsNameInResourceNameList(use.name)) continue;
             WriteReportLine(" " + use.name);
             WriteUse(use);

@@ -30,40 +30,73 @@ struct ListUse {
     double net = 0;
 };
 
-// What tells the two reports apart: the kind of slot, and the last column of their lines.
+// What tells the two reports apart: the kind of slot, the column of the
+// project's title under a use, and the last column of their lines.
 struct ListReportKind {
     bool staffing;
-    int edge;   // the closing column of every layout line: 71 or 74
+    ReportColumn title;
+    ReportColumn edge;   // the closing column of every layout line
 };
+
+// The columns both reports share: a use's line and the totals, the headings
+// and the rule below them.
+constexpr ReportColumn kKindHeading{2};
+constexpr ReportColumn kKindRule{kKindHeading.start, 11};
+constexpr ReportColumn kProjectHeading{4};
+constexpr ReportColumn kQuantity{39, 4, ColumnAlign::Right};
+constexpr ReportColumn kEach{45, 10, ColumnAlign::Right};
+constexpr ReportColumn kNet{55, 13, ColumnAlign::Right};
+constexpr ReportColumn kEachHeading{50};
+constexpr ReportColumn kEachRule{49, 6};
+constexpr ReportColumn kGroupNetRule{57, 11};
+constexpr ReportColumn kTotalLabel{28};
+constexpr ReportColumn kTotalQuantity{36, 7, ColumnAlign::Right};
+constexpr ReportColumn kGrandTotalLabel{22};
+// The net column's heading and rule, each report's own; the expenditures
+// layout starts the column one before its headings.
+constexpr ReportColumn kStaffingNetHeading{63};
+constexpr ReportColumn kStaffingNetRule{60, 9};
+constexpr ReportColumn kExpendituresNetMark{60};
+constexpr ReportColumn kExpendituresNetHeading{61};
+constexpr ReportColumn kExpendituresNetRule{57, 12};
+
+constexpr ListReportKind kStaffingList{true, kKindHeading, {74}};
+constexpr ListReportKind kExpendituresList{false, kProjectHeading, {71}};
 
 void WriteHeading(const ListReportKind& kind)
 {
     if (kind.staffing) {
-        WriteLayoutLine(LayoutLineAt({1, 2, 50, 63, 74}));
-        WriteItemsLine(70, {{2, "Staffing"}, {50, "Cost"}, {63, "Net"}});
-        WriteLayoutLine(LayoutLineAt({1, 4, 39, 50, 63, 74}));
-        WriteItemsLine(70, {{4, "   /Project"}, {39, "Qty"}, {50, "Each"}, {63, "Cost"}});
-        WriteLayoutLine(LayoutLineAt({1, 2, 39, 49, 60, 74}));
-        WriteItemsLine(70, {{2, Dashes(11)}, {39, Dashes(4)}, {49, Dashes(6)}, {60, Dashes(9)}});
+        WriteLayoutLine(LayoutLine({kLineStartColumn, kKindHeading, kEachHeading, kStaffingNetHeading, kind.edge}));
+        WriteItemsLine(70, {{kKindHeading, "Staffing"}, {kEachHeading, "Cost"}, {kStaffingNetHeading, "Net"}});
+        WriteLayoutLine(LayoutLine({kLineStartColumn, kProjectHeading, kQuantity, kEachHeading, kStaffingNetHeading, kind.edge}));
+        WriteItemsLine(70, {{kProjectHeading, "   /Project"}, {HeadingOf(kQuantity), "Qty"}, {kEachHeading, "Each"},
+                            {kStaffingNetHeading, "Cost"}});
+        WriteLayoutLine(LayoutLine({kLineStartColumn, kKindRule, kQuantity, kEachRule, kStaffingNetRule, kind.edge}));
+        WriteItemsLine(70, {{kKindRule, Rule(kKindRule)}, {kQuantity, Rule(kQuantity)}, {kEachRule, Rule(kEachRule)},
+                            {kStaffingNetRule, Rule(kStaffingNetRule)}});
         return;
     }
-    WriteLayoutLine(LayoutLineAt({1, 2, 50, 60, 71}));
-    WriteItemsLine(70, {{2, "Expenditures  "}, {50, "Cost"}, {61, "Net"}});
-    WriteLayoutLine(LayoutLineAt({1, 4, 39, 50, 60, 71}));
-    WriteItemsLine(70, {{4, "/Project"}, {39, "Qty"}, {50, "Each"}, {61, "Cost"}});
-    WriteLayoutLine(LayoutLineAt({1, 2, 39, 49, 57, 71}));
-    WriteItemsLine(70, {{2, Dashes(11)}, {39, Dashes(4)}, {49, Dashes(6)}, {57, Dashes(12)}});
+    WriteLayoutLine(LayoutLine({kLineStartColumn, kKindHeading, kEachHeading, kExpendituresNetMark, kind.edge}));
+    WriteItemsLine(70, {{kKindHeading, "Expenditures  "}, {kEachHeading, "Cost"}, {kExpendituresNetHeading, "Net"}});
+    WriteLayoutLine(LayoutLine({kLineStartColumn, kProjectHeading, kQuantity, kEachHeading, kExpendituresNetMark, kind.edge}));
+    WriteItemsLine(70, {{kProjectHeading, "/Project"}, {HeadingOf(kQuantity), "Qty"}, {kEachHeading, "Each"},
+                        {kExpendituresNetHeading, "Cost"}});
+    WriteLayoutLine(LayoutLine({kLineStartColumn, kKindRule, kQuantity, kEachRule, kExpendituresNetRule, kind.edge}));
+    WriteItemsLine(70, {{kKindRule, Rule(kKindRule)}, {kQuantity, Rule(kQuantity)}, {kEachRule, Rule(kEachRule)},
+                        {kExpendituresNetRule, Rule(kExpendituresNetRule)}});
 }
 
 void WriteUse(const ListReportKind& kind, const ListUse& use)
 {
     const std::string quantity = kind.staffing ? FormatReportMoney(use.quantity) : StrSingle(use.quantity);
-    WriteLayoutLine(LayoutLineAt({1, 39, 45, 55, kind.edge}));
-    WriteItemsLine(70, {{39, FormatRightAligned(quantity, 4)}, {45, MoneyField(use.each, 10)}, {55, MoneyField(use.net, 13)}});
+    const ReportColumn useLine[] = {kLineStartColumn, kQuantity, kEach, kNet, kind.edge};
+    WriteLayoutLine(LayoutLine(useLine));
+    WriteItemsLine(70, {{kQuantity, quantity}, {kEach, MoneyText(use.each)}, {kNet, MoneyText(use.net)}});
     // The title's column ends where the Qty column begins: a long title never covers the amounts.
-    WriteLayoutLine(kind.staffing ? LayoutLineAt({1, 2, 39}) : LayoutLineAt({1, 4, 39}));
-    WriteColumnTextLine(use.title, 2);
-    WriteLayoutLine(LayoutLineAt({1, 39, 45, 55, kind.edge}));
+    const ReportColumn titleLine[] = {kLineStartColumn, kind.title, kQuantity};
+    WriteLayoutLine(LayoutLine(titleLine));
+    WriteColumnTextLine(use.title, ColumnNumber(titleLine, kind.title));
+    WriteLayoutLine(LayoutLine(useLine));
 }
 
 double WriteGroup(const ListReportKind& kind, const std::string& name, const std::vector<const ListUse*>& uses)
@@ -76,10 +109,10 @@ double WriteGroup(const ListReportKind& kind, const std::string& name, const std
         quantity += use->quantity;
         cost += use->net;
     }
-    WriteLayoutLine(LayoutLineAt({1, 39, 57, kind.edge}));
-    WriteItemsLine(70, {{39, Dashes(4)}, {57, Dashes(11)}});
-    WriteLayoutLine(LayoutLineAt({1, 28, 36, 55, kind.edge}));
-    WriteItemsLine(70, {{28, "Total ="}, {36, FormatRightAligned(StrSingle(quantity), 7)}, {55, MoneyField(cost, 13)}});
+    WriteLayoutLine(LayoutLine({kLineStartColumn, kQuantity, kGroupNetRule, kind.edge}));
+    WriteItemsLine(70, {{kQuantity, Rule(kQuantity)}, {kGroupNetRule, Rule(kGroupNetRule)}});
+    WriteLayoutLine(LayoutLine({kLineStartColumn, kTotalLabel, kTotalQuantity, kNet, kind.edge}));
+    WriteItemsLine(70, {{kTotalLabel, "Total ="}, {kTotalQuantity, StrSingle(quantity)}, {kNet, MoneyText(cost)}});
     WriteReportLine("");
     return cost;
 }
@@ -124,9 +157,9 @@ double WriteSingles(const ListReportKind& kind, const std::vector<std::vector<Li
 
 void WriteGrandTotal(const ListReportKind& kind, double grand)
 {
-    WriteLayoutLine(LayoutLineAt({1, 22, 55, kind.edge}));
-    WriteItemsLine(70, {{55, Dashes(13)}});
-    WriteItemsLine(70, {{22, "Grand Total ="}, {55, MoneyField(grand, 13)}});
+    WriteLayoutLine(LayoutLine({kLineStartColumn, kGrandTotalLabel, kNet, kind.edge}));
+    WriteItemsLine(70, {{kNet, Rule(kNet)}});
+    WriteItemsLine(70, {{kGrandTotalLabel, "Grand Total ="}, {kNet, MoneyText(grand)}});
     WriteReportLine("");
 }
 
@@ -154,8 +187,8 @@ void BuildListAssignments(const ReportSettings& settings, const ListReportKind& 
 
 }  // namespace
 
-void BuildProjectListExpendituresReport(const ReportSettings& settings) { BuildListAssignments(settings, {false, 71}); }
+void BuildProjectListExpendituresReport(const ReportSettings& settings) { BuildListAssignments(settings, kExpendituresList); }
 
-void BuildProjectListStaffingReport(const ReportSettings& settings) { BuildListAssignments(settings, {true, 74}); }
+void BuildProjectListStaffingReport(const ReportSettings& settings) { BuildListAssignments(settings, kStaffingList); }
 
 }  // namespace tw

@@ -18,6 +18,29 @@ namespace tw {
 
 namespace {
 
+// The columns of the cost report: the title and its rule, three amounts, the
+// layout's closing column.
+constexpr ReportColumn kTitleRule{1, 9};
+constexpr ReportColumn kDescriptionRule{10, 23};
+constexpr ReportColumn kLabour{34, 12, ColumnAlign::Right};
+constexpr ReportColumn kExpenses{47, 12, ColumnAlign::Right};
+constexpr ReportColumn kCost{60, 12, ColumnAlign::Right};
+constexpr ReportColumn kCostEdge{75};
+constexpr ReportColumn kTotalHeadingEdge{70};
+constexpr ReportColumn kCostLine[] = {kLineStartColumn, kLabour, kExpenses, kCost, kCostEdge};
+// The columns of the earned value report; its heading and totals rule keep
+// their own places beside the amounts.
+constexpr ReportColumn kValueTitle{2, 10};
+constexpr ReportColumn kValue{33, 12, ColumnAlign::Right};
+constexpr ReportColumn kEarned{56, 12, ColumnAlign::Right};
+constexpr ReportColumn kEarnedHeading{58};
+constexpr ReportColumn kValueTotalsRule{34, 12};
+constexpr ReportColumn kValueEdge{70};
+constexpr ReportColumn kValueLine[] = {kLineStartColumn, kValueTitle, kValue, kEarned, kValueEdge};
+// The label of the totals line, in both.
+constexpr ReportColumn kTotalsLabel{12};
+constexpr ReportColumn kValueTotalsLine[] = {kLineStartColumn, kValueTitle, kTotalsLabel, kValue, kEarned, kValueEdge};
+
 struct ProjectCosts {
     double labour = 0, expenses = 0, earned = 0;
     double Value() const { return labour + expenses; }
@@ -41,54 +64,56 @@ ProjectCosts SumTasks()
 
 void WriteCostHeading()
 {
-    WriteLayoutLine(LayoutLineAt({1, 60, 70}));
-    WriteItemsLine(72, {{60, "Total"}});
-    WriteLayoutLine(LayoutLineAt({1, 34, 47, 60, 75}));
-    WriteItemsLine(72, {{1, "Project"}, {34, "Labor  "}, {47, "Expenses"}, {60, "Cost"}});
-    WriteItemsLine(72, {{1, Dashes(9)}, {10, Dashes(23)}, {34, Dashes(12)}, {47, Dashes(12)}, {60, Dashes(12)}});
+    WriteLayoutLine(LayoutLine({kLineStartColumn, kCost, kTotalHeadingEdge}));
+    WriteItemsLine(72, {{HeadingOf(kCost), "Total"}});
+    WriteLayoutLine(LayoutLine(kCostLine));
+    WriteItemsLine(72, {{kLineStartColumn, "Project"}, {HeadingOf(kLabour), "Labor  "}, {HeadingOf(kExpenses), "Expenses"},
+                        {HeadingOf(kCost), "Cost"}});
+    WriteItemsLine(72, {{kTitleRule, Rule(kTitleRule)}, {kDescriptionRule, Rule(kDescriptionRule)}, {kLabour, Rule(kLabour)},
+                        {kExpenses, Rule(kExpenses)}, {kCost, Rule(kCost)}});
 }
 
 // The title goes to the first column; the layout lets it reach position 33,
 // as nothing else stands between it and the labour column.
 void WriteCostRow(int16_t subproject, const ProjectCosts& sums)
 {
-    WriteItemsLine(72, {{34, MoneyField(sums.labour, 12)}, {47, MoneyField(sums.expenses, 12)}, {60, MoneyField(sums.Value(), 12)}});
-    WriteColumnTextLine(Trim(g_ProjectSummaries[static_cast<size_t>(subproject)].Title), 1);
+    WriteItemsLine(72, {{kLabour, MoneyText(sums.labour)}, {kExpenses, MoneyText(sums.expenses)}, {kCost, MoneyText(sums.Value())}});
+    WriteColumnTextLine(Trim(g_ProjectSummaries[static_cast<size_t>(subproject)].Title), ColumnNumber(kCostLine, kLineStartColumn));
 }
 
 void WriteCostClosing(bool totals, const ProjectCosts& grand)
 {
-    WriteLayoutLine(LayoutLineAt({1, 34, 47, 60, 75}));
+    WriteLayoutLine(LayoutLine(kCostLine));
     if (!totals) return;
-    WriteItemsLine(72, {{34, Dashes(12)}, {47, Dashes(12)}, {60, Dashes(12)}});
-    WriteItemsLine(72, {{12, "Project Totals ="}, {34, MoneyField(grand.labour, 12)}, {47, MoneyField(grand.expenses, 12)},
-                    {60, MoneyField(grand.Value(), 12)}});
+    WriteItemsLine(72, {{kLabour, Rule(kLabour)}, {kExpenses, Rule(kExpenses)}, {kCost, Rule(kCost)}});
+    WriteItemsLine(72, {{kTotalsLabel, "Project Totals ="}, {kLabour, MoneyText(grand.labour)}, {kExpenses, MoneyText(grand.expenses)},
+                        {kCost, MoneyText(grand.Value())}});
     WriteReportLine("");
 }
 
 void WriteValueHeading()
 {
-    WriteLayoutLine(LayoutLineAt({1, 2, 33, 58, 70}));
-    WriteItemsLine(70, {{58, "Earned"}});
-    WriteItemsLine(70, {{2, "Project"}, {33, "Value"}, {58, "Value"}});
-    WriteLayoutLine(LayoutLineAt({1, 2, 12, 33, 56, 70}));
-    WriteItemsLine(70, {{2, Dashes(10)}, {33, Dashes(12)}, {56, Dashes(12)}});
+    WriteLayoutLine(LayoutLine({kLineStartColumn, kValueTitle, kValue, kEarnedHeading, kValueEdge}));
+    WriteItemsLine(70, {{kEarnedHeading, "Earned"}});
+    WriteItemsLine(70, {{HeadingOf(kValueTitle), "Project"}, {HeadingOf(kValue), "Value"}, {kEarnedHeading, "Value"}});
+    WriteLayoutLine(LayoutLine(kValueTotalsLine));
+    WriteItemsLine(70, {{kValueTitle, Rule(kValueTitle)}, {kValue, Rule(kValue)}, {kEarned, Rule(kEarned)}});
 }
 
 void WriteValueRow(int16_t subproject, const ProjectCosts& sums)
 {
-    WriteLayoutLine(LayoutLineAt({1, 2, 33, 56, 70}));
-    WriteItemsLine(70, {{33, MoneyField(sums.Value(), 12)}, {56, MoneyField(sums.earned, 12)}});
-    WriteColumnTextLine(Trim(g_ProjectSummaries[static_cast<size_t>(subproject)].Title), 2);
+    WriteLayoutLine(LayoutLine(kValueLine));
+    WriteItemsLine(70, {{kValue, MoneyText(sums.Value())}, {kEarned, MoneyText(sums.earned)}});
+    WriteColumnTextLine(Trim(g_ProjectSummaries[static_cast<size_t>(subproject)].Title), ColumnNumber(kValueLine, kValueTitle));
 }
 
 void WriteValueClosing(bool totals, const ProjectCosts& grand)
 {
     if (!totals) return;
-    WriteLayoutLine(LayoutLineAt({1, 2, 34, 56, 70}));
-    WriteItemsLine(70, {{34, Dashes(12)}, {56, Dashes(12)}});
-    WriteLayoutLine(LayoutLineAt({1, 2, 12, 33, 56, 70}));
-    WriteItemsLine(70, {{12, "Project Totals ="}, {33, MoneyField(grand.Value(), 12)}, {56, MoneyField(grand.earned, 12)}});
+    WriteLayoutLine(LayoutLine({kLineStartColumn, kValueTitle, kValueTotalsRule, kEarned, kValueEdge}));
+    WriteItemsLine(70, {{kValueTotalsRule, Rule(kValueTotalsRule)}, {kEarned, Rule(kEarned)}});
+    WriteLayoutLine(LayoutLine(kValueTotalsLine));
+    WriteItemsLine(70, {{kTotalsLabel, "Project Totals ="}, {kValue, MoneyText(grand.Value())}, {kEarned, MoneyText(grand.earned)}});
 }
 
 void BuildListCosts(const ReportSettings& settings, bool earnedValue)

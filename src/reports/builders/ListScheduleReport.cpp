@@ -15,15 +15,29 @@ namespace tw {
 
 namespace {
 
-std::string Right(const std::string& text, int width) { return FormatRightAligned(text, static_cast<int16_t>(width)); }
+// The columns of a project's line (its title on the line below it), the
+// headings above them, its data fields and its notes.
+constexpr ReportColumn kTitle{2};
+constexpr ReportColumn kDuration{41, 6, ColumnAlign::Right};
+constexpr ReportColumn kStart{48, 10, ColumnAlign::Right};
+constexpr ReportColumn kEnd{59, 10, ColumnAlign::Right};
+constexpr ReportColumn kHeadingDuration{40};
+constexpr ReportColumn kHeadingStart{50};
+constexpr ReportColumn kHeadingEnd{62};
+constexpr ReportColumn kFieldLabel{2, 15, ColumnAlign::Right};
+constexpr ReportColumn kFieldEquals{17};
+constexpr ReportColumn kFieldValue{19, 50};
+constexpr ReportColumn kNotesText{12, 58};
+constexpr ReportColumn kNotesEdge{67};
+constexpr ReportColumn kProjectLine[] = {kLineStartColumn, kTitle, kDuration, kStart, kEnd};
 
 void WriteHeading(const ReportSettings& settings)
 {
-    WriteLayoutLine(LayoutLineAt({1, 2, 40, 50, 62}));
+    WriteLayoutLine(LayoutLine({kLineStartColumn, kTitle, kHeadingDuration, kHeadingStart, kHeadingEnd}));
     WriteReportLine(" ");
     WriteReportLine(settings.durationInHours ? " Project                                Dur(h)    Start       End    "
                                              : " Project                                Dur(d)    Start       End    ");
-    WriteLayoutLine(LayoutLineAt({1, 2, 41, 48, 59}));
+    WriteLayoutLine(LayoutLine(kProjectLine));
     WriteReportLine(" -------------------------------------- ------ ---------- ----------");
 }
 
@@ -38,7 +52,9 @@ void WriteDataFields(int16_t subproject)
         {&ProjectSummaryRecord::FieldLabel3, &ProjectSummaryRecord::FieldValue3},
         {&ProjectSummaryRecord::FieldLabel4, &ProjectSummaryRecord::FieldValue4}};
     for (const auto& field : fields)
-        WriteItemsLine(70, {{2, Right(Trim(labels.*field[0]).substr(0, 15), 15)}, {17, "="}, {19, Trim(project.*field[1]).substr(0, 50)}});
+        WriteItemsLine(70, {{kFieldLabel, Trim(labels.*field[0]).substr(0, static_cast<size_t>(kFieldLabel.width))},
+                            {kFieldEquals, "="},
+                            {kFieldValue, Trim(project.*field[1])}});
     WriteReportLine(" ");
 }
 
@@ -46,9 +62,9 @@ void WriteComments(int16_t subproject)
 {
     bool first = true;
     for (const std::string& line : ReportNotesLines(g_ProjectSummaries[static_cast<size_t>(subproject)].Comments)) {
-        WriteLayoutLine(LayoutLineAt({1, 12, 67}));
-        if (first) WriteItemsLine(70, {{12, "Notes/Comments :"}});
-        WriteItemsLine(70, {{12, line.substr(0, 58)}});
+        WriteLayoutLine(LayoutLine({kLineStartColumn, kNotesText, kNotesEdge}));
+        if (first) WriteItemsLine(70, {{HeadingOf(kNotesText), "Notes/Comments :"}});
+        WriteItemsLine(70, {{kNotesText, line}});
         first = false;
     }
     WriteReportLine(" ");
@@ -59,13 +75,13 @@ void WriteProject(const ReportSettings& settings, int16_t subproject)
     const auto& options = settings.dataOptions;
     ReportProjectSpan span;   // a project without tasks has no duration and no dates
     if (StoredTaskCount(subproject) > 0 && settings.projectSpan) span = settings.projectSpan(subproject);
-    WriteLayoutLine(LayoutLineAt({1, 2, 41, 48, 59}));
-    WriteItemsLine(73, {{41, Right(span.duration, 6)}, {48, Right(span.startDate, 10)}, {59, Right(span.endDate, 10)}});
-    WriteColumnTextLine(Trim(g_ProjectSummaries[static_cast<size_t>(subproject)].Title), 2);
-    if (options[kOptShowHours]) WriteItemsLine(68, {{48, Right(span.startTime, 10)}, {59, Right(span.endTime, 10)}});
-    WriteLayoutLine(LayoutLineAt({1, 2, 17, 19, 41, 48, 59}));
+    WriteLayoutLine(LayoutLine(kProjectLine));
+    WriteItemsLine(73, {{kDuration, span.duration}, {kStart, span.startDate}, {kEnd, span.endDate}});
+    WriteColumnTextLine(Trim(g_ProjectSummaries[static_cast<size_t>(subproject)].Title), ColumnNumber(kProjectLine, kTitle));
+    if (options[kOptShowHours]) WriteItemsLine(68, {{kStart, span.startTime}, {kEnd, span.endTime}});
+    WriteLayoutLine(LayoutLine({kLineStartColumn, kFieldLabel, kFieldEquals, kFieldValue, kDuration, kStart, kEnd}));
     if (options[kOptDataFields]) WriteDataFields(subproject);
-    WriteLayoutLine(LayoutLineAt({1, 2}));
+    WriteLayoutLine(LayoutLine({kLineStartColumn, kTitle}));
     if (options[kOptNotes]) WriteComments(subproject);
 }
 

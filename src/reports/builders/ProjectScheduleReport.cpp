@@ -23,6 +23,32 @@ namespace {
 constexpr int kNotesLineWidth = 70;
 constexpr int kPredecessorSlots = 5;
 
+// The columns besides the task lines' own (ScheduleLines.h): the heading rule,
+// the summary line, and the blocks under a task (each a label, then its entries).
+constexpr ReportColumn kHeadingRule{2, 57};
+constexpr ReportColumn kSummaryWbs{kScheduleId.start, 8};
+constexpr ReportColumn kSummaryLabel{kScheduleName.start, 20};
+constexpr ReportColumn kSummaryEdge{52};
+constexpr ReportColumn kBlockLabel{3};
+constexpr ReportColumn kBlockBody{12};
+constexpr ReportColumn kBlockEdge{60};
+constexpr ReportColumn kPredecessorId{kBlockLabel.start, 8};
+constexpr ReportColumn kPredecessorDuration{kScheduleHeadingDuration.start, 5};
+constexpr ReportColumn kPredecessorStart{kScheduleStart.start, 9};
+constexpr ReportColumn kPredecessorEnd{kScheduleEnd.start, 9};
+constexpr ReportColumn kPredecessorSubproject{14, 40};
+constexpr ReportColumn kEntryQuantity{kBlockBody.start, 5};
+constexpr ReportColumn kPersonName{18, 28};
+constexpr ReportColumn kExpenditureName{kPersonName.start, 20};
+constexpr ReportColumn kExpenditureAt{39, 1};
+constexpr ReportColumn kExpenditureEach{40, 10, ColumnAlign::Right};
+constexpr ReportColumn kExpenditureUnit{51, 4};
+constexpr ReportColumn kNotesText{kBlockBody.start, 58};
+
+constexpr ReportColumn kPredecessorLine[] = {kLineStartColumn, kPredecessorId, kPredecessorDuration, kPredecessorStart,
+                                             kPredecessorEnd};
+constexpr ReportColumn kPredecessorNameLine[] = {kLineStartColumn, kScheduleName, kPredecessorDuration};
+
 // What a section needs besides the loaded subproject: display numbers of every
 // subproject a predecessor may come from, read once each.
 struct ScheduleContext {
@@ -44,31 +70,32 @@ struct ScheduleContext {
 
 std::string Field(int width = kScheduleLineWidth) { return std::string(static_cast<size_t>(width), ' '); }
 
-void WriteItemLine(int at, const std::string& text, int width = kScheduleLineWidth)
+void WriteItemLine(const ReportColumn& column, const std::string& text, int width = kScheduleLineWidth)
 {
     std::string line = Field(width);
-    PlaceItem(line, at, static_cast<int>(text.size()), text);
+    PlaceItem(line, column, text);
     WriteReportLine(line);
 }
 
 void WriteSectionHeading(const ReportSettings& settings, int16_t subproject)
 {
-    WriteLayoutLine(LayoutLineAt({1, 12, 36, 43, 51}));
+    WriteLayoutLine(LayoutLine(kScheduleHeadingColumns));
     if (subproject > 1) WriteReportLine(" ");
     WriteReportLine("           Activity /");
     WriteReportLine(settings.durationInHours ? " Level  ID    Description          Dur(h) Start     End"
                                              : " Level  ID    Description          Dur(d) Start     End");
-    WriteItemLine(2, std::string(57, '-'));
+    WriteItemLine(kHeadingRule, Rule(kHeadingRule));
     if (settings.allProjects) WriteScheduleProjectTitle(subproject);
 }
 
 void WriteSummaryLine(const ReportSettings& settings, const TaskRecord& task)
 {
-    WriteLayoutLine(LayoutLineAt({1, 2, 12, 36, 43, 52}));
+    WriteLayoutLine(
+        LayoutLine({kLineStartColumn, kSummaryWbs, kSummaryLabel, kScheduleHeadingDuration, kScheduleHeadingStart, kSummaryEdge}));
     const OutlineRowRecord row = GetRow(g_SubprojectFiles, task.Row + 1);
     std::string line = Field();
-    PlaceItem(line, 2, 8, settings.rowWbsText ? settings.rowWbsText(row) : "");
-    PlaceItem(line, 12, 20, Trim(row.Label));
+    PlaceItem(line, kSummaryWbs, settings.rowWbsText ? settings.rowWbsText(row) : "");
+    PlaceItem(line, kSummaryLabel, Trim(row.Label));
     WriteReportLine(line);
 }
 
@@ -87,19 +114,19 @@ void WritePredecessor(ScheduleContext& context, int16_t value, int16_t subprojec
     int16_t owner = 0;
     PredecessorPlace(value, subproject, record, owner);
     const TaskRecord task = GetTask(g_StoreFiles, record);
-    WriteLayoutLine(LayoutLineAt({1, 3, 36, 42, 51}));
+    WriteLayoutLine(LayoutLine(kPredecessorLine));
     std::string line = Field();
-    PlaceItem(line, 3, 8, context.IdOf(owner, static_cast<int>(record - StoreRecord(owner, 1) + 1)));
-    PlaceItem(line, 36, 5, StrInt(task.DurationDays));
-    PlaceItem(line, 42, 9, FormatShortDate(task.StartDate));
-    PlaceItem(line, 51, 9, FormatShortDate(task.EndDate));
+    PlaceItem(line, kPredecessorId, context.IdOf(owner, static_cast<int>(record - StoreRecord(owner, 1) + 1)));
+    PlaceItem(line, kPredecessorDuration, StrInt(task.DurationDays));
+    PlaceItem(line, kPredecessorStart, FormatShortDate(task.StartDate));
+    PlaceItem(line, kPredecessorEnd, FormatShortDate(task.EndDate));
     WriteReportLine(line);
-    WriteLayoutLine(LayoutLineAt({1, 12, 36}));
-    WriteColumnTextLine(Trim(task.Name), 2);
+    WriteLayoutLine(LayoutLine(kPredecessorNameLine));
+    WriteColumnTextLine(Trim(task.Name), ColumnNumber(kPredecessorNameLine, kScheduleName));
     if (value <= kStoreBlock) return;
-    WriteLayoutLine(LayoutLineAt({1, 14}));
+    WriteLayoutLine(LayoutLine({kLineStartColumn, kPredecessorSubproject}));
     std::string note = Field();
-    PlaceItem(note, 14, 40, " [subproject " + Trim(g_Subprojects[static_cast<size_t>(owner)].Name) + "]");
+    PlaceItem(note, kPredecessorSubproject, " [subproject " + Trim(g_Subprojects[static_cast<size_t>(owner)].Name) + "]");
     WriteReportLine(note);
 }
 
@@ -113,56 +140,56 @@ void WritePredecessors(ScheduleContext& context, int16_t record, int16_t subproj
         int16_t owner = 0;
         if (value <= 0 || !PredecessorPlace(value, subproject, place, owner)) continue;
         if (!any) {
-            WriteLayoutLine(LayoutLineAt({1, 3}));
-            WriteItemLine(3, "Predecessors :");
+            WriteLayoutLine(LayoutLine({kLineStartColumn, kBlockLabel}));
+            WriteItemLine(kBlockLabel, "Predecessors :");
             any = true;
         }
         WritePredecessor(context, value, subproject);
     }
     if (any) return;
-    WriteLayoutLine(LayoutLineAt({1, 12}));
-    WriteItemLine(12, "Predecessors : None");
+    WriteLayoutLine(LayoutLine({kLineStartColumn, kBlockBody}));
+    WriteItemLine(kBlockBody, "Predecessors : None");
 }
 
 void WritePersonnel(const AssignmentFields& slots)
 {
-    WriteLayoutLine(LayoutLineAt({1, 3, 60}));
-    WriteItemLine(3, "Personnel:");
-    WriteLayoutLine(LayoutLineAt({1, 12, 18, 60}));
+    WriteLayoutLine(LayoutLine({kLineStartColumn, kBlockLabel, kBlockEdge}));
+    WriteItemLine(kBlockLabel, "Personnel:");
+    WriteLayoutLine(LayoutLine({kLineStartColumn, kEntryQuantity, kPersonName, kBlockEdge}));
     const int count = slots.Count(EntryKind::Resource);
     for (int j = 1; j <= count; ++j) {
         std::string line = Field();
-        PlaceItem(line, 12, 5, Trim(FormatReportMoney(slots.Load(j))));
-        PlaceItem(line, 18, 28, slots.Name(EntryKind::Resource, j));
+        PlaceItem(line, kEntryQuantity, Trim(FormatReportMoney(slots.Load(j))));
+        PlaceItem(line, kPersonName, slots.Name(EntryKind::Resource, j));
         WriteReportLine(line);
     }
 }
 
 void WriteExpenditures(const AssignmentFields& slots)
 {
-    WriteLayoutLine(LayoutLineAt({1, 3, 60}));
-    WriteItemLine(3, "Expenditures :");
-    WriteLayoutLine(LayoutLineAt({1, 12, 18, 39, 51}));
+    WriteLayoutLine(LayoutLine({kLineStartColumn, kBlockLabel, kBlockEdge}));
+    WriteItemLine(kBlockLabel, "Expenditures :");
+    WriteLayoutLine(LayoutLine({kLineStartColumn, kEntryQuantity, kExpenditureName, kExpenditureAt, kExpenditureUnit}));
     const int count = slots.Count(EntryKind::Expenditure);
     for (int j = 1; j <= count; ++j) {
         const ResourceRecord entry = slots.Entry(EntryKind::Expenditure, j);
         std::string line = Field();
-        PlaceItem(line, 12, 5, StrSingle(entry.Quantity));
-        PlaceItem(line, 18, 20, entry.Name);
-        PlaceItem(line, 39, 1, "@");
-        PlaceItem(line, 40, 10, MoneyField(entry.Cost.Value(), 10));
-        PlaceItem(line, 51, 4, "each");
+        PlaceItem(line, kEntryQuantity, StrSingle(entry.Quantity));
+        PlaceItem(line, kExpenditureName, entry.Name);
+        PlaceItem(line, kExpenditureAt, "@");
+        PlaceItem(line, kExpenditureEach, MoneyText(entry.Cost.Value()));
+        PlaceItem(line, kExpenditureUnit, "each");
         WriteReportLine(line);
     }
 }
 
 void WriteNotesLine(const std::string& text, bool first)
 {
-    WriteLayoutLine(LayoutLineAt({1, 3}));
-    if (first) WriteItemLine(3, "Notes/Comments :", kNotesLineWidth);
-    WriteLayoutLine(LayoutLineAt({1, 12}));
+    WriteLayoutLine(LayoutLine({kLineStartColumn, kBlockLabel}));
+    if (first) WriteItemLine(kBlockLabel, "Notes/Comments :", kNotesLineWidth);
+    WriteLayoutLine(LayoutLine({kLineStartColumn, kNotesText}));
     std::string line = Field(kNotesLineWidth);
-    PlaceItem(line, 12, 58, text);
+    PlaceItem(line, kNotesText, text);
     WriteReportLine(line);
 }
 

@@ -21,6 +21,10 @@ enum class Section { Starting, Ending, InProgress };
 
 constexpr const char* kSectionTitles[] = {"Starting tasks", "Ending tasks", "In Progress tasks"};   // by Section
 
+// The title of a section spans the first column; the rest are the headings' own.
+constexpr ReportColumn kSectionTitleLine[] = {kLineStartColumn, {22}, kScheduleHeadingDuration, kScheduleHeadingStart,
+                                              kScheduleEnd};
+
 // One project as the store holds it, read once for every section.
 struct ReminderProject {
     int16_t subproject = 0;
@@ -68,7 +72,7 @@ bool IsInRange(const ReportSettings& settings, Section section, const TaskRecord
 
 void WriteProjectHeading(const ReportSettings& settings, int16_t subproject)
 {
-    WriteLayoutLine(".          .                       .      .       .         ");
+    WriteLayoutLine(LayoutLine(kScheduleHeadingColumns));
     if (subproject > 1) WriteReportLine(" ");
     WriteReportLine("           Activity /                                       ");
     WriteReportLine(settings.durationInHours ? " Level     Description             Dur(h) Start   End       "
@@ -78,7 +82,7 @@ void WriteProjectHeading(const ReportSettings& settings, int16_t subproject)
 
 void WriteSectionTitle(const ReportSettings& settings, Section section)
 {
-    WriteLayoutLine(".                    .             .      .       .         ");
+    WriteLayoutLine(LayoutLine(kSectionTitleLine));
     if (!SectionIsOn(settings, section)) return;
     WriteReportLine(kSectionTitles[static_cast<int>(section)]);
 }

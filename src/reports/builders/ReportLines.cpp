@@ -12,13 +12,18 @@
 
 namespace tw {
 
-std::string LayoutLineAt(std::initializer_list<int> starts, int width)
+std::string LayoutLine(std::span<const ReportColumn> columns, int width)
 {
-    for (int at : starts) width = std::max(width, at);
+    for (const ReportColumn& column : columns) width = std::max(width, column.start);
     std::string line(static_cast<size_t>(width), ' ');
-    for (int at : starts)
-        if (at >= 1) line[static_cast<size_t>(at - 1)] = '.';
+    for (const ReportColumn& column : columns)
+        if (column.start >= 1) line[static_cast<size_t>(column.start - 1)] = '.';
     return line;
+}
+
+std::string LayoutLine(std::initializer_list<ReportColumn> columns, int width)
+{
+    return LayoutLine(std::span<const ReportColumn>(columns.begin(), columns.size()), width);
 }
 
 void PlaceItem(std::string& line, int at, int width, std::string_view text)
@@ -28,14 +33,23 @@ void PlaceItem(std::string& line, int at, int width, std::string_view text)
     line.replace(from, size, FixedText(text, size));
 }
 
+void PlaceItem(std::string& line, const ReportColumn& column, std::string_view text)
+{
+    if (column.width == 0) return PlaceItem(line, column.start, static_cast<int>(text.size()), text);
+    if (column.align == ColumnAlign::Left) return PlaceItem(line, column.start, column.width, text);
+    PlaceItem(line, column.start, column.width, FormatRightAligned(std::string(text), static_cast<int16_t>(column.width)));
+}
+
 void WriteItemsLine(int width, ReportItems items)
 {
     std::string line(static_cast<size_t>(width), ' ');
-    for (const auto& [at, text] : items) PlaceItem(line, at, static_cast<int>(text.size()), text);
+    for (const auto& [column, text] : items) PlaceItem(line, column, text);
     WriteReportLine(line);
 }
 
 std::string Dashes(int count) { return std::string(static_cast<size_t>(std::max(count, 0)), '-'); }
+
+std::string Rule(const ReportColumn& column) { return Dashes(column.width); }
 
 void LoadRenumberedSubproject(int16_t subproject)
 {
@@ -44,10 +58,7 @@ void LoadRenumberedSubproject(int16_t subproject)
     RenumberTasks();
 }
 
-std::string MoneyField(double amount, int width)
-{
-    return FormatRightAligned(FormatCurrencyAmount(amount, -1), static_cast<int16_t>(width));
-}
+std::string MoneyText(double amount) { return FormatCurrencyAmount(amount, -1); }
 
 std::vector<std::string> ReportTaskIds(const ReportSettings& settings, int16_t subproject)
 {

@@ -1,13 +1,14 @@
 // Composing the lines of the report generator's reports: layout lines from
-// their column starts, items placed into a blank field, money fields, and the
-// display numbers of a subproject's tasks. Entry points: LayoutLineAt,
-// PlaceItem, MoneyField, ReportTaskIds, ReportListedSubprojects.
+// their columns, items placed into their columns, money texts, and the display
+// numbers of a subproject's tasks. Entry points: LayoutLine, PlaceItem,
+// MoneyText, ReportTaskIds, ReportListedSubprojects.
 #pragma once
 
 #include "reports/builders/ReportSettings.h"
 
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -15,23 +16,53 @@
 
 namespace tw {
 
-// A layout line of `width` characters (or up to its last start): "." at each
-// 1-based start, blanks elsewhere.
-std::string LayoutLineAt(std::initializer_list<int> starts, int width = 60);
+// A column of a report line: the 1-based position its items start at, their
+// width (0: each item as wide as its own text, as labels are) and the side a
+// shorter item keeps to (a right-aligned item is trimmed first). A report
+// declares its columns once, as named constants, and each line shape as the
+// list of its columns; the layout line and every placed item read them, so a
+// column moved in its declaration moves everywhere.
+enum class ColumnAlign : uint8_t { Left, Right };
+struct ReportColumn {
+    int start = 1;
+    int width = 0;
+    ColumnAlign align = ColumnAlign::Left;
+};
+// Every layout line starts a column at position 1.
+constexpr ReportColumn kLineStartColumn{1};
+// The column's start, for a heading or rule as wide as its own text.
+constexpr ReportColumn HeadingOf(const ReportColumn& column) { return {column.start}; }
+
+// A layout line of `width` characters (or up to its last start): "." at the
+// start of each column, blanks elsewhere.
+std::string LayoutLine(std::span<const ReportColumn> columns, int width = 60);
+std::string LayoutLine(std::initializer_list<ReportColumn> columns, int width = 60);
+// The number a column-text line gives the column in the shape (1 for the
+// first); 0 when the shape lacks it. Columns are told apart by their starts.
+constexpr int16_t ColumnNumber(std::span<const ReportColumn> shape, const ReportColumn& column)
+{
+    for (size_t i = 0; i < shape.size(); ++i)
+        if (shape[i].start == column.start) return static_cast<int16_t>(i + 1);
+    return 0;
+}
 // Puts the text at 1-based position `at` of the line, cut to `width` or padded
 // with blanks to it; the line grows when it is too short.
 void PlaceItem(std::string& line, int at, int width, std::string_view text);
-// Items at their positions, each as wide as its text.
-using ReportItems = std::initializer_list<std::pair<int, std::string>>;
+// Puts the text into the column: aligned, cut and padded to its width.
+void PlaceItem(std::string& line, const ReportColumn& column, std::string_view text);
+// Items in their columns.
+using ReportItems = std::initializer_list<std::pair<ReportColumn, std::string>>;
 // A text line of `width` blanks with the items put in.
 void WriteItemsLine(int width, ReportItems items);
 // A run of dashes.
 std::string Dashes(int count);
+// A rule as wide as the column.
+std::string Rule(const ReportColumn& column);
 // Makes the subproject the edited one, loaded and renumbered in outline order
 // (which stores it): the cost reports list tasks in outline order.
 void LoadRenumberedSubproject(int16_t subproject);
-// The amount with cents and the currency symbol, right-aligned in `width`.
-std::string MoneyField(double amount, int width);
+// The amount with cents and the currency symbol, for a right-aligned column.
+std::string MoneyText(double amount);
 // The display numbers of the tasks of subproject s as the project store holds
 // them ([t] for task record t, [0] unused): the settings' routine, or the bare
 // task numbers when it has none.

@@ -12,6 +12,14 @@ namespace tw {
 
 namespace {
 
+// The project title of a section: its label, the subproject's name and their rule.
+constexpr ReportColumn kProjectLabel{1, 9};
+constexpr ReportColumn kProjectName{11, 20};
+constexpr ReportColumn kProjectRule{kProjectName.start, 23};
+
+constexpr ReportColumn kTaskLine[] = {kScheduleMarker, kScheduleId, kScheduleDuration, kScheduleStart, kScheduleEnd};
+constexpr ReportColumn kTaskNameLine[] = {kScheduleMarker, kScheduleName, kScheduleDuration, kScheduleStart, kScheduleEnd};
+
 char TaskMarker(const TaskRecord& task)
 {
     if (task.Critical == -1) return '*';
@@ -29,44 +37,43 @@ double ReportShownEndDate(const TaskRecord& task)
     return task.EndDate;
 }
 
-void WriteTaskTimesLine(const TaskRecord& task, int startAt, int endAt, int width, int timeWidth)
+void WriteTaskTimesLine(const TaskRecord& task, const ReportColumn& start, const ReportColumn& end, int width)
 {
     const int16_t milestone = IsReportMilestone(task) ? -1 : 0;
     std::string hours(static_cast<size_t>(width), ' ');
-    const auto w = static_cast<int16_t>(timeWidth);
-    PlaceItem(hours, startAt, w, FormatRightAligned(WorkSlotToTimeText(task.StartSlot, task.StartDate, 0, milestone), w));
-    PlaceItem(hours, endAt, w, FormatRightAligned(WorkSlotToTimeText(task.EndSlot, task.EndDate, -1, milestone), w));
+    PlaceItem(hours, start, WorkSlotToTimeText(task.StartSlot, task.StartDate, 0, milestone));
+    PlaceItem(hours, end, WorkSlotToTimeText(task.EndSlot, task.EndDate, -1, milestone));
     WriteReportLine(hours);
 }
 
 void WriteScheduleProjectTitle(int16_t subproject)
 {
-    WriteLayoutLine(LayoutLineAt({1, 2}));
+    WriteLayoutLine(LayoutLine({kLineStartColumn, kScheduleId}));
     std::string line(kScheduleLineWidth, ' ');
-    PlaceItem(line, 1, 9, " Project:");
-    PlaceItem(line, 11, 20, Trim(g_Subprojects[static_cast<size_t>(subproject)].Name));
+    PlaceItem(line, kProjectLabel, " Project:");
+    PlaceItem(line, kProjectName, Trim(g_Subprojects[static_cast<size_t>(subproject)].Name));
     WriteReportLine(line);
-    WriteLayoutLine(LayoutLineAt({1, 11}));
+    WriteLayoutLine(LayoutLine({kLineStartColumn, kProjectRule}));
     std::string dashes(kScheduleLineWidth, ' ');
-    PlaceItem(dashes, 11, 23, std::string(23, '-'));
+    PlaceItem(dashes, kProjectRule, Rule(kProjectRule));
     WriteReportLine(dashes);
     WriteReportLine(" ");
 }
 
 void WriteScheduleTaskLines(const ReportSettings& settings, const TaskRecord& task, const std::string& id)
 {
-    WriteLayoutLine(LayoutLineAt({1, 2, 35, 42, 51}));
+    WriteLayoutLine(LayoutLine(kTaskLine));
     std::string line(kScheduleLineWidth, ' ');
-    line[0] = TaskMarker(task);
-    PlaceItem(line, 2, 8, id);
-    PlaceItem(line, 35, 6, FormatRightAligned(DurationText(task.DurationDays, task.DurationSlots), 6));
-    PlaceItem(line, 42, 9, FormatRightAligned(FormatShortDate(task.StartDate), 9));
-    PlaceItem(line, 51, 9, FormatRightAligned(FormatShortDate(ReportShownEndDate(task)), 9));
+    PlaceItem(line, kScheduleMarker, std::string(1, TaskMarker(task)));
+    PlaceItem(line, kScheduleId, id);
+    PlaceItem(line, kScheduleDuration, DurationText(task.DurationDays, task.DurationSlots));
+    PlaceItem(line, kScheduleStart, FormatShortDate(task.StartDate));
+    PlaceItem(line, kScheduleEnd, FormatShortDate(ReportShownEndDate(task)));
     WriteReportLine(line);
-    WriteLayoutLine(LayoutLineAt({1, 12, 35, 42, 51}));
-    WriteColumnTextLine(Trim(task.Name), 2);
+    WriteLayoutLine(LayoutLine(kTaskNameLine));
+    WriteColumnTextLine(Trim(task.Name), ColumnNumber(kTaskNameLine, kScheduleName));
     if (!settings.dataOptions[kOptShowHours]) return;
-    WriteTaskTimesLine(task, 42, 51, kScheduleLineWidth);
+    WriteTaskTimesLine(task, kScheduleStart, kScheduleEnd, kScheduleLineWidth);
 }
 
 }  // namespace tw

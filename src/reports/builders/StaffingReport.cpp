@@ -30,6 +30,35 @@ namespace {
 
 constexpr int kLineWidth = 70;
 
+// The columns of a use's line (its description on the line below it), in the
+// assignments and in the costs, with the headings' and the rules' own places
+// beside them, and the totals lines'.
+constexpr ReportColumn kId{2, 8};
+constexpr ReportColumn kIdRule{kId.start, 7};
+constexpr ReportColumn kDescription{13, 25};
+constexpr ReportColumn kDuration{39, 5, ColumnAlign::Right};
+constexpr ReportColumn kStart{47, 9, ColumnAlign::Right};
+constexpr ReportColumn kEnd{58, 9, ColumnAlign::Right};
+constexpr ReportColumn kDurationRule{kDuration.start, 7};
+constexpr ReportColumn kStartRule{kStart.start, 10};
+constexpr ReportColumn kEndRule{kEnd.start, 10};
+constexpr ReportColumn kStartHeading{48};
+constexpr ReportColumn kEndHeading{59};
+constexpr ReportColumn kAssignmentsEdge{70};
+constexpr ReportColumn kQuantity{39, 4, ColumnAlign::Right};
+constexpr ReportColumn kEach{45, 10, ColumnAlign::Right};
+constexpr ReportColumn kCost{55, 13, ColumnAlign::Right};
+constexpr ReportColumn kEachHeading{50};
+constexpr ReportColumn kCostHeading{61};
+constexpr ReportColumn kEachRule{49, 6};
+constexpr ReportColumn kCostRule{60, 9};
+constexpr ReportColumn kGroupCostRule{57, 11};
+constexpr ReportColumn kTotalLabel{28};
+constexpr ReportColumn kTotalLoad{36, 7, ColumnAlign::Right};
+constexpr ReportColumn kGrandTotalLabel{22};
+constexpr ReportColumn kAssignmentLine[] = {kLineStartColumn, kId, kDescription, kDuration, kStart, kEnd};
+constexpr ReportColumn kCostLine[] = {kLineStartColumn, kId, kDescription, kQuantity, kEach, kCost};
+
 // One resource slot of a reported task.
 struct StaffUse {
     std::string id;
@@ -44,50 +73,54 @@ struct StaffUse {
 void WriteHeading(const ReportSettings& settings, bool costs)
 {
     if (costs) {
-        WriteLayoutLine(LayoutLineAt({1, 50, 61}));
-        WriteItemsLine(kLineWidth, {{1, " Headcount/"}, {50, "Cost"}, {61, "Net"}});
-        WriteLayoutLine(LayoutLineAt({1, 2, 13, 39, 50, 61}));
-        WriteItemsLine(kLineWidth, {{2, "Outline"}, {13, "Description"}, {39, "Qty"}, {50, "Each"}, {61, "Cost"}});
-        WriteLayoutLine(LayoutLineAt({1, 2, 13, 39, 49, 60}));
-        WriteItemsLine(kLineWidth, {{2, Dashes(7)}, {13, Dashes(25)}, {39, Dashes(4)}, {49, Dashes(6)}, {60, Dashes(9)}});
+        WriteLayoutLine(LayoutLine({kLineStartColumn, kEachHeading, kCostHeading}));
+        WriteItemsLine(kLineWidth, {{kLineStartColumn, " Headcount/"}, {kEachHeading, "Cost"}, {kCostHeading, "Net"}});
+        WriteLayoutLine(LayoutLine({kLineStartColumn, kId, kDescription, kQuantity, kEachHeading, kCostHeading}));
+        WriteItemsLine(kLineWidth, {{HeadingOf(kId), "Outline"}, {HeadingOf(kDescription), "Description"}, {HeadingOf(kQuantity), "Qty"},
+                                    {kEachHeading, "Each"}, {kCostHeading, "Cost"}});
+        WriteLayoutLine(LayoutLine({kLineStartColumn, kIdRule, kDescription, kQuantity, kEachRule, kCostRule}));
+        WriteItemsLine(kLineWidth, {{kIdRule, Rule(kIdRule)}, {kDescription, Rule(kDescription)}, {kQuantity, Rule(kQuantity)},
+                                    {kEachRule, Rule(kEachRule)}, {kCostRule, Rule(kCostRule)}});
         return;
     }
-    WriteLayoutLine(LayoutLineAt({1, 70}));
-    WriteItemsLine(kLineWidth, {{1, " Assignments/"}});
-    WriteLayoutLine(LayoutLineAt({1, 2, 13, 39, 48, 59}));
-    WriteItemsLine(kLineWidth, {{2, "Outline"}, {13, "Description"}, {39, settings.durationInHours ? "Dur(h)" : "Dur(d)"}, {48, "Start"},
-                {59, "End"}});
-    WriteLayoutLine(LayoutLineAt({1, 2, 13, 39, 47, 58}));
-    WriteItemsLine(kLineWidth, {{2, Dashes(7)}, {13, Dashes(25)}, {39, Dashes(7)}, {47, Dashes(10)}, {58, Dashes(10)}});
+    WriteLayoutLine(LayoutLine({kLineStartColumn, kAssignmentsEdge}));
+    WriteItemsLine(kLineWidth, {{kLineStartColumn, " Assignments/"}});
+    WriteLayoutLine(LayoutLine({kLineStartColumn, kId, kDescription, kDuration, kStartHeading, kEndHeading}));
+    WriteItemsLine(kLineWidth, {{HeadingOf(kId), "Outline"}, {HeadingOf(kDescription), "Description"},
+                                {HeadingOf(kDuration), settings.durationInHours ? "Dur(h)" : "Dur(d)"}, {kStartHeading, "Start"},
+                                {kEndHeading, "End"}});
+    WriteLayoutLine(LayoutLine(kAssignmentLine));
+    WriteItemsLine(kLineWidth, {{kIdRule, Rule(kIdRule)}, {kDescription, Rule(kDescription)}, {kDurationRule, Rule(kDurationRule)},
+                                {kStartRule, Rule(kStartRule)}, {kEndRule, Rule(kEndRule)}});
 }
 
 void WriteAssignment(const ReportSettings& settings, const StaffUse& use)
 {
     const TaskRecord& task = use.task;
-    WriteLayoutLine(LayoutLineAt({1, 2, 13, 39, 47, 58}));
+    WriteLayoutLine(LayoutLine(kAssignmentLine));
     int16_t days = 0, slots = 0;
     ScaledDuration(task.DurationDays, task.DurationSlots, use.load, days, slots);
     std::string line(kLineWidth, ' ');
-    PlaceItem(line, 2, 8, use.id);
-    PlaceItem(line, 39, 5, FormatRightAligned(DurationText(days, slots), 5));
-    PlaceItem(line, 47, 9, FormatRightAligned(FormatShortDate(task.StartDate), 9));
-    PlaceItem(line, 58, 9, FormatRightAligned(FormatShortDate(ReportShownEndDate(task)), 9));
+    PlaceItem(line, kId, use.id);
+    PlaceItem(line, kDuration, DurationText(days, slots));
+    PlaceItem(line, kStart, FormatShortDate(task.StartDate));
+    PlaceItem(line, kEnd, FormatShortDate(ReportShownEndDate(task)));
     WriteReportLine(line);
-    WriteColumnTextLine(use.description, 3);
+    WriteColumnTextLine(use.description, ColumnNumber(kAssignmentLine, kDescription));
     if (!settings.dataOptions[kOptShowHours]) return;
-    WriteTaskTimesLine(task, 47, 58, kLineWidth);
+    WriteTaskTimesLine(task, kStart, kEnd, kLineWidth);
 }
 
 void WriteCostLine(const StaffUse& use)
 {
-    WriteLayoutLine(LayoutLineAt({1, 2, 13, 39, 45, 55}));
+    WriteLayoutLine(LayoutLine(kCostLine));
     std::string line(kLineWidth, ' ');
-    PlaceItem(line, 2, 8, use.id);
-    PlaceItem(line, 39, 4, FormatRightAligned(FormatReportMoney(use.load), 4));
-    PlaceItem(line, 45, 10, MoneyField(use.perHour, 10));
-    PlaceItem(line, 55, 13, MoneyField(use.Cost(), 13));
+    PlaceItem(line, kId, use.id);
+    PlaceItem(line, kQuantity, FormatReportMoney(use.load));
+    PlaceItem(line, kEach, MoneyText(use.perHour));
+    PlaceItem(line, kCost, MoneyText(use.Cost()));
     WriteReportLine(line);
-    WriteColumnTextLine(use.description, 3);
+    WriteColumnTextLine(use.description, ColumnNumber(kCostLine, kDescription));
 }
 
 void WriteUse(const ReportSettings& settings, bool costs, const StaffUse& use)
@@ -100,7 +133,7 @@ void WriteUse(const ReportSettings& settings, bool costs, const StaffUse& use)
 double WriteGroup(const ReportSettings& settings, bool costs, const std::string& name,
                   const std::vector<const StaffUse*>& uses)
 {
-    WriteLayoutLine(LayoutLineAt({1}));
+    WriteLayoutLine(LayoutLine({kLineStartColumn}));
     WriteReportLine(" " + name);
     float load = 0;
     double cost = 0;
@@ -109,11 +142,11 @@ double WriteGroup(const ReportSettings& settings, bool costs, const std::string&
         load += use->load;
         cost += use->Cost();
     }
-    WriteLayoutLine(LayoutLineAt({1, 2, 13, 39, 49, 57}));
+    WriteLayoutLine(LayoutLine({kLineStartColumn, kId, kDescription, kQuantity, kEachRule, kGroupCostRule}));
     if (costs) {
-        WriteItemsLine(kLineWidth, {{39, Dashes(4)}, {57, Dashes(11)}});
-        WriteLayoutLine(LayoutLineAt({1, 2, 13, 28, 36, 55}));
-        WriteItemsLine(kLineWidth, {{28, "Total ="}, {36, FormatRightAligned(StrSingle(load), 7)}, {55, MoneyField(cost, 13)}});
+        WriteItemsLine(kLineWidth, {{kQuantity, Rule(kQuantity)}, {kGroupCostRule, Rule(kGroupCostRule)}});
+        WriteLayoutLine(LayoutLine({kLineStartColumn, kId, kDescription, kTotalLabel, kTotalLoad, kCost}));
+        WriteItemsLine(kLineWidth, {{kTotalLabel, "Total ="}, {kTotalLoad, StrSingle(load)}, {kCost, MoneyText(cost)}});
     }
     WriteReportLine("");
     return cost;
@@ -157,7 +190,7 @@ double WriteSingles(const ReportSettings& settings, bool costs, const std::vecto
     for (int16_t i = 1; i <= g_SubprojectCount; ++i)
         for (const StaffUse& use : uses[static_cast<size_t>(g_ListOrder[static_cast<size_t>(i)])]) {
             if (IsNameInResourceNameList(use.name)) continue;
-            WriteLayoutLine(LayoutLineAt({1}));
+            WriteLayoutLine(LayoutLine({kLineStartColumn}));
             WriteReportLine(" " + use.name);
             WriteUse(settings, costs, use);
             WriteReportLine("");
@@ -168,9 +201,9 @@ double WriteSingles(const ReportSettings& settings, bool costs, const std::vecto
 
 void WriteGrandTotal(double grand)
 {
-    WriteLayoutLine(LayoutLineAt({1, 22, 39, 55}));
-    WriteItemsLine(kLineWidth, {{55, Dashes(13)}});
-    WriteItemsLine(kLineWidth, {{22, "Grand Total ="}, {55, MoneyField(grand, 13)}});
+    WriteLayoutLine(LayoutLine({kLineStartColumn, kGrandTotalLabel, kQuantity, kCost}));
+    WriteItemsLine(kLineWidth, {{kCost, Rule(kCost)}});
+    WriteItemsLine(kLineWidth, {{kGrandTotalLabel, "Grand Total ="}, {kCost, MoneyText(grand)}});
     WriteReportLine("");
 }
 
