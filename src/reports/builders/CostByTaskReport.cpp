@@ -56,6 +56,7 @@ constexpr ReportColumn kTotalLabel{26};
 constexpr ReportColumn kEntryLine[] = {kLineStartColumn, kQuantity, kEntryName, kEach, kHours, kCost};
 // The overall costs of a report of all projects.
 constexpr ReportColumn kOverallTitle{10};
+constexpr ReportColumn kOverallRule{kOverallTitle.start, 20};
 constexpr ReportColumn kHeadcountCostLabel{14};
 constexpr ReportColumn kTaskCostLabel{19};
 constexpr ReportColumn kProjectCostLabel{24};
@@ -181,7 +182,7 @@ void WriteOverall(const ReportSettings& settings, const TaskCosts& project)
 {
     const auto& options = settings.dataOptions;
     WriteLayoutLine(LayoutLine({kLineStartColumn, kOverallTitle}));
-    WriteItemsLine(kLineWidth, {{kOverallTitle, Dashes(20)}});
+    WriteItemsLine(kLineWidth, {{kOverallRule, Rule(kOverallRule)}});
     WriteItemsLine(kLineWidth, {{kOverallTitle, "Overall Project Costs"}});
     if (options[kOptHeadcount]) {
         WriteLayoutLine(LayoutLine({kLineStartColumn, kHeadcountCostLabel, kProjectCost}));

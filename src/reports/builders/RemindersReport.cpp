@@ -22,8 +22,9 @@ enum class Section { Starting, Ending, InProgress };
 constexpr const char* kSectionTitles[] = {"Starting tasks", "Ending tasks", "In Progress tasks"};   // by Section
 
 // The title of a section spans the first column; the rest are the headings' own.
-constexpr ReportColumn kSectionTitleLine[] = {kLineStartColumn, {22}, kScheduleHeadingDuration, kScheduleHeadingStart,
-                                              kScheduleEnd};
+constexpr ReportColumn kSectionTitleEdge{22};
+constexpr ReportColumn kSectionTitleLine[] = {kLineStartColumn, kSectionTitleEdge, kScheduleHeadingDuration,
+                                              kScheduleHeadingStart, kScheduleEnd};
 
 // One project as the store holds it, read once for every section.
 struct ReminderProject {

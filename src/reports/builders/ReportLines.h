@@ -45,18 +45,14 @@ constexpr int16_t ColumnNumber(std::span<const ReportColumn> shape, const Report
         if (shape[i].start == column.start) return static_cast<int16_t>(i + 1);
     return 0;
 }
-// Puts the text at 1-based position `at` of the line, cut to `width` or padded
-// with blanks to it; the line grows when it is too short.
-void PlaceItem(std::string& line, int at, int width, std::string_view text);
-// Puts the text into the column: aligned, cut and padded to its width.
+// Puts the text into the column: aligned, cut to its width or padded with
+// blanks to it; the line grows when it is too short.
 void PlaceItem(std::string& line, const ReportColumn& column, std::string_view text);
 // Items in their columns.
 using ReportItems = std::initializer_list<std::pair<ReportColumn, std::string>>;
 // A text line of `width` blanks with the items put in.
 void WriteItemsLine(int width, ReportItems items);
-// A run of dashes.
-std::string Dashes(int count);
-// A rule as wide as the column.
+// A run of dashes as wide as the column.
 std::string Rule(const ReportColumn& column);
 // Makes the subproject the edited one, loaded and renumbered in outline order
 // (which stores it): the cost reports list tasks in outline order.
