@@ -11,6 +11,7 @@
 #include "reports/ReportBands.h"
 #include "reports/ReportGenerator.h"
 #include "reports/ReportGeneratorControls.h"
+#include "reports/ReportPageView.h"
 #include "reports/ReportRows.h"
 #include "reports/TextFormat.h"
 
@@ -57,8 +58,6 @@ struct PageBands {
     double FooterTop() const { return 60 - 1.2 * footer * static_cast<double>(texts.footer.size()); }
     // The last row of the page; rows 0 to 2 hold the heading, body rows start at 3.
     int LastRow() const { return LastReportRow(Top(), FooterTop(), body); }
-    double RowY(int row) const { return Top() + 1.2 * body * row + 0.1 * body; }
-    double RowTop(int row) const { return Top() + 1.2 * body * row; }
 };
 
 double StyleHeight(Surface& surface, const TextStyleRecord& style)
@@ -159,14 +158,6 @@ void PrintBands(Printer& printer, Surface& page, const PageBands& bands)
     BoxLine(page, 0, bands.Top(), 80, bands.FooterTop());
 }
 
-void PrintRow(Surface& page, const PageBands& bands, int row, const ReportRow& content, bool gridLines)
-{
-    if (gridLines && row >= kReportHeadingLines) page.Line(0, bands.RowTop(row), 80, bands.RowTop(row));
-    for (const ReportPiece& piece : content.pieces) PrintAt(page, piece.start, bands.RowY(row), piece.text);
-    for (const ReportColumnText& text : content.columnTexts)
-        PrintAt(page, text.start, bands.RowY(row), FitToRoom(page, text.text, text.room, 1.0));
-}
-
 // The margins are measured from the paper's edges, but the page begins at the
 // printer's own edges: each margin leaves out what its edge already covers (a
 // margin narrower than the printer's edge becomes that edge).
@@ -200,11 +191,8 @@ bool PrintPages(Printer& printer)
         const PageBands bands = MeasureBands(*page, pageNumber, 0);
         PrintBands(printer, *page, bands);
         SetPrinterTextStyle(printer, *page, g_StyleDataScreen);
-        int row = 0;
-        for (const ReportRow& line : heading) PrintRow(*page, bands, row++, line, false);
-        ReportRow body;
-        for (row = kReportHeadingLines; row <= bands.LastRow() && reader.NextBodyRow(body); ++row)
-            PrintRow(*page, bands, row, body, gridLines);
+        // The page's units are the cells: 80 across the margins.
+        DrawReportRows(*page, {bands.Top(), 1, bands.body, bands.LastRow(), gridLines}, heading, reader);
     }
     return printer.EndDoc();
 }
