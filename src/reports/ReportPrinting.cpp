@@ -7,6 +7,7 @@
 #include "platform/Printer.h"
 #include "platform/Services.h"
 #include "platform/Surface.h"
+#include "reports/PageWriters.h"
 #include "reports/PrinterLists.h"
 #include "reports/ReportBands.h"
 #include "reports/ReportGenerator.h"
@@ -173,9 +174,10 @@ void ScalePage(Surface& page, const Margins& margins, const PaperEdges& edges)
     page.Scale(scale.x1, scale.y1, scale.x2, scale.y2);
 }
 
-// Prints the pages; false when the printer could not take them.
-bool PrintPages(Printer& printer)
+// Prints the pages, each on the page the run gives; the run ends the document.
+void PrintPages(PageRun& run)
 {
+    Printer& printer = CurrentPrinter();
     ReportReader reader(true, LastColumnRoom::ToLineEnd);
     const std::vector<ReportRow> heading = reader.Heading();
     const bool gridLines = Form(kReportForm)[kGridLinesBox].checked;
@@ -183,9 +185,8 @@ bool PrintPages(Printer& printer)
     PaperHundredths(printer.PaperSize(), paperWidth, paperHeight);
     const Margins margins = MarginsFor(paperWidth, paperHeight);
     for (int pageNumber = 0; pageNumber == 0 || !reader.AtEnd(); ++pageNumber) {
-        if (pageNumber > 0) printer.NewPage();
-        Surface* page = printer.Page();
-        if (!page) return false;
+        Surface* page = run.NextPage();
+        if (!page) return;
         ScalePage(*page, margins, printer.PageEdges());
         CurrentServices().Yield();
         const PageBands bands = MeasureBands(*page, pageNumber, 0);
@@ -194,34 +195,15 @@ bool PrintPages(Printer& printer)
         // The page's units are the cells: 80 across the margins.
         DrawReportRows(*page, {bands.Top(), 1, bands.body, bands.LastRow(), gridLines}, heading, reader);
     }
-    return printer.EndDoc();
 }
 
-// The printer's font, orientation, line width and page edges come back after the job, whatever happened.
-class PrinterStateGuard {
-public:
-    explicit PrinterStateGuard(Printer& printer)
-        : printer_(printer), fontName_(printer.FontName()), fontSize_(printer.FontSize()),
-          orientation_(printer.Orientation())
-    {
-    }
-    ~PrinterStateGuard()
-    {
-        if (printer_.IsPrinting()) printer_.EndDoc();
-        printer_.SetWholeSheet(false);
-        printer_.SetFontName(fontName_);
-        printer_.SetFontSize(fontSize_);
-        printer_.SetOrientation(orientation_);
-    }
-    PrinterStateGuard(const PrinterStateGuard&) = delete;
-    PrinterStateGuard& operator=(const PrinterStateGuard&) = delete;
-
-private:
-    Printer& printer_;
-    std::string fontName_;
-    double fontSize_;
-    int orientation_;
-};
+std::string ReportPrintFailure()
+{
+    const Printer& printer = CurrentPrinter();
+    const std::string& file = printer.DocumentFile();   // the PDF printer's
+    return file.empty() ? "The report could not be printed on " + printer.DeviceName() + "."
+                        : "The report could not be written to " + file + ".";
+}
 
 }  // namespace
 
@@ -269,20 +251,16 @@ void PrintReport()
         ShowMessage("The margins and text sizes leave no room for the report on the page.", kOkOnly, "Error");
         return;
     }
-    BeginReportProgress("Printing Report");
-    bool printed = false;
-    {
-        PrinterStateGuard guard(printer);
+    RunPrintedDocument({ReportPrintFailure}, [](PageRun& run) {
+        BeginReportProgress("Printing Report");
+        run.RestoreAtEnd(EndReportProgress);   // before the run says "Error"
+        Printer& printer = CurrentPrinter();
+        run.RestoreAtEnd([&printer] { printer.SetWholeSheet(false); });
         printer.SetOrientation(kPortrait);
         printer.SetWholeSheet(true);
-        printed = PrintPages(printer);
-    }
-    EndReportProgress();
-    if (printed) return;
-    const std::string file = printer.DocumentFile();   // the PDF printer's
-    ShowMessage(file.empty() ? "The report could not be printed on " + printer.DeviceName() + "."
-                             : "The report could not be written to " + file + ".",
-                kOkOnly, "Error");
+        PrintPages(run);
+        return true;
+    });
 }
 
 }  // namespace tw

@@ -118,6 +118,28 @@ TEST_F(ReportOutputTest, PrinterThatFailsSaysSoOnce)
     EXPECT_EQ("The report could not be printed on PDF.", services->messages[0].prompt);
 }
 
+// A printer that jams on the second page stops the print, not the program:
+// the document is ended, "Error" is said once with the printer's reason, and
+// the printer and the window are as they were before the print.
+TEST_F(ReportOutputTest, PrinterJammedOnAPageSaysSoOnceAndPutsEverythingBack)
+{
+    BuildNumberedReport(100);
+    Printer().SetOrientation(kLandscape);
+    Printer().SetFontSize(12);
+    Printer().failOnPage = 2;
+    PrintReport();
+    ASSERT_EQ(std::vector<std::string>{"Error"}, Titles());
+    EXPECT_EQ("The report could not be printed on PDF.\r\nThe printer stopped on page 2.", services->messages[0].prompt);
+    EXPECT_FALSE(Printer().IsPrinting());
+    EXPECT_EQ(1, Printer().documents);
+    EXPECT_EQ(kLandscape, Printer().Orientation());
+    EXPECT_FALSE(Printer().WholeSheet());
+    EXPECT_EQ("Arial", Printer().FontName());
+    EXPECT_EQ(12, Printer().FontSize());
+    EXPECT_FALSE(Form("F_Announce").visible);
+    EXPECT_TRUE(Form(kReportForm).enabled);
+}
+
 // The current printer was removed while the program ran: nothing is printed
 // and the print system gets no job to pass to another printer.
 TEST_F(ReportOutputTest, RemovedPrinterIsNotAccessible)
