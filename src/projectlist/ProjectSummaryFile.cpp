@@ -7,6 +7,7 @@
 #include "platform/Printer.h"
 #include "platform/Services.h"
 #include "projectlist/SummaryControls.h"
+#include "reports/PageWriters.h"
 #include "platform/TextFiles.h"
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"
@@ -118,14 +119,12 @@ void ps_FileCurrentSummary()
 
 void ps_PrintCurrentSummary()
 {
-    Printer& printer = CurrentPrinter();
-    int orientation = printer.Orientation();
-    printer.SetOrientation(kPortrait);
-    bool printed = true;
-    for (const std::string& line : CurrentSummaryLines()) printed = printer.PrintLine(line) && printed;
-    printed = printer.EndDoc() && printed;
-    printer.SetOrientation(orientation);
-    if (!printed) ShowMessage("The project summary could not be printed.", kOkOnly, "Error");
+    // The run puts the printer's orientation back and says "Error" once.
+    RunPrintedDocument({[] { return std::string("The project summary could not be printed."); }}, [](PageRun& run) {
+        CurrentPrinter().SetOrientation(kPortrait);
+        for (const std::string& line : CurrentSummaryLines()) run.PrintLine(line);
+        return true;
+    });
 }
 
 }  // namespace tw

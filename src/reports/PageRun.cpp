@@ -106,6 +106,15 @@ PageRun::PageRun(PageView view, PageTarget target, double scale) : view_(view), 
     }
 }
 
+PageRun::PageRun(PrintedDocument document)
+    : view_(PageView::WorkOutline), target_(PageTarget::Printer), scale_(1),
+      documentFailure_(std::move(document.failure))
+{
+    Printer& printer = CurrentPrinter();
+    printerState_ = std::make_unique<PrinterState>(PrinterState{
+        printer.FontName(), printer.OutputFile(), printer.FontSize(), printer.Orientation(), printer.PaperSize()});
+}
+
 PageRun::~PageRun()
 {
     if (finished_) return;
@@ -124,7 +133,7 @@ void PageRun::SetPictureSize(int widthTwips, int heightTwips)
 
 void PageRun::SetPageCount(int pages)
 {
-    if (!FindForm(DialogOf(view_))) return;
+    if (documentFailure_ || !FindForm(DialogOf(view_))) return;
     Form(DialogOf(view_))[kPageCountLabel].caption = pages > 0 ? CounterText(view_, pages) : "";
 }
 
@@ -134,7 +143,7 @@ Surface* PageRun::NextPage(int pageRow, int pageColumn)
 {
     if (Stopped() || finished_) return nullptr;
     if (pageNumber_ > 0 && !ToPrinter() && !SaveCurrentPicture()) return nullptr;
-    CurrentServices().Yield();
+    if (!documentFailure_) CurrentServices().Yield();
     if (CancelPressed()) {
         Stop(PageRunEnd::Cancelled);
         return nullptr;
@@ -144,12 +153,21 @@ Surface* PageRun::NextPage(int pageRow, int pageColumn)
         if (!BeginTarget()) return nullptr;
     }
     ++pageNumber_;
-    tileSheet_ = pageRow == tileRow_ && pageColumn == tileColumn_ ? tileSheet_ + 1 : 1;
-    tileRow_ = pageRow;
-    tileColumn_ = pageColumn;
-    RecordTileSheet(pageRow, pageColumn, tileSheet_);
-    ShowPageNumber();
+    if (!documentFailure_) {
+        tileSheet_ = pageRow == tileRow_ && pageColumn == tileColumn_ ? tileSheet_ + 1 : 1;
+        tileRow_ = pageRow;
+        tileColumn_ = pageColumn;
+        RecordTileSheet(pageRow, pageColumn, tileSheet_);
+        ShowPageNumber();
+    }
     return ToPrinter() ? StartPrinterPage() : StartPicturePage();
+}
+
+bool PageRun::PrintLine(const std::string& text)
+{
+    if (pageNumber_ == 0 && !NextPage()) return false;
+    if (Stopped() || finished_) return false;
+    return CurrentPrinter().PrintLine(text);
 }
 
 bool PageRun::BeginTarget()
@@ -169,7 +187,7 @@ bool PageRun::BeginTarget()
 bool PageRun::BeginPrinterDocument()
 {
     Printer& printer = CurrentPrinter();
-    if (printer.DeviceName() != kPdfPrinterName || !printer.OutputFile().empty()) return true;
+    if (documentFailure_ || printer.DeviceName() != kPdfPrinterName || !printer.OutputFile().empty()) return true;
     return ChoosePdfFile();
 }
 
@@ -232,9 +250,7 @@ Surface* PageRun::StartPrinterPage()
     Printer& printer = CurrentPrinter();
     if (pageNumber_ > 1) printer.NewPage();
     Surface* page = printer.Page();
-    if (!page) FailWith(printer.DeviceName() == kPdfPrinterName
-                            ? "The document could not be written to " + printer.OutputFile() + "."
-                            : "The document could not be printed on " + printer.DeviceName() + ".");
+    if (!page) FailWith(PrinterFailure());
     return page;
 }
 
@@ -266,7 +282,11 @@ void PageRun::ShowPageNumber()
     Form(DialogOf(view_))[kPageNumberLabel].caption = CounterText(view_, pageNumber_);
 }
 
-bool PageRun::CancelPressed() const { return (IsChartView(view_) ? g_ChartPrintCancelled : g_PrintCancelled) == -1; }
+bool PageRun::CancelPressed() const
+{
+    if (documentFailure_) return false;
+    return (IsChartView(view_) ? g_ChartPrintCancelled : g_PrintCancelled) == -1;
+}
 
 void PageRun::Stop(PageRunEnd end)
 {
@@ -280,8 +300,20 @@ void PageRun::FailWith(const std::string& message)
     failure_ = message;
 }
 
+std::string PageRun::PrinterFailure() const
+{
+    if (documentFailure_) return documentFailure_();
+    const Printer& printer = CurrentPrinter();
+    if (printer.DeviceName() == kPdfPrinterName) return "The document could not be written to " + printer.OutputFile() + ".";
+    return "The document could not be printed on " + printer.DeviceName() + ".";
+}
+
 void PageRun::Fail(const std::string& reason)
 {
+    if (documentFailure_) {
+        FailWith(documentFailure_() + "\r\n" + reason);
+        return;
+    }
     std::string where = ToPrinter() ? "the printer " + CurrentPrinter().DeviceName()
                                     : (name_.empty() ? "the page files" : PageFilePath(pageNumber_));
     FailWith("The pages could not be made for " + where + ".\r\n" + reason);
@@ -289,11 +321,8 @@ void PageRun::Fail(const std::string& reason)
 
 void PageRun::EndPrinterDocument()
 {
-    Printer& printer = CurrentPrinter();
-    std::string device = printer.DeviceName(), file = printer.OutputFile();
-    if (printer.EndDoc() || pageNumber_ == 0) return;
-    FailWith(device == kPdfPrinterName ? "The document could not be written to " + file + "."
-                                       : "The document could not be printed on " + device + ".");
+    if (CurrentPrinter().EndDoc() || pageNumber_ == 0) return;
+    FailWith(PrinterFailure());
 }
 
 void PageRun::RestoreState()

@@ -42,10 +42,8 @@ struct ActiveRun {
     ~ActiveRun() { g_PageRunActive = false; }
 };
 
-PageRunEnd RunWriter(const PageWriter& writer, PageView view, PageTarget target, double scale)
+PageRunEnd RunWriterOn(PageRun& run, const PageWriter& writer)
 {
-    ActiveRun active;
-    PageRun run(view, target, scale);
     bool answer = true;
     try {
         answer = writer(run);
@@ -55,7 +53,20 @@ PageRunEnd RunWriter(const PageWriter& writer, PageView view, PageTarget target,
     return run.Finish(answer);
 }
 
+PageRunEnd RunWriter(const PageWriter& writer, PageView view, PageTarget target, double scale)
+{
+    ActiveRun active;
+    PageRun run(view, target, scale);
+    return RunWriterOn(run, writer);
+}
+
 }  // namespace
+
+PageRunEnd RunPrintedDocument(PrintedDocument document, const PageWriter& writer)
+{
+    PageRun run(std::move(document));
+    return RunWriterOn(run, writer);
+}
 
 void RegisterPageWriter(PageView view, PageTarget target, PageWriter writer)
 {

@@ -45,7 +45,10 @@
 // before any page. A timeline writer copies the Timeline window's geometry
 // first when that window is visible.
 //
-// Entry points: RegisterPageWriter, RunPageWriter, PageRun.
+// The report generator, the text reports and the project summary print their
+// documents through a run of their own (PrintedDocument, RunPrintedDocument).
+//
+// Entry points: RegisterPageWriter, RunPageWriter, RunPrintedDocument, PageRun.
 // Owns g_PrintCancelled, g_ChartPrintCancelled.
 #pragma once
 
@@ -77,11 +80,22 @@ enum class PageRunEnd {
     Refused,     // the writer refused to start (the timeline's "Select" range)
 };
 
+// A printed document that is no view's pages: the report generator's report, a
+// text report, the project summary. Its run goes to the current printer, whose
+// PDF printer asks for its own file; it shows no page number, has no Cancel and
+// leaves the page-tile table and the event loop alone. `failure` makes its one
+// "Error" text when the printer or its file fails; a failure the caller caught
+// adds its reason on a second line.
+struct PrintedDocument {
+    std::function<std::string()> failure;
+};
+
 class PageRun {
 public:
     // scale: the size factor of BMP and preview pages the caller asks for (1 for
     // full size); the writer applies it to its picture size.
     PageRun(PageView view, PageTarget target, double scale);
+    explicit PageRun(PrintedDocument document);
     ~PageRun();
     PageRun(const PageRun&) = delete;
     PageRun& operator=(const PageRun&) = delete;
@@ -103,6 +117,10 @@ public:
     // The previous page is finished first. nullptr when the run ends here:
     // cancelled or failed; the writer stops drawing and returns.
     Surface* NextPage(int pageRow = 1, int pageColumn = 1);
+    // A document printed as text lines: the line at the printer's pen, on the top
+    // of a new page when it would pass the bottom; the first line begins the
+    // first page. False when the line was lost.
+    bool PrintLine(const std::string& text);
     // Pages begun so far.
     int PageNumber() const { return pageNumber_; }
     // True once NextPage has returned nullptr.
@@ -128,6 +146,7 @@ private:
     bool CancelPressed() const;
     void Stop(PageRunEnd end);
     void FailWith(const std::string& message);
+    std::string PrinterFailure() const;
     void EndPrinterDocument();
     void RestoreState();
 
@@ -147,6 +166,7 @@ private:
     std::unique_ptr<Surface> picture_;
     std::unique_ptr<PrinterState> printerState_;
     std::vector<std::function<void()>> restores_;
+    std::function<std::string()> documentFailure_;       // set for a printed document only
 };
 
 using PageWriter = std::function<bool(PageRun&)>;
@@ -157,6 +177,8 @@ bool HasPageWriter(PageView view, PageTarget target);
 // Whether the view prints to the target at all: the Gantt chart prints to the
 // printer only; every other view to all three targets.
 bool ViewHasTarget(PageView view, PageTarget target);
+// Runs the writer of a printed document on the current printer.
+PageRunEnd RunPrintedDocument(PrintedDocument document, const PageWriter& writer);
 // Runs the view's writer for the target; its stand-in text when it has none.
 // Refuses (Cancelled) while another run is going on.
 PageRunEnd RunPageWriter(PageView view, PageTarget target, double scale);

@@ -5,6 +5,7 @@
 #include "windowmodels/Forms.h"
 #include "platform/Printer.h"
 #include "platform/TextFiles.h"
+#include "reports/PageWriters.h"
 #include "store/Workspace.h"
 
 #include <algorithm>
@@ -16,6 +17,8 @@ namespace tw {
 std::string g_SavedPrinterFontName;
 float g_SavedPrinterFontSize = 0;
 int16_t g_ReportLineCount = 0;
+std::unique_ptr<PageRun> g_ReportPrintRun;
+std::string g_PrintedReportName = "report";
 std::unique_ptr<ReplacementFile> g_ReportFile;
 
 std::vector<std::string> g_WrapLines(11);
@@ -69,9 +72,22 @@ void SelectReportFont(Printer& printer)
     }
 }
 
+std::string ReportPrintFailure()
+{
+    const std::string& file = CurrentPrinter().DocumentFile();   // the PDF printer's
+    if (file.empty()) return "The " + g_PrintedReportName + " could not be printed.";
+    return "The " + g_PrintedReportName + " could not be written to " + file + ".";
+}
+
+// A report goes to the printer as the builders hand over its lines, the pen
+// breaking a full page as they come, and opening and closing already bracket
+// the job; so one run stays open from opening to closing instead of gathering
+// the lines first, and the pages come out as they always did. It is made
+// before the channel's font is chosen, so the font it puts back is the printer's own.
 bool OpenReportOutput(const char* formName, const std::string& path)
 {
     if (IsPrinterTarget()) {
+        g_ReportPrintRun = std::make_unique<PageRun>(PrintedDocument{ReportPrintFailure});
         Printer& printer = CurrentPrinter();
         g_SavedPrinterFontName = printer.FontName();
         g_SavedPrinterFontSize = static_cast<float>(printer.FontSize());
@@ -93,10 +109,13 @@ void WriteReportLine(const char* formName, const std::string& text)
 {
     bool marker = text == kPageBreakMarker;
     if (IsPrinterTarget()) {
+        if (!g_ReportPrintRun) return;   // not opened: nothing to print on
         if (marker) {
-            CurrentPrinter().NewPage();
+            // A break before any line still leaves a blank first page.
+            if (g_ReportPrintRun->PageNumber() == 0) g_ReportPrintRun->NextPage();
+            g_ReportPrintRun->NextPage();
             g_ReportLineCount = 0;
-        } else if (CurrentPrinter().PrintLine(kPrinterIndent + text)) {
+        } else if (g_ReportPrintRun->PrintLine(kPrinterIndent + text)) {
             ++g_ReportLineCount;   // a line the printer lost is not counted
         }
         return;
@@ -116,11 +135,9 @@ void WriteReportLine(const char* formName, const std::string& text)
 bool CloseReportOutput()
 {
     if (IsPrinterTarget()) {
-        Printer& printer = CurrentPrinter();
-        bool printed = printer.EndDoc();
-        printer.SetFontName(g_SavedPrinterFontName);
-        printer.SetFontSize(g_SavedPrinterFontSize);
-        return printed;
+        if (!g_ReportPrintRun) return true;
+        const std::unique_ptr<PageRun> run = std::move(g_ReportPrintRun);
+        return run->Finish(true) != PageRunEnd::Failed;
     }
     if (IsScreenTarget()) return true;
     if (!g_ReportFile) return false;
@@ -172,6 +189,8 @@ std::string MapPrinterFontName(const std::vector<std::string>& printerFonts, con
 void ResetReportChannel()
 {
     CloseReportFile();
+    g_ReportPrintRun.reset();
+    g_PrintedReportName = "report";
     g_SavedPrinterFontName.clear();
     g_SavedPrinterFontSize = 0;
     g_ReportLineCount = 0;

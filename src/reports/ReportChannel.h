@@ -3,7 +3,8 @@
 // g_OutputTarget says ("printer", "screen", anything else = the file). Each window
 // has its trio: open (the path is used only for the file), write one line, close.
 // The line "CHR$(12)" is the page-break marker. Owns g_SavedPrinterFontName,
-// g_SavedPrinterFontSize, g_ReportLineCount and the report's text file.
+// g_SavedPrinterFontSize, g_ReportLineCount, the printer's run and the report's
+// text file.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +14,7 @@
 
 namespace tw {
 
+class PageRun;
 class ReplacementFile;
 
 // The text box of every report window that a report sent to the screen fills.
@@ -21,6 +23,13 @@ constexpr const char* kReportScreenBox = "Text1";
 extern std::string g_SavedPrinterFontName;   // the printer's font before the channel set its own
 extern float g_SavedPrinterFontSize;         // points
 extern int16_t g_ReportLineCount;            // lines written since the last page break on the printer
+// The printer's run of the report being printed, from opening to closing: the
+// lines go to its pages as the report writes them, and closing it ends the
+// document, says "Error" once and gives the printer its font back. Empty while
+// no report goes to the printer.
+extern std::unique_ptr<PageRun> g_ReportPrintRun;
+// What a failed print calls the report: "The <name> could not be printed."
+extern std::string g_PrintedReportName;
 // The report's text file (the old file number 10), written under a temporary
 // name and put in place whole when closed; empty while none is open.
 extern std::unique_ptr<ReplacementFile> g_ReportFile;
@@ -29,7 +38,8 @@ extern std::unique_ptr<ReplacementFile> g_ReportFile;
 // folder, no permission): the caller shows its error and stops the report; the
 // write and close calls then do nothing. The printer and the screen always open.
 // Closing returns false when the document or the file could not be finished;
-// a text file is then not put in place, and the old one stays as it was.
+// a text file is then not put in place, and the old one stays as it was; a
+// document's failure has been shown by its run.
 bool OpenCostSummaryOutput(const std::string& path);
 void WriteCostSummaryLine(const std::string& text);
 bool CloseCostSummaryOutput();

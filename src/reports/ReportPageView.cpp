@@ -18,36 +18,34 @@ int16_t g_ReportPageLines = 13;
 
 namespace {
 
-// The page view's measures in the surface's units.
-struct ScreenPage {
-    double cell = 0;         // one of the 80 character positions
-    double lineHeight = 0;   // 1.2 text heights
-    double textHeight = 0;
-    int lines = 0;           // rows that fit: L
-};
-
-ScreenPage MeasurePage(Surface& surface)
+// The page view's rows: from the top of the surface, 80 cells across its width,
+// as many rows as its height holds (rounded), no grid lines.
+ReportRowsLayout MeasurePage(Surface& surface)
 {
-    ScreenPage page;
-    page.textHeight = surface.TextHeight("Ag");
-    page.cell = surface.ScaleWidth() / kReportLineWidth;
-    page.lineHeight = 1.2 * page.textHeight;
-    if (page.lineHeight > 0) page.lines = static_cast<int>(std::lround(surface.ScaleHeight() / page.lineHeight));
-    return page;
+    ReportRowsLayout layout;
+    layout.textHeight = surface.TextHeight("Ag");
+    layout.cell = surface.ScaleWidth() / kReportLineWidth;
+    const double lineHeight = 1.2 * layout.textHeight;
+    if (lineHeight > 0) layout.lastRow = static_cast<int>(std::lround(surface.ScaleHeight() / lineHeight));
+    return layout;
 }
 
-void DrawAt(Surface& surface, const ScreenPage& page, int row, int position, const std::string& text)
+void DrawAt(Surface& surface, const ReportRowsLayout& layout, int row, int position, const std::string& text)
 {
-    surface.currentX = page.cell * position;
-    surface.currentY = page.lineHeight * row + 0.1 * page.textHeight;
+    surface.currentX = layout.cell * position;
+    surface.currentY = layout.top + 1.2 * layout.textHeight * row + 0.1 * layout.textHeight;
     surface.Print(text, false);
 }
 
-void DrawRow(Surface& surface, const ScreenPage& page, int row, const ReportRow& content)
+void DrawRow(Surface& surface, const ReportRowsLayout& layout, int row, const ReportRow& content)
 {
-    for (const ReportPiece& piece : content.pieces) DrawAt(surface, page, row, piece.start, piece.text);
+    if (layout.gridLines && row >= kReportHeadingLines) {
+        const double top = layout.top + 1.2 * layout.textHeight * row;
+        surface.Line(0, top, layout.cell * kReportLineWidth, top);
+    }
+    for (const ReportPiece& piece : content.pieces) DrawAt(surface, layout, row, piece.start, piece.text);
     for (const ReportColumnText& text : content.columnTexts)
-        DrawAt(surface, page, row, text.start, FitToRoom(surface, text.text, text.room, page.cell));
+        DrawAt(surface, layout, row, text.start, FitToRoom(surface, text.text, text.room, layout.cell));
 }
 
 void UseDataScreenStyle(Surface& surface)
@@ -60,18 +58,24 @@ void UseDataScreenStyle(Surface& surface)
 
 }  // namespace
 
+void DrawReportRows(Surface& surface, const ReportRowsLayout& layout, const std::vector<ReportRow>& heading,
+                    ReportReader& reader)
+{
+    int row = 0;
+    for (const ReportRow& line : heading) DrawRow(surface, layout, row++, line);
+    ReportRow body;
+    for (row = kReportHeadingLines; row <= layout.lastRow && reader.NextBodyRow(body); ++row)
+        DrawRow(surface, layout, row, body);
+}
+
 void DrawReportPageOn(Surface& surface)
 {
     surface.Cls();
     UseDataScreenStyle(surface);
-    const ScreenPage page = MeasurePage(surface);
     ReportReader reader(true, LastColumnRoom::OwnLength);
-    int row = 0;
-    for (const ReportRow& heading : reader.Heading()) DrawRow(surface, page, row++, heading);
-    // Rows 3 .. L: L - 2 body lines below the heading.
+    // The body below the heading, from the line scrolled to.
     reader.SeekBody(g_ReportFirstLine);
-    ReportRow body;
-    for (row = kReportHeadingLines; row <= page.lines && reader.NextBodyRow(body); ++row) DrawRow(surface, page, row, body);
+    DrawReportRows(surface, MeasurePage(surface), reader.Heading(), reader);
 }
 
 void DrawReportPage()

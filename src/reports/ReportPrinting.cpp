@@ -7,10 +7,12 @@
 #include "platform/Printer.h"
 #include "platform/Services.h"
 #include "platform/Surface.h"
+#include "reports/PageWriters.h"
 #include "reports/PrinterLists.h"
 #include "reports/ReportBands.h"
 #include "reports/ReportGenerator.h"
 #include "reports/ReportGeneratorControls.h"
+#include "reports/ReportPageView.h"
 #include "reports/ReportRows.h"
 #include "reports/TextFormat.h"
 
@@ -57,8 +59,6 @@ struct PageBands {
     double FooterTop() const { return 60 - 1.2 * footer * static_cast<double>(texts.footer.size()); }
     // The last row of the page; rows 0 to 2 hold the heading, body rows start at 3.
     int LastRow() const { return LastReportRow(Top(), FooterTop(), body); }
-    double RowY(int row) const { return Top() + 1.2 * body * row + 0.1 * body; }
-    double RowTop(int row) const { return Top() + 1.2 * body * row; }
 };
 
 double StyleHeight(Surface& surface, const TextStyleRecord& style)
@@ -159,14 +159,6 @@ void PrintBands(Printer& printer, Surface& page, const PageBands& bands)
     BoxLine(page, 0, bands.Top(), 80, bands.FooterTop());
 }
 
-void PrintRow(Surface& page, const PageBands& bands, int row, const ReportRow& content, bool gridLines)
-{
-    if (gridLines && row >= kReportHeadingLines) page.Line(0, bands.RowTop(row), 80, bands.RowTop(row));
-    for (const ReportPiece& piece : content.pieces) PrintAt(page, piece.start, bands.RowY(row), piece.text);
-    for (const ReportColumnText& text : content.columnTexts)
-        PrintAt(page, text.start, bands.RowY(row), FitToRoom(page, text.text, text.room, 1.0));
-}
-
 // The margins are measured from the paper's edges, but the page begins at the
 // printer's own edges: each margin leaves out what its edge already covers (a
 // margin narrower than the printer's edge becomes that edge).
@@ -182,9 +174,10 @@ void ScalePage(Surface& page, const Margins& margins, const PaperEdges& edges)
     page.Scale(scale.x1, scale.y1, scale.x2, scale.y2);
 }
 
-// Prints the pages; false when the printer could not take them.
-bool PrintPages(Printer& printer)
+// Prints the pages, each on the page the run gives; the run ends the document.
+void PrintPages(PageRun& run)
 {
+    Printer& printer = CurrentPrinter();
     ReportReader reader(true, LastColumnRoom::ToLineEnd);
     const std::vector<ReportRow> heading = reader.Heading();
     const bool gridLines = Form(kReportForm)[kGridLinesBox].checked;
@@ -192,48 +185,25 @@ bool PrintPages(Printer& printer)
     PaperHundredths(printer.PaperSize(), paperWidth, paperHeight);
     const Margins margins = MarginsFor(paperWidth, paperHeight);
     for (int pageNumber = 0; pageNumber == 0 || !reader.AtEnd(); ++pageNumber) {
-        if (pageNumber > 0) printer.NewPage();
-        Surface* page = printer.Page();
-        if (!page) return false;
+        Surface* page = run.NextPage();
+        if (!page) return;
         ScalePage(*page, margins, printer.PageEdges());
         CurrentServices().Yield();
         const PageBands bands = MeasureBands(*page, pageNumber, 0);
         PrintBands(printer, *page, bands);
         SetPrinterTextStyle(printer, *page, g_StyleDataScreen);
-        int row = 0;
-        for (const ReportRow& line : heading) PrintRow(*page, bands, row++, line, false);
-        ReportRow body;
-        for (row = kReportHeadingLines; row <= bands.LastRow() && reader.NextBodyRow(body); ++row)
-            PrintRow(*page, bands, row, body, gridLines);
+        // The page's units are the cells: 80 across the margins.
+        DrawReportRows(*page, {bands.Top(), 1, bands.body, bands.LastRow(), gridLines}, heading, reader);
     }
-    return printer.EndDoc();
 }
 
-// The printer's font, orientation, line width and page edges come back after the job, whatever happened.
-class PrinterStateGuard {
-public:
-    explicit PrinterStateGuard(Printer& printer)
-        : printer_(printer), fontName_(printer.FontName()), fontSize_(printer.FontSize()),
-          orientation_(printer.Orientation())
-    {
-    }
-    ~PrinterStateGuard()
-    {
-        if (printer_.IsPrinting()) printer_.EndDoc();
-        printer_.SetWholeSheet(false);
-        printer_.SetFontName(fontName_);
-        printer_.SetFontSize(fontSize_);
-        printer_.SetOrientation(orientation_);
-    }
-    PrinterStateGuard(const PrinterStateGuard&) = delete;
-    PrinterStateGuard& operator=(const PrinterStateGuard&) = delete;
-
-private:
-    Printer& printer_;
-    std::string fontName_;
-    double fontSize_;
-    int orientation_;
-};
+std::string ReportPrintFailure()
+{
+    const Printer& printer = CurrentPrinter();
+    const std::string& file = printer.DocumentFile();   // the PDF printer's
+    return file.empty() ? "The report could not be printed on " + printer.DeviceName() + "."
+                        : "The report could not be written to " + file + ".";
+}
 
 }  // namespace
 
@@ -281,20 +251,16 @@ void PrintReport()
         ShowMessage("The margins and text sizes leave no room for the report on the page.", kOkOnly, "Error");
         return;
     }
-    BeginReportProgress("Printing Report");
-    bool printed = false;
-    {
-        PrinterStateGuard guard(printer);
+    RunPrintedDocument({ReportPrintFailure}, [](PageRun& run) {
+        BeginReportProgress("Printing Report");
+        run.RestoreAtEnd(EndReportProgress);   // before the run says "Error"
+        Printer& printer = CurrentPrinter();
+        run.RestoreAtEnd([&printer] { printer.SetWholeSheet(false); });
         printer.SetOrientation(kPortrait);
         printer.SetWholeSheet(true);
-        printed = PrintPages(printer);
-    }
-    EndReportProgress();
-    if (printed) return;
-    const std::string file = printer.DocumentFile();   // the PDF printer's
-    ShowMessage(file.empty() ? "The report could not be printed on " + printer.DeviceName() + "."
-                             : "The report could not be written to " + file + ".",
-                kOkOnly, "Error");
+        PrintPages(run);
+        return true;
+    });
 }
 
 }  // namespace tw

@@ -10,6 +10,7 @@
 #include "windowmodels/Forms.h"
 #include "platform/Printer.h"
 #include "platform/Services.h"
+#include "reports/PageWriters.h"
 #include "reports/PrinterLists.h"
 #include "reports/ReportChannel.h"
 #include "reports/ReportFiling.h"
@@ -20,6 +21,7 @@
 #include "store/Workspace.h"
 #include "timeline/TimelineControls.h"
 
+#include <exception>
 #include <span>
 
 namespace tw {
@@ -304,11 +306,18 @@ void HideRefreshProgress(const std::string& form)
 }
 
 // Writes the report where g_OutputTarget says; false when the channel could
-// not be opened or finished.
+// not be opened or finished. A print stopped by the printer (a jam) still
+// closes the channel, whose run then ends the document, puts the printer's
+// font back and says "Error" once.
 bool WriteReport(const TextReportWindow& window, const std::string& path)
 {
     if (!window.open(path)) return false;
-    window.writer(SettingsOf(window));
+    try {
+        window.writer(SettingsOf(window));
+    } catch (const std::exception& error) {
+        if (!g_ReportPrintRun) throw;
+        g_ReportPrintRun->Fail(error.what());
+    }
     return window.close();
 }
 
@@ -352,14 +361,10 @@ void PrintTextReport(const std::string& name)
     ControlState& box = Form(name)["Text1"];
     const std::string shown = box.text;
     g_OutputTarget = "printer";
+    g_PrintedReportName = window->messageName;
     ShowStatus(*window, window->printStatus);
-    // One message for the whole job, whichever line the printer lost.
-    if (!WriteReport(*window, ProjectPath(*window))) {
-        const std::string file = CurrentPrinter().DocumentFile();   // the PDF printer's
-        ShowMessage("The " + std::string(window->messageName) +
-                        (file.empty() ? " could not be printed." : " could not be written to " + file + "."),
-                    kOkOnly, "Error");
-    }
+    // The channel's run says "Error" once for the whole job, whichever line the printer lost.
+    WriteReport(*window, ProjectPath(*window));
     g_OutputTarget = "screen";   // Done's close then ends no second document
     Form(name)["Text1"].text = shown;
     ShowStatus(*window, "");

@@ -132,5 +132,19 @@ TEST_F(ProjectSummaryFileTest, ThePrintoutIsOnePortraitDocumentAndTheOrientation
     EXPECT_TRUE(services->messages.empty());
 }
 
+TEST_F(ProjectSummaryFileTest, APrinterThatFailsIsReportedOnceAndTheOrientationComesBack)
+{
+    ShowProject("Road works", "Dig");
+    auto& printer = dynamic_cast<RecordingPrinter&>(CurrentPrinter());
+    printer.SetOrientation(kLandscape);
+    printer.failToStart = true;
+    Fire("m2_PrintSummary", EventKind::Click);
+    ASSERT_EQ(1u, services->messages.size());
+    EXPECT_EQ("The project summary could not be printed.", services->messages[0].prompt);
+    EXPECT_EQ("Error", services->messages[0].title);
+    EXPECT_EQ(kLandscape, printer.Orientation());
+    EXPECT_TRUE(printer.pages.empty());
+}
+
 }  // namespace
 }  // namespace tw

@@ -1,6 +1,7 @@
 #include "platform/Printer.h"
 #include "platform/RecordingPrinter.h"
 #include "reports/ReportFiling.h"
+#include "reports/ReportPageView.h"
 #include "reports/ReportPrinting.h"
 #include "reports/builders/ReportCatalogue.h"
 #include "platform/TextFiles.h"
@@ -9,6 +10,8 @@
 #include "ReportGeneratorFixture.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 
 namespace tw {
 namespace {
@@ -115,6 +118,28 @@ TEST_F(ReportOutputTest, PrinterThatFailsSaysSoOnce)
     EXPECT_EQ("The report could not be printed on PDF.", services->messages[0].prompt);
 }
 
+// A printer that jams on the second page stops the print, not the program:
+// the document is ended, "Error" is said once with the printer's reason, and
+// the printer and the window are as they were before the print.
+TEST_F(ReportOutputTest, PrinterJammedOnAPageSaysSoOnceAndPutsEverythingBack)
+{
+    BuildNumberedReport(100);
+    Printer().SetOrientation(kLandscape);
+    Printer().SetFontSize(12);
+    Printer().failOnPage = 2;
+    PrintReport();
+    ASSERT_EQ(std::vector<std::string>{"Error"}, Titles());
+    EXPECT_EQ("The report could not be printed on PDF.\r\nThe printer stopped on page 2.", services->messages[0].prompt);
+    EXPECT_FALSE(Printer().IsPrinting());
+    EXPECT_EQ(1, Printer().documents);
+    EXPECT_EQ(kLandscape, Printer().Orientation());
+    EXPECT_FALSE(Printer().WholeSheet());
+    EXPECT_EQ("Arial", Printer().FontName());
+    EXPECT_EQ(12, Printer().FontSize());
+    EXPECT_FALSE(Form("F_Announce").visible);
+    EXPECT_TRUE(Form(kReportForm).enabled);
+}
+
 // The current printer was removed while the program ran: nothing is printed
 // and the print system gets no job to pass to another printer.
 TEST_F(ReportOutputTest, RemovedPrinterIsNotAccessible)
@@ -128,6 +153,80 @@ TEST_F(ReportOutputTest, RemovedPrinterIsNotAccessible)
     ASSERT_EQ(1u, services->messages.size());
     EXPECT_EQ("Printer Not Accessible", services->messages[0].prompt);
     EXPECT_EQ("", services->messages[0].title);
+}
+
+// The texts of a page drawn by the report-row painter, row by row: each row
+// as "position:text|..." (blank texts left out, trailing blanks cut), the
+// position counted in cells of `cell` pixels from `left`; from the last clearing on.
+struct DrawnRows {
+    std::vector<std::string> rows;
+    std::vector<double> tops;   // each row's text y, pixels
+};
+DrawnRows RowsOf(const std::vector<std::string>& calls, double left, double cell)
+{
+    DrawnRows drawn;
+    int lastY = -1;
+    for (const std::string& call : calls) {
+        if (call.rfind("cls ", 0) == 0) {
+            drawn = {};
+            lastY = -1;
+        }
+        int x = 0, y = 0;
+        if (std::sscanf(call.c_str(), "text %d,%d", &x, &y) != 2) continue;
+        const size_t open = call.find('\''), close = call.rfind('\'');
+        std::string text = call.substr(open + 1, close - open - 1);
+        text.erase(text.find_last_not_of(' ') + 1);
+        if (text.empty()) continue;
+        if (y != lastY) {
+            drawn.rows.emplace_back();
+            drawn.tops.push_back(y);
+            lastY = y;
+        }
+        drawn.rows.back() += std::to_string(std::lround((x - left) / cell)) + ":" + text + "|";
+    }
+    return drawn;
+}
+
+// What the numbered report shows from body line `first` on: its heading, then `count` body lines.
+std::vector<std::string> NumberedRows(int first, int count)
+{
+    std::vector<std::string> rows = {"1: Hdg|7:Numbered report|", "1: No.|7:Item|", "1: ---|7:----|"};
+    for (int i = first; i < first + count; ++i)
+        rows.push_back("1: " + std::to_string(i) + "|7:Item number " + std::to_string(i) + " with a long description|");
+    return rows;
+}
+
+// The page view and the printed page come from one row painter: scrolled to
+// the first line of the second printed page, the page view shows the same
+// rows in the same columns, 1.2 text heights apart (8 points: 15.36 pixels).
+TEST_F(ReportOutputTest, PageViewAndPrintedPageDrawTheSameRows)
+{
+    BuildNumberedReport(100);
+    g_ReportFirstLine = 48;
+    DrawReportPage();
+    const RecordingSurface& view = *services->surfaces[std::string(kReportForm) + "." + kPageView];
+    PrintReport();
+    ASSERT_GE(Printer().pages.size(), 2u);
+    const std::vector<std::string>& printed = Printer().pages[1];
+    // The printed page's body box spans the 80 positions across the margins.
+    int boxLeft = 0, boxRight = 0;
+    ASSERT_EQ(2, std::sscanf(printed.front().c_str(), "rect %d,%*d-%d", &boxLeft, &boxRight)) << printed.front();
+    struct Row {
+        const char* name;
+        DrawnRows drawn;
+        int bodyLines;
+    };
+    const Row rows[] = {
+        {"PageView", RowsOf(view.calls, 0, view.WidthPixels() / 80.0), 19},
+        {"PrintedPage", RowsOf(printed, boxLeft, (boxRight - boxLeft) / 80.0), 50},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(NumberedRows(48, row.bodyLines), row.drawn.rows);
+        const size_t n = row.drawn.tops.size();
+        ASSERT_GE(n, 2u);
+        EXPECT_NEAR(15.36 * static_cast<double>(n - 1), row.drawn.tops.back() - row.drawn.tops.front(), 1.5);
+    }
 }
 
 // Rows of 1.2 body heights from the top of the body band; the last one ends above the footer band.

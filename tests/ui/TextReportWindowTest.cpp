@@ -235,6 +235,33 @@ TEST_F(TextReportWindowTest, PrintIsOnePdfInCourierWithTheHeading)
     }
 }
 
+// A printer that jams at a page break stops the print, not the program: the
+// document is ended, "Error" is said once with the printer's reason, and the
+// printer has its own font back before the window is closed.
+TEST_F(TextReportWindowTest, PrinterJammedAtAPageBreakGivesItsFontBackAtOnce)
+{
+    PutStoredTask(1, 2, {.name = "Pour the slab", .start = kMonday + 1, .end = kMonday + 1});
+    LoadCurrent();
+    auto& printer = dynamic_cast<RecordingPrinter&>(CurrentPrinter());
+    printer.SetFontName("Arial");
+    printer.SetFontSize(12);
+    printer.failOnPage = 2;
+    ShowTextReportWindow(kExpenseForm);
+    Form(kExpenseForm)["Check3"].checked = true;   // "Page Break Between Entries"
+    services->messages.clear();
+    FireEvent(kExpenseForm, "Command2(0)", EventKind::Click);
+    ASSERT_EQ(1u, services->messages.size());
+    EXPECT_EQ("The Customized Report could not be printed.\r\nThe printer stopped on page 2.",
+              services->messages[0].prompt);
+    EXPECT_EQ("Error", services->messages[0].title);
+    EXPECT_FALSE(printer.IsPrinting());
+    EXPECT_EQ(1, printer.documents);
+    EXPECT_EQ("Arial", printer.FontName());
+    EXPECT_EQ(12, printer.FontSize());
+    FireEvent(kExpenseForm, "Command2(1)", EventKind::Click);
+    EXPECT_EQ(1u, services->messages.size());
+}
+
 // The current printer was removed while the program ran: each window says so
 // and the print system gets no job to pass to another printer.
 TEST_F(TextReportWindowTest, PrintOnARemovedPrinterPrintsNothing)
