@@ -13,7 +13,7 @@
 #include "costs/ResourceList.h"
 #include "windowmodels/Forms.h"
 #include "store/Paging.h"
-#include "store/TaskOperations.h"
+#include "project/TaskOperations.h"
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"
 #include "app/WindowNames.h"

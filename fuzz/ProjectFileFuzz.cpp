@@ -11,8 +11,8 @@
 #include "platform/FakeServices.h"
 #include "windowmodels/Forms.h"
 #include "store/Paging.h"
-#include "store/ProjectFileReader.h"
-#include "store/ProjectFileWriter.h"
+#include "project/ProjectFileReader.h"
+#include "project/ProjectFileWriter.h"
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"
 

@@ -10,7 +10,7 @@
 #include "calendar/Calendar.h"
 #include "costs/ResourceList.h"
 #include "platform/FakeServices.h"
-#include "store/ProjectFileParser.h"
+#include "project/ProjectFileParser.h"
 #include "platform/TextFiles.h"
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"

@@ -2,7 +2,7 @@
 
 #include "windowmodels/Events.h"
 #include "reports/builders/ReportCatalogue.h"
-#include "store/ModelReset.h"
+#include "project/ModelReset.h"
 
 namespace tw::test {
 

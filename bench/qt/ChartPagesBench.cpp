@@ -14,7 +14,7 @@
 #include "platform/qt/QtPrinter.h"
 #include "reports/ChartPrintDialog.h"
 #include "reports/PageWriters.h"
-#include "store/TaskOperations.h"
+#include "project/TaskOperations.h"
 #include "store/Workspace.h"
 
 #include <benchmark/benchmark.h>

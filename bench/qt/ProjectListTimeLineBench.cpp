@@ -20,7 +20,7 @@
 #include "windowmodels/Events.h"
 #include "windowmodels/Forms.h"
 #include "projectlist/forms/F_Summary.h"
-#include "store/TaskOperations.h"
+#include "project/TaskOperations.h"
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"
 #include "timeline/TimeSheetRows.h"

@@ -14,7 +14,7 @@
 #include "start/Startup.h"
 #include "start/forms/ProgramWindows.h"
 #include "windowmodels/Forms.h"
-#include "store/ProjectFileWriter.h"
+#include "project/ProjectFileWriter.h"
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"
 #include "app/WindowNames.h"

@@ -13,7 +13,7 @@
 #include "app/Options.h"
 #include "windowmodels/Events.h"
 #include "windowmodels/Forms.h"
-#include "store/TaskOperations.h"
+#include "project/TaskOperations.h"
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"
 #include "timeline/TimelineRows.h"

@@ -23,7 +23,7 @@
 #include "schedulewindows/AddPredecessor.h"
 #include "schedulewindows/AutoReposition.h"
 #include "store/OutlineLookups.h"
-#include "store/TaskOperations.h"
+#include "project/TaskOperations.h"
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"
 

@@ -11,7 +11,7 @@
 #include "windowmodels/Forms.h"
 #include "platform/Services.h"
 #include "platform/Surface.h"
-#include "store/TaskOperations.h"
+#include "project/TaskOperations.h"
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"
 #include "timeline/TimelineScale.h"

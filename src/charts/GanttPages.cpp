@@ -12,7 +12,7 @@
 #include "platform/Surface.h"
 #include "reports/ChartPrintDialog.h"
 #include "reports/PageWriters.h"
-#include "store/TaskOperations.h"
+#include "project/TaskOperations.h"
 #include "store/Workspace.h"
 
 #include <algorithm>

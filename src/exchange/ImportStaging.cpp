@@ -11,9 +11,7 @@
 #include "platform/Services.h"
 #include "schedule/LevelledStarts.h"
 #include "schedule/Schedule.h"
-#include "store/TaskColumns.h"
 #include "store/Paging.h"
-#include "store/TaskOperations.h"
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"
 
@@ -24,6 +22,8 @@ namespace tw {
 std::string g_CsvImportError;
 std::string g_SheetImportError;
 std::string g_MpxImportError;
+void (*g_RenumberImportedTasks)() = nullptr;
+void (*g_PlaceImportedTasks)() = nullptr;
 
 void ResetImportState()
 {
@@ -290,14 +290,14 @@ void PlaceAsOnlySubproject(const StagedSubproject& staged)
 {
     g_CurrentSubproject = g_SubprojectCount = 1;
     g_ProjectStartDate = EarliestStart(staged);
-    RenumberTasks();
+    g_RenumberImportedTasks();
     StoreSubproject(g_CurrentSubproject);
     g_CurrentTask = 1;
     g_ScheduleOrder[1][2] = 0;   // the schedule pass learns its visiting order afresh
     if (staged.recalculate) RecalculateSchedule(g_CurrentTask);
     LoadSubproject(g_CurrentSubproject);
     g_SelectedCell = {0, 0};
-    RenumberTasks();
+    g_RenumberImportedTasks();
     g_TimelineStartDate = g_ProjectStartDate;
 }
 
@@ -309,7 +309,7 @@ void AppendAsLastSubproject(int16_t editedTask)
     g_SubprojectCount = added;
     g_Subprojects[static_cast<size_t>(added)] = SubprojectRecord{};
     g_CurrentSubproject = added;
-    RenumberTasks();
+    g_RenumberImportedTasks();
     StoreSubproject(added);
     g_ListPosition[static_cast<size_t>(added)] = added;
     g_CurrentSubproject = g_LastSubproject;
@@ -373,7 +373,7 @@ std::string ApplyStagedSubproject(StagedSubproject& staged, int16_t mode)
     WriteWorkSet(staged, resourceAt, expenditureAt);
     const std::vector<TaskRecord> written = WrittenTasks(staged);
     g_ProjectDirty = -1;
-    if (staged.autoReposition && g_AutoRepositionTasks == -1) PlaceTasksAfterPredecessors();
+    if (staged.autoReposition && g_AutoRepositionTasks == -1) g_PlaceImportedTasks();
     if (mode == 0) {
         PlaceAsOnlySubproject(staged);
         NoteMovedTasks(staged, written, g_SubprojectFiles, 0);

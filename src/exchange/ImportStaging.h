@@ -84,6 +84,13 @@ int16_t FindLinkLoop(const StagedSubproject& staged);
 // description, name and list place a new project has. "" when done; else the
 // reason, and nothing changed.
 std::string ApplyStagedSubproject(StagedSubproject& staged, int16_t mode);
+// The task operations ApplyStagedSubproject numbers and places the tasks with:
+// RenumberTasks (project/TaskOperations.h) and PlaceTasksAfterPredecessors
+// (project/TaskColumns.h). Their folder sits above exchange, so exchange
+// reaches them only through these pointers, which the model's reset
+// (project/ModelReset.h) sets before anything is imported.
+extern void (*g_RenumberImportedTasks)();
+extern void (*g_PlaceImportedTasks)();
 
 void ResetImportState();
 

@@ -17,7 +17,7 @@
 #include "platform/Services.h"
 #include "schedule/LevelledStarts.h"
 #include "store/Paging.h"
-#include "store/TaskOperations.h"
+#include "project/TaskOperations.h"
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"
 #include "timeline/TimelineContent.h"

@@ -16,7 +16,7 @@
 #include "windowmodels/Forms.h"
 #include "platform/Services.h"
 #include "store/Paging.h"
-#include "store/TaskOperations.h"
+#include "project/TaskOperations.h"
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"
 #include "app/WindowNames.h"

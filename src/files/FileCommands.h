@@ -2,10 +2,10 @@
 // project list and the Timeline window, and the commands of other windows that
 // they start. Owns g_CommandLineFile, g_ExitCancelled, g_OpenFileStamp,
 // g_SavedFilePath, g_SaveAsDone, g_UntitledProject. The recent-file list is in RecentFiles.h, the
-// in-use mark in store/FileInUseMarker.h.
+// in-use mark in project/FileInUseMarker.h.
 #pragma once
 
-#include "store/FileInUseMarker.h"
+#include "project/FileInUseMarker.h"
 #include "platform/TextFiles.h"
 
 #include <cstdint>

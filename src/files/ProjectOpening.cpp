@@ -5,7 +5,7 @@
 #include "mainwindow/MainLayout.h"
 #include "mainwindow/TaskDetails.h"
 #include "planning/PendingNotes.h"
-#include "store/ProjectFileReader.h"
+#include "project/ProjectFileReader.h"
 #include "store/Workspace.h"
 
 namespace tw {

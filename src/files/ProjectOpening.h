@@ -8,7 +8,7 @@
 
 namespace tw {
 
-// ReadProjectFile (store/ProjectFileReader.h) for a command. Just before the file
+// ReadProjectFile (project/ProjectFileReader.h) for a command. Just before the file
 // changes the open project, the note typed in the notes window goes into its task
 // when subprojects are added (firstSlot above 0) and is dropped when the project
 // is replaced (its commands have saved it); the window then follows no task.

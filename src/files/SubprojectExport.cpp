@@ -20,7 +20,7 @@
 #include "platform/Services.h"
 #include "projectlist/ProjectListDisplay.h"
 #include "projectlist/SummaryControls.h"
-#include "store/ProjectFileReader.h"
+#include "project/ProjectFileReader.h"
 #include "store/Workspace.h"
 #include "timeline/TimelineControls.h"
 #include "timeline/TimelineWindow.h"

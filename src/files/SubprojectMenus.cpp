@@ -19,7 +19,7 @@
 #include "platform/Services.h"
 #include "store/OutlineLookups.h"
 #include "store/Paging.h"
-#include "store/TaskOperations.h"
+#include "project/TaskOperations.h"
 #include "store/Workspace.h"
 #include "timeline/TimeSheetView.h"
 #include "timeline/TimelineWindow.h"

@@ -18,8 +18,8 @@
 #include "schedulewindows/AutoReposition.h"
 #include "store/OutlineLookups.h"
 #include "store/Paging.h"
-#include "store/SubprojectMerge.h"
-#include "store/TaskOperations.h"
+#include "project/SubprojectMerge.h"
+#include "project/TaskOperations.h"
 #include "store/Workspace.h"
 #include "timeline/TimelineWindow.h"
 

@@ -1,7 +1,7 @@
 // Merging all subprojects of the open project into one: the command behind
 // "Merge All SubProjects" (main window) and "Merge All Projects" (Timeline
 // window). Entry points: MergeSubprojectsCommand, MergeAllSubprojects; the
-// record work is store/SubprojectMerge.h.
+// record work is project/SubprojectMerge.h.
 #pragma once
 
 namespace tw {

@@ -15,7 +15,7 @@
 #include "projectlist/SummaryControls.h"
 #include "projectlist/SummarySubproject.h"
 #include "schedule/CriticalPath.h"
-#include "store/TaskOperations.h"
+#include "project/TaskOperations.h"
 #include "store/Workspace.h"
 #include "timeline/TimelineWindow.h"
 

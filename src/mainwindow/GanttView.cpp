@@ -15,7 +15,7 @@
 #include "windowmodels/Forms.h"
 #include "platform/Services.h"
 #include "reports/ChartPrintDialog.h"
-#include "store/TaskOperations.h"
+#include "project/TaskOperations.h"
 #include "store/Workspace.h"
 
 #include <algorithm>

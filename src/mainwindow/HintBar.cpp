@@ -6,7 +6,7 @@
 #include "app/Values.h"
 #include "mainwindow/MainControls.h"
 #include "windowmodels/Forms.h"
-#include "store/BackupArchives.h"
+#include "project/BackupArchives.h"
 #include "store/Workspace.h"
 #include "app/WindowNames.h"
 

@@ -27,7 +27,7 @@
 #include "reports/PrintDialog.h"
 #include "reports/TextReportWindows.h"
 #include "store/Paging.h"
-#include "store/TaskClipboard.h"
+#include "project/TaskClipboard.h"
 #include "store/Workspace.h"
 #include "timeline/TimelineWindow.h"
 

@@ -22,7 +22,7 @@
 #include "schedulewindows/LinkManager.h"
 #include "mainwindow/TaskDetails.h"
 #include "timeline/TimelineWindow.h"
-#include "store/TaskOperations.h"
+#include "project/TaskOperations.h"
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"
 #include "app/WindowNames.h"

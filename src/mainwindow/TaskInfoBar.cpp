@@ -27,7 +27,7 @@
 #include "schedulewindows/PredecessorEditor.h"
 #include "schedule/Schedule.h"
 #include "store/Paging.h"
-#include "store/TaskOperations.h"
+#include "project/TaskOperations.h"
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"
 #include "timeline/TimeSheetView.h"

@@ -30,7 +30,7 @@
 #include "schedule/Schedule.h"
 #include "store/OutlineLookups.h"
 #include "store/Paging.h"
-#include "store/TaskOperations.h"
+#include "project/TaskOperations.h"
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"
 #include "timeline/TimelineControls.h"

@@ -8,7 +8,7 @@
 #include "planning/RowTitles.h"
 #include "platform/Services.h"
 #include "store/RecordFile.h"
-#include "store/TaskOperations.h"
+#include "project/TaskOperations.h"
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"
 

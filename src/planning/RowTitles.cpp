@@ -17,7 +17,7 @@
 #include "windowmodels/Events.h"
 #include "windowmodels/Forms.h"
 #include "platform/Services.h"
-#include "store/TaskOperations.h"
+#include "project/TaskOperations.h"
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"
 #include "timeline/TimeSheetView.h"

@@ -14,7 +14,7 @@
 #include "platform/Services.h"
 #include "schedule/TaskLinks.h"
 #include "store/OutlineLookups.h"
-#include "store/TaskOperations.h"
+#include "project/TaskOperations.h"
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"
 #include "timeline/TimeSheetView.h"

@@ -7,8 +7,8 @@
 #include "planning/PlanningView.h"
 #include "schedule/Schedule.h"
 #include "store/Paging.h"
-#include "store/TaskClipboard.h"
-#include "store/TaskOperations.h"
+#include "project/TaskClipboard.h"
+#include "project/TaskOperations.h"
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"
 

@@ -1,6 +1,6 @@
 // The task commands of the Planning View and the info bar that change the
-// records and then redraw: the records are written by store/TaskOperations and
-// store/TaskClipboard, the outline rows, the grid and the task panel follow here.
+// records and then redraw: the records are written by project/TaskOperations and
+// project/TaskClipboard, the outline rows, the grid and the task panel follow here.
 // Entry points: AddTask, AddTaskWithAutoLink, PasteTask, ToggleCurrentTaskImportant.
 #pragma once
 

@@ -18,8 +18,8 @@
 #include "projectlist/SummaryControls.h"
 #include "projectlist/SummarySubproject.h"
 #include "store/Paging.h"
-#include "store/ProjectFileReader.h"
-#include "store/ProjectFileWriter.h"
+#include "project/ProjectFileReader.h"
+#include "project/ProjectFileWriter.h"
 #include "store/Workspace.h"
 #include "timeline/TimeSheetView.h"
 

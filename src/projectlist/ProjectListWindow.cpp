@@ -21,8 +21,8 @@
 #include "projectlist/ProjectTemplates.h"
 #include "projectlist/SummaryControls.h"
 #include "store/Paging.h"
-#include "store/ProjectFileWriter.h"
-#include "store/TaskOperations.h"
+#include "project/ProjectFileWriter.h"
+#include "project/TaskOperations.h"
 #include "store/Workspace.h"
 
 #include <algorithm>

@@ -22,7 +22,7 @@
 #include "projectlist/SummaryControls.h"
 #include "store/OutlineLookups.h"
 #include "store/Paging.h"
-#include "store/TaskOperations.h"
+#include "project/TaskOperations.h"
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"
 #include "timeline/TimeSheetView.h"

@@ -24,8 +24,8 @@
 #include "projectlist/SummaryControls.h"
 #include "schedule/Schedule.h"
 #include "store/Paging.h"
-#include "store/ProjectFileReader.h"
-#include "store/ProjectFileWriter.h"
+#include "project/ProjectFileReader.h"
+#include "project/ProjectFileWriter.h"
 #include "platform/TextFiles.h"
 #include "store/Workspace.h"
 

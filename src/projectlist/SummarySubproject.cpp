@@ -7,7 +7,7 @@
 #include "planning/InfoBarEdits.h"
 #include "projectlist/ProjectDates.h"
 #include "store/Paging.h"
-#include "store/TaskOperations.h"
+#include "project/TaskOperations.h"
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"
 

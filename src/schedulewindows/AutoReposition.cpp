@@ -8,7 +8,7 @@
 #include "planning/PlanningView.h"
 #include "windowmodels/Forms.h"
 #include "platform/Services.h"
-#include "store/TaskColumns.h"
+#include "project/TaskColumns.h"
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"
 

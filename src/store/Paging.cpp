@@ -1,6 +1,5 @@
 #include "store/Paging.h"
 
-#include "costs/Costs.h"
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"
 
@@ -20,6 +19,7 @@ constexpr std::array<uint64_t, 10> kNothingSeen = [] {
 
 }  // namespace
 
+void (*g_ResourceLoadsBeforeStore)() = nullptr;
 PagedSubproject g_PagedSubproject;
 uint64_t g_ProjectRecordsStamp = 0;
 std::array<uint64_t, 10> g_ProjectRecordsSeen = kNothingSeen;
@@ -117,7 +117,7 @@ void LoadSubproject(int16_t& subproject)
 
 void StoreSubproject(int16_t& subproject)
 {
-    ComputeAllResourceLoads();
+    g_ResourceLoadsBeforeStore();
     g_Subprojects[subproject].TaskCount = g_TaskCount;
     g_Subprojects[subproject].RowCount = g_RowsInUse;
     CopyWhereUnlike(g_SubprojectFiles, 1, g_StoreFiles, StoreRecord(subproject, 1), subproject, Paging::Store);

@@ -15,6 +15,12 @@ void LoadSubproject(int16_t& subproject);
 // Recomputes the resource loads, then copies the SubprojectWorkFiles into s's
 // block of the project store and records the counts.
 void StoreSubproject(int16_t& subproject);
+// What StoreSubproject recomputes the loads with: the costs model's
+// ComputeAllResourceLoads, which the model's reset (project/ModelReset.h) puts here.
+// The costs model sits above the store and pages subprojects itself, and the
+// calendar model below it stores them too, so the store reaches it only through
+// this pointer, set before anything is stored.
+extern void (*g_ResourceLoadsBeforeStore)();
 // Before the return to the project list: the summary subproject (past the last)
 // gives way to the one selected before it, loaded again; a subproject below 1
 // becomes 1, and the current task is at least 1.

@@ -6,9 +6,6 @@
 #include "app/ProgramFolder.h"
 #include "app/Translation.h"
 #include "app/Values.h"
-#include "calendar/Calendar.h"
-#include "calendar/WorkTable.h"
-#include "costs/ResourceList.h"
 
 namespace tw {
 
@@ -131,18 +128,6 @@ void ResetTransientFlags()
     g_SummaryResizing = 0;
     g_TimeSheetStartDate = g_TimelineStartDate;
     g_LastAutoBackup = TimeOfDay();
-}
-
-void CreateCalendarAndResourceArrays()
-{
-    g_WorkTableDays = 1024;
-    g_WorkTableLength = 1024;
-    g_StdDaySlots = 32;
-    g_CumulativeWork.assign(g_WorkTableLength + 1, 0);
-    g_ResourceCount = g_ExpenditureCount = 0;
-    g_MaxResources = g_MaxExpenditures = g_MaxResourcesPerTask = g_MaxExpendituresPerTask = 100;
-    g_Resources.assign(g_MaxResources + 2, ResourceRecord{});
-    g_CommonExpenditures.assign(g_MaxExpenditures + 2, ResourceRecord{});
 }
 
 void CreateProjectArrays()

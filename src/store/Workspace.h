@@ -1,6 +1,6 @@
 // The program-wide state of the open project: its limits, program texts, current
 // selection and view, and the subproject tables. The model's reset that sets
-// them is InitializeModelGlobals (store/ModelReset.h).
+// them is InitializeModelGlobals (project/ModelReset.h).
 #pragma once
 
 #include "store/Records.h"
@@ -120,7 +120,6 @@ void RebuildProjectOrderIndex();
 void SetProgramTexts();
 void ResetCurrentState();
 void ResetTransientFlags();
-void CreateCalendarAndResourceArrays();
 void CreateProjectArrays();
 
 }  // namespace tw

@@ -12,7 +12,7 @@
 #include "windowmodels/Forms.h"
 #include "platform/Services.h"
 #include "projectlist/ProjectList.h"
-#include "store/TaskOperations.h"
+#include "project/TaskOperations.h"
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"
 #include "timeline/TimeSheetChart.h"

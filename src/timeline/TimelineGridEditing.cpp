@@ -22,7 +22,7 @@
 #include "platform/Services.h"
 #include "schedule/Schedule.h"
 #include "store/Paging.h"
-#include "store/TaskOperations.h"
+#include "project/TaskOperations.h"
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"
 #include "timeline/TimelineBars.h"

@@ -15,7 +15,7 @@
 #include "schedulewindows/AutoReposition.h"
 #include "schedule/Schedule.h"
 #include "store/Paging.h"
-#include "store/TaskOperations.h"
+#include "project/TaskOperations.h"
 #include "store/TaskSafetyCopy.h"
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"

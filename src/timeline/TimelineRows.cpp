@@ -14,7 +14,7 @@
 #include "platform/Services.h"
 #include "platform/Surface.h"
 #include "store/Paging.h"
-#include "store/TaskOperations.h"
+#include "project/TaskOperations.h"
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"
 #include "timeline/TimelineControls.h"

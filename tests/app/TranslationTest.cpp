@@ -1,7 +1,7 @@
 #include "app/Translation.h"
 
 #include "windowmodels/Forms.h"
-#include "store/ModelReset.h"
+#include "project/ModelReset.h"
 
 #include "TestSupport.h"
 

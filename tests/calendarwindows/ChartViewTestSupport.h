@@ -17,7 +17,7 @@
 #include "mainwindow/MainLayout.h"
 #include "mainwindow/Views.h"
 #include "windowmodels/Events.h"
-#include "store/TaskOperations.h"
+#include "project/TaskOperations.h"
 #include "timeline/TimeSheetControls.h"
 #include "timeline/TimeSheetView.h"
 

@@ -2,7 +2,7 @@
 
 #include "app/Options.h"
 #include "store/Paging.h"
-#include "store/TaskOperations.h"
+#include "project/TaskOperations.h"
 
 #include <limits>
 

@@ -7,7 +7,7 @@
 #include "reports/ChartPrintDialog.h"
 #include "reports/PageWriters.h"
 #include "reports/PrintDialogControls.h"
-#include "store/TaskOperations.h"
+#include "project/TaskOperations.h"
 #include "timeline/TimelineScale.h"
 
 #include "../timeline/TimelineTestSupport.h"

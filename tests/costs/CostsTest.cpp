@@ -1,6 +1,7 @@
 #include "costs/Costs.h"
 
 #include "calendar/Calendar.h"
+#include "store/Paging.h"
 
 #include "store/OpenProjectFixture.h"
 
@@ -115,6 +116,17 @@ TEST_F(CostsTest, WithoutACurrentTaskTheStoredLoadsAreUsed)
     ComputeAllResourceLoads();
     EXPECT_EQ(0.25f, Load(1));
     EXPECT_DOUBLE_EQ(20, TaskResourceCost(1));
+}
+
+// The store sits below the costs model and reaches it only through the pointer
+// the model's reset installs: a subproject stored carries loads worked out afresh.
+TEST_F(CostsTest, StoringTheSubprojectStoresItsRecomputedLoads)
+{
+    PutTaskOfDuration(2, 16);
+    PutResource(kUsageDays, 5, 10, 0.25f);
+    StoreSubproject(g_CurrentSubproject);
+    EXPECT_FLOAT_EQ(2, Load(1));
+    EXPECT_FLOAT_EQ(2, GetTaskResources(g_StoreFiles, StoreRecord(g_CurrentSubproject, 1)).EffectiveLoad[1]);
 }
 
 TEST_F(CostsTest, ExpendituresCostQuantityTimesEachWhateverTheDuration)

@@ -347,6 +347,26 @@ TEST_F(ImportStagingTest, AnAppendedSubprojectIsNumberedAndScheduled)
     EXPECT_EQ(pour.StartDate, monday + 2);   // after Dig's two days
 }
 
+// A CSV file puts each task in column 0 of its own row; with automatic
+// repositioning on, Pour moves one column right of Dig, its predecessor.
+TEST_F(ImportStagingTest, ImportedTasksFollowTheirPredecessorsOnlyWithAutomaticRepositioning)
+{
+    const struct {
+        const char* name;
+        int16_t option;   // g_AutoRepositionTasks
+        int16_t column;   // Pour's
+    } cases[] = {{"repositioning on", -1, 1}, {"repositioning off", 0, 0}};
+    for (const auto& c : cases) {
+        g_AutoRepositionTasks = c.option;
+        WriteBytes(Path("in.csv"), "Description,Start Date,Duration,Predecessors\r\nDig,3/3/2025,2,\"\"\r\n"
+                                   "Pour,3/3/2025,2,\"1\"\r\n");
+        ImportCsvTasks(Path("in.csv"), 0);
+        ASSERT_EQ(g_CsvImportError, "") << c.name;
+        ASSERT_EQ(TaskName(g_SubprojectFiles, 2), "Pour") << c.name;
+        EXPECT_EQ(GetTask(g_SubprojectFiles, 2).Col, c.column) << c.name;
+    }
+}
+
 TEST_F(ImportStagingTest, OutlineTasksNeverShareACellAndDeepLinesAreLevelFive)
 {
     // Deep (seven TABs, read as level 5 with its own text) and C find no row one

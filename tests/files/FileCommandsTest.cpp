@@ -8,8 +8,8 @@
 #include "app/Values.h"
 #include "windowmodels/Forms.h"
 #include "store/Paging.h"
-#include "store/ProjectFileReader.h"
-#include "store/ProjectFileWriter.h"
+#include "project/ProjectFileReader.h"
+#include "project/ProjectFileWriter.h"
 #include "platform/TextFiles.h"
 #include "mainwindow/TaskDetails.h"
 

@@ -5,7 +5,7 @@
 #include "app/Values.h"
 #include "files/FileCommands.h"
 #include "windowmodels/Forms.h"
-#include "store/FileInUseMarker.h"
+#include "project/FileInUseMarker.h"
 #include "store/Paging.h"
 #include "store/ProjectFileFormat.h"
 #include "platform/TextFiles.h"

@@ -10,7 +10,7 @@
 #include "projectlist/SummaryControls.h"
 #include "windowmodels/Events.h"
 #include "windowmodels/Forms.h"
-#include "store/FileInUseMarker.h"
+#include "project/FileInUseMarker.h"
 #include "store/Paging.h"
 #include "store/ProjectFileFormat.h"
 #include "platform/TextFiles.h"

@@ -8,8 +8,8 @@
 #include "schedule/ScheduleTestSupport.h"
 #include "schedule/TaskLinks.h"
 #include "store/Paging.h"
-#include "store/ProjectFileWriter.h"
-#include "store/SubprojectMerge.h"
+#include "project/ProjectFileWriter.h"
+#include "project/SubprojectMerge.h"
 #include "app/WindowNames.h"
 
 #include <map>

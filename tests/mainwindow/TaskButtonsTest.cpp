@@ -5,7 +5,7 @@
 #include "planning/PlanningEditFixture.h"
 #include "planning/TaskCommands.h"
 #include "windowmodels/Events.h"
-#include "store/TaskOperations.h"
+#include "project/TaskOperations.h"
 #include "store/WorkFiles.h"
 #include "app/WindowNames.h"
 

@@ -9,7 +9,7 @@
 #include "windowmodels/Forms.h"
 #include "schedule/ScheduleTestSupport.h"
 #include "store/Paging.h"
-#include "store/TaskOperations.h"
+#include "project/TaskOperations.h"
 #include "app/WindowNames.h"
 
 #include <string>

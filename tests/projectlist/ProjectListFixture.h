@@ -11,7 +11,7 @@
 #include "projectlist/ProjectListDisplay.h"
 #include "projectlist/SummaryControls.h"
 #include "store/Paging.h"
-#include "store/TaskOperations.h"
+#include "project/TaskOperations.h"
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"
 

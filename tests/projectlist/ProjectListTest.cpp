@@ -4,7 +4,7 @@
 #include "start/Preferences.h"
 #include "app/ProgramFolder.h"
 #include "costs/ResourceList.h"
-#include "store/ProjectFileWriter.h"
+#include "project/ProjectFileWriter.h"
 
 #include "projectlist/ProjectListFixture.h"
 #include "app/WindowNames.h"

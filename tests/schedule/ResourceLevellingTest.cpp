@@ -5,7 +5,7 @@
 #include "mainwindow/InfoWindows.h"
 #include "schedule/TaskLinks.h"
 #include "store/Paging.h"
-#include "store/TaskOperations.h"
+#include "project/TaskOperations.h"
 
 namespace tw {
 namespace {

@@ -2,10 +2,10 @@
 
 #include "app/Values.h"
 #include "costs/ResourceList.h"
-#include "store/BackupArchives.h"
-#include "store/FileInUseMarker.h"
-#include "store/ProjectFileReader.h"
-#include "store/ProjectFileWriter.h"
+#include "project/BackupArchives.h"
+#include "project/FileInUseMarker.h"
+#include "project/ProjectFileReader.h"
+#include "project/ProjectFileWriter.h"
 
 #include <chrono>
 #include <memory>

@@ -4,9 +4,9 @@
 // that what the test put into the project survives its file unchanged.
 #pragma once
 
-#include "store/FileInUseMarker.h"
-#include "store/ProjectFileReader.h"
-#include "store/ProjectFileWriter.h"
+#include "project/FileInUseMarker.h"
+#include "project/ProjectFileReader.h"
+#include "project/ProjectFileWriter.h"
 #include "store/Workspace.h"
 
 #include <gtest/gtest.h>

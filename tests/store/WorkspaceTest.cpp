@@ -5,7 +5,7 @@
 #include "app/Translation.h"
 #include "costs/ResourceList.h"
 #include "windowmodels/Forms.h"
-#include "store/ModelReset.h"
+#include "project/ModelReset.h"
 
 #include "TestSupport.h"
 

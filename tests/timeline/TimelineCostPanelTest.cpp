@@ -11,7 +11,7 @@
 #include "costs/ResourcePropagation.h"
 #include "files/FileCommands.h"
 #include "projectlist/ProjectListCommands.h"
-#include "store/ProjectFileReader.h"
+#include "project/ProjectFileReader.h"
 #include "app/WindowNames.h"
 
 #include <filesystem>

@@ -8,7 +8,7 @@
 #include "costs/ResourceList.h"
 #include "windowmodels/Forms.h"
 #include "platform/RecordingSurface.h"
-#include "store/TaskOperations.h"
+#include "project/TaskOperations.h"
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"
 #include "timeline/TimelineScale.h"

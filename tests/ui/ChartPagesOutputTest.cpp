@@ -11,7 +11,7 @@
 #include "reports/ChartPrintDialog.h"
 #include "reports/PageWriters.h"
 #include "store/OutlineLookups.h"
-#include "store/TaskOperations.h"
+#include "project/TaskOperations.h"
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"
 

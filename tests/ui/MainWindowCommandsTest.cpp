@@ -13,7 +13,7 @@
 #include "windowmodels/Events.h"
 #include "windowmodels/Forms.h"
 #include "platform/qt/PictureBox.h"
-#include "store/TaskOperations.h"
+#include "project/TaskOperations.h"
 
 #include "TestSupport.h"
 #include "app/WindowNames.h"

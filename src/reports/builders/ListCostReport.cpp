@@ -7,7 +7,7 @@
 #include "reports/builders/ReportFilters.h"
 #include "reports/builders/ReportLines.h"
 #include "store/Paging.h"
-#include "store/TaskOperations.h"
+#include "project/TaskOperations.h"
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"
 

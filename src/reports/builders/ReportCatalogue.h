@@ -52,7 +52,7 @@ void BuildStandInReport(const std::string& name);
 // replace an entry for one test.
 void ResetReportBuilders();
 // The report buffer, the catalogue and the report data helpers back to a fresh
-// program's; run after the model's own reset (store/ModelReset.h).
+// program's; run after the model's own reset (project/ModelReset.h).
 void ResetReportBuilderState();
 
 }  // namespace tw

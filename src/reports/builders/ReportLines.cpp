@@ -4,7 +4,7 @@
 #include "costs/Money.h"
 #include "reports/builders/ReportBuffer.h"
 #include "store/Paging.h"
-#include "store/TaskOperations.h"
+#include "project/TaskOperations.h"
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"
 

@@ -15,7 +15,7 @@
 #include "reports/builders/SharedNameGroups.h"
 #include "reports/builders/ShortDates.h"
 #include "store/Paging.h"
-#include "store/TaskOperations.h"
+#include "project/TaskOperations.h"
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"
 

@@ -6,7 +6,7 @@
 // Open, Add (while reading), Next and PutInto (while storing).
 #pragma once
 
-#include "store/ProjectFileParser.h"
+#include "project/ProjectFileParser.h"
 #include "store/WorkFiles.h"
 
 #include <cstdint>

@@ -1,10 +1,10 @@
 #include "start/Startup.h"
-#include "store/TaskClipboard.h"
+#include "project/TaskClipboard.h"
 
 #include "planning/TaskCommands.h"
 #include "store/Paging.h"
 
-#include "OpenProjectFixture.h"
+#include "store/OpenProjectFixture.h"
 
 namespace tw {
 namespace {

@@ -1,4 +1,4 @@
-#include "store/TaskOperations.h"
+#include "project/TaskOperations.h"
 
 #include "app/Options.h"
 #include "app/Translation.h"

@@ -1,9 +1,9 @@
-#include "store/ProjectFileWriter.h"
+#include "project/ProjectFileWriter.h"
 
 #include "app/Options.h"
 #include "app/Values.h"
 #include "costs/ResourceList.h"
-#include "store/FileInUseMarker.h"
+#include "project/FileInUseMarker.h"
 #include "store/FileSetCommit.h"
 #include "store/OutlineLookups.h"
 #include "store/Paging.h"

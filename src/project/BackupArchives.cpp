@@ -1,8 +1,8 @@
-#include "store/BackupArchives.h"
+#include "project/BackupArchives.h"
 
 #include "app/ProgramFolder.h"
 #include "store/FileSetCommit.h"
-#include "store/ProjectFileWriter.h"
+#include "project/ProjectFileWriter.h"
 #include "store/Workspace.h"
 
 #include <filesystem>

@@ -1,4 +1,4 @@
-#include "store/FileInUseMarker.h"
+#include "project/FileInUseMarker.h"
 
 #include "app/Options.h"
 #include "platform/TextFiles.h"

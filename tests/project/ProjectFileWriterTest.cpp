@@ -1,10 +1,10 @@
 #include "TestDataFolder.h"
-#include "store/ProjectFileWriter.h"
+#include "project/ProjectFileWriter.h"
 
 #include "app/FileNames.h"
 #include "app/Options.h"
 #include "files/FileCommands.h"
-#include "store/ProjectFileReader.h"
+#include "project/ProjectFileReader.h"
 #include "platform/TextFiles.h"
 
 #include "store/ProjectFileFixture.h"

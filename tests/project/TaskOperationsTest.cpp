@@ -1,4 +1,4 @@
-#include "store/TaskOperations.h"
+#include "project/TaskOperations.h"
 
 #include "app/Options.h"
 #include "start/Startup.h"
@@ -7,8 +7,8 @@
 #include "store/Paging.h"
 #include "platform/TextFiles.h"
 
-#include "OpenProjectFixture.h"
-#include "SaveReopen.h"
+#include "store/OpenProjectFixture.h"
+#include "store/SaveReopen.h"
 
 namespace tw {
 namespace {

@@ -1,12 +1,12 @@
 #include "TestDataFolder.h"
-#include "store/ProjectFileReader.h"
+#include "project/ProjectFileReader.h"
 
 #include "app/Options.h"
 #include "planning/PlanningGridState.h"
 #include "calendar/Calendar.h"
 #include "files/FileCommands.h"
 #include "files/ProjectOpening.h"
-#include "store/ProjectFileWriter.h"
+#include "project/ProjectFileWriter.h"
 #include "store/RecordFile.h"
 #include "mainwindow/TaskDetails.h"
 

@@ -1,5 +1,5 @@
 #include "TestDataFolder.h"
-#include "store/ProjectFileParser.h"
+#include "project/ProjectFileParser.h"
 
 #include "app/Values.h"
 

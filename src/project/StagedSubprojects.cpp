@@ -1,4 +1,4 @@
-#include "store/StagedSubprojects.h"
+#include "project/StagedSubprojects.h"
 
 #include "app/ProgramFolder.h"
 #include "store/ProjectFileFormat.h"

@@ -1,4 +1,4 @@
-#include "store/ProjectFileParser.h"
+#include "project/ProjectFileParser.h"
 
 #include "app/Values.h"
 #include "costs/ResourceList.h"

@@ -1,10 +1,10 @@
-#include "store/TaskClipboard.h"
+#include "project/TaskClipboard.h"
 
 #include "app/Translation.h"
 #include "app/Values.h"
 #include "platform/Services.h"
 #include "store/OutlineLookups.h"
-#include "store/TaskOperations.h"
+#include "project/TaskOperations.h"
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"
 

@@ -1,4 +1,4 @@
-#include "store/TaskColumns.h"
+#include "project/TaskColumns.h"
 
 #include "schedule/TaskLinks.h"
 #include "store/WorkFiles.h"

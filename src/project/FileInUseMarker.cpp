@@ -1,10 +1,10 @@
-#include "store/FileInUseMarker.h"
+#include "project/FileInUseMarker.h"
 
 #include "app/FileNames.h"
 #include "app/Options.h"
 #include "store/FileSetCommit.h"
 #include "store/ProjectFileFormat.h"
-#include "store/ProjectFileWriter.h"
+#include "project/ProjectFileWriter.h"
 #include "platform/TextFiles.h"
 
 #include <cerrno>

@@ -1,6 +1,6 @@
-#include "store/BackupArchives.h"
+#include "project/BackupArchives.h"
 
-#include "store/ProjectFileWriter.h"
+#include "project/ProjectFileWriter.h"
 
 #include "store/ProjectFileFixture.h"
 

@@ -1,4 +1,4 @@
-#include "store/SubprojectMerge.h"
+#include "project/SubprojectMerge.h"
 
 #include "schedule/TaskLinks.h"
 #include "store/WorkFiles.h"
