@@ -7,9 +7,14 @@
 //     RegisterPageWriter(PageView::Pert, PageTarget::Printer, PrintPertChart);
 //
 // The dialogs' Print and the preview call RunPageWriter(view, target, scale),
-// which makes a PageRun and hands it to the writer; a view and target without a
+// which reads the dialog's choices once into a PageSettings record
+// (ReadPageSettings, reports/PrintDialog.h), makes a
+// PageRun with it and hands it to the writer; a view and target without a
 // writer shows its stand-in text instead ("... is not available in this version.").
-// The writer draws each page on the Surface that NextPage gives, nothing else:
+// The writer takes its choices from run.Settings(), never from a window, and
+// draws each page on the Surface that NextPage gives, nothing else; it lays
+// each page out in a record of its own and hands that to the screen's
+// painters, leaving every screen global as it found it:
 //
 //     bool PrintPertChart(PageRun& run)
 //     {
@@ -77,11 +82,26 @@ enum class PageRunEnd {
     Refused,     // the writer refused to start (the timeline's "Select" range)
 };
 
+// The timeline's "Date Range" buttons.
+enum class PageRange { All, Current, Select };
+
+// What the print dialog and the window said when the job began. A writer reads
+// its choices here only, so that a job runs from a record alone.
+struct PageSettings {
+    PageRange range = PageRange::Current;
+    std::string fromText, toText;               // "Select"'s From and To boxes, as typed
+    std::string sizeText = "8";                 // the size list's text: "6", "8", "10"
+    std::string fontName;                       // the font list's chosen font; "" when none is chosen
+    bool portrait = true, landscape = false;    // the orientation buttons, each as it is checked
+    bool taskListOnly = false;                  // work outline: "Print Task List Only"
+    int titleColumns = 5;                       // Gantt: the row titles' width in period columns, 3..20
+};
+
 class PageRun {
 public:
     // scale: the size factor of BMP and preview pages the caller asks for (1 for
     // full size); the writer applies it to its picture size.
-    PageRun(PageView view, PageTarget target, double scale);
+    PageRun(PageView view, PageTarget target, double scale, PageSettings settings = {});
     ~PageRun();
     PageRun(const PageRun&) = delete;
     PageRun& operator=(const PageRun&) = delete;
@@ -90,6 +110,7 @@ public:
     PageTarget Target() const { return target_; }
     double Scale() const { return scale_; }
     bool ToPrinter() const { return target_ == PageTarget::Printer; }
+    const PageSettings& Settings() const { return settings_; }
 
     // BMP and preview pages: the size of every page, twips (8500 x 11000 unless set).
     void SetPictureSize(int widthTwips, int heightTwips);
@@ -136,6 +157,7 @@ private:
     PageView view_;
     PageTarget target_;
     double scale_;
+    PageSettings settings_;
     PageRunEnd end_ = PageRunEnd::Done;
     bool begun_ = false;
     bool finished_ = false;
@@ -157,8 +179,10 @@ bool HasPageWriter(PageView view, PageTarget target);
 // Whether the view prints to the target at all: the Gantt chart prints to the
 // printer only; every other view to all three targets.
 bool ViewHasTarget(PageView view, PageTarget target);
-// Runs the view's writer for the target; its stand-in text when it has none.
-// Refuses (Cancelled) while another run is going on.
+// Runs the view's writer for the target with the given settings; its stand-in
+// text when it has none. Refuses (Cancelled) while another run is going on.
+PageRunEnd RunPageWriter(PageView view, PageTarget target, double scale, const PageSettings& settings);
+// The same with the settings the view's windows hold now (ReadPageSettings).
 PageRunEnd RunPageWriter(PageView view, PageTarget target, double scale);
 bool IsPageRunActive();
 
