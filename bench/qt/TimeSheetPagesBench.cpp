@@ -87,14 +87,14 @@ void BM_DrawTimeSheetPage(benchmark::State& state)
     InstallServices(&services);
     PrepareYearOfWeeks("page");
     RegisterPageWriter(PageView::Timeline, PageTarget::Printer, [&state](PageRun& run) {
-        PrinterRowsFromDialog();
+        PrinterRowsFromDialog(run.Settings());
         int week = 0;
         for (auto _ : state) {
             Surface* page = run.NextPage(1, ++week);
             if (!page) break;
             g_TimelineStartDate = NextTimeSheetPageDate(g_TimelineStartDate);
             RebuildTimeSheetLoadFiles();
-            DrawTimeSheetPage(*page, true, 1, week);
+            DrawTimeSheetPage(*page, true, run.Settings(), 1, week);
         }
         return true;
     });

@@ -4,11 +4,9 @@
 #include "app/Values.h"
 #include "planning/PlanningGrid.h"
 #include "planning/PlanningGridState.h"
-#include "windowmodels/Forms.h"
 #include "platform/Printer.h"
 #include "platform/Services.h"
 #include "platform/Surface.h"
-#include "reports/PrintDialogControls.h"
 #include "reports/WorkOutlineLayout.h"
 #include "reports/WorkOutlinePainters.h"
 #include "store/Workspace.h"
@@ -35,18 +33,6 @@ constexpr PictureFont kPictureFonts[] = {
     {"10", "Arial", 10},
 };
 constexpr PictureFont kOtherPictureFont{"", "Arial", 8};
-
-std::string SizeText()
-{
-    const FormState* dialog = FindForm(kPrintDialog);
-    return dialog && dialog->Has(kSizeList) ? dialog->controls.at(kSizeList).text : kDefaultSize;
-}
-
-bool TaskListOnly()
-{
-    const FormState* dialog = FindForm(kPrintDialog);
-    return dialog && dialog->Has(kTaskListOnlyBox) && dialog->controls.at(kTaskListOnlyBox).checked;
-}
 
 int ScaledTwips(double scale, int twips) { return static_cast<int>(std::lround(scale * twips)); }
 
@@ -78,12 +64,12 @@ bool WriteTile(PageRun& run, const OutlineLayout& layout, const OutlineTile& til
 
 }  // namespace
 
-SavedOutlineView PrepareWorkOutlinePages()
+SavedOutlineView PrepareWorkOutlinePages(const std::string& sizeText)
 {
     SavedOutlineView saved{g_GridCols, g_GridRows, g_FirstVisibleCol, g_FirstVisibleRow, g_CurrentTask};
     g_GridCols = kOutlineTileCols;
     g_GridRows = kOutlineTileRows;
-    TakeOutlineListAllowance(SizeText());
+    TakeOutlineListAllowance(sizeText);
     return saved;
 }
 
@@ -112,13 +98,13 @@ OutlineFont OutlinePageFont(bool printer, const std::string& sizeText)
 
 bool PrintWorkOutline(PageRun& run)
 {
-    std::string sizeText = SizeText();
-    SavedOutlineView saved = PrepareWorkOutlinePages();
+    const std::string& sizeText = run.Settings().sizeText;
+    SavedOutlineView saved = PrepareWorkOutlinePages(sizeText);
     run.RestoreAtEnd([saved] { RestoreWorkOutlineView(saved); });
     OutlineFont font = OutlinePageFont(run.ToPrinter(), sizeText);
     if (run.ToPrinter()) PreparePrinter(font);
     else run.SetPictureSize(ScaledTwips(run.Scale(), kPageWidthTwips), ScaledTwips(run.Scale(), kPageHeightTwips));
-    OutlineLayout layout = LayOutWorkOutline(g_OutlinePrintHours != 0, TaskListOnly());
+    OutlineLayout layout = LayOutWorkOutline(g_OutlinePrintHours != 0, run.Settings().taskListOnly);
     for (const OutlineTile& tile : layout.tiles)
         if (!WriteTile(run, layout, tile, font)) break;
     return true;

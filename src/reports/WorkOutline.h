@@ -26,8 +26,8 @@ struct SavedOutlineView {
 };
 
 // Saves the view, sets the tile size (20 columns, 10 rows) into g_GridCols and
-// g_GridRows and the list allowance from the size text of the print dialog.
-SavedOutlineView PrepareWorkOutlinePages();
+// g_GridRows and the list allowance from the print dialog's size text.
+SavedOutlineView PrepareWorkOutlinePages(const std::string& sizeText);
 // Puts the view back; in the Planning View the links are routed for its window again.
 void RestoreWorkOutlineView(const SavedOutlineView& saved);
 

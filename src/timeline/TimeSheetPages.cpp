@@ -5,7 +5,6 @@
 #include "windowmodels/Forms.h"
 #include "platform/Surface.h"
 #include "reports/PageWriters.h"
-#include "reports/PrintDialogControls.h"
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"
 #include "timeline/TimeSheetChart.h"
@@ -106,16 +105,6 @@ void RestoreTimeSheetView(const SavedTimeSheetView& saved)
 
 // ---- counting ----
 
-enum class RangeChoice { All, Current, Select };
-
-RangeChoice DialogRange()
-{
-    FormState& dialog = Form(kPrintDialog);
-    if (dialog[kRangeSelect].checked) return RangeChoice::Select;
-    if (dialog[kRangeAll].checked) return RangeChoice::All;
-    return RangeChoice::Current;
-}
-
 double LatestTaskEnd()
 {
     double last = 0;
@@ -164,14 +153,11 @@ void TakeTimelineWindowGeometry()
     TimelineColumnPrintWidth();
 }
 
-void SetPageFont(Surface& page, const PageKind& kind)
+void SetPageFont(Surface& page, const PageKind& kind, const PageSettings& settings)
 {
-    FormState& dialog = Form(kPrintDialog);
-    const std::string size = dialog[kSizeList].text;
+    const std::string& size = settings.sizeText;
     if (kind.dialogFont) {
-        const ControlState& fonts = dialog[kFontList];
-        bool chosen = fonts.listIndex >= 0 && static_cast<size_t>(fonts.listIndex) < fonts.items.size();
-        if (chosen) page.fontName = fonts.items[static_cast<size_t>(fonts.listIndex)];
+        if (!settings.fontName.empty()) page.fontName = settings.fontName;
         std::string trimmed = Trim(size);
         page.fontSize = trimmed == "6" ? 6 : trimmed == "10" ? 10 : 8;
         return;
@@ -202,9 +188,9 @@ PageSize ScalePage(Surface& page)
     return size;
 }
 
-void DrawPageOfKind(Surface& page, const PageKind& kind, int rowPage, int datePage)
+void DrawPageOfKind(Surface& page, const PageKind& kind, const PageSettings& settings, int rowPage, int datePage)
 {
-    SetPageFont(page, kind);
+    SetPageFont(page, kind, settings);
     TakePageColumns();
     if (rowPage == 1 && datePage == 1 && g_AutoFitTimeSheetLegend != 0) {
         ScalePage(page);
@@ -230,7 +216,7 @@ void MakePages(PageRun& run, const PageKind& kind, const TimeSheetPageCount& cou
             Surface* page = run.NextPage(r, c);
             if (!page) return;
             RebuildTimeSheetLoadFiles();   // written once a date page: the rows' pages find it as it is
-            DrawPageOfKind(*page, kind, r, c);
+            DrawPageOfKind(*page, kind, run.Settings(), r, c);
             g_TimelineFirstRow = static_cast<int16_t>(g_TimelineFirstRow + rowsPerPage);
         }
         g_TimelineStartDate = NextTimeSheetPageDate(g_TimelineStartDate);
@@ -245,15 +231,15 @@ bool WriteTimeSheetPages(PageRun& run)
     EnsureTimeSheetRows(TimeSheetRowScope());
     g_TimelineFirstRow = 1;
     if (run.ToPrinter()) {
-        PrinterRowsFromDialog();
+        PrinterRowsFromDialog(run.Settings());
     } else {
-        PicturePageSize size = SetTimeSheetPictureOrientation(run.Scale());
+        PicturePageSize size = SetTimeSheetPictureOrientation(run.Scale(), run.Settings().landscape);
         run.SetPictureSize(size.width, size.height);
-        PictureRowsFromDialog();
+        PictureRowsFromDialog(run.Settings());
     }
     // A page holds one row at least, or the pages would never be counted out.
     g_TimelineVisibleRows = std::max(1.0f, std::floor(g_TimelineVisibleRows));
-    TimeSheetPageCount count = CountTimeSheetPages();
+    TimeSheetPageCount count = CountTimeSheetPages(run.Settings());
     if (count.rowPages == 0) return false;
     run.SetPageCount(count.rowPages * count.datePages);
     MakePages(run, run.ToPrinter() ? kPrintedPages : kPicturePages, count);
@@ -262,14 +248,12 @@ bool WriteTimeSheetPages(PageRun& run)
 
 }  // namespace
 
-TimeSheetPageCount CountTimeSheetPages()
+TimeSheetPageCount CountTimeSheetPages(const PageSettings& settings)
 {
     TimeSheetPageCount count;
     double first = g_TimelineStartDate, last = LatestTaskEnd();
-    RangeChoice range = DialogRange();
-    if (range == RangeChoice::Select) {
-        FormState& dialog = Form(kPrintDialog);
-        if (!ParseDateText(Trim(dialog[kFromBox].text), first) || !ParseDateText(Trim(dialog[kToBox].text), last))
+    if (settings.range == PageRange::Select) {
+        if (!ParseDateText(Trim(settings.fromText), first) || !ParseDateText(Trim(settings.toText), last))
             return count;
     }
     const int perPage = std::max(1, static_cast<int>(g_TimelineVisibleRows));
@@ -281,7 +265,7 @@ TimeSheetPageCount CountTimeSheetPages()
         ++count.datePages;
         first += step;
     } while (first <= last);
-    if (range == RangeChoice::Current) count.datePages = 1;
+    if (settings.range == PageRange::Current) count.datePages = 1;
     return count;
 }
 
@@ -297,9 +281,9 @@ double NextTimeSheetPageDate(double leftDate)
     return leftDate + g_TimelineColumns;
 }
 
-void DrawTimeSheetPage(Surface& page, bool printed, int rowPage, int datePage)
+void DrawTimeSheetPage(Surface& page, bool printed, const PageSettings& settings, int rowPage, int datePage)
 {
-    DrawPageOfKind(page, printed ? kPrintedPages : kPicturePages, rowPage, datePage);
+    DrawPageOfKind(page, printed ? kPrintedPages : kPicturePages, settings, rowPage, datePage);
 }
 
 bool PrintTimeSheet(PageRun& run) { return WriteTimeSheetPages(run); }

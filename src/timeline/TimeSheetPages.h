@@ -16,17 +16,18 @@ namespace tw {
 
 class PageRun;
 class Surface;
+struct PageSettings;
 
 struct TimeSheetPageCount {
     int rowPages = 0;    // 0 with datePages when the "Select" range is not two dates
     int datePages = 0;
 };
 // The pages of the run from the dialog's range ("All", "Current", "Select" with
-// its From and To boxes), the TimeLine rows and g_TimelineVisibleRows a page:
+// its From and To boxes, as the settings hold them), the TimeLine rows and g_TimelineVisibleRows a page:
 // date pages are counted from the range's first date (the first of its month on
 // Month, Quarter and Year pages, its Sunday on Week pages) in steps of the scale
 // until the latest task end, or the To date, is passed.
-TimeSheetPageCount CountTimeSheetPages();
+TimeSheetPageCount CountTimeSheetPages(const PageSettings& settings);
 // The left date of the next date page: a day, 91 days, the year span, 31 days,
 // or the Week's columns further.
 double NextTimeSheetPageDate(double leftDate);
@@ -34,8 +35,8 @@ double NextTimeSheetPageDate(double leftDate);
 // One page as a run draws it, at g_TimelineStartDate from row g_TimelineFirstRow,
 // with the rows a page holds and the load file for its window already set:
 // font, page scale, date grid, legend, body and page frame. printed: the
-// printer's font and constants, else a picture page's.
-void DrawTimeSheetPage(Surface& page, bool printed, int rowPage, int datePage);
+// printer's font (the settings' font and size) and constants, else a picture page's.
+void DrawTimeSheetPage(Surface& page, bool printed, const PageSettings& settings, int rowPage, int datePage);
 // The timeline on the printer, one document; false only when "Select" is not two dates.
 bool PrintTimeSheet(PageRun& run);
 // The timeline as BMP pages (a chosen name or the preview's), sized by the

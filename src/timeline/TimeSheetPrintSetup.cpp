@@ -6,7 +6,6 @@
 #include "platform/Printer.h"
 #include "platform/Surface.h"
 #include "reports/PageWriters.h"
-#include "reports/PrintDialogControls.h"
 #include "timeline/TimeSheetLayout.h"
 #include "timeline/TimeSheetRows.h"
 #include "timeline/TimelineControls.h"
@@ -34,15 +33,10 @@ constexpr RowsForSize kRowsForSize[] = {
 constexpr double kPictureHeight = 10000;   // twips of a class "A" page's short side
 constexpr double kLetterLongSide = 11, kLetterShortSide = 8.5;
 
-// The dialog is loaded when first referenced, so its choices read alike whether it shows or not.
-bool PortraitChosen() { return Form(kPrintDialog)[kPortraitButton].checked; }
-
-std::string SizeText() { return Trim(Form(kPrintDialog)[kSizeList].text); }
-
 // The rows of the table for the dialog's size, or the rows the screen shows.
-void TakeRowsFromDialog()
+void TakeRowsFromDialog(const PageSettings& settings)
 {
-    if (int rows = RowsPerPageForSize(SizeText(), PortraitChosen()); rows > 0)
+    if (int rows = RowsPerPageForSize(Trim(settings.sizeText), settings.portrait); rows > 0)
         g_TimelineVisibleRows = static_cast<float>(rows);
 }
 
@@ -71,26 +65,25 @@ int RowsPerPageForSize(const std::string& size, bool portrait)
     return 0;
 }
 
-void PrinterRowsFromDialog()
+void PrinterRowsFromDialog(const PageSettings& settings)
 {
-    CurrentPrinter().SetOrientation(PortraitChosen() ? kPortrait : kLandscape);
-    TakeRowsFromDialog();
+    CurrentPrinter().SetOrientation(settings.portrait ? kPortrait : kLandscape);
+    TakeRowsFromDialog(settings);
 }
 
-void PictureRowsFromDialog()
+void PictureRowsFromDialog(const PageSettings& settings)
 {
-    TakeRowsFromDialog();
+    TakeRowsFromDialog(settings);
     // Single precision, as the page class has always scaled the rows.
     float rows = g_TimelineVisibleRows * static_cast<float>(PageClassFactor(g_PageSize));
     g_TimelineVisibleRows = std::floor(rows);
 }
 
-PicturePageSize SetTimeSheetPictureOrientation(double sizeFactor)
+PicturePageSize SetTimeSheetPictureOrientation(double sizeFactor, bool landscape)
 {
     // Kept as the program has it: the factor enters the width twice, through the height too.
     double height = kPictureHeight * sizeFactor;
     double width = kLetterLongSide / kLetterShortSide * height * sizeFactor;
-    bool landscape = Form(kPrintDialog)[kLandscapeButton].checked;
     g_PageOrientation = landscape ? "landscape" : "portrait";
     if (!landscape) {
         width = kLetterShortSide / kLetterLongSide * width;

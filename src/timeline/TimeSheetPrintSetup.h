@@ -13,15 +13,16 @@
 namespace tw {
 
 class Surface;
+struct PageSettings;
 
 // Chart rows on a page for the size text ("6", "8", "10") and orientation; 0 for another text.
 int RowsPerPageForSize(const std::string& size, bool portrait);
 // The printer's orientation from the dialog's "Portrait" button, and the rows a
 // printed page holds (g_TimelineVisibleRows; a size not in the table keeps the screen's).
-void PrinterRowsFromDialog();
+void PrinterRowsFromDialog(const PageSettings& settings);
 // The rows a picture page holds: as printed, times the page-class factor of
 // g_PageSize, whole part. The printer is not touched.
-void PictureRowsFromDialog();
+void PictureRowsFromDialog(const PageSettings& settings);
 
 struct PicturePageSize {
     int width = 0;    // twips
@@ -30,7 +31,7 @@ struct PicturePageSize {
 // One picture page for the page-class factor: 10000 x factor twips high and
 // 11 / 8.5 times that times the factor again wide in landscape, the two sides
 // turned in portrait (dialog's "Landscape" button, kept in g_PageOrientation).
-PicturePageSize SetTimeSheetPictureOrientation(double sizeFactor);
+PicturePageSize SetTimeSheetPictureOrientation(double sizeFactor, bool landscape);
 
 // The Timeline window's name column gives the printed legend its width: the
 // scale's legend base width times the column's width in twips / 1500, rounded

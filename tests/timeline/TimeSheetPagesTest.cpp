@@ -128,11 +128,11 @@ TEST_F(TimeSheetPagesTest, RowsPerPageBySizeOrientationAndClass)
         Choose(row.size, row.portrait, 1);
         g_PageSize = row.pageClass;
         g_TimelineVisibleRows = 15;
-        PrinterRowsFromDialog();
+        PrinterRowsFromDialog(ReadPageSettings(PageView::Timeline));
         EXPECT_EQ(row.printed, g_TimelineVisibleRows);
         EXPECT_EQ(row.portrait ? kPortrait : kLandscape, CurrentPrinter().Orientation());
         g_TimelineVisibleRows = 15;
-        PictureRowsFromDialog();
+        PictureRowsFromDialog(ReadPageSettings(PageView::Timeline));
         EXPECT_EQ(row.picture, g_TimelineVisibleRows);
     }
 }
@@ -141,12 +141,12 @@ TEST_F(TimeSheetPagesTest, RowsPerPageBySizeOrientationAndClass)
 TEST_F(TimeSheetPagesTest, PicturePageSizeByOrientation)
 {
     Choose("8", false, 1);
-    PicturePageSize landscape = SetTimeSheetPictureOrientation(1);
+    PicturePageSize landscape = SetTimeSheetPictureOrientation(1, ReadPageSettings(PageView::Timeline).landscape);
     EXPECT_EQ(12941, landscape.width);
     EXPECT_EQ(10000, landscape.height);
     EXPECT_EQ("landscape", g_PageOrientation);
     Choose("8", true, 1);
-    PicturePageSize portrait = SetTimeSheetPictureOrientation(1);
+    PicturePageSize portrait = SetTimeSheetPictureOrientation(1, ReadPageSettings(PageView::Timeline).landscape);
     EXPECT_EQ(10000, portrait.width);
     EXPECT_EQ(12941, portrait.height);
     EXPECT_EQ("portrait", g_PageOrientation);
@@ -194,7 +194,7 @@ TEST_F(TimeSheetPagesTest, PageCountsByScaleAndRange)
         g_TimeSheetRowCount = static_cast<int16_t>(row.rows);
         g_TimelineVisibleRows = row.perPage;
         Choose("8", false, row.range, row.from, row.to);
-        TimeSheetPageCount count = CountTimeSheetPages();
+        TimeSheetPageCount count = CountTimeSheetPages(ReadPageSettings(PageView::Timeline));
         EXPECT_EQ(row.rowPages, count.rowPages);
         EXPECT_EQ(row.datePages, count.datePages);
     }
@@ -213,7 +213,7 @@ TEST_F(TimeSheetPagesTest, QuarterStepOfZeroCountsThreeMonths)
     PutTask(g_SubprojectFiles, 1, task);
     g_TimelineVisibleRows = 30;
     Choose("8", false, 0);
-    EXPECT_EQ(2, CountTimeSheetPages().datePages);
+    EXPECT_EQ(2, CountTimeSheetPages(ReadPageSettings(PageView::Timeline)).datePages);
 }
 
 TEST_F(TimeSheetPagesTest, NextDatePageByScale)
