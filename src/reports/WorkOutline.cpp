@@ -3,7 +3,6 @@
 #include "app/Options.h"
 #include "app/Values.h"
 #include "planning/PlanningGrid.h"
-#include "planning/PlanningGridState.h"
 #include "platform/Printer.h"
 #include "platform/Services.h"
 #include "platform/Surface.h"
@@ -55,35 +54,19 @@ bool WriteTile(PageRun& run, const OutlineLayout& layout, const OutlineTile& til
             page->fontName = font.name;
             page->fontSize = font.size;
         }
-        g_FirstVisibleCol = tile.firstCol;
-        g_FirstVisibleRow = tile.firstRow;
         DrawOutlineSheet(*page, style, layout, tile, sheet, run.PageNumber());
     }
     return true;
 }
 
-}  // namespace
-
-SavedOutlineView PrepareWorkOutlinePages(const std::string& sizeText)
+void RouteLinksForTheScreen()
 {
-    SavedOutlineView saved{g_GridCols, g_GridRows, g_FirstVisibleCol, g_FirstVisibleRow, g_CurrentTask};
-    g_GridCols = kOutlineTileCols;
-    g_GridRows = kOutlineTileRows;
-    TakeOutlineListAllowance(sizeText);
-    return saved;
-}
-
-void RestoreWorkOutlineView(const SavedOutlineView& saved)
-{
-    g_GridCols = saved.gridCols;
-    g_GridRows = saved.gridRows;
-    g_FirstVisibleCol = saved.firstVisibleCol;
-    g_FirstVisibleRow = saved.firstVisibleRow;
-    g_CurrentTask = saved.currentTask;
     // The run routed the lanes for its tiles; the grid's own redraws and single
     // cells read them for its window. Another view routes for itself as it redraws.
     if (g_CurrentView == "entry") RoutePlanningViewLinks();
 }
+
+}  // namespace
 
 OutlineFont OutlinePageFont(bool printer, const std::string& sizeText)
 {
@@ -99,8 +82,8 @@ OutlineFont OutlinePageFont(bool printer, const std::string& sizeText)
 bool PrintWorkOutline(PageRun& run)
 {
     const std::string& sizeText = run.Settings().sizeText;
-    SavedOutlineView saved = PrepareWorkOutlinePages(sizeText);
-    run.RestoreAtEnd([saved] { RestoreWorkOutlineView(saved); });
+    run.RestoreAtEnd(RouteLinksForTheScreen);
+    TakeOutlineListAllowance(sizeText);
     OutlineFont font = OutlinePageFont(run.ToPrinter(), sizeText);
     if (run.ToPrinter()) PreparePrinter(font);
     else run.SetPictureSize(ScaledTwips(run.Scale(), kPageWidthTwips), ScaledTwips(run.Scale(), kPageHeightTwips));
