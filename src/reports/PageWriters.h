@@ -6,24 +6,25 @@
 //
 //     RegisterPageWriter(PageView::Pert, PageTarget::Printer, PrintPertChart);
 //
-// The dialogs' Print and the preview call RunPageWriter(view, target, scale),
-// which reads the dialog's choices once into a PageSettings record
-// (ReadPageSettings, reports/PrintDialog.h), makes a
-// PageRun with it and hands it to the writer; a view and target without a
-// writer shows its stand-in text instead ("... is not available in this version.").
-// The writer takes its choices from run.Settings(), never from a window, and
-// draws each page on the Surface that NextPage gives, nothing else; it lays
-// each page out in a record of its own and hands that to the screen's
-// painters, leaving every screen global as it found it:
+// The dialogs' Print reads the dialog's choices once into a PageSettings record
+// (ReadPageSettings, reports/PrintDialog.h) and calls RunPageWriter(view,
+// target, scale, settings); the preview and the menus call it without settings,
+// which reads them the same way. It makes a PageRun with them and hands it to
+// the writer; a view and target without a writer shows its stand-in text
+// instead ("... is not available in this version."). The writer takes its
+// choices from run.Settings(), never from a window, and draws each page on the
+// Surface that NextPage gives, nothing else; it lays each page out in a record
+// of its own and hands that to the screen's painters, so it never rewrites a
+// screen global to steer them:
 //
 //     bool PrintPertChart(PageRun& run)
 //     {
-//         SavedPertWindow saved = SavePertWindow();             // the view's own state ...
-//         run.RestoreAtEnd([saved] { RestorePertWindow(saved); });   // ... is put back whatever ends the run
+//         run.RestoreAtEnd(ShowChartFromItsStart);              // the screen's chart redrawn whatever ends the run
 //         CurrentPrinter().SetOrientation(g_ChartPrintOrientation);  // printer settings go back at the end too
 //         run.SetPageCount(rows * columns);                     // "Of" in the dialog's progress frame
 //         for (each page, in the preview's order)
-//             if (Surface* page = run.NextPage(pageRow, pageColumn)) DrawPertPage(*page, ...);
+//             if (Surface* page = run.NextPage(pageRow, pageColumn))
+//                 DrawPertWindowCells(*page, {firstCol, firstRow, tile.cols, tile.rows}, ...);   // the page's own window
 //             else break;                                       // cancelled or failed: stop at once
 //         return true;
 //     }

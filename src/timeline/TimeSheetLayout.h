@@ -45,6 +45,23 @@ int TimeSheetRowsForSizeClass(int16_t sizeClass);
 // window of the given outer size below its top; an unknown size (0) keeps it.
 void FitPanelToWindow(PertCanvasPlacement& place, int windowWidth, int windowHeight);
 
+// The geometry a TimeLine chart is drawn into, in chart units: the view's from
+// its globals (ScreenTimeSheetFrame), a printed or picture page's its own.
+struct TimeSheetFrame {
+    float legend = 0;          // legend column
+    float legendBase = 0;      // the scale's legend width before a page fits it
+    float columns = 0;         // time columns
+    float headerRows = 2;
+    float visibleRows = 0;     // chart rows shown
+    int16_t firstRow = 1;      // the first TimeLine row shown, 1-based
+    double startDate = 0;      // the left date, days
+    int16_t quarterDays = 0;   // the quarter the chart's own grid last counted; 0 for none
+};
+TimeSheetFrame ScreenTimeSheetFrame();
+// The frame SetTimeSheetGeometry gives the view for the current view key, from
+// the first row, without setting it.
+TimeSheetFrame TimeSheetFrameOfView();
+
 // The geometry globals for the current view key; selection and scrolling start
 // over at the first row, and the rows are rebuilt.
 void SetTimeSheetGeometry();

@@ -33,11 +33,11 @@ constexpr RowsForSize kRowsForSize[] = {
 constexpr double kPictureHeight = 10000;   // twips of a class "A" page's short side
 constexpr double kLetterLongSide = 11, kLetterShortSide = 8.5;
 
-// The rows of the table for the dialog's size, or the rows the screen shows.
-void TakeRowsFromDialog(const PageSettings& settings)
+// The rows of the table for the dialog's size, or the rows the frame shows.
+void TakeRowsFromDialog(const PageSettings& settings, TimeSheetFrame& frame)
 {
     if (int rows = RowsPerPageForSize(Trim(settings.sizeText), settings.portrait); rows > 0)
-        g_TimelineVisibleRows = static_cast<float>(rows);
+        frame.visibleRows = static_cast<float>(rows);
 }
 
 // The grid column that holds the names in the content mode, or -1 for none.
@@ -65,18 +65,18 @@ int RowsPerPageForSize(const std::string& size, bool portrait)
     return 0;
 }
 
-void PrinterRowsFromDialog(const PageSettings& settings)
+void PrinterRowsFromDialog(const PageSettings& settings, TimeSheetFrame& frame)
 {
     CurrentPrinter().SetOrientation(settings.portrait ? kPortrait : kLandscape);
-    TakeRowsFromDialog(settings);
+    TakeRowsFromDialog(settings, frame);
 }
 
-void PictureRowsFromDialog(const PageSettings& settings)
+void PictureRowsFromDialog(const PageSettings& settings, TimeSheetFrame& frame)
 {
-    TakeRowsFromDialog(settings);
+    TakeRowsFromDialog(settings, frame);
     // Single precision, as the page class has always scaled the rows.
-    float rows = g_TimelineVisibleRows * static_cast<float>(PageClassFactor(g_PageSize));
-    g_TimelineVisibleRows = std::floor(rows);
+    float rows = frame.visibleRows * static_cast<float>(PageClassFactor(g_PageSize));
+    frame.visibleRows = std::floor(rows);
 }
 
 PicturePageSize SetTimeSheetPictureOrientation(double sizeFactor, bool landscape)
@@ -92,15 +92,15 @@ PicturePageSize SetTimeSheetPictureOrientation(double sizeFactor, bool landscape
     return {static_cast<int>(std::lround(width)), static_cast<int>(std::lround(height))};
 }
 
-void TimelineColumnPrintWidth()
+void TimelineColumnPrintWidth(TimeSheetFrame& frame)
 {
     const GridState& grid = Form(kTimelineForm)[kTimelineGrid].grid;
     int column = NameColumn(grid);
     if (column < 0) return;
-    g_TimelineLegendWidth = static_cast<float>(TimelinePrintLegendColumns(g_TimelineLegendBase, grid.ColWidth(column)));
+    frame.legend = static_cast<float>(TimelinePrintLegendColumns(frame.legendBase, grid.ColWidth(column)));
 }
 
-void FitTimeSheetPageLegend(Surface& page, int16_t baseWidth)
+void FitTimeSheetPageLegend(Surface& page, int16_t baseWidth, TimeSheetFrame& frame)
 {
     double base = baseWidth;
     double pageWidth = page.ScaleWidth();
@@ -111,7 +111,7 @@ void FitTimeSheetPageLegend(Surface& page, int16_t baseWidth)
     double legend = std::floor(widest / ratio) + 1;
     legend = std::min(legend, 2 * base);
     legend = std::max(legend, std::floor(base / 2));
-    g_TimelineLegendWidth = static_cast<float>(legend);
+    frame.legend = static_cast<float>(legend);
 }
 
 }  // namespace tw
