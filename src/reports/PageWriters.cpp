@@ -85,7 +85,9 @@ std::string PageWriterStandIn(PageView view, PageTarget target)
 PageRunEnd RunPageWriter(PageView view, PageTarget target, double scale)
 {
     if (g_PageRunActive) return PageRunEnd::Cancelled;
-    return RunPageWriter(view, target, scale, ReadPageSettings(view));
+    // A stand-in reads no window.
+    PageSettings settings = HasPageWriter(view, target) ? ReadPageSettings(view) : PageSettings{};
+    return RunPageWriter(view, target, scale, settings);
 }
 
 PageRunEnd RunPageWriter(PageView view, PageTarget target, double scale, const PageSettings& settings)

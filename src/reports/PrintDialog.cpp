@@ -196,7 +196,6 @@ void RegisterPrintDialogHandlers()
                     [](ControlEvent& event) { PrintDialogOrientationClick(event.index); });
 }
 
-
 // The dialog's choices as a job takes them; a control the form lacks keeps the record's default.
 void ReadPrintDialogChoices(const FormState& form, PageSettings& settings)
 {

@@ -2,7 +2,8 @@
 // legend width, button and scroll-bar widths; per size class its visible rows;
 // and the placing of the panel PictureHolder2 and its controls from them.
 // Owns the g_Timeline... layout globals below. Entry points:
-// SetTimeSheetGeometry, LayoutTimeSheetPanel.
+// SetTimeSheetGeometry, LayoutTimeSheetPanel, and the chart frames of the view
+// and of pages: ScreenTimeSheetFrame, TimeSheetFrameOfView.
 //
 // Chart units: the chart PictureGrid1 is scaled to (0, 0)-(legend + columns,
 // header rows + visible rows): the legend column spans x 0..legend, time column
