@@ -13,6 +13,7 @@
 #include "reports/ChartPrintDialog.h"
 #include "reports/PrintDialogControls.h"
 #include "store/TaskOperations.h"
+#include "timeline/TimelineControls.h"
 #include "timeline/TimelineScale.h"
 
 #include "../timeline/TimeSheetTestSupport.h"
@@ -63,7 +64,7 @@ protected:
         int16_t pertCols, pertRows;
         int16_t currentTask;
         double timelineStart;
-        int16_t timelineFirstRow;
+        int16_t timelineFirstRow, timelineSelRow, timelineSelCol;
         float timelineRows, timelineLegend, timelineColumns;
         bool operator==(const ScreenState&) const = default;
     };
@@ -72,8 +73,8 @@ protected:
         return {g_GanttStepDays,     g_GanttPageRows,   g_GanttTitleLeft,      g_GanttTitleWidth,      g_GanttTitleTop,
                 g_GanttHeaderLeft,   g_GanttHeaderTop,  g_GanttBarsLeft,       g_GanttBarsTop,         g_GridCols,
                 g_GridRows,          g_FirstVisibleCol, g_FirstVisibleRow,     g_PertExtraCols,        g_PertExtraRows,
-                g_CurrentTask,       g_TimelineStartDate, g_TimelineFirstRow, g_TimelineVisibleRows,
-                g_TimelineLegendWidth, g_TimelineColumns};
+                g_CurrentTask,       g_TimelineStartDate, g_TimelineFirstRow, g_TimelineSelRow,
+                g_TimelineSelCol,    g_TimelineVisibleRows, g_TimelineLegendWidth, g_TimelineColumns};
     }
     // A screen unlike any page: odd anchors, a scrolled window, a current task.
     static void ScrollTheScreen()
@@ -93,6 +94,9 @@ protected:
         g_PertExtraCols = 4;
         g_PertExtraRows = 5;
         g_CurrentTask = 3;
+        g_TimelineFirstRow = 4;
+        g_TimelineSelRow = 6;
+        g_TimelineSelCol = 2;
     }
 };
 
@@ -102,16 +106,19 @@ TEST_F(PageJobTest, ScreenStateIsUnchangedAfterAPageJob)
         const char* name;
         PageView view;
         const char* screen;   // the view on the screen while the job runs
+        bool timelineWindow;  // the Timeline window shows, and gives the pages its geometry
     } cases[] = {
-        {"WorkOutlineUnderTheGantt", PageView::WorkOutline, "gantt_n"},
-        {"GanttUnderThePlanningView", PageView::Gantt, "entry"},
-        {"PertUnderThePlanningView", PageView::Pert, "entry"},
-        {"TimelineInItsOwnView", PageView::Timeline, kTimeSheetWeek},
+        {"WorkOutlineUnderTheGantt", PageView::WorkOutline, "gantt_n", false},
+        {"GanttUnderThePlanningView", PageView::Gantt, "entry", false},
+        {"PertUnderThePlanningView", PageView::Pert, "entry", false},
+        {"TimelineInItsOwnView", PageView::Timeline, kTimeSheetWeek, false},
+        {"TimelineWithItsWindowShown", PageView::Timeline, kTimeSheetWeek, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Enter(kTimeSheetWeek);
         g_CurrentView = c.screen;
+        Form(kTimelineForm).visible = c.timelineWindow;
         ScrollTheScreen();
         ScreenState before = Screen();
         Printer().pages.clear();
