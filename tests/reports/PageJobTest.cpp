@@ -12,7 +12,6 @@
 #include "platform/RecordingPrinter.h"
 #include "reports/ChartPrintDialog.h"
 #include "reports/PrintDialogControls.h"
-#include "store/TaskOperations.h"
 #include "timeline/TimelineControls.h"
 #include "timeline/TimelineScale.h"
 
