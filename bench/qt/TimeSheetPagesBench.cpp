@@ -14,6 +14,7 @@
 #include "reports/PageWriters.h"
 #include "reports/PrintDialog.h"
 #include "reports/PrintDialogControls.h"
+#include "timeline/TimeSheetLayout.h"
 #include "timeline/TimeSheetPages.h"
 #include "timeline/TimeSheetPrintSetup.h"
 #include "timeline/TimeSheetRows.h"
@@ -87,14 +88,15 @@ void BM_DrawTimeSheetPage(benchmark::State& state)
     InstallServices(&services);
     PrepareYearOfWeeks("page");
     RegisterPageWriter(PageView::Timeline, PageTarget::Printer, [&state](PageRun& run) {
-        PrinterRowsFromDialog();
+        TimeSheetFrame frame = ScreenTimeSheetFrame();
+        PrinterRowsFromDialog(run.Settings(), frame);
         int week = 0;
         for (auto _ : state) {
             Surface* page = run.NextPage(1, ++week);
             if (!page) break;
-            g_TimelineStartDate = NextTimeSheetPageDate(g_TimelineStartDate);
-            RebuildTimeSheetLoadFiles();
-            DrawTimeSheetPage(*page, true, 1, week);
+            frame.startDate = NextTimeSheetPageDate(frame.startDate, frame.columns);
+            RebuildTimeSheetLoadFilesFrom(frame.startDate);
+            DrawTimeSheetPage(*page, true, run.Settings(), frame, 1, week);
         }
         return true;
     });

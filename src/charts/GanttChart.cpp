@@ -184,7 +184,7 @@ void RedrawGantt()
     canvas.Scale(layout.scaleLeft, layout.scaleTop, layout.scaleRight, layout.scaleBottom);
     canvas.Cls();
     CopyAnchors();
-    GanttPage page = ComputeGanttPage();
+    GanttPage page = ComputeGanttPage(GanttScreenFrame());
     DrawGanttRowTitles(canvas, page);
     if (page.days) {
         DrawGanttDayScale(canvas, page);

@@ -5,8 +5,6 @@
 #include "charts/ChartPaper.h"
 #include "charts/GanttChart.h"
 #include "charts/GanttPainters.h"
-#include "mainwindow/MainControls.h"
-#include "windowmodels/Forms.h"
 #include "platform/Printer.h"
 #include "platform/Services.h"
 #include "platform/Surface.h"
@@ -42,8 +40,6 @@ constexpr double kUnits = kGanttCellUnits;     // a period column and a row
 constexpr double kRightRoom = 110, kBottomRoom = 50;   // beyond the sheet's columns and rows
 constexpr double kPageLabelLandscape = 320, kPageLabelPortrait = 250;
 
-int TitleColumns() { return std::clamp(Form(kMainForm)[kGanttTitleColumns].value, 3, 20); }
-
 // The days from the chart's first day to the day of the last task's end. The
 // screen's span is rounded up to whole screen pages; paper stops at the last bar.
 double DaysToLastEnd()
@@ -61,15 +57,10 @@ double WeekColumnsOfSpan()
     return (start - GanttFirstPeriodDate(false) + DaysToLastEnd()) / 7;
 }
 
-struct SavedGanttWindow {
-    int16_t stepDays, pageRows;
-};
-
-// The chart gets its own columns and rows back and shows its first column and row.
-void RestoreGanttWindow(const SavedGanttWindow& saved)
+// After every print the screen chart shows its first column and row again, by
+// design; nothing else of the screen's chart was touched.
+void ShowChartFromItsStart()
 {
-    g_GanttStepDays = saved.stepDays;
-    g_GanttPageRows = saved.pageRows;
     g_GanttFirstPeriod = g_GanttFirstRow = 1;
     if (g_CurrentView == "gantt_n" || g_CurrentView == "gantt_c") RedrawGantt();
 }
@@ -77,18 +68,11 @@ void RestoreGanttWindow(const SavedGanttWindow& saved)
 // The page as the screen painters take it, placed and styled for paper.
 GanttPage LayOutPrintedPage(const GanttPrintPage& sheet, GanttPaper paper, int titleColumns, int pageNumber)
 {
-    g_GanttStepDays = static_cast<int16_t>(sheet.columns);
-    g_GanttPageRows = paper.rows;
-    g_GanttFirstPeriod = static_cast<int16_t>(sheet.firstPeriod);
-    g_GanttFirstRow = static_cast<int16_t>(sheet.firstRow);
     int titleWidth = static_cast<int>(kUnits) * titleColumns;
-    g_GanttTitleLeft = 0;
-    g_GanttTitleWidth = titleWidth;
-    g_GanttTitleTop = kTitlesTop;
-    g_GanttHeaderLeft = g_GanttBarsLeft = sheet.withTitles ? titleWidth : 0;
-    g_GanttHeaderTop = kHeaderTop;
-    g_GanttBarsTop = kBarsTop;
-    GanttPage page = ComputeGanttPage();
+    int chartLeft = sheet.withTitles ? titleWidth : 0;
+    GanttFrame frame{sheet.columns, paper.rows, sheet.firstPeriod, sheet.firstRow, 0,        titleWidth,
+                     kTitlesTop,    chartLeft,  kHeaderTop,        chartLeft,      kBarsTop};
+    GanttPage page = ComputeGanttPage(frame);
     page.headerHeight = kHeaderHeight;
     page.fontName.clear();   // every text in the page font
     page.style.criticalWidth = PrinterDotsToPixels(10);
@@ -122,17 +106,16 @@ GanttPaper GanttPaperOf(int paperCode, bool portrait, std::string& refusal)
     return ChartPaperSize<GanttPaper>(kPaperSheets, paperCode, portrait, refusal);
 }
 
-bool CheckGanttPaperSize()
+bool CheckGanttPaperSize(GanttPaper& paper)
 {
     Printer& printer = CurrentPrinter();
     std::string refusal;
-    GanttPaper paper = GanttPaperOf(printer.PaperSize(), printer.Orientation() == kPortrait, refusal);
-    if (paper.columns == 0) {
+    GanttPaper sheet = GanttPaperOf(printer.PaperSize(), printer.Orientation() == kPortrait, refusal);
+    if (sheet.columns == 0) {
         ShowMessage(refusal, kOkOnly, "");
         return false;
     }
-    g_GanttStepDays = paper.columns;
-    g_GanttPageRows = paper.rows;
+    paper = sheet;
     return true;
 }
 
@@ -159,11 +142,10 @@ std::vector<GanttPrintPage> GanttPrintPages(double periods, int rowCount, GanttP
 
 bool PrintGantt(PageRun& run)
 {
-    SavedGanttWindow saved{g_GanttStepDays, g_GanttPageRows};
-    run.RestoreAtEnd([saved] { RestoreGanttWindow(saved); });
-    if (!CheckGanttPaperSize()) return false;
-    GanttPaper paper{g_GanttStepDays, g_GanttPageRows};
-    int titleColumns = TitleColumns();
+    run.RestoreAtEnd(ShowChartFromItsStart);
+    GanttPaper paper;
+    if (!CheckGanttPaperSize(paper)) return false;
+    int titleColumns = run.Settings().titleColumns;
     double periods = g_GanttScaleDays != 0 ? DaysToLastEnd() : WeekColumnsOfSpan();
     std::vector<GanttPrintPage> sheets = GanttPrintPages(periods, g_ReportRowCount, paper, titleColumns);
     run.SetPageCount(static_cast<int>(sheets.size()));

@@ -23,9 +23,9 @@ struct GanttPaper {
 // The sheet of a printer paper-size code; refused sizes give {0, 0} and the
 // message they are refused with.
 GanttPaper GanttPaperOf(int paperCode, bool portrait, std::string& refusal);
-// The current printer's sheet into g_GanttStepDays and g_GanttPageRows; false,
-// with the refusal shown and both unchanged, for a paper the chart cannot take.
-bool CheckGanttPaperSize();
+// The current printer's sheet into `paper`; false, with the refusal shown and
+// `paper` unchanged, for a paper the chart cannot take.
+bool CheckGanttPaperSize(GanttPaper& paper);
 
 // One printed page: its row band and first row, its first period column and
 // how many columns it shows; the first page of a band carries the row titles.

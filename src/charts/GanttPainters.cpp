@@ -157,14 +157,14 @@ bool ShowsAnyTask(int firstRow, int rows)
     return false;
 }
 
-void FillChartRows(GanttPage& page)
+void FillChartRows(GanttPage& page, int firstRow)
 {
     BuildWbsNumbers();
     std::vector<std::string> numbers;
-    if (ShowsAnyTask(g_GanttFirstRow, page.rows)) numbers = TaskIdTexts();
+    if (ShowsAnyTask(firstRow, page.rows)) numbers = TaskIdTexts();
     page.lines.reserve(static_cast<size_t>(page.rows));
     for (int i = 0; i < page.rows; ++i)
-        page.lines.push_back(ChartRowOf(DisplayRowEntry(g_GanttFirstRow + i), page.markCompletion, numbers));
+        page.lines.push_back(ChartRowOf(DisplayRowEntry(firstRow + i), page.markCompletion, numbers));
 }
 
 // ---- headers ----
@@ -294,26 +294,33 @@ void DrawBars(Surface& surface, const GanttPage& page, Place place, bool diamond
 
 }  // namespace
 
-GanttPage ComputeGanttPage()
+GanttFrame GanttScreenFrame()
+{
+    return {g_GanttStepDays,   g_GanttPageRows,  g_GanttFirstPeriod, g_GanttFirstRow,  g_GanttTitleLeft,
+            g_GanttTitleWidth, g_GanttTitleTop,  g_GanttHeaderLeft,  g_GanttHeaderTop, g_GanttBarsLeft,
+            g_GanttBarsTop};
+}
+
+GanttPage ComputeGanttPage(const GanttFrame& frame)
 {
     GanttPage page;
     page.days = g_GanttScaleDays != 0;
-    page.columns = std::max<int>(g_GanttStepDays, 1);
-    page.rows = std::max<int>(g_GanttPageRows, 0);
-    page.firstPeriod = g_GanttFirstPeriod;
-    page.firstDate = GanttFirstPeriodDate(page.days) + (page.days ? 1 : 7) * (g_GanttFirstPeriod - 1);
-    page.titleLeft = g_GanttTitleLeft;
-    page.titleWidth = g_GanttTitleWidth;
-    page.titleTop = g_GanttTitleTop;
-    page.headerLeft = g_GanttHeaderLeft;
-    page.headerTop = g_GanttHeaderTop;
+    page.columns = std::max(frame.columns, 1);
+    page.rows = std::max(frame.rows, 0);
+    page.firstPeriod = frame.firstPeriod;
+    page.firstDate = GanttFirstPeriodDate(page.days) + (page.days ? 1 : 7) * (frame.firstPeriod - 1);
+    page.titleLeft = frame.titleLeft;
+    page.titleWidth = frame.titleWidth;
+    page.titleTop = frame.titleTop;
+    page.headerLeft = frame.headerLeft;
+    page.headerTop = frame.headerTop;
     page.headerHeight = g_CanvasLayout.dateHeader.height;
-    page.barsLeft = g_GanttBarsLeft;
-    page.barsTop = g_GanttBarsTop;
+    page.barsLeft = frame.barsLeft;
+    page.barsTop = frame.barsTop;
     page.fontName = g_GanttFontName;
     page.projectName = g_ProjectName;
     page.markCompletion = g_MarkGanttCompletion != 0;
-    FillChartRows(page);
+    FillChartRows(page, frame.firstRow);
     return page;
 }
 

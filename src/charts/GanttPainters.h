@@ -1,7 +1,7 @@
 // The painters of the main window's Gantt chart: the row-title column, the day
 // and week headers with their month and week lines, and the bars. They draw a
 // GanttPage, the chart state laid out once per redraw (every shown task record
-// read once), and keep nothing between redraws. Entry points: ComputeGanttPage,
+// read once), and keep nothing between redraws. Entry points: GanttScreenFrame, ComputeGanttPage,
 // DrawGanttRowTitles, DrawGanttDayScale, DrawGanttWeekScale, DrawGanttDayBars,
 // DrawGanttWeekBars; the bar and pointer geometry as pure functions.
 //
@@ -69,8 +69,19 @@ struct GanttPointerPlace {
     int left = 0, top = 0, width = 0, height = 0;
 };
 
-// The page of the current chart state and anchors (RedrawGantt copies them first).
-GanttPage ComputeGanttPage();
+// Where a page of the chart lies and what part of the chart it shows, in canvas
+// units: the screen's from its chart state and anchors, a printed page's its own.
+struct GanttFrame {
+    int columns = 1, rows = 0;          // period columns and chart rows shown
+    int firstPeriod = 1, firstRow = 1;  // the first of each shown, 1-based
+    int titleLeft = 0, titleWidth = 0, titleTop = 0;
+    int headerLeft = 0, headerTop = 0;
+    int barsLeft = 0, barsTop = 0;
+};
+// The screen's frame: the chart state and the anchors (RedrawGantt copies them first).
+GanttFrame GanttScreenFrame();
+// The page the painters draw for a frame, read from the chart's rows and records.
+GanttPage ComputeGanttPage(const GanttFrame& frame);
 
 GanttBar PlaceGanttDayBar(double start, double end, double firstDate, int columns);
 GanttBar PlaceGanttWeekBar(double start, double end, double firstSunday, int columns);

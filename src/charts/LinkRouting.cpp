@@ -540,17 +540,17 @@ int16_t CountUndrawnLinks(const Router& router)
     return count;
 }
 
-void PrepareRouting(Router& router)
+void PrepareRouting(Router& router, int16_t extraCols, int16_t extraRows)
 {
     g_TaskLinkSlots.assign(static_cast<size_t>(std::max<int16_t>(g_TaskCount, 0)) + 1, std::array<int16_t, 7>{});
     CurrentServices().Yield();
     router.tasks.assign(kLastLocalTask + 1, RoutedTask{});
     for (int16_t n = 1; n <= kLastLocalTask; ++n) router.tasks[n] = ReadRoutedTask(n);
-    router.spanCols = SpanExtent(g_PertExtraCols, g_ColsInUse);
-    router.spanRows = SpanExtent(g_PertExtraRows, g_RowsInUse);
+    router.spanCols = SpanExtent(extraCols, g_ColsInUse);
+    router.spanRows = SpanExtent(extraRows, g_RowsInUse);
     BuildCellTaskMap(static_cast<int16_t>(2 * router.spanRows), static_cast<int16_t>(2 * router.spanCols));
-    g_LinkRouteLastCol = static_cast<int16_t>(router.spanCols + g_PertExtraCols);
-    g_LinkRouteLastRow = static_cast<int16_t>(router.spanRows + g_PertExtraRows);
+    g_LinkRouteLastCol = static_cast<int16_t>(router.spanCols + extraCols);
+    g_LinkRouteLastRow = static_cast<int16_t>(router.spanRows + extraRows);
     g_LinkRouteGrid.assign(static_cast<size_t>(g_LinkRouteLastCol) + 1,
                            std::vector<LinkRouteCellRecord>(static_cast<size_t>(g_LinkRouteLastRow) + 1));
     CurrentServices().Yield();
@@ -573,11 +573,13 @@ LinkRouteCellRecord InitLinkSlots()
 // passes 3 and 4 route the others around lines already laid, and pass 5 lays
 // what is left over them. The order of the passes and of the cells decides the
 // result, since the later passes keep or overwrite what the earlier ones laid.
-void RouteTaskLinks()
+void RouteTaskLinks() { RouteTaskLinksOver(g_PertExtraCols, g_PertExtraRows); }
+
+void RouteTaskLinksOver(int16_t extraCols, int16_t extraRows)
 {
     int16_t current = g_CurrentTask;
     Router router;
-    PrepareRouting(router);
+    PrepareRouting(router, extraCols, extraRows);
     LayCellsAndNeighbourLinks(router);
     CurrentServices().Yield();
     LayRisingDiagonals(router);

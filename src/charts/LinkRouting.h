@@ -2,7 +2,7 @@
 // outline cells each finish-to-start link occupies, so that the PERT chart, the
 // Planning View grid and the printed outline only draw what is laid here.
 // Owns g_LinkRouteGrid, g_LinkRouteLastCol, g_LinkRouteLastRow and
-// g_TaskLinkSlots, g_UndrawnLinkCount. Entry point: RouteTaskLinks.
+// g_TaskLinkSlots, g_UndrawnLinkCount. Entry points: RouteTaskLinks, RouteTaskLinksOver.
 //
 // A cell has a task box on its left, a vertical channel at its right and one
 // horizontal link level; the channel meets the level at the junction:
@@ -54,6 +54,8 @@ extern int16_t g_UndrawnLinkCount;
 // use plus the window about to be drawn (g_PertExtraCols by g_PertExtraRows),
 // rebuilding the cell map first. Leaves g_CurrentTask as it found it.
 void RouteTaskLinks();
+// The same for a window of extraCols by extraRows that is not the screen's (a page run's).
+void RouteTaskLinksOver(int16_t extraCols, int16_t extraRows);
 // A fresh routed cell: no task, every lane free.
 LinkRouteCellRecord InitLinkSlots();
 // The record of a cell, or an empty one (every field 0) outside the grid.

@@ -92,12 +92,16 @@ void PrintRowTitle(Surface& surface, int16_t col, int16_t row, const std::string
 
 }  // namespace
 
-void DrawPertWindowCells(Surface& canvas, const PertTaskTable& table, const PertBoxStyle& style)
+PertWindow ScreenPertWindow() { return {g_PertFirstCol, g_PertFirstRow, g_PertExtraCols, g_PertExtraRows}; }
+
+void DrawPertWindowCells(Surface& canvas, const PertWindow& window, const PertTaskTable& table,
+                         const PertBoxStyle& style)
 {
+    int16_t current = g_CurrentTask;
     bool largeTitles = style.screenMarks && g_PertLargeFonts != 0 && !g_PertFontName.empty();
-    for (int16_t i = 1; i <= g_PertExtraRows; ++i) {
-        for (int16_t j = 1; j <= g_PertExtraCols; ++j) {
-            int16_t r = static_cast<int16_t>(g_PertFirstRow + i - 2), c = static_cast<int16_t>(g_PertFirstCol + j - 2);
+    for (int16_t i = 1; i <= window.rows; ++i) {
+        for (int16_t j = 1; j <= window.cols; ++j) {
+            int16_t r = static_cast<int16_t>(window.firstRow + i - 2), c = static_cast<int16_t>(window.firstCol + j - 2);
             g_CurrentTask = TaskAtCell(r, c);
             if (c == 0) {
                 std::string title = RowTitleOf(r);
@@ -109,6 +113,7 @@ void DrawPertWindowCells(Surface& canvas, const PertTaskTable& table, const Pert
                         style);
         }
     }
+    g_CurrentTask = current;
 }
 
 Surface& PertChartSurface()
@@ -155,7 +160,7 @@ void RedrawPertChart(int16_t)
                      static_cast<int16_t>(g_PertFirstCol + g_PertSelCol + 2 * g_PertExtraCols));
     PertTaskTable table = BuildPertTaskTable();
     FitPertBoxFonts(canvas, table);
-    DrawPertWindowCells(canvas, table, kScreenBoxStyle);
+    DrawPertWindowCells(canvas, ScreenPertWindow(), table, kScreenBoxStyle);
     g_CurrentTask = current;
 }
 

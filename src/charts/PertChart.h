@@ -34,10 +34,19 @@ Surface& PertChartSurface();
 // the canvas's retained picture without yielding, so it shows once, complete.
 // Leaves g_CurrentTask as it found it. The argument is not read.
 void RedrawPertChart(int16_t unused);
-// The cells of the window (or page tile) at g_PertFirstCol, g_PertFirstRow,
-// g_PertExtraCols by g_PertExtraRows: row titles in grid column 1, boxes and
+// A window of the chart's cells: the first column and row shown (1-based) and
+// how many cells it shows across and down.
+struct PertWindow {
+    int16_t firstCol = 1, firstRow = 1;
+    int16_t cols = 0, rows = 0;
+};
+// The screen's window: g_PertFirstCol, g_PertFirstRow, g_PertExtraCols by g_PertExtraRows.
+PertWindow ScreenPertWindow();
+// The cells of the window (or page tile): row titles in grid column 1, boxes and
 // link pieces, in the style of the surface. The cell map must cover the window.
-void DrawPertWindowCells(Surface& canvas, const PertTaskTable& table, const PertBoxStyle& style);
+// Leaves g_CurrentTask as it found it.
+void DrawPertWindowCells(Surface& canvas, const PertWindow& window, const PertTaskTable& table,
+                         const PertBoxStyle& style);
 // Prints a row title with its top-left corner at the top-left corner of window
 // cell (col, row), in the large font when "Large Fonts" is on.
 void DrawPertRowTitle(Surface& surface, int16_t col, int16_t row, const std::string& text);

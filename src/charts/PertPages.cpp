@@ -51,32 +51,20 @@ constexpr ClassTile kClassTiles[] = {
     {"D", {10, 28}, {15, 18}}, {"E", {15, 36}, {20, 28}},
 };
 
-// The chart window the job borrows for its tiles, and what it gave back.
-struct SavedPertWindow {
-    int16_t extraCols, extraRows, currentTask;
-};
-
-SavedPertWindow SavePertWindow() { return {g_PertExtraCols, g_PertExtraRows, g_CurrentTask}; }
-
-// The window gets its own size back and starts at the first cell; the links
-// are routed for it again, as they were routed for the tile.
-void RestorePertWindow(const SavedPertWindow& saved)
+// After every job the window starts at the first cell again, by design, and
+// the links are routed for it again, as they were routed for the tile.
+void ShowChartFromItsStart()
 {
-    g_PertExtraCols = saved.extraCols;
-    g_PertExtraRows = saved.extraRows;
     g_PertFirstRow = g_PertFirstCol = g_PertSelRow = g_PertSelCol = 1;
-    g_CurrentTask = saved.currentTask;
     RouteTaskLinks();
     if (g_CurrentView == "pert") RedrawPertChart(0);
 }
 
-// The chart in use, the tile as the window, links routed once for every page,
-// and the cell map and box texts built once for the job.
+// Links routed once for every page over the tile, and the cell map and box
+// texts built once for the job.
 std::vector<PertPageStart> PrepareJob(PageRun& run, PertTile tile, PertTaskTable& table)
 {
-    g_PertExtraCols = tile.cols;
-    g_PertExtraRows = tile.rows;
-    RouteTaskLinks();
+    RouteTaskLinksOver(tile.cols, tile.rows);
     BuildCellTaskMap(static_cast<int16_t>(g_RowsInUse + 2 * tile.rows), static_cast<int16_t>(g_ColsInUse + 2 * tile.cols));
     table = BuildPertTaskTable();
     std::vector<PertPageStart> starts = PertPageStarts(g_ColsInUse, g_RowsInUse, tile);
@@ -110,9 +98,7 @@ void DrawPrintedPage(Surface& page, const PertPageStart& start, PertTile tile, c
     page.fontSize = g_ChartPrintFontSize;
     page.foreColor = QBColor(0);
     PrintTileLabel(page, start);
-    g_PertFirstRow = start.firstRow;
-    g_PertFirstCol = start.firstCol;
-    DrawPertWindowCells(page, table, kPrintedBoxStyle);
+    DrawPertWindowCells(page, {start.firstCol, start.firstRow, tile.cols, tile.rows}, table, kPrintedBoxStyle);
 }
 
 // A picture page, which the preview also shows, is drawn in the screen's font
@@ -126,9 +112,7 @@ void DrawPicturePage(Surface& page, const PertPageStart& start, PertTile tile, P
     page.Cls();
     ScaleForTile(page, tile);
     FitPertBoxFonts(page, table);
-    g_PertFirstRow = start.firstRow;
-    g_PertFirstCol = start.firstCol;
-    DrawPertWindowCells(page, table, kPrintedBoxStyle);
+    DrawPertWindowCells(page, {start.firstCol, start.firstRow, tile.cols, tile.rows}, table, kPrintedBoxStyle);
 }
 
 // Every page of the job through the run, in the preview's order.
@@ -144,11 +128,8 @@ void RunPages(PageRun& run, const std::vector<PertPageStart>& starts, DrawPage d
 
 bool PictureCanvasSize(int, double& widthTwips, double& heightTwips)
 {
-    int16_t cols = g_PertExtraCols, rows = g_PertExtraRows;
     int width = 0, height = 0;
     SetPertPageSetup(1, width, height);
-    g_PertExtraCols = cols;
-    g_PertExtraRows = rows;
     widthTwips = width;
     heightTwips = height;
     return width > 0 && height > 0;
@@ -169,25 +150,22 @@ PertTile PertPictureTile(const std::string& pageClass, const std::string& orient
     return orientation == "portrait" ? chosen->portrait : chosen->landscape;
 }
 
-bool CheckPertPaperSize()
+bool CheckPertPaperSize(PertTile& tile)
 {
     Printer& printer = CurrentPrinter();
     std::string refusal;
-    PertTile tile = PertPrinterTile(printer.PaperSize(), printer.Orientation() == kPortrait, refusal);
-    if (tile.cols == 0) {
+    PertTile paper = PertPrinterTile(printer.PaperSize(), printer.Orientation() == kPortrait, refusal);
+    if (paper.cols == 0) {
         ShowMessage(refusal, kOkOnly, "");
         return false;
     }
-    g_PertExtraCols = tile.cols;
-    g_PertExtraRows = tile.rows;
+    tile = paper;
     return true;
 }
 
-void SetPertPageSetup(double factor, int& widthTwips, int& heightTwips)
+PertTile SetPertPageSetup(double factor, int& widthTwips, int& heightTwips)
 {
     PertTile tile = PertPictureTile(g_PageSize, g_PageOrientation);
-    g_PertExtraCols = tile.cols;
-    g_PertExtraRows = tile.rows;
     PertCanvasPlacement base = ComputePertCanvas(kMiddleSizeClass, CurrentServices().ScreenHeightTwips(),
                                                  Form(kMainForm)[kRowRangeBar].width);
     // Single precision, as the canvas has always been sized with it.
@@ -195,6 +173,7 @@ void SetPertPageSetup(double factor, int& widthTwips, int& heightTwips)
     float height = static_cast<float>(base.height) * tile.rows / kBaseRows;
     widthTwips = static_cast<int>(std::lround(width * factor));
     heightTwips = static_cast<int>(std::lround(height * factor));
+    return tile;
 }
 
 std::vector<PertPageStart> PertPageStarts(int16_t colsInUse, int16_t rowsInUse, PertTile tile)
@@ -221,10 +200,9 @@ std::string PertTileLabel(int pageRow, int pageCol)
 bool PrintPertChart(PageRun& run)
 {
     TakeChartInUse();
-    SavedPertWindow saved = SavePertWindow();
-    run.RestoreAtEnd([saved] { RestorePertWindow(saved); });
-    if (!CheckPertPaperSize()) return false;
-    PertTile tile{g_PertExtraCols, g_PertExtraRows};
+    run.RestoreAtEnd(ShowChartFromItsStart);
+    PertTile tile;
+    if (!CheckPertPaperSize(tile)) return false;
     PertTaskTable table;
     std::vector<PertPageStart> starts = PrepareJob(run, tile, table);
     RunPages(run, starts, [&](Surface& page, const PertPageStart& start) { DrawPrintedPage(page, start, tile, table); });
@@ -234,12 +212,10 @@ bool PrintPertChart(PageRun& run)
 bool ExportPertChartBitmaps(PageRun& run)
 {
     TakeChartInUse();
-    SavedPertWindow saved = SavePertWindow();
-    run.RestoreAtEnd([saved] { RestorePertWindow(saved); });
+    run.RestoreAtEnd(ShowChartFromItsStart);
     int width = 0, height = 0;
-    SetPertPageSetup(run.Scale(), width, height);
+    PertTile tile = SetPertPageSetup(run.Scale(), width, height);
     run.SetPictureSize(width, height);
-    PertTile tile{g_PertExtraCols, g_PertExtraRows};
     PertTaskTable table;
     std::vector<PertPageStart> starts = PrepareJob(run, tile, table);
     RunPages(run, starts, [&](Surface& page, const PertPageStart& start) { DrawPicturePage(page, start, tile, table); });

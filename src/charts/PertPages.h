@@ -28,13 +28,13 @@ PertTile PertPrinterTile(int paperCode, bool portrait, std::string& refusal);
 // ("portrait", anything else landscape).
 PertTile PertPictureTile(const std::string& pageClass, const std::string& orientation);
 
-// The current printer's tile into g_PertExtraCols and g_PertExtraRows; false,
-// with the refusal shown and the tile unchanged, for a paper the chart cannot take.
-bool CheckPertPaperSize();
-// The BMP tile of g_PageSize and g_PageOrientation into g_PertExtraCols and
-// g_PertExtraRows; returns the page picture in twips at scale `factor`, the
-// screen canvas of the middle size class taken as a landscape "A" tile.
-void SetPertPageSetup(double factor, int& widthTwips, int& heightTwips);
+// The current printer's tile into `tile`; false, with the refusal shown and
+// `tile` unchanged, for a paper the chart cannot take.
+bool CheckPertPaperSize(PertTile& tile);
+// The BMP tile of g_PageSize and g_PageOrientation, and the page picture in
+// twips at scale `factor` into the two sizes, the screen canvas of the middle
+// size class taken as a landscape "A" tile.
+PertTile SetPertPageSetup(double factor, int& widthTwips, int& heightTwips);
 
 // One page of the job: where it lies among the tiles and its top-left grid cell.
 struct PertPageStart {

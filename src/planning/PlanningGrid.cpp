@@ -63,9 +63,9 @@ std::array<Segment, 12> CellSegments()
     }};
 }
 
-bool IsSelectedOnScreen(int16_t column, int16_t row)
+bool IsSelectedIn(const GridWindow& window, int16_t column, int16_t row)
 {
-    return column == g_SelectedCell.col - g_FirstVisibleCol + 1 && row == g_SelectedCell.row - g_FirstVisibleRow + 1;
+    return column == g_SelectedCell.col - window.firstCol + 1 && row == g_SelectedCell.row - window.firstRow + 1;
 }
 
 void PaintFrame(Surface& grid, double x0, double y0, bool selected, bool repaintAlone)
@@ -135,6 +135,17 @@ void DrawGridLines(Surface& grid)
     for (int y = 1; y <= g_GridRows - 1; ++y) grid.Line(0, y, g_GridCols, y, grey);
 }
 
+// The cell (column, row) of the window, both counted from 1.
+void PaintCell(Surface& grid, const GridWindow& window, int16_t column, int16_t row, const TaskRecord& task,
+               const LinkRouteCellRecord& route, bool repaintAlone)
+{
+    double x0 = (column - 1) * g_CellWidth, y0 = (row - 1) * g_CellHeight;
+    PaintFrame(grid, x0, y0, IsSelectedIn(window, column, row), repaintAlone);
+    if (!HasAnyPositiveField(route)) return;
+    if (route.CellTask > 0) DrawTaskBox(grid, task, x0, y0);
+    DrawLanes(grid, route, x0, y0);
+}
+
 }  // namespace
 
 // The routing covers the visible window and its margins, and moves the PERT
@@ -149,16 +160,18 @@ void RoutePlanningViewLinks()
     InitPlanningGridGeometry();
 }
 
-void PaintVisibleGridCells(Surface& grid)
+GridWindow ScreenGridWindow() { return {g_FirstVisibleCol, g_FirstVisibleRow, g_GridCols, g_GridRows}; }
+
+void PaintVisibleGridCells(Surface& grid, const GridWindow& window)
 {
     int16_t current = g_CurrentTask;
-    for (int16_t i = 0; i < g_GridRows; ++i) {
-        for (int16_t j = 0; j < g_GridCols; ++j) {
-            int16_t t = TaskAtCell(static_cast<int16_t>(g_FirstVisibleRow + i), static_cast<int16_t>(g_FirstVisibleCol + j));
+    for (int16_t i = 0; i < window.rows; ++i) {
+        for (int16_t j = 0; j < window.cols; ++j) {
+            int16_t t = TaskAtCell(static_cast<int16_t>(window.firstRow + i), static_cast<int16_t>(window.firstCol + j));
             g_CurrentTask = t;
             TaskRecord task = t > 0 ? GetTask(g_SubprojectFiles, t) : TaskRecord{};
-            LinkRouteCellRecord route = RouteCellAt(g_FirstVisibleCol + j + 1, g_FirstVisibleRow + i + 1);
-            PaintGridCell(grid, static_cast<int16_t>(j + 1), static_cast<int16_t>(i + 1), task, route, false);
+            LinkRouteCellRecord route = RouteCellAt(window.firstCol + j + 1, window.firstRow + i + 1);
+            PaintCell(grid, window, static_cast<int16_t>(j + 1), static_cast<int16_t>(i + 1), task, route, false);
         }
     }
     g_CurrentTask = current;
@@ -173,11 +186,7 @@ bool HasAnyPositiveField(const LinkRouteCellRecord& route)
 void PaintGridCell(Surface& grid, int16_t column, int16_t row, const TaskRecord& task,
                    const LinkRouteCellRecord& route, bool repaintAlone)
 {
-    double x0 = (column - 1) * g_CellWidth, y0 = (row - 1) * g_CellHeight;
-    PaintFrame(grid, x0, y0, IsSelectedOnScreen(column, row), repaintAlone);
-    if (!HasAnyPositiveField(route)) return;
-    if (route.CellTask > 0) DrawTaskBox(grid, task, x0, y0);
-    DrawLanes(grid, route, x0, y0);
+    PaintCell(grid, ScreenGridWindow(), column, row, task, route, repaintAlone);
 }
 
 void PaintGridCell(int16_t column, int16_t row, const TaskRecord& task, const LinkRouteCellRecord& route,
@@ -195,7 +204,7 @@ void RedrawPlanningGrid(int16_t)
     BuildCellTaskMap(static_cast<int16_t>(2 * g_GridRows + g_FirstVisibleRow),
                      static_cast<int16_t>(2 * g_GridCols + g_FirstVisibleCol));
     RoutePlanningViewLinks();
-    PaintVisibleGridCells(PlanningGridSurface());
+    PaintVisibleGridCells(PlanningGridSurface(), ScreenGridWindow());
     if (g_SelectedCell.row >= 0 && g_SelectedCell.col >= 0)
         SelectPlanningCell(static_cast<int16_t>(g_SelectedCell.col - g_FirstVisibleCol),
                            static_cast<int16_t>(g_SelectedCell.row - g_FirstVisibleRow));

@@ -23,10 +23,17 @@ void PaintGridCell(Surface& grid, int16_t column, int16_t row, const TaskRecord&
 // The same on the grid's own surface.
 void PaintGridCell(int16_t column, int16_t row, const TaskRecord& task, const LinkRouteCellRecord& route,
                    bool repaintAlone);
-// Paints every cell of the window g_GridCols by g_GridRows from g_FirstVisibleCol
-// and g_FirstVisibleRow, row by row, with the lanes last routed; the printed
-// outline paints its tiles with it too. Leaves g_CurrentTask as it found it.
-void PaintVisibleGridCells(Surface& grid);
+// A window of the outline grid: its first column and row (from 0) and its size in cells.
+struct GridWindow {
+    int16_t firstCol = 0, firstRow = 0;
+    int16_t cols = 0, rows = 0;
+};
+// The window the screen shows: g_GridCols by g_GridRows from g_FirstVisibleCol and g_FirstVisibleRow.
+GridWindow ScreenGridWindow();
+// Paints every cell of the window, row by row, with the lanes last routed; the
+// printed outline paints its tiles with it too. The selected cell is framed
+// where it falls in the window. Leaves g_CurrentTask as it found it.
+void PaintVisibleGridCells(Surface& grid, const GridWindow& window);
 // Routes the links for the visible window and its margins, as every redraw does
 // before it paints; whoever routed for another window (a page run) gives the
 // grid its own lanes back with it.

@@ -11,6 +11,7 @@
 #include "platform/Services.h"
 #include "reports/PageWriters.h"
 #include "reports/Preview.h"
+#include "reports/PrintDialog.h"
 #include "reports/PrintDialogControls.h"
 #include "reports/PrinterLists.h"
 #include "reports/ReportChannel.h"
@@ -208,7 +209,7 @@ void ChartPrintPrintClick()
     else SetUpChartPrinter();
     form[kProgressFrame].visible = true;
     g_ChartPrintCancelled = 0;
-    RunPageWriter(ChartView(), bmp ? PageTarget::BmpFile : PageTarget::Printer, 1);
+    RunPageWriter(ChartView(), bmp ? PageTarget::BmpFile : PageTarget::Printer, 1, ReadPageSettings(ChartView()));
     EnableChartControls(true);
     CurrentServices().Yield();
     form[kProgressFrame].visible = false;

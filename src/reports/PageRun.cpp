@@ -16,6 +16,7 @@
 
 #include <filesystem>
 #include <stdexcept>
+#include <utility>
 
 namespace tw {
 
@@ -94,7 +95,8 @@ struct PageRun::PrinterState {
     int orientation = 0, paperSize = 0;
 };
 
-PageRun::PageRun(PageView view, PageTarget target, double scale) : view_(view), target_(target), scale_(scale)
+PageRun::PageRun(PageView view, PageTarget target, double scale, PageSettings settings)
+    : view_(view), target_(target), scale_(scale), settings_(std::move(settings))
 {
     ClearPageTiles();
     if (target_ == PageTarget::Printer) {

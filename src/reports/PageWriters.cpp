@@ -3,6 +3,7 @@
 #include "app/ProgramFolder.h"
 #include "app/Translation.h"
 #include "platform/Services.h"
+#include "reports/PrintDialog.h"
 
 #include <map>
 #include <stdexcept>
@@ -53,10 +54,11 @@ PageRunEnd RunWriterOn(PageRun& run, const PageWriter& writer)
     return run.Finish(answer);
 }
 
-PageRunEnd RunWriter(const PageWriter& writer, PageView view, PageTarget target, double scale)
+PageRunEnd RunWriter(const PageWriter& writer, PageView view, PageTarget target, double scale,
+                     const PageSettings& settings)
 {
     ActiveRun active;
-    PageRun run(view, target, scale);
+    PageRun run(view, target, scale, settings);
     return RunWriterOn(run, writer);
 }
 
@@ -94,8 +96,16 @@ std::string PageWriterStandIn(PageView view, PageTarget target)
 PageRunEnd RunPageWriter(PageView view, PageTarget target, double scale)
 {
     if (g_PageRunActive) return PageRunEnd::Cancelled;
+    // A stand-in reads no window.
+    PageSettings settings = HasPageWriter(view, target) ? ReadPageSettings(view) : PageSettings{};
+    return RunPageWriter(view, target, scale, settings);
+}
+
+PageRunEnd RunPageWriter(PageView view, PageTarget target, double scale, const PageSettings& settings)
+{
+    if (g_PageRunActive) return PageRunEnd::Cancelled;
     auto writer = g_PageWriters.find({view, target});
-    if (writer != g_PageWriters.end()) return RunWriter(writer->second, view, target, scale);
+    if (writer != g_PageWriters.end()) return RunWriter(writer->second, view, target, scale, settings);
     if (target == PageTarget::Preview) PageRun(view, target, scale).Finish(true);   // no stale pages stay to be shown
     ShowMessage(PageWriterStandIn(view, target), kOkOnly, "Print");
     return PageRunEnd::Done;

@@ -6,19 +6,25 @@
 //
 //     RegisterPageWriter(PageView::Pert, PageTarget::Printer, PrintPertChart);
 //
-// The dialogs' Print and the preview call RunPageWriter(view, target, scale),
-// which makes a PageRun and hands it to the writer; a view and target without a
-// writer shows its stand-in text instead ("... is not available in this version.").
-// The writer draws each page on the Surface that NextPage gives, nothing else:
+// The dialogs' Print reads the dialog's choices once into a PageSettings record
+// (ReadPageSettings, reports/PrintDialog.h) and calls RunPageWriter(view,
+// target, scale, settings); the preview and the menus call it without settings,
+// which reads them the same way. It makes a PageRun with them and hands it to
+// the writer; a view and target without a writer shows its stand-in text
+// instead ("... is not available in this version."). The writer takes its
+// choices from run.Settings(), never from a window, and draws each page on the
+// Surface that NextPage gives, nothing else; it lays each page out in a record
+// of its own and hands that to the screen's painters, so it never rewrites a
+// screen global to steer them:
 //
 //     bool PrintPertChart(PageRun& run)
 //     {
-//         SavedPertWindow saved = SavePertWindow();             // the view's own state ...
-//         run.RestoreAtEnd([saved] { RestorePertWindow(saved); });   // ... is put back whatever ends the run
+//         run.RestoreAtEnd(ShowChartFromItsStart);              // the screen's chart redrawn whatever ends the run
 //         CurrentPrinter().SetOrientation(g_ChartPrintOrientation);  // printer settings go back at the end too
 //         run.SetPageCount(rows * columns);                     // "Of" in the dialog's progress frame
 //         for (each page, in the preview's order)
-//             if (Surface* page = run.NextPage(pageRow, pageColumn)) DrawPertPage(*page, ...);
+//             if (Surface* page = run.NextPage(pageRow, pageColumn))
+//                 DrawPertWindowCells(*page, {firstCol, firstRow, tile.cols, tile.rows}, ...);   // the page's own window
 //             else break;                                       // cancelled or failed: stop at once
 //         return true;
 //     }
@@ -80,6 +86,21 @@ enum class PageRunEnd {
     Refused,     // the writer refused to start (the timeline's "Select" range)
 };
 
+// The timeline's "Date Range" buttons.
+enum class PageRange { All, Current, Select };
+
+// What the print dialog and the window said when the job began. A writer reads
+// its choices here only, so that a job runs from a record alone.
+struct PageSettings {
+    PageRange range = PageRange::Current;
+    std::string fromText, toText;               // "Select"'s From and To boxes, as typed
+    std::string sizeText = "8";                 // the size list's text: "6", "8", "10"
+    std::string fontName;                       // the font list's chosen font; "" when none is chosen
+    bool portrait = true, landscape = false;    // the orientation buttons, each as it is checked
+    bool taskListOnly = false;                  // work outline: "Print Task List Only"
+    int titleColumns = 5;                       // Gantt: the row titles' width in period columns, 3..20
+};
+
 // A printed document that is no view's pages: the report generator's report, a
 // text report, the project summary. Its run goes to the current printer, whose
 // PDF printer asks for its own file; it shows no page number, has no Cancel and
@@ -94,7 +115,7 @@ class PageRun {
 public:
     // scale: the size factor of BMP and preview pages the caller asks for (1 for
     // full size); the writer applies it to its picture size.
-    PageRun(PageView view, PageTarget target, double scale);
+    PageRun(PageView view, PageTarget target, double scale, PageSettings settings = {});
     explicit PageRun(PrintedDocument document);
     ~PageRun();
     PageRun(const PageRun&) = delete;
@@ -104,6 +125,7 @@ public:
     PageTarget Target() const { return target_; }
     double Scale() const { return scale_; }
     bool ToPrinter() const { return target_ == PageTarget::Printer; }
+    const PageSettings& Settings() const { return settings_; }
 
     // BMP and preview pages: the size of every page, twips (8500 x 11000 unless set).
     void SetPictureSize(int widthTwips, int heightTwips);
@@ -155,6 +177,7 @@ private:
     PageView view_;
     PageTarget target_;
     double scale_;
+    PageSettings settings_;
     PageRunEnd end_ = PageRunEnd::Done;
     bool begun_ = false;
     bool finished_ = false;
@@ -179,8 +202,10 @@ bool HasPageWriter(PageView view, PageTarget target);
 bool ViewHasTarget(PageView view, PageTarget target);
 // Runs the writer of a printed document on the current printer.
 PageRunEnd RunPrintedDocument(PrintedDocument document, const PageWriter& writer);
-// Runs the view's writer for the target; its stand-in text when it has none.
-// Refuses (Cancelled) while another run is going on.
+// Runs the view's writer for the target with the given settings; its stand-in
+// text when it has none. Refuses (Cancelled) while another run is going on.
+PageRunEnd RunPageWriter(PageView view, PageTarget target, double scale, const PageSettings& settings);
+// The same with the settings the view's windows hold now (ReadPageSettings).
 PageRunEnd RunPageWriter(PageView view, PageTarget target, double scale);
 bool IsPageRunActive();
 

@@ -17,6 +17,7 @@
 #include "store/Workspace.h"
 #include "timeline/TimelineControls.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace tw {
@@ -195,6 +196,27 @@ void RegisterPrintDialogHandlers()
                     [](ControlEvent& event) { PrintDialogOrientationClick(event.index); });
 }
 
+// The dialog's choices as a job takes them; a control the form lacks keeps the record's default.
+void ReadPrintDialogChoices(const FormState& form, PageSettings& settings)
+{
+    auto checked = [&form](const char* control) { return form.Has(control) && form.controls.at(control).checked; };
+    auto text = [&form](const char* control, std::string& into) {
+        if (form.Has(control)) into = form.controls.at(control).text;
+    };
+    settings.range = checked(kRangeSelect) ? PageRange::Select : checked(kRangeAll) ? PageRange::All : PageRange::Current;
+    text(kFromBox, settings.fromText);
+    text(kToBox, settings.toText);
+    text(kSizeList, settings.sizeText);
+    if (form.Has(kFontList)) {
+        const ControlState& fonts = form.controls.at(kFontList);
+        if (fonts.listIndex >= 0 && static_cast<size_t>(fonts.listIndex) < fonts.items.size())
+            settings.fontName = fonts.items[static_cast<size_t>(fonts.listIndex)];
+    }
+    settings.portrait = checked(kPortraitButton);
+    settings.landscape = checked(kLandscapeButton);
+    settings.taskListOnly = checked(kTaskListOnlyBox);
+}
+
 }  // namespace
 
 void OpenTimeSheetPrintDialog()
@@ -301,7 +323,7 @@ void PrintDialogPrintClick()
     bool bmp = IsBmpEntrySelected(Dialog()[kTargetList]);
     PageView view = IsPlanningView() ? PageView::WorkOutline : PageView::Timeline;
     double scale = view == PageView::Timeline && bmp ? PageClassFactor(g_PageSize) : 1;
-    PageRunEnd end = RunPageWriter(view, bmp ? PageTarget::BmpFile : PageTarget::Printer, scale);
+    PageRunEnd end = RunPageWriter(view, bmp ? PageTarget::BmpFile : PageTarget::Printer, scale, ReadPageSettings(view));
     if (end == PageRunEnd::Refused) {
         ShowInvalidDateEntry();
         EndPrintRun();
@@ -324,6 +346,21 @@ void PrintDialogPreviewClick()
 {
     if (IsPageRunActive()) return;
     OpenPreview(kPrintDialog);
+}
+
+PageSettings ReadPageSettings(PageView view)
+{
+    PageSettings settings;
+    switch (view) {
+    case PageView::Timeline: ReadPrintDialogChoices(Dialog(), settings); break;
+    case PageView::WorkOutline:
+        // The outline's pages take the dialog's own choices until the dialog is first loaded.
+        if (const FormState* form = FindForm(kPrintDialog)) ReadPrintDialogChoices(*form, settings);
+        break;
+    case PageView::Gantt: settings.titleColumns = std::clamp(Form(kMainForm)[kGanttTitleColumns].value, 3, 20); break;
+    case PageView::Pert: break;
+    }
+    return settings;
 }
 
 void ShowInvalidDateEntry()

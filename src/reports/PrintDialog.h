@@ -3,13 +3,15 @@
 // orientation, font and size, the timeline's date range, a preview, and the
 // "Now Printing" frame with Cancel while pages are made. It makes no page
 // itself: Print runs the page writer of the view and target (reports/PageWriters.h),
-// which reads its settings from the dialog's controls. Modeless; the main
+// which takes the dialog's choices as ReadPageSettings reads them. Modeless; the main
 // window and the Timeline window are disabled while it shows. Done hides it,
 // and its lists and choices stay for the run.
 // Owns g_PrintDialogPrepared. Entry points: OpenTimeSheetPrintDialog,
 // PrintTimeline, FillPaperSizeList, FillPrinterFontList, FillFontSizeList and
 // the handlers below.
 #pragma once
+
+#include "reports/PageWriters.h"
 
 namespace tw {
 
@@ -41,6 +43,10 @@ void PrintDialogDoneClick();       // Command1(1)
 void PrintDialogCancelClick();     // Command2
 void PrintDialogPreviewClick();    // Command3
 
+// The settings of a job of the view, read once from its windows: the work
+// outline and the timeline from this dialog (loaded as it is when first
+// referenced), the Gantt chart from the main window's row-title width.
+PageSettings ReadPageSettings(PageView view);
 // What Print and the preview say of a "Select" date range that is not two dates.
 void ShowInvalidDateEntry();
 

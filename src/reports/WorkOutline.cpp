@@ -3,12 +3,9 @@
 #include "app/Options.h"
 #include "app/Values.h"
 #include "planning/PlanningGrid.h"
-#include "planning/PlanningGridState.h"
-#include "windowmodels/Forms.h"
 #include "platform/Printer.h"
 #include "platform/Services.h"
 #include "platform/Surface.h"
-#include "reports/PrintDialogControls.h"
 #include "reports/WorkOutlineLayout.h"
 #include "reports/WorkOutlinePainters.h"
 #include "store/Workspace.h"
@@ -36,18 +33,6 @@ constexpr PictureFont kPictureFonts[] = {
 };
 constexpr PictureFont kOtherPictureFont{"", "Arial", 8};
 
-std::string SizeText()
-{
-    const FormState* dialog = FindForm(kPrintDialog);
-    return dialog && dialog->Has(kSizeList) ? dialog->controls.at(kSizeList).text : kDefaultSize;
-}
-
-bool TaskListOnly()
-{
-    const FormState* dialog = FindForm(kPrintDialog);
-    return dialog && dialog->Has(kTaskListOnlyBox) && dialog->controls.at(kTaskListOnlyBox).checked;
-}
-
 int ScaledTwips(double scale, int twips) { return static_cast<int>(std::lround(scale * twips)); }
 
 void PreparePrinter(const OutlineFont& font)
@@ -69,35 +54,19 @@ bool WriteTile(PageRun& run, const OutlineLayout& layout, const OutlineTile& til
             page->fontName = font.name;
             page->fontSize = font.size;
         }
-        g_FirstVisibleCol = tile.firstCol;
-        g_FirstVisibleRow = tile.firstRow;
         DrawOutlineSheet(*page, style, layout, tile, sheet, run.PageNumber());
     }
     return true;
 }
 
-}  // namespace
-
-SavedOutlineView PrepareWorkOutlinePages()
+void RouteLinksForTheScreen()
 {
-    SavedOutlineView saved{g_GridCols, g_GridRows, g_FirstVisibleCol, g_FirstVisibleRow, g_CurrentTask};
-    g_GridCols = kOutlineTileCols;
-    g_GridRows = kOutlineTileRows;
-    TakeOutlineListAllowance(SizeText());
-    return saved;
-}
-
-void RestoreWorkOutlineView(const SavedOutlineView& saved)
-{
-    g_GridCols = saved.gridCols;
-    g_GridRows = saved.gridRows;
-    g_FirstVisibleCol = saved.firstVisibleCol;
-    g_FirstVisibleRow = saved.firstVisibleRow;
-    g_CurrentTask = saved.currentTask;
     // The run routed the lanes for its tiles; the grid's own redraws and single
     // cells read them for its window. Another view routes for itself as it redraws.
     if (g_CurrentView == "entry") RoutePlanningViewLinks();
 }
+
+}  // namespace
 
 OutlineFont OutlinePageFont(bool printer, const std::string& sizeText)
 {
@@ -112,13 +81,13 @@ OutlineFont OutlinePageFont(bool printer, const std::string& sizeText)
 
 bool PrintWorkOutline(PageRun& run)
 {
-    std::string sizeText = SizeText();
-    SavedOutlineView saved = PrepareWorkOutlinePages();
-    run.RestoreAtEnd([saved] { RestoreWorkOutlineView(saved); });
+    const std::string& sizeText = run.Settings().sizeText;
+    run.RestoreAtEnd(RouteLinksForTheScreen);
+    TakeOutlineListAllowance(sizeText);
     OutlineFont font = OutlinePageFont(run.ToPrinter(), sizeText);
     if (run.ToPrinter()) PreparePrinter(font);
     else run.SetPictureSize(ScaledTwips(run.Scale(), kPageWidthTwips), ScaledTwips(run.Scale(), kPageHeightTwips));
-    OutlineLayout layout = LayOutWorkOutline(g_OutlinePrintHours != 0, TaskListOnly());
+    OutlineLayout layout = LayOutWorkOutline(g_OutlinePrintHours != 0, run.Settings().taskListOnly);
     for (const OutlineTile& tile : layout.tiles)
         if (!WriteTile(run, layout, tile, font)) break;
     return true;

@@ -4,11 +4,10 @@
 // rows and tasks, which goes on on further sheets when it does not fit. One
 // page writer makes it for the printer, for BMP pages under a chosen name and
 // for the preview (registered by RegisterWorkOutlineWriters); the page run
-// does the rest (reports/PageWriters.h). The run borrows the Planning View's
-// window for its tiles and gives it back at its end, however the run ends,
-// with the links routed for the screen again.
-// Entry points: PrintWorkOutline, PrepareWorkOutlinePages,
-// RestoreWorkOutlineView, OutlinePageFont, RegisterWorkOutlineWriters.
+// does the rest (reports/PageWriters.h). Each tile is painted by the Planning
+// View's cell painter in the tile's own window; the links are routed for the
+// tiles and, however the run ends, routed for the screen again.
+// Entry points: PrintWorkOutline, OutlinePageFont, RegisterWorkOutlineWriters.
 #pragma once
 
 #include "reports/PageWriters.h"
@@ -17,19 +16,6 @@
 #include <string>
 
 namespace tw {
-
-// What a run borrows of the Planning View.
-struct SavedOutlineView {
-    int16_t gridCols = 0, gridRows = 0;
-    int16_t firstVisibleCol = 0, firstVisibleRow = 0;
-    int16_t currentTask = 0;
-};
-
-// Saves the view, sets the tile size (20 columns, 10 rows) into g_GridCols and
-// g_GridRows and the list allowance from the size text of the print dialog.
-SavedOutlineView PrepareWorkOutlinePages();
-// Puts the view back; in the Planning View the links are routed for its window again.
-void RestoreWorkOutlineView(const SavedOutlineView& saved);
 
 // The font of the pages for the print dialog's size text. On the printer its
 // own font (an empty name) at the size the text names, 8 when it names no

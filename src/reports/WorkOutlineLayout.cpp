@@ -3,7 +3,6 @@
 #include "app/Values.h"
 #include "calendar/TimeTexts.h"
 #include "charts/LinkRouting.h"
-#include "charts/PertChart.h"
 #include "costs/Money.h"
 #include "planning/OutlineNumbering.h"
 #include "planning/PlanningGridState.h"
@@ -121,11 +120,8 @@ std::vector<OutlineListLine> ListLinesOf(const OutlineSource& source, const Outl
 // reaches furthest: every tile's cells lie inside the routed span.
 void RouteOutlineLinks(const TileOrigin& last)
 {
-    g_PertExtraCols = static_cast<int16_t>(last.firstCol + kOutlineTileCols + 1);
-    g_PertExtraRows = static_cast<int16_t>(last.firstRow + kOutlineTileRows + 1);
-    g_PertFirstCol = g_PertSelCol = static_cast<int16_t>(last.firstCol + g_PertExtraCols + 1);
-    g_PertFirstRow = g_PertSelRow = static_cast<int16_t>(last.firstRow + g_PertExtraRows + 1);
-    RouteTaskLinks();
+    RouteTaskLinksOver(static_cast<int16_t>(last.firstCol + kOutlineTileCols + 1),
+                       static_cast<int16_t>(last.firstRow + kOutlineTileRows + 1));
     InitPlanningGridGeometry();
 }
 

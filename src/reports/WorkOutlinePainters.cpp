@@ -146,12 +146,12 @@ void DrawOutlineColumnNames(Surface& page, const OutlinePageStyle& style, const 
     page.Line(kOutlineTileCols, kColumnNamesTop, kOutlineTileCols, 0);
 }
 
-void DrawOutlineGrid(Surface& page)
+void DrawOutlineGrid(Surface& page, const OutlineTile& tile)
 {
     page.drawWidth = 1;
     for (int i = 0; i <= kOutlineTileCols; ++i) page.Line(i, 0, i, kOutlineTileRows);
     for (int j = 0; j <= kOutlineTileRows; ++j) page.Line(0, j, kOutlineTileCols, j);
-    PaintVisibleGridCells(page);
+    PaintVisibleGridCells(page, {tile.firstCol, tile.firstRow, kOutlineTileCols, kOutlineTileRows});
 }
 
 void DrawOutlineTaskList(Surface& page, const OutlinePageStyle& style, const OutlineTile& tile, size_t sheet,
@@ -178,7 +178,7 @@ void DrawOutlineSheet(Surface& page, const OutlinePageStyle& style, const Outlin
     if (sheet == 0 && !layout.listOnly) {
         DrawOutlineTitles(page, style, tile);
         DrawOutlineColumnNames(page, style, tile);
-        DrawOutlineGrid(page);
+        DrawOutlineGrid(page, tile);
     }
     DrawOutlineTaskList(page, style, tile, sheet, layout.listLimit, layout.listOnly);
 }

@@ -40,9 +40,8 @@ void DrawOutlineTitles(Surface& page, const OutlinePageStyle& style, const Outli
 // The two letters of each column above the grid and the lines between them.
 void DrawOutlineColumnNames(Surface& page, const OutlinePageStyle& style, const OutlineTile& tile);
 // The grid lines and every cell of the tile: its task box and link lanes, and
-// the frame of the Planning View's selected cell. Reads the tile's window from
-// g_FirstVisibleCol and g_FirstVisibleRow, as the cell painter does.
-void DrawOutlineGrid(Surface& page);
+// the frame of the Planning View's selected cell where it falls in the tile.
+void DrawOutlineGrid(Surface& page, const OutlineTile& tile);
 // The list lines of one sheet of the tile and the ruled table under them; with
 // listOnly even the tile's own sheet lists from its top, as a continuation does.
 void DrawOutlineTaskList(Surface& page, const OutlinePageStyle& style, const OutlineTile& tile, size_t sheet,

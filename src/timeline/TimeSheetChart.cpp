@@ -27,26 +27,26 @@ namespace {
 Surface& Chart() { return CurrentServices().ControlSurface(kMainForm, kTimeSheetChart); }
 
 // The rows the view or the page shows, for the bar and load painters.
-TimelineBarFrame BarFrame()
+TimelineBarFrame BarFrame(const TimeSheetFrame& chart)
 {
     TimelineBarFrame frame;
-    frame.legend = g_TimelineLegendWidth;
-    frame.columns = g_TimelineColumns;
-    frame.headerRows = g_TimelineRowHeight;
-    frame.visibleRows = static_cast<int>(g_TimelineVisibleRows);
-    frame.topRow = g_TimelineFirstRow;
+    frame.legend = chart.legend;
+    frame.columns = chart.columns;
+    frame.headerRows = chart.headerRows;
+    frame.visibleRows = static_cast<int>(chart.visibleRows);
+    frame.topRow = chart.firstRow;
     frame.rowCount = g_TimeSheetRowCount;
     return frame;
 }
 
-LoadChartFrame LoadFrame(Surface& surface)
+LoadChartFrame LoadFrame(Surface& surface, const TimeSheetFrame& chart)
 {
     LoadChartFrame frame;
     frame.surface = &surface;
-    frame.legend = g_TimelineLegendWidth;
-    frame.headerRows = g_TimelineRowHeight;
-    frame.visibleRows = static_cast<int>(g_TimelineVisibleRows);
-    frame.topRow = g_TimelineFirstRow;
+    frame.legend = chart.legend;
+    frame.headerRows = chart.headerRows;
+    frame.visibleRows = static_cast<int>(chart.visibleRows);
+    frame.topRow = chart.firstRow;
     frame.rowCount = g_TimeSheetRowCount;
     return frame;
 }
@@ -83,12 +83,15 @@ void DrawTimeSheetHeaderDates()
     DateGridFrame frame{g_TimelineLegendWidth, g_TimelineVisibleRows, g_TimelineColumns};
     DateGrid grid = DrawTimelineDateGrid(surface, kTimeSheetScreenPaint, frame, g_TimelineStartDate);
     g_TimelineColumns = grid.columns;
+    if (grid.quarterDays > 0) g_TimelineQuarterWidth = grid.quarterDays;
 }
 
 void PaintTimeSheetChart(double firstDate)
 {
     std::string caption;
-    PaintTimeSheetBody(Chart(), kTimeSheetScreenPaint, firstDate, caption);
+    TimeSheetFrame frame = ScreenTimeSheetFrame();
+    PaintTimeSheetBody(Chart(), kTimeSheetScreenPaint, frame, firstDate, caption);
+    g_TimelineColumns = frame.columns;   // the Day scale's hour window
     Form(kMainForm)[kTimeSheetCaption].caption = caption;
     if (g_TimelineMode != "tasks") return;
     g_CurrentTask = SelectedTimeSheetTask();
@@ -96,28 +99,29 @@ void PaintTimeSheetChart(double firstDate)
     else ClearTaskDetails();
 }
 
-void PaintTimeSheetBody(Surface& surface, const TimelinePaintConstants& paint, double& firstDate, std::string& caption)
+void PaintTimeSheetBody(Surface& surface, const TimelinePaintConstants& paint, TimeSheetFrame& frame, double& firstDate,
+                        std::string& caption)
 {
-    ChartSpan span = WriteTimelineHeaderTexts(surface, paint, g_TimelineLegendWidth, firstDate, caption);
+    ChartSpan span = WriteTimelineHeaderTexts(surface, paint, frame.legend, frame.startDate, firstDate, caption);
     // The quarter the chart's own grid counted, not the Timeline window's.
-    if (span.scale == TimelineScale::Quarter && g_TimelineQuarterWidth > 0) span.days = g_TimelineQuarterWidth;
-    if (span.scale == TimelineScale::Day) g_TimelineColumns = static_cast<float>(span.columns);
+    if (span.scale == TimelineScale::Quarter && frame.quarterDays > 0) span.days = frame.quarterDays;
+    if (span.scale == TimelineScale::Day) frame.columns = static_cast<float>(span.columns);
     if (g_TimelineMode == "tasks")
-        PaintTimelineTaskBars(surface, paint, span, BarFrame());
+        PaintTimelineTaskBars(surface, paint, span, BarFrame(frame));
     else
-        PaintTimeSheetLoadRows(LoadFrame(surface), span.scale, span.first, span.days, span.firstHour, span.columns);
+        PaintTimeSheetLoadRows(LoadFrame(surface, frame), span.scale, span.first, span.days, span.firstHour, span.columns);
 }
 
-void DrawTimeSheetLegend(Surface& surface, const TimelinePaintConstants& paint)
+void DrawTimeSheetLegend(Surface& surface, const TimelinePaintConstants& paint, const TimeSheetFrame& frame)
 {
-    double legend = g_TimelineLegendWidth, inset = paint.legendLabelInset;
+    double legend = frame.legend, inset = paint.legendLabelInset;
     surface.drawWidth = 2;
-    surface.Line(0, g_TimelineRowHeight, legend, g_TimelineRowHeight, paint.rowLine);
+    surface.Line(0, frame.headerRows, legend, frame.headerRows, paint.rowLine);
     surface.drawWidth = 1;
-    for (int k = 1; k <= static_cast<int>(g_TimelineVisibleRows); ++k) {
-        double y = g_TimelineRowHeight + k - 1;
+    for (int k = 1; k <= static_cast<int>(frame.visibleRows); ++k) {
+        double y = frame.headerRows + k - 1;
         if (k > 1) surface.Line(0, y, legend, y, paint.rowLine);
-        std::string label = TimeSheetRowLabel(g_TimelineFirstRow + k - 1);
+        std::string label = TimeSheetRowLabel(frame.firstRow + k - 1);
         if (label.empty()) continue;
         surface.currentX = inset;
         surface.currentY = y + inset;
@@ -153,23 +157,23 @@ void PaintTimeSheetLoadRows(const LoadChartFrame& frame, TimelineScale scale, do
 
 void PaintTimeSheetDayLoads(double& leftDate, int16_t& firstHour, int16_t&, int16_t&, int16_t&)
 {
-    PaintTimeSheetLoadRows(LoadFrame(Chart()), TimelineScale::Day, leftDate, 1, firstHour,
+    PaintTimeSheetLoadRows(LoadFrame(Chart(), ScreenTimeSheetFrame()), TimelineScale::Day, leftDate, 1, firstHour,
                            static_cast<int>(g_TimelineColumns));
 }
 
 void PaintTimeSheetMonthLoads(double& firstDay, int16_t& days)
 {
-    PaintTimeSheetLoadRows(LoadFrame(Chart()), TimelineScale::Month, firstDay, days, 0, 0);
+    PaintTimeSheetLoadRows(LoadFrame(Chart(), ScreenTimeSheetFrame()), TimelineScale::Month, firstDay, days, 0, 0);
 }
 
 void PaintTimeSheetQuarterLoads(double& firstDay, int16_t& quarterDays)
 {
-    PaintTimeSheetLoadRows(LoadFrame(Chart()), TimelineScale::Quarter, firstDay, quarterDays, 0, 0);
+    PaintTimeSheetLoadRows(LoadFrame(Chart(), ScreenTimeSheetFrame()), TimelineScale::Quarter, firstDay, quarterDays, 0, 0);
 }
 
 void PaintTimeSheetYearLoads(double& firstDay, int16_t& days)
 {
-    PaintTimeSheetLoadRows(LoadFrame(Chart()), TimelineScale::Year, firstDay, days, 0, 0);
+    PaintTimeSheetLoadRows(LoadFrame(Chart(), ScreenTimeSheetFrame()), TimelineScale::Year, firstDay, days, 0, 0);
 }
 
 }  // namespace tw

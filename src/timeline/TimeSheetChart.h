@@ -18,19 +18,21 @@ namespace tw {
 
 class Surface;
 struct LoadChartFrame;
+struct TimeSheetFrame;
 
 // Clears the chart and draws the date grid of the current scale behind the
 // legend column; sets g_TimelineColumns (Day, Quarter, Year) and the Quarter days.
 void DrawTimeSheetHeaderDates();
 // The body of the TimeLine chart on any surface of the family (the view's chart,
-// a printed or picture page): the header texts from firstDate (the Week scale
-// moves it back to its Sunday, the Day scale sets it to g_TimelineStartDate; the
-// caption is the view's date read-out), then the task bars of the shown rows or
-// their load rows. On the Day scale it sets g_TimelineColumns.
-void PaintTimeSheetBody(Surface& surface, const TimelinePaintConstants& paint, double& firstDate, std::string& caption);
-// The legend column: the line under the header, row separators, and each shown
-// row's label cut in proportion to the legend's width.
-void DrawTimeSheetLegend(Surface& surface, const TimelinePaintConstants& paint);
+// a printed or picture page) in its frame: the header texts from firstDate (the
+// Week scale moves it back to its Sunday, the Day scale sets it to the frame's
+// left date; the caption is the view's date read-out), then the task bars of the
+// shown rows or their load rows. On the Day scale it sets the frame's columns.
+void PaintTimeSheetBody(Surface& surface, const TimelinePaintConstants& paint, TimeSheetFrame& frame, double& firstDate,
+                        std::string& caption);
+// The legend column of the frame: the line under the header, row separators,
+// and each shown row's label cut in proportion to the legend's width.
+void DrawTimeSheetLegend(Surface& surface, const TimelinePaintConstants& paint, const TimeSheetFrame& frame);
 // The bar label: the Timeline window's label of the same task.
 std::string BuildTimeSheetBarLabel(TaskRecord& task, int16_t& notesRecord);
 // The Day scale's hour window: the Timeline window's, for the same date.

@@ -116,6 +116,29 @@ TimeSheetScaleGeometry TimeSheetGeometryOf(const char* viewKey, int16_t yearSpan
 
 int TimeSheetRowsForSizeClass(int16_t sizeClass) { return sizeClass >= 1 && sizeClass <= 7 ? kRowsBySizeClass[sizeClass] : 0; }
 
+TimeSheetFrame ScreenTimeSheetFrame()
+{
+    return {g_TimelineLegendWidth, g_TimelineLegendBase, g_TimelineColumns,  g_TimelineRowHeight,
+            g_TimelineVisibleRows, g_TimelineFirstRow,   g_TimelineStartDate, g_TimelineQuarterWidth};
+}
+
+TimeSheetFrame TimeSheetFrameOfView()
+{
+    TimeSheetScaleGeometry geometry = TimeSheetGeometryOf(g_CurrentView.c_str(), g_YearScaleSpan);
+    TimeSheetFrame frame = ScreenTimeSheetFrame();
+    frame.columns = geometry.columns;
+    if (CurrentTimelineScale() == TimelineScale::Day) {
+        int16_t first, last, rawFirst, rawLast;
+        frame.columns = GetTimeSheetWorkingHourWindow(frame.startDate, first, last, rawFirst, rawLast);
+    }
+    frame.legendBase = geometry.legendBase;
+    if (int rows = TimeSheetRowsForSizeClass(g_DisplaySizeClass); rows > 0) frame.visibleRows = static_cast<float>(rows);
+    frame.headerRows = kHeaderRows;
+    frame.firstRow = 1;
+    frame.legend = std::floor(frame.legendBase);   // the hidden legend bar stays at 100 %
+    return frame;
+}
+
 void SetTimeSheetGeometry()
 {
     TimeSheetScaleGeometry geometry = TimeSheetGeometryOf(g_CurrentView.c_str(), g_YearScaleSpan);

@@ -2,7 +2,8 @@
 // legend width, button and scroll-bar widths; per size class its visible rows;
 // and the placing of the panel PictureHolder2 and its controls from them.
 // Owns the g_Timeline... layout globals below. Entry points:
-// SetTimeSheetGeometry, LayoutTimeSheetPanel.
+// SetTimeSheetGeometry, LayoutTimeSheetPanel, and the chart frames of the view
+// and of pages: ScreenTimeSheetFrame, TimeSheetFrameOfView.
 //
 // Chart units: the chart PictureGrid1 is scaled to (0, 0)-(legend + columns,
 // header rows + visible rows): the legend column spans x 0..legend, time column
@@ -44,6 +45,23 @@ int TimeSheetRowsForSizeClass(int16_t sizeClass);
 // The panel's place (twips in the main window's client area) made to fill the
 // window of the given outer size below its top; an unknown size (0) keeps it.
 void FitPanelToWindow(PertCanvasPlacement& place, int windowWidth, int windowHeight);
+
+// The geometry a TimeLine chart is drawn into, in chart units: the view's from
+// its globals (ScreenTimeSheetFrame), a printed or picture page's its own.
+struct TimeSheetFrame {
+    float legend = 0;          // legend column
+    float legendBase = 0;      // the scale's legend width before a page fits it
+    float columns = 0;         // time columns
+    float headerRows = 2;
+    float visibleRows = 0;     // chart rows shown
+    int16_t firstRow = 1;      // the first TimeLine row shown, 1-based
+    double startDate = 0;      // the left date, days
+    int16_t quarterDays = 0;   // the quarter the chart's own grid last counted; 0 for none
+};
+TimeSheetFrame ScreenTimeSheetFrame();
+// The frame SetTimeSheetGeometry gives the view for the current view key, from
+// the first row, without setting it.
+TimeSheetFrame TimeSheetFrameOfView();
 
 // The geometry globals for the current view key; selection and scrolling start
 // over at the first row, and the rows are rebuilt.

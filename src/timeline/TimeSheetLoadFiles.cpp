@@ -33,12 +33,12 @@ bool IsTimelineWindowShown()
     return window && window->visible;
 }
 
-std::vector<uint64_t> LoadStamp(int16_t scope, bool yearFile, double first, int days)
+std::vector<uint64_t> LoadStamp(int16_t scope, bool yearFile, double first, int days, double leftDate)
 {
     std::vector<uint64_t> stamp = TimeSheetRowsStamp(scope);
     std::hash<double> hash;
     for (double value : {first, static_cast<double>(days), static_cast<double>(yearFile),
-                         static_cast<double>(g_YearScaleSpan), g_TimelineStartDate, static_cast<double>(g_LoadFileWrites)})
+                         static_cast<double>(g_YearScaleSpan), leftDate, static_cast<double>(g_LoadFileWrites)})
         stamp.push_back(hash(value));
     for (int i = 1; i <= g_ResourceCount; ++i) stamp.push_back(hash(g_Resources[static_cast<size_t>(i)].Quantity));
     stamp.push_back(WorkingTimeFingerprint());   // loads fall only on working quarter hours
@@ -49,24 +49,26 @@ LoadFileRows ViewRows() { return IndexLoadFileRows(g_TimeSheetRowKeys); }
 
 }  // namespace
 
-void RebuildTimeSheetLoadFiles()
+void RebuildTimeSheetLoadFiles() { RebuildTimeSheetLoadFilesFrom(g_TimelineStartDate); }
+
+void RebuildTimeSheetLoadFilesFrom(double leftDate)
 {
     if (!ShowsResources() || !IsTimeSheetView(g_CurrentView)) return;
-    double first = g_TimelineStartDate;
+    double first = leftDate;
     int16_t days = 0;
     bool dayFile = DayFileSpan(first, days);
     if (!dayFile && g_CurrentView != kTimeSheetYear && g_CurrentView != kTimeSheetQuarter) return;
     // The project list's timeline sums every real subproject; a subproject's its own.
     bool everySubproject = ShowsProjectListRows() && (!dayFile || !IsTimelineWindowShown());
     int16_t flag = everySubproject ? int16_t{-1} : int16_t{0};
-    if (LoadStamp(flag, !dayFile, first, days) == g_TimeSheetLoadStamp) return;
+    if (LoadStamp(flag, !dayFile, first, days, leftDate) == g_TimeSheetLoadStamp) return;
     EnsureTimeSheetRows(flag);
     std::vector<int16_t> scope = everySubproject ? EveryRealSubproject() : std::vector<int16_t>{g_CurrentSubproject};
     if (dayFile) WriteDayLoadFileFor(ViewRows(), scope, first, days);
-    else WriteYearLoadFileFor(ViewRows(), scope);
+    else WriteYearLoadFileFor(ViewRows(), scope, leftDate);
     // The write paged the subprojects through the edited set without changing them.
     RestampTimeSheetRows(flag);
-    g_TimeSheetLoadStamp = LoadStamp(flag, !dayFile, first, days);
+    g_TimeSheetLoadStamp = LoadStamp(flag, !dayFile, first, days, leftDate);
 }
 
 }  // namespace tw

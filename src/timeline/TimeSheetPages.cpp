@@ -5,7 +5,6 @@
 #include "windowmodels/Forms.h"
 #include "platform/Surface.h"
 #include "reports/PageWriters.h"
-#include "reports/PrintDialogControls.h"
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"
 #include "timeline/TimeSheetChart.h"
@@ -39,41 +38,7 @@ struct PageKind {
 constexpr PageKind kPrintedPages{kPrintedPagePaint, true};
 constexpr PageKind kPicturePages{kPicturePagePaint, false};
 
-// ---- the view's state, kept over the run ----
-
-// The TimeLine view's geometry, which the run sets page by page (and the
-// Timeline window's geometry replaces first).
-float* const kLayoutValues[] = {
-    &g_TimelineColumns,        &g_TimelineLegendWidth,  &g_TimelineLegendBase,     &g_TimelineVisibleRows,
-    &g_TimelineRowHeight,      &g_TimelineScrollBarWidth, &g_TimelineScrollBarHeight, &g_TimelineButtonWidth,
-    &g_TimelineButtonHeight,   &g_TimelineLegendBarWidth,
-};
-constexpr size_t kLayoutCount = std::size(kLayoutValues);
-
-struct SavedTimeSheetView {
-    float layout[kLayoutCount] = {};
-    int16_t selRow = 0, selCol = 0, firstRow = 0, quarterWidth = 0, rowCount = 0;
-    double startDate = 0;
-    std::vector<std::string> labels;
-    std::vector<LoadRowKey> keys;
-    std::vector<uint64_t> rowsStamp;
-};
-
-SavedTimeSheetView SaveTimeSheetView()
-{
-    SavedTimeSheetView saved;
-    for (size_t i = 0; i < kLayoutCount; ++i) saved.layout[i] = *kLayoutValues[i];
-    saved.selRow = g_TimelineSelRow;
-    saved.selCol = g_TimelineSelCol;
-    saved.firstRow = g_TimelineFirstRow;
-    saved.quarterWidth = g_TimelineQuarterWidth;
-    saved.startDate = g_TimelineStartDate;
-    saved.rowCount = g_TimeSheetRowCount;
-    saved.labels = g_TimeSheetRowLabels;
-    saved.keys = g_TimeSheetRowKeys;
-    saved.rowsStamp = g_TimeSheetRowsStamp;
-    return saved;
-}
+// ---- the screen's load file, written again at the end ----
 
 bool IsTimelineWindowShown()
 {
@@ -89,32 +54,7 @@ void RestoreScreenLoadFile()
     else RebuildTimeSheetLoadFiles();
 }
 
-void RestoreTimeSheetView(const SavedTimeSheetView& saved)
-{
-    for (size_t i = 0; i < kLayoutCount; ++i) *kLayoutValues[i] = saved.layout[i];
-    g_TimelineSelRow = saved.selRow;
-    g_TimelineSelCol = saved.selCol;
-    g_TimelineFirstRow = saved.firstRow;
-    g_TimelineQuarterWidth = saved.quarterWidth;
-    g_TimelineStartDate = saved.startDate;
-    g_TimeSheetRowCount = saved.rowCount;
-    g_TimeSheetRowLabels = saved.labels;
-    g_TimeSheetRowKeys = saved.keys;
-    g_TimeSheetRowsStamp = saved.rowsStamp;
-    RestoreScreenLoadFile();
-}
-
 // ---- counting ----
-
-enum class RangeChoice { All, Current, Select };
-
-RangeChoice DialogRange()
-{
-    FormState& dialog = Form(kPrintDialog);
-    if (dialog[kRangeSelect].checked) return RangeChoice::Select;
-    if (dialog[kRangeAll].checked) return RangeChoice::All;
-    return RangeChoice::Current;
-}
 
 double LatestTaskEnd()
 {
@@ -158,20 +98,20 @@ double CountStep(double& first)
 
 // ---- the pages ----
 
-void TakeTimelineWindowGeometry()
+// The pages take the Timeline window's geometry when that window shows, else the view's.
+TimeSheetFrame FirstPageFrame()
 {
-    SetTimeSheetGeometry();
-    TimelineColumnPrintWidth();
+    if (!IsTimelineWindowShown()) return ScreenTimeSheetFrame();
+    TimeSheetFrame frame = TimeSheetFrameOfView();
+    TimelineColumnPrintWidth(frame);
+    return frame;
 }
 
-void SetPageFont(Surface& page, const PageKind& kind)
+void SetPageFont(Surface& page, const PageKind& kind, const PageSettings& settings)
 {
-    FormState& dialog = Form(kPrintDialog);
-    const std::string size = dialog[kSizeList].text;
+    const std::string& size = settings.sizeText;
     if (kind.dialogFont) {
-        const ControlState& fonts = dialog[kFontList];
-        bool chosen = fonts.listIndex >= 0 && static_cast<size_t>(fonts.listIndex) < fonts.items.size();
-        if (chosen) page.fontName = fonts.items[static_cast<size_t>(fonts.listIndex)];
+        if (!settings.fontName.empty()) page.fontName = settings.fontName;
         std::string trimmed = Trim(size);
         page.fontSize = trimmed == "6" ? 6 : trimmed == "10" ? 10 : 8;
         return;
@@ -181,11 +121,11 @@ void SetPageFont(Surface& page, const PageKind& kind)
 }
 
 // A Day page has the hour columns of its own date.
-void TakePageColumns()
+void TakePageColumns(TimeSheetFrame& frame)
 {
     if (CurrentTimelineScale() != TimelineScale::Day) return;
     int16_t first, last, rawFirst, rawLast;
-    g_TimelineColumns = GetTimeSheetWorkingHourWindow(g_TimelineStartDate, first, last, rawFirst, rawLast);
+    frame.columns = GetTimeSheetWorkingHourWindow(frame.startDate, first, last, rawFirst, rawLast);
 }
 
 struct PageSize {
@@ -195,84 +135,86 @@ struct PageSize {
 
 // The chart fills the page between margins of 2 % of its width left and right,
 // 2 % of its depth below and 10 % above, where the page frame's header stands.
-PageSize ScalePage(Surface& page)
+PageSize ScalePage(Surface& page, const TimeSheetFrame& frame)
 {
-    PageSize size{g_TimelineLegendWidth + g_TimelineColumns, g_TimelineRowHeight + g_TimelineVisibleRows};
+    PageSize size{frame.legend + frame.columns, frame.headerRows + frame.visibleRows};
     page.Scale(-0.02 * size.width, -0.1 * size.depth, 1.02 * size.width, 1.02 * size.depth);
     return size;
 }
 
-void DrawPageOfKind(Surface& page, const PageKind& kind, int rowPage, int datePage)
+// The frame's columns, legend and quarter follow the page as it is drawn, and
+// the next pages start from them, as the view's would.
+void DrawPageOfKind(Surface& page, const PageKind& kind, const PageSettings& settings, TimeSheetFrame& frame,
+                    int rowPage, int datePage)
 {
-    SetPageFont(page, kind);
-    TakePageColumns();
+    SetPageFont(page, kind, settings);
+    TakePageColumns(frame);
     if (rowPage == 1 && datePage == 1 && g_AutoFitTimeSheetLegend != 0) {
-        ScalePage(page);
-        FitTimeSheetPageLegend(page, CIntClamped(g_TimelineLegendBase));
+        ScalePage(page, frame);
+        FitTimeSheetPageLegend(page, CIntClamped(frame.legendBase), frame);
     }
-    PageSize size = ScalePage(page);
-    DateGridFrame grid{g_TimelineLegendWidth, g_TimelineVisibleRows, g_TimelineColumns};
-    g_TimelineColumns = DrawTimelineDateGrid(page, kind.paint, grid, g_TimelineStartDate).columns;
-    DrawTimeSheetLegend(page, kind.paint);
-    double pageDate = g_TimelineStartDate;
+    PageSize size = ScalePage(page, frame);
+    DateGridFrame gridFrame{frame.legend, frame.visibleRows, frame.columns};
+    DateGrid grid = DrawTimelineDateGrid(page, kind.paint, gridFrame, frame.startDate);
+    frame.columns = grid.columns;
+    if (grid.quarterDays > 0) frame.quarterDays = grid.quarterDays;
+    DrawTimeSheetLegend(page, kind.paint, frame);
+    double pageDate = frame.startDate;
     std::string caption;
-    PaintTimeSheetBody(page, kind.paint, pageDate, caption);
-    DrawTimeSheetPageHeader(page, size.width, size.depth, TimeSheetPageDateText(g_TimelineStartDate),
+    PaintTimeSheetBody(page, kind.paint, frame, pageDate, caption);
+    DrawTimeSheetPageHeader(page, size.width, size.depth, TimeSheetPageDateText(frame.startDate),
                             TimeSheetPageLabel(rowPage, datePage));
 }
 
-void MakePages(PageRun& run, const PageKind& kind, const TimeSheetPageCount& count)
+void MakePages(PageRun& run, const PageKind& kind, TimeSheetFrame frame, const TimeSheetPageCount& count)
 {
-    const int rowsPerPage = static_cast<int>(g_TimelineVisibleRows);
+    const int rowsPerPage = static_cast<int>(frame.visibleRows);
     for (int c = 1; c <= count.datePages; ++c) {
-        g_TimelineFirstRow = 1;
+        frame.firstRow = 1;
         for (int r = 1; r <= count.rowPages; ++r) {
             Surface* page = run.NextPage(r, c);
             if (!page) return;
-            RebuildTimeSheetLoadFiles();   // written once a date page: the rows' pages find it as it is
-            DrawPageOfKind(*page, kind, r, c);
-            g_TimelineFirstRow = static_cast<int16_t>(g_TimelineFirstRow + rowsPerPage);
+            RebuildTimeSheetLoadFilesFrom(frame.startDate);   // written once a date page: the rows' pages find it as it is
+            DrawPageOfKind(*page, kind, run.Settings(), frame, r, c);
+            frame.firstRow = static_cast<int16_t>(frame.firstRow + rowsPerPage);
         }
-        g_TimelineStartDate = NextTimeSheetPageDate(g_TimelineStartDate);
+        frame.startDate = NextTimeSheetPageDate(frame.startDate, frame.columns);
     }
 }
 
 bool WriteTimeSheetPages(PageRun& run)
 {
-    SavedTimeSheetView saved = SaveTimeSheetView();
-    run.RestoreAtEnd([saved] { RestoreTimeSheetView(saved); });
-    if (IsTimelineWindowShown()) TakeTimelineWindowGeometry();
+    run.RestoreAtEnd(RestoreScreenLoadFile);
+    TimeSheetFrame frame = FirstPageFrame();
     EnsureTimeSheetRows(TimeSheetRowScope());
-    g_TimelineFirstRow = 1;
+    frame.firstRow = 1;
     if (run.ToPrinter()) {
-        PrinterRowsFromDialog();
+        PrinterRowsFromDialog(run.Settings(), frame);
     } else {
-        PicturePageSize size = SetTimeSheetPictureOrientation(run.Scale());
+        PicturePageSize size = SetTimeSheetPictureOrientation(run.Scale(), run.Settings().landscape);
         run.SetPictureSize(size.width, size.height);
-        PictureRowsFromDialog();
+        PictureRowsFromDialog(run.Settings(), frame);
     }
     // A page holds one row at least, or the pages would never be counted out.
-    g_TimelineVisibleRows = std::max(1.0f, std::floor(g_TimelineVisibleRows));
-    TimeSheetPageCount count = CountTimeSheetPages();
+    frame.visibleRows = std::max(1.0f, std::floor(frame.visibleRows));
+    TimeSheetPageCount count = CountTimeSheetPages(run.Settings(), frame);
     if (count.rowPages == 0) return false;
     run.SetPageCount(count.rowPages * count.datePages);
-    MakePages(run, run.ToPrinter() ? kPrintedPages : kPicturePages, count);
+    MakePages(run, run.ToPrinter() ? kPrintedPages : kPicturePages, frame, count);
     return true;
 }
 
 }  // namespace
 
-TimeSheetPageCount CountTimeSheetPages()
+TimeSheetPageCount CountTimeSheetPages(const PageSettings& settings, const TimeSheetFrame& frame)
 {
     TimeSheetPageCount count;
-    double first = g_TimelineStartDate, last = LatestTaskEnd();
-    RangeChoice range = DialogRange();
-    if (range == RangeChoice::Select) {
-        FormState& dialog = Form(kPrintDialog);
-        if (!ParseDateText(Trim(dialog[kFromBox].text), first) || !ParseDateText(Trim(dialog[kToBox].text), last))
+    double first = frame.startDate, last = LatestTaskEnd();
+    if (settings.range == PageRange::Select) {
+        if (!ParseDateText(Trim(settings.fromText), first) || !ParseDateText(Trim(settings.toText), last))
             return count;
     }
-    const int perPage = std::max(1, static_cast<int>(g_TimelineVisibleRows));
+    const int perPage = std::max(1, static_cast<int>(frame.visibleRows));
     const int rows = std::max<int>(g_TimeSheetRowCount, perPage);
     count.rowPages = (rows + perPage - 1) / perPage;
     double step = CountStep(first);
@@ -281,11 +223,11 @@ TimeSheetPageCount CountTimeSheetPages()
         ++count.datePages;
         first += step;
     } while (first <= last);
-    if (range == RangeChoice::Current) count.datePages = 1;
+    if (settings.range == PageRange::Current) count.datePages = 1;
     return count;
 }
 
-double NextTimeSheetPageDate(double leftDate)
+double NextTimeSheetPageDate(double leftDate, float weekColumns)
 {
     switch (CurrentTimelineScale()) {
     case TimelineScale::Day: return leftDate + 1;
@@ -294,12 +236,13 @@ double NextTimeSheetPageDate(double leftDate)
     case TimelineScale::Month: return leftDate + kMonthPageStep;
     case TimelineScale::Week: break;
     }
-    return leftDate + g_TimelineColumns;
+    return leftDate + weekColumns;
 }
 
-void DrawTimeSheetPage(Surface& page, bool printed, int rowPage, int datePage)
+void DrawTimeSheetPage(Surface& page, bool printed, const PageSettings& settings, TimeSheetFrame& frame, int rowPage,
+                       int datePage)
 {
-    DrawPageOfKind(page, printed ? kPrintedPages : kPicturePages, rowPage, datePage);
+    DrawPageOfKind(page, printed ? kPrintedPages : kPicturePages, settings, frame, rowPage, datePage);
 }
 
 bool PrintTimeSheet(PageRun& run) { return WriteTimeSheetPages(run); }

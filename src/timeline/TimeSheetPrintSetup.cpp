@@ -6,7 +6,6 @@
 #include "platform/Printer.h"
 #include "platform/Surface.h"
 #include "reports/PageWriters.h"
-#include "reports/PrintDialogControls.h"
 #include "timeline/TimeSheetLayout.h"
 #include "timeline/TimeSheetRows.h"
 #include "timeline/TimelineControls.h"
@@ -34,16 +33,11 @@ constexpr RowsForSize kRowsForSize[] = {
 constexpr double kPictureHeight = 10000;   // twips of a class "A" page's short side
 constexpr double kLetterLongSide = 11, kLetterShortSide = 8.5;
 
-// The dialog is loaded when first referenced, so its choices read alike whether it shows or not.
-bool PortraitChosen() { return Form(kPrintDialog)[kPortraitButton].checked; }
-
-std::string SizeText() { return Trim(Form(kPrintDialog)[kSizeList].text); }
-
-// The rows of the table for the dialog's size, or the rows the screen shows.
-void TakeRowsFromDialog()
+// The rows of the table for the dialog's size, or the rows the frame shows.
+void TakeRowsFromDialog(const PageSettings& settings, TimeSheetFrame& frame)
 {
-    if (int rows = RowsPerPageForSize(SizeText(), PortraitChosen()); rows > 0)
-        g_TimelineVisibleRows = static_cast<float>(rows);
+    if (int rows = RowsPerPageForSize(Trim(settings.sizeText), settings.portrait); rows > 0)
+        frame.visibleRows = static_cast<float>(rows);
 }
 
 // The grid column that holds the names in the content mode, or -1 for none.
@@ -71,26 +65,25 @@ int RowsPerPageForSize(const std::string& size, bool portrait)
     return 0;
 }
 
-void PrinterRowsFromDialog()
+void PrinterRowsFromDialog(const PageSettings& settings, TimeSheetFrame& frame)
 {
-    CurrentPrinter().SetOrientation(PortraitChosen() ? kPortrait : kLandscape);
-    TakeRowsFromDialog();
+    CurrentPrinter().SetOrientation(settings.portrait ? kPortrait : kLandscape);
+    TakeRowsFromDialog(settings, frame);
 }
 
-void PictureRowsFromDialog()
+void PictureRowsFromDialog(const PageSettings& settings, TimeSheetFrame& frame)
 {
-    TakeRowsFromDialog();
+    TakeRowsFromDialog(settings, frame);
     // Single precision, as the page class has always scaled the rows.
-    float rows = g_TimelineVisibleRows * static_cast<float>(PageClassFactor(g_PageSize));
-    g_TimelineVisibleRows = std::floor(rows);
+    float rows = frame.visibleRows * static_cast<float>(PageClassFactor(g_PageSize));
+    frame.visibleRows = std::floor(rows);
 }
 
-PicturePageSize SetTimeSheetPictureOrientation(double sizeFactor)
+PicturePageSize SetTimeSheetPictureOrientation(double sizeFactor, bool landscape)
 {
     // Kept as the program has it: the factor enters the width twice, through the height too.
     double height = kPictureHeight * sizeFactor;
     double width = kLetterLongSide / kLetterShortSide * height * sizeFactor;
-    bool landscape = Form(kPrintDialog)[kLandscapeButton].checked;
     g_PageOrientation = landscape ? "landscape" : "portrait";
     if (!landscape) {
         width = kLetterShortSide / kLetterLongSide * width;
@@ -99,15 +92,15 @@ PicturePageSize SetTimeSheetPictureOrientation(double sizeFactor)
     return {static_cast<int>(std::lround(width)), static_cast<int>(std::lround(height))};
 }
 
-void TimelineColumnPrintWidth()
+void TimelineColumnPrintWidth(TimeSheetFrame& frame)
 {
     const GridState& grid = Form(kTimelineForm)[kTimelineGrid].grid;
     int column = NameColumn(grid);
     if (column < 0) return;
-    g_TimelineLegendWidth = static_cast<float>(TimelinePrintLegendColumns(g_TimelineLegendBase, grid.ColWidth(column)));
+    frame.legend = static_cast<float>(TimelinePrintLegendColumns(frame.legendBase, grid.ColWidth(column)));
 }
 
-void FitTimeSheetPageLegend(Surface& page, int16_t baseWidth)
+void FitTimeSheetPageLegend(Surface& page, int16_t baseWidth, TimeSheetFrame& frame)
 {
     double base = baseWidth;
     double pageWidth = page.ScaleWidth();
@@ -118,7 +111,7 @@ void FitTimeSheetPageLegend(Surface& page, int16_t baseWidth)
     double legend = std::floor(widest / ratio) + 1;
     legend = std::min(legend, 2 * base);
     legend = std::max(legend, std::floor(base / 2));
-    g_TimelineLegendWidth = static_cast<float>(legend);
+    frame.legend = static_cast<float>(legend);
 }
 
 }  // namespace tw

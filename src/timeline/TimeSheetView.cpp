@@ -130,7 +130,7 @@ void DrawTimeSheetSelection()
 {
     PlaceNameBox();
     ShowSelectedTaskDetails();
-    DrawTimeSheetLegend(Chart(), kTimeSheetScreenPaint);
+    DrawTimeSheetLegend(Chart(), kTimeSheetScreenPaint, ScreenTimeSheetFrame());
 }
 
 void ShowTimeSheetSelection() { DrawTimeSheetSelection(); }

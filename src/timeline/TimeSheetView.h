@@ -20,8 +20,10 @@ extern int16_t g_TimelineSelRow;                       // chart y of the selecte
 extern int16_t g_TimelineSelCol;                       // chart column of the last click, at least 1
 
 // Rebuilds the resource-load file of the current scale (resource modes under a
-// TimeLine key only), for freshly rebuilt rows.
+// TimeLine key only), for freshly rebuilt rows, from the view's left date.
 void RebuildTimeSheetLoadFiles();
+// The same from another left date: a page's.
+void RebuildTimeSheetLoadFilesFrom(double leftDate);
 // Redraws the view without rebuilding its rows.
 void RefreshTimeSheet();
 // Shows the panel, sets the geometry of the current key from the first row,

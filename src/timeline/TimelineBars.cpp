@@ -408,11 +408,11 @@ void PaintLoadsAtScale(const ChartSpan& span, double leftDate, int16_t quarterDa
 }
 
 ChartSpan WriteTimelineHeaderTexts(Surface& surface, const TimelinePaintConstants& paint, double legend,
-                                   double& firstDate, std::string& caption)
+                                   double leftDate, double& firstDate, std::string& caption)
 {
     TimelineScale scale = CurrentTimelineScale();
     if (scale == TimelineScale::Week) firstDate = SundayOnOrBefore(firstDate);
-    if (scale == TimelineScale::Day) firstDate = g_TimelineStartDate;
+    if (scale == TimelineScale::Day) firstDate = leftDate;
     ChartSpan span = MeasureChartSpan(scale, firstDate);
     span.yearDaysPerColumn = paint.yearDaysPerColumn;
     span.yearTakesDayAfter = paint.yearTakesDayAfter;
@@ -509,7 +509,7 @@ void PaintTimelineChart(double& firstDate)
     ++g_TimelinePaintDepth;
     Surface& surface = TimelineChartSurface();
     std::string caption;
-    ChartSpan span = WriteTimelineHeaderTexts(surface, kTimelineWindowPaint, 0, firstDate, caption);
+    ChartSpan span = WriteTimelineHeaderTexts(surface, kTimelineWindowPaint, 0, g_TimelineStartDate, firstDate, caption);
     Form(kTimelineForm)[kScaleReadout].caption = caption;
     if (span.scale == TimelineScale::Day) g_Timeline2Columns = static_cast<float>(span.columns);
     if (g_TimelineMode == "tasks")

@@ -81,9 +81,9 @@ std::vector<TimelineBarItem> LayoutTimelineBars(Surface& surface, const Timeline
                                                 const ChartSpan& span, const TimelineBarFrame& frame);
 // Writes the scale's header texts from x = legend and returns the date caption;
 // the Week scale moves firstDate back to its Sunday, the Day scale sets it to
-// g_TimelineStartDate. Returns the span bars and loads are measured against.
+// leftDate, the chart's left date. Returns the span bars and loads are measured against.
 ChartSpan WriteTimelineHeaderTexts(Surface& surface, const TimelinePaintConstants& paint, double legend,
-                                   double& firstDate, std::string& caption);
+                                   double leftDate, double& firstDate, std::string& caption);
 // The task loop: every bar, band and label, with the surface's state restored after.
 void PaintTimelineTaskBars(Surface& surface, const TimelinePaintConstants& paint, const ChartSpan& span,
                            const TimelineBarFrame& frame);

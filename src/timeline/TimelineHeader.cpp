@@ -136,7 +136,7 @@ void DrawQuarterBackground(HeaderFrame& frame, double leftDate)
     frame.columns = 12;
     double origin = FirstDayOfMonth(leftDate);
     int quarter = QuarterDaysFrom(origin);
-    frame.quarterDays = g_TimelineQuarterWidth = static_cast<int16_t>(quarter);
+    frame.quarterDays = static_cast<int16_t>(quarter);
     int year, month, day;
     DateParts(origin, year, month, day);
     double monthStarts[3] = {origin, DateSerial(year, month + 1, 1), DateSerial(year, month + 2, 1)};
@@ -201,7 +201,7 @@ void DrawTimelineHeaderDates()
     DateGridFrame frame{g_Timeline2LegendWidth, g_Timeline2VisibleRows, g_Timeline2Columns};
     DateGrid grid = DrawTimelineDateGrid(surface, kTimelineWindowPaint, frame, g_TimelineStartDate);
     g_Timeline2Columns = grid.columns;
-    if (grid.quarterDays > 0) g_Timeline2QuarterDays = grid.quarterDays;
+    if (grid.quarterDays > 0) g_Timeline2QuarterDays = g_TimelineQuarterWidth = grid.quarterDays;
 }
 
 }  // namespace tw

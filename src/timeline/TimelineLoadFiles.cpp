@@ -496,10 +496,10 @@ void WriteDayLoadFileFor(const LoadFileRows& rows, const std::vector<int16_t>& s
                   [&](int j, uint8_t* record) { EncodeDays(window, j, record); });
 }
 
-void WriteYearLoadFileFor(const LoadFileRows& rows, const std::vector<int16_t>& subprojects)
+void WriteYearLoadFileFor(const LoadFileRows& rows, const std::vector<int16_t>& subprojects, double leftDate)
 {
     int days = std::clamp<int>(YearsToDays(g_YearScaleSpan), 0, YearLoadRecord::kLoads - 1);
-    double first = FirstDayOfMonth(g_TimelineStartDate);
+    double first = FirstDayOfMonth(leftDate);
     LoadTable table{days + 1, {}};
     table.values.assign(static_cast<size_t>(rows.count + 1) * table.width, 0.0f);
     WithStoredTaskLoads([&] {
@@ -517,6 +517,9 @@ void WriteTimelineDayLoadFile(double& firstDay, int16_t& days)
     WriteDayLoadFileFor(TimelineWindowLoadRows(), {g_CurrentSubproject}, firstDay, days);
 }
 
-void WriteTimelineYearLoadFile() { WriteYearLoadFileFor(TimelineWindowLoadRows(), SummedSubprojects()); }
+void WriteTimelineYearLoadFile()
+{
+    WriteYearLoadFileFor(TimelineWindowLoadRows(), SummedSubprojects(), g_TimelineStartDate);
+}
 
 }  // namespace tw

@@ -112,7 +112,8 @@ std::vector<int16_t> EveryRealSubproject();
 bool DayFileSpan(double& first, int16_t& days);
 // The two files for any chart's rows, summing the tasks of the given subprojects.
 void WriteDayLoadFileFor(const LoadFileRows& rows, const std::vector<int16_t>& subprojects, double firstDay, int days);
-void WriteYearLoadFileFor(const LoadFileRows& rows, const std::vector<int16_t>& subprojects);
+// The year file counts from the first of leftDate's month.
+void WriteYearLoadFileFor(const LoadFileRows& rows, const std::vector<int16_t>& subprojects, double leftDate);
 
 // In the resource modes, writes the cache file of the current scale for the
 // current rows; in the "tasks" mode, or for another view key, writes nothing.

@@ -254,11 +254,10 @@ TEST_F(WorkOutlineTest, GridOfATileInTheSecondColumnBand)
     PutTask(g_SubprojectFiles, 2, critical);
     g_SelectedCell = {2, 22};
     LayOutWorkOutline(false, false);
-    g_GridCols = 20;
-    g_GridRows = 10;
-    g_FirstVisibleCol = 20;
-    g_FirstVisibleRow = 0;
-    DrawOutlineGrid(page);
+    OutlineTile tile;
+    tile.firstCol = 20;
+    tile.firstRow = 0;
+    DrawOutlineGrid(page, tile);
     std::vector<std::string> expected;
     for (int i = 0; i <= 20; ++i) expected.push_back(Rule(i, 0, i, 10));
     for (int j = 0; j <= 10; ++j) expected.push_back(Rule(0, j, 20, j));

@@ -47,12 +47,15 @@ protected:
         RecordingSurface page(static_cast<int>(across * 100), static_cast<int>(down * 100));
         page.foreColor = 0x123456;
         page.Scale(0, 0, across, down);
-        DateGridFrame frame{g_TimelineLegendWidth, g_TimelineVisibleRows, g_TimelineColumns};
-        g_TimelineColumns = DrawTimelineDateGrid(page, paint, frame, g_TimelineStartDate).columns;
-        DrawTimeSheetLegend(page, paint);
+        DateGridFrame gridFrame{g_TimelineLegendWidth, g_TimelineVisibleRows, g_TimelineColumns};
+        DateGrid grid = DrawTimelineDateGrid(page, paint, gridFrame, g_TimelineStartDate);
+        g_TimelineColumns = grid.columns;
+        TimeSheetFrame frame = ScreenTimeSheetFrame();
+        if (grid.quarterDays > 0) frame.quarterDays = grid.quarterDays;
+        DrawTimeSheetLegend(page, paint, frame);
         double date = g_TimelineStartDate;
         std::string caption;
-        PaintTimeSheetBody(page, paint, date, caption);
+        PaintTimeSheetBody(page, paint, frame, date, caption);
         return page;
     }
     static bool Has(const RecordingSurface& page, const std::string& start)

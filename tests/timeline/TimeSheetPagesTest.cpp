@@ -128,12 +128,13 @@ TEST_F(TimeSheetPagesTest, RowsPerPageBySizeOrientationAndClass)
         Choose(row.size, row.portrait, 1);
         g_PageSize = row.pageClass;
         g_TimelineVisibleRows = 15;
-        PrinterRowsFromDialog();
-        EXPECT_EQ(row.printed, g_TimelineVisibleRows);
+        TimeSheetFrame printed = ScreenTimeSheetFrame();
+        PrinterRowsFromDialog(ReadPageSettings(PageView::Timeline), printed);
+        EXPECT_EQ(row.printed, printed.visibleRows);
         EXPECT_EQ(row.portrait ? kPortrait : kLandscape, CurrentPrinter().Orientation());
-        g_TimelineVisibleRows = 15;
-        PictureRowsFromDialog();
-        EXPECT_EQ(row.picture, g_TimelineVisibleRows);
+        TimeSheetFrame picture = ScreenTimeSheetFrame();
+        PictureRowsFromDialog(ReadPageSettings(PageView::Timeline), picture);
+        EXPECT_EQ(row.picture, picture.visibleRows);
     }
 }
 
@@ -141,12 +142,12 @@ TEST_F(TimeSheetPagesTest, RowsPerPageBySizeOrientationAndClass)
 TEST_F(TimeSheetPagesTest, PicturePageSizeByOrientation)
 {
     Choose("8", false, 1);
-    PicturePageSize landscape = SetTimeSheetPictureOrientation(1);
+    PicturePageSize landscape = SetTimeSheetPictureOrientation(1, ReadPageSettings(PageView::Timeline).landscape);
     EXPECT_EQ(12941, landscape.width);
     EXPECT_EQ(10000, landscape.height);
     EXPECT_EQ("landscape", g_PageOrientation);
     Choose("8", true, 1);
-    PicturePageSize portrait = SetTimeSheetPictureOrientation(1);
+    PicturePageSize portrait = SetTimeSheetPictureOrientation(1, ReadPageSettings(PageView::Timeline).landscape);
     EXPECT_EQ(10000, portrait.width);
     EXPECT_EQ(12941, portrait.height);
     EXPECT_EQ("portrait", g_PageOrientation);
@@ -194,7 +195,7 @@ TEST_F(TimeSheetPagesTest, PageCountsByScaleAndRange)
         g_TimeSheetRowCount = static_cast<int16_t>(row.rows);
         g_TimelineVisibleRows = row.perPage;
         Choose("8", false, row.range, row.from, row.to);
-        TimeSheetPageCount count = CountTimeSheetPages();
+        TimeSheetPageCount count = CountTimeSheetPages(ReadPageSettings(PageView::Timeline), ScreenTimeSheetFrame());
         EXPECT_EQ(row.rowPages, count.rowPages);
         EXPECT_EQ(row.datePages, count.datePages);
     }
@@ -213,7 +214,7 @@ TEST_F(TimeSheetPagesTest, QuarterStepOfZeroCountsThreeMonths)
     PutTask(g_SubprojectFiles, 1, task);
     g_TimelineVisibleRows = 30;
     Choose("8", false, 0);
-    EXPECT_EQ(2, CountTimeSheetPages().datePages);
+    EXPECT_EQ(2, CountTimeSheetPages(ReadPageSettings(PageView::Timeline), ScreenTimeSheetFrame()).datePages);
 }
 
 TEST_F(TimeSheetPagesTest, NextDatePageByScale)
@@ -229,7 +230,7 @@ TEST_F(TimeSheetPagesTest, NextDatePageByScale)
         g_CurrentView = row.key;
         g_YearScaleSpan = row.yearSpan;
         g_TimelineColumns = row.step == 7 ? 7 : 31;
-        EXPECT_EQ(kMarch3 + row.step, NextTimeSheetPageDate(kMarch3));
+        EXPECT_EQ(kMarch3 + row.step, NextTimeSheetPageDate(kMarch3, g_TimelineColumns));
     }
 }
 
@@ -431,8 +432,9 @@ TEST_F(TimeSheetPagesTest, FittedLegendHoldsTheLongestLabel)
         RecordingSurface page(1040, 800);
         page.fontSize = 8;
         page.Scale(-0.18, 0, 9.18, 10);
-        FitTimeSheetPageLegend(page, 2);
-        EXPECT_EQ(row.legend, g_TimelineLegendWidth);
+        TimeSheetFrame frame = ScreenTimeSheetFrame();
+        FitTimeSheetPageLegend(page, 2, frame);
+        EXPECT_EQ(row.legend, frame.legend);
     }
 }
 
@@ -446,8 +448,9 @@ TEST_F(TimeSheetPagesTest, TimelineNameColumnGivesTheLegend)
     grid.SetCols(3);
     for (int twips : {1500, 1800}) {
         grid.SetColWidth(1, twips);
-        TimelineColumnPrintWidth();
-        EXPECT_EQ(twips == 1500 ? 2 : 3, g_TimelineLegendWidth);
+        TimeSheetFrame frame = ScreenTimeSheetFrame();
+        TimelineColumnPrintWidth(frame);
+        EXPECT_EQ(twips == 1500 ? 2 : 3, frame.legend);
     }
 }
 
