@@ -35,10 +35,13 @@ void AppendLine(std::string& out, std::string_view key, std::string_view value =
 // place, not copied first: a save writes over a thousand of them.
 void AppendOneLine(std::string& out, std::string_view text)
 {
-    const size_t at = out.size();
-    out.append(text);
-    for (size_t i = at; i < out.size(); ++i)
-        if (out[i] == '\r' || out[i] == '\n') out[i] = ' ';
+    for (size_t from = 0;;) {
+        const size_t end = FindLineEnd(text, from);
+        out.append(text.substr(from, end - from));
+        if (end == text.size()) return;
+        out += ' ';
+        from = end + 1;
+    }
 }
 
 // The key, then a one-line field cut or padded with blanks to its width.
@@ -55,7 +58,7 @@ void AppendFixedLine(std::string& out, std::string_view key, std::string_view te
 void AppendTrimmedLine(std::string& out, std::string_view text)
 {
     const auto blank = [](char c) { return c == ' ' || c == '\r' || c == '\n'; };
-    size_t start = 0, end = text.size();
+    size_t start = 0, end = WithoutTrailingBlanks(text).size();   // most of a padded field at once
     while (end > start && blank(text[end - 1])) --end;
     while (start < end && blank(text[start])) ++start;
     AppendOneLine(out, text.substr(start, end - start));
