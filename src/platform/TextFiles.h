@@ -36,7 +36,7 @@ class FileLineReader {
 public:
     // The bytes asked of the system at a time: few enough calls, and a buffer
     // that stays in the processor's cache.
-    static constexpr size_t kPieceBytes = 1 << 18;
+    static constexpr size_t kPieceBytes = 1 << 16;
 
     // Reads fd from its current offset; copies what it reads to copyTo unless that is -1.
     explicit FileLineReader(int fd, int copyTo = -1);

@@ -81,7 +81,6 @@ std::string Refusal(const std::string& reason)
 // True when the user declined: nothing is read.
 bool DeclinesFileInUse(const std::string& firstLine)
 {
-    if (!g_IndicateFileInUse) return false;
     if (LowerCase(firstLine).find(kFileInUseText) == std::string::npos) return false;
     if (ShowMessage(JoinedLines(kInUsePrompt), kYesNoCancel, "Warning") == kAnswerYes) return false;
     g_FileOpenFailed = -1;
@@ -276,7 +275,8 @@ std::string OpenAfterInUseQuestion(std::optional<ProjectFileInput>& input, const
 {
     input.emplace();
     if (std::string refused = OpenProjectFile(*input, path); !refused.empty()) return refused;
-    declined = DeclinesFileInUse(input->FirstLine());
+    // Line 1 is read only for the question: reading it fills a whole piece of the file.
+    declined = g_IndicateFileInUse && DeclinesFileInUse(input->FirstLine());
     if (declined) return "";
     input.reset();
     FinishInterruptedSave(path, g_ProjectDir + g_FileName + ".rsc");

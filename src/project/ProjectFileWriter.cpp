@@ -12,6 +12,7 @@
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <vector>
@@ -30,25 +31,51 @@ void AppendLine(std::string& out, std::string_view key, std::string_view value =
 }
 
 // A one-line field never carries a line break into the file: each CR and LF
-// becomes a blank, so every later line keeps its place.
-std::string OneLine(std::string_view text)
+// becomes a blank, so every later line keeps its place. Fields are appended in
+// place, not copied first: a save writes over a thousand of them.
+void AppendOneLine(std::string& out, std::string_view text)
 {
-    std::string out(text);
-    for (char& c : out)
-        if (c == '\r' || c == '\n') c = ' ';
-    return out;
+    for (size_t from = 0;;) {
+        const size_t end = FindLineEnd(text, from);
+        out.append(text.substr(from, end - from));
+        if (end == text.size()) return;
+        out += ' ';
+        from = end + 1;
+    }
 }
 
-// A multi-line field as it will be read back: every line break becomes CR LF, a
-// line that would read as the block's terminator gets a leading blank so the
-// block cannot end early, and blanks at line ends go, as reading drops them.
-// The result is fitted to the field's width again (a cut never leaves half a
-// line break), so saving what was opened writes the same bytes.
-std::string MultiLine(std::string_view text, std::string_view terminator, size_t width)
+// The key, then a one-line field cut or padded with blanks to its width.
+void AppendFixedLine(std::string& out, std::string_view key, std::string_view text, size_t width)
 {
-    std::string out;
-    out.reserve(width + 2);
-    for (size_t i = 0; i <= text.size() && out.size() < width;) {
+    out.append(key);
+    AppendOneLine(out, text.substr(0, width));
+    out.append(width - std::min(width, text.size()), ' ');
+    out.append(kLineEnd);
+}
+
+// A one-line field without the blanks around it (a line break at either end
+// becomes a blank, so it goes too).
+void AppendTrimmedLine(std::string& out, std::string_view text)
+{
+    const auto blank = [](char c) { return c == ' ' || c == '\r' || c == '\n'; };
+    size_t start = 0, end = WithoutTrailingBlanks(text).size();   // most of a padded field at once
+    while (end > start && blank(text[end - 1])) --end;
+    while (start < end && blank(text[start])) ++start;
+    AppendOneLine(out, text.substr(start, end - start));
+    out.append(kLineEnd);
+}
+
+// The key, then a multi-line field as it will be read back: every line break
+// becomes CR LF, a line that would read as the block's terminator gets a
+// leading blank so the block cannot end early, and blanks at line ends go, as
+// reading drops them. The field is fitted to its width again (a cut never
+// leaves half a line break), so saving what was opened writes the same bytes.
+void AppendMultiLineField(std::string& out, std::string_view key, std::string_view text, std::string_view terminator,
+                          size_t width)
+{
+    out.append(key);
+    const size_t base = out.size();
+    for (size_t i = 0; i <= text.size() && out.size() - base < width;) {
         size_t end = std::min(FindLineEnd(text, i), text.size());
         if (i > 0) {
             out.append(kLineEnd);
@@ -58,10 +85,10 @@ std::string MultiLine(std::string_view text, std::string_view terminator, size_t
         if (end == text.size()) break;
         i = end + ((text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n') ? 2 : 1);
     }
-    if (out.size() > width) out.resize(width);
-    if (!out.empty() && out.back() == '\r') out.back() = ' ';
-    out.resize(width, ' ');
-    return out;
+    if (out.size() - base > width) out.resize(base + width);
+    if (out.size() > base && out.back() == '\r') out.back() = ' ';
+    out.resize(base + width, ' ');
+    out.append(kLineEnd);
 }
 
 std::string NumberText(long long value) { return StrInt(value); }
@@ -125,7 +152,7 @@ void AppendWindowGroups(std::string& out, const std::vector<int16_t>& written)
     auto slotOf = [&](int n) { return n <= count ? written[n - 1] : n; };
     auto key = [](int n, std::string_view tail) { return "W" + std::to_string(n) + std::string(tail); };
     for (int n = 1; n <= lines; ++n)
-        AppendLine(out, key(n, kWindowNameTail), FixedText(OneLine(g_Subprojects[slotOf(n)].Name), kSubprojectNameWidth));
+        AppendFixedLine(out, key(n, kWindowNameTail), g_Subprojects[slotOf(n)].Name, kSubprojectNameWidth);
     for (int n = 1; n <= lines; ++n) AppendLine(out, key(n, kWindowTasksTail), NumberText(g_Subprojects[slotOf(n)].TaskCount));
     for (int n = 1; n <= lines; ++n) AppendLine(out, key(n, kWindowRowsTail), NumberText(g_Subprojects[slotOf(n)].RowCount));
 }
@@ -146,7 +173,7 @@ void AppendTask(std::string& out, int16_t t)
     TaskRecord task = GetTask(g_SubprojectFiles, t);
     TaskLinksRecord links = GetLinks(g_SubprojectFiles, t);
     AppendLine(out, kIdKey, NumberText(task.Number));
-    AppendLine(out, kNameKey, FixedText(OneLine(task.Name), kTaskNameWidth));
+    AppendFixedLine(out, kNameKey, task.Name, kTaskNameWidth);
     AppendLine(out, kRowKey, NumberText(task.Row));
     AppendLine(out, kColKey, NumberText(task.Col));
     AppendLine(out, kStartDateKey, DayNumberText(task.StartDate));
@@ -170,7 +197,7 @@ void AppendRows(std::string& out)
         AppendLine(out, kLevelKey, NumberText(row.Level));
         const int16_t parts[5] = {row.D1, row.D2, row.D3, row.D4, row.D5};
         for (int d = 0; d < 5; ++d) AppendLine(out, kWbsKeys[d], NumberText(parts[d]));
-        AppendLine(out, kLabelKey, FixedText(OneLine(row.Label), kRowLabelWidth));
+        AppendFixedLine(out, kLabelKey, row.Label, kRowLabelWidth);
     }
 }
 
@@ -182,7 +209,7 @@ void AppendNotes(std::string& out)
     int blocks = g_TaskCount > 0 ? g_TaskCount : 1;
     for (int16_t t = 1; t <= blocks; ++t) {
         std::string text = t <= g_TaskCount ? GetNotes(g_SubprojectFiles, t).Text : "";
-        AppendLine(out, kNoteKey, MultiLine(text, kNoteEnd, kNotesWidth));
+        AppendMultiLineField(out, kNoteKey, text, kNoteEnd, kNotesWidth);
         AppendLine(out, kNoteEnd);
     }
 }
@@ -190,7 +217,7 @@ void AppendNotes(std::string& out)
 void AppendEntry(std::string& out, const ResourceRecord& entry)
 {
     AppendLine(out, StrSingle(entry.Quantity));
-    AppendLine(out, FixedText(OneLine(entry.Name), kResourceNameWidth));
+    AppendFixedLine(out, {}, entry.Name, kResourceNameWidth);
     AppendLine(out, NumberText(entry.Cost.Units));
     AppendLine(out, NumberText(entry.Cost.Cents));
 }
@@ -281,12 +308,12 @@ void AppendDescription(std::string& out, int slot, bool singleWritten)
 {
     const ProjectSummaryRecord& summary = g_ProjectSummaries[slot];
     AppendLine(out, kDescriptionSection);
-    AppendLine(out, Trim(OneLine(summary.Title)));
+    AppendTrimmedLine(out, summary.Title);
     for (const std::string* field : {&summary.FieldLabel1, &summary.FieldLabel2, &summary.FieldLabel3, &summary.FieldLabel4,
                                      &summary.FieldValue1, &summary.FieldValue2, &summary.FieldValue3, &summary.FieldValue4})
-        AppendLine(out, Trim(OneLine(*field)));
+        AppendTrimmedLine(out, *field);
     AppendLine(out, kFlagsKey, summary.Important == -1 ? kImportantTrue : kImportantFalse);
-    AppendLine(out, kCommentsKey, MultiLine(summary.Comments, kCommentsEnd, kSummaryCommentsWidth));
+    AppendMultiLineField(out, kCommentsKey, summary.Comments, kCommentsEnd, kSummaryCommentsWidth);
     AppendLine(out, kCommentsEnd, " " + std::string(kMoreData));
     AppendLine(out, kPositionKey, singleWritten ? "001" : PositionText(g_ListPosition[slot]));
 }
@@ -313,6 +340,11 @@ private:
     int16_t remembered_;
 };
 
+// Description blocks are written out once this many bytes gather: a hundred of
+// them, each with its 2000-byte comments, would otherwise be held whole and the
+// text grown and copied again and again.
+constexpr size_t kDescriptionBytesPerWrite = 1 << 16;
+
 // Written out a block at a time: the file is never held whole in memory.
 void WriteProjectText(ReplacementFile& file)
 {
@@ -323,8 +355,11 @@ void WriteProjectText(ReplacementFile& file)
         AppendSubprojectBlock(file.Text(), ++blockNumber, slot);
         file.Write();
     }
-    for (int i = 1; i <= g_MaxProjects; ++i)
-        if (IsWritten(i)) AppendDescription(file.Text(), i, written.size() == 1);
+    for (int i = 1; i <= g_MaxProjects; ++i) {
+        if (!IsWritten(i)) continue;
+        AppendDescription(file.Text(), i, written.size() == 1);
+        if (file.Text().size() >= kDescriptionBytesPerWrite) file.Write();
+    }
 }
 
 }  // namespace

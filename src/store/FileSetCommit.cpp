@@ -1,12 +1,15 @@
 #include "store/FileSetCommit.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <filesystem>
 #include <sys/file.h>
+#include <string_view>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -84,11 +87,11 @@ bool StagedFilesAreComplete(const std::vector<CommitEntry>& entries)
 
 // True when the name is the unique temporary name of `pattern`'s kind: the
 // pattern's text with its "XXXXXX" replaced by six letters or digits.
-bool MatchesUniqueName(const std::string& name, const std::string& pattern)
+bool MatchesUniqueName(std::string_view name, const std::string& pattern)
 {
     const size_t at = pattern.find("XXXXXX");
-    if (name.size() != pattern.size() || name.compare(0, at, pattern, 0, at) != 0 ||
-        name.compare(at + 6, std::string::npos, pattern, at + 6) != 0)
+    const std::string_view want = pattern;
+    if (name.size() != want.size() || name.substr(0, at) != want.substr(0, at) || name.substr(at + 6) != want.substr(at + 6))
         return false;
     for (size_t i = at; i < at + 6; ++i)
         if (!std::isalnum(static_cast<unsigned char>(name[i]))) return false;
@@ -106,6 +109,24 @@ void FinishListedRenames(const std::string& commitPath)
     for (const CommitEntry& entry : entries) ::rename(entry.temporary.c_str(), entry.target.c_str());
     if (!entries.empty()) SyncFolderOf(entries.front().target);
     ::unlink(commitPath.c_str());
+}
+
+// Removes the regular files of a folder whose names match one of the patterns.
+// The names are read as the system lists them, with nothing made per name: a
+// project folder may hold thousands of files, and every open looks through it.
+void RemoveUniqueNamesIn(const std::string& folder, const std::vector<std::string>& patterns)
+{
+    DIR* dir = ::opendir(folder.c_str());
+    if (dir == nullptr) return;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view name = entry->d_name;
+        const auto matches = [name](const std::string& pattern) { return MatchesUniqueName(name, pattern); };
+        struct stat st{};
+        if (std::any_of(patterns.begin(), patterns.end(), matches) &&
+            ::fstatat(::dirfd(dir), entry->d_name, &st, 0) == 0 && S_ISREG(st.st_mode))
+            ::unlinkat(::dirfd(dir), entry->d_name, 0);
+    }
+    ::closedir(dir);
 }
 
 }  // namespace
@@ -218,15 +239,17 @@ void FinishPendingCommit(const std::string& commitPath)
 
 void RemoveStaleTemporaryFiles(const std::vector<std::string>& files)
 {
+    // Each folder is looked through once, for all of its files.
+    std::vector<std::string> folders;
     for (const std::string& file : files) {
         ::unlink(TemporaryNameFor(file).c_str());
-        const std::string pattern = UniqueTemporaryPattern(file).substr(FolderOf(file).size());
-        std::error_code ec;
-        const std::string folder = FolderOf(file);
-        for (const auto& entry : std::filesystem::directory_iterator(folder.empty() ? "." : folder, ec)) {
-            if (MatchesUniqueName(entry.path().filename().string(), pattern) && entry.is_regular_file(ec))
-                std::filesystem::remove(entry.path(), ec);
-        }
+        if (std::find(folders.begin(), folders.end(), FolderOf(file)) == folders.end()) folders.push_back(FolderOf(file));
+    }
+    for (const std::string& folder : folders) {
+        std::vector<std::string> patterns;
+        for (const std::string& file : files)
+            if (FolderOf(file) == folder) patterns.push_back(UniqueTemporaryPattern(file).substr(folder.size()));
+        RemoveUniqueNamesIn(folder.empty() ? "." : folder, patterns);
     }
 }
 

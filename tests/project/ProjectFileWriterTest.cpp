@@ -203,6 +203,37 @@ TEST_F(ProjectFileWriterTest, LineBreaksInUserTextCannotShiftOrEndBlocks)
     EXPECT_EQ(2, g_ListPosition[1]) << "the position line after the comments was still found";
 }
 
+// A description's title and fields are written on one line each without the
+// blanks around them; a line break counts as a blank, at the ends and inside.
+TEST_F(ProjectFileWriterTest, DescriptionFieldsLoseLineBreaksAndSurroundingBlanks)
+{
+    struct Row {
+        const char* name;
+        std::string text, written;
+    } const rows[] = {
+        {"Plain", "Budget", "Budget"},
+        {"BlanksAround", "  Budget  ", "Budget"},
+        {"LineBreakLast", "Budget\r\n", "Budget"},
+        {"LineBreakFirst", "\nBudget", "Budget"},
+        {"BlanksAndBreaksAround", " \r\n Budget \r \n  ", "Budget"},
+        {"BreaksInside", "a\r\nb\nc\rd", "a  b c d"},
+        {"OnlyBreaks", "\r\n\r\n", ""},
+        {"Empty", "", ""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        test::BuildSampleProject(1, 1, 0);
+        g_ProjectSummaries[1].Title = FixedText(row.text, kSummaryTitleWidth);
+        g_ProjectSummaries[1].FieldValue4 = FixedText(row.text, kSummaryFieldWidth);
+        ASSERT_EQ("", WriteProjectFile(PlanPath()));
+        auto lines = FileLines(PlanPath());
+        const int description = FindLine(lines, "-- Project Description --");
+        ASSERT_NE(-1, description);
+        EXPECT_EQ(row.written, lines[description + 1]);
+        EXPECT_EQ(row.written, lines[description + 9]);
+    }
+}
+
 TEST_F(ProjectFileWriterTest, LineOneCarriesUnitAndInUseMarkers)
 {
     struct Case {
