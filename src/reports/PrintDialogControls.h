@@ -52,7 +52,9 @@ constexpr const char* kChartOptionsFrame = "Frame2"; // "Printer Options"
 constexpr const char* kPreviewForm = "F_Preview";
 constexpr const char* kPreviewToolStrip = "Picture1";
 constexpr const char* kPreviewArrow = "Picture4";    // array: 0..3 inactive, 4..7 active; Left, Right, Up, Down
-constexpr const char* kPreviewZoom = "Picture5";     // array: (0) full size, (1) fitted page; the PERT chart only
+// The zoom switch, the PERT chart only: "Full Size", covered by "Fit Page" while the chart is at full size.
+constexpr const char* kPreviewFullSize = "Picture5(0)";
+constexpr const char* kPreviewFitPage = "Picture5(1)";
 constexpr const char* kPreviewPosition = "Label1";
 constexpr const char* kPreviewMoveButton = "Command1";   // array: 0..3 the moves, 4 "Close"
 constexpr const char* kPreviewClose = "Command1(4)";

@@ -6,6 +6,8 @@
 // g_SavedPrinterFontSize, g_ReportLineCount and the report's text file.
 #pragma once
 
+#include "reports/TextReportControls.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -14,9 +16,6 @@
 namespace tw {
 
 class ReplacementFile;
-
-// The text box of every report window that a report sent to the screen fills.
-constexpr const char* kReportScreenBox = "Text1";
 
 extern std::string g_SavedPrinterFontName;   // the printer's font before the channel set its own
 extern float g_SavedPrinterFontSize;         // points
