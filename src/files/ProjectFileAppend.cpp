@@ -15,6 +15,7 @@
 #include "platform/Services.h"
 #include "projectlist/ProjectListDisplay.h"
 #include "projectlist/SummaryControls.h"
+#include "start/InfoWindowControls.h"
 #include "store/FileInUseMarker.h"
 #include "store/Paging.h"
 #include "store/ProjectFileFormat.h"
@@ -33,8 +34,6 @@ namespace tw {
 
 namespace {
 
-constexpr const char* kAnnounce = "F_Announce";
-constexpr const char* kAnnounceText = "Label1";
 constexpr const char* kProjectWindows[] = {kMainForm, kTimelineForm};
 constexpr const char* kImportFilter = "Project Files (*.prm)|*.prm";
 
@@ -142,18 +141,18 @@ class ImportProgress {
 public:
     explicit ImportProgress(const std::string& fileName)
     {
-        FormState& box = Form(kAnnounce);
+        FormState& box = Form(kAnnounceForm);
         box.caption = TranslateText("Importing Project");
         box[kAnnounceText].caption = TranslateText("Importing Project ") + fileName;
         for (const char* window : kProjectWindows)
             if (Form(window).visible) Form(window).enabled = false;
-        Form(kAnnounce)[kAnnounceText].visible = true;
-        Form(kAnnounce).visible = true;
+        Form(kAnnounceForm)[kAnnounceText].visible = true;
+        Form(kAnnounceForm).visible = true;
         CurrentServices().Yield();
     }
     ~ImportProgress()
     {
-        FormState& box = Form(kAnnounce);
+        FormState& box = Form(kAnnounceForm);
         box.caption.clear();
         box[kAnnounceText].caption.clear();
         box[kAnnounceText].visible = false;

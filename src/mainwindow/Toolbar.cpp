@@ -1,4 +1,5 @@
 #include "mainwindow/Toolbar.h"
+#include "app/WindowNames.h"
 
 #include "app/BusyGuard.h"
 #include "app/Options.h"
@@ -78,7 +79,7 @@ bool IsEnabled(const char* control)
 void OpenCostPanelTab(int tab)
 {
     FireEvent(kMainForm, "m1_TimeSheetTasks", EventKind::Click);
-    g_TaskResourcesCaller = "F_Main1";
+    g_TaskResourcesCaller = kMainCaller;
     OpenCostPanelOnGridTask(tab);
 }
 
