@@ -8,8 +8,4 @@ constexpr const char* kMainForm = "F_MAIN1";          // Planning View, PERT and
 constexpr const char* kSummaryForm = "F_Summary";     // the project list
 constexpr const char* kTimelineForm = "F_Timeline2";  // the Timeline window, which holds the cost panel
 
-// The main window as it names itself in g_CallerForm and the other caller globals when it opens
-// a child window. Callers are compared in lower case; this spelling is the one the program keeps.
-constexpr const char* kMainCaller = "F_Main1";
-
 }  // namespace tw

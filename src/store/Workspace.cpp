@@ -1,5 +1,4 @@
 #include "store/Workspace.h"
-#include "app/WindowNames.h"
 
 #include "app/BusyGuard.h"
 #include "app/FileNames.h"
