@@ -261,7 +261,7 @@ void ShowDatePicker(int16_t editorFlag)
     form[kPickerCancel].left = layout.cancelLeft;
     form[kSelectDate].left = layout.selectLeft;
     form[kPickerCancel].visible = form[kSelectDate].visible = layout.picker;
-    form["Line1"].visible = !layout.picker;
+    form[kEditorRule].visible = !layout.picker;
     for (const char* label : kEditorLabelsUnderPicker) form[label].visible = !layout.picker;
     form.caption = layout.caption;
     ControlState& next = form[kMonthForwardButton];

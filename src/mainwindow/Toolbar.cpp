@@ -35,6 +35,7 @@
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"
 #include "timeline/TimelineControls.h"
+#include "timeline/TimeSheetControls.h"
 #include "timeline/TimelineWindow.h"
 
 #include <string>
@@ -133,7 +134,7 @@ void RunTimeSheetRowCommand(int index)
     if (index == 0) InsertGridRow(g_SelectedRow);
     if (index != 1) return;
     RemoveGridRow(g_SelectedRow);
-    if (IsEnabled("TextT1")) SetFocusTo(kMainForm, "TextT1");
+    if (IsEnabled(kTimeSheetNameBox)) SetFocusTo(kMainForm, kTimeSheetNameBox);
 }
 
 void RunPlanningRowColumnCommand(int index)

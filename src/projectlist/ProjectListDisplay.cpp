@@ -213,8 +213,8 @@ void LayoutSummaryForm()
         form[ControlName(kFieldValue, k)].left = editor.width + editor.left + 50;
     }
     form[kEditFieldNamesButton].left = form[kCommentsBox].left = form[kCommentsCaption].left = 100;
-    form["Line2"].x1 = 100;
-    form["Line2"].x2 = 5400;
+    form[kPanelRule].x1 = 100;
+    form[kPanelRule].x2 = 5400;
     ControlState& grid = form[kProjectGrid];
     grid.width = dw + 3435;
     grid.grid.SetColWidth(1, grid.width - 300);

@@ -245,7 +245,7 @@ void PlaceMainWindowBands()
     g_RightPanelTop = 1275;
     g_RightPanelTopOffset = 0;
     FormState& main = Form(kMainForm);
-    main["StatusBar1"].height = 300;
+    main[kHintBar].height = 300;
     ControlState& toolbar = main[kToolbarStrip];
     toolbar.left = g_LeftPanelLeft;
     toolbar.top = g_ToolbarTop;

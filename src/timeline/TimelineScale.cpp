@@ -13,6 +13,7 @@
 #include "store/Workspace.h"
 #include "timeline/TimelineBars.h"
 #include "timeline/TimelineControls.h"
+#include "timeline/TimeSheetControls.h"
 #include "timeline/TimelineHeader.h"
 #include "timeline/TimelineLoadFiles.h"
 #include "timeline/TimelineRows.h"
@@ -369,7 +370,7 @@ void SetTimelineGeometry()
     // handled while the rebuild yields reads them.
     const size_t held = static_cast<size_t>(kPresetTimelineRows) + 1;
     if (g_TimelineRows.size() < held) g_TimelineRows.resize(held);
-    Form(kMainForm)["LabelTT3"].visible = false;
+    Form(kMainForm)[kTimeSheetHiddenLabel].visible = false;
     g_Timeline2PanelWidth = 1;
     ShowEveryTimelineColumn();
 }
