@@ -26,7 +26,7 @@ bool EditedNotesText(std::string& text)
 {
     const FormState* notes = FindForm(kNotesForm);
     if (!notes || !notes->visible || g_NotesTask < 1) return false;
-    auto box = notes->controls.find("Text1");
+    auto box = notes->controls.find(kNotesBox);
     text = box == notes->controls.end() ? "" : box->second.text;
     return text != g_NotesShownText;
 }

@@ -1,4 +1,5 @@
 #include "projectlist/ProjectListDisplay.h"
+#include "mainwindow/MainControls.h"
 
 #include "app/WindowNames.h"
 #include "app/Options.h"
@@ -81,7 +82,7 @@ void ShowSchedule(FormState& form)
     form[kDurationUnit].caption = days ? "Days" : "Hours";
 }
 
-long SwatchColour(int index) { return Form(kMainForm)[ControlName("PicturePattern1", index)].backColor; }
+long SwatchColour(int index) { return Form(kMainForm)[ControlName(kPaletteBox, index)].backColor; }
 
 void ShowPercentAndImportant(FormState& form, int16_t s)
 {

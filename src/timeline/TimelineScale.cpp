@@ -1,4 +1,5 @@
 #include "timeline/TimelineScale.h"
+#include "mainwindow/MainControls.h"
 
 #include "app/WindowNames.h"
 #include "start/OptionChecks.h"
@@ -81,7 +82,7 @@ const FormState& MainWindowModel()
 const ControlState* PaletteBox(int index)
 {
     const FormState& main = MainWindowModel();
-    auto it = main.controls.find(ControlName("PicturePattern1", index));
+    auto it = main.controls.find(ControlName(kPaletteBox, index));
     return it == main.controls.end() ? nullptr : &it->second;
 }
 
