@@ -8,6 +8,7 @@
 #include "mainwindow/TaskDetails.h"
 #include "timeline/TimelineWindowState.h"
 #include "app/WindowNames.h"
+#include "store/Workspace.h"
 
 #include <filesystem>
 
@@ -179,9 +180,9 @@ TEST_F(CalendarDoneTest, CalendarCommandsOfTheWindowsOpenTheEditor)
         const char* control;
         const char* callerKey;
     } const cases[] = {
-        {kMainForm, "m1_Calendar", "F_Main1"},       {kMainForm, "PB1(9)", "F_Main1"},
-        {kMainForm, "Picture10(13)", "F_Main1"},     {kSummaryForm, "m2_Calendar", kSummaryForm},
-        {kTimelineForm, "m3_SetCalendar", "F_Main1"}, {kTimelineForm, "PB1(9)", "F_Main1"},
+        {kMainForm, "m1_Calendar", kMainCaller},       {kMainForm, "PB1(9)", kMainCaller},
+        {kMainForm, "Picture10(13)", kMainCaller},     {kSummaryForm, "m2_Calendar", kSummaryForm},
+        {kTimelineForm, "m3_SetCalendar", kMainCaller}, {kTimelineForm, "PB1(9)", kMainCaller},
     };
     for (const auto& c : cases) {
         Form(c.form).enabled = true;

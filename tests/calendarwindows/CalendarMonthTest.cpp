@@ -3,6 +3,7 @@
 #include "calendar/TimeTexts.h"
 #include "platform/RecordingSurface.h"
 #include "app/WindowNames.h"
+#include "store/Workspace.h"
 
 #include <algorithm>
 #include <cmath>
@@ -111,7 +112,7 @@ TEST_F(CalendarWindowTest, OpeningShowsTheMonthOfTheDefaultStartWithNothingSelec
     EXPECT_EQ(form.caption, "Project Working Calendar");
     EXPECT_EQ(Control(kMonthTitle).caption, "Jan  2024");
     EXPECT_EQ(g_CalendarDaySelected, 0);
-    EXPECT_EQ(g_CallerForm, "F_Main1");
+    EXPECT_EQ(g_CallerForm, kMainCaller);
     EXPECT_FALSE(Form(kMainForm).enabled);
     EXPECT_EQ(Control("Command1(2)").left, Control(kMonthTitle).left + Control(kMonthTitle).width);
     for (int i : {0, 3, 6, 9}) EXPECT_TRUE(Control(ControlName("Text4", i)).enabled) << i;

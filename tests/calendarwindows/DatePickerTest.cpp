@@ -7,6 +7,7 @@
 #include "planning/DurationEntry.h"
 #include "timeline/TimelineWindowState.h"
 #include "app/WindowNames.h"
+#include "store/Workspace.h"
 
 namespace tw::test {
 namespace {
@@ -41,7 +42,7 @@ TEST_F(DatePickerTest, OpensSmallOnThePickedDateWithTheCaptionOfItsKey)
         {"F_SummaryStartDate", "Select As Start Date"},       {"F_SummaryEndDate", "Select As End Date"},
         {"F_SummaryTimeLineStartDate", "Select As Start Date"}, {"F_SummaryTimeLineEndDate", "Select As End Date"},
         {"F_Main1enddate", "Select As End Date"},             {"f_Main1enddate", "Select As End Date"},
-        {"F_Main1startdate", "Select As Start Date"},         {"F_Main1", "Select As Start Date"},
+        {"F_Main1startdate", "Select As Start Date"},         {kMainCaller, "Select As Start Date"},
     };
     for (const auto& c : cases) {
         OpenPicker(c.key, kMainForm, kThursday11);
@@ -305,8 +306,8 @@ TEST_F(DatePickerTest, CancelStoresNothingAndGivesTheCallerBack)
         {"F_SummaryEndDate", kSummaryForm, "F_SummaryEndDate"},
         {"F_SummaryTimeLineStartDate", kMainForm, kSummaryForm},
         {"F_SummaryTimeLineEndDate", kMainForm, kSummaryForm},
-        {"F_Main1enddate", kMainForm, "F_Main1"},
-        {"F_Main1startdate", kMainForm, "F_Main1"},
+        {"F_Main1enddate", kMainForm, kMainCaller},
+        {"F_Main1startdate", kMainForm, kMainCaller},
     };
     const std::string before = AllTaskRecords();
     const double defaultStart = g_DefaultStartDate;

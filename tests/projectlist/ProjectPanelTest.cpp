@@ -4,6 +4,8 @@
 
 #include "projectlist/ProjectListFixture.h"
 #include "app/WindowNames.h"
+#include "calendarwindows/CalendarWindow.h"
+#include "calendarwindows/TimePicker.h"
 
 namespace tw {
 namespace {
@@ -89,8 +91,8 @@ TEST_F(ProjectPanelTest, ClicksOnTheScheduleBoxes)
         bool pickerOpened = *c.pickerCaller != 0;
         EXPECT_EQ(!pickerOpened, Form(kSummaryForm).enabled) << c.name << ": the list waits while a picker is open";
         if (pickerOpened) {
-            const char* picker = c.box == std::string(kStartTimeBox) || c.box == std::string(kEndTimeBox) ? "F_Hours"
-                                                                                                          : "F_Calendar";
+            const char* picker = c.box == std::string(kStartTimeBox) || c.box == std::string(kEndTimeBox) ? kTimePickerForm
+                                                                                                          : kCalendarForm;
             EXPECT_TRUE(Form(picker).visible) << c.name;
             Form(picker).visible = false;
             Form(kSummaryForm).enabled = true;

@@ -10,6 +10,7 @@
 
 #include "ReportGeneratorFixture.h"
 #include "app/WindowNames.h"
+#include "start/InfoWindowControls.h"
 
 #include <algorithm>
 
@@ -411,7 +412,7 @@ TEST_F(ReportGeneratorTest, RebuildShowsProgressAndScrollsByAFifth)
         g_BuiltLines = c.lines;
         g_Announced.clear();
         g_ReportBuilders[{ReportScope::OneProject, "Cost Summary"}] = [](const ReportSettings&) {
-            const FormState& box = Form("F_Announce");
+            const FormState& box = Form(kAnnounceForm);
             if (box.visible && !Form(kReportForm).enabled)
                 g_Announced = box.caption + " / " + box.controls.at("Label1").caption;
             BeginReport();
@@ -421,7 +422,7 @@ TEST_F(ReportGeneratorTest, RebuildShowsProgressAndScrollsByAFifth)
         OpenFromMainWindow();
         ChooseReport(1);
         EXPECT_EQ("Cost Summary / Updating Report", g_Announced);
-        EXPECT_FALSE(Form("F_Announce").visible);
+        EXPECT_FALSE(Form(kAnnounceForm).visible);
         EXPECT_TRUE(Form(kReportForm).enabled);
         EXPECT_EQ(c.largeChange, Control(kPageScroll).largeChange);
         ReportGeneratorDone();
