@@ -173,15 +173,15 @@ TEST_F(InfoWindowsTest, VideoTutorialWindowFillsMostOfTheScreenAndItsToolbarWork
     EXPECT_TRUE(tutorial->visible);
     EXPECT_EQ(15360, tutorial->width);    // 0.8 of the screen
     EXPECT_EQ(12288, tutorial->height);
-    const ControlState& browser = Control(kTutorialForm, "WebBrowser1");
+    const ControlState& browser = Control(kTutorialForm, kTutorialBrowser);
     EXPECT_EQ("https://www.tallowickplus.org/video-tutorials", browser.text);
     EXPECT_EQ(420, browser.top);
     EXPECT_EQ(15360 - 200, browser.width);
     EXPECT_EQ(12288 - 420 - 400, browser.height);
 
     TutorialResized(150, 300);   // smaller than the margins: the browser shrinks to nothing
-    EXPECT_EQ(0, Control(kTutorialForm, "WebBrowser1").width);
-    EXPECT_EQ(0, Control(kTutorialForm, "WebBrowser1").height);
+    EXPECT_EQ(0, Control(kTutorialForm, kTutorialBrowser).width);
+    EXPECT_EQ(0, Control(kTutorialForm, kTutorialBrowser).height);
 
     std::vector<std::string> ran;
     services->SetHook("F_Tutorial.Back", [&] { ran.push_back("back"); });

@@ -8,6 +8,7 @@
 #include "windowmodels/Events.h"
 #include "app/WindowNames.h"
 #include "start/CurrencySymbol.h"
+#include "mainwindow/HintBar.h"
 
 namespace tw {
 namespace {
@@ -96,7 +97,7 @@ TEST_F(OptionsMenuTest, EveryOptionIsMirroredInEveryWindowAndSaved)
         for (const Mark& mark : c.marks) EXPECT_EQ(mark.checked, Checked(mark.form, mark.entry)) << mark.entry;
     }
     EXPECT_TRUE(Main("Picture18").visible);
-    EXPECT_FALSE(Main("StatusBar1").visible);
+    EXPECT_FALSE(Main(kHintBar).visible);
 }
 
 TEST_F(OptionsMenuTest, NoCurrencyIsSavedAsOneBlankAndEuroWarnsFirst)

@@ -6,6 +6,7 @@
 #include "app/WindowNames.h"
 #include "calendarwindows/CalendarWindow.h"
 #include "calendarwindows/TimePicker.h"
+#include "mainwindow/MainControls.h"
 
 namespace tw {
 namespace {
@@ -139,8 +140,8 @@ TEST_F(ProjectPanelTest, TypedPercentCompleteTable)
 
 TEST_F(ProjectPanelTest, ImportantFlagTogglesTaskOneAndTheRecord)
 {
-    long grey = Form(kMainForm)["PicturePattern1(1)"].backColor;
-    long red = Form(kMainForm)["PicturePattern1(4)"].backColor;
+    long grey = Form(kMainForm)[ControlName(kPaletteBox, 1)].backColor;
+    long red = Form(kMainForm)[ControlName(kPaletteBox, 4)].backColor;
     Fire(kImportantMark, EventKind::Click);
     EXPECT_EQ(-1, GetTask(g_StoreFiles, StoreRecord(1, 1)).Important);
     EXPECT_EQ(-1, g_ProjectSummaries[1].Important);

@@ -13,6 +13,7 @@
 #include "TestSupport.h"
 #include "app/WindowNames.h"
 #include "calendarwindows/CalendarWindow.h"
+#include "timeline/TimeSheetControls.h"
 
 #include <filesystem>
 #include <sys/stat.h>
@@ -513,7 +514,7 @@ TEST_F(PreferencesTest, NoFileKeepsTheDefaultsAndCentresTheWindows)
     EXPECT_EQ(8, g_EditStyle.FontSize);
     EXPECT_EQ(DateSerial(2025, 12, 8), g_ReminderFrom);
     EXPECT_EQ(-1, g_AutoBackupEnabled);
-    EXPECT_TRUE(Form(kMainForm)["HScrollT5"].enabled);
+    EXPECT_TRUE(Form(kMainForm)[kTimeSheetLegendBar].enabled);
     for (const char* name : {kMainForm, kTimelineForm, kSummaryForm}) {
         const FormState& form = Form(name);
         EXPECT_EQ(9600, form.width) << name;

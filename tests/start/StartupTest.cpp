@@ -10,6 +10,7 @@
 #include "TestSupport.h"
 #include "app/WindowNames.h"
 #include "start/InfoWindowControls.h"
+#include "mainwindow/HintBar.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -39,12 +40,12 @@ TEST_F(StartupTest, InitializeGlobalsResetsTheModelAndPlacesTheMainWindowBands)
 {
     g_MaxTasks = 7;
     g_HeaderHeight = 1;
-    Form(kMainForm)["StatusBar1"].height = 1;
+    Form(kMainForm)[kHintBar].height = 1;
     InitializeGlobals();
     EXPECT_EQ(200, g_MaxTasks);
     EXPECT_EQ(1275, g_HeaderHeight);
     EXPECT_EQ(9435, Form(kMainForm)["Picture8"].width);
-    EXPECT_EQ(300, Form(kMainForm)["StatusBar1"].height);
+    EXPECT_EQ(300, Form(kMainForm)[kHintBar].height);
 }
 
 TEST_F(StartupTest, StartCreatesWorkFilesShowsTheListAndExitDeletesThem)
