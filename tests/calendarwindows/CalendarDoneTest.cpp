@@ -9,6 +9,7 @@
 #include "timeline/TimelineWindowState.h"
 #include "app/WindowNames.h"
 #include "store/Workspace.h"
+#include "timeline/TimelineControls.h"
 
 #include <filesystem>
 
@@ -163,13 +164,13 @@ TEST_F(CalendarDoneTest, TimelineKeepsItsCurrentCellAndPanelWidth)
     timeline["MSFlexGrid1"].grid.SetCols(7);
     SetGridRow(kTimelineForm, "MSFlexGrid1", 4);
     SetGridCol(kTimelineForm, "MSFlexGrid1", 3);
-    timeline["Picture5"].width = 4321;
+    timeline[kGridButtonStrip].width = 4321;
     g_CurrentView = "TimeSheet-Day";
     OpenCalendarWindow(kTimelineForm);
     Click("Command2(0)");
     EXPECT_EQ(Form(kTimelineForm)["MSFlexGrid1"].grid.row, 4);
     EXPECT_EQ(Form(kTimelineForm)["MSFlexGrid1"].grid.col, 3);
-    EXPECT_EQ(Form(kTimelineForm)["Picture5"].width, 4321);
+    EXPECT_EQ(Form(kTimelineForm)[kGridButtonStrip].width, 4321);
     EXPECT_FALSE(Form(kTimelineForm)["Text1"].visible);
 }
 

@@ -8,6 +8,7 @@
 #include "timeline/TimelineWindowState.h"
 #include "app/WindowNames.h"
 #include "store/Workspace.h"
+#include "calendarwindows/CalendarWindow.h"
 
 namespace tw::test {
 namespace {
@@ -53,7 +54,7 @@ TEST_F(DatePickerTest, OpensSmallOnThePickedDateWithTheCaptionOfItsKey)
         EXPECT_EQ(picker.height, Control("Command2(2)").top + Control("Command2(2)").height + 180);
         EXPECT_EQ(Control("Command2(2)").caption, c.caption) << c.key;
         EXPECT_TRUE(Control("Command2(1)").visible && Control("Command2(2)").visible);
-        EXPECT_FALSE(Control("Line1").visible);
+        EXPECT_FALSE(Control(kEditorRule).visible);
         EXPECT_FALSE(Control("Label12").visible) << "no editor label shows through the picker";
         EXPECT_EQ(g_CalendarDate, kThursday11);
         EXPECT_EQ(g_CalendarDaySelected, -1);
@@ -64,7 +65,7 @@ TEST_F(DatePickerTest, OpensSmallOnThePickedDateWithTheCaptionOfItsKey)
     OpenCalendarWindow(kMainForm);
     EXPECT_EQ(Form(kCalendarForm).caption, "Project Working Calendar");
     EXPECT_FALSE(Control("Command2(2)").visible);
-    EXPECT_TRUE(Control("Line1").visible);
+    EXPECT_TRUE(Control(kEditorRule).visible);
     EXPECT_TRUE(Control("Label12").visible);
 }
 

@@ -216,7 +216,7 @@ TEST_F(ChartPrintDialogTest, GanttNavigatorPrintOpensTheDialog)
     g_CurrentView = "gantt_n";
     Form(kMainForm).enabled = false;
     Form(kGanttNavigator).visible = true;
-    FireEvent(kGanttNavigator, "Command1(5)", EventKind::Click);
+    FireEvent(kGanttNavigator, ControlName(kGanttNavigatorButton, 5), EventKind::Click);
     EXPECT_TRUE(Dialog().visible);
     EXPECT_FALSE(Form(kGanttNavigator).enabled);
     EXPECT_FALSE(Control(kPreviewButton).visible);

@@ -11,6 +11,7 @@
 #include "ReportGeneratorFixture.h"
 #include "app/WindowNames.h"
 #include "start/InfoWindowControls.h"
+#include "reports/ReportGeneratorControls.h"
 
 #include <algorithm>
 
@@ -126,23 +127,23 @@ TEST_F(ReportGeneratorTest, PairsOfBoxes)
     };
     const Case cases[] = {
         {"AsDesigned", {}, true, false, false, true, false},
-        {"SelectedClearsAllTasks", {"Check4(1)"}, false, true, true, true, false},
-        {"AllTasksAgain", {"Check4(1)", "Check4(0)"}, true, false, false, true, false},
-        {"NeitherTaskBox", {"Check4(0)"}, false, false, true, true, false},
-        {"SelectedClearedLast", {"Check4(1)", "Check4(1)"}, false, false, false, true, false},
-        {"AllProjectsClearsOne", {"Check5(1)"}, true, false, false, false, true},
-        {"OneProjectClearsAll", {"Check5(1)", "Check5(0)"}, true, false, false, true, false},
-        {"NeitherProjectBox", {"Check5(0)"}, true, false, false, false, false},
+        {"SelectedClearsAllTasks", {kSelectedTasksBox}, false, true, true, true, false},
+        {"AllTasksAgain", {kSelectedTasksBox, kAllTasksBox}, true, false, false, true, false},
+        {"NeitherTaskBox", {kAllTasksBox}, false, false, true, true, false},
+        {"SelectedClearedLast", {kSelectedTasksBox, kSelectedTasksBox}, false, false, false, true, false},
+        {"AllProjectsClearsOne", {kAllProjectsBox}, true, false, false, false, true},
+        {"OneProjectClearsAll", {kAllProjectsBox, kOneProjectBox}, true, false, false, true, false},
+        {"NeitherProjectBox", {kOneProjectBox}, true, false, false, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         OpenFromMainWindow();
         for (const char* box : c.clicks) Toggle(box);
-        EXPECT_EQ(c.allTasks, Control("Check4(0)").checked);
-        EXPECT_EQ(c.selected, Control("Check4(1)").checked);
+        EXPECT_EQ(c.allTasks, Control(kAllTasksBox).checked);
+        EXPECT_EQ(c.selected, Control(kSelectedTasksBox).checked);
         for (int i = 0; i <= 8; ++i) EXPECT_EQ(c.filtersEnabled, Control(ControlName(kTaskFilterBox, i)).enabled) << i;
-        EXPECT_EQ(c.oneProject, Control("Check5(0)").checked);
-        EXPECT_EQ(c.allProjects, Control("Check5(1)").checked);
+        EXPECT_EQ(c.oneProject, Control(kOneProjectBox).checked);
+        EXPECT_EQ(c.allProjects, Control(kAllProjectsBox).checked);
         UnloadForm(kReportForm);
     }
 }
@@ -150,7 +151,7 @@ TEST_F(ReportGeneratorTest, PairsOfBoxes)
 TEST_F(ReportGeneratorTest, WarningWhenNoStatusIsLeft)
 {
     OpenFromMainWindow();
-    Toggle("Check4(1)");
+    Toggle(kSelectedTasksBox);
     for (int box : {5, 6}) Toggle(ControlName(kTaskFilterBox, box));
     EXPECT_TRUE(services->messages.empty());
     Toggle(ControlName(kTaskFilterBox, 7));
@@ -230,10 +231,10 @@ TEST(ReportScrollTest, FirstLineKeepsTheLastPageFull)
 TEST_F(ReportGeneratorTest, DoneRemembersTheBoxes)
 {
     OpenFromMainWindow();
-    Toggle("Check4(1)");
+    Toggle(kSelectedTasksBox);
     Toggle(ControlName(kTaskFilterBox, 1));
     Toggle(ControlName(kDataOptionBox, 2));
-    Toggle("Check5(1)");
+    Toggle(kAllProjectsBox);
     Control(kHeaderBox).text = "Acme Ltd\r\nMove plan";
     ShowTextFormatDialog();
     ReportGeneratorDone();
@@ -242,13 +243,13 @@ TEST_F(ReportGeneratorTest, DoneRemembersTheBoxes)
     EXPECT_EQ("Acme Ltd", g_ReportHeaderFooter[1]);
     EXPECT_EQ("Move plan", g_ReportHeaderFooter[2]);
     OpenFromMainWindow();
-    EXPECT_FALSE(Control("Check4(0)").checked);
-    EXPECT_TRUE(Control("Check4(1)").checked);
+    EXPECT_FALSE(Control(kAllTasksBox).checked);
+    EXPECT_TRUE(Control(kSelectedTasksBox).checked);
     EXPECT_TRUE(Control(ControlName(kTaskFilterBox, 1)).enabled);
     EXPECT_TRUE(Control(ControlName(kTaskFilterBox, 1)).checked);
     EXPECT_FALSE(Control(ControlName(kDataOptionBox, 2)).checked);
-    EXPECT_TRUE(Control("Check5(1)").checked);
-    EXPECT_FALSE(Control("Check5(0)").checked);
+    EXPECT_TRUE(Control(kAllProjectsBox).checked);
+    EXPECT_FALSE(Control(kOneProjectBox).checked);
     EXPECT_EQ("Acme Ltd\r\nMove plan", Control(kHeaderBox).text);
     EXPECT_EQ("Enter Footer Text Here", Control(kFooterBox).text);
 }
