@@ -1,6 +1,6 @@
 #include "files/ReportGeneratorOpener.h"
-#include "app/WindowNames.h"
 
+#include "app/WindowNames.h"
 #include "app/Values.h"
 #include "mainwindow/MainControls.h"
 #include "windowmodels/Forms.h"

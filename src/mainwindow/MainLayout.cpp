@@ -1,6 +1,6 @@
 #include "mainwindow/MainLayout.h"
-#include "app/WindowNames.h"
 
+#include "app/WindowNames.h"
 #include "app/Values.h"
 #include "charts/GanttChart.h"
 #include "charts/GanttControls.h"

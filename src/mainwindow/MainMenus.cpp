@@ -1,6 +1,6 @@
 #include "mainwindow/MainMenus.h"
-#include "app/WindowNames.h"
 
+#include "app/WindowNames.h"
 #include "start/OptionChecks.h"
 #include "app/Options.h"
 #include "app/Translation.h"

@@ -1,6 +1,6 @@
 #include "mainwindow/OptionsMenu.h"
-#include "app/WindowNames.h"
 
+#include "app/WindowNames.h"
 #include "app/BusyGuard.h"
 #include "start/CurrencySymbol.h"
 #include "start/OptionChecks.h"

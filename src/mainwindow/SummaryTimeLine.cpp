@@ -1,6 +1,6 @@
 #include "mainwindow/SummaryTimeLine.h"
-#include "app/WindowNames.h"
 
+#include "app/WindowNames.h"
 #include "app/Values.h"
 #include "store/Workspace.h"
 

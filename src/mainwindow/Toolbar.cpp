@@ -1,6 +1,6 @@
 #include "mainwindow/Toolbar.h"
-#include "app/WindowNames.h"
 
+#include "app/WindowNames.h"
 #include "app/BusyGuard.h"
 #include "app/Options.h"
 #include "app/Translation.h"

@@ -1,6 +1,6 @@
 #include "mainwindow/Views.h"
-#include "app/WindowNames.h"
 
+#include "app/WindowNames.h"
 #include "app/Options.h"
 #include "app/Values.h"
 #include "charts/LinkRouting.h"

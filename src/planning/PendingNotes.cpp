@@ -1,6 +1,6 @@
 #include "planning/PendingNotes.h"
-#include "planning/TaskNotes.h"
 
+#include "planning/TaskNotes.h"
 #include "app/Values.h"
 #include "windowmodels/Forms.h"
 #include "platform/Services.h"

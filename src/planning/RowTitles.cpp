@@ -1,6 +1,6 @@
 #include "planning/RowTitles.h"
-#include "timeline/TimeSheetControls.h"
 
+#include "timeline/TimeSheetControls.h"
 #include "app/BusyGuard.h"
 #include "app/Options.h"
 #include "app/Values.h"

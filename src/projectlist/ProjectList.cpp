@@ -1,6 +1,6 @@
 #include "projectlist/ProjectList.h"
-#include "timeline/TimeSheetControls.h"
 
+#include "timeline/TimeSheetControls.h"
 #include "app/Options.h"
 #include "start/Preferences.h"
 #include "app/ProgramFolder.h"

@@ -1,6 +1,6 @@
 #include "projectlist/ProjectListCommands.h"
-#include "start/InfoWindowControls.h"
 
+#include "start/InfoWindowControls.h"
 #include "start/CurrencySymbol.h"
 #include "app/WindowNames.h"
 #include "start/OptionChecks.h"

@@ -1,6 +1,6 @@
 #include "projectlist/ProjectListDisplay.h"
-#include "mainwindow/MainControls.h"
 
+#include "mainwindow/MainControls.h"
 #include "app/WindowNames.h"
 #include "app/Options.h"
 #include "app/Values.h"

@@ -1,6 +1,6 @@
 #include "schedulewindows/LinkRefresh.h"
-#include "schedulewindows/LinkControls.h"
 
+#include "schedulewindows/LinkControls.h"
 #include "app/BusyGuard.h"
 #include "app/WindowNames.h"
 #include "charts/LinkRouting.h"

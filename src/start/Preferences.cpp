@@ -1,6 +1,6 @@
 #include "start/Preferences.h"
-#include "timeline/TimeSheetControls.h"
 
+#include "timeline/TimeSheetControls.h"
 #include "start/CurrencySymbol.h"
 #include "app/WindowNames.h"
 #include "start/OptionChecks.h"

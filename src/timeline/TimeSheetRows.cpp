@@ -1,6 +1,6 @@
 #include "timeline/TimeSheetRows.h"
-#include "app/WindowNames.h"
 
+#include "app/WindowNames.h"
 #include "app/Options.h"
 #include "app/Values.h"
 #include "charts/GanttChart.h"

@@ -1,6 +1,6 @@
 #include "timeline/TimelineCommands.h"
-#include "start/InfoWindowControls.h"
 
+#include "start/InfoWindowControls.h"
 #include "app/BusyGuard.h"
 #include "start/CurrencySymbol.h"
 #include "app/WindowNames.h"

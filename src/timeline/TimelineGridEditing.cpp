@@ -1,6 +1,6 @@
 #include "timeline/TimelineGridEditing.h"
-#include "app/WindowNames.h"
 
+#include "app/WindowNames.h"
 #include "app/BusyGuard.h"
 #include "app/Options.h"
 #include "app/Translation.h"

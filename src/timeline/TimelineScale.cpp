@@ -1,6 +1,6 @@
 #include "timeline/TimelineScale.h"
-#include "mainwindow/MainControls.h"
 
+#include "mainwindow/MainControls.h"
 #include "app/WindowNames.h"
 #include "start/OptionChecks.h"
 #include "app/Options.h"

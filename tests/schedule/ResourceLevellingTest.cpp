@@ -3,10 +3,10 @@
 #include "ScheduleTestSupport.h"
 #include "start/Startup.h"
 #include "mainwindow/InfoWindows.h"
+#include "start/InfoWindowControls.h"
 #include "schedule/TaskLinks.h"
 #include "store/Paging.h"
 #include "store/TaskOperations.h"
-#include "start/InfoWindowControls.h"
 
 namespace tw {
 namespace {
