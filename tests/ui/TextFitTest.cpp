@@ -35,6 +35,7 @@
 #include "calendarwindows/CalendarWindow.h"
 #include "files/ExportControls.h"
 #include "files/SubprojectNamingControls.h"
+#include "reports/ReportGeneratorControls.h"
 #include "reports/TextReportControls.h"
 #include "schedulewindows/LinkControls.h"
 #include "start/CurrencySymbol.h"
@@ -76,7 +77,7 @@ const WindowCase kWindows[] = {
     Case<F_Recover>(kRecoverForm), Case<F_Tutorial>(kTutorialForm), Case<F_Welcome>(kWelcomeForm),
     Case<F_Calendar>(kCalendarForm),   Case<F_LinkManager>(kLinkManagerForm), Case<F_PREDS>(kPredecessorForm),
     Case<F_Repair>(kRepairForm),   Case<F_Name1>(kAddNameForm),   Case<F_WinName1>(kRenameForm),
-    Case<F_ReportGenerator>("F_ReportGenerator"), Case<F_TextFormat>("F_TextFormat"),
+    Case<F_ReportGenerator>(kReportForm), Case<F_TextFormat>(kTextFormatForm),
     Case<F_Export>(kExportForm),   Case<F_PrinterDialog>("F_PrinterDialog"), Case<F_PrinterDialog2>("F_PrinterDialog2"),
     Case<F_Preview>("F_Preview"), Case<F_IOBOX1>(kCurrencyBoxForm),
     {kProjectDataForm, [] { return std::unique_ptr<FormWindow>(new F_TextReport(kProjectDataForm)); }},
