@@ -51,9 +51,9 @@ struct CalendarOpener {
     bool holdsTimelineGrid;   // the Timeline grid ignores its own events until the calendar closes
 };
 constexpr CalendarOpener kCalendarOpeners[] = {
-    {kMainForm, "F_Main1", {kMainForm, nullptr}, false},
+    {kMainForm, kMainCaller, {kMainForm, nullptr}, false},
     {kSummaryForm, kSummaryForm, {kSummaryForm, nullptr}, false},
-    {kTimelineForm, "F_Main1", {kTimelineForm, kMainForm}, true},
+    {kTimelineForm, kMainCaller, {kTimelineForm, kMainForm}, true},
 };
 
 // The menu entries and tool buttons that run those commands.
@@ -137,7 +137,7 @@ void ShowUnitLabels()
 
 void ReturnToCaller()
 {
-    if (LowerCase(g_CallerForm) == "f_summary") {
+    if (LowerCase(g_CallerForm) == LowerCase(kSummaryForm)) {
         Form(kSummaryForm).enabled = true;
         int16_t mode = 0;
         RefreshProjectList(mode);
@@ -261,7 +261,7 @@ void ShowDatePicker(int16_t editorFlag)
     form[kPickerCancel].left = layout.cancelLeft;
     form[kSelectDate].left = layout.selectLeft;
     form[kPickerCancel].visible = form[kSelectDate].visible = layout.picker;
-    form["Line1"].visible = !layout.picker;
+    form[kEditorRule].visible = !layout.picker;
     for (const char* label : kEditorLabelsUnderPicker) form[label].visible = !layout.picker;
     form.caption = layout.caption;
     ControlState& next = form[kMonthForwardButton];

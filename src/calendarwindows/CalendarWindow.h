@@ -63,6 +63,7 @@ constexpr const char* kCalendarDone = "Command2(0)";
 constexpr const char* kPickerCancel = "Command2(1)";
 constexpr const char* kSelectDate = "Command2(2)";
 constexpr const char* kCalendarCancel = "Command2(3)";
+constexpr const char* kEditorRule = "Line1";             // hidden while the window picks a date
 
 // g_MonthGrid[week][weekday]: week 1..6, weekday 1..7 (Sunday = 1); index 0 unused.
 using MonthGridTable = std::array<std::array<double, 8>, 7>;

@@ -115,7 +115,7 @@ void DesignCalendarWindow(FormState& form)
     PlaceDesignedControls(form, kDayTypes);
     PlaceDesignedControls(form, kShiftPart);
     PlaceShiftBoxes(form);
-    SetLine(form["Line1"], 120, 3240, 6780);
+    SetLine(form[kEditorRule], 120, 3240, 6780);
     SetLine(form["Line2"], 120, 1080, 2430);
     form[kMonthArea].backColor = kMagenta;
     form[kMonthTitle].alignment = 2;

@@ -242,7 +242,7 @@ void CancelToTaskWindow()
         ReturnToTimelineWindow();
     } else {
         EnableAndShow(kMainForm);
-        g_CallerForm = "F_Main1";
+        g_CallerForm = kMainCaller;
     }
 }
 

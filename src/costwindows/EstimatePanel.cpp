@@ -5,6 +5,7 @@
 #include "costs/Costs.h"
 #include "costs/Money.h"
 #include "costwindows/CostControls.h"
+#include "start/InfoWindowControls.h"
 #include "costwindows/EstimateGridHelp.h"
 #include "costwindows/EstimateGrids.h"
 #include "costwindows/ResourceListCommands.h"
@@ -202,7 +203,7 @@ void FillTabGrid(int tab)
 
 void ShowHelpWindow()
 {
-    Form("F_EstimateHelp").visible = true;
+    Form(kEstimateHelpForm).visible = true;
     EstimateGridHelp();
 }
 
@@ -227,7 +228,7 @@ void SaveFromCostEditor(const char* editor)
     const bool held = IsBusy();
     EndBusy();
     CommitOpenCostCell();
-    g_CallerForm = "F_Main1";
+    g_CallerForm = kMainCaller;
     SaveProjectFile();
     SetFocusTo(kTimelineForm, editor);
     if (held) BeginBusy();
@@ -358,7 +359,7 @@ void ShowCostTab(int tab)
     LayoutEstimateGrids();
     ClearCostEditors();
     FillTabGrid(tab);
-    const FormState* help = FindForm("F_EstimateHelp");
+    const FormState* help = FindForm(kEstimateHelpForm);
     if (help && help->visible) EstimateGridHelp();
 }
 

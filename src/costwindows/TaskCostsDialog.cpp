@@ -335,7 +335,7 @@ void ShowTaskCostsDialog(const std::string& taskIdText)
     FormState& dialog = Dialog();
     if (firstUse) CentreOnScreen(dialog);
     dialog.caption = "Costs : Task # " + taskIdText + " - " + Trim(GetTask(g_SubprojectFiles, g_CurrentTask).Name);
-    g_TaskResourcesCaller = "F_Main1";
+    g_TaskResourcesCaller = kMainCaller;
     RefreshResourceLists();
     ShowChildWindow(kTaskResourcesForm, {kMainForm});
     g_ProjectDirty = -1;

@@ -3,6 +3,7 @@
 #include "app/BusyGuard.h"
 #include "app/FileNames.h"
 #include "app/WindowNames.h"
+#include "start/InfoWindowControls.h"
 #include "app/Translation.h"
 #include "app/Values.h"
 #include "files/FileCommands.h"
@@ -33,8 +34,6 @@ namespace tw {
 
 namespace {
 
-constexpr const char* kAnnounce = "F_Announce";
-constexpr const char* kAnnounceText = "Label1";
 constexpr const char* kProjectWindows[] = {kMainForm, kTimelineForm};
 constexpr const char* kImportFilter = "Project Files (*.prm)|*.prm";
 
@@ -142,18 +141,18 @@ class ImportProgress {
 public:
     explicit ImportProgress(const std::string& fileName)
     {
-        FormState& box = Form(kAnnounce);
+        FormState& box = Form(kAnnounceForm);
         box.caption = TranslateText("Importing Project");
         box[kAnnounceText].caption = TranslateText("Importing Project ") + fileName;
         for (const char* window : kProjectWindows)
             if (Form(window).visible) Form(window).enabled = false;
-        Form(kAnnounce)[kAnnounceText].visible = true;
-        Form(kAnnounce).visible = true;
+        Form(kAnnounceForm)[kAnnounceText].visible = true;
+        Form(kAnnounceForm).visible = true;
         CurrentServices().Yield();
     }
     ~ImportProgress()
     {
-        FormState& box = Form(kAnnounce);
+        FormState& box = Form(kAnnounceForm);
         box.caption.clear();
         box[kAnnounceText].caption.clear();
         box[kAnnounceText].visible = false;

@@ -1,5 +1,6 @@
 #include "files/ReportGeneratorOpener.h"
 
+#include "app/WindowNames.h"
 #include "app/Values.h"
 #include "mainwindow/MainControls.h"
 #include "windowmodels/Forms.h"
@@ -49,9 +50,9 @@ void OpenReportGenerator() { ShowReportGenerator({kSummaryForm}, ReportScope::Pr
 // (whose caller key also names the list) reports on that project.
 void OpenReportGeneratorFromMainWindow()
 {
-    const bool fromList = LowerCase(g_CallerForm) == "f_summary";
+    const bool fromList = LowerCase(g_CallerForm) == LowerCase(kSummaryForm);
     const bool overList = fromList && g_CurrentSubproject > g_SubprojectCount;
-    if (!fromList) g_CallerForm = "F_Main1";
+    if (!fromList) g_CallerForm = kMainCaller;
     if (overList) EditProjectOfSummaryRow();
     std::vector<std::string> callers;
     for (const char* form : {kMainForm, kTimelineForm})

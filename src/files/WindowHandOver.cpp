@@ -123,7 +123,7 @@ void OpenPlanningView(int16_t& showMainWindow)
     EnterPlanningView(true);
     SetMainCaptions();
     if (main.visible && main.enabled) SetFocusTo(kMainForm, "");
-    g_CallerForm = "F_Main1";
+    g_CallerForm = kMainCaller;
     ShowHintBar("", "");
     RenumberTasks();
     MarkCriticalPath();

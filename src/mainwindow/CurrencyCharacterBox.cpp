@@ -68,7 +68,7 @@ bool IsVisible(const char* name)
 
 void EnableCaller()
 {
-    if (LowerCase(g_InputBoxCaller) == "f_summary") {
+    if (LowerCase(g_InputBoxCaller) == LowerCase(kSummaryForm)) {
         Form(kSummaryForm).enabled = true;
         SetFocusTo(kSummaryForm, "");
     } else {

@@ -24,8 +24,8 @@ constexpr int16_t kBackupOnTimer = 1;   // BackupProject's mode of the automatic
 const ControlState* FindStatusBar(const std::string& formName)
 {
     const FormState* form = FindForm(formName);
-    if (!form || !form->Has("StatusBar1")) return nullptr;
-    return &form->controls.at("StatusBar1");
+    if (!form || !form->Has(kHintBar)) return nullptr;
+    return &form->controls.at(kHintBar);
 }
 
 bool IsFormVisible(const std::string& formName)
@@ -38,14 +38,14 @@ void SetStatusBarVisible(const std::string& formName, bool visible)
 {
     const ControlState* bar = FindStatusBar(formName);
     if (bar && bar->visible == visible) return;
-    Form(formName)["StatusBar1"].visible = visible;
+    Form(formName)[kHintBar].visible = visible;
 }
 
 void WriteHintPanel(const std::string& formName, const std::string& text)
 {
     const ControlState* bar = FindStatusBar(formName);
     if (bar && bar->caption == text) return;
-    Form(formName)["StatusBar1"].caption = text;
+    Form(formName)[kHintBar].caption = text;
 }
 
 void ShowBothStatusBars(const std::string& text)

@@ -10,6 +10,8 @@
 
 namespace tw {
 
+constexpr const char* kHintBar = "StatusBar1";   // the status bar of either window
+
 // Mode "show" shows both status bars and writes the text into the visible
 // windows' bars, "hide" hides both, any other mode writes the text into the
 // project list's bar (when shown) or the main window's, if "Show Hint Bar" is checked.

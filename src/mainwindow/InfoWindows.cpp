@@ -215,9 +215,9 @@ void DesignEstimateHelp(FormState& form)
 
 void PlaceTutorialBrowser(FormState& form)
 {
-    int toolbarHeight = form["Toolbar1"].height;
-    form["Toolbar1"].width = form.width;
-    ControlState& browser = form["WebBrowser1"];
+    int toolbarHeight = form[kTutorialToolbar].height;
+    form[kTutorialToolbar].width = form.width;
+    ControlState& browser = form[kTutorialBrowser];
     browser.top = toolbarHeight;
     // A window smaller than the margins leaves the browser at no size rather than a negative one.
     browser.width = std::max(0, form.width - 200);
@@ -227,7 +227,7 @@ void PlaceTutorialBrowser(FormState& form)
 void DesignTutorial(FormState& form)
 {
     form.caption = "Video Tutorial";
-    Place(form["Toolbar1"], 0, 0, 0, kTutorialToolbarHeight);
+    Place(form[kTutorialToolbar], 0, 0, 0, kTutorialToolbarHeight);
     form.width = static_cast<int>(CurrentServices().ScreenWidthTwips() * 0.8);
     form.height = static_cast<int>(CurrentServices().ScreenHeightTwips() * 0.8);
     CentreOnScreen(form);
@@ -235,9 +235,9 @@ void DesignTutorial(FormState& form)
     form.visible = false;
     CurrentServices().Yield();
     PlaceTutorialBrowser(form);
-    form["WebBrowser1"].text = kVideoTutorialPage;   // the page the browser shows
+    form[kTutorialBrowser].text = kVideoTutorialPage;   // the page the browser shows
     CurrentServices().Yield();
-    TranslateForm("F_Tutorial");
+    TranslateForm(kTutorialForm);
 }
 
 // Enables the windows F_Recover may have been opened from; returns the one to focus.
@@ -269,7 +269,7 @@ void RegisterInfoWindowDesigns()
     RegisterFormDesign(kAsapHelpForm, DesignAsapHelp);
     RegisterFormDesign(kRecoverForm, DesignRecover);
     RegisterFormDesign(kEstimateHelpForm, DesignEstimateHelp);
-    RegisterFormDesign("F_Tutorial", DesignTutorial);
+    RegisterFormDesign(kTutorialForm, DesignTutorial);
 }
 
 void AnnounceCancelClick() { g_LevellingCancelled = -1; }
@@ -338,7 +338,7 @@ void CloseAsapHelp() { UnloadForm(kAsapHelpForm); }
 
 void CloseEstimateHelp() { UnloadForm(kEstimateHelpForm); }
 
-void CloseTutorial() { UnloadForm("F_Tutorial"); }
+void CloseTutorial() { UnloadForm(kTutorialForm); }
 
 std::string RecoverDoneClick()
 {
@@ -364,7 +364,7 @@ void EstimateHelpResized(int widthTwips, int heightTwips)
 void ShowVideoTutorials()
 {
     if (IsInternetAvailable()) {
-        Form("F_Tutorial").visible = true;
+        Form(kTutorialForm).visible = true;
         return;
     }
     ShowMessage("An active internet connection is required\r\nto access this function but does not appear to be available",
@@ -382,8 +382,8 @@ void TutorialToolbarClick(const std::string& key)
 
 void TutorialResized(int widthTwips, int heightTwips)
 {
-    if (!FindForm("F_Tutorial")) return;
-    FormState& form = Form("F_Tutorial");
+    if (!FindForm(kTutorialForm)) return;
+    FormState& form = Form(kTutorialForm);
     form.width = widthTwips;
     form.height = heightTwips;
     PlaceTutorialBrowser(form);

@@ -1,9 +1,13 @@
 #include "mainwindow/MainLayout.h"
 
+#include "app/WindowNames.h"
 #include "app/Values.h"
 #include "charts/GanttChart.h"
+#include "charts/GanttControls.h"
 #include "charts/PertChart.h"
 #include "mainwindow/MainControls.h"
+#include "planning/TaskNotes.h"
+#include "schedulewindows/LinkControls.h"
 #include "planning/PlanningView.h"
 #include "windowmodels/Forms.h"
 #include "platform/Services.h"
@@ -84,7 +88,7 @@ void PlaceInCanvas(ControlState& control, const ScaledRect& pane, const CanvasLa
 
 void PlaceGanttWindow()
 {
-    FormState& gantt = Form("F_Gantt");
+    FormState& gantt = Form(kGanttNavigator);
     gantt.width = kGanttWindowWidth;
     gantt.height = kGanttWindowHeight;
     gantt.left = static_cast<int>((CurrentServices().ScreenWidthTwips() - kGanttWindowWidth) * 0.5);
@@ -142,7 +146,7 @@ void EnableSelectedTaskControls()
     main[kTaskLinksPicture].enabled = main[kTaskLinksPicture].visible = !gantt;
     SetNotesButtonState(-1, 0);
     main[kAssignResourcesPicture].enabled = main[kAssignResourcesPicture].visible = true;
-    if (LowerCase(g_CallerForm) == "f_summary") {
+    if (LowerCase(g_CallerForm) == LowerCase(kSummaryForm)) {
         main[kTaskLinksPicture].visible = false;   // its enabled state stays
         SetNotesButtonState(0, 0);
     }
@@ -293,7 +297,7 @@ void ClearTaskNameFields()
 // 50 twips inside the right panel's right edge.
 void PlacePredecessorDialog()
 {
-    FormState& preds = Form("F_PREDS");
+    FormState& preds = Form(kPredecessorForm);
     preds.left = (g_RightPanelLeft + g_RightPanelWidth - 50) - preds.width;
     preds.top = g_RightPanelTopOffset + g_RightPanelTop + 600;
     preds.visible = false;
@@ -301,8 +305,8 @@ void PlacePredecessorDialog()
 
 void PlaceNotesWindow()
 {
-    const FormState& preds = Form("F_PREDS");
-    FormState& notes = Form("F_NOTES");
+    const FormState& preds = Form(kPredecessorForm);
+    FormState& notes = Form(kNotesForm);
     notes.left = preds.left;
     notes.top = preds.top;
 }

@@ -1,5 +1,6 @@
 #include "mainwindow/MainMenus.h"
 
+#include "app/WindowNames.h"
 #include "start/OptionChecks.h"
 #include "app/Options.h"
 #include "app/Translation.h"
@@ -214,13 +215,13 @@ void ChooseRememberedScale()
 
 void ShowHelpContentsEntry()
 {
-    g_CallerForm = "F_Main1";
+    g_CallerForm = kMainCaller;
     ShowHelp("Help");
 }
 
 void ShowAboutBox()
 {
-    g_CallerForm = "F_Main1";
+    g_CallerForm = kMainCaller;
     ShowAbout();
 }
 

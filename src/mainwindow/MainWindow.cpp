@@ -103,7 +103,7 @@ void LayOutCurrentView()
 
 void RunMainSave()
 {
-    g_CallerForm = "F_Main1";
+    g_CallerForm = kMainCaller;
     SaveProjectFile();
 }
 

@@ -226,7 +226,7 @@ void DesignPlanningPanels(FormState& form)
 // The tooltip box and its timer, which the toolbar and the info bar arm.
 void DesignTooltip(FormState& form)
 {
-    ControlState& tip = form["Text1"];
+    ControlState& tip = form[kTooltipBox];
     tip.visible = false;
     tip.backColor = kLightYellow;
     form[kTooltipTimer].enabled = false;

@@ -1,5 +1,6 @@
 #include "mainwindow/OptionsMenu.h"
 
+#include "app/WindowNames.h"
 #include "app/BusyGuard.h"
 #include "start/CurrencySymbol.h"
 #include "start/OptionChecks.h"
@@ -136,7 +137,7 @@ void ChooseCurrency(const std::string& choice)
     RefreshTaskInfoBar();
 }
 
-void OpenCurrencyCharacterChoice() { OpenCurrencyCharacterBox("F_Main1", {kMainForm}); }
+void OpenCurrencyCharacterChoice() { OpenCurrencyCharacterBox(kMainCaller, {kMainForm}); }
 
 // Choosing the place it already has changes nothing but still refreshes and saves.
 void PlaceCurrencySymbol(bool before)

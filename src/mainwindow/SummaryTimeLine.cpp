@@ -1,5 +1,6 @@
 #include "mainwindow/SummaryTimeLine.h"
 
+#include "app/WindowNames.h"
 #include "app/Values.h"
 #include "store/Workspace.h"
 
@@ -18,7 +19,7 @@ constexpr const char* kDetailedScheduleLines[] = {
 
 bool ShowsProjectListTimeLine()
 {
-    return LowerCase(g_CallerForm) == "f_summary" && ContainsNoCase(g_CurrentView, "timesheet");
+    return LowerCase(g_CallerForm) == LowerCase(kSummaryForm) && ContainsNoCase(g_CurrentView, "timesheet");
 }
 
 int16_t ProjectOfSummaryRow(int16_t row)

@@ -14,6 +14,7 @@
 #include "planning/DurationEntry.h"
 #include "planning/OutlineNumbering.h"
 #include "planning/TaskNotes.h"
+#include "start/InfoWindowControls.h"
 #include "windowmodels/Events.h"
 #include "windowmodels/Forms.h"
 #include "platform/Services.h"
@@ -138,7 +139,7 @@ void ClickAsapAlapButton(int index)
     if (IsBusy()) return;
     BeginBusy();
     if (index == 0) ExecuteAsapAlapEntry();
-    else if (index == 1) Form("F_ASAP").visible = true;
+    else if (index == 1) Form(kAsapHelpForm).visible = true;
     else if (index == 2) CloseAsapAlapBar();
     EndBusy();
 }

@@ -87,7 +87,7 @@ void SavePendingNotes()
 
 void ShowNotesWindow(int16_t task, const TaskDetailsModel& details)
 {
-    if (!IsFormVisible("F_NOTES")) {
+    if (!IsFormVisible(kNotesForm)) {
         g_NotesTask = 0;
         return;
     }
@@ -193,7 +193,7 @@ void ClearTimelineRow()
 
 void ClearNotesWindow()
 {
-    if (!IsFormVisible("F_NOTES")) return;
+    if (!IsFormVisible(kNotesForm)) return;
     FormState& notes = Form(kNotesForm);
     notes.caption = "Task: (None Selected)";
     notes[kNotesBox].text.clear();

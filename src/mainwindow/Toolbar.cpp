@@ -1,5 +1,6 @@
 #include "mainwindow/Toolbar.h"
 
+#include "app/WindowNames.h"
 #include "app/BusyGuard.h"
 #include "app/Options.h"
 #include "app/Translation.h"
@@ -34,6 +35,7 @@
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"
 #include "timeline/TimelineControls.h"
+#include "timeline/TimeSheetControls.h"
 #include "timeline/TimelineWindow.h"
 
 #include <string>
@@ -78,7 +80,7 @@ bool IsEnabled(const char* control)
 void OpenCostPanelTab(int tab)
 {
     FireEvent(kMainForm, "m1_TimeSheetTasks", EventKind::Click);
-    g_TaskResourcesCaller = "F_Main1";
+    g_TaskResourcesCaller = kMainCaller;
     OpenCostPanelOnGridTask(tab);
 }
 
@@ -132,7 +134,7 @@ void RunTimeSheetRowCommand(int index)
     if (index == 0) InsertGridRow(g_SelectedRow);
     if (index != 1) return;
     RemoveGridRow(g_SelectedRow);
-    if (IsEnabled("TextT1")) SetFocusTo(kMainForm, "TextT1");
+    if (IsEnabled(kTimeSheetNameBox)) SetFocusTo(kMainForm, kTimeSheetNameBox);
 }
 
 void RunPlanningRowColumnCommand(int index)

@@ -1,5 +1,6 @@
 #include "mainwindow/Views.h"
 
+#include "app/WindowNames.h"
 #include "app/Options.h"
 #include "app/Values.h"
 #include "charts/LinkRouting.h"
@@ -249,7 +250,7 @@ float ScreenHeightFactor() { return ScreenHeightFactorOf(CurrentServices().Scree
 void ApplyViewControlStates(MainView view)
 {
     ViewSituation situation;
-    situation.openedFromList = LowerCase(g_CallerForm) == "f_summary";
+    situation.openedFromList = LowerCase(g_CallerForm) == LowerCase(kSummaryForm);
     situation.tasksMode = g_TimelineMode == "tasks";
     FormState& main = Form(kMainForm);
     for (const ViewStateRow& row : kViewStates) ApplyControlStateCell(main[row.control], CellFor(row, view), situation);

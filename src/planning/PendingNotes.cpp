@@ -1,5 +1,6 @@
 #include "planning/PendingNotes.h"
 
+#include "planning/TaskNotes.h"
 #include "app/Values.h"
 #include "windowmodels/Forms.h"
 #include "platform/Services.h"
@@ -23,9 +24,9 @@ std::string StoredLineBreaks(const std::string& text)
 
 bool EditedNotesText(std::string& text)
 {
-    const FormState* notes = FindForm("F_NOTES");
+    const FormState* notes = FindForm(kNotesForm);
     if (!notes || !notes->visible || g_NotesTask < 1) return false;
-    auto box = notes->controls.find("Text1");
+    auto box = notes->controls.find(kNotesBox);
     text = box == notes->controls.end() ? "" : box->second.text;
     return text != g_NotesShownText;
 }
@@ -48,7 +49,7 @@ void ForgetNotesTask()
 
 void StoreOpenNote()
 {
-    const FormState* notes = FindForm("F_NOTES");
+    const FormState* notes = FindForm(kNotesForm);
     if (notes && notes->visible && g_NotesTask > 0) {
         FlushNotesWindow();
         CurrentServices().Yield();

@@ -1,5 +1,6 @@
 #include "planning/RowTitles.h"
 
+#include "timeline/TimeSheetControls.h"
 #include "app/BusyGuard.h"
 #include "app/Options.h"
 #include "app/Values.h"
@@ -68,7 +69,7 @@ void ShowPanelRow(int box, int16_t row)
 std::string TypedTitle(int16_t row)
 {
     if (g_CurrentView == "entry") return TitleBox(row - g_FirstVisibleRow).text;
-    if (IsTimeSheetView(g_CurrentView)) return StripOutlinePrefix(Form(kMainForm)["TextT1"].text);
+    if (IsTimeSheetView(g_CurrentView)) return StripOutlinePrefix(Form(kMainForm)[kTimeSheetNameBox].text);
     return "";
 }
 

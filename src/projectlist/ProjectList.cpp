@@ -1,5 +1,6 @@
 #include "projectlist/ProjectList.h"
 
+#include "timeline/TimeSheetControls.h"
 #include "app/Options.h"
 #include "start/Preferences.h"
 #include "app/ProgramFolder.h"
@@ -284,7 +285,7 @@ void RenameProjectFromTimeLineView()
     BuildTimeSheetRows(0);
     int label = g_TimelineFirstRow + g_TimelineSelRow - 2;
     if (label >= 0 && label < static_cast<int>(g_TimeSheetRowLabels.size()))
-        Form(kMainForm)["TextT1"].text = g_TimeSheetRowLabels[label];
+        Form(kMainForm)[kTimeSheetNameBox].text = g_TimeSheetRowLabels[label];
 }
 
 }  // namespace tw

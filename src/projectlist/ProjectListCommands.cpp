@@ -1,5 +1,6 @@
 #include "projectlist/ProjectListCommands.h"
 
+#include "start/InfoWindowControls.h"
 #include "start/CurrencySymbol.h"
 #include "app/WindowNames.h"
 #include "start/OptionChecks.h"
@@ -27,6 +28,7 @@
 #include "projectlist/ProjectSummaryFile.h"
 #include "projectlist/ProjectTemplates.h"
 #include "projectlist/SummaryControls.h"
+#include "reports/ReportGeneratorControls.h"
 #include "store/Workspace.h"
 #include "timeline/TimelineControls.h"
 #include "timeline/TimelineShell.h"
@@ -81,7 +83,7 @@ void OpenSelectedProjectCosts(int tab)
     SetTimelineMode("tasks");
     g_TimelineMode = "tasks";
     OpenTimelineWindowInPlace();
-    g_TaskResourcesCaller = "F_Main1";
+    g_TaskResourcesCaller = kMainCaller;
     OpenCostPanelOnGridTask(tab);
 }
 
@@ -169,7 +171,7 @@ void SaveAsFromList()
 void ShowRecoveryHelp()
 {
     Form(kSummaryForm).enabled = false;
-    Form("F_Recover").visible = true;
+    Form(kRecoverForm).visible = true;
     CurrentServices().Yield();
 }
 
@@ -182,7 +184,7 @@ struct ToolbarCommand {
 constexpr ToolbarCommand kToolbarCommands[] = {
     {"open", [] { NameCaller(); Commit(); OpenProjectFile(); }},
     {"save", [] { Commit(); NameCaller(); SaveProjectFile(); }},
-    {"print", [] { Commit(); NameCaller(); OpenChildWindow("F_ReportGenerator", OpenReportGenerator); }},
+    {"print", [] { Commit(); NameCaller(); OpenChildWindow(kReportForm, OpenReportGenerator); }},
     {"cost", [] { OpenSelectedProjectCosts(kCostTab); }},
     {"resources", [] { OpenSelectedProjectCosts(kResourceListTab); }},
     {"calendar", [] { Commit(); OpenCalendarFromSummary(); }},
@@ -225,7 +227,7 @@ constexpr MenuCommand kMenuCommands[] = {
     {"m2_CurrencySymbolAfterValue", [] { PlaceCurrencySymbol(false); }},
     {"m2_IndicateFileInUse", ToggleIndicateFileInUse},
     {"m1_SetOrder", [] { Commit(); OpenSortWindow(); }},
-    {"m2_reportgenerator", [] { NameCaller(); OpenChildWindow("F_ReportGenerator", OpenReportGenerator); }},
+    {"m2_reportgenerator", [] { NameCaller(); OpenChildWindow(kReportForm, OpenReportGenerator); }},
     {"m2_SummaryToFile", ps_FileCurrentSummary},
     {"m2_PrintSummary", ps_PrintCurrentSummary},
     {"m2_Contents", [] { ShowHelpNote("HELP", true); }},

@@ -50,11 +50,11 @@ constexpr DesignedControl kDesignPlaces[] = {
     {"Label2", 120, 2280, 1035, 255, "Comments;"},
     {"Text2", 120, 2520, 5235, 2595, ""},
     {"Command1", 3900, 60, 1455, 315, "Edit Field Names"},
-    {"StatusBar1", 0, 6555, 9480, 375, ""},
+    {kStatusBar, 0, 6555, 9480, 375, ""},
 };
 
 // The recent-file entries show once the history gives them a file.
-constexpr const char* kHiddenAtDesign[] = {"Text1",       "Label1",      "Command1",    "Command2(3)", "StatusBar1",
+constexpr const char* kHiddenAtDesign[] = {"Text1",       "Label1",      "Command1",    "Command2(3)", kStatusBar,
                                            "m2_history1", "m2_history2", "m2_History3", "m2_History4"};
 constexpr const char* kFieldLabelCaptions[] = {"Account: ", "Priority :", "", ""};
 
@@ -101,7 +101,7 @@ void DesignFields(FormState& form)
         editor.visible = false;
         PlaceDesignedControl(form[ControlName(kFieldValue, k)], {"", 1680, top, 3615, 375, ""});
     }
-    ControlState& line = form["Line2"];
+    ControlState& line = form[kPanelRule];
     line.x1 = 100;
     line.x2 = 5400;
     line.y1 = line.y2 = 2200;

@@ -1,5 +1,6 @@
 #include "projectlist/ProjectListDisplay.h"
 
+#include "mainwindow/MainControls.h"
 #include "app/WindowNames.h"
 #include "app/Options.h"
 #include "app/Values.h"
@@ -81,7 +82,7 @@ void ShowSchedule(FormState& form)
     form[kDurationUnit].caption = days ? "Days" : "Hours";
 }
 
-long SwatchColour(int index) { return Form(kMainForm)[ControlName("PicturePattern1", index)].backColor; }
+long SwatchColour(int index) { return Form(kMainForm)[ControlName(kPaletteBox, index)].backColor; }
 
 void ShowPercentAndImportant(FormState& form, int16_t s)
 {
@@ -213,8 +214,8 @@ void LayoutSummaryForm()
         form[ControlName(kFieldValue, k)].left = editor.width + editor.left + 50;
     }
     form[kEditFieldNamesButton].left = form[kCommentsBox].left = form[kCommentsCaption].left = 100;
-    form["Line2"].x1 = 100;
-    form["Line2"].x2 = 5400;
+    form[kPanelRule].x1 = 100;
+    form[kPanelRule].x2 = 5400;
     ControlState& grid = form[kProjectGrid];
     grid.width = dw + 3435;
     grid.grid.SetColWidth(1, grid.width - 300);

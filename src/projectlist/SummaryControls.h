@@ -30,6 +30,7 @@ constexpr const char* kListFrame = "Frame1";
 constexpr const char* kPanelFrame = "Frame2";
 constexpr const char* kScheduleFrame = "Frame3";
 constexpr const char* kStatusBar = "StatusBar1";
+constexpr const char* kPanelRule = "Line2";            // the rule across the panel under the field values
 
 constexpr int kFieldCount = 4;
 

@@ -143,7 +143,7 @@ void RegisterChartPrintHandlers()
     on(kDoneButton, ChartPrintDoneClick);
     on(kCancelButton, ChartPrintCancelClick);
     on(kPreviewButton, ChartPrintPreviewClick);
-    SetEventHandler(kChartPrintDialog, "Option2", EventKind::Click,
+    SetEventHandler(kChartPrintDialog, kOrientationOption, EventKind::Click,
                     [](ControlEvent& event) { ChartPrintOrientationClick(event.index); });
 }
 

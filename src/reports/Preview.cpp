@@ -30,8 +30,8 @@ constexpr int kArrowLeft = 120, kArrowStep = 450, kArrowSize = 420;
 constexpr DesignedControl kDesign[] = {
     // name, left, top, width, height, caption
     {kPreviewToolStrip, 0, 0, kPreviewWidth, kStripHeight, nullptr},
-    {"Picture5(0)", 2040, 90, 1335, kArrowSize, "Full Size"},
-    {"Picture5(1)", 2040, 90, 1335, kArrowSize, "Fit Page"},
+    {kPreviewFullSize, 2040, 90, 1335, kArrowSize, "Full Size"},
+    {kPreviewFitPage, 2040, 90, 1335, kArrowSize, "Fit Page"},
     {kPreviewPosition, 3480, 165, 6600, 285, ""},
     {"Command1(0)", 0, 0, 0, 0, ""},
     {"Command1(1)", 0, 0, 0, 0, "Right ->"},
@@ -60,7 +60,7 @@ void DesignPreview(FormState& form)
         arrow.enabled = k >= 4;   // the inactive twins only show where a move is not possible
     }
     for (int k = 0; k < 4; ++k) form[ControlName(kPreviewMoveButton, k)].visible = false;
-    form["Picture5(1)"].visible = form["Picture5(1)"].enabled = false;
+    form[kPreviewFitPage].visible = form[kPreviewFitPage].enabled = false;
 }
 
 // The viewport fills the window below the tool strip.
@@ -74,7 +74,7 @@ void LayOutPreview()
     viewport.height = std::max(0, form.height - kStripHeight);
 }
 
-bool IsFullSize() { return Form(kPreviewForm)["Picture5(1)"].visible; }
+bool IsFullSize() { return Form(kPreviewForm)[kPreviewFitPage].visible; }
 
 int SheetsShown() { return std::max(1, TileSheets(g_PreviewRow, g_PreviewCol)); }
 
@@ -166,7 +166,7 @@ void ShowPreparing(bool shown)
 void ShowZoomSwitch(bool fullSize)
 {
     FormState& form = Form(kPreviewForm);
-    form["Picture5(1)"].visible = form["Picture5(1)"].enabled = fullSize;
+    form[kPreviewFitPage].visible = form[kPreviewFitPage].enabled = fullSize;
     ShowPreviewPage();
 }
 
@@ -179,8 +179,8 @@ void RegisterPreviewHandlers()
         SetEventHandler(kPreviewForm, ControlName(kPreviewMoveButton, k), EventKind::Click,
                         [move](ControlEvent&) { MovePreview(move, false); });
     }
-    SetEventHandler(kPreviewForm, "Picture5(0)", EventKind::Click, [](ControlEvent&) { ShowZoomSwitch(true); });
-    SetEventHandler(kPreviewForm, "Picture5(1)", EventKind::Click, [](ControlEvent&) { ShowZoomSwitch(false); });
+    SetEventHandler(kPreviewForm, kPreviewFullSize, EventKind::Click, [](ControlEvent&) { ShowZoomSwitch(true); });
+    SetEventHandler(kPreviewForm, kPreviewFitPage, EventKind::Click, [](ControlEvent&) { ShowZoomSwitch(false); });
     SetEventHandler(kPreviewForm, kPreviewClose, EventKind::Click, [](ControlEvent&) { ClosePreview(); });
     SetEventHandler(kPreviewForm, "", EventKind::Resize, [](ControlEvent&) { PreviewResized(); });
     SetEventHandler(kPreviewForm, "", EventKind::Unload, [](ControlEvent& event) {
@@ -223,7 +223,7 @@ void OpenPreview(const std::string& dialog)
     form.left = (services.ScreenWidthTwips() - form.width) / 2;
     form.top = (services.ScreenHeightTwips() - form.height) / 2;
     bool pert = PreviewView() == PageView::Pert;
-    form["Picture5(0)"].visible = form["Picture5(0)"].enabled = pert;
+    form[kPreviewFullSize].visible = form[kPreviewFullSize].enabled = pert;
     TranslateForm(kPreviewForm);
     ShowChildWindow(kPreviewForm, {dialog});
     LayOutPreview();
@@ -290,7 +290,7 @@ void PreviewResized()
     LayOutPreview();
     FormState& form = Form(kPreviewForm);
     // Fitted PERT pages take the viewport's size: they are made again for the new size.
-    if (PreviewView() == PageView::Pert && form["Picture5(0)"].visible && !IsFullSize() && form.enabled &&
+    if (PreviewView() == PageView::Pert && form[kPreviewFullSize].visible && !IsFullSize() && form.enabled &&
         !IsPageRunActive() && g_PreviewCanvas)
         ShowPreviewPage();
 }

@@ -190,9 +190,9 @@ void RegisterPrintDialogHandlers()
     on(kDoneButton, PrintDialogDoneClick);
     on(kCancelButton, PrintDialogCancelClick);
     on(kPreviewButton, PrintDialogPreviewClick);
-    SetEventHandler(kPrintDialog, "Option1", EventKind::Click,
+    SetEventHandler(kPrintDialog, kRangeOption, EventKind::Click,
                     [](ControlEvent& event) { PrintDialogRangeClick(event.index); });
-    SetEventHandler(kPrintDialog, "Option2", EventKind::Click,
+    SetEventHandler(kPrintDialog, kOrientationOption, EventKind::Click,
                     [](ControlEvent& event) { PrintDialogOrientationClick(event.index); });
 }
 
@@ -305,7 +305,7 @@ void PrintDialogFontClick()
 void PrintDialogRangeClick(int index)
 {
     FormState& form = Dialog();
-    for (int k = 0; k < 3; ++k) form[ControlName("Option1", k)].checked = k == index;
+    for (int k = 0; k < 3; ++k) form[ControlName(kRangeOption, k)].checked = k == index;
     bool select = index == 2;
     for (const char* control : {kFromCaption, kFromBox, kToCaption, kToBox}) form[control].enabled = select;
 }

@@ -148,24 +148,24 @@ bool CloseReportOutput()
 
 }  // namespace
 
-bool OpenCostSummaryOutput(const std::string& path) { return OpenReportOutput("F_ProjectCost", path); }
-void WriteCostSummaryLine(const std::string& text) { WriteReportLine("F_ProjectCost", text); }
+bool OpenCostSummaryOutput(const std::string& path) { return OpenReportOutput(kCostSummaryForm, path); }
+void WriteCostSummaryLine(const std::string& text) { WriteReportLine(kCostSummaryForm, text); }
 bool CloseCostSummaryOutput() { return CloseReportOutput(); }
 
-bool OpenEarnedValueOutput(const std::string& path) { return OpenReportOutput("F_EarnedValue", path); }
-void WriteEarnedValueLine(const std::string& text) { WriteReportLine("F_EarnedValue", text); }
+bool OpenEarnedValueOutput(const std::string& path) { return OpenReportOutput(kEarnedValueForm, path); }
+void WriteEarnedValueLine(const std::string& text) { WriteReportLine(kEarnedValueForm, text); }
 bool CloseEarnedValueOutput() { return CloseReportOutput(); }
 
-bool OpenExpendituresOutput(const std::string& path) { return OpenReportOutput("F_Expenditures", path); }
-void WriteExpendituresLine(const std::string& text) { WriteReportLine("F_Expenditures", text); }
+bool OpenExpendituresOutput(const std::string& path) { return OpenReportOutput(kExpendituresForm, path); }
+void WriteExpendituresLine(const std::string& text) { WriteReportLine(kExpendituresForm, text); }
 bool CloseExpendituresOutput() { return CloseReportOutput(); }
 
-bool OpenExpenseReportOutput(const std::string& path) { return OpenReportOutput("F_Reports2", path); }
-void WriteExpenseReportLine(const std::string& text) { WriteReportLine("F_Reports2", text); }
+bool OpenExpenseReportOutput(const std::string& path) { return OpenReportOutput(kExpenseForm, path); }
+void WriteExpenseReportLine(const std::string& text) { WriteReportLine(kExpenseForm, text); }
 bool CloseExpenseReportOutput() { return CloseReportOutput(); }
 
-bool OpenProjectDataOutput(const std::string& path) { return OpenReportOutput("F_Reports1", path); }
-void WriteProjectDataLine(const std::string& text) { WriteReportLine("F_Reports1", text); }
+bool OpenProjectDataOutput(const std::string& path) { return OpenReportOutput(kProjectDataForm, path); }
+void WriteProjectDataLine(const std::string& text) { WriteReportLine(kProjectDataForm, text); }
 bool CloseProjectDataOutput() { return CloseReportOutput(); }
 
 void WrapText(const std::string& text, int16_t width)

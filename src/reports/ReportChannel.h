@@ -7,6 +7,8 @@
 // text file.
 #pragma once
 
+#include "reports/TextReportControls.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -16,9 +18,6 @@ namespace tw {
 
 class PageRun;
 class ReplacementFile;
-
-// The text box of every report window that a report sent to the screen fills.
-constexpr const char* kReportScreenBox = "Text1";
 
 extern std::string g_SavedPrinterFontName;   // the printer's font before the channel set its own
 extern float g_SavedPrinterFontSize;         // points

@@ -95,9 +95,9 @@ void RestoreSavedBoxes()
     g_ReportRefreshSuppressed = -1;
     for (int i = 0; i < 9; ++i) RestoreBox(Box(kDataOptionBox, i), g_ReportDataOptions[static_cast<size_t>(i)], nullptr, i);
     for (int i = 0; i < 8; ++i) RestoreBox(Box(kTaskFilterBox, i), g_ReportTaskFilters[static_cast<size_t>(i)], nullptr, i);
-    for (int i = 0; i < 2; ++i) RestoreBox(Box("Check4", i), g_ReportTaskScope[static_cast<size_t>(i)], TaskScopeClick, i);
+    for (int i = 0; i < 2; ++i) RestoreBox(Box(kTaskScopeBox, i), g_ReportTaskScope[static_cast<size_t>(i)], TaskScopeClick, i);
     for (int i = 0; i < 2; ++i)
-        RestoreBox(Box("Check5", i), g_ReportProjectScope[static_cast<size_t>(i)], ProjectScopeClick, i);
+        RestoreBox(Box(kProjectScopeBox, i), g_ReportProjectScope[static_cast<size_t>(i)], ProjectScopeClick, i);
     g_ReportRefreshSuppressed = 0;
 }
 
@@ -106,8 +106,8 @@ void SaveBoxes()
     auto value = [](const std::string& box) { return static_cast<int16_t>(IsChecked(box) ? 1 : 0); };
     for (int i = 0; i < 9; ++i) g_ReportDataOptions[static_cast<size_t>(i)] = value(Box(kDataOptionBox, i));
     for (int i = 0; i < 8; ++i) g_ReportTaskFilters[static_cast<size_t>(i)] = value(Box(kTaskFilterBox, i));
-    for (int i = 0; i < 2; ++i) g_ReportTaskScope[static_cast<size_t>(i)] = value(Box("Check4", i));
-    for (int i = 0; i < 2; ++i) g_ReportProjectScope[static_cast<size_t>(i)] = value(Box("Check5", i));
+    for (int i = 0; i < 2; ++i) g_ReportTaskScope[static_cast<size_t>(i)] = value(Box(kTaskScopeBox, i));
+    for (int i = 0; i < 2; ++i) g_ReportProjectScope[static_cast<size_t>(i)] = value(Box(kProjectScopeBox, i));
 }
 
 void SetUpRange()
@@ -288,8 +288,8 @@ void TaskFilterClick()
 // the filters can be clicked while the list applies.
 void TaskScopeClick(int index)
 {
-    const bool checked = IsChecked(Box("Check4", index));
-    if (checked) Control(Box("Check4", 1 - index)).checked = false;
+    const bool checked = IsChecked(Box(kTaskScopeBox, index));
+    if (checked) Control(Box(kTaskScopeBox, 1 - index)).checked = false;
     const bool listApplies = index == 0 ? !checked : checked;
     SetTaskFiltersEnabled(listApplies, 8);
     UpdateGeneratedReport();
@@ -298,7 +298,7 @@ void TaskScopeClick(int index)
 // "One Project Only" and "All Projects": checking one clears the other; both may be cleared.
 void ProjectScopeClick(int index)
 {
-    if (IsChecked(Box("Check5", index))) Control(Box("Check5", 1 - index)).checked = false;
+    if (IsChecked(Box(kProjectScopeBox, index))) Control(Box(kProjectScopeBox, 1 - index)).checked = false;
     UpdateGeneratedReport();
 }
 

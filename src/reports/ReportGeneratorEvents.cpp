@@ -65,10 +65,10 @@ void RegisterReportGeneratorWindow()
     RegisterFormDesign(kReportForm, LoadReportGenerator);
     for (const ClickEntry& click : kClicks)
         On(click.control, EventKind::Click, [handler = click.handler](ControlEvent&) { handler(); });
-    On("Check1", EventKind::Click, [](ControlEvent&) { UpdateGeneratedReport(); });
-    On("Check4", EventKind::Click, [](ControlEvent& e) { TaskScopeClick(e.index); });
-    On("Check5", EventKind::Click, [](ControlEvent& e) { ProjectScopeClick(e.index); });
-    On("Option1", EventKind::Click, [](ControlEvent& e) { RangeOptionClick(e.index); });
+    On(kDataOptionBox, EventKind::Click, [](ControlEvent&) { UpdateGeneratedReport(); });
+    On(kTaskScopeBox, EventKind::Click, [](ControlEvent& e) { TaskScopeClick(e.index); });
+    On(kProjectScopeBox, EventKind::Click, [](ControlEvent& e) { ProjectScopeClick(e.index); });
+    On(kReminderRangeOption, EventKind::Click, [](ControlEvent& e) { RangeOptionClick(e.index); });
     On(kFromDate, EventKind::Change, [](ControlEvent&) { FromDateChange(); });
     On(kToDate, EventKind::Change, [](ControlEvent&) { ToDateChange(); });
     On(kPageScroll, EventKind::Change, [](ControlEvent& e) { ScrollReportPage(e.value); });

@@ -324,7 +324,7 @@ void RegisterTextFormatDialog()
     RegisterFormDesign(kTextFormatForm, DesignTextFormat);
     for (const char* list : {kStyleList, kFontList, kSizeList})
         SetEventHandler(kTextFormatForm, list, EventKind::MouseUp, [list](ControlEvent&) { TextFormatListMouseUp(list); });
-    SetEventHandler(kTextFormatForm, "Command1", EventKind::Click,
+    SetEventHandler(kTextFormatForm, kFormatButton, EventKind::Click,
                     [](ControlEvent& e) { TextFormatButtonClick(e.index); });
     // The close box changes nothing: the dialog unloads and fills its lists again at its next opening.
     SetEventHandler(kTextFormatForm, "", EventKind::Unload, [](ControlEvent&) {

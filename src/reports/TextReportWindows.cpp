@@ -58,157 +58,157 @@ struct TextReportWindow {
     const char* hoursBox;      // "Show Hours", offered in hours mode only; nullptr without
 };
 
-constexpr const char* kStatusLabel = "Label7";
-constexpr const char* kAllOption = "Option1(1)";
-constexpr const char* kDataBoxes[] = {"Check1(0)", "Check1(1)", "Check1(2)", "Check1(3)", "Check1(4)", "Check1(5)"};
-constexpr const char* kExpenseBoxes[] = {"Check1(0)", "Check1(1)", "Check1(2)", "Check1(3)"};
+constexpr const char* kDataBoxes[] = {kDataHeadcountBox,    kDataNotesBox,       kDataPredecessorsBox,
+                                     kDataExpendituresBox, kDataSummaryLineBox, kDataShowHoursBox};
+constexpr const char* kExpenseBoxes[] = {kExpenseNotesBox, kExpenseHeadcountBox, kExpenseExpensesBox,
+                                        kExpenseShowHoursBox};
 
 void ReadDataBoxes(FormState& form, TextReportSettings& settings)
 {
-    settings.headcount = form["Check1(0)"].checked;
-    settings.notes = form["Check1(1)"].checked;
-    settings.predecessors = form["Check1(2)"].checked;
-    settings.expenditures = form["Check1(3)"].checked;
-    settings.summaryLine = form["Check1(4)"].checked;
-    settings.showHours = form["Check1(5)"].checked;
-    settings.pageBreak = form["Check3"].checked;
+    settings.headcount = form[kDataHeadcountBox].checked;
+    settings.notes = form[kDataNotesBox].checked;
+    settings.predecessors = form[kDataPredecessorsBox].checked;
+    settings.expenditures = form[kDataExpendituresBox].checked;
+    settings.summaryLine = form[kDataSummaryLineBox].checked;
+    settings.showHours = form[kDataShowHoursBox].checked;
+    settings.pageBreak = form[kPageBreakBox].checked;
 }
 
-constexpr const char* kScopeOptions[] = {"Option2(0)", "Option2(1)"};
+constexpr const char* kScopeOptions[] = {kExpendituresCurrentOption, kExpendituresAllOption};
 
-// The variant is Option1, the scope Option2.
 void ReadVariantOptions(FormState& form, TextReportSettings& settings)
 {
-    settings.headcountVariant = form["Option1(1)"].checked;
-    settings.allSubprojects = form["Option2(1)"].checked;
+    settings.headcountVariant = form[kHeadcountOption].checked;
+    settings.allSubprojects = form[kExpendituresAllOption].checked;
 }
 
 void ReadExpenseBoxes(FormState& form, TextReportSettings& settings)
 {
-    settings.notes = form["Check1(0)"].checked;
-    settings.headcount = form["Check1(1)"].checked;
-    settings.expenditures = form["Check1(2)"].checked;
-    settings.showHours = form["Check1(3)"].checked;
-    settings.pageBreak = form["Check3"].checked;
+    settings.notes = form[kExpenseNotesBox].checked;
+    settings.headcount = form[kExpenseHeadcountBox].checked;
+    settings.expenditures = form[kExpenseExpensesBox].checked;
+    settings.showHours = form[kExpenseShowHoursBox].checked;
+    settings.pageBreak = form[kPageBreakBox].checked;
 }
 
 constexpr DesignedControl kCostSummaryControls[] = {
-    {"Option1(0)", 120, 120, 2400, 315, "Current SubProject"},
-    {"Option1(1)", 2640, 120, 2400, 315, "All SubProjects"},
+    {kScopeCurrentOption, 120, 120, 2400, 315, "Current SubProject"},
+    {kScopeAllOption, 2640, 120, 2400, 315, "All SubProjects"},
     {"Label1", 120, 570, 1500, 255, "Report Title :"},
-    {"Text2", 1680, 525, 4935, 315, nullptr},
+    {kTextReportTitleBox, 1680, 525, 4935, 315, nullptr},
     {"Label2", 180, 1020, 1020, 255, "Outline"},
     {"Label3", 1260, 1020, 2400, 255, "Description"},
     {"Label4", 4140, 1020, 1080, 255, "Labor"},
     {"Label5", 5340, 1020, 1080, 255, "Expenses"},
     {"Label6", 6420, 1020, 1200, 255, "Total Cost"},
-    {"Text1", 120, 1320, 7815, 4215, nullptr},
-    {"Command1(0)", 1320, 5700, 1455, 375, "Print"},
-    {"Command1(1)", 3240, 5700, 1455, 375, "Done"},
-    {"Command1(2)", 5160, 5700, 1455, 375, "Save As Text"},
-    {kStatusLabel, 2160, 3120, 3855, 375, ""},
+    {kReportScreenBox, 120, 1320, 7815, 4215, nullptr},
+    {kTextReportPrintButton, 1320, 5700, 1455, 375, "Print"},
+    {kTextReportDoneButton, 3240, 5700, 1455, 375, "Done"},
+    {kTextReportSaveButton, 5160, 5700, 1455, 375, "Save As Text"},
+    {kTextReportStatus, 2160, 3120, 3855, 375, ""},
 };
 
 constexpr DesignedControl kEarnedValueControls[] = {
-    {"Option1(0)", 120, 120, 2400, 315, "Current SubProject"},
-    {"Option1(1)", 2640, 120, 2400, 315, "All SubProjects"},
+    {kScopeCurrentOption, 120, 120, 2400, 315, "Current SubProject"},
+    {kScopeAllOption, 2640, 120, 2400, 315, "All SubProjects"},
     {"Label1", 120, 570, 1500, 255, "Report Title :"},
-    {"Text2", 1680, 525, 4935, 315, nullptr},
+    {kTextReportTitleBox, 1680, 525, 4935, 315, nullptr},
     {"Label2", 300, 1020, 1020, 255, "Outline"},
     {"Label3", 1500, 1020, 2400, 255, "Description"},
     {"Label4", 4020, 1020, 1080, 255, "Cost"},
     {"Label5", 5220, 1020, 1200, 255, "% Complete"},
     {"Label6", 6420, 1020, 1440, 255, "Earned Value"},
-    {"Text1", 120, 1320, 7815, 4215, nullptr},
-    {"Command1(0)", 1320, 5700, 1455, 375, "Print"},
-    {"Command1(1)", 3240, 5700, 1455, 375, "Done"},
-    {"Command1(2)", 5160, 5700, 1455, 375, "Save as Text"},
-    {kStatusLabel, 2160, 3120, 3855, 375, ""},
+    {kReportScreenBox, 120, 1320, 7815, 4215, nullptr},
+    {kTextReportPrintButton, 1320, 5700, 1455, 375, "Print"},
+    {kTextReportDoneButton, 3240, 5700, 1455, 375, "Done"},
+    {kTextReportSaveButton, 5160, 5700, 1455, 375, "Save as Text"},
+    {kTextReportStatus, 2160, 3120, 3855, 375, ""},
 };
 
 constexpr DesignedControl kProjectDataControls[] = {
     {"Label1", 120, 120, 1800, 255, "Include ;"},
-    {"Check1(0)", 240, 420, 1700, 285, "Headcount"},
-    {"Check1(1)", 2040, 420, 1700, 285, "Notes"},
-    {"Check1(2)", 3840, 420, 1700, 285, "Predecessors"},
-    {"Check1(3)", 240, 765, 1700, 285, "Expenditures"},
-    {"Check1(4)", 2040, 765, 1700, 285, "Summary Line"},
-    {"Check1(5)", 3840, 765, 1700, 285, "Show Hours"},
+    {kDataHeadcountBox, 240, 420, 1700, 285, "Headcount"},
+    {kDataNotesBox, 2040, 420, 1700, 285, "Notes"},
+    {kDataPredecessorsBox, 3840, 420, 1700, 285, "Predecessors"},
+    {kDataExpendituresBox, 240, 765, 1700, 285, "Expenditures"},
+    {kDataSummaryLineBox, 2040, 765, 1700, 285, "Summary Line"},
+    {kDataShowHoursBox, 3840, 765, 1700, 285, "Show Hours"},
     {"Label3", 5760, 120, 1800, 255, "Report On ;"},
-    {"Option1(0)", 5880, 420, 3300, 285, "Current SubProject Only"},
-    {"Option1(1)", 5880, 765, 3300, 285, "All SubProjects"},
+    {kScopeCurrentOption, 5880, 420, 3300, 285, "Current SubProject Only"},
+    {kScopeAllOption, 5880, 765, 3300, 285, "All SubProjects"},
     {"Label4", 120, 1185, 1800, 255, "Options ;"},
-    {"Check3", 240, 1485, 3300, 285, "Page Break Between Entries"},
+    {kPageBreakBox, 240, 1485, 3300, 285, "Page Break Between Entries"},
     {"Label5", 3840, 1185, 1800, 255, "Report Title ;"},
-    {"Text2", 3840, 1470, 5415, 315, nullptr},
-    {"Text1", 120, 1950, 9135, 4455, nullptr},
+    {kTextReportTitleBox, 3840, 1470, 5415, 315, nullptr},
+    {kReportScreenBox, 120, 1950, 9135, 4455, nullptr},
     {"Label6", 120, 6510, 3900, 255, "* - Denotes Critical Path Task"},
-    {"Command1(0)", 4200, 6870, 1455, 375, "Save As Text"},
-    {"Command1(1)", 5940, 6870, 1455, 375, "Print"},
-    {"Command1(2)", 7680, 6870, 1455, 375, "Done"},
-    {kStatusLabel, 2760, 3720, 3855, 375, ""},
+    {kProjectDataSaveButton, 4200, 6870, 1455, 375, "Save As Text"},
+    {kProjectDataPrintButton, 5940, 6870, 1455, 375, "Print"},
+    {kProjectDataDoneButton, 7680, 6870, 1455, 375, "Done"},
+    {kTextReportStatus, 2760, 3720, 3855, 375, ""},
 };
 
 constexpr DesignedControl kExpenseControls[] = {
     {"Label1", 120, 120, 1800, 255, "Include ;"},
-    {"Check1(0)", 240, 420, 1700, 285, "Notes"},
-    {"Check1(1)", 2040, 420, 2200, 285, "HeadCount Info"},
-    {"Check1(2)", 240, 765, 1700, 285, "Expenses"},
-    {"Check1(3)", 2040, 765, 2200, 285, "Show Hours"},
+    {kExpenseNotesBox, 240, 420, 1700, 285, "Notes"},
+    {kExpenseHeadcountBox, 2040, 420, 2200, 285, "HeadCount Info"},
+    {kExpenseExpensesBox, 240, 765, 1700, 285, "Expenses"},
+    {kExpenseShowHoursBox, 2040, 765, 2200, 285, "Show Hours"},
     {"Label3", 5760, 120, 1800, 255, "Report On ;"},
-    {"Option1(0)", 5880, 420, 3300, 285, "Current SubProject"},
-    {"Option1(1)", 5880, 765, 3300, 285, "All SubProjects"},
+    {kScopeCurrentOption, 5880, 420, 3300, 285, "Current SubProject"},
+    {kScopeAllOption, 5880, 765, 3300, 285, "All SubProjects"},
     {"Label4", 120, 1185, 1800, 255, "Options ;"},
-    {"Check3", 240, 1485, 3300, 285, "Page Break Between Entries"},
+    {kPageBreakBox, 240, 1485, 3300, 285, "Page Break Between Entries"},
     {"Label5", 3840, 1185, 1800, 255, "Report Title ;"},
-    {"Text2", 3840, 1470, 5415, 315, nullptr},
-    {"Text1", 120, 1950, 9135, 4455, nullptr},
-    {"Command2(0)", 2400, 6870, 1455, 375, "Print"},
-    {"Command2(1)", 4200, 6870, 1455, 375, "Done"},
-    {"Command2(2)", 6000, 6870, 1455, 375, "Save As Text"},
-    {kStatusLabel, 2760, 3720, 3855, 375, ""},
+    {kTextReportTitleBox, 3840, 1470, 5415, 315, nullptr},
+    {kReportScreenBox, 120, 1950, 9135, 4455, nullptr},
+    {kExpensePrintButton, 2400, 6870, 1455, 375, "Print"},
+    {kExpenseDoneButton, 4200, 6870, 1455, 375, "Done"},
+    {kExpenseSaveButton, 6000, 6870, 1455, 375, "Save As Text"},
+    {kTextReportStatus, 2760, 3720, 3855, 375, ""},
 };
 
 constexpr DesignedControl kExpendituresControls[] = {
-    {"Option1(0)", 120, 120, 2400, 315, "Expenditures"},
-    {"Option1(1)", 2640, 120, 2400, 315, "Headcount"},
-    {"Option2(0)", 5160, 120, 2700, 315, "Current Subproject"},
-    {"Option2(1)", 5160, 420, 2700, 315, "All Subprojects"},
+    {kExpendituresOption, 120, 120, 2400, 315, "Expenditures"},
+    {kHeadcountOption, 2640, 120, 2400, 315, "Headcount"},
+    {kExpendituresCurrentOption, 5160, 120, 2700, 315, "Current Subproject"},
+    {kExpendituresAllOption, 5160, 420, 2700, 315, "All Subprojects"},
     {"Label1", 120, 570, 1500, 255, "Report Title :"},
-    {"Text2", 1680, 525, 4935, 315, nullptr},
+    {kTextReportTitleBox, 1680, 525, 4935, 315, nullptr},
     {"Label2", 180, 1020, 1020, 255, "Outline"},
     {"Label3", 1380, 1020, 2400, 255, "Description"},
     {"Label4", 4560, 1020, 600, 255, "Qty"},
     {"Label5", 5340, 1020, 1200, 255, "Cost Each"},
     {"Label6", 6780, 1020, 1200, 255, "Net Cost"},
-    {"Text1", 120, 1320, 8295, 4215, nullptr},
-    {"Command1(0)", 1320, 5700, 1455, 375, "Print"},
-    {"Command1(1)", 3480, 5700, 1455, 375, "Done"},
-    {"Command1(2)", 5640, 5700, 1455, 375, "Save as Text"},
-    {kStatusLabel, 2400, 3120, 3855, 375, ""},
+    {kReportScreenBox, 120, 1320, 8295, 4215, nullptr},
+    {kTextReportPrintButton, 1320, 5700, 1455, 375, "Print"},
+    {kTextReportDoneButton, 3480, 5700, 1455, 375, "Done"},
+    {kTextReportSaveButton, 5640, 5700, 1455, 375, "Save as Text"},
+    {kTextReportStatus, 2400, 3120, 3855, 375, ""},
 };
 
 const TextReportWindow kWindows[] = {
     {kProjectDataForm, "Project Data Report", "Project Data", false, "Project Data Report", ".txt",
-     "Printing Project Data", "Saving Project Data Report", "Project Data Report", "Command1(1)", "Command1(2)",
-     "Command1(0)", WriteProjectDataReport, OpenProjectDataOutput, WriteProjectDataLine, CloseProjectDataOutput,
-     kProjectDataControls, ReadDataBoxes, kDataBoxes, "Check1(5)"},
+     "Printing Project Data", "Saving Project Data Report", "Project Data Report", kProjectDataPrintButton,
+     kProjectDataDoneButton, kProjectDataSaveButton, WriteProjectDataReport, OpenProjectDataOutput, WriteProjectDataLine, CloseProjectDataOutput,
+     kProjectDataControls, ReadDataBoxes, kDataBoxes, kDataShowHoursBox},
     {kExpenseForm, "Customized Expense Report", "Project Cost Details", true, "Expenses Report", ".cs1",
-     "Printing Customized Expense Report", "Saving Customized Report", "Customized Report", "Command2(0)",
-     "Command2(1)", "Command2(2)", WriteTaskDetailReport, OpenExpenseReportOutput, WriteExpenseReportLine,
-     CloseExpenseReportOutput, kExpenseControls, ReadExpenseBoxes, kExpenseBoxes, "Check1(3)"},
+     "Printing Customized Expense Report", "Saving Customized Report", "Customized Report", kExpensePrintButton,
+     kExpenseDoneButton, kExpenseSaveButton, WriteTaskDetailReport, OpenExpenseReportOutput, WriteExpenseReportLine,
+     CloseExpenseReportOutput, kExpenseControls, ReadExpenseBoxes, kExpenseBoxes, kExpenseShowHoursBox},
     {kExpendituresForm, "Expenditures/Headcount Summary", "Expenditures Summary", true,
      "Expenditures/Headcount Summary", ".cs4", "Printing Expenditures Report", "Saving Expenditures Report",
-     "Expenditures Report", "Command1(0)", "Command1(1)", "Command1(2)", WriteExpenditureReport,
+     "Expenditures Report", kTextReportPrintButton, kTextReportDoneButton, kTextReportSaveButton,
+     WriteExpenditureReport,
      OpenExpendituresOutput, WriteExpendituresLine, CloseExpendituresOutput, kExpendituresControls,
      ReadVariantOptions, kScopeOptions, nullptr},
     {kCostSummaryForm, "Cost Summary", "Project Cost Summary", true, "Cost Summary Report", ".cs2",
-     "Printing Cost Summary Report", "Saving Cost Summary Report", "Cost Summary Report", "Command1(0)",
-     "Command1(1)", "Command1(2)", WriteCostReport, OpenCostSummaryOutput, WriteCostSummaryLine,
+     "Printing Cost Summary Report", "Saving Cost Summary Report", "Cost Summary Report", kTextReportPrintButton,
+     kTextReportDoneButton, kTextReportSaveButton, WriteCostReport, OpenCostSummaryOutput, WriteCostSummaryLine,
      CloseCostSummaryOutput, kCostSummaryControls, nullptr, {}, nullptr},
     {kEarnedValueForm, "Project Earned Value Report", "Project Earned Value", false, "Earned Value Report", ".cs3",
-     "Printing Earned Value Report", "Saving Earned Value Report", "Earned Value Report", "Command1(0)",
-     "Command1(1)", "Command1(2)", WriteEarnedValueReport, OpenEarnedValueOutput, WriteEarnedValueLine,
+     "Printing Earned Value Report", "Saving Earned Value Report", "Earned Value Report", kTextReportPrintButton,
+     kTextReportDoneButton, kTextReportSaveButton, WriteEarnedValueReport, OpenEarnedValueOutput, WriteEarnedValueLine,
      CloseEarnedValueOutput, kEarnedValueControls, nullptr, {}, nullptr},
 };
 
@@ -231,24 +231,24 @@ void DesignWindow(FormState& form, const TextReportWindow& window)
         for (const char* box : window.refreshBoxes) form[box].checked = true;
     }
     PlaceDesignedControls(form, window.controls);
-    form["Option1(0)"].checked = true;
-    form["Text2"].text = window.title;
-    ControlState& box = form["Text1"];
+    form[kScopeCurrentOption].checked = true;   // F_Expenditures: the expenditures shown
+    form[kTextReportTitleBox].text = window.title;
+    ControlState& box = form[kReportScreenBox];
     box.locked = true;
     box.fontName = "Courier";
     box.fontSize = 9.75;
-    ControlState& status = form[kStatusLabel];
+    ControlState& status = form[kTextReportStatus];
     status.visible = false;
     status.alignment = 2;
     // Only the current subproject is offered in these two.
     if (window.form == std::string(kExpenseForm) || window.form == std::string(kExpendituresForm)) {
-        const char* all = window.form == std::string(kExpenseForm) ? "Option1(1)" : "Option2(1)";
+        const char* all = window.form == std::string(kExpenseForm) ? kScopeAllOption : kExpendituresAllOption;
         form[all].visible = false;
         form[all].enabled = false;
     }
     if (window.form == std::string(kExpendituresForm)) {
         form.width = 8655;
-        form["Option2(0)"].checked = true;
+        form[kExpendituresCurrentOption].checked = true;
     }
 }
 
@@ -260,9 +260,9 @@ TextReportSettings SettingsOf(const TextReportWindow& window)
 {
     FormState& form = Form(window.form);
     TextReportSettings settings;
-    settings.allSubprojects = form[kAllOption].checked;
+    settings.allSubprojects = form[kScopeAllOption].checked;
     settings.toScreen = g_OutputTarget == "screen";
-    settings.title = form["Text2"].text;
+    settings.title = form[kTextReportTitleBox].text;
     settings.today = Today();
     settings.taskId = [](int16_t record) { return TaskIdText(record); };
     settings.rowWbs = [](int16_t record) { return TaskRowWbsText(record); };
@@ -276,7 +276,7 @@ std::string ProjectPath(const TextReportWindow& window) { return g_ProjectDir + 
 
 void ShowStatus(const TextReportWindow& window, const std::string& text)
 {
-    ControlState& status = Form(window.form)[kStatusLabel];
+    ControlState& status = Form(window.form)[kTextReportStatus];
     status.caption = text;
     status.visible = !text.empty();
     CurrentServices().Yield();
@@ -358,7 +358,7 @@ void PrintTextReport(const std::string& name)
 {
     const TextReportWindow* window = FindWindow(name);
     if (!window || !ConfirmCurrentPrinter()) return;
-    ControlState& box = Form(name)["Text1"];
+    ControlState& box = Form(name)[kReportScreenBox];
     const std::string shown = box.text;
     g_OutputTarget = "printer";
     g_PrintedReportName = window->messageName;
@@ -366,7 +366,7 @@ void PrintTextReport(const std::string& name)
     // The channel's run says "Error" once for the whole job, whichever line the printer lost.
     WriteReport(*window, ProjectPath(*window));
     g_OutputTarget = "screen";   // Done's close then ends no second document
-    Form(name)["Text1"].text = shown;
+    Form(name)[kReportScreenBox].text = shown;
     ShowStatus(*window, "");
 }
 
@@ -374,7 +374,7 @@ void SaveTextReport(const std::string& name)
 {
     const TextReportWindow* window = FindWindow(name);
     if (!window) return;
-    const std::string shown = Form(name)["Text1"].text;
+    const std::string shown = Form(name)[kReportScreenBox].text;
     g_ReportFileSpec = ChooseReportFile();
     if (!g_ReportFileSpec.Name.empty()) {
         g_OutputTarget = "file";
@@ -389,7 +389,7 @@ void SaveTextReport(const std::string& name)
     }
     g_OutputTarget = "screen";
     ShowStatus(*window, "");
-    Form(name)["Text1"].text = shown;
+    Form(name)[kReportScreenBox].text = shown;
 }
 
 void CloseTextReport(const std::string& name)
@@ -409,7 +409,8 @@ void RegisterTextReportWindows()
     RegisterFormDesign(kWindows[4].form, DesignAt<4>);
     for (const TextReportWindow& window : kWindows) {
         const std::string form = window.form;
-        for (const char* option : {"Option1(0)", "Option1(1)"})
+        // The same two buttons are F_Expenditures' expenditures and headcount options.
+        for (const char* option : {kScopeCurrentOption, kScopeAllOption})
             SetEventHandler(form, option, EventKind::Click, [form](ControlEvent&) { RefreshTextReport(form); });
         for (const char* box : window.refreshBoxes)
                 SetEventHandler(form, box, EventKind::Click, [form](ControlEvent&) { RefreshTextReport(form); });

@@ -7,16 +7,12 @@
 // ShowExpendituresWindow, RegisterTextReportWindows.
 #pragma once
 
+#include "reports/TextReportControls.h"
+
 #include <string>
 #include <vector>
 
 namespace tw {
-
-constexpr const char* kProjectDataForm = "F_Reports1";
-constexpr const char* kExpenseForm = "F_Reports2";
-constexpr const char* kExpendituresForm = "F_Expenditures";
-constexpr const char* kCostSummaryForm = "F_ProjectCost";
-constexpr const char* kEarnedValueForm = "F_EarnedValue";
 
 // Opens the window over the callers (each shown one is held disabled) and
 // writes its report for the screen.

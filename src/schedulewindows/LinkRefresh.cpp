@@ -1,5 +1,6 @@
 #include "schedulewindows/LinkRefresh.h"
 
+#include "schedulewindows/LinkControls.h"
 #include "app/BusyGuard.h"
 #include "app/WindowNames.h"
 #include "charts/LinkRouting.h"
@@ -21,7 +22,7 @@ namespace {
 
 const char* EditorForm(LinkEditor editor)
 {
-    return editor == LinkEditor::LinkManager ? "F_LinkManager" : "F_PREDS";
+    return editor == LinkEditor::LinkManager ? kLinkManagerForm : kPredecessorForm;
 }
 
 // The task boxes follow the links; the routing may move g_CurrentTask, which the editor keeps.
@@ -56,7 +57,7 @@ void ReturnToTimelineWindow(LinkEditor editor)
 void ReturnToMainWindow()
 {
     Form(kMainForm).enabled = true;
-    Form("F_PREDS").visible = false;
+    Form(kPredecessorForm).visible = false;
     CurrentServices().Yield();
     const FormState& main = Form(kMainForm);
     if (main.enabled && main.visible) SetFocusTo(kMainForm, "");

@@ -46,7 +46,7 @@ void SetCurrencySymbol(const std::string& choice)
 {
     std::string key = LowerCase(choice);
     if (key == "select") {
-        OpenCurrencyCharacterBox("F_Main1", {kMainForm, kTimelineForm});
+        OpenCurrencyCharacterBox(kMainCaller, {kMainForm, kTimelineForm});
         return;
     }
     if (key == "euro") g_CurrencySymbol = kEuroSign;

@@ -39,4 +39,9 @@ constexpr const char* kRecoverForm = "F_Recover";
 constexpr const char* kRecoverText = "Label1";
 constexpr const char* kRecoverDoneButton = "Command1";
 
+// ---- Video tutorial window ----
+constexpr const char* kTutorialForm = "F_Tutorial";
+constexpr const char* kTutorialToolbar = "Toolbar1";     // Back, Forward, Close
+constexpr const char* kTutorialBrowser = "WebBrowser1";
+
 }  // namespace tw

@@ -1,5 +1,6 @@
 #include "start/Preferences.h"
 
+#include "timeline/TimeSheetControls.h"
 #include "start/CurrencySymbol.h"
 #include "app/WindowNames.h"
 #include "start/OptionChecks.h"
@@ -585,7 +586,7 @@ void SetPreferenceDefaults()
 {
     SetOptionDefaults();
     ShowNumberingStyleChecks(1);
-    Form(kMainForm)["HScrollT5"].enabled = true;
+    Form(kMainForm)[kTimeSheetLegendBar].enabled = true;
     g_AutoBackupEnabled = -1;
 }
 

@@ -74,6 +74,7 @@
 #include "timeline/TimeSheetView.h"
 #include "timeline/TimelineWindow.h"
 #include "timeline/TimelineWindowState.h"
+#include "timeline/TimelineControls.h"
 #include "app/WindowNames.h"
 
 #include <cmath>
@@ -152,7 +153,7 @@ void EnableStartupFileCommands()
     for (const char* name : {"M1_Open", "m1_New", "M1_Save", "m1_Export", "M1_SaveAs", kOpenIcon, kSaveIcon})
         main[name].enabled = true;
     FormState& timeline = Form(kTimelineForm);
-    for (const char* name : {"PB1(1)", "PB1(2)", "m3_Open", "m3_Save", "m3_SaveAs"}) timeline[name].enabled = true;
+    for (const char* name : {kTimelineOpenButton, kTimelineSaveButton, "m3_Open", "m3_Save", "m3_SaveAs"}) timeline[name].enabled = true;
     RefreshHistoryMenus();
 }
 
@@ -245,7 +246,7 @@ void PlaceMainWindowBands()
     g_RightPanelTop = 1275;
     g_RightPanelTopOffset = 0;
     FormState& main = Form(kMainForm);
-    main["StatusBar1"].height = 300;
+    main[kHintBar].height = 300;
     ControlState& toolbar = main[kToolbarStrip];
     toolbar.left = g_LeftPanelLeft;
     toolbar.top = g_ToolbarTop;

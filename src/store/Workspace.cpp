@@ -103,7 +103,7 @@ void ResetCurrentState()
     g_PrintDestination = "printer";
     EndBusy();
     g_MaxOutlineLevel = 5;
-    g_CallerForm = g_TaskResourcesCaller = g_ProjResourcesCaller = g_InputBoxCaller = "F_Main1";
+    g_CallerForm = g_TaskResourcesCaller = g_ProjResourcesCaller = g_InputBoxCaller = kMainCaller;
     g_AutoReposition = -1;
     g_LabelEdited = g_RowLabelTask = 0;
     g_ProjectStartDate = g_LatestTaskEnd = 0;

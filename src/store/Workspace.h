@@ -52,6 +52,9 @@ extern int16_t g_TaskOnClipboard;
 extern int16_t g_SuppressEvents;         // -1 while code fills controls
 extern std::string g_CallerForm;         // window that opened the current child window
 extern std::string g_TaskResourcesCaller, g_ProjResourcesCaller, g_InputBoxCaller;
+// The main window as it names itself in these callers when it opens a child window. Callers are
+// compared in lower case; this spelling is the one the program keeps.
+constexpr const char* kMainCaller = "F_Main1";
 extern std::string g_OutputTarget;       // "file", "screen", "printer"
 extern std::string g_PrintDestination;   // "printer"
 extern int16_t g_AutoReposition;         // -1 on

@@ -12,6 +12,7 @@ constexpr const char* kTimeSheetCaption = "LabelT1";         // date caption bet
 constexpr const char* kTimeSheetRowBar = "VScrollT1";        // vertical scroll bar of the rows
 constexpr const char* kTimeSheetLegendBar = "HScrollT5";     // legend-width bar, kept hidden
 constexpr const char* kTimeSheetLegendFiller = "CommandT3";  // blank button beside it, kept hidden
+constexpr const char* kTimeSheetHiddenLabel = "LabelTT3";    // hidden whenever the Timeline's scale is set
 constexpr const char* kTimeSheetButton = "CommandT2";        // navigation buttons 0..11 (array)
 constexpr int kZoomInButton = 10;
 constexpr int kZoomOutButton = 11;

@@ -1,5 +1,6 @@
 #include "timeline/TimeSheetRows.h"
 
+#include "app/WindowNames.h"
 #include "app/Options.h"
 #include "app/Values.h"
 #include "charts/GanttChart.h"
@@ -230,6 +231,6 @@ int16_t TimeSheetRowTask(int n)
 
 int16_t SelectedTimeSheetTask() { return TimeSheetRowTask(g_TimelineFirstRow + g_TimelineSelRow - 2); }
 
-bool ShowsProjectListRows() { return LowerCase(g_CallerForm) == "f_summary"; }
+bool ShowsProjectListRows() { return LowerCase(g_CallerForm) == LowerCase(kSummaryForm); }
 
 }  // namespace tw

@@ -1,5 +1,6 @@
 #include "timeline/TimelineCommands.h"
 
+#include "start/InfoWindowControls.h"
 #include "app/BusyGuard.h"
 #include "start/CurrencySymbol.h"
 #include "app/WindowNames.h"
@@ -68,20 +69,20 @@ void ShowHelpDocument(const char* document) { ShowHelp(document); }
 
 void SaveFromTimeline()
 {
-    g_CallerForm = "F_Main1";
+    g_CallerForm = kMainCaller;
     SaveProjectFile();
 }
 
 void NewFromTimeline()
 {
-    g_CallerForm = "F_Main1";
+    g_CallerForm = kMainCaller;
     NewProjectFromMainWindow();
     RedrawTimeline();
 }
 
 void OpenFromTimeline()
 {
-    g_CallerForm = "F_Main1";
+    g_CallerForm = kMainCaller;
     OpenProjectFromMainWindow();
 }
 
@@ -142,7 +143,7 @@ void PlanningViewButton()
 void OpenDataRecovery()
 {
     Window().enabled = false;
-    Form("F_Recover").visible = true;
+    Form(kRecoverForm).visible = true;
     CurrentServices().Yield();
 }
 

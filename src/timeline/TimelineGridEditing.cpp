@@ -1,5 +1,6 @@
 #include "timeline/TimelineGridEditing.h"
 
+#include "app/WindowNames.h"
 #include "app/BusyGuard.h"
 #include "app/Options.h"
 #include "app/Translation.h"
@@ -80,7 +81,7 @@ void CommitIfEditing(int16_t keyCode, int16_t shift)
 
 void SaveFromKey(const char* focusBox)
 {
-    g_CallerForm = "F_Main1";
+    g_CallerForm = kMainCaller;
     EndBusy();   // the save refuses to run while the guard is held
     SaveProjectFile();
     SetFocusTo(kTimelineForm, focusBox);

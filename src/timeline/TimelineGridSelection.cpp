@@ -5,6 +5,7 @@
 #include "app/Values.h"
 #include "charts/GanttChart.h"
 #include "costwindows/CostControls.h"
+#include "planning/TaskNotes.h"
 #include "costwindows/EstimatePanel.h"
 #include "mainwindow/TaskDetails.h"
 #include "windowmodels/Events.h"
@@ -111,7 +112,7 @@ bool SelectRowTask(int row)
 // Text typed into the notes window goes into the task it shows before it shows another.
 void SaveNotesOfOtherTask()
 {
-    if (IsFormVisible("F_NOTES") && g_NotesTask > 0 && g_NotesTask != g_CurrentTask) {
+    if (IsFormVisible(kNotesForm) && g_NotesTask > 0 && g_NotesTask != g_CurrentTask) {
         FlushNotesWindow();
         CurrentServices().Yield();
     }
@@ -131,8 +132,8 @@ void ShowTaskNotes()
     TaskRecord record = valid ? GetTask(g_SubprojectFiles, g_CurrentTask) : TaskRecord{};
     SaveNotesOfOtherTask();
     std::string notes = valid ? KeepPrintableAndBreaks(Trim(GetNotes(g_SubprojectFiles, g_CurrentTask).Text)) : "";
-    if (IsFormVisible("F_NOTES")) {
-        FormState& window = Form("F_NOTES");
+    if (IsFormVisible(kNotesForm)) {
+        FormState& window = Form(kNotesForm);
         window.enabled = true;
         window.caption = NotesWindowCaption(record.Name);
         window[kTimelineEditBox].text = notes;

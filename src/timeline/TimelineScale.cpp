@@ -1,5 +1,6 @@
 #include "timeline/TimelineScale.h"
 
+#include "mainwindow/MainControls.h"
 #include "app/WindowNames.h"
 #include "start/OptionChecks.h"
 #include "app/Options.h"
@@ -13,6 +14,7 @@
 #include "store/Workspace.h"
 #include "timeline/TimelineBars.h"
 #include "timeline/TimelineControls.h"
+#include "timeline/TimeSheetControls.h"
 #include "timeline/TimelineHeader.h"
 #include "timeline/TimelineLoadFiles.h"
 #include "timeline/TimelineRows.h"
@@ -80,7 +82,7 @@ const FormState& MainWindowModel()
 const ControlState* PaletteBox(int index)
 {
     const FormState& main = MainWindowModel();
-    auto it = main.controls.find(ControlName("PicturePattern1", index));
+    auto it = main.controls.find(ControlName(kPaletteBox, index));
     return it == main.controls.end() ? nullptr : &it->second;
 }
 
@@ -369,7 +371,7 @@ void SetTimelineGeometry()
     // handled while the rebuild yields reads them.
     const size_t held = static_cast<size_t>(kPresetTimelineRows) + 1;
     if (g_TimelineRows.size() < held) g_TimelineRows.resize(held);
-    Form(kMainForm)["LabelTT3"].visible = false;
+    Form(kMainForm)[kTimeSheetHiddenLabel].visible = false;
     g_Timeline2PanelWidth = 1;
     ShowEveryTimelineColumn();
 }

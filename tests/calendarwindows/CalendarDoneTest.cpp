@@ -8,6 +8,8 @@
 #include "mainwindow/TaskDetails.h"
 #include "timeline/TimelineWindowState.h"
 #include "app/WindowNames.h"
+#include "store/Workspace.h"
+#include "timeline/TimelineControls.h"
 
 #include <filesystem>
 
@@ -162,13 +164,13 @@ TEST_F(CalendarDoneTest, TimelineKeepsItsCurrentCellAndPanelWidth)
     timeline["MSFlexGrid1"].grid.SetCols(7);
     SetGridRow(kTimelineForm, "MSFlexGrid1", 4);
     SetGridCol(kTimelineForm, "MSFlexGrid1", 3);
-    timeline["Picture5"].width = 4321;
+    timeline[kGridButtonStrip].width = 4321;
     g_CurrentView = "TimeSheet-Day";
     OpenCalendarWindow(kTimelineForm);
     Click("Command2(0)");
     EXPECT_EQ(Form(kTimelineForm)["MSFlexGrid1"].grid.row, 4);
     EXPECT_EQ(Form(kTimelineForm)["MSFlexGrid1"].grid.col, 3);
-    EXPECT_EQ(Form(kTimelineForm)["Picture5"].width, 4321);
+    EXPECT_EQ(Form(kTimelineForm)[kGridButtonStrip].width, 4321);
     EXPECT_FALSE(Form(kTimelineForm)["Text1"].visible);
 }
 
@@ -179,9 +181,9 @@ TEST_F(CalendarDoneTest, CalendarCommandsOfTheWindowsOpenTheEditor)
         const char* control;
         const char* callerKey;
     } const cases[] = {
-        {kMainForm, "m1_Calendar", "F_Main1"},       {kMainForm, "PB1(9)", "F_Main1"},
-        {kMainForm, "Picture10(13)", "F_Main1"},     {kSummaryForm, "m2_Calendar", kSummaryForm},
-        {kTimelineForm, "m3_SetCalendar", "F_Main1"}, {kTimelineForm, "PB1(9)", "F_Main1"},
+        {kMainForm, "m1_Calendar", kMainCaller},       {kMainForm, "PB1(9)", kMainCaller},
+        {kMainForm, "Picture10(13)", kMainCaller},     {kSummaryForm, "m2_Calendar", kSummaryForm},
+        {kTimelineForm, "m3_SetCalendar", kMainCaller}, {kTimelineForm, "PB1(9)", kMainCaller},
     };
     for (const auto& c : cases) {
         Form(c.form).enabled = true;

@@ -3,6 +3,8 @@
 #include "calendar/TimeTexts.h"
 #include "platform/RecordingSurface.h"
 #include "app/WindowNames.h"
+#include "store/Workspace.h"
+#include "calendarwindows/CalendarWindow.h"
 
 #include <algorithm>
 #include <cmath>
@@ -111,9 +113,9 @@ TEST_F(CalendarWindowTest, OpeningShowsTheMonthOfTheDefaultStartWithNothingSelec
     EXPECT_EQ(form.caption, "Project Working Calendar");
     EXPECT_EQ(Control(kMonthTitle).caption, "Jan  2024");
     EXPECT_EQ(g_CalendarDaySelected, 0);
-    EXPECT_EQ(g_CallerForm, "F_Main1");
+    EXPECT_EQ(g_CallerForm, kMainCaller);
     EXPECT_FALSE(Form(kMainForm).enabled);
-    EXPECT_EQ(Control("Command1(2)").left, Control(kMonthTitle).left + Control(kMonthTitle).width);
+    EXPECT_EQ(Control(kMonthForwardButton).left, Control(kMonthTitle).left + Control(kMonthTitle).width);
     for (int i : {0, 3, 6, 9}) EXPECT_TRUE(Control(ControlName("Text4", i)).enabled) << i;
     EXPECT_EQ(Box(0), "08:00 AM");
     EXPECT_EQ(Box(4), "05:00 PM");
@@ -157,7 +159,7 @@ TEST_F(CalendarWindowTest, MonthButtonsStepByMonthAndYearWithinTheirLimits)
         g_CalendarDate = c.from;
         PressDate(g_MonthGrid[2][2]);
         Control(kCalculatorStartDate).text = "1/2/2024";
-        Click(ControlName("Command1", c.button));
+        Click(ControlName(kMonthStepButton, c.button));
         EXPECT_EQ(g_CalendarDate, c.to) << c.name;
         EXPECT_EQ(g_CalendarDaySelected, 0) << c.name;
         EXPECT_FALSE(Marked(DayKind::Standard)) << c.name;
@@ -212,7 +214,7 @@ TEST_F(CalendarWindowTest, NewCalculatorStartLeavesNoEarlierResultTime)
         {"WorkingDayShowsItsStartForTheZeroDuration", [] { PressDate(DateSerial(2024, 1, 9)); }, "08:00 AM"},
         {"DayWithoutWorkingTimeShowsNoTime", [] { PressDate(DateSerial(2024, 1, 7)); }, ""},
         {"WeekdayHeading", [] { PressCell(3, 1); }, ""},
-        {"AnotherMonth", [] { Click(ControlName("Command1", 2)); }, ""},
+        {"AnotherMonth", [] { Click(ControlName(kMonthStepButton, 2)); }, ""},
     };
     for (const auto& c : cases) {
         g_CalendarDate = kOpeningDate;

@@ -20,6 +20,7 @@
 #include "project/TaskOperations.h"
 #include "timeline/TimeSheetControls.h"
 #include "timeline/TimeSheetView.h"
+#include "store/Workspace.h"
 
 #include <string>
 #include <vector>
@@ -60,7 +61,7 @@ protected:
         g_MainHeight = 9000;
         g_HeaderHeight = 1200;
         g_TimelineStartDate = kWednesday10;
-        g_CallerForm = "F_Main1";
+        g_CallerForm = kMainCaller;
     }
     // One edit of Pour's dates as the user makes it.
     struct Edit {

@@ -7,6 +7,8 @@
 #include "planning/DurationEntry.h"
 #include "timeline/TimelineWindowState.h"
 #include "app/WindowNames.h"
+#include "store/Workspace.h"
+#include "calendarwindows/CalendarWindow.h"
 
 namespace tw::test {
 namespace {
@@ -41,7 +43,7 @@ TEST_F(DatePickerTest, OpensSmallOnThePickedDateWithTheCaptionOfItsKey)
         {"F_SummaryStartDate", "Select As Start Date"},       {"F_SummaryEndDate", "Select As End Date"},
         {"F_SummaryTimeLineStartDate", "Select As Start Date"}, {"F_SummaryTimeLineEndDate", "Select As End Date"},
         {"F_Main1enddate", "Select As End Date"},             {"f_Main1enddate", "Select As End Date"},
-        {"F_Main1startdate", "Select As Start Date"},         {"F_Main1", "Select As Start Date"},
+        {"F_Main1startdate", "Select As Start Date"},         {kMainCaller, "Select As Start Date"},
     };
     for (const auto& c : cases) {
         OpenPicker(c.key, kMainForm, kThursday11);
@@ -52,7 +54,7 @@ TEST_F(DatePickerTest, OpensSmallOnThePickedDateWithTheCaptionOfItsKey)
         EXPECT_EQ(picker.height, Control("Command2(2)").top + Control("Command2(2)").height + 180);
         EXPECT_EQ(Control("Command2(2)").caption, c.caption) << c.key;
         EXPECT_TRUE(Control("Command2(1)").visible && Control("Command2(2)").visible);
-        EXPECT_FALSE(Control("Line1").visible);
+        EXPECT_FALSE(Control(kEditorRule).visible);
         EXPECT_FALSE(Control("Label12").visible) << "no editor label shows through the picker";
         EXPECT_EQ(g_CalendarDate, kThursday11);
         EXPECT_EQ(g_CalendarDaySelected, -1);
@@ -63,7 +65,7 @@ TEST_F(DatePickerTest, OpensSmallOnThePickedDateWithTheCaptionOfItsKey)
     OpenCalendarWindow(kMainForm);
     EXPECT_EQ(Form(kCalendarForm).caption, "Project Working Calendar");
     EXPECT_FALSE(Control("Command2(2)").visible);
-    EXPECT_TRUE(Control("Line1").visible);
+    EXPECT_TRUE(Control(kEditorRule).visible);
     EXPECT_TRUE(Control("Label12").visible);
 }
 
@@ -305,8 +307,8 @@ TEST_F(DatePickerTest, CancelStoresNothingAndGivesTheCallerBack)
         {"F_SummaryEndDate", kSummaryForm, "F_SummaryEndDate"},
         {"F_SummaryTimeLineStartDate", kMainForm, kSummaryForm},
         {"F_SummaryTimeLineEndDate", kMainForm, kSummaryForm},
-        {"F_Main1enddate", kMainForm, "F_Main1"},
-        {"F_Main1startdate", kMainForm, "F_Main1"},
+        {"F_Main1enddate", kMainForm, kMainCaller},
+        {"F_Main1startdate", kMainForm, kMainCaller},
     };
     const std::string before = AllTaskRecords();
     const double defaultStart = g_DefaultStartDate;

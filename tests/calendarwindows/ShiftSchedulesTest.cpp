@@ -5,6 +5,7 @@
 #include "calendar/WorkingTime.h"
 #include "mainwindow/MainControls.h"
 #include "app/WindowNames.h"
+#include "calendarwindows/CalendarWindow.h"
 
 #include <filesystem>
 #include <map>
@@ -217,8 +218,8 @@ TEST_F(CalendarWindowTest, UnitOptionRewritesTheMainDurationBox)
     };
     for (const auto& c : cases) {
         Form(kMainForm)[kTaskDurationBox].text = c.before;
-        Control("Option1(0)").checked = !c.hours;
-        Control("Option1(1)").checked = c.hours;
+        Control(kDaysOption).checked = !c.hours;
+        Control(kHoursOption).checked = c.hours;
         std::filesystem::remove(Path("pelgor.prf"));
         Click("Option1(" + std::to_string(c.hours ? 1 : 0) + ")");
         EXPECT_EQ(Form(kMainForm)[kTaskDurationBox].text, c.after) << c.name;
@@ -226,7 +227,7 @@ TEST_F(CalendarWindowTest, UnitOptionRewritesTheMainDurationBox)
         EXPECT_EQ(Form(kMainForm)[kTaskDurationUnit].caption, unit) << c.name;
         EXPECT_EQ(Control(kCalculatorUnit).caption, unit) << c.name;
         EXPECT_EQ(g_DurationInHours, c.hours ? -1 : 0) << c.name;
-        EXPECT_EQ(Control("Option1(1)").checked, c.hours) << c.name;
+        EXPECT_EQ(Control(kHoursOption).checked, c.hours) << c.name;
         EXPECT_TRUE(std::filesystem::exists(Path("pelgor.prf"))) << c.name << ": the preferences are saved";
     }
 }

@@ -31,9 +31,9 @@ protected:
         List("Combo1").listIndex = hour - 1;
         List("Combo2").listIndex = minutes;
         List("Combo3").listIndex = std::string(half) == "PM" ? 1 : 0;
-        FireEvent(kTimePickerForm, "Command1(0)", EventKind::Click);
+        FireEvent(kTimePickerForm, kSetTimeButton, EventKind::Click);
     }
-    static void Cancel() { FireEvent(kTimePickerForm, "Command1(1)", EventKind::Click); }
+    static void Cancel() { FireEvent(kTimePickerForm, kTimePickerCancelButton, EventKind::Click); }
     static bool PickerOpen() { return Form(kTimePickerForm).visible; }
     static std::vector<int> Chosen()
     {
@@ -79,7 +79,7 @@ TEST_F(TimePickerTest, OpensOnTheTimeOfTheCallersBoxWithTheCaptionOfItsKey)
     };
     for (const auto& c : cases) {
         OpenPicker(c.key);
-        EXPECT_EQ(List("Command1(0)").caption, c.caption) << c.key;
+        EXPECT_EQ(List(kSetTimeButton).caption, c.caption) << c.key;
         EXPECT_EQ(Chosen(), c.chosen) << c.key;
         EXPECT_EQ(List("Combo1").items.size(), 12u);
         EXPECT_EQ(List("Combo1").items[0], " 1");
@@ -285,7 +285,7 @@ protected:
         picker["Combo1"].listIndex = hour - 1;
         picker["Combo2"].listIndex = minutes;
         picker["Combo3"].listIndex = std::string(half) == "PM" ? 1 : 0;
-        FireEvent(kTimePickerForm, "Command1(0)", EventKind::Click);
+        FireEvent(kTimePickerForm, kSetTimeButton, EventKind::Click);
     }
 };
 

@@ -8,6 +8,7 @@
 #include "windowmodels/Events.h"
 #include "schedulewindows/AddPredecessor.h"
 #include "app/WindowNames.h"
+#include "mainwindow/HintBar.h"
 
 namespace tw {
 namespace {
@@ -245,13 +246,13 @@ TEST_F(ChartCanvasInputTest, DragShowsLineLabelAndHint)
     Mouse(EventKind::MouseMove, kLeftButton, 250, 250);
     EXPECT_TRUE(Main("Label1").visible);
     EXPECT_EQ("Link Task 'B'\n\rto Task 'D'", Main("Label1").caption);
-    EXPECT_EQ("Releasing mouse button over an existing task will link the tasks.", Main("StatusBar1").caption);
+    EXPECT_EQ("Releasing mouse button over an existing task will link the tasks.", Main(kHintBar).caption);
     EXPECT_GT(Main("Line1").x2, Main("Line1").x1);
     // Past the last window column the pointer counts as over that column's left edge.
     Mouse(EventKind::MouseMove, kLeftButton, 900, 50);
     EXPECT_EQ(4, g_PertSelCol);
     EXPECT_EQ("Link Task 'B'\n\r to New Task.", Main("Label1").caption);
-    EXPECT_EQ("Releasing mouse button over an empty area will create a new task.", Main("StatusBar1").caption);
+    EXPECT_EQ("Releasing mouse button over an empty area will create a new task.", Main(kHintBar).caption);
 }
 
 // Links to a task in the same column are never drawn: the hint bar says how
@@ -262,16 +263,16 @@ TEST_F(ChartCanvasInputTest, HintBarCountsTheLinksNotDrawn)
         "1 link is not drawn: a predecessor must stand left of its task. Automatic Reposition places them so.";
     Drag(kLeftButton, 0, 0, 0, 1);   // A onto C, below it
     ASSERT_TRUE(HasPredecessor(TaskNamed("C"), TaskNamed("A")));
-    EXPECT_EQ(oneLink, Main("StatusBar1").caption);
+    EXPECT_EQ(oneLink, Main(kHintBar).caption);
     Mouse(EventKind::MouseMove, 0, 150, 50);   // over B
-    EXPECT_EQ("Use Left Mouse button to link tasks. Right mouse button to relocate a task.", Main("StatusBar1").caption);
+    EXPECT_EQ("Use Left Mouse button to link tasks. Right mouse button to relocate a task.", Main(kHintBar).caption);
     Mouse(EventKind::MouseMove, 0, 350, 150);   // over an empty cell
-    EXPECT_EQ(oneLink, Main("StatusBar1").caption);
+    EXPECT_EQ(oneLink, Main(kHintBar).caption);
 
     Drag(kLeftButton, 2, 2, 0, 0);   // D onto A, two columns to its left: not drawn either
     EnterPertView();
     EXPECT_EQ("2 links are not drawn: a predecessor must stand left of its task. Automatic Reposition places them so.",
-              Main("StatusBar1").caption);
+              Main(kHintBar).caption);
 }
 
 TEST_F(ChartCanvasInputTest, HintsAndCaptionsByButtonAndTarget)

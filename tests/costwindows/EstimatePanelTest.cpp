@@ -9,6 +9,7 @@
 #include "costs/CostsFixture.h"
 #include "store/SaveReopen.h"
 #include "app/WindowNames.h"
+#include "start/InfoWindowControls.h"
 
 namespace tw {
 namespace {
@@ -290,10 +291,10 @@ TEST_F(EstimatePanelTest, HelpTextFollowsTheTab)
               "To delete a resource delete it's Description\r\n\r\n"
               "'Cost' is how much the resource is paid or costs per hour\r\n\r\n"
               "'Max' is the total number available at any one time of that resource\r\n",
-              Form("F_EstimateHelp")["Label1"].caption);
+              Form(kEstimateHelpForm)["Label1"].caption);
     Control(kCostTabs).value = kTaskExpendituresTab;
     FireEvent(kTimelineForm, kCostTabs, EventKind::Click);
-    EXPECT_EQ(0u, Form("F_EstimateHelp")["Label1"].caption.find("To add an Expenditure to the task"));
+    EXPECT_EQ(0u, Form(kEstimateHelpForm)["Label1"].caption.find("To add an Expenditure to the task"));
     EXPECT_EQ("", CostTabHelpText(4));
 }
 

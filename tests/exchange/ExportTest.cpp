@@ -9,6 +9,7 @@
 #include "start/DialogFolders.h"
 #include "files/FileCommands.h"
 #include "mainwindow/MainControls.h"
+#include "start/InfoWindowControls.h"
 
 namespace tw::test {
 namespace {
@@ -142,7 +143,7 @@ TEST_F(ExportTest, CommandsAskForAFileAndReport)
         if (*c.written != '\0') {
             EXPECT_FALSE(ReadBytes(Path(c.written)).empty());
         }
-        EXPECT_FALSE(Form("F_Announce").visible);
+        EXPECT_FALSE(Form(kAnnounceForm).visible);
     }
 }
 

@@ -10,6 +10,7 @@
 
 #include "store/OpenProjectFixture.h"
 #include "app/WindowNames.h"
+#include "planning/TaskNotes.h"
 
 namespace tw {
 namespace {
@@ -113,14 +114,14 @@ TEST_F(DefaultProjectTest, FourthFieldLabelKeepsItsWholeFiftyCharacters)
 TEST_F(DefaultProjectTest, NotesTypedForTheOldProjectStayOutOfTheNewOne)
 {
     CreateDefaultProject();
-    Form("F_NOTES").visible = true;
+    Form(kNotesForm).visible = true;
     int16_t task = 1;
     ShowTaskDetails(task);
-    Form("F_NOTES")["Text1"].text = "typed for the project being discarded";
+    Form(kNotesForm)["Text1"].text = "typed for the project being discarded";
     NewProjectCommand();
     ShowTaskDetails(task);
     EXPECT_EQ("First Task", TrimRight(GetNotes(g_SubprojectFiles, 1).Text));
-    EXPECT_EQ("First Task", Form("F_NOTES")["Text1"].text);
+    EXPECT_EQ("First Task", Form(kNotesForm)["Text1"].text);
 }
 
 TEST_F(DefaultProjectTest, BuiltEvenInsideAGuardedCommandWhoseGuardItLeavesAlone)

@@ -15,6 +15,8 @@
 
 #include "TestSupport.h"
 #include "app/WindowNames.h"
+#include "planning/TaskNotes.h"
+#include "start/InfoWindowControls.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -100,7 +102,7 @@ public:
     void Yield() override
     {
         FakeServices::Yield();
-        const FormState& box = Form("F_Announce");
+        const FormState& box = Form(kAnnounceForm);
         seen.push_back(box.caption + " / " + box.controls.at("Label1").caption + (box.visible ? " shown" : " hidden") +
                        (Form(kSummaryForm).enabled ? ", list enabled" : ", list disabled"));
     }
@@ -134,8 +136,8 @@ TEST_F(FileCommandsTest, SaveAndOpenShowTheirProgressOverADisabledWindow)
         ASSERT_FALSE(spy.seen.empty());
         EXPECT_EQ(c.shown, spy.seen.front());
         EXPECT_TRUE(spy.messages.empty()) << spy.messages[0].prompt;
-        EXPECT_FALSE(Form("F_Announce").visible);
-        EXPECT_EQ("", Form("F_Announce").caption);
+        EXPECT_FALSE(Form(kAnnounceForm).visible);
+        EXPECT_EQ("", Form(kAnnounceForm).caption);
         EXPECT_TRUE(Form(kSummaryForm).enabled);
     }
 }
@@ -202,10 +204,10 @@ TEST_F(FileCommandsTest, NotesTypedForOneProjectStayOutOfTheNextOne)
         OpenProjectFile();
         g_CommandLineFile.clear();
         ASSERT_EQ("first", g_ProjectName) << c.name;
-        Form("F_NOTES").visible = true;
+        Form(kNotesForm).visible = true;
         g_CurrentTask = 2;
         ShowTaskDetails(g_CurrentTask);
-        Form("F_NOTES")["Text1"].text = "Call the crane firm";
+        Form(kNotesForm)["Text1"].text = "Call the crane firm";
         g_ProjectDirty = -1;   // as opening the notes window marks it
 
         services->answers = {c.answer};

@@ -15,6 +15,7 @@
 #include "TestSupport.h"
 #include "store/ProjectFileSamples.h"
 #include "app/WindowNames.h"
+#include "start/InfoWindowControls.h"
 
 namespace tw {
 namespace {
@@ -103,7 +104,7 @@ protected:
         EXPECT_EQ("house", g_FileName) << name;
         EXPECT_EQ(Path(""), g_ProjectDir) << name;
         EXPECT_TRUE(Form(kTimelineForm).enabled) << name;
-        EXPECT_FALSE(Form("F_Announce").visible) << name;
+        EXPECT_FALSE(Form(kAnnounceForm).visible) << name;
         SaveProjectFile();
         EXPECT_EQ(saved_, ReadBytes(Path("house.prm"))) << name;
     }

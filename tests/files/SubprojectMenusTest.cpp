@@ -10,6 +10,7 @@
 #include "schedule/ScheduleTestSupport.h"
 #include "store/OpenProjectFixture.h"
 #include "app/WindowNames.h"
+#include "planning/TaskNotes.h"
 
 namespace tw {
 namespace {
@@ -87,7 +88,7 @@ protected:
         PutTaskAt(2, 0, 1);
         g_NotesTask = task;
         g_NotesShownText = shown;
-        FormState& notes = Form("F_NOTES");
+        FormState& notes = Form(kNotesForm);
         notes.visible = true;
         notes["Text1"].text = typed;
     }
@@ -116,7 +117,7 @@ TEST_F(OpenNoteStepTest, HiddenNotesWindowWritesNothingButStillFollowsNoTask)
 {
     ShowNote(2, "old", "typed but the window is hidden");
     PutNotes(g_SubprojectFiles, 2, TaskNotesRecord{"kept"});
-    Form("F_NOTES").visible = false;
+    Form(kNotesForm).visible = false;
 
     StoreOpenNote();
 
@@ -231,14 +232,14 @@ TEST_F(SwitchTest, NoteOpenInTheNotesWindowIsStoredWithTheSubprojectLeft)
     Open(2);
     g_NotesTask = 2;
     g_NotesShownText = "";
-    Form("F_NOTES").visible = true;
-    Form("F_NOTES")["Text1"].text = "check the formwork";
+    Form(kNotesForm).visible = true;
+    Form(kNotesForm)["Text1"].text = "check the formwork";
 
     SwitchToSubproject2();
 
     EXPECT_EQ("check the formwork", TrimRight(GetNotes(g_StoreFiles, StoreRecord(1, 2)).Text));
     EXPECT_NE("check the formwork", TrimRight(GetNotes(g_SubprojectFiles, 2).Text)) << "not in subproject 2";
-    EXPECT_NE("check the formwork", Form("F_NOTES")["Text1"].text);
+    EXPECT_NE("check the formwork", Form(kNotesForm)["Text1"].text);
 }
 
 struct ViewCase {

@@ -7,6 +7,9 @@
 #include "store/Workspace.h"
 #include "mainwindow/MainLayout.h"
 #include "app/WindowNames.h"
+#include "calendarwindows/CalendarWindow.h"
+#include "schedulewindows/LinkControls.h"
+#include "start/CurrencySymbol.h"
 
 #include <string>
 #include <vector>
@@ -17,7 +20,7 @@ namespace {
 // The windows that hand the project over to each other, and the dialogs that
 // keep their opener disabled while they are shown.
 constexpr const char* kTopWindows[] = {kSummaryForm, kMainForm, kTimelineForm};
-constexpr const char* kDialogs[] = {"F_Calendar", "F_LinkManager", "F_PREDS", "F_IOBOX1"};
+constexpr const char* kDialogs[] = {kCalendarForm, kLinkManagerForm, kPredecessorForm, kCurrencyBoxForm};
 
 enum class Start { ProjectList, PlanningView, TimelineWindow };
 
@@ -81,17 +84,17 @@ TEST_F(WindowHandOverTest, EveryShownWindowIsEnabledAfterEveryHandOver)
 {
     const Step calendarFromTimeline{kTimelineForm, "m3_SetCalendar"};
     const Step calendarButtonFromTimeline{kTimelineForm, "PB1(9)"};
-    const Step calendarDone{"F_Calendar", "Command2(0)"};
-    const Step calendarCancel{"F_Calendar", "Command2(3)"};
+    const Step calendarDone{kCalendarForm, "Command2(0)"};
+    const Step calendarCancel{kCalendarForm, "Command2(3)"};
     const Step linksFromTimeline{kTimelineForm, "PB1(4)"};
-    const Step linksDone{"F_LinkManager", "Command2"};
+    const Step linksDone{kLinkManagerForm, "Command2"};
     const Step pertButton{kTimelineForm, "PB1(11)"};
     const Step pertMenu{kTimelineForm, "m3_PertChart"};
     const Step planningButton{kTimelineForm, "PB1(8)"};
     const Step planningMenu{kTimelineForm, "m3_Planning"};
     const Step timelineToList{kTimelineForm, "m3_ReturnToSummary"};
     const Step currencyFromTimeline{kTimelineForm, "m3_CurrencySymbolCharacter"};
-    const Step currencyOk{"F_IOBOX1", "Command1"};
+    const Step currencyOk{kCurrencyBoxForm, "Command1"};
     const Step mainCalendar{kMainForm, "PB1(9)"};
     const Step mainToTimeline{kMainForm, "PB1(10)"};
     const Step mainToPert{kMainForm, "PB1(11)"};

@@ -5,6 +5,7 @@
 
 #include "TestSupport.h"
 #include "app/WindowNames.h"
+#include "start/CurrencySymbol.h"
 
 namespace tw {
 namespace {
@@ -63,16 +64,16 @@ TEST_F(CurrencyMenusTest, TheCharacterBoxHandsBackItsCallersHoweverItCloses)
         for (bool byFrame : {false, true}) {
             SCOPED_TRACE(std::string(from.form) + (byFrame ? " frame" : " done"));
             FireEvent(from.form, from.entries[3], EventKind::Click);
-            ASSERT_TRUE(Form("F_IOBOX1").visible);
+            ASSERT_TRUE(Form(kCurrencyBoxForm).visible);
             EXPECT_FALSE(Form(from.form).enabled);
-            Form("F_IOBOX1")["Text1"].text = "eu";
-            Form("F_IOBOX1")["Check1(0)"].checked = false;
-            Form("F_IOBOX1")["Check2"].checked = true;
+            Form(kCurrencyBoxForm)["Text1"].text = "eu";
+            Form(kCurrencyBoxForm)["Check1(0)"].checked = false;
+            Form(kCurrencyBoxForm)["Check2"].checked = true;
             ControlEvent close;
             close.kind = EventKind::QueryUnload;
-            if (byFrame) FireEvent("F_IOBOX1", "", close);
-            else FireEvent("F_IOBOX1", "Command1", EventKind::Click);
-            EXPECT_FALSE(Form("F_IOBOX1").visible);
+            if (byFrame) FireEvent(kCurrencyBoxForm, "", close);
+            else FireEvent(kCurrencyBoxForm, "Command1", EventKind::Click);
+            EXPECT_FALSE(Form(kCurrencyBoxForm).visible);
             for (const WindowEntries& shown : kWindows) EXPECT_TRUE(Form(shown.form).enabled) << shown.form;
             if (byFrame) continue;
             EXPECT_EQ("12.05 eu", FormatCurrencyAmount(12.05, -1));
@@ -87,7 +88,7 @@ TEST_F(CurrencyMenusTest, TheCharacterBoxHandsBackItsCallersHoweverItCloses)
 // time, and Enter in the text box does what Done does.
 TEST_F(CurrencyMenusTest, TheCharacterBoxShowsThePlaceInUseAndTakesEnter)
 {
-    FormState& box = Form("F_IOBOX1");
+    FormState& box = Form(kCurrencyBoxForm);
     EXPECT_EQ("Use this form to specify 1 or 2 Alphabetic Characters to be used as a Currency Symbol.",
               box["Label3"].caption);
     EXPECT_EQ("Enter 1 or 2 Characters  (A-Z) ;", box["Label1"].caption);
@@ -112,7 +113,7 @@ TEST_F(CurrencyMenusTest, TheCharacterBoxShowsThePlaceInUseAndTakesEnter)
         EXPECT_EQ(!row.before, box["Check2"].checked);
         if (row.clicked) {
             box[row.clicked].checked = true;   // as the check box sets itself when clicked
-            FireEvent("F_IOBOX1", row.clicked, EventKind::Click);
+            FireEvent(kCurrencyBoxForm, row.clicked, EventKind::Click);
             const char* other = std::string(row.clicked) == "Check2" ? "Check1(0)" : "Check2";
             EXPECT_FALSE(box[other].checked);
         }
@@ -120,7 +121,7 @@ TEST_F(CurrencyMenusTest, TheCharacterBoxShowsThePlaceInUseAndTakesEnter)
         ControlEvent enter;
         enter.kind = EventKind::KeyUp;
         enter.keyCode = kKeyReturn;
-        FireEvent("F_IOBOX1", "Text1", enter);
+        FireEvent(kCurrencyBoxForm, "Text1", enter);
         EXPECT_FALSE(box.visible);
         EXPECT_TRUE(Form(kMainForm).enabled);
         EXPECT_EQ(row.shown, FormatCurrencyAmount(12.05, -1));

@@ -10,6 +10,8 @@
 
 #include "../timeline/TimelineTestSupport.h"
 #include "app/WindowNames.h"
+#include "charts/GanttControls.h"
+#include "reports/PrintDialogControls.h"
 
 namespace tw {
 namespace {
@@ -182,16 +184,16 @@ TEST_F(GanttViewTest, ScrollPanelsMoveTheChartAndFollowItsKeys)
 TEST_F(GanttViewTest, PrintOpensTheChartPrintDialog)
 {
     EnterGanttView();
-    for (const auto& [form, control] : {std::pair{kMainForm, "M1_PrintPrinter"}, {"F_Gantt", "Command1(5)"}}) {
+    for (const auto& [form, control] : {std::pair{kMainForm, "M1_PrintPrinter"}, {kGanttNavigator, "Command1(5)"}}) {
         SCOPED_TRACE(control);
         services->messages.clear();
         services->fileAnswers = {Path("gantt.pdf")};
         Click(form, control);
-        EXPECT_TRUE(Form("F_PrinterDialog2").visible);
-        Click("F_PrinterDialog2", "Command1(0)");
+        EXPECT_TRUE(Form(kChartPrintDialog).visible);
+        Click(kChartPrintDialog, "Command1(0)");
         EXPECT_TRUE(services->messages.empty());
         EXPECT_TRUE(services->fileAnswers.empty());   // the PDF printer asked for its file
-        EXPECT_FALSE(Form("F_PrinterDialog2").visible);
+        EXPECT_FALSE(Form(kChartPrintDialog).visible);
     }
 }
 
@@ -217,7 +219,7 @@ TEST_F(GanttViewTest, NavigationWindowPagesTheChart)
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.name);
-        Click("F_Gantt", ControlName("Command1", step.button));
+        Click(kGanttNavigator, ControlName("Command1", step.button));
         EXPECT_EQ(step.firstPeriod, g_GanttFirstPeriod);
         EXPECT_EQ(step.firstRow, g_GanttFirstRow);
         EXPECT_GE(g_GanttSelRow, g_GanttFirstRow);
@@ -225,11 +227,11 @@ TEST_F(GanttViewTest, NavigationWindowPagesTheChart)
     }
     EXPECT_EQ(0, g_GanttScaleDays);
     g_GanttFirstPeriod = 5;
-    Click("F_Gantt", "Command1(0)");
+    Click(kGanttNavigator, "Command1(0)");
     EXPECT_EQ(1, g_GanttFirstPeriod);   // less than a page before: back to the first
-    Click("F_Gantt", "Command1(4)");
+    Click(kGanttNavigator, "Command1(4)");
     EXPECT_TRUE(Main().enabled);
-    EXPECT_FALSE(Form("F_Gantt").visible);
+    EXPECT_FALSE(Form(kGanttNavigator).visible);
 }
 
 }  // namespace

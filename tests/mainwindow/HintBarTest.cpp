@@ -13,7 +13,7 @@ namespace {
 
 class HintBarTest : public test::ProgramFolderTest {
 protected:
-    static const ControlState& Bar(const std::string& form) { return Form(form)["StatusBar1"]; }
+    static const ControlState& Bar(const std::string& form) { return Form(form)[kHintBar]; }
     void SetClock(int hour, int minute) { services->now = DateSerial(2026, 3, 2) + (hour * 60 + minute) / 1440.0; }
 };
 

@@ -5,6 +5,8 @@
 #include "calendarwindows/TimePicker.h"
 #include "windowmodels/Events.h"
 #include "app/WindowNames.h"
+#include "calendarwindows/CalendarWindow.h"
+#include "store/Workspace.h"
 
 namespace tw {
 namespace {
@@ -20,7 +22,7 @@ protected:
         event.button = button;
         FireEvent(kMainForm, box, event);
     }
-    static bool DatePickerOpen() { return Form("F_Calendar").visible; }
+    static bool DatePickerOpen() { return Form(kCalendarForm).visible; }
     static bool TimePickerOpen() { return Form(kTimePickerForm).visible; }
     static int16_t StoredDays(int16_t task) { return GetTask(g_StoreFiles, StoreRecord(1, task)).DurationDays; }
 };
@@ -32,7 +34,7 @@ TEST_F(InfoBarPickersTest, StartDateOfATaskWithoutPredecessorsTakesTheDurationAn
     EXPECT_EQ(2, StoredDays(1));
     EXPECT_EQ(-1, g_ProjectDirty);
     ASSERT_TRUE(DatePickerOpen());
-    EXPECT_EQ("Select As Start Date", Form("F_Calendar")["Command2(2)"].caption);
+    EXPECT_EQ("Select As Start Date", Form(kCalendarForm)["Command2(2)"].caption);
     EXPECT_EQ("F_Main1startdate", g_CallerForm);
     EXPECT_EQ(kWednesday10, g_PickedDate);
     EXPECT_FALSE(Form(kMainForm).enabled);
@@ -122,9 +124,9 @@ TEST_F(InfoBarPickersTest, DurationBoxIsTakenOnlyWhereTasksAreEdited)
         int16_t days;
     };
     const Case cases[] = {
-        {"ResourcesTimeLine", "F_Main1", "TimeSheet-Week", "resources", 1},
+        {"ResourcesTimeLine", kMainCaller, "TimeSheet-Week", "resources", 1},
         {"ProjectListTimeLine", kSummaryForm, "TimeSheet-Week", "tasks", 1},
-        {"PlanningView", "F_Main1", "entry", "tasks", 3},
+        {"PlanningView", kMainCaller, "entry", "tasks", 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

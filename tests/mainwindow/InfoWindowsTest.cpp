@@ -4,6 +4,9 @@
 
 #include "TestSupport.h"
 #include "app/WindowNames.h"
+#include "calendarwindows/CalendarWindow.h"
+#include "start/InfoWindowControls.h"
+#include "store/Workspace.h"
 
 namespace tw {
 namespace {
@@ -29,20 +32,20 @@ TEST_F(InfoWindowsTest, AboutBoxShowsProgramTextsEveryTimeItOpens)
     for (int opening = 1; opening <= 2; ++opening) {
         g_CallerForm = kSummaryForm;
         ShowAbout();
-        const FormState* about = FindForm("F_About");
+        const FormState* about = FindForm(kAboutForm);
         ASSERT_NE(nullptr, about);
         EXPECT_TRUE(about->visible);
         EXPECT_EQ("TallowickPlus Management Software 7.4t", about->caption);
-        EXPECT_EQ("TallowickPlus Management Software", Control("F_About", "Label1").caption);
+        EXPECT_EQ("TallowickPlus Management Software", Control(kAboutForm, "Label1").caption);
         // Built from the designed "Version " each time, never appended to the last one.
-        EXPECT_EQ("Version 7.4t for Linux", Control("F_About", "Label2").caption) << "opening " << opening;
+        EXPECT_EQ("Version 7.4t for Linux", Control(kAboutForm, "Label2").caption) << "opening " << opening;
         EXPECT_EQ("TallowickPlus Project\r\nPostal address: none - please write by e-mail\r\nTelephone: none\r\n"
                   "E-mail: help@tallowickplus.org\r\nWeb: www.tallowickplus.org",
-                  Control("F_About", "Text1").text);
+                  Control(kAboutForm, "Text1").text);
         EXPECT_EQ((19200 - 7185) / 2, about->left);
         EXPECT_EQ((15360 - 4590) / 2, about->top);
         AboutOkClick();
-        EXPECT_EQ(nullptr, FindForm("F_About"));
+        EXPECT_EQ(nullptr, FindForm(kAboutForm));
     }
 }
 
@@ -54,11 +57,11 @@ TEST_F(InfoWindowsTest, AboutReturnsToTheWindowNamedByTheCaller)
         const char* window;   // "" when no window matches
     };
     const Row rows[] = {
-        {"MainWindowAsItsCommandNamesIt", "F_Main1", kMainForm},
+        {"MainWindowAsItsCommandNamesIt", kMainCaller, kMainForm},
         {"MainWindowInLowerCase", "f_main1", kMainForm},
         {"ProjectListInCapitals", "F_SUMMARY", kSummaryForm},
         {"TimelineWindow", kTimelineForm, kTimelineForm},
-        {"AnyOtherWindowDisablesNothing", "F_Calendar", ""},
+        {"AnyOtherWindowDisablesNothing", kCalendarForm, ""},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -156,7 +159,7 @@ TEST_F(InfoWindowsTest, VideoTutorialsWithoutInternetSayWhyAndOpenNothing)
               services->messages[0].prompt);
     EXPECT_EQ(kOkOnly, services->messages[0].buttons);
     EXPECT_EQ("", services->messages[0].title);
-    EXPECT_EQ(nullptr, FindForm("F_Tutorial"));
+    EXPECT_EQ(nullptr, FindForm(kTutorialForm));
 }
 
 TEST_F(InfoWindowsTest, VideoTutorialWindowFillsMostOfTheScreenAndItsToolbarWorks)
@@ -165,20 +168,20 @@ TEST_F(InfoWindowsTest, VideoTutorialWindowFillsMostOfTheScreenAndItsToolbarWork
     EXPECT_EQ(-1, IsInternetAvailable());
     ShowVideoTutorials();
     EXPECT_TRUE(services->messages.empty());
-    const FormState* tutorial = FindForm("F_Tutorial");
+    const FormState* tutorial = FindForm(kTutorialForm);
     ASSERT_NE(nullptr, tutorial);
     EXPECT_TRUE(tutorial->visible);
     EXPECT_EQ(15360, tutorial->width);    // 0.8 of the screen
     EXPECT_EQ(12288, tutorial->height);
-    const ControlState& browser = Control("F_Tutorial", "WebBrowser1");
+    const ControlState& browser = Control(kTutorialForm, kTutorialBrowser);
     EXPECT_EQ("https://www.tallowickplus.org/video-tutorials", browser.text);
     EXPECT_EQ(420, browser.top);
     EXPECT_EQ(15360 - 200, browser.width);
     EXPECT_EQ(12288 - 420 - 400, browser.height);
 
     TutorialResized(150, 300);   // smaller than the margins: the browser shrinks to nothing
-    EXPECT_EQ(0, Control("F_Tutorial", "WebBrowser1").width);
-    EXPECT_EQ(0, Control("F_Tutorial", "WebBrowser1").height);
+    EXPECT_EQ(0, Control(kTutorialForm, kTutorialBrowser).width);
+    EXPECT_EQ(0, Control(kTutorialForm, kTutorialBrowser).height);
 
     std::vector<std::string> ran;
     services->SetHook("F_Tutorial.Back", [&] { ran.push_back("back"); });
@@ -186,12 +189,12 @@ TEST_F(InfoWindowsTest, VideoTutorialWindowFillsMostOfTheScreenAndItsToolbarWork
     for (const char* key : {"Back", "Forward", "Home"}) TutorialToolbarClick(key);
     EXPECT_EQ((std::vector<std::string>{"back", "forward"}), ran);
     TutorialToolbarClick("Close");
-    EXPECT_EQ(nullptr, FindForm("F_Tutorial"));
+    EXPECT_EQ(nullptr, FindForm(kTutorialForm));
 }
 
 TEST_F(InfoWindowsTest, AnnounceCancelOnlyRaisesTheLevellingFlag)
 {
-    FormState& box = Form("F_Announce");
+    FormState& box = Form(kAnnounceForm);
     EXPECT_FALSE(box.visible);
     EXPECT_EQ((19200 - 5000) / 2, box.left);
     EXPECT_EQ((15360 - 3500) / 2, box.top);
@@ -210,8 +213,8 @@ TEST_F(InfoWindowsTest, AnnounceCancelOnlyRaisesTheLevellingFlag)
     g_LevellingCancelled = 0;
     AnnounceCancelClick();
     EXPECT_EQ(-1, g_LevellingCancelled);
-    EXPECT_TRUE(FindForm("F_Announce")->visible);
-    EXPECT_EQ("Schedule being updated with Resource leveling.", FindForm("F_Announce")->controls.at("Label1").caption);
+    EXPECT_TRUE(FindForm(kAnnounceForm)->visible);
+    EXPECT_EQ("Schedule being updated with Resource leveling.", FindForm(kAnnounceForm)->controls.at("Label1").caption);
 }
 
 TEST_F(InfoWindowsTest, RecoverReturnsToTheWindowsThatMayHaveOpenedIt)
@@ -233,15 +236,15 @@ TEST_F(InfoWindowsTest, RecoverReturnsToTheWindowsThatMayHaveOpenedIt)
             Form(kMainForm).visible = row.mainShown;
             Form(kTimelineForm).visible = row.timelineShown;
             for (const char* name : {kSummaryForm, kMainForm, kTimelineForm}) Form(name).enabled = false;
-            Form("F_Recover").visible = true;
+            Form(kRecoverForm).visible = true;
             EXPECT_EQ(row.focus, closeBox ? RecoverCloseClick() : RecoverDoneClick());
             EXPECT_TRUE(FindForm(kSummaryForm)->enabled);
             EXPECT_EQ(row.timelineShown, FindForm(kTimelineForm)->enabled);
             EXPECT_FALSE(FindForm(kMainForm)->enabled);   // hidden: left as it was
             if (closeBox) {
-                EXPECT_EQ(nullptr, FindForm("F_Recover"));
+                EXPECT_EQ(nullptr, FindForm(kRecoverForm));
             } else {
-                EXPECT_FALSE(FindForm("F_Recover")->visible);
+                EXPECT_FALSE(FindForm(kRecoverForm)->visible);
             }
         }
     }
@@ -249,24 +252,24 @@ TEST_F(InfoWindowsTest, RecoverReturnsToTheWindowsThatMayHaveOpenedIt)
 
 TEST_F(InfoWindowsTest, RecoverNoteNamesTheRealBackupFolder)
 {
-    const std::string& note = Form("F_Recover")["Label1"].caption;
+    const std::string& note = Form(kRecoverForm)["Label1"].caption;
     EXPECT_NE(std::string::npos, note.find("\r\nThis is typically " + g_ProgramFolder + "/backup\r\n"));
     EXPECT_NE(std::string::npos, note.find("named tk_archive_1 thru tk_archive_10"));
 }
 
 TEST_F(InfoWindowsTest, EstimateHelpTextFillsTheWindow)
 {
-    FormState& help = Form("F_EstimateHelp");
+    FormState& help = Form(kEstimateHelpForm);
     EXPECT_EQ("Resource Help", help.caption);
     EXPECT_EQ(9150, help["Label1"].width);
     EXPECT_EQ(6015, help["Label1"].height);
     EstimateHelpResized(6000, 4000);
-    EXPECT_EQ(6000, FindForm("F_EstimateHelp")->width);
-    EXPECT_EQ(6000, FindForm("F_EstimateHelp")->controls.at("Label1").width);
-    EXPECT_EQ(4000, FindForm("F_EstimateHelp")->controls.at("Label1").height);
+    EXPECT_EQ(6000, FindForm(kEstimateHelpForm)->width);
+    EXPECT_EQ(6000, FindForm(kEstimateHelpForm)->controls.at("Label1").width);
+    EXPECT_EQ(4000, FindForm(kEstimateHelpForm)->controls.at("Label1").height);
     CloseEstimateHelp();
     EstimateHelpResized(100, 100);   // a resize after closing does not load it again
-    EXPECT_EQ(nullptr, FindForm("F_EstimateHelp"));
+    EXPECT_EQ(nullptr, FindForm(kEstimateHelpForm));
 }
 
 }  // namespace

@@ -6,6 +6,10 @@
 
 #include "TestSupport.h"
 #include "app/WindowNames.h"
+#include "charts/GanttControls.h"
+#include "planning/TaskNotes.h"
+#include "schedulewindows/LinkControls.h"
+#include "store/Workspace.h"
 
 namespace tw {
 namespace {
@@ -70,7 +74,7 @@ TEST_F(MainLayoutTest, GanttPanesFollowTheRowNameStep)
     EXPECT_EQ(591, Main("Picture5").top);
     EXPECT_EQ(1651, Main("Picture5").width);
     EXPECT_EQ(1887, Main("Picture6").left);
-    const FormState& gantt = Form("F_Gantt");
+    const FormState& gantt = Form(kGanttNavigator);
     EXPECT_EQ(9600, gantt.width);
     EXPECT_EQ((19200 - 9600) / 2, gantt.left);
     EXPECT_EQ((15360 - 7200) / 2, gantt.top);
@@ -140,14 +144,14 @@ TEST_F(MainLayoutTest, TaskButtonsFollowSelectionViewAndCaller)
         bool linksIconOn, linksIconShown, notesIconOn, notesIconShown, costIconOn;
     };
     const Case cases[] = {
-        {"SelectedTaskInPlanningView", -1, 1, "entry", "F_Main1", false, true, true, true, true, true, true, true, true},
-        {"GanttViewLeavesLinksOff", -1, 1, "gantt_n", "F_Main1", false, true, false, true, false, false, true, true,
+        {"SelectedTaskInPlanningView", -1, 1, "entry", kMainCaller, false, true, true, true, true, true, true, true, true},
+        {"GanttViewLeavesLinksOff", -1, 1, "gantt_n", kMainCaller, false, true, false, true, false, false, true, true,
          true},
         {"ProjectListHidesLinksAndNotesIcons", -1, 1, "entry", "f_SUMMARY", false, true, true, true, true, false,
          false, false, true},
-        {"SelectedFlagWithoutTaskChangesNothing", -1, 0, "entry", "F_Main1", true, true, true, true, true, true, true,
+        {"SelectedFlagWithoutTaskChangesNothing", -1, 0, "entry", kMainCaller, true, true, true, true, true, true, true,
          true, true},
-        {"NoSelectionTurnsAllOff", 0, 1, "entry", "F_Main1", true, false, false, false, false, false, false, false,
+        {"NoSelectionTurnsAllOff", 0, 1, "entry", kMainCaller, true, false, false, false, false, false, false, false,
          false},
     };
     for (const Case& c : cases) {
@@ -237,22 +241,22 @@ TEST(MainLayoutViews, TimeSheetViewKeys)
 
 TEST_F(MainLayoutTest, PredecessorDialogAndNotesWindowOpenAtOnePlace)
 {
-    Form("F_PREDS").width = 4200;
-    Form("F_PREDS").visible = true;
+    Form(kPredecessorForm).width = 4200;
+    Form(kPredecessorForm).visible = true;
     PlacePredecessorDialog();
     PlaceNotesWindow();
     // Right edge 50 twips inside the right panel's (1920 + 7500); top 0 + 1275 + 600.
-    EXPECT_EQ(1920 + 7500 - 50 - 4200, Form("F_PREDS").left);
-    EXPECT_EQ(1875, Form("F_PREDS").top);
-    EXPECT_FALSE(Form("F_PREDS").visible);
-    EXPECT_EQ(Form("F_PREDS").left, Form("F_NOTES").left);
-    EXPECT_EQ(Form("F_PREDS").top, Form("F_NOTES").top);
+    EXPECT_EQ(1920 + 7500 - 50 - 4200, Form(kPredecessorForm).left);
+    EXPECT_EQ(1875, Form(kPredecessorForm).top);
+    EXPECT_FALSE(Form(kPredecessorForm).visible);
+    EXPECT_EQ(Form(kPredecessorForm).left, Form(kNotesForm).left);
+    EXPECT_EQ(Form(kPredecessorForm).top, Form(kNotesForm).top);
 
     g_RightPanelLeft = 1935;
     g_RightPanelTopOffset = 100;
     PlacePredecessorDialog();
-    EXPECT_EQ(1935 + 7500 - 50 - 4200, Form("F_PREDS").left);
-    EXPECT_EQ(1975, Form("F_PREDS").top);
+    EXPECT_EQ(1935 + 7500 - 50 - 4200, Form(kPredecessorForm).left);
+    EXPECT_EQ(1975, Form(kPredecessorForm).top);
 }
 
 TEST_F(MainLayoutTest, RefreshLeavesTheTaskPanelLiveInEveryView)

@@ -8,6 +8,8 @@
 #include "planning/PlanningEditFixture.h"
 #include "windowmodels/Events.h"
 #include "app/WindowNames.h"
+#include "start/InfoWindowControls.h"
+#include "store/Workspace.h"
 
 #include <set>
 
@@ -53,9 +55,9 @@ TEST_F(MainMenusTest, MenusShowTheEntriesOfTheView)
         bool editShown, planningEnabled, pertEnabled;
     };
     const Case cases[] = {
-        {"PlanningView", MainView::Planning, "F_Main1", true, false, true},
-        {"PertChart", MainView::Pert, "F_Main1", true, true, false},
-        {"TimeLineOfASubproject", MainView::TimeSheet, "F_Main1", false, true, true},
+        {"PlanningView", MainView::Planning, kMainCaller, true, false, true},
+        {"PertChart", MainView::Pert, kMainCaller, true, true, false},
+        {"TimeLineOfASubproject", MainView::TimeSheet, kMainCaller, false, true, true},
         {"TimeLineOfTheProjectList", MainView::TimeSheet, kSummaryForm, false, false, false},
     };
     for (const Case& c : cases) {
@@ -123,8 +125,8 @@ TEST_F(MainMenusTest, AboutAndProjectSummaryHandOverToTheirWindows)
     g_CallerForm = "pert";
     Form(kMainForm).visible = true;
     Choose("M1_About");
-    EXPECT_EQ("F_Main1", g_CallerForm);
-    EXPECT_TRUE(Form("F_About").visible);
+    EXPECT_EQ(kMainCaller, g_CallerForm);
+    EXPECT_TRUE(Form(kAboutForm).visible);
     EXPECT_FALSE(Form(kMainForm).enabled);
 
     Form(kMainForm).enabled = true;
@@ -133,7 +135,7 @@ TEST_F(MainMenusTest, AboutAndProjectSummaryHandOverToTheirWindows)
     EXPECT_FALSE(Form(kMainForm).visible);
     EXPECT_TRUE(Form(kSummaryForm).visible);
     EXPECT_EQ("pert", g_CurrentView);
-    EXPECT_EQ("F_Main1", g_CallerForm);
+    EXPECT_EQ(kMainCaller, g_CallerForm);
 }
 
 TEST_F(MainMenusTest, EditEntriesActOnTheSelectedCellAndRow)

@@ -10,6 +10,7 @@
 
 #include "TestSupport.h"
 #include "app/WindowNames.h"
+#include "planning/TaskNotes.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -90,7 +91,7 @@ TEST_F(MainWindowLifeCycleTest, BoxesTakeNoMoreThanTheirFieldsHold)
     LayoutPlanningHeader();
     EXPECT_EQ(75, Form(kMainForm)["Text4"].maxLength);
     for (const char* title : {"Text2(0)", "Text2(9)"}) EXPECT_EQ(60, Form(kMainForm)[title].maxLength) << title;
-    EXPECT_EQ(1000, Form("F_NOTES")["Text1"].maxLength);
+    EXPECT_EQ(1000, Form(kNotesForm)["Text1"].maxLength);
 }
 
 TEST_F(MainWindowLifeCycleTest, ResizeFollowsTheSizeClass)
@@ -201,7 +202,7 @@ TEST_F(MainWindowLifeCycleTest, CtrlSSavesUnlessAnotherCommandIsAtWork)
         EXPECT_EQ(c.saved ? 0 : -1, g_ProjectDirty);
         EndBusy();
     }
-    EXPECT_EQ("F_Main1", g_CallerForm);
+    EXPECT_EQ(kMainCaller, g_CallerForm);
 }
 
 TEST_F(MainWindowLifeCycleTest, TooltipShowsAfterARestAndHidesLater)

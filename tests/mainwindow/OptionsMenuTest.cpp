@@ -7,6 +7,8 @@
 #include "planning/PlanningEditFixture.h"
 #include "windowmodels/Events.h"
 #include "app/WindowNames.h"
+#include "start/CurrencySymbol.h"
+#include "mainwindow/HintBar.h"
 
 namespace tw {
 namespace {
@@ -95,7 +97,7 @@ TEST_F(OptionsMenuTest, EveryOptionIsMirroredInEveryWindowAndSaved)
         for (const Mark& mark : c.marks) EXPECT_EQ(mark.checked, Checked(mark.form, mark.entry)) << mark.entry;
     }
     EXPECT_TRUE(Main("Picture18").visible);
-    EXPECT_FALSE(Main("StatusBar1").visible);
+    EXPECT_FALSE(Main(kHintBar).visible);
 }
 
 TEST_F(OptionsMenuTest, NoCurrencyIsSavedAsOneBlankAndEuroWarnsFirst)
@@ -152,24 +154,24 @@ TEST_F(OptionsMenuTest, InfoBoxPairsKeepOneOfTheirTwoEntries)
 TEST_F(OptionsMenuTest, CharacterChoiceOpensTheCurrencyBoxFilledWhenAlreadyChosen)
 {
     Choose("m1_CurrencySymbolCharacter");
-    EXPECT_TRUE(Form("F_IOBOX1").visible);
+    EXPECT_TRUE(Form(kCurrencyBoxForm).visible);
     EXPECT_FALSE(Form(kMainForm).enabled);
-    EXPECT_EQ("", Form("F_IOBOX1")["Text1"].text);
-    Form("F_IOBOX1")["Text1"].text = " Fr ";
-    Form("F_IOBOX1")["Check1(0)"].checked = false;
-    FireEvent("F_IOBOX1", "Command1", EventKind::Click);
+    EXPECT_EQ("", Form(kCurrencyBoxForm)["Text1"].text);
+    Form(kCurrencyBoxForm)["Text1"].text = " Fr ";
+    Form(kCurrencyBoxForm)["Check1(0)"].checked = false;
+    FireEvent(kCurrencyBoxForm, "Command1", EventKind::Click);
     EXPECT_EQ("Fr", g_CurrencySymbol);
     EXPECT_EQ(0, g_CurrencyBefore);
     EXPECT_EQ("Character - Fr", Form(kSummaryForm)["m2_CurrencySymbolCharacter"].caption);
     EXPECT_TRUE(Checked(kTimelineForm, "m3_CurrencySymbolCharacter"));
     EXPECT_EQ("Fr", test::PreferenceValue("Currency ="));
-    EXPECT_FALSE(Form("F_IOBOX1").visible);
+    EXPECT_FALSE(Form(kCurrencyBoxForm).visible);
     EXPECT_TRUE(Form(kMainForm).enabled);
 
     Choose("m1_CurrencySymbolCharacter");
-    EXPECT_EQ("Fr", Form("F_IOBOX1")["Text1"].text);
-    EXPECT_TRUE(Form("F_IOBOX1")["Check2"].checked);
-    EXPECT_FALSE(Form("F_IOBOX1")["Check1(0)"].checked);
+    EXPECT_EQ("Fr", Form(kCurrencyBoxForm)["Text1"].text);
+    EXPECT_TRUE(Form(kCurrencyBoxForm)["Check2"].checked);
+    EXPECT_FALSE(Form(kCurrencyBoxForm)["Check1(0)"].checked);
 }
 
 TEST_F(OptionsMenuTest, CurrencyBoxTakesOneOrTwoLettersOnly)
@@ -193,10 +195,10 @@ TEST_F(OptionsMenuTest, CurrencyBoxTakesOneOrTwoLettersOnly)
         g_CurrencySymbol = "$";
         g_InputBoxCaller = kSummaryForm;
         Form(kSummaryForm).enabled = false;
-        Form("F_IOBOX1")["Text1"].text = c.typed;
-        FireEvent("F_IOBOX1", "Command1", EventKind::Click);
+        Form(kCurrencyBoxForm)["Text1"].text = c.typed;
+        FireEvent(kCurrencyBoxForm, "Command1", EventKind::Click);
         EXPECT_EQ(c.symbol, g_CurrencySymbol);
-        EXPECT_EQ(c.boxText, Form("F_IOBOX1")["Text1"].text);
+        EXPECT_EQ(c.boxText, Form(kCurrencyBoxForm)["Text1"].text);
         EXPECT_TRUE(Form(kSummaryForm).enabled);
     }
 }

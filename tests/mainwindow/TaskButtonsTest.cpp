@@ -8,6 +8,9 @@
 #include "project/TaskOperations.h"
 #include "store/WorkFiles.h"
 #include "app/WindowNames.h"
+#include "planning/TaskNotes.h"
+#include "schedulewindows/LinkControls.h"
+#include "start/InfoWindowControls.h"
 
 namespace tw {
 namespace {
@@ -115,7 +118,7 @@ TEST_F(TaskButtonsTest, CloseBoxHidesTheBarForTheNextStartToo)
     EXPECT_FALSE(Main("m1_ASAP").checked);
     EXPECT_EQ("SHOWASAPF", test::PreferenceValue("asap     ="));
     Click("Command11(1)");
-    EXPECT_TRUE(Form("F_ASAP").visible);
+    EXPECT_TRUE(Form(kAsapHelpForm).visible);
     EXPECT_TRUE(Form(kMainForm).enabled);
 }
 
@@ -124,14 +127,14 @@ TEST_F(TaskButtonsTest, NotesAndLinksButtonsOpenTheirWindowsOnTheSelectedTask)
     g_CurrentTask = 0;
     Click("Command4(0)");
     Click("Command4(1)");
-    EXPECT_FALSE(Form("F_NOTES").visible);
-    EXPECT_FALSE(Form("F_LinkManager").visible);
+    EXPECT_FALSE(Form(kNotesForm).visible);
+    EXPECT_FALSE(Form(kLinkManagerForm).visible);
     g_CurrentTask = 2;
     Click("Command4(0)");
-    EXPECT_TRUE(Form("F_NOTES").visible);
-    EXPECT_EQ("Task: B", Form("F_NOTES").caption);
+    EXPECT_TRUE(Form(kNotesForm).visible);
+    EXPECT_EQ("Task: B", Form(kNotesForm).caption);
     Click("Command4(1)");
-    EXPECT_TRUE(Form("F_LinkManager").visible);
+    EXPECT_TRUE(Form(kLinkManagerForm).visible);
 }
 
 // On the project list's TimeLine rows a project with its own schedule keeps its costs there.

@@ -8,6 +8,7 @@
 
 #include "TestSupport.h"
 #include "app/WindowNames.h"
+#include "planning/TaskNotes.h"
 
 namespace tw {
 namespace {
@@ -73,7 +74,7 @@ TEST_F(TaskDetailsTest, ShowsTaskWithPredecessorsNotesCostAndPercent)
     const std::string notes = "Crane booked for caf\xE9 delivery\r\nCall site";
     PutNotesText(3, notes);
     PutPercentComplete(g_SubprojectFiles, 3, 75);
-    Form("F_NOTES").visible = true;
+    Form(kNotesForm).visible = true;
 
     Show(3);
 
@@ -100,7 +101,7 @@ TEST_F(TaskDetailsTest, ShowsTaskWithPredecessorsNotesCostAndPercent)
     EXPECT_TRUE(Main("Picture10(7)").visible);
     EXPECT_EQ("Picture20(1)", Main("Picture10(7)").picture);   // the icon of a task with notes
 
-    const FormState& notesWindow = Form("F_NOTES");
+    const FormState& notesWindow = Form(kNotesForm);
     EXPECT_EQ("Task: Pour foundations", notesWindow.caption);
     EXPECT_EQ(notes, notesWindow.controls.at("Text1").text);
     EXPECT_EQ(static_cast<int>(notes.size()), notesWindow.controls.at("Text1").selStart);
@@ -114,43 +115,43 @@ TEST_F(TaskDetailsTest, BrowsingTasksLeavesUneditedNotesAsStored)
     PutSimpleTask(2, "Tables");
     const std::string accented = "Caf\xE9\tcr\xE8me br\xFBl\xE9\x65\r\nfor 40";
     PutNotesText(1, accented);
-    Form("F_NOTES").visible = true;
+    Form(kNotesForm).visible = true;
 
     Show(1);
-    EXPECT_EQ(accented, Form("F_NOTES")["Text1"].text);
+    EXPECT_EQ(accented, Form(kNotesForm)["Text1"].text);
     Show(2);
     Show(1);
 
     EXPECT_EQ(FixedText(accented, TaskNotesRecord::kLength), StoredNotes(1));
-    EXPECT_EQ(accented, Form("F_NOTES")["Text1"].text);
+    EXPECT_EQ(accented, Form(kNotesForm)["Text1"].text);
 }
 
 TEST_F(TaskDetailsTest, EditedNotesAreSavedBeforeAnotherTaskIsShown)
 {
     PutSimpleTask(2, "Tables");
     PutSimpleTask(4, "Chairs");
-    Form("F_NOTES").visible = true;
+    Form(kNotesForm).visible = true;
     Show(2);
 
-    Form("F_NOTES")["Text1"].text = "Order 12 tables\nfrom caf\xE9 supplier   ";
+    Form(kNotesForm)["Text1"].text = "Order 12 tables\nfrom caf\xE9 supplier   ";
     Show(4);
     EXPECT_EQ(FixedText("Order 12 tables\r\nfrom caf\xE9 supplier", TaskNotesRecord::kLength), StoredNotes(2));
     EXPECT_EQ(4, g_NotesTask);
 
     Show(2);
-    EXPECT_EQ("Order 12 tables\r\nfrom caf\xE9 supplier", Form("F_NOTES")["Text1"].text);
+    EXPECT_EQ("Order 12 tables\r\nfrom caf\xE9 supplier", Form(kNotesForm)["Text1"].text);
 }
 
 TEST_F(TaskDetailsTest, RefreshingTheSameTaskKeepsTypedNotes)
 {
     PutSimpleTask(2, "Tables");
-    Form("F_NOTES").visible = true;
+    Form(kNotesForm).visible = true;
     Show(2);
-    Form("F_NOTES")["Text1"].text = "typed before a duration commit";
+    Form(kNotesForm)["Text1"].text = "typed before a duration commit";
 
     Show(2);
 
-    EXPECT_EQ("typed before a duration commit", Form("F_NOTES")["Text1"].text);
+    EXPECT_EQ("typed before a duration commit", Form(kNotesForm)["Text1"].text);
     EXPECT_EQ(FixedText("typed before a duration commit", TaskNotesRecord::kLength), StoredNotes(2));
 }
 
@@ -160,14 +161,14 @@ TEST_F(TaskDetailsTest, NoTaskEmptiesAndDisablesThePanel)
     task.Important = -1;
     task.Asap = 0;
     PutTask(g_SubprojectFiles, 1, task);
-    Form("F_NOTES").visible = true;
+    Form(kNotesForm).visible = true;
     Show(1);
 
     Show(0);
 
-    EXPECT_EQ("Task: (None Selected)", Form("F_NOTES").caption);
-    EXPECT_FALSE(Form("F_NOTES").enabled);
-    EXPECT_EQ("", Form("F_NOTES")["Text1"].text);
+    EXPECT_EQ("Task: (None Selected)", Form(kNotesForm).caption);
+    EXPECT_FALSE(Form(kNotesForm).enabled);
+    EXPECT_EQ("", Form(kNotesForm)["Text1"].text);
     EXPECT_EQ(0, g_NotesTask);
     EXPECT_EQ("Start:", Main("Label7").caption);
     EXPECT_EQ(kPlainGrey, Main("Label34").backColor);

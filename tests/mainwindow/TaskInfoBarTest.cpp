@@ -12,6 +12,8 @@
 #include "store/Paging.h"
 #include "mainwindow/TaskDetails.h"
 #include "app/WindowNames.h"
+#include "mainwindow/HintBar.h"
+#include "mainwindow/MainControls.h"
 
 #include <algorithm>
 
@@ -115,10 +117,10 @@ TEST_F(TaskInfoBarTest, ImportantToggleFlipsAndReschedules)
 {
     Fire("Label34", EventKind::Click);
     EXPECT_EQ(-1, GetTask(g_StoreFiles, StoreRecord(1, 2)).Important);
-    EXPECT_EQ(Main("PicturePattern1(4)").backColor, Main("Label34").backColor);
+    EXPECT_EQ(Main(ControlName(kPaletteBox, 4).c_str()).backColor, Main("Label34").backColor);
     Fire("Label34", EventKind::Click);
     EXPECT_EQ(0, GetTask(g_SubprojectFiles, 2).Important);
-    EXPECT_EQ(Main("PicturePattern1(1)").backColor, Main("Label34").backColor);
+    EXPECT_EQ(Main(ControlName(kPaletteBox, 1).c_str()).backColor, Main("Label34").backColor);
     SelectPlanningCell(3, 3);
     g_ProjectDirty = 0;
     const std::string before = RawRecords(g_StoreFiles.tasks, 2);
@@ -179,19 +181,19 @@ TEST_F(TaskInfoBarTest, HoverHintsGoToTheHintBarOrTheTooltip)
     Form(kMainForm)["m1_ShowHintBar"].checked = true;
     g_ShowHintBar = -1;
     Fire("Label15", EventKind::MouseMove);
-    EXPECT_EQ("Outline number of selected task.", Main("StatusBar1").caption);
+    EXPECT_EQ("Outline number of selected task.", Main(kHintBar).caption);
     Fire("Label34", EventKind::MouseMove);
     EXPECT_EQ("Click/Toggle To Select A Task as 'Important'. Use Options+Overall+CriticalPath to Display on Chart Also.",
-              Main("StatusBar1").caption);
+              Main(kHintBar).caption);
     Fire("Label32", EventKind::MouseMove);
-    EXPECT_EQ("Set Percent Complete for Task = 0-100", Main("StatusBar1").caption);
+    EXPECT_EQ("Set Percent Complete for Task = 0-100", Main(kHintBar).caption);
     EXPECT_FALSE(Main("Timer2").enabled);
 
     Form(kMainForm)["m1_ShowHintBar"].checked = false;
     g_ShowHintBar = 0;
-    Main("StatusBar1").caption.clear();
+    Main(kHintBar).caption.clear();
     Fire("Label16", EventKind::MouseMove);
-    EXPECT_EQ("", Main("StatusBar1").caption);
+    EXPECT_EQ("", Main(kHintBar).caption);
     Fire("Label32", EventKind::MouseMove);
     const ControlState& tip = Main("Text1");
     EXPECT_EQ("Set Percent Complete for Task = 0-100", tip.text);

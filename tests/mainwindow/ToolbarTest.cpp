@@ -10,6 +10,7 @@
 #include "windowmodels/Events.h"
 #include "store/WorkFiles.h"
 #include "app/WindowNames.h"
+#include "mainwindow/HintBar.h"
 
 namespace tw {
 namespace {
@@ -201,9 +202,9 @@ TEST_F(ToolbarTest, HintsGoToTheHintBarOrBesideTheButton)
 {
     Main("Picture8").width = 30000;
     FireEvent(kMainForm, "Command6(3)", EventKind::MouseMove);
-    EXPECT_EQ("Remove Column", Main("StatusBar1").caption);
+    EXPECT_EQ("Remove Column", Main(kHintBar).caption);
     FireEvent(kMainForm, "Command12(1)", EventKind::MouseMove);
-    EXPECT_EQ("Demote - Indent the outline for selected row of tasks. Max depth = 4", Main("StatusBar1").caption);
+    EXPECT_EQ("Demote - Indent the outline for selected row of tasks. Max depth = 4", Main(kHintBar).caption);
 
     g_ShowHintBar = 0;
     ShowOptionChecks();

@@ -6,6 +6,7 @@
 #include "windowmodels/Forms.h"
 #include "store/OpenProjectFixture.h"
 #include "app/WindowNames.h"
+#include "store/Workspace.h"
 
 namespace tw {
 namespace {
@@ -41,24 +42,24 @@ struct ViewCase {
 TEST_F(ViewsTest, EveryViewSetsItsPanelsButtonsAndMenus)
 {
     const ViewCase cases[] = {
-        {"PlanningView", MainView::Planning, "F_Main1", "tasks",
+        {"PlanningView", MainView::Planning, kMainCaller, "tasks",
          {{"Picture3", 1, kAny}, {"Picture4", 1, kAny}, {"Label5", 1, kAny}, {"Picture21", 1, 1},
           {"Picture1", 0, kAny}, {"PictureHolder2", 0, 0}, {"Command12(0)", 1, kAny}, {"Command7(2)", 1, kAny},
           {"PB1(8)", 1, 0}, {"PB1(11)", 1, 1}, {"PB1(10)", 1, 1}, {"m1_Entry", 1, 0}, {"m1_Pert", 1, 1},
           {"M1_Edit", 1, 1}, {"M1_PrintGraphicsFile", kAny, 0}, {"Text5", kAny, 1}}},
-        {"PertChart", MainView::Pert, "F_Main1", "tasks",
+        {"PertChart", MainView::Pert, kMainCaller, "tasks",
          {{"Picture3", 0, kAny}, {"Label4", 0, kAny}, {"Picture21", 0, 0}, {"Picture1", 1, kAny},
           {"Command7(0)", 1, kAny}, {"Command7(2)", 0, kAny}, {"Picture10(3)", 0, 0}, {"PB1(8)", kAny, 1},
           {"PB1(11)", kAny, 0}, {"m1_Entry", kAny, 1}, {"m1_Pert", kAny, 0}, {"M1_Edit", 1, 1},
           {"Command3(0)", kAny, 1}, {"Command6(3)", kAny, 1}, {"M1_PrintGraphicsFile", 0, 0}}},
-        {"TimeLineFromTheMainWindow", MainView::TimeSheet, "F_Main1", "tasks",
+        {"TimeLineFromTheMainWindow", MainView::TimeSheet, kMainCaller, "tasks",
          {{"PictureHolder2", 1, 1}, {"Picture22", 1, 1}, {"Picture3", 0, kAny}, {"Label5", 0, kAny},
           {"M1_Edit", 0, 0}, {"Command3(0)", kAny, 0}, {"Command3(1)", kAny, 0}, {"Command6(0)", kAny, 0},
           {"PB1(8)", kAny, 1}, {"PB1(11)", kAny, 1}, {"PB1(10)", kAny, 0}, {"m1_Entry", kAny, 1},
           {"m1_Pert", kAny, 1}, {"Text4", kAny, 1}, {"Picture14", 0, 0}, {"m1_TaskNumberingStyle", 1, kAny}}},
         {"TimeLineOfTheProjectList", MainView::TimeSheet, "f_SUMMARY", "tasks",
          {{"PB1(8)", kAny, 0}, {"PB1(11)", kAny, 0}, {"m1_Entry", kAny, 0}, {"m1_Pert", kAny, 0}}},
-        {"TimeLineOfResources", MainView::TimeSheet, "F_Main1", "resources",
+        {"TimeLineOfResources", MainView::TimeSheet, kMainCaller, "resources",
          {{"Text3", kAny, 0}, {"Text4", kAny, 0}, {"Text5", kAny, 0}, {"Text6", kAny, 0}}},
     };
     for (const ViewCase& c : cases) {

@@ -5,6 +5,7 @@
 #include "costs/Money.h"
 #include "windowmodels/Events.h"
 #include "app/WindowNames.h"
+#include "mainwindow/HintBar.h"
 
 #include <cmath>
 
@@ -56,7 +57,7 @@ protected:
         FireEvent(kMainForm, "Picture3", event);
     }
     static int16_t FirstPredecessor(int16_t task) { return GetLinks(g_SubprojectFiles, task).Slot[1]; }
-    static std::string Hint() { return Main("StatusBar1").caption; }
+    static std::string Hint() { return Main(kHintBar).caption; }
 };
 
 TEST_F(GridGesturesTest, GestureTable)

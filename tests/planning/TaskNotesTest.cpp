@@ -24,7 +24,7 @@ protected:
         PutNotes(g_SubprojectFiles, 2, TaskNotesRecord{""});
         Form(kMainForm).visible = true;
     }
-    static FormState& Notes() { return Form("F_NOTES"); }
+    static FormState& Notes() { return Form(kNotesForm); }
     static ControlState& Box() { return Notes()["Text1"]; }
     static std::string Note(int16_t task) { return TrimRight(GetNotes(g_SubprojectFiles, task).Text); }
     static void Open(int16_t task)
@@ -33,7 +33,7 @@ protected:
         OpenTaskNotes();
     }
     using PlanningEditTest::Open;
-    static void Click(int index) { FireEvent("F_NOTES", ControlName("Command1", index), EventKind::Click); }
+    static void Click(int index) { FireEvent(kNotesForm, ControlName("Command1", index), EventKind::Click); }
 };
 
 TEST_F(TaskNotesTest, OpensOnTheCurrentTasksNoteWithTheCaretAtItsEnd)
@@ -86,7 +86,7 @@ TEST_F(TaskNotesTest, CloseBoxStoresTheNoteLikeSaveClose)
     Open(1);
     Box().text = "Pour on Tuesday";
     Form(kMainForm).enabled = false;
-    FireEvent("F_NOTES", "", EventKind::Unload);
+    FireEvent(kNotesForm, "", EventKind::Unload);
     EXPECT_EQ("Pour on Tuesday", Note(1));
     EXPECT_FALSE(Notes().visible);
     EXPECT_TRUE(Form(kMainForm).enabled);

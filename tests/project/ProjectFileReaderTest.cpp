@@ -13,6 +13,8 @@
 #include "store/ProjectFileFixture.h"
 #include "store/SaveReopen.h"
 #include "app/WindowNames.h"
+#include "calendarwindows/CalendarWindow.h"
+#include "planning/TaskNotes.h"
 
 #include <csignal>
 #include <sys/resource.h>
@@ -92,7 +94,7 @@ struct ProjectSnapshot {
             s.comments.push_back(g_ProjectSummaries[i].Comments);
         }
         s.positions = g_ListPosition;
-        s.daysChecked = Form("F_Calendar")["Option1(0)"].checked;
+        s.daysChecked = Form(kCalendarForm)["Option1(0)"].checked;
         return s;
     }
     bool operator==(const ProjectSnapshot&) const = default;
@@ -243,7 +245,7 @@ TEST_F(ProjectFileReaderTest, DamagedFilesAreRefusedAndTheOpenProjectIsUntouched
     g_CurrentSubproject = 2;
     LoadSubproject(g_CurrentSubproject);
     g_DurationInHours = -1;
-    Form("F_Calendar")["Option1(0)"].checked = false;
+    Form(kCalendarForm)["Option1(0)"].checked = false;
     ProjectSnapshot before = ProjectSnapshot::Take();
     for (const auto& c : cases) {
         auto lines = valid;
@@ -312,11 +314,11 @@ TEST_F(ProjectFileReaderTest, LinksFormingALoopOpenWithAWarningNamingATaskOnIt)
 TEST_F(ProjectFileReaderTest, OldestLayoutReadsWithDefaults)
 {
     g_DurationInHours = -1;
-    Form("F_Calendar")["Option1(0)"].checked = false;
+    Form(kCalendarForm)["Option1(0)"].checked = false;
     g_FileName = "old_no_markers";   // no companion: empty lists
     ASSERT_EQ("", ReadProjectFileForWindows(tw::test::TestDataFolder() + "/projectfile/old_no_markers.prm", 0));
     EXPECT_EQ(-1, g_DurationInHours);
-    EXPECT_FALSE(Form("F_Calendar")["Option1(0)"].checked);
+    EXPECT_FALSE(Form(kCalendarForm)["Option1(0)"].checked);
     TaskRecord task = GetTask(g_StoreFiles, 1);
     EXPECT_EQ(45720, task.StartDate);
     EXPECT_EQ(0, task.StartSlot);
@@ -405,8 +407,8 @@ TEST_F(ProjectFileReaderTest, UsageModeWithoutEntryQuantityTakesTheLastNumber)
     g_FileName = "old_rmu";
     ASSERT_EQ("", ReadProjectFileForWindows(tw::test::TestDataFolder() + "/projectfile/old_rmu.prm", 0));
     EXPECT_EQ(-1, g_DurationInHours);   // V2D and V2H both: hours
-    EXPECT_TRUE(Form("F_Calendar")["Option1(1)"].checked);
-    EXPECT_EQ("Hours", Form("F_Calendar")["Label4"].caption);
+    EXPECT_TRUE(Form(kCalendarForm)["Option1(1)"].checked);
+    EXPECT_EQ("Hours", Form(kCalendarForm)["Label4"].caption);
     TaskRecord task = GetTask(g_StoreFiles, 1);
     EXPECT_EQ(4, task.StartSlot);
     EXPECT_EQ(11, task.EndSlot);   // the schedule's end: the eighth slot from slot 4
@@ -585,10 +587,10 @@ TEST_F(ProjectFileReaderTest, AppendingKeepsTypedNotesWithTheirTask)
     test::BuildSampleProject(3, 2, 0);
     g_CurrentSubproject = 2;
     LoadSubproject(g_CurrentSubproject);
-    Form("F_NOTES").visible = true;
+    Form(kNotesForm).visible = true;
     g_CurrentTask = 2;
     ShowTaskDetails(g_CurrentTask);
-    Form("F_NOTES")["Text1"].text = "typed for 2.2";
+    Form(kNotesForm)["Text1"].text = "typed for 2.2";
     ASSERT_EQ("", ReadLines(lines, 3));
     EXPECT_EQ("typed for 2.2", TrimRight(GetNotes(g_StoreFiles, StoreRecord(2, 2)).Text));
     EXPECT_EQ("One line", TrimRight(GetNotes(g_StoreFiles, StoreRecord(1, 2)).Text));

@@ -7,6 +7,7 @@
 
 #include "projectlist/ProjectListFixture.h"
 #include "app/WindowNames.h"
+#include "store/Workspace.h"
 
 namespace tw {
 namespace {
@@ -130,7 +131,7 @@ TEST_F(ProjectListCommandsTest, OutlineOpensThePlanningViewAndTheListComesBack)
     EXPECT_TRUE(Form(kMainForm).visible);
     EXPECT_TRUE(Form(kMainForm).enabled);
     EXPECT_EQ("single", g_SummaryMode);
-    EXPECT_EQ("F_Main1", g_CallerForm);
+    EXPECT_EQ(kMainCaller, g_CallerForm);
     EXPECT_EQ("entry", g_CurrentView);
     EXPECT_EQ(0u, Form(kMainForm).caption.find("P2 / "));
     EXPECT_EQ(FixedText("Kept on the way", kSummaryFieldWidth), g_ProjectSummaries[2].FieldValue1);

@@ -6,6 +6,7 @@
 
 #include "projectlist/ProjectListFixture.h"
 #include "app/WindowNames.h"
+#include "projectlist/SummaryControls.h"
 
 namespace tw {
 namespace {
@@ -304,8 +305,8 @@ TEST_F(ProjectListWindowTest, RefreshModesFillWhatTheyName)
     EXPECT_TRUE(form[kPercentBox].enabled);
     EXPECT_TRUE(form[ControlName(kListButton, kUpButton)].enabled);
     EXPECT_TRUE(form[ControlName(kListButton, kDownButton)].enabled);
-    EXPECT_FALSE(form["Toolbar1(9)"].enabled);
-    EXPECT_TRUE(form["Toolbar1(10)"].enabled);
+    EXPECT_FALSE(form[ControlName(kToolbar, 9)].enabled);
+    EXPECT_TRUE(form[ControlName(kToolbar, 10)].enabled);
 
     grid.SetText(1, 1, "untouched");
     form[kCommentsBox].text = "typed";

@@ -4,6 +4,9 @@
 
 #include "projectlist/ProjectListFixture.h"
 #include "app/WindowNames.h"
+#include "calendarwindows/CalendarWindow.h"
+#include "calendarwindows/TimePicker.h"
+#include "mainwindow/MainControls.h"
 
 namespace tw {
 namespace {
@@ -89,8 +92,8 @@ TEST_F(ProjectPanelTest, ClicksOnTheScheduleBoxes)
         bool pickerOpened = *c.pickerCaller != 0;
         EXPECT_EQ(!pickerOpened, Form(kSummaryForm).enabled) << c.name << ": the list waits while a picker is open";
         if (pickerOpened) {
-            const char* picker = c.box == std::string(kStartTimeBox) || c.box == std::string(kEndTimeBox) ? "F_Hours"
-                                                                                                          : "F_Calendar";
+            const char* picker = c.box == std::string(kStartTimeBox) || c.box == std::string(kEndTimeBox) ? kTimePickerForm
+                                                                                                          : kCalendarForm;
             EXPECT_TRUE(Form(picker).visible) << c.name;
             Form(picker).visible = false;
             Form(kSummaryForm).enabled = true;
@@ -137,8 +140,8 @@ TEST_F(ProjectPanelTest, TypedPercentCompleteTable)
 
 TEST_F(ProjectPanelTest, ImportantFlagTogglesTaskOneAndTheRecord)
 {
-    long grey = Form(kMainForm)["PicturePattern1(1)"].backColor;
-    long red = Form(kMainForm)["PicturePattern1(4)"].backColor;
+    long grey = Form(kMainForm)[ControlName(kPaletteBox, 1)].backColor;
+    long red = Form(kMainForm)[ControlName(kPaletteBox, 4)].backColor;
     Fire(kImportantMark, EventKind::Click);
     EXPECT_EQ(-1, GetTask(g_StoreFiles, StoreRecord(1, 1)).Important);
     EXPECT_EQ(-1, g_ProjectSummaries[1].Important);

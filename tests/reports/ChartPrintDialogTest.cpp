@@ -8,6 +8,7 @@
 
 #include "PrintDialogFixture.h"
 #include "app/WindowNames.h"
+#include "charts/GanttControls.h"
 
 namespace tw {
 namespace {
@@ -214,15 +215,15 @@ TEST_F(ChartPrintDialogTest, GanttNavigatorPrintOpensTheDialog)
 {
     g_CurrentView = "gantt_n";
     Form(kMainForm).enabled = false;
-    Form("F_Gantt").visible = true;
-    FireEvent("F_Gantt", "Command1(5)", EventKind::Click);
+    Form(kGanttNavigator).visible = true;
+    FireEvent(kGanttNavigator, ControlName(kGanttNavigatorButton, 5), EventKind::Click);
     EXPECT_TRUE(Dialog().visible);
-    EXPECT_FALSE(Form("F_Gantt").enabled);
+    EXPECT_FALSE(Form(kGanttNavigator).enabled);
     EXPECT_FALSE(Control(kPreviewButton).visible);
     Click(kPrintButton);
     EXPECT_TRUE(services->messages.empty());
     EXPECT_EQ(1, dynamic_cast<RecordingPrinter&>(CurrentPrinter()).documents);
-    EXPECT_TRUE(Form("F_Gantt").enabled);
+    EXPECT_TRUE(Form(kGanttNavigator).enabled);
     EXPECT_FALSE(Form(kMainForm).enabled);
 }
 

@@ -84,7 +84,7 @@ TEST_F(PreviewTest, OnePageShowsNoMoveAndItsPlace)
     EXPECT_EQ(PreviewPagePath(PageView::WorkOutline, 1), ShownPage());
     EXPECT_FALSE(Form(kPrintDialog).enabled);   // until the preview closes
     EXPECT_TRUE(Preview().enabled);
-    EXPECT_FALSE(Form("F_Announce").visible);
+    EXPECT_FALSE(Form(kAnnounceForm).visible);
 }
 
 // Work outline of two page rows by two page columns, the first tile with two
@@ -152,7 +152,7 @@ TEST_F(PreviewTest, ViewWithoutPreviewPagesSaysSo)
     ASSERT_EQ(1u, services->messages.size());
     EXPECT_EQ("The print preview of the PERT chart is not available in this version.", services->messages[0].prompt);
     EXPECT_EQ("", ShownPage());
-    EXPECT_TRUE(Preview()["Picture5(0)"].visible);   // the PERT chart's zoom switch
+    EXPECT_TRUE(Preview()[kPreviewFullSize].visible);   // the PERT chart's zoom switch
 }
 
 // Resizing keeps the page shown; the fitted PERT pages are made again for the new size.
@@ -190,8 +190,8 @@ TEST_F(PreviewTest, FittedPertPagesTakeTheViewportsSize)
         return true;
     });
     Open();
-    FireEvent(kPreviewForm, "Picture5(0)", EventKind::Click);   // full size
-    FireEvent(kPreviewForm, "Picture5(1)", EventKind::Click);   // fitted again
+    FireEvent(kPreviewForm, kPreviewFullSize, EventKind::Click);   // full size
+    FireEvent(kPreviewForm, kPreviewFitPage, EventKind::Click);   // fitted again
     ASSERT_EQ(3u, scales.size());
     EXPECT_DOUBLE_EQ(0.5, scales[0]);
     EXPECT_EQ(1, scales[1]);

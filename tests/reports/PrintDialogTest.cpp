@@ -10,6 +10,7 @@
 
 #include "PrintDialogFixture.h"
 #include "app/WindowNames.h"
+#include "start/InfoWindowControls.h"
 
 #include <filesystem>
 
@@ -55,7 +56,7 @@ TEST_F(PrintDialogTest, FirstOpeningFromThePlanningView)
     EXPECT_FALSE(Control(kProgressFrame).visible);
     EXPECT_EQ((std::vector<std::string>{"6", "8", "10"}), Control(kSizeList).items);
     EXPECT_EQ("8", Control(kSizeList).text);
-    EXPECT_FALSE(Form("F_Announce").visible);
+    EXPECT_FALSE(Form(kAnnounceForm).visible);
     EXPECT_TRUE(Dialog().enabled);
 }
 

@@ -52,7 +52,7 @@ TEST_F(ReportChannelTest, EachTargetCarriesTheLinesItsWay)
         SCOPED_TRACE(row.name);
         InitializeGlobals();
         g_OutputTarget = row.target;
-        Form("F_ProjectCost")["Text1"].text = "last report";
+        Form(kCostSummaryForm)[kReportScreenBox].text = "last report";
         std::string path = Path("report.cs1");
         WriteBytes(path, "an older, longer report file");
         ASSERT_TRUE(OpenCostSummaryOutput(path));
@@ -60,7 +60,7 @@ TEST_F(ReportChannelTest, EachTargetCarriesTheLinesItsWay)
         EXPECT_EQ(row.lineCount, g_ReportLineCount);
         EXPECT_TRUE(CloseCostSummaryOutput());
         std::string output = g_OutputTarget == "printer" ? PrintedPages()
-                             : g_OutputTarget == "screen" ? FindForm("F_ProjectCost")->controls.at("Text1").text
+                             : g_OutputTarget == "screen" ? FindForm(kCostSummaryForm)->controls.at(kReportScreenBox).text
                                                           : ReadBytes(path);
         EXPECT_EQ(row.output, output);
         if (g_OutputTarget != "printer") {
@@ -129,11 +129,11 @@ TEST_F(ReportChannelTest, EachWindowFillsItsOwnTextBox)
         bool (*close)();
     };
     const Row rows[] = {
-        {"F_ProjectCost", OpenCostSummaryOutput, WriteCostSummaryLine, CloseCostSummaryOutput},
-        {"F_EarnedValue", OpenEarnedValueOutput, WriteEarnedValueLine, CloseEarnedValueOutput},
-        {"F_Expenditures", OpenExpendituresOutput, WriteExpendituresLine, CloseExpendituresOutput},
-        {"F_Reports2", OpenExpenseReportOutput, WriteExpenseReportLine, CloseExpenseReportOutput},
-        {"F_Reports1", OpenProjectDataOutput, WriteProjectDataLine, CloseProjectDataOutput},
+        {kCostSummaryForm, OpenCostSummaryOutput, WriteCostSummaryLine, CloseCostSummaryOutput},
+        {kEarnedValueForm, OpenEarnedValueOutput, WriteEarnedValueLine, CloseEarnedValueOutput},
+        {kExpendituresForm, OpenExpendituresOutput, WriteExpendituresLine, CloseExpendituresOutput},
+        {kExpenseForm, OpenExpenseReportOutput, WriteExpenseReportLine, CloseExpenseReportOutput},
+        {kProjectDataForm, OpenProjectDataOutput, WriteProjectDataLine, CloseProjectDataOutput},
     };
     g_OutputTarget = "screen";
     for (const Row& row : rows) {
@@ -142,7 +142,7 @@ TEST_F(ReportChannelTest, EachWindowFillsItsOwnTextBox)
         EXPECT_TRUE(row.close());
     }
     for (const Row& row : rows)
-        EXPECT_EQ(std::string(row.form) + "\r\n", FindForm(row.form)->controls.at("Text1").text) << row.form;
+        EXPECT_EQ(std::string(row.form) + "\r\n", FindForm(row.form)->controls.at(kReportScreenBox).text) << row.form;
 }
 
 TEST(WrapText, BreaksAfterBlanksIntoAtMostFourLines)

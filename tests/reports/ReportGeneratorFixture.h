@@ -14,6 +14,7 @@
 
 #include "ReportProjectFixture.h"
 #include "app/WindowNames.h"
+#include "store/Workspace.h"
 
 #include <string>
 #include <vector>
@@ -42,7 +43,7 @@ protected:
     void OpenFromMainWindow()
     {
         Form(kMainForm).visible = true;
-        g_CallerForm = "F_Main1";
+        g_CallerForm = kMainCaller;
         OpenReportGeneratorFromMainWindow();
     }
     void OpenFromProjectList()

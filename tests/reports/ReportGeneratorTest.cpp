@@ -10,6 +10,8 @@
 
 #include "ReportGeneratorFixture.h"
 #include "app/WindowNames.h"
+#include "start/InfoWindowControls.h"
+#include "reports/ReportGeneratorControls.h"
 
 #include <algorithm>
 
@@ -125,23 +127,23 @@ TEST_F(ReportGeneratorTest, PairsOfBoxes)
     };
     const Case cases[] = {
         {"AsDesigned", {}, true, false, false, true, false},
-        {"SelectedClearsAllTasks", {"Check4(1)"}, false, true, true, true, false},
-        {"AllTasksAgain", {"Check4(1)", "Check4(0)"}, true, false, false, true, false},
-        {"NeitherTaskBox", {"Check4(0)"}, false, false, true, true, false},
-        {"SelectedClearedLast", {"Check4(1)", "Check4(1)"}, false, false, false, true, false},
-        {"AllProjectsClearsOne", {"Check5(1)"}, true, false, false, false, true},
-        {"OneProjectClearsAll", {"Check5(1)", "Check5(0)"}, true, false, false, true, false},
-        {"NeitherProjectBox", {"Check5(0)"}, true, false, false, false, false},
+        {"SelectedClearsAllTasks", {kSelectedTasksBox}, false, true, true, true, false},
+        {"AllTasksAgain", {kSelectedTasksBox, kAllTasksBox}, true, false, false, true, false},
+        {"NeitherTaskBox", {kAllTasksBox}, false, false, true, true, false},
+        {"SelectedClearedLast", {kSelectedTasksBox, kSelectedTasksBox}, false, false, false, true, false},
+        {"AllProjectsClearsOne", {kAllProjectsBox}, true, false, false, false, true},
+        {"OneProjectClearsAll", {kAllProjectsBox, kOneProjectBox}, true, false, false, true, false},
+        {"NeitherProjectBox", {kOneProjectBox}, true, false, false, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         OpenFromMainWindow();
         for (const char* box : c.clicks) Toggle(box);
-        EXPECT_EQ(c.allTasks, Control("Check4(0)").checked);
-        EXPECT_EQ(c.selected, Control("Check4(1)").checked);
+        EXPECT_EQ(c.allTasks, Control(kAllTasksBox).checked);
+        EXPECT_EQ(c.selected, Control(kSelectedTasksBox).checked);
         for (int i = 0; i <= 8; ++i) EXPECT_EQ(c.filtersEnabled, Control(ControlName(kTaskFilterBox, i)).enabled) << i;
-        EXPECT_EQ(c.oneProject, Control("Check5(0)").checked);
-        EXPECT_EQ(c.allProjects, Control("Check5(1)").checked);
+        EXPECT_EQ(c.oneProject, Control(kOneProjectBox).checked);
+        EXPECT_EQ(c.allProjects, Control(kAllProjectsBox).checked);
         UnloadForm(kReportForm);
     }
 }
@@ -149,7 +151,7 @@ TEST_F(ReportGeneratorTest, PairsOfBoxes)
 TEST_F(ReportGeneratorTest, WarningWhenNoStatusIsLeft)
 {
     OpenFromMainWindow();
-    Toggle("Check4(1)");
+    Toggle(kSelectedTasksBox);
     for (int box : {5, 6}) Toggle(ControlName(kTaskFilterBox, box));
     EXPECT_TRUE(services->messages.empty());
     Toggle(ControlName(kTaskFilterBox, 7));
@@ -229,10 +231,10 @@ TEST(ReportScrollTest, FirstLineKeepsTheLastPageFull)
 TEST_F(ReportGeneratorTest, DoneRemembersTheBoxes)
 {
     OpenFromMainWindow();
-    Toggle("Check4(1)");
+    Toggle(kSelectedTasksBox);
     Toggle(ControlName(kTaskFilterBox, 1));
     Toggle(ControlName(kDataOptionBox, 2));
-    Toggle("Check5(1)");
+    Toggle(kAllProjectsBox);
     Control(kHeaderBox).text = "Acme Ltd\r\nMove plan";
     ShowTextFormatDialog();
     ReportGeneratorDone();
@@ -241,13 +243,13 @@ TEST_F(ReportGeneratorTest, DoneRemembersTheBoxes)
     EXPECT_EQ("Acme Ltd", g_ReportHeaderFooter[1]);
     EXPECT_EQ("Move plan", g_ReportHeaderFooter[2]);
     OpenFromMainWindow();
-    EXPECT_FALSE(Control("Check4(0)").checked);
-    EXPECT_TRUE(Control("Check4(1)").checked);
+    EXPECT_FALSE(Control(kAllTasksBox).checked);
+    EXPECT_TRUE(Control(kSelectedTasksBox).checked);
     EXPECT_TRUE(Control(ControlName(kTaskFilterBox, 1)).enabled);
     EXPECT_TRUE(Control(ControlName(kTaskFilterBox, 1)).checked);
     EXPECT_FALSE(Control(ControlName(kDataOptionBox, 2)).checked);
-    EXPECT_TRUE(Control("Check5(1)").checked);
-    EXPECT_FALSE(Control("Check5(0)").checked);
+    EXPECT_TRUE(Control(kAllProjectsBox).checked);
+    EXPECT_FALSE(Control(kOneProjectBox).checked);
     EXPECT_EQ("Acme Ltd\r\nMove plan", Control(kHeaderBox).text);
     EXPECT_EQ("Enter Footer Text Here", Control(kFooterBox).text);
 }
@@ -411,7 +413,7 @@ TEST_F(ReportGeneratorTest, RebuildShowsProgressAndScrollsByAFifth)
         g_BuiltLines = c.lines;
         g_Announced.clear();
         g_ReportBuilders[{ReportScope::OneProject, "Cost Summary"}] = [](const ReportSettings&) {
-            const FormState& box = Form("F_Announce");
+            const FormState& box = Form(kAnnounceForm);
             if (box.visible && !Form(kReportForm).enabled)
                 g_Announced = box.caption + " / " + box.controls.at("Label1").caption;
             BeginReport();
@@ -421,7 +423,7 @@ TEST_F(ReportGeneratorTest, RebuildShowsProgressAndScrollsByAFifth)
         OpenFromMainWindow();
         ChooseReport(1);
         EXPECT_EQ("Cost Summary / Updating Report", g_Announced);
-        EXPECT_FALSE(Form("F_Announce").visible);
+        EXPECT_FALSE(Form(kAnnounceForm).visible);
         EXPECT_TRUE(Form(kReportForm).enabled);
         EXPECT_EQ(c.largeChange, Control(kPageScroll).largeChange);
         ReportGeneratorDone();

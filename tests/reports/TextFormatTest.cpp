@@ -3,6 +3,7 @@
 #include "reports/ReportGeneratorLayout.h"
 
 #include "ReportGeneratorFixture.h"
+#include "reports/ReportGeneratorControls.h"
 
 namespace tw {
 namespace {
@@ -23,7 +24,7 @@ protected:
         box.listIndex = static_cast<int>(std::find(box.items.begin(), box.items.end(), entry) - box.items.begin());
         FireEvent(kTextFormatForm, list, EventKind::MouseUp);
     }
-    static void Button(int index) { FireEvent(kTextFormatForm, ControlName("Command1", index), EventKind::Click); }
+    static void Button(int index) { FireEvent(kTextFormatForm, ControlName(kFormatButton, index), EventKind::Click); }
 };
 
 // The fonts sorted without regard to case; the working copy preselected by its

@@ -3,6 +3,7 @@
 #include "ScheduleTestSupport.h"
 #include "start/Startup.h"
 #include "mainwindow/InfoWindows.h"
+#include "start/InfoWindowControls.h"
 #include "schedule/TaskLinks.h"
 #include "store/Paging.h"
 #include "project/TaskOperations.h"
@@ -22,7 +23,7 @@ public:
     void Yield() override
     {
         FakeServices::Yield();
-        FormState& box = Form("F_Announce");
+        FormState& box = Form(kAnnounceForm);
         const bool showing = box.visible && box["Command1"].visible &&
                              box["Label1"].caption == "Schedule being updated with Resource leveling.";
         shownWithCancel = shownWithCancel || showing;
@@ -72,7 +73,7 @@ protected:
     }
     void ExpectBoxHidden()
     {
-        FormState& box = Form("F_Announce");
+        FormState& box = Form(kAnnounceForm);
         EXPECT_FALSE(box.visible);
         EXPECT_FALSE(box["Command1"].visible);
         EXPECT_EQ("", box["Label1"].caption);

@@ -4,6 +4,7 @@
 #include "app/BusyGuard.h"
 #include "schedulewindows/LinkManager.h"
 #include "app/WindowNames.h"
+#include "schedulewindows/LinkControls.h"
 
 #include <filesystem>
 #include <string>
@@ -73,7 +74,7 @@ TEST_F(LinkManagerEditsTest, MakePredecessorLinksTheChosenTaskAndRecalculates)
         EXPECT_EQ(c.projectRow, Control("List3").listIndex) << c.name;
         EXPECT_EQ("B", Form(kMainForm)["Text4"].text) << c.name;
         EXPECT_EQ(-1, g_ProjectDirty) << c.name;
-        EXPECT_TRUE(Form("F_LinkManager").visible) << c.name;
+        EXPECT_TRUE(Form(kLinkManagerForm).visible) << c.name;
     }
 }
 
@@ -219,9 +220,9 @@ TEST_F(LinkManagerEditsTest, EveryViewRecalculatesAfterALinkChange)
         Choose(0, 0);
         Click("Command3(1)");
         EXPECT_EQ(At(1, 0), StartOf(1, 2)) << c.name;
-        EXPECT_EQ(c.managerStaysOpen, Form("F_LinkManager").visible) << c.name;
+        EXPECT_EQ(c.managerStaysOpen, Form(kLinkManagerForm).visible) << c.name;
         EXPECT_EQ(!c.managerStaysOpen, Form(kMainForm).enabled) << c.name;
-        EXPECT_EQ(kPointerArrow, Form("F_LinkManager").mousePointer) << c.name;
+        EXPECT_EQ(kPointerArrow, Form(kLinkManagerForm).mousePointer) << c.name;
         EXPECT_EQ(-1, g_ProjectDirty) << c.name;
     }
 }
@@ -237,7 +238,7 @@ TEST_F(LinkManagerEditsTest, WhileBusyTheLinkIsStoredAndTheProjectMarkedChanged)
     EXPECT_EQ(1, Slots(1, 2)[1]);
     EXPECT_EQ(At(0, 0), StartOf(1, 2));
     EXPECT_EQ(-1, g_ProjectDirty);
-    EXPECT_EQ(kPointerArrow, Form("F_LinkManager").mousePointer);
+    EXPECT_EQ(kPointerArrow, Form(kLinkManagerForm).mousePointer);
     EndBusy();
 }
 

@@ -4,6 +4,7 @@
 #include "windowmodels/Events.h"
 #include "store/Paging.h"
 #include "app/WindowNames.h"
+#include "schedulewindows/LinkControls.h"
 
 #include <string>
 #include <vector>
@@ -39,7 +40,7 @@ TEST_F(LinkManagerTest, ListsLinksBothWaysAcrossSubprojectsInKeyOrder)
 
     OpenLinkManager();
 
-    EXPECT_TRUE(Form("F_LinkManager").visible);
+    EXPECT_TRUE(Form(kLinkManagerForm).visible);
     EXPECT_FALSE(Form(kMainForm).enabled);
     EXPECT_EQ("Predecessors :  [Project]Task", Control("Label5").caption);
     EXPECT_EQ((std::vector<std::string>{Row("[2]  ", "1", "Design"), Row("[3]  ", "2", "Deliver"),
@@ -63,12 +64,12 @@ TEST_F(LinkManagerTest, ListsLinksBothWaysAcrossSubprojectsInKeyOrder)
     EXPECT_EQ((std::vector<long>{1, 3, 4}), Data("List4"));
 
     Control("List3").listIndex = 0;
-    FireEvent("F_LinkManager", "List3", EventKind::Click);
+    FireEvent(kLinkManagerForm, "List3", EventKind::Click);
     EXPECT_EQ(1, g_LinkProjectRow);
     EXPECT_EQ((std::vector<long>{1, 2}), Data("List4"));
 
-    FireEvent("F_LinkManager", "Command2", EventKind::Click);
-    EXPECT_FALSE(Form("F_LinkManager").visible);
+    FireEvent(kLinkManagerForm, "Command2", EventKind::Click);
+    EXPECT_FALSE(Form(kLinkManagerForm).visible);
     EXPECT_TRUE(Form(kMainForm).enabled);
 }
 
@@ -94,9 +95,9 @@ TEST_F(LinkManagerTest, OneSubprojectShowsNoBracketsAndStoresTheSortedSlots)
     EXPECT_TRUE(Items("List2").empty());
     EXPECT_EQ(0u, Control("Label1").caption.find("Task Name = Task 4\r\n"));
     g_CurrentTask = 0;
-    Form("F_LinkManager").visible = false;
+    Form(kLinkManagerForm).visible = false;
     OpenLinkManager();
-    EXPECT_FALSE(Form("F_LinkManager").visible);
+    EXPECT_FALSE(Form(kLinkManagerForm).visible);
 }
 
 // Monday works 4 PM to midnight; Tuesday is a standard day (8 to 12, 1 to 5).

@@ -7,6 +7,7 @@
 #include "windowmodels/Events.h"
 #include "windowmodels/Forms.h"
 #include "store/Paging.h"
+#include "schedulewindows/LinkControls.h"
 
 #include <string>
 #include <tuple>
@@ -34,7 +35,7 @@ protected:
         g_SelectedCell = GridCell{task.Row, task.Col};
         ShowTaskDetails(g_CurrentTask);   // the info bar shows it; a recalculation takes its duration box
     }
-    static ControlState& Control(const char* name) { return Form("F_LinkManager")[name]; }
+    static ControlState& Control(const char* name) { return Form(kLinkManagerForm)[name]; }
     static std::vector<long> Data(const char* name) { return Control(name).itemData; }
     static std::vector<std::string> Items(const char* name) { return Control(name).items; }
     static std::string Row(const std::string& bracket, const std::string& label, const std::string& name)
@@ -49,10 +50,10 @@ protected:
     static void Choose(int projectRow, int taskRow)
     {
         Control("List3").listIndex = projectRow;
-        FireEvent("F_LinkManager", "List3", EventKind::Click);
+        FireEvent(kLinkManagerForm, "List3", EventKind::Click);
         Control("List4").listIndex = taskRow;
     }
-    static void Click(const char* button) { FireEvent("F_LinkManager", button, EventKind::Click); }
+    static void Click(const char* button) { FireEvent(kLinkManagerForm, button, EventKind::Click); }
     // Links (slots 1..6; 7 is every pass's scratch mark) and dates of every task of every subproject.
     using TaskState = std::tuple<std::vector<int16_t>, Point, Point>;
     static std::vector<TaskState> ProjectState()

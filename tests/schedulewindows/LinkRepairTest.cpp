@@ -7,6 +7,7 @@
 #include "schedule/TaskLinks.h"
 #include "store/Paging.h"
 #include "app/WindowNames.h"
+#include "schedulewindows/LinkControls.h"
 
 #include <functional>
 #include <string>
@@ -49,8 +50,8 @@ protected:
         LoadSubproject(g_CurrentSubproject);
         Form(kMainForm).visible = true;
     }
-    static ControlState& Control(const std::string& name) { return Form("F_Repair")[name]; }
-    static void Click(int button) { FireEvent("F_Repair", ControlName("Command1", button), EventKind::Click); }
+    static ControlState& Control(const std::string& name) { return Form(kRepairForm)[name]; }
+    static void Click(int button) { FireEvent(kRepairForm, ControlName("Command1", button), EventKind::Click); }
     static std::vector<bool> EnabledButtons()
     {
         return {Control("Command1(0)").enabled, Control("Command1(1)").enabled, Control("Command1(2)").enabled};
@@ -93,7 +94,7 @@ TEST_F(LinkRepairTest, SoundProjectIsReportedClearAndLeftAsItWas)
     Edit();
     const auto before = ProjectState();
     FireEvent(kMainForm, "m1_toolbox", EventKind::Click);
-    EXPECT_TRUE(Form("F_Repair").visible);
+    EXPECT_TRUE(Form(kRepairForm).visible);
     EXPECT_FALSE(Form(kMainForm).enabled);
     EXPECT_EQ("This utility corrects any errors in a \r\nproject data base.\r\n\r\n"
               "There are no detectable errors in this project.\r\nPress Done to resume operation",
@@ -102,9 +103,9 @@ TEST_F(LinkRepairTest, SoundProjectIsReportedClearAndLeftAsItWas)
     EXPECT_EQ(3, g_RepairState);
     EXPECT_EQ(before, ProjectState());
     Click(0);
-    EXPECT_TRUE(Form("F_Repair").visible);
+    EXPECT_TRUE(Form(kRepairForm).visible);
     Click(2);
-    EXPECT_FALSE(Form("F_Repair").visible);
+    EXPECT_FALSE(Form(kRepairForm).visible);
     EXPECT_TRUE(Form(kMainForm).enabled);
     EXPECT_TRUE(Form(kMainForm).visible);
 }
@@ -220,7 +221,7 @@ TEST_F(LinkRepairTest, CancelClosesWithLinksUnchanged)
     const auto before = ProjectState();
     OpenLinkRepair();
     Click(1);
-    EXPECT_FALSE(Form("F_Repair").visible);
+    EXPECT_FALSE(Form(kRepairForm).visible);
     EXPECT_TRUE(Form(kMainForm).enabled);
     EXPECT_EQ(before, ProjectState());
 }
@@ -246,7 +247,7 @@ TEST_F(LinkRepairTest, ClicksWhileAPassRunsAreIgnored)
     EXPECT_EQ(2, yields);
     EXPECT_FALSE(mainEnabledDuringPass);
     EXPECT_EQ(3, g_RepairState);
-    EXPECT_TRUE(Form("F_Repair").visible);
+    EXPECT_TRUE(Form(kRepairForm).visible);
     EXPECT_EQ(0, Slots(1, 2)[1]);
     EXPECT_EQ(2, Slots(1, 3)[1]);
 }

@@ -7,6 +7,7 @@
 #include "windowmodels/Forms.h"
 #include "store/Paging.h"
 #include "app/WindowNames.h"
+#include "schedulewindows/LinkControls.h"
 
 #include <string>
 #include <vector>
@@ -32,9 +33,9 @@ protected:
         FillPredecessorEditorList(t);
         FillPredecessorCandidates(t);
     }
-    static ControlState& Control(const char* name) { return Form("F_PREDS")[name]; }
+    static ControlState& Control(const char* name) { return Form(kPredecessorForm)[name]; }
     static std::vector<long> Data(const char* name) { return Control(name).itemData; }
-    static void Click(const char* button) { FireEvent("F_PREDS", button, EventKind::Click); }
+    static void Click(const char* button) { FireEvent(kPredecessorForm, button, EventKind::Click); }
     static std::vector<int16_t> Predecessors(int s, int t) { return SlotsOneToFive(Slots(s, t)); }
     static std::vector<int16_t> EditedPredecessors(int t) { return SlotsOneToFive(GetLinks(g_SubprojectFiles, t).Slot); }
     static std::vector<int16_t> SlotsOneToFive(const std::array<int16_t, 8>& slots)
@@ -55,7 +56,7 @@ TEST_F(PredecessorEditorTest, ListsPredecessorsInOrderAndOffersTheOtherTasks)
     for (int t = 1; t <= 200; ++t) AddTask(2, test::Task(0, 1).Named(t == 200 ? "Crane delivery" : ""));
     Open(1, 4);
 
-    EXPECT_TRUE(Form("F_PREDS").visible);
+    EXPECT_TRUE(Form(kPredecessorForm).visible);
     EXPECT_EQ((std::vector<std::string>{LocalRow("1", "Walls"), LocalRow("3", "Floor"),
                                         "[Link]     | Crane deliver \\ Interlock To SubProject " + FixedText("Sub 2", 20),
                                         "", ""}),
@@ -164,10 +165,10 @@ TEST_F(PredecessorEditorTest, DoneRecalculatesAndClosesInEveryView)
         Click("Command2(0)");
         Click("Command3");
         EXPECT_EQ(At(1, 0), StartOf(1, 2)) << c.name;
-        EXPECT_FALSE(Form("F_PREDS").visible) << c.name;
+        EXPECT_FALSE(Form(kPredecessorForm).visible) << c.name;
         EXPECT_TRUE(Form(kMainForm).enabled) << c.name;
         EXPECT_EQ(!c.timelineWindowShown, Form(kMainForm).visible) << c.name;
-        EXPECT_EQ(kPointerArrow, Form("F_PREDS").mousePointer) << c.name;
+        EXPECT_EQ(kPointerArrow, Form(kPredecessorForm).mousePointer) << c.name;
     }
 }
 
@@ -190,16 +191,16 @@ TEST_F(PredecessorEditorTest, OpensFromTheInfoBarAndTheTimelineGridMenu)
     g_CurrentSubproject = 1;
     LoadSubproject(g_CurrentSubproject);
     for (const Case& c : cases) {
-        Form("F_PREDS").visible = false;
+        Form(kPredecessorForm).visible = false;
         g_CurrentTask = 2;
         FireEvent(c.form, c.control, c.kind);
-        EXPECT_TRUE(Form("F_PREDS").visible) << c.name;
+        EXPECT_TRUE(Form(kPredecessorForm).visible) << c.name;
         EXPECT_EQ((std::vector<long>{1, 0, 0, 0, 0}), Data("List1")) << c.name;
     }
-    Form("F_PREDS").visible = false;
+    Form(kPredecessorForm).visible = false;
     g_CurrentTask = 0;
     FireEvent(kMainForm, "Label12", EventKind::DblClick);
-    EXPECT_FALSE(Form("F_PREDS").visible);
+    EXPECT_FALSE(Form(kPredecessorForm).visible);
     ASSERT_EQ(1u, Messages().size());
     EXPECT_EQ("No Item Selected", Messages()[0].prompt);
 }
@@ -211,7 +212,7 @@ TEST_F(PredecessorEditorTest, DoneWhileBusyKeepsTheDialogOpen)
     Open(1, 2);
     BeginBusy();
     Click("Command3");
-    EXPECT_TRUE(Form("F_PREDS").visible);
+    EXPECT_TRUE(Form(kPredecessorForm).visible);
     EXPECT_FALSE(Form(kMainForm).enabled);
     EndBusy();
 }

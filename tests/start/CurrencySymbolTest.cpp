@@ -61,7 +61,7 @@ TEST_F(CurrencySymbolTest, ChoiceSetsTheSymbolMirrorsTheMenusAndSaves)
 TEST_F(CurrencySymbolTest, SelectOpensTheCharacterBoxAndLeavesTheSymbol)
 {
     SetCurrencySymbol("Select");
-    EXPECT_TRUE(Form("F_IOBOX1").visible);
+    EXPECT_TRUE(Form(kCurrencyBoxForm).visible);
     EXPECT_FALSE(Form(kMainForm).enabled);
     EXPECT_EQ("$", g_CurrencySymbol);
     EXPECT_FALSE(std::filesystem::exists(Path("pelgor.prf")));   // the box saves when it is done

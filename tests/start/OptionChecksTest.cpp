@@ -5,6 +5,7 @@
 #include "app/ProgramFolder.h"
 #include "TestSupport.h"
 #include "app/WindowNames.h"
+#include "calendarwindows/CalendarWindow.h"
 
 namespace tw::test {
 namespace {
@@ -34,9 +35,9 @@ TEST_F(OptionChecksTest, TypedUnitLetterShowsAndSavesTheNewUnit)
         int16_t days = 0, slots = 0;
         ParseTypedDuration(c.typed, days, slots, c.unitFlag);
         EXPECT_EQ(c.inHours, g_DurationInHours) << c.name;
-        EXPECT_EQ(c.inHours == 0, Form("F_Calendar")["Option1(0)"].checked) << c.name;
-        EXPECT_EQ(c.inHours != 0, Form("F_Calendar")["Option1(1)"].checked) << c.name;
-        EXPECT_EQ(c.unit, Form("F_Calendar")["Label4"].caption) << c.name;
+        EXPECT_EQ(c.inHours == 0, Form(kCalendarForm)["Option1(0)"].checked) << c.name;
+        EXPECT_EQ(c.inHours != 0, Form(kCalendarForm)["Option1(1)"].checked) << c.name;
+        EXPECT_EQ(c.unit, Form(kCalendarForm)["Label4"].caption) << c.name;
         EXPECT_EQ(c.unit, Form(kMainForm)["Label24"].caption) << c.name;
         EXPECT_EQ(c.saved, !g_PreferencesWrittenPath.empty()) << c.name;
     }

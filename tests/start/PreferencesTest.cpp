@@ -12,6 +12,8 @@
 #include "FileFaults.h"
 #include "TestSupport.h"
 #include "app/WindowNames.h"
+#include "calendarwindows/CalendarWindow.h"
+#include "timeline/TimeSheetControls.h"
 
 #include <filesystem>
 #include <sys/stat.h>
@@ -263,9 +265,9 @@ const LoadCase kLoadCases[] = {
      }},
     {"HoursInAnyCase", {{10, "HOURS"}}, [](FakeServices&) {
          EXPECT_EQ(-1, g_DurationInHours);
-         EXPECT_FALSE(Form("F_Calendar")["Option1(0)"].checked);
-         EXPECT_TRUE(Form("F_Calendar")["Option1(1)"].checked);
-         EXPECT_EQ("Hours", Form("F_Calendar")["Label4"].caption);
+         EXPECT_FALSE(Form(kCalendarForm)["Option1(0)"].checked);
+         EXPECT_TRUE(Form(kCalendarForm)["Option1(1)"].checked);
+         EXPECT_EQ("Hours", Form(kCalendarForm)["Label4"].caption);
          EXPECT_EQ("Hours", Form(kMainForm)["Label24"].caption);
      }},
     {"TimeSheetCompletionOnBothWindows", {{11, "TSMC_True"}}, [](FakeServices&) {
@@ -504,7 +506,7 @@ TEST_F(PreferencesTest, NoFileKeepsTheDefaultsAndCentresTheWindows)
     EXPECT_TRUE(Checked(kMainForm, "m1_CP_Normal"));
     EXPECT_TRUE(Checked(kMainForm, "m1_ShowHintBar"));
     EXPECT_TRUE(Checked(kMainForm, "m1_AutoReposition"));
-    EXPECT_TRUE(Checked("F_Calendar", "Option1(0)"));
+    EXPECT_TRUE(Checked(kCalendarForm, "Option1(0)"));
     EXPECT_EQ("Days", Form(kMainForm)["Label24"].caption);
     EXPECT_EQ("Label4", g_UserFieldLabel4);
     EXPECT_EQ(125, g_MarginRight);
@@ -512,7 +514,7 @@ TEST_F(PreferencesTest, NoFileKeepsTheDefaultsAndCentresTheWindows)
     EXPECT_EQ(8, g_EditStyle.FontSize);
     EXPECT_EQ(DateSerial(2025, 12, 8), g_ReminderFrom);
     EXPECT_EQ(-1, g_AutoBackupEnabled);
-    EXPECT_TRUE(Form(kMainForm)["HScrollT5"].enabled);
+    EXPECT_TRUE(Form(kMainForm)[kTimeSheetLegendBar].enabled);
     for (const char* name : {kMainForm, kTimelineForm, kSummaryForm}) {
         const FormState& form = Form(name);
         EXPECT_EQ(9600, form.width) << name;

@@ -9,6 +9,8 @@
 
 #include "TestSupport.h"
 #include "app/WindowNames.h"
+#include "start/InfoWindowControls.h"
+#include "mainwindow/HintBar.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -38,12 +40,12 @@ TEST_F(StartupTest, InitializeGlobalsResetsTheModelAndPlacesTheMainWindowBands)
 {
     g_MaxTasks = 7;
     g_HeaderHeight = 1;
-    Form(kMainForm)["StatusBar1"].height = 1;
+    Form(kMainForm)[kHintBar].height = 1;
     InitializeGlobals();
     EXPECT_EQ(200, g_MaxTasks);
     EXPECT_EQ(1275, g_HeaderHeight);
     EXPECT_EQ(9435, Form(kMainForm)["Picture8"].width);
-    EXPECT_EQ(300, Form(kMainForm)["StatusBar1"].height);
+    EXPECT_EQ(300, Form(kMainForm)[kHintBar].height);
 }
 
 TEST_F(StartupTest, StartCreatesWorkFilesShowsTheListAndExitDeletesThem)
@@ -56,8 +58,8 @@ TEST_F(StartupTest, StartCreatesWorkFilesShowsTheListAndExitDeletesThem)
     EXPECT_EQ(-1, g_StartupComplete);
     EXPECT_TRUE(Form(kSummaryForm).visible);
     EXPECT_FALSE(Form(kMainForm).visible);
-    EXPECT_FALSE(Form("F_Welcome").visible);
-    EXPECT_EQ(1875, Form("F_Welcome")["Picture3"].width);   // the bar ended full
+    EXPECT_FALSE(Form(kWelcomeForm).visible);
+    EXPECT_EQ(1875, Form(kWelcomeForm)["Picture3"].width);   // the bar ended full
     EXPECT_EQ("TallowickPlus Management Software Version 7.4t", Form(kMainForm).caption);
     EXPECT_FALSE(Form(kMainForm)["M1_Open"].enabled);
     EXPECT_TRUE(Form(kMainForm)["m1_Export"].enabled);
@@ -161,7 +163,7 @@ TEST_F(StartupTest, WorkFileThatCannotBeCreatedStopsInOrder)
     ASSERT_EQ(1u, services->messages.size());
     EXPECT_EQ("Error", services->messages[0].title);
     EXPECT_NE(std::string::npos, services->messages[0].prompt.find("work files cannot be created"));
-    EXPECT_FALSE(Form("F_Welcome").visible);   // it stopped before the splash
+    EXPECT_FALSE(Form(kWelcomeForm).visible);   // it stopped before the splash
 }
 
 struct SizeClassCase {

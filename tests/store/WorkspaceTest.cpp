@@ -49,7 +49,7 @@ TEST_F(WorkspaceTest, InitializeModelGlobalsSetsLimitsTextsAndArrays)
     EXPECT_EQ(-1, g_CurrentTask);
     EXPECT_EQ("entry", g_CurrentView);
     EXPECT_EQ(-1, g_SelectedCell.row);
-    EXPECT_EQ("F_Main1", g_CallerForm);
+    EXPECT_EQ(kMainCaller, g_CallerForm);
     EXPECT_EQ("file", g_OutputTarget);
     EXPECT_EQ(-1, g_AutoReposition);
     EXPECT_EQ(-1, g_RefillPercentList);

@@ -5,6 +5,7 @@
 
 #include "TimeSheetTestSupport.h"
 #include "app/WindowNames.h"
+#include "timeline/TimeSheetControls.h"
 
 #include <cmath>
 
@@ -164,7 +165,7 @@ TEST_F(TimeSheetNavigationTest, RowsPastTheLastAreBlank)
     EXPECT_EQ(1, g_CurrentTask);
     HandleTimeSheetKey(40);
     EXPECT_EQ(0, g_CurrentTask);
-    EXPECT_EQ("", Form(kMainForm)["TextT1"].text);
+    EXPECT_EQ("", Form(kMainForm)[kTimeSheetNameBox].text);
 }
 
 TEST_F(TimeSheetNavigationTest, ScrollBarKeepsTheSelectedRow)

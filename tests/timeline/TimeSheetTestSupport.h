@@ -10,6 +10,7 @@
 #include "timeline/TimeSheetLayout.h"
 #include "timeline/TimeSheetRows.h"
 #include "timeline/TimeSheetView.h"
+#include "store/Workspace.h"
 
 namespace tw::test {
 
@@ -29,7 +30,7 @@ protected:
         g_ToolbarTop = 0;
         g_TimelineStartDate = kMarch3;
         g_YearScaleSpan = 1;
-        g_CallerForm = "F_Main1";
+        g_CallerForm = kMainCaller;
         g_SummaryMode = "single";
         g_TimeSheetFromSummary = 0;
         g_CurrentSubproject = 1;

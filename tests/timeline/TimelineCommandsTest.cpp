@@ -7,6 +7,7 @@
 
 #include "TimelineEditingTestSupport.h"
 #include "app/WindowNames.h"
+#include "start/InfoWindowControls.h"
 
 namespace tw {
 namespace {
@@ -192,7 +193,7 @@ TEST_F(TimelineCommandsTest, HelpButtonNamesTheDocumentAboutNeedsNone)
     EXPECT_EQ("Note", services->messages[0].title);
     Fire("m3_About");
     EXPECT_EQ(kTimelineForm, g_CallerForm);
-    EXPECT_TRUE(Form("F_About").visible);
+    EXPECT_TRUE(Form(kAboutForm).visible);
     EXPECT_FALSE(Window().enabled);
 }
 

@@ -13,6 +13,7 @@
 #include "projectlist/ProjectListCommands.h"
 #include "project/ProjectFileReader.h"
 #include "app/WindowNames.h"
+#include "projectlist/SummaryControls.h"
 
 #include <filesystem>
 #include <string>
@@ -253,7 +254,7 @@ TEST_F(TimelineCostPanelTest, ListButtonsShowTheHighlightedTask)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         Window()[kCostPanel].visible = false;
-        FireEvent(kSummaryForm, ControlName("Toolbar1", row.button), EventKind::Click);
+        FireEvent(kSummaryForm, ControlName(kToolbar, row.button), EventKind::Click);
         ASSERT_TRUE(Window().visible);
         ASSERT_TRUE(Window()[kCostPanel].visible);
         EXPECT_EQ(1, Grid().row);

@@ -14,6 +14,7 @@
 #include "timeline/TimelineWindowState.h"
 
 #include "TimelineEditingTestSupport.h"
+#include "planning/TaskNotes.h"
 
 namespace tw {
 namespace {
@@ -129,10 +130,10 @@ TEST_F(TimelineGridEditingTest, Windows1252TextKeepsEveryCharacterThroughSaveAnd
         Enter(row.text, 'E');
         EXPECT_EQ(row.text, Trim(GetRow(g_SubprojectFiles, 2).Label)) << "outline label";
         PutNotes(g_SubprojectFiles, 2, TaskNotesRecord{FixedText(row.text + "\r\n" + row.text, 1000)});
-        Form("F_NOTES").visible = true;
+        Form(kNotesForm).visible = true;
         ClickCell(3, 1);
-        EXPECT_EQ(row.text + "\r\n" + row.text, Form("F_NOTES")["Text1"].text) << "notes shown";
-        Form("F_NOTES").visible = false;
+        EXPECT_EQ(row.text + "\r\n" + row.text, Form(kNotesForm)["Text1"].text) << "notes shown";
+        Form(kNotesForm).visible = false;
 
         g_ProjectDir = Path("");
         g_ProjectName = g_FileName = "accents";

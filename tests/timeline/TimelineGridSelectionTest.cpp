@@ -4,6 +4,7 @@
 #include "store/WorkFiles.h"
 
 #include "TimelineEditingTestSupport.h"
+#include "planning/TaskNotes.h"
 
 #include <vector>
 
@@ -179,7 +180,7 @@ TEST_F(TimelineGridSelectionTest, NotesWindowFollowsTheSelection)
     long30.Name = FixedText(std::string(31, 'x'), kTaskNameWidth);
     PutTask(g_SubprojectFiles, 1, long30);
     Open();
-    FormState& notes = Form("F_NOTES");
+    FormState& notes = Form(kNotesForm);
     notes.visible = true;
     ClickCell(2, 1);
     EXPECT_EQ("Task: " + std::string(30, 'x') + "...", notes.caption);

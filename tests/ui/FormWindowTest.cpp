@@ -7,6 +7,7 @@
 #include "windowmodels/Forms.h"
 #include "projectlist/forms/F_Summary.h"
 #include "app/WindowNames.h"
+#include "start/InfoWindowControls.h"
 
 #include <QAction>
 #include <QApplication>
@@ -42,7 +43,7 @@ TEST(FormWindow, MirrorsCaptionsChecksAndVisibility)
     EXPECT_TRUE(summary.isVisible());
     EXPECT_EQ("m2_Open", open->objectName());
 
-    Form("F_Welcome")["Label1"].caption = "TallowickPlus \x80";   // the euro sign in Windows-1252
+    Form(kWelcomeForm)["Label1"].caption = "TallowickPlus \x80";   // the euro sign in Windows-1252
     welcome.Mirror();
     auto* label = welcome.findChild<QLabel*>("Label1");
     ASSERT_NE(nullptr, label);

@@ -5,6 +5,7 @@
 
 #include "TestSupport.h"
 #include "app/WindowNames.h"
+#include "start/InfoWindowControls.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -34,8 +35,8 @@ TEST_F(InfoWindowsUiTest, AboutOkButtonClosesTheBoxAndEnablesTheCaller)
 TEST_F(InfoWindowsUiTest, AnnounceCancelButtonRaisesTheLevellingFlag)
 {
     F_Announce announce;
-    Form("F_Announce")["Command1"].visible = true;
-    Form("F_Announce").visible = true;
+    Form(kAnnounceForm)["Command1"].visible = true;
+    Form(kAnnounceForm).visible = true;
     announce.Mirror();
     g_LevellingCancelled = 0;
     announce.findChild<QPushButton*>("Command1")->click();
@@ -45,7 +46,7 @@ TEST_F(InfoWindowsUiTest, AnnounceCancelButtonRaisesTheLevellingFlag)
 TEST_F(InfoWindowsUiTest, RecoverDoneButtonHidesTheNote)
 {
     F_Recover recover;
-    Form("F_Recover").visible = true;
+    Form(kRecoverForm).visible = true;
     recover.Mirror();
     ASSERT_TRUE(recover.isVisible());
     recover.findChild<QPushButton*>("Command1")->click();

@@ -32,6 +32,14 @@
 
 #include "TestSupport.h"
 #include "app/WindowNames.h"
+#include "calendarwindows/CalendarWindow.h"
+#include "files/ExportControls.h"
+#include "files/SubprojectNamingControls.h"
+#include "reports/ReportGeneratorControls.h"
+#include "reports/TextReportControls.h"
+#include "schedulewindows/LinkControls.h"
+#include "start/CurrencySymbol.h"
+#include "start/InfoWindowControls.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -64,19 +72,19 @@ WindowCase Case(const char* name)
 }
 
 const WindowCase kWindows[] = {
-    Case<F_MAIN1>(kMainForm),     Case<F_Summary>(kSummaryForm), Case<F_ASAP>("F_ASAP"),
-    Case<F_About>("F_About"),     Case<F_Announce>("F_Announce"), Case<F_EstimateHelp>("F_EstimateHelp"),
-    Case<F_Recover>("F_Recover"), Case<F_Tutorial>("F_Tutorial"), Case<F_Welcome>("F_Welcome"),
-    Case<F_Calendar>("F_Calendar"),   Case<F_LinkManager>("F_LinkManager"), Case<F_PREDS>("F_PREDS"),
-    Case<F_Repair>("F_Repair"),   Case<F_Name1>("F_Name1"),   Case<F_WinName1>("F_WinName1"),
-    Case<F_ReportGenerator>("F_ReportGenerator"), Case<F_TextFormat>("F_TextFormat"),
-    Case<F_Export>("F_Export"),   Case<F_PrinterDialog>("F_PrinterDialog"), Case<F_PrinterDialog2>("F_PrinterDialog2"),
-    Case<F_Preview>("F_Preview"), Case<F_IOBOX1>("F_IOBOX1"),
-    {"F_Reports1", [] { return std::unique_ptr<FormWindow>(new F_TextReport("F_Reports1")); }},
-    {"F_Reports2", [] { return std::unique_ptr<FormWindow>(new F_TextReport("F_Reports2")); }},
-    {"F_Expenditures", [] { return std::unique_ptr<FormWindow>(new F_TextReport("F_Expenditures")); }},
-    {"F_ProjectCost", [] { return std::unique_ptr<FormWindow>(new F_TextReport("F_ProjectCost")); }},
-    {"F_EarnedValue", [] { return std::unique_ptr<FormWindow>(new F_TextReport("F_EarnedValue")); }},
+    Case<F_MAIN1>(kMainForm),     Case<F_Summary>(kSummaryForm), Case<F_ASAP>(kAsapHelpForm),
+    Case<F_About>(kAboutForm),     Case<F_Announce>(kAnnounceForm), Case<F_EstimateHelp>(kEstimateHelpForm),
+    Case<F_Recover>(kRecoverForm), Case<F_Tutorial>(kTutorialForm), Case<F_Welcome>(kWelcomeForm),
+    Case<F_Calendar>(kCalendarForm),   Case<F_LinkManager>(kLinkManagerForm), Case<F_PREDS>(kPredecessorForm),
+    Case<F_Repair>(kRepairForm),   Case<F_Name1>(kAddNameForm),   Case<F_WinName1>(kRenameForm),
+    Case<F_ReportGenerator>(kReportForm), Case<F_TextFormat>(kTextFormatForm),
+    Case<F_Export>(kExportForm),   Case<F_PrinterDialog>("F_PrinterDialog"), Case<F_PrinterDialog2>("F_PrinterDialog2"),
+    Case<F_Preview>("F_Preview"), Case<F_IOBOX1>(kCurrencyBoxForm),
+    {kProjectDataForm, [] { return std::unique_ptr<FormWindow>(new F_TextReport(kProjectDataForm)); }},
+    {kExpenseForm, [] { return std::unique_ptr<FormWindow>(new F_TextReport(kExpenseForm)); }},
+    {kExpendituresForm, [] { return std::unique_ptr<FormWindow>(new F_TextReport(kExpendituresForm)); }},
+    {kCostSummaryForm, [] { return std::unique_ptr<FormWindow>(new F_TextReport(kCostSummaryForm)); }},
+    {kEarnedValueForm, [] { return std::unique_ptr<FormWindow>(new F_TextReport(kEarnedValueForm)); }},
 };
 
 // The text as shown: a button's single "&" marks its access key and takes no room.

@@ -11,6 +11,7 @@
 #include "platform/qt/QtPrinter.h"
 #include "reports/TextReportWindows.h"
 #include "reports/forms/F_TextReport.h"
+#include "start/InfoWindowControls.h"
 #include "timeline/TimelineControls.h"
 #include "ui/PageOutput.h"
 
@@ -43,7 +44,7 @@ protected:
         ResetPrinter();
         ReportProjectTest::TearDown();
     }
-    static std::string Box(const char* form) { return Form(form)["Text1"].text; }
+    static std::string Box(const char* form) { return Form(form)[kReportScreenBox].text; }
     static std::string FileText(const std::string& path)
     {
         std::ifstream in(path, std::ios::binary);
@@ -65,13 +66,17 @@ struct WindowCase {
 };
 
 const WindowCase kWindows[] = {
-    {kProjectDataForm, "m1_ProjectData", "m3_ProjectData", "Command1(1)", "Command1(0)", "Command1(2)",
+    {kProjectDataForm, "m1_ProjectData", "m3_ProjectData", kProjectDataPrintButton, kProjectDataSaveButton,
+     kProjectDataDoneButton,
      "Subproject: Roof", "Project: Plant"},
-    {kExpenseForm, "m1_Expense", "m3_Expense", "Command2(0)", "Command2(2)", "Command2(1)", "Subproject: Roof",
+    {kExpenseForm, "m1_Expense", "m3_Expense", kExpensePrintButton, kExpenseSaveButton, kExpenseDoneButton,
+     "Subproject: Roof",
      "Project : Plant/Site"},
-    {kCostSummaryForm, "m1_CostSummary", "m3_CostSummary", "Command1(0)", "Command1(2)", "Command1(1)",
+    {kCostSummaryForm, "m1_CostSummary", "m3_CostSummary", kTextReportPrintButton, kTextReportSaveButton,
+     kTextReportDoneButton,
      "SubProject : Roof", "Plant/Site"},
-    {kEarnedValueForm, "m1_EarnedValue", "m3_EarnedValue", "Command1(0)", "Command1(2)", "Command1(1)",
+    {kEarnedValueForm, "m1_EarnedValue", "m3_EarnedValue", kTextReportPrintButton, kTextReportSaveButton,
+     kTextReportDoneButton,
      "SubProject : Roof", "Plant/Site"},
 };
 
@@ -83,9 +88,9 @@ TEST_F(TextReportWindowTest, MenuOpensTheWindowOverTheMainWindowAndOptionsRefres
         EXPECT_FALSE(Form(kMainForm).enabled);
         EXPECT_NE(Box(w.form).find("Dig the footings"), std::string::npos) << Box(w.form);
         EXPECT_EQ(Box(w.form).find("Tile the roof"), std::string::npos);
-        Form(w.form)["Option1(0)"].checked = false;
-        Form(w.form)["Option1(1)"].checked = true;
-        FireEvent(w.form, "Option1(1)", EventKind::Click);
+        Form(w.form)[kScopeCurrentOption].checked = false;
+        Form(w.form)[kScopeAllOption].checked = true;
+        FireEvent(w.form, kScopeAllOption, EventKind::Click);
         EXPECT_NE(Box(w.form).find("Tile the roof"), std::string::npos) << Box(w.form);
         EXPECT_NE(Box(w.form).find(w.subprojectHeading), std::string::npos) << Box(w.form);
         FireEvent(w.form, w.done, EventKind::Click);
@@ -100,8 +105,8 @@ struct AnnounceWatch : FakeServices {
     std::vector<std::string> seen;
     void Yield() override
     {
-        const FormState& box = Form("F_Announce");
-        if (box.visible && !Form(form).enabled) seen.push_back(box.caption + " / " + box.controls.at("Label1").caption);
+        const FormState& box = Form(kAnnounceForm);
+        if (box.visible && !Form(form).enabled) seen.push_back(box.caption + " / " + box.controls.at(kAnnounceText).caption);
         FakeServices::Yield();
     }
 };
@@ -114,10 +119,10 @@ TEST_F(TextReportWindowTest, RefreshShowsTheProgressBox)
         const char* caption;
     };
     const Case cases[] = {
-        {kProjectDataForm, "Option1(1)", "Project Data"},
-        {kExpenseForm, "Check1(0)", "Project Cost Details"},
-        {kCostSummaryForm, "Option1(1)", "Project Cost Summary"},
-        {kEarnedValueForm, "Option1(1)", "Project Earned Value"},
+        {kProjectDataForm, kScopeAllOption, "Project Data"},
+        {kExpenseForm, kExpenseNotesBox, "Project Cost Details"},
+        {kCostSummaryForm, kScopeAllOption, "Project Cost Summary"},
+        {kEarnedValueForm, kScopeAllOption, "Project Earned Value"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.form);
@@ -130,7 +135,7 @@ TEST_F(TextReportWindowTest, RefreshShowsTheProgressBox)
         watching.Restore();
         const std::string shown = std::string(c.caption) + " / Updating Report";
         EXPECT_EQ((std::vector<std::string>{shown, shown}), watch.seen) << "opening, then the option";
-        EXPECT_FALSE(Form("F_Announce").visible);
+        EXPECT_FALSE(Form(kAnnounceForm).visible);
         EXPECT_TRUE(Form(c.form).enabled);
         CloseTextReport(c.form);
     }
@@ -163,7 +168,7 @@ TEST_F(TextReportWindowTest, SaveToAFolderThatIsNotThereIsSaidOnceAndNotConfirme
 {
     ShowTextReportWindow(kCostSummaryForm);
     services->fileAnswers = {Path("no folder/costs.txt")};
-    FireEvent(kCostSummaryForm, "Command1(2)", EventKind::Click);
+    FireEvent(kCostSummaryForm, kTextReportSaveButton, EventKind::Click);
     ASSERT_EQ(services->messages.size(), 1u);
     EXPECT_EQ(services->messages[0].title, "Error");
     EXPECT_EQ(services->messages[0].prompt.find("Output To Text File"), std::string::npos);
@@ -205,7 +210,7 @@ TEST_F(TextReportWindowTest, SaveCancelledWritesNothing)
 {
     ShowTextReportWindow(kEarnedValueForm);
     services->fileAnswers = {""};
-    FireEvent(kEarnedValueForm, "Command1(2)", EventKind::Click);
+    FireEvent(kEarnedValueForm, kTextReportSaveButton, EventKind::Click);
     EXPECT_TRUE(services->messages.empty());
     EXPECT_NE(Box(kEarnedValueForm).find("Dig the footings"), std::string::npos);
 }
@@ -341,8 +346,8 @@ TEST_F(TextReportWindowTest, IncludeBoxesRefreshTheReport)
         const char* notes;
         const char* showHours;
     };
-    for (const BoxCase& c : {BoxCase{kProjectDataForm, "Check1(1)", "Check1(5)"},
-                             BoxCase{kExpenseForm, "Check1(0)", "Check1(3)"}}) {
+    for (const BoxCase& c : {BoxCase{kProjectDataForm, kDataNotesBox, kDataShowHoursBox},
+                             BoxCase{kExpenseForm, kExpenseNotesBox, kExpenseShowHoursBox}}) {
         ShowTextReportWindow(c.form);
         EXPECT_NE(Box(c.form).find("Check the depth"), std::string::npos) << Box(c.form);
         Form(c.form)[c.notes].checked = false;
@@ -364,26 +369,26 @@ TEST_F(TextReportWindowTest, ExpendituresSummaryFromBothMenusSwitchesVariantSave
     LoadCurrent();
     Form(kTimelineForm).visible = true;
     FireEvent(kTimelineForm, "m3_Expenditures", EventKind::Click);
-    FireEvent(kExpendituresForm, "Command1(1)", EventKind::Click);
+    FireEvent(kExpendituresForm, kTextReportDoneButton, EventKind::Click);
     EXPECT_FALSE(Form(kExpendituresForm).visible);
     FireEvent(kMainForm, "m1_Expenditures", EventKind::Click);
     ASSERT_TRUE(Form(kExpendituresForm).visible);
-    EXPECT_FALSE(Form(kExpendituresForm)["Option2(1)"].visible);
+    EXPECT_FALSE(Form(kExpendituresForm)[kExpendituresAllOption].visible);
     EXPECT_NE(Box(kExpendituresForm).find("Gravel"), std::string::npos) << Box(kExpendituresForm);
-    Form(kExpendituresForm)["Option1(0)"].checked = false;
-    Form(kExpendituresForm)["Option1(1)"].checked = true;
-    FireEvent(kExpendituresForm, "Option1(1)", EventKind::Click);
+    Form(kExpendituresForm)[kExpendituresOption].checked = false;
+    Form(kExpendituresForm)[kHeadcountOption].checked = true;
+    FireEvent(kExpendituresForm, kHeadcountOption, EventKind::Click);
     EXPECT_EQ(Box(kExpendituresForm).find("Gravel"), std::string::npos) << Box(kExpendituresForm);
     const std::string path = Path("summary.txt");
     services->fileAnswers = {path};
-    FireEvent(kExpendituresForm, "Command1(2)", EventKind::Click);
+    FireEvent(kExpendituresForm, kTextReportSaveButton, EventKind::Click);
     EXPECT_NE(FileText(path).find("Grand Total ="), std::string::npos) << FileText(path);
     if (!test::HasPoppler()) GTEST_SKIP() << "pdfinfo and pdftotext (poppler-utils) are not installed";
     g_Printer = std::make_unique<QtPrinter>(kPdfPrinterName);
     const std::string pdf = Path("summary.pdf");
     services->fileAnswers = {pdf};
     services->messages.clear();
-    FireEvent(kExpendituresForm, "Command1(0)", EventKind::Click);
+    FireEvent(kExpendituresForm, kTextReportPrintButton, EventKind::Click);
     EXPECT_TRUE(services->messages.empty());
     const std::string text = test::RunCommand("pdftotext -layout '" + pdf + "' -");
     EXPECT_NE(text.find("Grand Total ="), std::string::npos) << text;

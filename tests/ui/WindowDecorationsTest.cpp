@@ -22,6 +22,13 @@
 #include "schedulewindows/forms/F_Repair.h"
 
 #include "TestSupport.h"
+#include "files/ExportControls.h"
+#include "planning/TaskNotes.h"
+#include "projectlist/ProjectSorter.h"
+#include "projectlist/ProjectTemplates.h"
+#include "reports/ReportGeneratorControls.h"
+#include "start/CurrencySymbol.h"
+#include "start/InfoWindowControls.h"
 
 #include <functional>
 #include <memory>
@@ -90,13 +97,13 @@ struct FixedCase {
 void PrintTo(const FixedCase& row, std::ostream* out) { *out << row.name; }
 
 const FixedCase kFixedWindows[] = {
-    {"F_ASAP", Make<F_ASAP>()},
-    {"F_Sort", Make<F_Sort>()},
-    {"F_NOTES", Make<F_NOTES>()},
-    {"F_IOBOX1", Make<F_IOBOX1>()},
-    {"F_Export", Make<F_Export>()},
-    {"F_TemplateMenu", Make<F_TemplateMenu>()},
-    {"F_TextFormat", Make<F_TextFormat>()},
+    {kAsapHelpForm, Make<F_ASAP>()},
+    {kSortForm, Make<F_Sort>()},
+    {kNotesForm, Make<F_NOTES>()},
+    {kCurrencyBoxForm, Make<F_IOBOX1>()},
+    {kExportForm, Make<F_Export>()},
+    {kTemplateForm, Make<F_TemplateMenu>()},
+    {kTextFormatForm, Make<F_TextFormat>()},
 };
 
 class FixedWindowFrameTest : public test::ProgramFolderTest, public ::testing::WithParamInterface<FixedCase> {};

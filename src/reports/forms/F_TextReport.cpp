@@ -27,15 +27,15 @@ F_TextReport::F_TextReport(const std::string& formName, QWidget* parent) : FormW
     const bool expense = formName == kExpenseForm;
     if (expense || formName == kProjectDataForm) {
         for (int k = 0; k < (expense ? 4 : 6); ++k) AddControl(ControlName("Check1", k), new QCheckBox(Client()));
-        AddControl("Check3", new QCheckBox(Client()));
+        AddControl(kPageBreakBox, new QCheckBox(Client()));
     }
     for (int k = 1; k <= 6; ++k) AddControl("Label" + std::to_string(k), new QLabel(Client()));
-    AddControl("Text2", new QLineEdit(Client()));
-    auto* report = AddControl("Text1", new QPlainTextEdit(Client()));
+    AddControl(kTextReportTitleBox, new QLineEdit(Client()));
+    auto* report = AddControl(kReportScreenBox, new QPlainTextEdit(Client()));
     report->setLineWrapMode(QPlainTextEdit::NoWrap);
     report->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     for (int k = 0; k < 3; ++k) AddControl(ControlName(expense ? "Command2" : "Command1", k), new QPushButton(Client()));
-    auto* status = AddControl("Label7", new QLabel(Client()));
+    auto* status = AddControl(kTextReportStatus, new QLabel(Client()));
     status->setFrameStyle(QFrame::Box | QFrame::Plain);
     status->setAutoFillBackground(true);
 }

@@ -26,6 +26,7 @@
 #include "reports/forms/F_ReportGenerator.h"
 #include "reports/forms/F_TextFormat.h"
 #include "reports/forms/F_TextReport.h"
+#include "reports/TextReportControls.h"
 #include "schedulewindows/forms/F_LinkManager.h"
 #include "schedulewindows/forms/F_PREDS.h"
 #include "schedulewindows/forms/F_Repair.h"
@@ -61,11 +62,11 @@ struct ProgramWindows::Windows {
     F_WinName1 renameWindow;
     F_ReportGenerator reportGenerator;
     F_TextFormat textFormat;
-    F_TextReport projectData{"F_Reports1"};
-    F_TextReport expense{"F_Reports2"};
-    F_TextReport expenditures{"F_Expenditures"};
-    F_TextReport costSummary{"F_ProjectCost"};
-    F_TextReport earnedValue{"F_EarnedValue"};
+    F_TextReport projectData{kProjectDataForm};
+    F_TextReport expense{kExpenseForm};
+    F_TextReport expenditures{kExpendituresForm};
+    F_TextReport costSummary{kCostSummaryForm};
+    F_TextReport earnedValue{kEarnedValueForm};
     F_PrinterDialog printDialog;
     F_PrinterDialog2 chartPrintDialog;
     F_Preview preview;
