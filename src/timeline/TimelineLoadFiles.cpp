@@ -29,7 +29,7 @@ std::vector<uint8_t> g_LoadFileImage;
 LoadFileImageLayout g_LoadFileImageLayout;
 std::map<int16_t, std::vector<StoredTaskLoad>> g_StoredTaskLoads;
 std::vector<uint64_t> g_StoredTaskLoadsStamp;
-std::map<double, std::vector<float>> g_DayLoads;
+std::map<double, DayLoads> g_DayLoads;
 std::vector<uint64_t> g_DayLoadsStamp;
 
 namespace {
@@ -70,6 +70,21 @@ struct LoadTable {
     float* Row(int j) { return values.data() + static_cast<size_t>(j) * width; }
 };
 
+// A day's loads while they are worked out: a row's quarter hours are made when
+// the first load or mark falls on it.
+struct DayTable {
+    DayLoads* loads = nullptr;
+    float* Row(int j)
+    {
+        int32_t& slot = loads->rowSlot[static_cast<size_t>(j)];
+        if (slot < 0) {
+            slot = static_cast<int32_t>(loads->values.size() / kQuarterHours);
+            loads->values.resize(loads->values.size() + kQuarterHours, 0.0f);
+        }
+        return loads->values.data() + static_cast<size_t>(slot) * kQuarterHours;
+    }
+};
+
 // Adds a task's assignments and sets its marks over the covered positions, given
 // as runs [first, end) so that each run is one tight loop.
 // The rows a task touches: the resource row of each assignment (0 for none)
@@ -95,7 +110,8 @@ TaskRows RowsOfTask(const LoadFileRows& index, int16_t subproject, const StoredT
     return rows;
 }
 
-void ApplyTask(LoadTable& table, const TaskRows& rows, bool critical, const std::vector<ResourceAssignment>& assignments,
+template <class Table>
+void ApplyTask(Table& table, const TaskRows& rows, bool critical, const std::vector<ResourceAssignment>& assignments,
                const std::vector<PositionRun>& runs)
 {
     for (size_t k = 0; k < assignments.size(); ++k) {
@@ -319,13 +335,13 @@ std::vector<uint64_t> DayLoadsStamp(const LoadFileRows& rows, const std::vector<
 // whole window would, so the file is the same.
 void FillMissingDays(const LoadFileRows& rows, const std::vector<int16_t>& subprojects, double first, int count)
 {
-    std::vector<LoadTable> days(static_cast<size_t>(count));
+    std::vector<DayLoads> loads(static_cast<size_t>(count));
+    std::vector<DayTable> days(static_cast<size_t>(count));
     int low = count, high = -1;   // the missing days lie from low to high
     for (int d = 0; d < count; ++d) {
         if (g_DayLoads.count(first + d)) continue;
-        LoadTable& day = days[static_cast<size_t>(d)];
-        day.width = kQuarterHours;
-        day.values.assign(static_cast<size_t>(rows.count + 1) * kQuarterHours, 0.0f);
+        loads[static_cast<size_t>(d)].rowSlot.assign(static_cast<size_t>(rows.count) + 1, -1);
+        days[static_cast<size_t>(d)].loads = &loads[static_cast<size_t>(d)];
         low = std::min(low, d);
         high = d;
     }
@@ -344,7 +360,7 @@ void FillMissingDays(const LoadFileRows& rows, const std::vector<int16_t>& subpr
                 while (run.first < run.end) {
                     int d = run.first / kQuarterHours;
                     int end = std::min(run.end, (d + 1) * kQuarterHours);
-                    if (!days[static_cast<size_t>(low + d)].values.empty())
+                    if (days[static_cast<size_t>(low + d)].loads)
                         byDay[static_cast<size_t>(d)].push_back({run.first - d * kQuarterHours, end - d * kQuarterHours});
                     run.first = end;
                 }
@@ -356,22 +372,23 @@ void FillMissingDays(const LoadFileRows& rows, const std::vector<int16_t>& subpr
         }
     }
     for (int d = low; d <= high; ++d)
-        if (!days[static_cast<size_t>(d)].values.empty()) g_DayLoads[first + d] = std::move(days[static_cast<size_t>(d)].values);
+        if (days[static_cast<size_t>(d)].loads) g_DayLoads[first + d] = std::move(loads[static_cast<size_t>(d)]);
 }
 
 // Row j's quarter hours of each day, one after another from the record's start;
 // the days' loads go straight into the file's records, with no copy of the window between.
-void EncodeDays(const std::vector<const std::vector<float>*>& days, int j, uint8_t* record)
+void EncodeDays(const std::vector<const DayLoads*>& days, int j, uint8_t* record)
 {
     for (size_t d = 0; d < days.size(); ++d) {
-        const std::vector<float>& day = *days[d];
+        const DayLoads& day = *days[d];
         uint8_t* quarters = record + 4 * d * kQuarterHours;
         // The record may hold an earlier write's loads: a day without this row writes zeros.
-        if ((static_cast<size_t>(j) + 1) * kQuarterHours > day.size()) {
+        const int32_t slot = static_cast<size_t>(j) < day.rowSlot.size() ? day.rowSlot[static_cast<size_t>(j)] : -1;
+        if (slot < 0) {
             std::memset(quarters, 0, 4 * kQuarterHours);
             continue;
         }
-        WriteSingles(quarters, day.data() + static_cast<size_t>(j) * kQuarterHours, kQuarterHours);
+        WriteSingles(quarters, day.values.data() + static_cast<size_t>(slot) * kQuarterHours, kQuarterHours);
     }
 }
 
@@ -490,7 +507,7 @@ void WriteDayLoadFileFor(const LoadFileRows& rows, const std::vector<int16_t>& s
     });
     // Only the days of the window are kept for the next write.
     std::erase_if(g_DayLoads, [&](const auto& day) { return day.first < first || day.first >= first + count; });
-    std::vector<const std::vector<float>*> window;
+    std::vector<const DayLoads*> window;
     for (int d = 0; d < count; ++d) window.push_back(&g_DayLoads[first + d]);
     WriteLoadFile(kDayLoadFileName, DayLoadRecord::kLength, DayLoadRecord::kLoads, rows, count * kQuarterHours,
                   [&](int j, uint8_t* record) { EncodeDays(window, j, record); });

@@ -75,9 +75,16 @@ struct StoredTaskLoad {
 // fingerprint, which the day loads below also depend on).
 extern std::map<int16_t, std::vector<StoredTaskLoad>> g_StoredTaskLoads;
 extern std::vector<uint64_t> g_StoredTaskLoadsStamp;
-// The day file's loads by date (every row's 96 quarter hours), for the rows and
-// subprojects of the stamp; kept for the days of the last window written.
-extern std::map<double, std::vector<float>> g_DayLoads;
+// One day's loads of the day file's rows: the 96 quarter hours of each row that
+// something falls on that day, rows with nothing (most, on a day of a long
+// list) holding no memory and written as zeros.
+struct DayLoads {
+    std::vector<int32_t> rowSlot;   // per row from 0: where its quarter hours start in values (x 96), -1 for none
+    std::vector<float> values;
+};
+// The day file's loads by date, for the rows and subprojects of the stamp; kept
+// for the days of the last window written.
+extern std::map<double, DayLoads> g_DayLoads;
 extern std::vector<uint64_t> g_DayLoadsStamp;
 std::vector<uint64_t> StoredTaskLoadsStamp();
 void ForgetStoredTaskLoads();

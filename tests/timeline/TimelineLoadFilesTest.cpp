@@ -169,6 +169,28 @@ TEST_F(TimelineLoadFilesTest, LoadFileOfManyRowsIsNotKeptWholeInMemory)
     }
 }
 
+// The day loads kept for the next step hold only the rows something falls on
+// that day: of 100 rows, one or two on a working day, none on a Sunday; a step
+// of one day then writes what a fresh write of that window writes.
+TEST_F(TimelineLoadFilesTest, KeptDayLoadsHoldOnlyTheRowsSomethingFallsOn)
+{
+    for (int r = 1; r <= 100; ++r) AddResource("Crew " + std::to_string(r), 1);
+    Assign(AddTask({"Lift", 0, 0, kMarch3, 0, kMarch3 + 20, 31, 20}), "Crew 1", 1);
+    Assign(AddTask({"Pour", 0, 1, kMarch3 + 1, 0, kMarch3 + 9, 31, 20}), "Crew 100", 0.5f);
+    Renumber();
+    Rebuild("resources", kTimeSheetMonth, kMarch3);
+    Rebuild("resources", kTimeSheetMonth, kMarch3 + 1);
+    const std::string stepped = ReadBytes(Path(kDayLoadFileName));
+    ASSERT_EQ(31u, g_DayLoads.size());
+    for (const auto& [day, loads] : g_DayLoads) {
+        const bool sunday = day == kMarch3 + 6 || day == kMarch3 + 13 || day == kMarch3 + 20 || day == kMarch3 + 27;
+        EXPECT_LE(loads.values.size(), (sunday ? 0u : 2u) * 96) << day;
+    }
+    ForgetStoredTaskLoads();
+    Rebuild("resources", kTimeSheetMonth, kMarch3 + 1);
+    EXPECT_EQ(stepped, ReadBytes(Path(kDayLoadFileName)));
+}
+
 // Marks follow the task's record, not its name: two tasks called alike mark only
 // their own rows, and a task without a name marks its rows too.
 TEST_F(TimelineLoadFilesTest, MarksFollowTheTaskNotItsName)
