@@ -29,6 +29,7 @@ std::vector<uint8_t> g_LoadFileImage;
 LoadFileImageLayout g_LoadFileImageLayout;
 std::map<int16_t, std::vector<StoredTaskLoad>> g_StoredTaskLoads;
 std::vector<uint64_t> g_StoredTaskLoadsStamp;
+StoredResourceNames g_StoredResourceNames;
 std::map<double, DayLoads> g_DayLoads;
 std::vector<uint64_t> g_DayLoadsStamp;
 
@@ -101,8 +102,8 @@ struct TaskRows {
 TaskRows RowsOfTask(const LoadFileRows& index, int16_t subproject, const StoredTaskLoad& task)
 {
     TaskRows rows;
-    for (const ResourceAssignment& assignment : task.assignments) {
-        auto row = index.resourceRow.find(assignment.name);
+    for (const StoredAssignment& assignment : task.assignments) {
+        auto row = index.resourceRow.find(g_StoredResourceNames.names[static_cast<size_t>(assignment.name)]);
         rows.resourceRows.push_back(row == index.resourceRow.end() ? 0 : row->second);
     }
     auto listed = index.taskRows.find({subproject, task.task});
@@ -111,7 +112,7 @@ TaskRows RowsOfTask(const LoadFileRows& index, int16_t subproject, const StoredT
 }
 
 template <class Table>
-void ApplyTask(Table& table, const TaskRows& rows, bool critical, const std::vector<ResourceAssignment>& assignments,
+void ApplyTask(Table& table, const TaskRows& rows, bool critical, const std::vector<StoredAssignment>& assignments,
                const std::vector<PositionRun>& runs)
 {
     for (size_t k = 0; k < assignments.size(); ++k) {
@@ -231,7 +232,7 @@ std::vector<PositionRun> CoveredDays(const StoredTaskLoad& task, double firstDay
 
 // The assignments of stored task record n, read in two spans (loads, names)
 // rather than field by field.
-std::vector<ResourceAssignment> ReadStoredAssignments(long n)
+std::vector<StoredAssignment> ReadStoredAssignments(long n)
 {
     uint8_t count[2];
     g_StoreFiles.resources.ReadField(n, 0, 2, count);
@@ -242,16 +243,25 @@ std::vector<ResourceAssignment> ReadStoredAssignments(long n)
     g_StoreFiles.resources.ReadField(n, TaskResourceRecord::kLoadOffset + 4, static_cast<int>(loads.size()), loads.data());
     g_StoreFiles.resources.ReadField(n, TaskResourceRecord::kResourcesOffset + ResourceRecord::kLength,
                                      static_cast<int>(names.size()), names.data());
-    std::vector<ResourceAssignment> assignments(static_cast<size_t>(assigned));
+    std::vector<StoredAssignment> assignments(static_cast<size_t>(assigned));
     for (int k = 0; k < assigned; ++k) {
         assignments[static_cast<size_t>(k)].effectiveLoad = ReadSingle(loads.data() + 4 * k);
         const uint8_t* name = names.data() + ResourceRecord::kLength * k + ResourceRecord::kNameOffset;
-        assignments[static_cast<size_t>(k)].name = Trim(std::string_view(reinterpret_cast<const char*>(name), kResourceNameWidth));
+        assignments[static_cast<size_t>(k)].name =
+            g_StoredResourceNames.Number(Trim(std::string_view(reinterpret_cast<const char*>(name), kResourceNameWidth)));
     }
     return assignments;
 }
 
 }  // namespace
+
+int32_t StoredResourceNames::Number(std::string_view name)
+{
+    auto found = numbers.find(name);
+    if (found != numbers.end()) return found->second;
+    names.emplace_back(name);
+    return numbers.emplace(names.back(), static_cast<int32_t>(names.size()) - 1).first->second;
+}
 
 const std::vector<StoredTaskLoad>& CachedTaskLoads(int16_t subproject)
 {
@@ -259,7 +269,7 @@ const std::vector<StoredTaskLoad>& CachedTaskLoads(int16_t subproject)
     if (!fresh) return entry->second;
     for (int t = 1; t <= StoredTaskCount(subproject); ++t) {
         long record = StoreRecord(subproject, t);
-        std::vector<ResourceAssignment> assignments = ReadStoredAssignments(record);
+        std::vector<StoredAssignment> assignments = ReadStoredAssignments(record);
         if (assignments.empty()) continue;
         TaskRecord task = GetTask(g_StoreFiles, record);
         entry->second.push_back({static_cast<int16_t>(t), std::floor(task.StartDate), std::floor(task.EndDate),
@@ -303,6 +313,7 @@ void WithStoredTaskLoads(const std::function<void()>& work)
 {
     if (g_StoredTaskLoadsStamp != StoredTaskLoadsStamp()) {
         g_StoredTaskLoads.clear();
+        g_StoredResourceNames = {};
         g_DayLoads.clear();
     }
     int16_t subproject = g_CurrentSubproject;
@@ -430,6 +441,7 @@ std::vector<uint64_t> StoredTaskLoadsStamp()
 void ForgetStoredTaskLoads()
 {
     g_StoredTaskLoads.clear();
+    g_StoredResourceNames = {};
     g_StoredTaskLoadsStamp.clear();
     g_DayLoads.clear();
     g_DayLoadsStamp.clear();

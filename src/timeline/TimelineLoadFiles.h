@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -60,14 +61,27 @@ struct LoadFileImageLayout {
 };
 extern LoadFileImageLayout g_LoadFileImageLayout;
 
+// An assignment as the load files take it: the resource's trimmed name, by its
+// number in g_StoredResourceNames, and the effective load.
+struct StoredAssignment {
+    int32_t name = 0;
+    float effectiveLoad = 0;
+};
 // What the load files take of a stored task with assigned resources: its days
-// (whole), slots, critical flag and assignments (trimmed names).
+// (whole), slots, critical flag and assignments.
 struct StoredTaskLoad {
     int16_t task = 0;           // record number in its subproject
     double start = 0, end = 0;
     int16_t startSlot = 0, endSlot = 0;
     bool critical = false;
-    std::vector<ResourceAssignment> assignments;
+    std::vector<StoredAssignment> assignments;
+};
+// The names the kept task loads' assignments refer to, each held once: a
+// project of 20,000 tasks names the same few resources 160,000 times.
+struct StoredResourceNames {
+    std::vector<std::string> names;
+    std::map<std::string, int32_t, std::less<>> numbers;
+    int32_t Number(std::string_view name);
 };
 // Per subproject, read from the store once and kept while the project's
 // records and the working time are as the last write left them (the stamp:
@@ -75,6 +89,7 @@ struct StoredTaskLoad {
 // fingerprint, which the day loads below also depend on).
 extern std::map<int16_t, std::vector<StoredTaskLoad>> g_StoredTaskLoads;
 extern std::vector<uint64_t> g_StoredTaskLoadsStamp;
+extern StoredResourceNames g_StoredResourceNames;   // kept and forgotten with g_StoredTaskLoads
 // One day's loads of the day file's rows: the 96 quarter hours of each row that
 // something falls on that day, rows with nothing (most, on a day of a long
 // list) holding no memory and written as zeros.

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace tw {
 namespace {
@@ -189,6 +190,24 @@ TEST_F(TimelineLoadFilesTest, KeptDayLoadsHoldOnlyTheRowsSomethingFallsOn)
     ForgetStoredTaskLoads();
     Rebuild("resources", kTimeSheetMonth, kMarch3 + 1);
     EXPECT_EQ(stepped, ReadBytes(Path(kDayLoadFileName)));
+}
+
+// The kept task loads hold each resource name once, however many tasks name
+// it, and every assignment still adds to the row of its own name.
+TEST_F(TimelineLoadFilesTest, KeptTaskLoadsHoldEachResourceNameOnce)
+{
+    AddResource("Crane", 1);
+    AddResource("Mason", 2);
+    for (int t = 0; t < 20; ++t) {
+        int16_t task = AddTask({"Lift " + std::to_string(t), 0, static_cast<int16_t>(t), kMarch3, 0, kMarch3 + 4, 31, 5});
+        Assign(task, t % 2 == 0 ? "Crane" : "Mason", 1);
+        Assign(task, "Mason", 0.5f);
+    }
+    Renumber();
+    Rebuild("resources", kTimeSheetWeek, kMarch3);
+    EXPECT_EQ((std::vector<std::string>{"Crane", "Mason"}), g_StoredResourceNames.names);
+    EXPECT_EQ(10, ReadRecord<DayLoadRecord>(kDayLoadFileName, 1).Loads[96 + 32]);   // Crane, Monday 8:00
+    EXPECT_EQ(20, ReadRecord<DayLoadRecord>(kDayLoadFileName, 2).Loads[96 + 32]);   // Mason
 }
 
 // Marks follow the task's record, not its name: two tasks called alike mark only
