@@ -5,6 +5,7 @@
 #include "store/Workspace.h"
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 namespace tw {
@@ -81,6 +82,29 @@ std::vector<uint8_t> StoreBlockBytes(int16_t subproject)
     return bytes;
 }
 
+// Whether subproject s's block of the store holds `before` (as StoreBlockBytes
+// gave it), read a few records at a time: a second copy of the whole block
+// would take as much memory again.
+bool StoreBlockHolds(int16_t subproject, const std::vector<uint8_t>& before)
+{
+    constexpr int kRecordsARead = 8;
+    std::vector<uint8_t> bytes;
+    size_t at = 0;
+    for (const auto kind : kKinds) {
+        const RecordFile& file = g_StoreFiles.*kind;
+        const size_t length = static_cast<size_t>(file.RecordLength());
+        bytes.resize(kRecordsARead * length);
+        for (int first = 1; first <= kStoreBlock; first += kRecordsARead) {
+            const size_t count = static_cast<size_t>(std::min(kRecordsARead, kStoreBlock - first + 1));
+            if (at + count * length > before.size()) return false;
+            file.ReadRecords(StoreRecord(subproject, first), static_cast<long>(count), bytes.data());
+            if (std::memcmp(bytes.data(), before.data() + at, count * length) != 0) return false;
+            at += count * length;
+        }
+    }
+    return at == before.size();
+}
+
 // Copies subproject s between the two sets, kind by kind; a kind whose two
 // files neither side changed since they were last made alike for s with these
 // counts is not copied again, so that its store file is left unchanged (an edit
@@ -138,7 +162,7 @@ void RebuildStoreBlock(int16_t subproject, const std::function<void()>& work)
     const uint64_t stamp = ProjectRecordsStamp();
     const std::vector<uint8_t> before = StoreBlockBytes(subproject);
     work();
-    if (AreSetsAlike() && StoreBlockBytes(subproject) == before) {
+    if (AreSetsAlike() && StoreBlockHolds(subproject, before)) {
         g_ProjectRecordsStamp = stamp;
         g_ProjectRecordsSeen = WorkFileGenerations();
     }
