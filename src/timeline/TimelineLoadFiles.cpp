@@ -72,17 +72,18 @@ struct LoadTable {
 };
 
 // A day's loads while they are worked out: a row's quarter hours are made when
-// the first load or mark falls on it.
+// the first load or mark falls on it; positions count from the day's first held one.
 struct DayTable {
     DayLoads* loads = nullptr;
     float* Row(int j)
     {
         int32_t& slot = loads->rowSlot[static_cast<size_t>(j)];
+        const size_t width = static_cast<size_t>(loads->width);
         if (slot < 0) {
-            slot = static_cast<int32_t>(loads->values.size() / kQuarterHours);
-            loads->values.resize(loads->values.size() + kQuarterHours, 0.0f);
+            slot = static_cast<int32_t>(loads->values.size() / width);
+            loads->values.resize(loads->values.size() + width, 0.0f);
         }
-        return loads->values.data() + static_cast<size_t>(slot) * kQuarterHours;
+        return loads->values.data() + static_cast<size_t>(slot) * width;
     }
 };
 
@@ -360,6 +361,14 @@ void FillMissingDays(const LoadFileRows& rows, const std::vector<int16_t>& subpr
     double from = first + low;
     int span = high - low + 1;
     WorkingDays working = WorkingQuartersOf(from, span);
+    // Every load or mark of a day falls on its working quarter hours.
+    for (int d = 0; d < span; ++d) {
+        const std::vector<WorkingQuarter>& quarters = working[static_cast<size_t>(d)].quarters;
+        DayLoads& day = loads[static_cast<size_t>(low + d)];
+        if (quarters.empty()) continue;
+        day.first = quarters.front().position - d * kQuarterHours;
+        day.width = quarters.back().position - quarters.front().position + 1;
+    }
     for (int16_t subproject : subprojects) {
         for (const StoredTaskLoad& task : CachedTaskLoads(subproject)) {
             if (task.start > from + span - 1 || task.end < from) continue;
@@ -371,8 +380,10 @@ void FillMissingDays(const LoadFileRows& rows, const std::vector<int16_t>& subpr
                 while (run.first < run.end) {
                     int d = run.first / kQuarterHours;
                     int end = std::min(run.end, (d + 1) * kQuarterHours);
-                    if (days[static_cast<size_t>(low + d)].loads)
-                        byDay[static_cast<size_t>(d)].push_back({run.first - d * kQuarterHours, end - d * kQuarterHours});
+                    if (days[static_cast<size_t>(low + d)].loads) {
+                        const int dayStart = d * kQuarterHours + loads[static_cast<size_t>(low + d)].first;
+                        byDay[static_cast<size_t>(d)].push_back({run.first - dayStart, end - dayStart});
+                    }
                     run.first = end;
                 }
             }
@@ -395,11 +406,10 @@ void EncodeDays(const std::vector<const DayLoads*>& days, int j, uint8_t* record
         uint8_t* quarters = record + 4 * d * kQuarterHours;
         // The record may hold an earlier write's loads: a day without this row writes zeros.
         const int32_t slot = static_cast<size_t>(j) < day.rowSlot.size() ? day.rowSlot[static_cast<size_t>(j)] : -1;
-        if (slot < 0) {
-            std::memset(quarters, 0, 4 * kQuarterHours);
-            continue;
-        }
-        WriteSingles(quarters, day.values.data() + static_cast<size_t>(slot) * kQuarterHours, kQuarterHours);
+        std::memset(quarters, 0, 4 * kQuarterHours);
+        if (slot < 0) continue;
+        const size_t width = static_cast<size_t>(day.width);
+        WriteSingles(quarters + 4 * day.first, day.values.data() + static_cast<size_t>(slot) * width, width);
     }
 }
 

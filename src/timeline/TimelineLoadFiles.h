@@ -90,11 +90,14 @@ struct StoredResourceNames {
 extern std::map<int16_t, std::vector<StoredTaskLoad>> g_StoredTaskLoads;
 extern std::vector<uint64_t> g_StoredTaskLoadsStamp;
 extern StoredResourceNames g_StoredResourceNames;   // kept and forgotten with g_StoredTaskLoads
-// One day's loads of the day file's rows: the 96 quarter hours of each row that
-// something falls on that day, rows with nothing (most, on a day of a long
-// list) holding no memory and written as zeros.
+// One day's loads of the day file's rows: of each row that something falls on
+// that day, the quarter hours from the day's first working one to its last;
+// rows with nothing (most, on a day of a long list) and the hours outside the
+// shifts hold no memory and are written as zeros.
 struct DayLoads {
-    std::vector<int32_t> rowSlot;   // per row from 0: where its quarter hours start in values (x 96), -1 for none
+    int32_t first = 0;              // the first quarter hour held (0 = midnight)
+    int32_t width = 0;              // quarter hours held of each row
+    std::vector<int32_t> rowSlot;   // per row from 0: where its quarter hours start in values (x width), -1 for none
     std::vector<float> values;
 };
 // The day file's loads by date, for the rows and subprojects of the stamp; kept
