@@ -2,7 +2,8 @@
 // TimelineBenchProject.h, 100 resources): the current subproject's resources by
 // task (1000 rows) on the Week scale over one year ("Select" of 52 weeks), at
 // the dialog's first choices (size "8", landscape: 30 rows a page), printed to
-// a PDF file with Qt. BM_PrintTimeSheet: the whole job, under 2 s.
+// a PDF file with Qt. BM_PrintTimeSheet: the whole job, under 2 s, with the
+// peak resident size over the job (peak_rss_mb) under 80 MB.
 // BM_DrawTimeSheetPage: one page, under 50 ms, each the first of a new week
 // (its load file written for that week, as the job does once a date page).
 #include "TimelineBenchProject.h"
@@ -70,15 +71,17 @@ void BM_PrintTimeSheet(benchmark::State& state)
     QtChartServices services;
     InstallServices(&services);
     PrepareYearOfWeeks("pages");
+    bench::ResetPeakResident();
     for (auto _ : state) {
         g_Printer->SetOutputFile(ProgramPath("year.pdf"));
         if (RunPageWriter(PageView::Timeline, PageTarget::Printer, 1) != PageRunEnd::Done)
             return bench::Stop(state, "the job did not end well");
     }
     const double pages = Val(Form(kPrintDialog)[kPageCountLabel].caption);
+    const double peak = bench::PeakResidentMegabytes();
     const double megabytes = PdfMegabytes();
     ResetPrinter();
-    bench::Finish(state, {.fileMb = megabytes, .rows = pages});
+    bench::Finish(state, {.peakRssMb = peak, .fileMb = megabytes, .rows = pages});
 }
 BENCHMARK(BM_PrintTimeSheet)->Unit(benchmark::kMillisecond)->Iterations(3);
 

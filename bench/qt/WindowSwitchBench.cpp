@@ -3,7 +3,8 @@
 // top-level windows at 1600 x 1000 pixels; the button clicked or the menu entry
 // chosen as the user does it, timed from the event to the loop's first wait
 // after the last paint, with nothing left that would paint. The main thread's
-// CPU time over the same stretch is the counter main_cpu_ms. Under 50 ms each.
+// CPU time over the same stretch is the counter main_cpu_ms. Under 50 ms each,
+// the peak resident size over the switches (peak_rss_mb) under 80 MB.
 #include "qt/UserWaitSupport.h"
 
 #include "mainwindow/MainControls.h"
@@ -38,20 +39,25 @@ void MeasureSwitch(benchmark::State& state, const WindowSwitch& change)
     bench::WindowServices services;
     UserWait wait;
     bench::WaitTotals totals;
+    double peak = 0;
     {
         auto windows = std::make_unique<ProgramWindows>();
         bench::OpenLargestProjectInWindows("switch", services, wait);
         for (const Step& step : change.toStart) wait.Watch([&] { step(); });
+        bench::ResetPeakResident();
         for (auto _ : state) {
             totals.Add(state, wait.Watch([&] { change.measured(); }));
             state.PauseTiming();
             for (const Step& step : change.back) wait.Watch([&] { step(); });
             state.ResumeTiming();
         }
+        peak = bench::PeakResidentMegabytes();
         if (!services.messages.empty()) state.SkipWithError(services.messages.front().prompt.c_str());
         InstallFakeServices();
     }
-    bench::Finish(state, totals.Report(state));
+    bench::Counters counters = totals.Report(state);
+    counters.peakRssMb = peak;
+    bench::Finish(state, counters);
 }
 
 const Step kEnterSubproject = [] { ChooseListEntry("m2_outline"); };

@@ -4,6 +4,8 @@
 #include "store/Workspace.h"
 
 #include <algorithm>
+#include <cstring>
+#include <functional>
 #include <vector>
 
 namespace tw {
@@ -68,18 +70,78 @@ bool AreSetsAlike()
     return g_PagedSubproject.subproject != 0 && WorkFileGenerations() == g_PagedSubproject.generations;
 }
 
-// Every record of subproject s's block of the store, kind after kind.
-std::vector<uint8_t> StoreBlockBytes(int16_t subproject)
+// Every record of subproject s's block of the store, kind after kind, a few
+// records at a time.
+void ReadStoreBlock(int16_t subproject, const std::function<bool(const uint8_t*, size_t)>& take)
 {
+    constexpr int kRecordsARead = 8;
     std::vector<uint8_t> bytes;
     for (const auto kind : kKinds) {
         const RecordFile& file = g_StoreFiles.*kind;
-        const size_t at = bytes.size();
-        bytes.resize(at + static_cast<size_t>(kStoreBlock) * static_cast<size_t>(file.RecordLength()));
-        file.ReadRecords(StoreRecord(subproject, 1), kStoreBlock, bytes.data() + at);
+        const size_t length = static_cast<size_t>(file.RecordLength());
+        bytes.resize(kRecordsARead * length);
+        for (int first = 1; first <= kStoreBlock; first += kRecordsARead) {
+            const size_t count = static_cast<size_t>(std::min(kRecordsARead, kStoreBlock - first + 1));
+            file.ReadRecords(StoreRecord(subproject, first), static_cast<long>(count), bytes.data());
+            if (!take(bytes.data(), count * length)) return;
+        }
     }
-    return bytes;
 }
+
+// A store block's bytes as they were, read by ReadStoreBlock, in pieces of 64
+// bytes: a piece of one byte repeated (most of the 9702 bytes of an assignment
+// record with few resources) is kept as that byte alone, so that the copy of a
+// block takes a fraction of its 2.7 MB.
+class StoreBlockCopy {
+public:
+    explicit StoreBlockCopy(int16_t subproject)
+    {
+        ReadStoreBlock(subproject, [this](const uint8_t* bytes, size_t length) {
+            for (size_t at = 0; at < length; at += kPiece) Keep(bytes + at, std::min(kPiece, length - at));
+            return true;
+        });
+    }
+
+    // Whether subproject s's block holds exactly the bytes copied.
+    bool IsHeldBy(int16_t subproject) const
+    {
+        size_t piece = 0, literal = 0;
+        bool same = true;
+        ReadStoreBlock(subproject, [&](const uint8_t* bytes, size_t length) {
+            for (size_t at = 0; same && at < length; at += kPiece, ++piece) {
+                const size_t n = std::min(kPiece, length - at);
+                if (piece >= pieces_.size()) same = false;
+                else if (pieces_[piece] >= 0) same = IsRepeated(bytes + at, n, static_cast<uint8_t>(pieces_[piece]));
+                else {
+                    same = std::memcmp(bytes + at, literals_.data() + literal, n) == 0;
+                    literal += n;
+                }
+            }
+            return same;
+        });
+        return same && piece == pieces_.size();
+    }
+
+private:
+    static constexpr size_t kPiece = 64;
+
+    static bool IsRepeated(const uint8_t* bytes, size_t n, uint8_t byte)
+    {
+        return std::all_of(bytes, bytes + n, [byte](uint8_t b) { return b == byte; });
+    }
+    void Keep(const uint8_t* bytes, size_t n)
+    {
+        if (IsRepeated(bytes, n, bytes[0])) {
+            pieces_.push_back(bytes[0]);
+            return;
+        }
+        pieces_.push_back(-1);
+        literals_.insert(literals_.end(), bytes, bytes + n);
+    }
+
+    std::vector<int16_t> pieces_;   // per piece: its one repeated byte, or -1 for a piece kept in literals_
+    std::vector<uint8_t> literals_;
+};
 
 // Copies subproject s between the two sets, kind by kind; a kind whose two
 // files neither side changed since they were last made alike for s with these
@@ -136,9 +198,9 @@ uint64_t ProjectRecordsStamp()
 void RebuildStoreBlock(int16_t subproject, const std::function<void()>& work)
 {
     const uint64_t stamp = ProjectRecordsStamp();
-    const std::vector<uint8_t> before = StoreBlockBytes(subproject);
+    const StoreBlockCopy before(subproject);
     work();
-    if (AreSetsAlike() && StoreBlockBytes(subproject) == before) {
+    if (AreSetsAlike() && before.IsHeldBy(subproject)) {
         g_ProjectRecordsStamp = stamp;
         g_ProjectRecordsSeen = WorkFileGenerations();
     }

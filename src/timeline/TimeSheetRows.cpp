@@ -122,7 +122,8 @@ std::map<std::string, std::vector<AssignedTask>> IndexAssignments(const std::vec
     std::map<std::string, std::vector<AssignedTask>> index;
     for (int16_t s : subprojects)
         for (const StoredTaskLoad& task : CachedTaskLoads(s))
-            for (const ResourceAssignment& assignment : task.assignments) index[assignment.name].push_back({s, task.task});
+            for (const StoredAssignment& assignment : task.assignments)
+                index[g_StoredResourceNames.names[static_cast<size_t>(assignment.name)]].push_back({s, task.task});
     return index;
 }
 

@@ -29,7 +29,8 @@ std::vector<uint8_t> g_LoadFileImage;
 LoadFileImageLayout g_LoadFileImageLayout;
 std::map<int16_t, std::vector<StoredTaskLoad>> g_StoredTaskLoads;
 std::vector<uint64_t> g_StoredTaskLoadsStamp;
-std::map<double, std::vector<float>> g_DayLoads;
+StoredResourceNames g_StoredResourceNames;
+std::map<double, DayLoads> g_DayLoads;
 std::vector<uint64_t> g_DayLoadsStamp;
 
 namespace {
@@ -70,6 +71,22 @@ struct LoadTable {
     float* Row(int j) { return values.data() + static_cast<size_t>(j) * width; }
 };
 
+// A day's loads while they are worked out: a row's quarter hours are made when
+// the first load or mark falls on it; positions count from the day's first held one.
+struct DayTable {
+    DayLoads* loads = nullptr;
+    float* Row(int j)
+    {
+        int32_t& slot = loads->rowSlot[static_cast<size_t>(j)];
+        const size_t width = static_cast<size_t>(loads->width);
+        if (slot < 0) {
+            slot = static_cast<int32_t>(loads->values.size() / width);
+            loads->values.resize(loads->values.size() + width, 0.0f);
+        }
+        return loads->values.data() + static_cast<size_t>(slot) * width;
+    }
+};
+
 // Adds a task's assignments and sets its marks over the covered positions, given
 // as runs [first, end) so that each run is one tight loop.
 // The rows a task touches: the resource row of each assignment (0 for none)
@@ -86,8 +103,8 @@ struct TaskRows {
 TaskRows RowsOfTask(const LoadFileRows& index, int16_t subproject, const StoredTaskLoad& task)
 {
     TaskRows rows;
-    for (const ResourceAssignment& assignment : task.assignments) {
-        auto row = index.resourceRow.find(assignment.name);
+    for (const StoredAssignment& assignment : task.assignments) {
+        auto row = index.resourceRow.find(g_StoredResourceNames.names[static_cast<size_t>(assignment.name)]);
         rows.resourceRows.push_back(row == index.resourceRow.end() ? 0 : row->second);
     }
     auto listed = index.taskRows.find({subproject, task.task});
@@ -95,7 +112,8 @@ TaskRows RowsOfTask(const LoadFileRows& index, int16_t subproject, const StoredT
     return rows;
 }
 
-void ApplyTask(LoadTable& table, const TaskRows& rows, bool critical, const std::vector<ResourceAssignment>& assignments,
+template <class Table>
+void ApplyTask(Table& table, const TaskRows& rows, bool critical, const std::vector<StoredAssignment>& assignments,
                const std::vector<PositionRun>& runs)
 {
     for (size_t k = 0; k < assignments.size(); ++k) {
@@ -215,7 +233,7 @@ std::vector<PositionRun> CoveredDays(const StoredTaskLoad& task, double firstDay
 
 // The assignments of stored task record n, read in two spans (loads, names)
 // rather than field by field.
-std::vector<ResourceAssignment> ReadStoredAssignments(long n)
+std::vector<StoredAssignment> ReadStoredAssignments(long n)
 {
     uint8_t count[2];
     g_StoreFiles.resources.ReadField(n, 0, 2, count);
@@ -226,16 +244,25 @@ std::vector<ResourceAssignment> ReadStoredAssignments(long n)
     g_StoreFiles.resources.ReadField(n, TaskResourceRecord::kLoadOffset + 4, static_cast<int>(loads.size()), loads.data());
     g_StoreFiles.resources.ReadField(n, TaskResourceRecord::kResourcesOffset + ResourceRecord::kLength,
                                      static_cast<int>(names.size()), names.data());
-    std::vector<ResourceAssignment> assignments(static_cast<size_t>(assigned));
+    std::vector<StoredAssignment> assignments(static_cast<size_t>(assigned));
     for (int k = 0; k < assigned; ++k) {
         assignments[static_cast<size_t>(k)].effectiveLoad = ReadSingle(loads.data() + 4 * k);
         const uint8_t* name = names.data() + ResourceRecord::kLength * k + ResourceRecord::kNameOffset;
-        assignments[static_cast<size_t>(k)].name = Trim(std::string_view(reinterpret_cast<const char*>(name), kResourceNameWidth));
+        assignments[static_cast<size_t>(k)].name =
+            g_StoredResourceNames.Number(Trim(std::string_view(reinterpret_cast<const char*>(name), kResourceNameWidth)));
     }
     return assignments;
 }
 
 }  // namespace
+
+int32_t StoredResourceNames::Number(std::string_view name)
+{
+    auto found = numbers.find(name);
+    if (found != numbers.end()) return found->second;
+    names.emplace_back(name);
+    return numbers.emplace(names.back(), static_cast<int32_t>(names.size()) - 1).first->second;
+}
 
 const std::vector<StoredTaskLoad>& CachedTaskLoads(int16_t subproject)
 {
@@ -243,7 +270,7 @@ const std::vector<StoredTaskLoad>& CachedTaskLoads(int16_t subproject)
     if (!fresh) return entry->second;
     for (int t = 1; t <= StoredTaskCount(subproject); ++t) {
         long record = StoreRecord(subproject, t);
-        std::vector<ResourceAssignment> assignments = ReadStoredAssignments(record);
+        std::vector<StoredAssignment> assignments = ReadStoredAssignments(record);
         if (assignments.empty()) continue;
         TaskRecord task = GetTask(g_StoreFiles, record);
         entry->second.push_back({static_cast<int16_t>(t), std::floor(task.StartDate), std::floor(task.EndDate),
@@ -287,6 +314,7 @@ void WithStoredTaskLoads(const std::function<void()>& work)
 {
     if (g_StoredTaskLoadsStamp != StoredTaskLoadsStamp()) {
         g_StoredTaskLoads.clear();
+        g_StoredResourceNames = {};
         g_DayLoads.clear();
     }
     int16_t subproject = g_CurrentSubproject;
@@ -319,13 +347,13 @@ std::vector<uint64_t> DayLoadsStamp(const LoadFileRows& rows, const std::vector<
 // whole window would, so the file is the same.
 void FillMissingDays(const LoadFileRows& rows, const std::vector<int16_t>& subprojects, double first, int count)
 {
-    std::vector<LoadTable> days(static_cast<size_t>(count));
+    std::vector<DayLoads> loads(static_cast<size_t>(count));
+    std::vector<DayTable> days(static_cast<size_t>(count));
     int low = count, high = -1;   // the missing days lie from low to high
     for (int d = 0; d < count; ++d) {
         if (g_DayLoads.count(first + d)) continue;
-        LoadTable& day = days[static_cast<size_t>(d)];
-        day.width = kQuarterHours;
-        day.values.assign(static_cast<size_t>(rows.count + 1) * kQuarterHours, 0.0f);
+        loads[static_cast<size_t>(d)].rowSlot.assign(static_cast<size_t>(rows.count) + 1, -1);
+        days[static_cast<size_t>(d)].loads = &loads[static_cast<size_t>(d)];
         low = std::min(low, d);
         high = d;
     }
@@ -333,6 +361,14 @@ void FillMissingDays(const LoadFileRows& rows, const std::vector<int16_t>& subpr
     double from = first + low;
     int span = high - low + 1;
     WorkingDays working = WorkingQuartersOf(from, span);
+    // Every load or mark of a day falls on its working quarter hours.
+    for (int d = 0; d < span; ++d) {
+        const std::vector<WorkingQuarter>& quarters = working[static_cast<size_t>(d)].quarters;
+        DayLoads& day = loads[static_cast<size_t>(low + d)];
+        if (quarters.empty()) continue;
+        day.first = quarters.front().position - d * kQuarterHours;
+        day.width = quarters.back().position - quarters.front().position + 1;
+    }
     for (int16_t subproject : subprojects) {
         for (const StoredTaskLoad& task : CachedTaskLoads(subproject)) {
             if (task.start > from + span - 1 || task.end < from) continue;
@@ -344,8 +380,10 @@ void FillMissingDays(const LoadFileRows& rows, const std::vector<int16_t>& subpr
                 while (run.first < run.end) {
                     int d = run.first / kQuarterHours;
                     int end = std::min(run.end, (d + 1) * kQuarterHours);
-                    if (!days[static_cast<size_t>(low + d)].values.empty())
-                        byDay[static_cast<size_t>(d)].push_back({run.first - d * kQuarterHours, end - d * kQuarterHours});
+                    if (days[static_cast<size_t>(low + d)].loads) {
+                        const int dayStart = d * kQuarterHours + loads[static_cast<size_t>(low + d)].first;
+                        byDay[static_cast<size_t>(d)].push_back({run.first - dayStart, end - dayStart});
+                    }
                     run.first = end;
                 }
             }
@@ -356,22 +394,22 @@ void FillMissingDays(const LoadFileRows& rows, const std::vector<int16_t>& subpr
         }
     }
     for (int d = low; d <= high; ++d)
-        if (!days[static_cast<size_t>(d)].values.empty()) g_DayLoads[first + d] = std::move(days[static_cast<size_t>(d)].values);
+        if (days[static_cast<size_t>(d)].loads) g_DayLoads[first + d] = std::move(loads[static_cast<size_t>(d)]);
 }
 
 // Row j's quarter hours of each day, one after another from the record's start;
 // the days' loads go straight into the file's records, with no copy of the window between.
-void EncodeDays(const std::vector<const std::vector<float>*>& days, int j, uint8_t* record)
+void EncodeDays(const std::vector<const DayLoads*>& days, int j, uint8_t* record)
 {
     for (size_t d = 0; d < days.size(); ++d) {
-        const std::vector<float>& day = *days[d];
+        const DayLoads& day = *days[d];
         uint8_t* quarters = record + 4 * d * kQuarterHours;
         // The record may hold an earlier write's loads: a day without this row writes zeros.
-        if ((static_cast<size_t>(j) + 1) * kQuarterHours > day.size()) {
-            std::memset(quarters, 0, 4 * kQuarterHours);
-            continue;
-        }
-        WriteSingles(quarters, day.data() + static_cast<size_t>(j) * kQuarterHours, kQuarterHours);
+        const int32_t slot = static_cast<size_t>(j) < day.rowSlot.size() ? day.rowSlot[static_cast<size_t>(j)] : -1;
+        std::memset(quarters, 0, 4 * kQuarterHours);
+        if (slot < 0) continue;
+        const size_t width = static_cast<size_t>(day.width);
+        WriteSingles(quarters + 4 * day.first, day.values.data() + static_cast<size_t>(slot) * width, width);
     }
 }
 
@@ -413,6 +451,7 @@ std::vector<uint64_t> StoredTaskLoadsStamp()
 void ForgetStoredTaskLoads()
 {
     g_StoredTaskLoads.clear();
+    g_StoredResourceNames = {};
     g_StoredTaskLoadsStamp.clear();
     g_DayLoads.clear();
     g_DayLoadsStamp.clear();
@@ -490,7 +529,7 @@ void WriteDayLoadFileFor(const LoadFileRows& rows, const std::vector<int16_t>& s
     });
     // Only the days of the window are kept for the next write.
     std::erase_if(g_DayLoads, [&](const auto& day) { return day.first < first || day.first >= first + count; });
-    std::vector<const std::vector<float>*> window;
+    std::vector<const DayLoads*> window;
     for (int d = 0; d < count; ++d) window.push_back(&g_DayLoads[first + d]);
     WriteLoadFile(kDayLoadFileName, DayLoadRecord::kLength, DayLoadRecord::kLoads, rows, count * kQuarterHours,
                   [&](int j, uint8_t* record) { EncodeDays(window, j, record); });

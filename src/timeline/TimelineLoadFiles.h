@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -60,14 +61,27 @@ struct LoadFileImageLayout {
 };
 extern LoadFileImageLayout g_LoadFileImageLayout;
 
+// An assignment as the load files take it: the resource's trimmed name, by its
+// number in g_StoredResourceNames, and the effective load.
+struct StoredAssignment {
+    int32_t name = 0;
+    float effectiveLoad = 0;
+};
 // What the load files take of a stored task with assigned resources: its days
-// (whole), slots, critical flag and assignments (trimmed names).
+// (whole), slots, critical flag and assignments.
 struct StoredTaskLoad {
     int16_t task = 0;           // record number in its subproject
     double start = 0, end = 0;
     int16_t startSlot = 0, endSlot = 0;
     bool critical = false;
-    std::vector<ResourceAssignment> assignments;
+    std::vector<StoredAssignment> assignments;
+};
+// The names the kept task loads' assignments refer to, each held once: a
+// project of 20,000 tasks names the same few resources 160,000 times.
+struct StoredResourceNames {
+    std::vector<std::string> names;
+    std::map<std::string, int32_t, std::less<>> numbers;
+    int32_t Number(std::string_view name);
 };
 // Per subproject, read from the store once and kept while the project's
 // records and the working time are as the last write left them (the stamp:
@@ -75,9 +89,20 @@ struct StoredTaskLoad {
 // fingerprint, which the day loads below also depend on).
 extern std::map<int16_t, std::vector<StoredTaskLoad>> g_StoredTaskLoads;
 extern std::vector<uint64_t> g_StoredTaskLoadsStamp;
-// The day file's loads by date (every row's 96 quarter hours), for the rows and
-// subprojects of the stamp; kept for the days of the last window written.
-extern std::map<double, std::vector<float>> g_DayLoads;
+extern StoredResourceNames g_StoredResourceNames;   // kept and forgotten with g_StoredTaskLoads
+// One day's loads of the day file's rows: of each row that something falls on
+// that day, the quarter hours from the day's first working one to its last;
+// rows with nothing (most, on a day of a long list) and the hours outside the
+// shifts hold no memory and are written as zeros.
+struct DayLoads {
+    int32_t first = 0;              // the first quarter hour held (0 = midnight)
+    int32_t width = 0;              // quarter hours held of each row
+    std::vector<int32_t> rowSlot;   // per row from 0: where its quarter hours start in values (x width), -1 for none
+    std::vector<float> values;
+};
+// The day file's loads by date, for the rows and subprojects of the stamp; kept
+// for the days of the last window written.
+extern std::map<double, DayLoads> g_DayLoads;
 extern std::vector<uint64_t> g_DayLoadsStamp;
 std::vector<uint64_t> StoredTaskLoadsStamp();
 void ForgetStoredTaskLoads();

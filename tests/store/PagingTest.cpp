@@ -156,6 +156,18 @@ TEST_F(PagingTest, RecordsStampMovesOnEditsNotOnPaging)
                  LoadSubproject(slot);
              });
          }, true},
+        {"rebuild a block with one byte set among its empty records", [&] {
+             RebuildStoreBlock(slot, [&] {
+                 PutPercentComplete(g_StoreFiles, StoreRecord(2, kStoreBlock / 2 + 3), 1);
+                 LoadSubproject(slot);
+             });
+         }, true},
+        {"rebuild a block with its last record written", [&] {
+             RebuildStoreBlock(slot, [&] {
+                 PutTask(g_StoreFiles, StoreRecord(2, kStoreBlock), TaskRecord{1, FixedText("Last", kTaskNameWidth)});
+                 LoadSubproject(slot);
+             });
+         }, true},
     };
     for (const Row& row : rows) {
         const uint64_t before = ProjectRecordsStamp();

@@ -9,8 +9,10 @@
 #include "app/WindowNames.h"
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace tw {
 namespace {
@@ -167,6 +169,73 @@ TEST_F(TimelineLoadFilesTest, LoadFileOfManyRowsIsNotKeptWholeInMemory)
         EXPECT_EQ(firstWritten[view], ReadBytes(Path(kDayLoadFileName)));
         EXPECT_LT(g_LoadFileImage.capacity() * 3, firstWritten[kTimeSheetMonth].size());
     }
+}
+
+// The day loads kept for the next step hold only the rows something falls on
+// that day (of 100 rows, Crew 1 and Crew 100), each from the day's first working
+// quarter hour to its last; a step of one day writes what a fresh write of that
+// window writes, the first and last quarter hours of a day included.
+//   March 2025   Mon 3   Tue 4   Wed 5 ... Fri 21
+//   Lift         =========================  Crew 1
+//   Pour                 ==========         Crew 100 (to Thu 13)
+TEST_F(TimelineLoadFilesTest, KeptDayLoadsHoldOnlyTheRowsAndHoursSomethingFallsOn)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> calendar;
+        size_t heldQuarters;   // of a row on a working day
+        int firstQuarter;      // of Wednesday, clock quarter hours
+        int lastQuarter;
+    };
+    const Case cases[] = {
+        {"standard day 8:00 to 17:00", [] {}, 36, 32, 67},
+        {"24 hours", [] { test::SetStandardDay24Hours(); }, 96, 0, 95},
+        {"Wednesday 0:00 to 1:00 and 22:00 to 24:00", [] { test::MakePartDay(4, test::Shifts(0, 3, 88, 95)); }, 96, 0, 95},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        c.calendar();
+        test::RebuildWorkTable();
+        for (int r = 1; r <= 100; ++r) AddResource("Crew " + std::to_string(r), 1);
+        Assign(AddTask({"Lift", 0, 0, kMarch3, 0, kMarch3 + 18, 200, 20}), "Crew 1", 1);
+        Assign(AddTask({"Pour", 0, 1, kMarch3 + 1, 0, kMarch3 + 10, 200, 20}), "Crew 100", 0.5f);
+        Renumber();
+        Rebuild("resources", kTimeSheetMonth, kMarch3 - 1);
+        Rebuild("resources", kTimeSheetMonth, kMarch3);
+        const std::string stepped = ReadBytes(Path(kDayLoadFileName));
+        ASSERT_EQ(31u, g_DayLoads.size());
+        for (const auto& [day, loads] : g_DayLoads) EXPECT_LE(loads.values.size(), 2 * c.heldQuarters) << day;
+        EXPECT_TRUE(g_DayLoads[kMarch3 + 6].values.empty());   // Sunday
+        DayLoadRecord crew = ReadRecord<DayLoadRecord>(kDayLoadFileName, 1);
+        EXPECT_EQ(1, crew.Loads[static_cast<size_t>(2 * 96 + c.firstQuarter)]);
+        EXPECT_EQ(1, crew.Loads[static_cast<size_t>(2 * 96 + c.lastQuarter)]);
+        if (c.firstQuarter > 0) {
+            EXPECT_EQ(0, crew.Loads[static_cast<size_t>(2 * 96 + c.firstQuarter - 1)]);
+        }
+        ForgetStoredTaskLoads();
+        Rebuild("resources", kTimeSheetMonth, kMarch3);
+        EXPECT_EQ(stepped, ReadBytes(Path(kDayLoadFileName)));
+    }
+}
+
+// The kept task loads hold each resource name once, however many tasks name
+// it, and every assignment still adds to the row of its own name.
+TEST_F(TimelineLoadFilesTest, KeptTaskLoadsHoldEachResourceNameOnce)
+{
+    AddResource("Crane", 1);
+    AddResource("Mason", 2);
+    for (int t = 0; t < 20; ++t) {
+        int16_t task = AddTask({"Lift " + std::to_string(t), 0, static_cast<int16_t>(t), kMarch3, 0, kMarch3 + 4, 31, 5});
+        Assign(task, t % 2 == 0 ? "Crane" : "Mason", 1);
+        Assign(task, "Mason", 0.5f);
+    }
+    Renumber();
+    Rebuild("resources", kTimeSheetWeek, kMarch3);
+    EXPECT_EQ((std::vector<std::string>{"Crane", "Mason"}), g_StoredResourceNames.names);
+    EXPECT_EQ(10, ReadRecord<DayLoadRecord>(kDayLoadFileName, 1).Loads[96 + 32]);   // Crane, Monday 8:00
+    EXPECT_EQ(20, ReadRecord<DayLoadRecord>(kDayLoadFileName, 2).Loads[96 + 32]);   // Mason
 }
 
 // Marks follow the task's record, not its name: two tasks called alike mark only

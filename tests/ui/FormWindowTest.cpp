@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBackingStore>
 #include <QResizeEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -110,6 +111,33 @@ TEST(FormWindow, WindowShownAgainReportsTheSizeItTookWhileHidden)
     EXPECT_EQ(window.height() * kTwipsPerPixel, model.height);
     EXPECT_EQ(1, resizes);
     ClearEventHandlers();
+}
+
+// A hidden window's picture of itself is as large as the window; hidden by the
+// program it gives it up, and shown again it is painted whole at its own size.
+TEST(FormWindow, HiddenWindowKeepsNoBackingStoreAndIsPaintedWholeWhenShownAgain)
+{
+    FakeServices services;
+    test::InstallGuard installs;
+    installs.Install(services);
+    ResetForms();
+    NotesLikeWindow window;
+    FormState& model = Form("F_TestNotes");
+    model.width = 9600;
+    model.height = 7200;
+    model.visible = true;
+    window.Mirror();
+    QApplication::processEvents();
+    ASSERT_NE(nullptr, window.backingStore());
+    EXPECT_EQ(window.size(), window.backingStore()->size());
+    model.visible = false;
+    window.Mirror();
+    QApplication::processEvents();
+    EXPECT_LE(window.backingStore()->size().width() * window.backingStore()->size().height(), 1);
+    model.visible = true;
+    window.Mirror();
+    QApplication::processEvents();
+    EXPECT_EQ(window.size(), window.backingStore()->size());
 }
 
 }  // namespace

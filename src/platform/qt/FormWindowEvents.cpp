@@ -13,12 +13,14 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QBackingStore>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFocusEvent>
+#include <QHideEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -481,6 +483,16 @@ void FormWindow::changeEvent(QEvent* event)
     auto* form = const_cast<FormState*>(FindForm(formName_));
     if (!form) return;
     form->windowState = isMaximized() ? 2 : isMinimized() ? 1 : 0;
+}
+
+// A window the program hides keeps no picture of itself: its backing store is
+// as large as the window (8 MB for a maximised one) and showing it again paints
+// it whole anyway. A window minimised by the user keeps it.
+void FormWindow::hideEvent(QHideEvent* event)
+{
+    QMainWindow::hideEvent(event);
+    if (event->spontaneous() || !isWindow() || !backingStore()) return;
+    backingStore()->resize(QSize(1, 1));
 }
 
 // The program ends, or the desktop session does (Qt asks every window to close
