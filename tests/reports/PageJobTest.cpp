@@ -147,13 +147,9 @@ TEST_F(PageJobTest, TimelineJobTakesItsChoicesFromTheSettings)
         SCOPED_TRACE(c.name);
         Enter(kTimeSheetWeek);
         g_TimelineStartDate = kMarch3 + 2;
-        PageSettings settings;
-        settings.sizeText = "10";
-        settings.portrait = false;
-        settings.landscape = true;
-        settings.range = c.range;
-        settings.fromText = c.from;
-        settings.toText = c.to;
+        const PageSettings settings{.range = c.range, .fromText = c.from, .toText = c.to, .sizeText = "10",
+                                    .fontName = "",
+                                    .portrait = false, .landscape = true};
         Printer().pages.clear();
         EXPECT_EQ(c.end, RunPageWriter(PageView::Timeline, PageTarget::Printer, 1, settings));
         EXPECT_EQ(c.pages, Printer().pages.size());
