@@ -139,6 +139,21 @@ void FocusIfEnabled(const char* box)
     if (Box(box).enabled) SetFocusTo(kTaskResourcesForm, box);
 }
 
+// Removes the entry selected in the assigned list from the task's slots; the
+// lists then show the current task's entries again.
+void RemoveSelectedEntry(int16_t task, EntryKind kind, const char* quantityBox, const char* assignedList,
+                         const char* noSelection)
+{
+    if (RefusesLargeQuantity(quantityBox)) return;
+    int row = Box(assignedList).listIndex;
+    if (row < 0) return Refuse(noSelection, "");
+    if (!IsTaskValid(task)) return;
+    AssignmentFields record = AssignmentsOf(task);
+    if (row >= record.Count(kind)) return;
+    record.RemoveEntry(kind, row + 1);
+    ListTaskResources(g_CurrentTask);
+}
+
 // Takes the chosen list resource into slot k with the typed headcount: the
 // typed figure is the load as it stands (usage mode 0), and the slot carries
 // the list entry's identity.
@@ -405,14 +420,8 @@ void AssignResourceToTask(int16_t task)
 
 void RemoveTaskResource()
 {
-    if (RefusesLargeQuantity(kResourceQtyBox)) return;
-    int row = Box(kAssignedResources).listIndex;
-    if (row < 0) return Refuse("Must Click/Select A Resource from List of Assigned Resources.", "");
-    if (!IsTaskValid(g_CurrentTask)) return;
-    AssignmentFields record = AssignmentsOf(g_CurrentTask);
-    if (row >= record.Count(EntryKind::Resource)) return;
-    record.RemoveEntry(EntryKind::Resource, row + 1);
-    ListTaskResources(g_CurrentTask);
+    RemoveSelectedEntry(g_CurrentTask, EntryKind::Resource, kResourceQtyBox, kAssignedResources,
+                        "Must Click/Select A Resource from List of Assigned Resources.");
 }
 
 void UpdateTaskResource(int16_t task)
@@ -457,14 +466,8 @@ void AddTaskExpenditure(int16_t task)
 
 void DeleteTaskExpenditure(int16_t task)
 {
-    if (RefusesLargeQuantity(kExpenditureQtyBox)) return;
-    int row = Box(kAssignedExpenditures).listIndex;
-    if (row < 0) return Refuse("No Expenditure selected.\r\nOne must be selected from the assigned list.", "");
-    if (!IsTaskValid(task)) return;
-    AssignmentFields record = AssignmentsOf(task);
-    if (row >= record.Count(EntryKind::Expenditure)) return;
-    record.RemoveEntry(EntryKind::Expenditure, row + 1);
-    ListTaskResources(g_CurrentTask);
+    RemoveSelectedEntry(task, EntryKind::Expenditure, kExpenditureQtyBox, kAssignedExpenditures,
+                        "No Expenditure selected.\r\nOne must be selected from the assigned list.");
 }
 
 void UpdateTaskExpenditure(int16_t task)
