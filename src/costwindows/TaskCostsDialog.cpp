@@ -103,22 +103,24 @@ bool RefusesLargeQuantity(const char* box)
     return true;
 }
 
-void FillAssignedResources(int16_t task)
+// Lists the task's entries of one kind, none selected.
+void FillAssignedList(int16_t task, EntryKind kind, const char* assignedList, std::string (*rowText)(int16_t, int))
 {
-    ControlState& list = Box(kAssignedResources);
+    ControlState& list = Box(assignedList);
     list.items.clear();
     list.listIndex = -1;
-    int count = AssignmentsOf(task).Count(EntryKind::Resource);
-    for (int k = 1; k <= count; ++k) list.items.push_back(TaskResourceRow(task, k));
+    int count = AssignmentsOf(task).Count(kind);
+    for (int k = 1; k <= count; ++k) list.items.push_back(rowText(task, k));
+}
+
+void FillAssignedResources(int16_t task)
+{
+    FillAssignedList(task, EntryKind::Resource, kAssignedResources, TaskResourceRow);
 }
 
 void FillAssignedExpenditures(int16_t task)
 {
-    ControlState& list = Box(kAssignedExpenditures);
-    list.items.clear();
-    list.listIndex = -1;
-    int count = AssignmentsOf(task).Count(EntryKind::Expenditure);
-    for (int k = 1; k <= count; ++k) list.items.push_back(TaskExpenditureRow(task, k));
+    FillAssignedList(task, EntryKind::Expenditure, kAssignedExpenditures, TaskExpenditureRow);
 }
 
 void ShowSummary(int16_t task)
