@@ -204,13 +204,21 @@ void ChooseExpenditureEntry()
     SetFocusTo(kTaskResourcesForm, kExpenditureQtyBox);
 }
 
+// The row selected in an assigned list, 0-based; -1 where it names none of the
+// current task's entries of that kind.
+int SelectedAssignedRow(EntryKind kind, const char* assignedList)
+{
+    int row = Box(assignedList).listIndex;
+    if (!IsTaskValid(g_CurrentTask) || row < 0) return -1;
+    return row < AssignmentsOf(g_CurrentTask).Count(kind) ? row : -1;
+}
+
 // A row of the assigned resources: its slot's list entry chosen in the drop-down.
 void SelectAssignedResource()
 {
-    int row = Box(kAssignedResources).listIndex;
-    if (!IsTaskValid(g_CurrentTask) || row < 0) return;
+    int row = SelectedAssignedRow(EntryKind::Resource, kAssignedResources);
+    if (row < 0) return;
     AssignmentFields record = AssignmentsOf(g_CurrentTask);
-    if (row >= record.Count(EntryKind::Resource)) return;
     const std::string key = LowerCase(EntryKey(record.Name(EntryKind::Resource, row + 1)));
     int found = 0;
     for (int i = 1; i <= g_ResourceCount; ++i)
@@ -225,10 +233,9 @@ void SelectAssignedResource()
 
 void SelectAssignedExpenditure()
 {
-    int row = Box(kAssignedExpenditures).listIndex;
-    if (!IsTaskValid(g_CurrentTask) || row < 0) return;
+    int row = SelectedAssignedRow(EntryKind::Expenditure, kAssignedExpenditures);
+    if (row < 0) return;
     AssignmentFields record = AssignmentsOf(g_CurrentTask);
-    if (row >= record.Count(EntryKind::Expenditure)) return;
     ResourceRecord entry = record.Entry(EntryKind::Expenditure, row + 1);
     Box(kExpenditureQtyBox).text = NumberText(entry.Quantity);
     ControlState& choice = Box(kExpenditureChoice);
