@@ -102,23 +102,23 @@ double RoundBankers(double value)
     return std::nearbyint(value);   // the default rounding mode rounds ties to even
 }
 
-bool ToInt16(double value, int16_t& out)
+namespace {
+
+// Rounded half to even into Int; false (out untouched) for a value outside Int or not finite.
+template <typename Int>
+bool RoundInto(double value, Int& out)
 {
     if (!std::isfinite(value)) return false;
     double r = RoundBankers(value);
-    if (r < -32768 || r > 32767) return false;
-    out = static_cast<int16_t>(r);
+    if (r < std::numeric_limits<Int>::min() || r > std::numeric_limits<Int>::max()) return false;
+    out = static_cast<Int>(r);
     return true;
 }
 
-bool ToInt32(double value, int32_t& out)
-{
-    if (!std::isfinite(value)) return false;
-    double r = RoundBankers(value);
-    if (r < -2147483648.0 || r > 2147483647.0) return false;
-    out = static_cast<int32_t>(r);
-    return true;
-}
+}  // namespace
+
+bool ToInt16(double value, int16_t& out) { return RoundInto(value, out); }
+bool ToInt32(double value, int32_t& out) { return RoundInto(value, out); }
 
 int16_t CIntClamped(double value)
 {

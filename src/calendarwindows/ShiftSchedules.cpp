@@ -212,22 +212,26 @@ void ShiftBoxMouseDown(int16_t index)
     g_ActiveShiftBox = index;
 }
 
+namespace {
+
+// Gives the selected day its shifts, then marks it as a day of that kind.
+void SetSelectedDayAs(void (*setShifts)(), DayKind kind)
+{
+    setShifts();
+    CurrentServices().Yield();
+    MakeSelectedDayType(static_cast<int16_t>(kind));
+}
+
+}  // namespace
+
 void ShiftButtonClick(int16_t index)
 {
     switch (index) {
     case 0: ResetStandardDay(); break;
-    case 1:
-        SetSelectedDayToStandard();
-        CurrentServices().Yield();
-        MakeSelectedDayType(static_cast<int16_t>(DayKind::Standard));
-        break;
+    case 1: SetSelectedDayAs(SetSelectedDayToStandard, DayKind::Standard); break;
     case 2: ClearSelectedDay(); break;
     case 3: SetStandardDay24Hours(); break;
-    case 4:
-        SetSelectedDay24Hours();
-        CurrentServices().Yield();
-        MakeSelectedDayType(static_cast<int16_t>(DayKind::Custom));
-        break;
+    case 4: SetSelectedDayAs(SetSelectedDay24Hours, DayKind::Custom); break;
     default: break;
     }
     ShowShiftBoxes();

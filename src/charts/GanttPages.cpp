@@ -106,18 +106,7 @@ GanttPaper GanttPaperOf(int paperCode, bool portrait, std::string& refusal)
     return ChartPaperSize<GanttPaper>(kPaperSheets, paperCode, portrait, refusal);
 }
 
-bool CheckGanttPaperSize(GanttPaper& paper)
-{
-    Printer& printer = CurrentPrinter();
-    std::string refusal;
-    GanttPaper sheet = GanttPaperOf(printer.PaperSize(), printer.Orientation() == kPortrait, refusal);
-    if (sheet.columns == 0) {
-        ShowMessage(refusal, kOkOnly, "");
-        return false;
-    }
-    paper = sheet;
-    return true;
-}
+bool CheckGanttPaperSize(GanttPaper& paper) { return CheckChartPaper(kPaperSheets, paper); }
 
 std::vector<GanttPrintPage> GanttPrintPages(double periods, int rowCount, GanttPaper paper, int titleColumns)
 {

@@ -242,7 +242,11 @@ bool LayStraightLink(Router& router, int16_t t, int16_t p)
     return laid;
 }
 
-void LayLinksWithinRows(Router& router)
+// Passes 3 and 4 visit the routed cells column by column, top to bottom, and
+// offer layLink(t, k, p) each slot k of task t that holds a local predecessor
+// p; layLink returning false leaves the task's later slots alone.
+template <typename LayLink>
+void ForEachLocalLink(Router& router, LayLink layLink)
 {
     for (int c = 1; c <= router.spanCols; ++c) {
         for (int r = 1; r <= router.spanRows; ++r) {
@@ -252,13 +256,22 @@ void LayLinksWithinRows(Router& router)
             for (int k = 1; k <= kPredecessorSlots; ++k) {
                 int16_t p = task.slots[k];
                 if (p < 1 || p > kLastLocalTask) continue;
-                const RoutedTask& pred = router.Task(p);
-                if (pred.row != task.row || pred.col >= task.col) continue;
-                if (!LayStraightLink(router, t, p)) break;   // the task's later slots wait for pass 4
-                g_TaskLinkSlots[t][k] = -1;
+                if (!layLink(t, k, p)) break;
             }
         }
     }
+}
+
+void LayLinksWithinRows(Router& router)
+{
+    ForEachLocalLink(router, [&router](int16_t t, int k, int16_t p) {
+        const RoutedTask& task = router.Task(t);
+        const RoutedTask& pred = router.Task(p);
+        if (pred.row != task.row || pred.col >= task.col) return true;
+        if (!LayStraightLink(router, t, p)) return false;   // the task's later slots wait for pass 4
+        g_TaskLinkSlots[t][k] = -1;
+        return true;
+    });
 }
 
 // ---- pass 4: links that run down or up a channel ----
@@ -434,18 +447,11 @@ bool IsNearNeighbour(const RoutedTask& task, const RoutedTask& pred)
 
 void LayLinksThroughChannels(Router& router)
 {
-    for (int c = 1; c <= router.spanCols; ++c) {
-        for (int r = 1; r <= router.spanRows; ++r) {
-            int16_t t = router.Cell(c, r).CellTask;
-            if (t <= 0) continue;
-            const RoutedTask& task = router.Task(t);
-            for (int k = 1; k <= kPredecessorSlots; ++k) {
-                int16_t p = task.slots[k];
-                if (p < 1 || p > kLastLocalTask || IsNearNeighbour(task, router.Task(p))) continue;
-                if (LayChannelLink(router, t, p)) g_TaskLinkSlots[t][k] = -1;
-            }
-        }
-    }
+    ForEachLocalLink(router, [&router](int16_t t, int k, int16_t p) {
+        if (!IsNearNeighbour(router.Task(t), router.Task(p)) && LayChannelLink(router, t, p))
+            g_TaskLinkSlots[t][k] = -1;
+        return true;
+    });
 }
 
 // ---- pass 5: whatever is still missing, over other lines ----

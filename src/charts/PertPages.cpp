@@ -150,18 +150,7 @@ PertTile PertPictureTile(const std::string& pageClass, const std::string& orient
     return orientation == "portrait" ? chosen->portrait : chosen->landscape;
 }
 
-bool CheckPertPaperSize(PertTile& tile)
-{
-    Printer& printer = CurrentPrinter();
-    std::string refusal;
-    PertTile paper = PertPrinterTile(printer.PaperSize(), printer.Orientation() == kPortrait, refusal);
-    if (paper.cols == 0) {
-        ShowMessage(refusal, kOkOnly, "");
-        return false;
-    }
-    tile = paper;
-    return true;
-}
+bool CheckPertPaperSize(PertTile& tile) { return CheckChartPaper(kPaperTiles, tile); }
 
 PertTile SetPertPageSetup(double factor, int& widthTwips, int& heightTwips)
 {

@@ -395,33 +395,25 @@ bool TypesNothing(const ControlEvent& e)
     return IsModifierAlone(e.keyCode) || (e.shift & (kCtrlMask | kAltMask)) != 0;
 }
 
+// One task's entries of a kind, a row each, into that kind's grid.
+void FillTaskGrid(int16_t task, int tab, void (*writeRow)(GridState&, AssignmentFields&, int))
+{
+    ClearGrid(tab);
+    if (IsTaskValid(task)) {
+        GridState& grid = GridOf(tab);
+        AssignmentFields record = Assignments(task);
+        for (int k = 1; k <= record.Count(KindOfTab(tab)); ++k) writeRow(grid, record, k);
+    }
+    if (CurrentCostTab() == tab) FinishCostGridRefill(tab);
+    else g_SuppressCostGridEvents = 0;
+}
+
 }  // namespace
 
 std::string UsageText(int32_t mode) { return mode >= 1 && mode <= 7 ? kUsageTexts[mode - 1] : ""; }
 
-void FillTaskResourceGrid(int16_t task)
-{
-    ClearGrid(kTaskResourcesTab);
-    if (IsTaskValid(task)) {
-        GridState& grid = GridOf(kTaskResourcesTab);
-        AssignmentFields record = Assignments(task);
-        for (int k = 1; k <= record.Count(EntryKind::Resource); ++k) WriteTaskResourceRow(grid, record, k);
-    }
-    if (CurrentCostTab() == kTaskResourcesTab) FinishCostGridRefill(kTaskResourcesTab);
-    else g_SuppressCostGridEvents = 0;
-}
-
-void FillTaskExpenditureGrid(int16_t task)
-{
-    ClearGrid(kTaskExpendituresTab);
-    if (IsTaskValid(task)) {
-        GridState& grid = GridOf(kTaskExpendituresTab);
-        AssignmentFields record = Assignments(task);
-        for (int k = 1; k <= record.Count(EntryKind::Expenditure); ++k) WriteTaskExpenditureRow(grid, record, k);
-    }
-    if (CurrentCostTab() == kTaskExpendituresTab) FinishCostGridRefill(kTaskExpendituresTab);
-    else g_SuppressCostGridEvents = 0;
-}
+void FillTaskResourceGrid(int16_t task) { FillTaskGrid(task, kTaskResourcesTab, WriteTaskResourceRow); }
+void FillTaskExpenditureGrid(int16_t task) { FillTaskGrid(task, kTaskExpendituresTab, WriteTaskExpenditureRow); }
 
 void FillProjectResourceGrid() { FillListGrid(kAvailableResourcesTab); }
 void FillProjectExpenditureGrid() { FillListGrid(kCommonExpendituresTab); }

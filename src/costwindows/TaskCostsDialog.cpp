@@ -103,22 +103,24 @@ bool RefusesLargeQuantity(const char* box)
     return true;
 }
 
-void FillAssignedResources(int16_t task)
+// Lists the task's entries of one kind, none selected.
+void FillAssignedList(int16_t task, EntryKind kind, const char* assignedList, std::string (*rowText)(int16_t, int))
 {
-    ControlState& list = Box(kAssignedResources);
+    ControlState& list = Box(assignedList);
     list.items.clear();
     list.listIndex = -1;
-    int count = AssignmentsOf(task).Count(EntryKind::Resource);
-    for (int k = 1; k <= count; ++k) list.items.push_back(TaskResourceRow(task, k));
+    int count = AssignmentsOf(task).Count(kind);
+    for (int k = 1; k <= count; ++k) list.items.push_back(rowText(task, k));
+}
+
+void FillAssignedResources(int16_t task)
+{
+    FillAssignedList(task, EntryKind::Resource, kAssignedResources, TaskResourceRow);
 }
 
 void FillAssignedExpenditures(int16_t task)
 {
-    ControlState& list = Box(kAssignedExpenditures);
-    list.items.clear();
-    list.listIndex = -1;
-    int count = AssignmentsOf(task).Count(EntryKind::Expenditure);
-    for (int k = 1; k <= count; ++k) list.items.push_back(TaskExpenditureRow(task, k));
+    FillAssignedList(task, EntryKind::Expenditure, kAssignedExpenditures, TaskExpenditureRow);
 }
 
 void ShowSummary(int16_t task)
@@ -137,6 +139,21 @@ void ShowSummary(int16_t task)
 void FocusIfEnabled(const char* box)
 {
     if (Box(box).enabled) SetFocusTo(kTaskResourcesForm, box);
+}
+
+// Removes the entry selected in the assigned list from the task's slots; the
+// lists then show the current task's entries again.
+void RemoveSelectedEntry(int16_t task, EntryKind kind, const char* quantityBox, const char* assignedList,
+                         const char* noSelection)
+{
+    if (RefusesLargeQuantity(quantityBox)) return;
+    int row = Box(assignedList).listIndex;
+    if (row < 0) return Refuse(noSelection, "");
+    if (!IsTaskValid(task)) return;
+    AssignmentFields record = AssignmentsOf(task);
+    if (row >= record.Count(kind)) return;
+    record.RemoveEntry(kind, row + 1);
+    ListTaskResources(g_CurrentTask);
 }
 
 // Takes the chosen list resource into slot k with the typed headcount: the
@@ -187,13 +204,21 @@ void ChooseExpenditureEntry()
     SetFocusTo(kTaskResourcesForm, kExpenditureQtyBox);
 }
 
+// The row selected in an assigned list, 0-based; -1 where it names none of the
+// current task's entries of that kind.
+int SelectedAssignedRow(EntryKind kind, const char* assignedList)
+{
+    int row = Box(assignedList).listIndex;
+    if (!IsTaskValid(g_CurrentTask) || row < 0) return -1;
+    return row < AssignmentsOf(g_CurrentTask).Count(kind) ? row : -1;
+}
+
 // A row of the assigned resources: its slot's list entry chosen in the drop-down.
 void SelectAssignedResource()
 {
-    int row = Box(kAssignedResources).listIndex;
-    if (!IsTaskValid(g_CurrentTask) || row < 0) return;
+    int row = SelectedAssignedRow(EntryKind::Resource, kAssignedResources);
+    if (row < 0) return;
     AssignmentFields record = AssignmentsOf(g_CurrentTask);
-    if (row >= record.Count(EntryKind::Resource)) return;
     const std::string key = LowerCase(EntryKey(record.Name(EntryKind::Resource, row + 1)));
     int found = 0;
     for (int i = 1; i <= g_ResourceCount; ++i)
@@ -208,10 +233,9 @@ void SelectAssignedResource()
 
 void SelectAssignedExpenditure()
 {
-    int row = Box(kAssignedExpenditures).listIndex;
-    if (!IsTaskValid(g_CurrentTask) || row < 0) return;
+    int row = SelectedAssignedRow(EntryKind::Expenditure, kAssignedExpenditures);
+    if (row < 0) return;
     AssignmentFields record = AssignmentsOf(g_CurrentTask);
-    if (row >= record.Count(EntryKind::Expenditure)) return;
     ResourceRecord entry = record.Entry(EntryKind::Expenditure, row + 1);
     Box(kExpenditureQtyBox).text = NumberText(entry.Quantity);
     ControlState& choice = Box(kExpenditureChoice);
@@ -405,14 +429,8 @@ void AssignResourceToTask(int16_t task)
 
 void RemoveTaskResource()
 {
-    if (RefusesLargeQuantity(kResourceQtyBox)) return;
-    int row = Box(kAssignedResources).listIndex;
-    if (row < 0) return Refuse("Must Click/Select A Resource from List of Assigned Resources.", "");
-    if (!IsTaskValid(g_CurrentTask)) return;
-    AssignmentFields record = AssignmentsOf(g_CurrentTask);
-    if (row >= record.Count(EntryKind::Resource)) return;
-    record.RemoveEntry(EntryKind::Resource, row + 1);
-    ListTaskResources(g_CurrentTask);
+    RemoveSelectedEntry(g_CurrentTask, EntryKind::Resource, kResourceQtyBox, kAssignedResources,
+                        "Must Click/Select A Resource from List of Assigned Resources.");
 }
 
 void UpdateTaskResource(int16_t task)
@@ -457,14 +475,8 @@ void AddTaskExpenditure(int16_t task)
 
 void DeleteTaskExpenditure(int16_t task)
 {
-    if (RefusesLargeQuantity(kExpenditureQtyBox)) return;
-    int row = Box(kAssignedExpenditures).listIndex;
-    if (row < 0) return Refuse("No Expenditure selected.\r\nOne must be selected from the assigned list.", "");
-    if (!IsTaskValid(task)) return;
-    AssignmentFields record = AssignmentsOf(task);
-    if (row >= record.Count(EntryKind::Expenditure)) return;
-    record.RemoveEntry(EntryKind::Expenditure, row + 1);
-    ListTaskResources(g_CurrentTask);
+    RemoveSelectedEntry(task, EntryKind::Expenditure, kExpenditureQtyBox, kAssignedExpenditures,
+                        "No Expenditure selected.\r\nOne must be selected from the assigned list.");
 }
 
 void UpdateTaskExpenditure(int16_t task)

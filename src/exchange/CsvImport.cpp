@@ -175,16 +175,6 @@ std::string ReadCsvText(std::string_view bytes, StagedSubproject& staged)
     return "";
 }
 
-void ImportCsvTasks(const std::string& path, int16_t mode)
-{
-    std::string bytes;
-    if (!ReadWholeFile(path, bytes)) {
-        g_CsvImportError = kCannotOpenFileText;
-        return;
-    }
-    StagedSubproject staged;
-    g_CsvImportError = ReadCsvText(bytes, staged);
-    if (g_CsvImportError.empty()) g_CsvImportError = ApplyStagedSubproject(staged, mode);
-}
+void ImportCsvTasks(const std::string& path, int16_t mode) { g_CsvImportError = ImportStagedFile(path, mode, ReadCsvText); }
 
 }  // namespace tw

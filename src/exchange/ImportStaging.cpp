@@ -9,6 +9,7 @@
 #include "costs/Costs.h"
 #include "costs/ResourceList.h"
 #include "platform/Services.h"
+#include "platform/TextFiles.h"
 #include "schedule/LevelledStarts.h"
 #include "schedule/Schedule.h"
 #include "store/Paging.h"
@@ -384,6 +385,16 @@ std::string ApplyStagedSubproject(StagedSubproject& staged, int16_t mode)
     RebuildProjectOrderIndex();
     for (const std::string& note : staged.notes) ShowMessage(note, kOkOnly, "Note");
     return "";
+}
+
+std::string ImportStagedFile(const std::string& path, int16_t mode,
+                             std::string (*read)(std::string_view bytes, StagedSubproject& staged))
+{
+    std::string bytes;
+    if (!ReadWholeFile(path, bytes)) return kCannotOpenFileText;
+    StagedSubproject staged;
+    std::string error = read(bytes, staged);
+    return error.empty() ? ApplyStagedSubproject(staged, mode) : error;
 }
 
 }  // namespace tw

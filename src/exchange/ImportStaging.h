@@ -2,7 +2,7 @@
 // has been read without error, and the one routine that then puts it in place.
 // A refused file therefore changes nothing: no task, list, calendar or
 // preference. Owns g_CsvImportError, g_SheetImportError, g_MpxImportError.
-// Entry points: ApplyStagedSubproject, FindLinkLoop.
+// Entry points: ApplyStagedSubproject, ImportStagedFile, FindLinkLoop.
 #pragma once
 
 #include "calendar/Calendar.h"
@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tw {
@@ -84,6 +85,10 @@ int16_t FindLinkLoop(const StagedSubproject& staged);
 // description, name and list place a new project has. "" when done; else the
 // reason, and nothing changed.
 std::string ApplyStagedSubproject(StagedSubproject& staged, int16_t mode);
+// Reads the file whole, stages it with read and applies it as above: "" when
+// done; else the reason (the file could not be opened, read's or the apply's).
+std::string ImportStagedFile(const std::string& path, int16_t mode,
+                             std::string (*read)(std::string_view bytes, StagedSubproject& staged));
 // The task operations ApplyStagedSubproject numbers and places the tasks with:
 // RenumberTasks (project/TaskOperations.h) and PlaceTasksAfterPredecessors
 // (project/TaskColumns.h). Their folder sits above exchange, so exchange

@@ -158,16 +158,6 @@ std::string ReadOutlineText(std::string_view bytes, StagedSubproject& staged)
     return "";
 }
 
-void ImportOutlineText(const std::string& path, int16_t mode)
-{
-    std::string bytes;
-    if (!ReadWholeFile(path, bytes)) {
-        g_SheetImportError = kCannotOpenFileText;
-        return;
-    }
-    StagedSubproject staged;
-    g_SheetImportError = ReadOutlineText(bytes, staged);
-    if (g_SheetImportError.empty()) g_SheetImportError = ApplyStagedSubproject(staged, mode);
-}
+void ImportOutlineText(const std::string& path, int16_t mode) { g_SheetImportError = ImportStagedFile(path, mode, ReadOutlineText); }
 
 }  // namespace tw

@@ -164,6 +164,8 @@ void DisableTaskControls()
     main[kAssignResourcesPicture].enabled = main[kAssignResourcesPicture].visible = false;
 }
 
+}  // namespace
+
 void RedrawCurrentView()
 {
     if (g_CurrentView == "pert") {
@@ -177,8 +179,6 @@ void RedrawCurrentView()
         RedrawPlanningGrid(0);
     }
 }
-
-}  // namespace
 
 CanvasLayout ComputeCanvasLayout(int16_t sizeClass, int previousWidth, int previousHeight, int panelStep)
 {

@@ -62,6 +62,8 @@ void UpdateViewControls(int16_t enable);
 void UpdateTaskExpandButton();
 // One redraw of the current view; the task panel stays still meanwhile.
 void RefreshCurrentView();
+// Redraws the current view: the PERT or Gantt chart, the TimeLine view with its loads, or the planning grid.
+void RedrawCurrentView();
 // True for exactly the five TimeLine view keys, in any letter case.
 bool IsTimeSheetView(const std::string& viewKey);
 // The main window's font name, which the charts draw with.

@@ -137,18 +137,23 @@ void RunTimeSheetRowCommand(int index)
     if (IsEnabled(kTimeSheetNameBox)) SetFocusTo(kMainForm, kTimeSheetNameBox);
 }
 
+// Buttons 0..3 of the row and column strip: insert or remove the row, insert or remove the column.
+void RunRowColumnCommand(int index, int16_t row, int16_t column)
+{
+    g_ProjectDirty = -1;
+    switch (index) {
+    case 0: InsertGridRow(row); break;
+    case 1: RemoveGridRow(row); break;
+    case 2: InsertGridColumn(column); break;
+    case 3: RemoveGridColumn(column); break;
+    default: break;
+    }
+}
+
 void RunPlanningRowColumnCommand(int index)
 {
     if (g_SelectedRow != 0) {
-        g_ProjectDirty = -1;
-        int16_t column = static_cast<int16_t>(g_SelectedCell.col + 1);
-        switch (index) {
-        case 0: InsertGridRow(g_SelectedRow); break;
-        case 1: RemoveGridRow(g_SelectedRow); break;
-        case 2: InsertGridColumn(column); break;
-        case 3: RemoveGridColumn(column); break;
-        default: break;
-        }
+        RunRowColumnCommand(index, g_SelectedRow, static_cast<int16_t>(g_SelectedCell.col + 1));
     }
     if (g_SelectedCell.row >= 0 && g_SelectedCell.col >= 0)
         PlaceSelectionLabel(static_cast<int16_t>(g_SelectedCell.col + 1), static_cast<int16_t>(g_SelectedCell.row + 1));
@@ -157,14 +162,7 @@ void RunPlanningRowColumnCommand(int index)
 void RunPertRowColumnCommand(int index)
 {
     if (g_PertSelRow != 0 && g_PertSelCol != 0) {
-        g_ProjectDirty = -1;
-        switch (index) {
-        case 0: InsertGridRow(g_PertSelRow); break;
-        case 1: RemoveGridRow(g_PertSelRow); break;
-        case 2: InsertGridColumn(g_PertSelCol); break;
-        case 3: RemoveGridColumn(g_PertSelCol); break;
-        default: break;
-        }
+        RunRowColumnCommand(index, g_PertSelRow, g_PertSelCol);
         SetPertScrollRanges();
     }
     if (IsEnabled(kChartCanvas)) SetFocusTo(kMainForm, kChartCanvas);

@@ -155,18 +155,9 @@ void RedrawTimelineWindow(int heldColumn)
 
 void RedrawAfterDuration(int heldColumn)
 {
-    if (g_CurrentView == "pert") {
-        RedrawPertChart(0);
-    } else if (IsFormVisible(kTimelineForm)) {
-        RedrawTimelineWindow(heldColumn);
-    } else if (g_CurrentView == "gantt_n") {
-        RedrawGanttAfterEdit();
-    } else if (IsTimeSheetView(g_CurrentView)) {
-        RebuildTimeSheetLoadFiles();
-        RefreshTimeSheet();
-    } else if (g_CurrentView == "entry") {
-        RedrawPlanningGrid(0);
-    }
+    // The Timeline window, where it is open, stands in for every view but the PERT chart.
+    if (g_CurrentView != "pert" && IsFormVisible(kTimelineForm)) RedrawTimelineWindow(heldColumn);
+    else RedrawCurrentView();
 }
 
 // The info bar after a commit: the Timeline window that RedrawAfterDuration

@@ -121,6 +121,15 @@ void OpenTimePicker(const char* caller)
     Form(kTimePickerForm).visible = true;
 }
 
+// Task 1 becomes current; with the picker on, the date picker opens on that task's date.
+void PickTaskOneDate(double TaskRecord::*date, const char* caller)
+{
+    MakeTaskOneCurrent();
+    if (!IsPickerOn()) return;
+    g_PickedDate = GetTask(g_SubprojectFiles, 1).*date;
+    OpenDatePicker(caller);
+}
+
 void ClickStartDate()
 {
     double shown = 0;
@@ -129,10 +138,7 @@ void ClickStartDate()
         ShowNotice(1);
         return;
     }
-    MakeTaskOneCurrent();
-    if (!IsPickerOn()) return;
-    g_PickedDate = GetTask(g_SubprojectFiles, 1).StartDate;
-    OpenDatePicker("F_SummaryStartDate");
+    PickTaskOneDate(&TaskRecord::StartDate, "F_SummaryStartDate");
 }
 
 void ClickStartTime()
@@ -145,10 +151,7 @@ void ClickStartTime()
 void ClickEndDate()
 {
     if (!IsSingleTask()) return ShowNotice(5);
-    MakeTaskOneCurrent();
-    if (!IsPickerOn()) return;
-    g_PickedDate = GetTask(g_SubprojectFiles, 1).EndDate;
-    OpenDatePicker("F_SummaryEndDate");
+    PickTaskOneDate(&TaskRecord::EndDate, "F_SummaryEndDate");
 }
 
 void ClickEndTime()

@@ -36,32 +36,8 @@ void RedrawAfterStep()
     PaintTimeSheetChart(g_TimelineStartDate);
 }
 
-void ZoomIn()
-{
-    std::string key = LowerCase(g_CurrentView);
-    if (key == "timesheet-week") SetTimeSheetScaleDay();
-    else if (key == "timesheet-month") SetTimeSheetScaleWeek();
-    else if (key == "timesheet-quarter") SetTimeSheetScaleMonth();
-    else if (key == "timesheet-year") {
-        bool twoYears = g_YearScaleSpan == 2;
-        g_YearScaleSpan = 1;
-        if (twoYears) SetTimeSheetScaleYear();
-        else SetTimeSheetScaleQuarter();
-    }
-}
-
-void ZoomOut()
-{
-    std::string key = LowerCase(g_CurrentView);
-    if (key == "timesheet-day") SetTimeSheetScaleWeek();
-    else if (key == "timesheet-week") SetTimeSheetScaleMonth();
-    else if (key == "timesheet-month") SetTimeSheetScaleQuarter();
-    else if (key == "timesheet-quarter") SetTimeSheetScaleYear();
-    else if (key == "timesheet-year") {
-        g_YearScaleSpan = 2;
-        SetTimeSheetScaleYear();
-    }
-}
+constexpr ScaleSetters kTimeSheetScales{SetTimeSheetScaleDay, SetTimeSheetScaleWeek, SetTimeSheetScaleMonth,
+                                        SetTimeSheetScaleQuarter, SetTimeSheetScaleYear};
 
 void ChooseScale(int16_t choice, const char* key)
 {
@@ -92,9 +68,9 @@ void NavigateTimeSheet(int16_t& code)
         if (CurrentTimelineScale() == TimelineScale::Week) g_TimelineStartDate = SundayOnOrBefore(g_TimelineStartDate);
         RedrawAfterStep();
     } else if (code == kZoomInButton) {
-        ZoomIn();
+        ZoomScaleIn(kTimeSheetScales);
     } else if (code == kZoomOutButton) {
-        ZoomOut();
+        ZoomScaleOut(kTimeSheetScales);
     }
 }
 

@@ -413,35 +413,30 @@ void EncodeDays(const std::vector<const DayLoads*>& days, int j, uint8_t* record
     }
 }
 
+// Both load records lay out the same way: the loads, then the availability.
+template <typename LoadRecord>
+void EncodeLoads(const LoadRecord& record, uint8_t* out)
+{
+    WriteSingles(out, record.Loads.data(), LoadRecord::kLoads);
+    WriteSingle(out + 4 * LoadRecord::kLoads, record.Availability);
+}
+
+template <typename LoadRecord>
+LoadRecord DecodeLoads(const uint8_t* in)
+{
+    LoadRecord record;
+    ReadSingles(in, record.Loads.data(), LoadRecord::kLoads);
+    record.Availability = ReadSingle(in + 4 * LoadRecord::kLoads);
+    return record;
+}
+
 }  // namespace
 
-void DayLoadRecord::Encode(uint8_t* out) const
-{
-    WriteSingles(out, Loads.data(), kLoads);
-    WriteSingle(out + 4 * kLoads, Availability);
-}
+void DayLoadRecord::Encode(uint8_t* out) const { EncodeLoads(*this, out); }
+DayLoadRecord DayLoadRecord::Decode(const uint8_t* in) { return DecodeLoads<DayLoadRecord>(in); }
 
-DayLoadRecord DayLoadRecord::Decode(const uint8_t* in)
-{
-    DayLoadRecord record;
-    ReadSingles(in, record.Loads.data(), kLoads);
-    record.Availability = ReadSingle(in + 4 * kLoads);
-    return record;
-}
-
-void YearLoadRecord::Encode(uint8_t* out) const
-{
-    WriteSingles(out, Loads.data(), kLoads);
-    WriteSingle(out + 4 * kLoads, Availability);
-}
-
-YearLoadRecord YearLoadRecord::Decode(const uint8_t* in)
-{
-    YearLoadRecord record;
-    ReadSingles(in, record.Loads.data(), kLoads);
-    record.Availability = ReadSingle(in + 4 * kLoads);
-    return record;
-}
+void YearLoadRecord::Encode(uint8_t* out) const { EncodeLoads(*this, out); }
+YearLoadRecord YearLoadRecord::Decode(const uint8_t* in) { return DecodeLoads<YearLoadRecord>(in); }
 
 std::vector<uint64_t> StoredTaskLoadsStamp()
 {

@@ -175,32 +175,8 @@ void SetZoomButtons(bool zoomIn)
     window[kZoomOutButtonName].enabled = true;
 }
 
-void ZoomIn()
-{
-    std::string key = LowerCase(g_CurrentView);
-    if (key == "timesheet-week") SetTimelineScaleDay();
-    else if (key == "timesheet-month") SetTimelineScaleWeek();
-    else if (key == "timesheet-quarter") SetTimelineScaleMonth();
-    else if (key == "timesheet-year") {
-        bool twoYears = g_YearScaleSpan == 2;
-        g_YearScaleSpan = 1;
-        if (twoYears) SetTimelineScaleYear();
-        else SetTimelineScaleQuarter();
-    }
-}
-
-void ZoomOut()
-{
-    std::string key = LowerCase(g_CurrentView);
-    if (key == "timesheet-day") SetTimelineScaleWeek();
-    else if (key == "timesheet-week") SetTimelineScaleMonth();
-    else if (key == "timesheet-month") SetTimelineScaleQuarter();
-    else if (key == "timesheet-quarter") SetTimelineScaleYear();
-    else if (key == "timesheet-year") {
-        g_YearScaleSpan = 2;
-        SetTimelineScaleYear();
-    }
-}
+constexpr ScaleSetters kTimelineScales{SetTimelineScaleDay, SetTimelineScaleWeek, SetTimelineScaleMonth,
+                                       SetTimelineScaleQuarter, SetTimelineScaleYear};
 
 }  // namespace
 
@@ -300,9 +276,9 @@ void NavigateTimeline(int16_t& index)
         DrawTimelineHeaderDates();
         PaintTimelineChart(g_TimelineStartDate);
     } else if (index == 10) {
-        ZoomIn();
+        ZoomScaleIn(kTimelineScales);
     } else if (index == 11) {
-        ZoomOut();
+        ZoomScaleOut(kTimelineScales);
     }
 }
 
@@ -402,6 +378,33 @@ std::array<long, 8> TimelineSwatchColors()
 {
     return {QBColor(9),          QBColor(10),         QBColor(12),         QBColor(14),
             PatternFillColor(2), PatternForeColor(2), PatternFillColor(4), PatternForeColor(4)};
+}
+
+void ZoomScaleIn(const ScaleSetters& scales)
+{
+    std::string key = LowerCase(g_CurrentView);
+    if (key == "timesheet-week") scales.day();
+    else if (key == "timesheet-month") scales.week();
+    else if (key == "timesheet-quarter") scales.month();
+    else if (key == "timesheet-year") {
+        bool twoYears = g_YearScaleSpan == 2;
+        g_YearScaleSpan = 1;
+        if (twoYears) scales.year();
+        else scales.quarter();
+    }
+}
+
+void ZoomScaleOut(const ScaleSetters& scales)
+{
+    std::string key = LowerCase(g_CurrentView);
+    if (key == "timesheet-day") scales.week();
+    else if (key == "timesheet-week") scales.month();
+    else if (key == "timesheet-month") scales.quarter();
+    else if (key == "timesheet-quarter") scales.year();
+    else if (key == "timesheet-year") {
+        g_YearScaleSpan = 2;
+        scales.year();
+    }
 }
 
 }  // namespace tw

@@ -80,6 +80,18 @@ void SetTimelineScaleWeek();
 void SetTimelineScaleMonth();
 void SetTimelineScaleQuarter();
 void SetTimelineScaleYear();
+// One view's scale setters, day to year: the Timeline window's or the TimeSheet view's.
+struct ScaleSetters {
+    void (*day)();
+    void (*week)();
+    void (*month)();
+    void (*quarter)();
+    void (*year)();
+};
+// One scale finer or coarser than g_CurrentView's; the year scale passes through
+// its two-year span (g_YearScaleSpan) on the way.
+void ZoomScaleIn(const ScaleSetters& scales);
+void ZoomScaleOut(const ScaleSetters& scales);
 // g_CurrentView from F_MAIN1's checked scale menu; Month when none is checked.
 void SelectTimelineScaleFromSettings();
 // Enables the toolbar's view buttons while a timeline view is current.

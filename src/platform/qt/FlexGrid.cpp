@@ -93,6 +93,16 @@ std::vector<ShownLine> ShownLines(int fixed, int first, int count, int extent, S
     return shown;
 }
 
+// A key down or up as the grid's handlers see it: the key code and the shift mask.
+ControlEvent KeyEventOf(EventKind kind, const QKeyEvent* key)
+{
+    ControlEvent event;
+    event.kind = kind;
+    event.keyCode = KeyCodeOf(key);
+    event.shift = ShiftMaskOf(key->modifiers());
+    return event;
+}
+
 }  // namespace
 
 FlexGrid::FlexGrid(QWidget* parent) : QAbstractScrollArea(parent)
@@ -336,10 +346,7 @@ void FlexGrid::KeepCurrentRowInView()
 // KeyDown first: a handler that zeroes the key keeps the grid from moving.
 void FlexGrid::keyPressEvent(QKeyEvent* event)
 {
-    ControlEvent down;
-    down.kind = EventKind::KeyDown;
-    down.keyCode = KeyCodeOf(event);
-    down.shift = ShiftMaskOf(event->modifiers());
+    ControlEvent down = KeyEventOf(EventKind::KeyDown, event);
     ForwardEvent(formName_, controlName_, down);
     int row, col;
     if (down.keyCode != 0 && CellAfterKey(down.keyCode, row, col)) {
@@ -358,10 +365,7 @@ void FlexGrid::keyPressEvent(QKeyEvent* event)
 
 void FlexGrid::keyReleaseEvent(QKeyEvent* event)
 {
-    ControlEvent up;
-    up.kind = EventKind::KeyUp;
-    up.keyCode = KeyCodeOf(event);
-    up.shift = ShiftMaskOf(event->modifiers());
+    ControlEvent up = KeyEventOf(EventKind::KeyUp, event);
     ForwardEvent(formName_, controlName_, up);
 }
 
