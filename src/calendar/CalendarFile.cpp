@@ -196,21 +196,27 @@ bool ReadWeekdays(LineReader& in)
 }
 
 // The holidays of a count line and its date lines, stored sorted without repeats.
+// Reads up to `count` entries of a list, each from its first line on, and stops
+// early at the next section; false when the file ends or an entry is cut short.
+template <typename ReadEntry>
+bool ReadListEntries(LineReader& in, int count, ReadEntry readEntry)
+{
+    std::string_view line;
+    for (int i = 0; i < count && !in.AtSectionHead(); ++i)
+        if (!in.Next(line) || !readEntry(line)) return false;
+    return true;
+}
+
 bool ReadHolidays(LineReader& in)
 {
     int count = 0;
     if (!ReadCount(in, count)) return false;
     std::vector<double> dates;
-    std::string_view line;
-    bool complete = true;
-    for (int i = 0; i < count && !in.AtSectionHead(); ++i) {
-        if (!in.Next(line)) {
-            complete = false;
-            break;
-        }
+    bool complete = ReadListEntries(in, count, [&dates](std::string_view line) {
         double date = 0;
         if (ReadDate(line, date)) dates.push_back(date);
-    }
+        return true;
+    });
     std::sort(dates.begin(), dates.end());
     dates.erase(std::unique(dates.begin(), dates.end()), dates.end());
     dates.resize(std::min<size_t>(dates.size(), kCalendarListSize));
@@ -235,19 +241,13 @@ bool ReadCustomDays(LineReader& in)
     int count = 0;
     if (!ReadCount(in, count)) return false;
     std::vector<CustomDayRecord> days;
-    std::string_view line;
-    bool complete = true;
-    for (int i = 0; i < count && !in.AtSectionHead(); ++i) {
+    bool complete = ReadListEntries(in, count, [&in, &days](std::string_view line) {
         CustomDayRecord day;
-        if (!in.Next(line)) {
-            complete = false;
-            break;
-        }
-        complete = ReadShiftSet(in, day.Shifts);
+        bool shiftsRead = ReadShiftSet(in, day.Shifts);
         // The index in columns 5 to 7 is not read: entries are numbered by their order.
         if (ReadDate(ValueOf(line), day.CustomDate)) days.push_back(std::move(day));
-        if (!complete) break;
-    }
+        return shiftsRead;
+    });
     StoreCustomDays(days);
     return complete;
 }
