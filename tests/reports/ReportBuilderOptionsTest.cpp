@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <vector>
 
 namespace tw {
 namespace {
@@ -51,13 +52,14 @@ TEST_F(ReportBuilderOptionsTest, OptionAndFilterCombinations)
         std::function<void(ReportSettings&)> set;
         std::vector<std::string> shown, hidden;
     };
+    // The lists are copied: an initializer list's elements end with the case table's initialiser.
     auto on = [](std::initializer_list<int> options) {
-        return [options](ReportSettings& s) {
+        return [options = std::vector<int>(options)](ReportSettings& s) {
             for (int o : options) s.dataOptions[static_cast<size_t>(o)] = true;
         };
     };
     auto only = [](std::initializer_list<int> filters) {
-        return [filters](ReportSettings& s) {
+        return [filters = std::vector<int>(filters)](ReportSettings& s) {
             s.allTasks = false;
             for (int f : filters) s.taskFilters[static_cast<size_t>(f)] = true;
         };

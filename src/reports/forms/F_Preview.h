@@ -21,8 +21,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QScrollArea* viewport_;
-    PagePicture* page_;
+    // Set in the constructor; events reach the filter while the controls are added, before they are.
+    QScrollArea* viewport_ = nullptr;
+    PagePicture* page_ = nullptr;
 };
 
 }  // namespace tw
