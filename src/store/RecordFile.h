@@ -27,6 +27,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <span>
 #include <string>
@@ -108,7 +109,9 @@ public:
     R Get(long n) const
     {
         uint8_t buf[R::kLength];
-        Read(n, buf);
+        // A file not open has no record length to read with: its records are all zeros.
+        if (fd_ < 0) std::memset(buf, 0, sizeof buf);
+        else Read(n, buf);
         return R::Decode(buf);
     }
     template <class R>

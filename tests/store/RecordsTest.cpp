@@ -174,6 +174,23 @@ TEST_F(RecordFileTest, RecordsLieAtTheirNumberAndSurviveReopening)
     EXPECT_EQ("Seventh", file.Get<TaskRecord>(7).Name.substr(0, 7));
 }
 
+// Leaves non-zero bytes on the stack where the next call's locals will lie.
+[[gnu::noinline]] void SoilTheStack()
+{
+    volatile uint8_t bytes[16384];
+    for (volatile uint8_t& b : bytes) b = 0xA5;
+}
+
+TEST_F(RecordFileTest, RecordOfAFileNotOpenReadsAsZeros)
+{
+    RecordFile file;
+    SoilTheStack();
+    const TaskRecord task = file.Get<TaskRecord>(1);
+    EXPECT_EQ(0, task.Number);
+    EXPECT_EQ(0, task.StartDate);
+    EXPECT_EQ(0, task.EndDate);
+}
+
 // The one-read reader sees what the file holds, zeros past its end and before
 // record 1, and leaves an empty file where there was none, as Open does.
 TEST_F(RecordFileTest, RecordsReadInOneGoAsTheFileHoldsThem)
