@@ -36,6 +36,10 @@ struct ListReportKind {
     bool staffing;
     ReportColumn title;
     ReportColumn edge;   // the closing column of every layout line
+    // The heading: its words, and the net column's layout mark, heading and rule.
+    const char* kindWords;
+    const char* projectWords;
+    ReportColumn netMark, netHeading, netRule;
 };
 
 // The columns both reports share: a use's line and the totals, the headings
@@ -60,30 +64,21 @@ constexpr ReportColumn kExpendituresNetMark{60};
 constexpr ReportColumn kExpendituresNetHeading{61};
 constexpr ReportColumn kExpendituresNetRule{57, 12};
 
-constexpr ListReportKind kStaffingList{true, kKindHeading, {74}};
-constexpr ListReportKind kExpendituresList{false, kProjectHeading, {71}};
+constexpr ListReportKind kStaffingList{true, kKindHeading, {74}, "Staffing", "   /Project",
+                                      kStaffingNetHeading, kStaffingNetHeading, kStaffingNetRule};
+constexpr ListReportKind kExpendituresList{false, kProjectHeading, {71}, "Expenditures  ", "/Project",
+                                           kExpendituresNetMark, kExpendituresNetHeading, kExpendituresNetRule};
 
 void WriteHeading(const ListReportKind& kind)
 {
-    if (kind.staffing) {
-        WriteLayoutLine(LayoutLine({kLineStartColumn, kKindHeading, kEachHeading, kStaffingNetHeading, kind.edge}));
-        WriteItemsLine(70, {{kKindHeading, "Staffing"}, {kEachHeading, "Cost"}, {kStaffingNetHeading, "Net"}});
-        WriteLayoutLine(LayoutLine({kLineStartColumn, kProjectHeading, kQuantity, kEachHeading, kStaffingNetHeading, kind.edge}));
-        WriteItemsLine(70, {{kProjectHeading, "   /Project"}, {HeadingOf(kQuantity), "Qty"}, {kEachHeading, "Each"},
-                            {kStaffingNetHeading, "Cost"}});
-        WriteLayoutLine(LayoutLine({kLineStartColumn, kKindRule, kQuantity, kEachRule, kStaffingNetRule, kind.edge}));
-        WriteItemsLine(70, {{kKindRule, Rule(kKindRule)}, {kQuantity, Rule(kQuantity)}, {kEachRule, Rule(kEachRule)},
-                            {kStaffingNetRule, Rule(kStaffingNetRule)}});
-        return;
-    }
-    WriteLayoutLine(LayoutLine({kLineStartColumn, kKindHeading, kEachHeading, kExpendituresNetMark, kind.edge}));
-    WriteItemsLine(70, {{kKindHeading, "Expenditures  "}, {kEachHeading, "Cost"}, {kExpendituresNetHeading, "Net"}});
-    WriteLayoutLine(LayoutLine({kLineStartColumn, kProjectHeading, kQuantity, kEachHeading, kExpendituresNetMark, kind.edge}));
-    WriteItemsLine(70, {{kProjectHeading, "/Project"}, {HeadingOf(kQuantity), "Qty"}, {kEachHeading, "Each"},
-                        {kExpendituresNetHeading, "Cost"}});
-    WriteLayoutLine(LayoutLine({kLineStartColumn, kKindRule, kQuantity, kEachRule, kExpendituresNetRule, kind.edge}));
+    WriteLayoutLine(LayoutLine({kLineStartColumn, kKindHeading, kEachHeading, kind.netMark, kind.edge}));
+    WriteItemsLine(70, {{kKindHeading, kind.kindWords}, {kEachHeading, "Cost"}, {kind.netHeading, "Net"}});
+    WriteLayoutLine(LayoutLine({kLineStartColumn, kProjectHeading, kQuantity, kEachHeading, kind.netMark, kind.edge}));
+    WriteItemsLine(70, {{kProjectHeading, kind.projectWords}, {HeadingOf(kQuantity), "Qty"}, {kEachHeading, "Each"},
+                        {kind.netHeading, "Cost"}});
+    WriteLayoutLine(LayoutLine({kLineStartColumn, kKindRule, kQuantity, kEachRule, kind.netRule, kind.edge}));
     WriteItemsLine(70, {{kKindRule, Rule(kKindRule)}, {kQuantity, Rule(kQuantity)}, {kEachRule, Rule(kEachRule)},
-                        {kExpendituresNetRule, Rule(kExpendituresNetRule)}});
+                        {kind.netRule, Rule(kind.netRule)}});
 }
 
 void WriteUse(const ListReportKind& kind, const ListUse& use)
