@@ -14,8 +14,6 @@
 
 namespace tw {
 
-std::string g_SavedPrinterFontName;
-float g_SavedPrinterFontSize = 0;
 int16_t g_ReportLineCount = 0;
 std::unique_ptr<PageRun> g_ReportPrintRun;
 std::string g_PrintedReportName = "report";
@@ -88,10 +86,7 @@ bool OpenReportOutput(const char* formName, const std::string& path)
 {
     if (IsPrinterTarget()) {
         g_ReportPrintRun = std::make_unique<PageRun>(PrintedDocument{ReportPrintFailure});
-        Printer& printer = CurrentPrinter();
-        g_SavedPrinterFontName = printer.FontName();
-        g_SavedPrinterFontSize = static_cast<float>(printer.FontSize());
-        SelectReportFont(printer);
+        SelectReportFont(CurrentPrinter());
         return true;
     }
     if (IsScreenTarget()) {
@@ -191,8 +186,6 @@ void ResetReportChannel()
     CloseReportFile();
     g_ReportPrintRun.reset();
     g_PrintedReportName = "report";
-    g_SavedPrinterFontName.clear();
-    g_SavedPrinterFontSize = 0;
     g_ReportLineCount = 0;
     g_WrapLines.assign(11, "");
 }

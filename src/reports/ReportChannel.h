@@ -2,9 +2,8 @@
 // the printer, to the window's own text box Text1, or to a text file, as
 // g_OutputTarget says ("printer", "screen", anything else = the file). Each window
 // has its trio: open (the path is used only for the file), write one line, close.
-// The line "CHR$(12)" is the page-break marker. Owns g_SavedPrinterFontName,
-// g_SavedPrinterFontSize, g_ReportLineCount, the printer's run and the report's
-// text file.
+// The line "CHR$(12)" is the page-break marker. Owns g_ReportLineCount, the
+// printer's run and the report's text file.
 #pragma once
 
 #include "reports/TextReportControls.h"
@@ -19,8 +18,6 @@ namespace tw {
 class PageRun;
 class ReplacementFile;
 
-extern std::string g_SavedPrinterFontName;   // the printer's font before the channel set its own
-extern float g_SavedPrinterFontSize;         // points
 extern int16_t g_ReportLineCount;            // lines written since the last page break on the printer
 // The printer's run of the report being printed, from opening to closing: the
 // lines go to its pages as the report writes them, and closing it ends the
