@@ -93,6 +93,14 @@ struct PageRun::PrinterState {
     std::string fontName, outputFile;
     double fontSize = 0;
     int orientation = 0, paperSize = 0;
+
+    // The current printer's settings, to be put back when the run ends.
+    static std::unique_ptr<PrinterState> OfCurrentPrinter()
+    {
+        const Printer& printer = CurrentPrinter();
+        return std::make_unique<PrinterState>(PrinterState{printer.FontName(), printer.OutputFile(), printer.FontSize(),
+                                                           printer.Orientation(), printer.PaperSize()});
+    }
 };
 
 PageRun::PageRun(PageView view, PageTarget target, double scale, PageSettings settings)
@@ -100,9 +108,7 @@ PageRun::PageRun(PageView view, PageTarget target, double scale, PageSettings se
 {
     ClearPageTiles();
     if (target_ == PageTarget::Printer) {
-        Printer& printer = CurrentPrinter();
-        printerState_ = std::make_unique<PrinterState>(PrinterState{
-            printer.FontName(), printer.OutputFile(), printer.FontSize(), printer.Orientation(), printer.PaperSize()});
+        printerState_ = PrinterState::OfCurrentPrinter();
     } else if (target_ == PageTarget::Preview) {
         PreparePreviewFolder(view_);
     }
@@ -110,11 +116,8 @@ PageRun::PageRun(PageView view, PageTarget target, double scale, PageSettings se
 
 PageRun::PageRun(PrintedDocument document)
     : view_(PageView::WorkOutline), target_(PageTarget::Printer), scale_(1),
-      documentFailure_(std::move(document.failure))
+      printerState_(PrinterState::OfCurrentPrinter()), documentFailure_(std::move(document.failure))
 {
-    Printer& printer = CurrentPrinter();
-    printerState_ = std::make_unique<PrinterState>(PrinterState{
-        printer.FontName(), printer.OutputFile(), printer.FontSize(), printer.Orientation(), printer.PaperSize()});
 }
 
 PageRun::~PageRun()
