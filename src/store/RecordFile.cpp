@@ -146,6 +146,7 @@ bool RecordFile::OpenHeld(const std::string& path, int recordLength, bool mapped
     keptSpans_.assign(kept.begin(), kept.end());
     keptBytes_ = 0;
     for (const RecordSpan& span : keptSpans_) keptBytes_ += static_cast<size_t>(span.length);
+    kept_.Reset(keptBytes_);
     size_ = static_cast<size_t>(st.st_size);
     capacity_ = 0;
     MarkDataOnDisk();
@@ -175,7 +176,7 @@ void RecordFile::Close()
     dataPages_.clear();
     storedPages_.clear();
     reservedChunks_.clear();
-    kept_ = decltype(kept_)();
+    kept_.Reset(0);
     keptSpans_.clear();
     keptBytes_ = 0;
     lastPageNumber_ = SIZE_MAX;
@@ -244,7 +245,7 @@ bool RecordFile::Remap(size_t capacity)
 void RecordFile::LoadKeptSpans()
 {
     if (keptBytes_ == 0) return;
-    kept_.assign((size_ / recordLength_ + 1) * keptBytes_, 0);
+    kept_.Reserve(size_ / recordLength_ + 1);
     const size_t from = static_cast<size_t>(keptSpans_.front().offset);
     const size_t to = static_cast<size_t>(keptSpans_.back().offset + keptSpans_.back().length);
     std::vector<uint8_t> bytes(to - from);
@@ -259,11 +260,11 @@ bool RecordFile::CopyOutOfKeptSpans(size_t start, size_t length, uint8_t* out) c
 {
     if (start + length > size_) return false;
     const size_t record = start / recordLength_, offset = start % recordLength_;
-    const uint8_t* kept = kept_.data() + record * keptBytes_;
+    size_t kept = 0;   // where the span's copy starts among the record's kept bytes
     for (const RecordSpan& span : keptSpans_) {
         const size_t spanStart = static_cast<size_t>(span.offset), spanLength = static_cast<size_t>(span.length);
         if (offset >= spanStart && offset + length <= spanStart + spanLength) {
-            std::memcpy(out, kept + (offset - spanStart), length);
+            kept_.Read(record, kept + (offset - spanStart), length, out);
             return true;
         }
         kept += spanLength;
@@ -277,16 +278,12 @@ void RecordFile::KeepSpans(size_t start, size_t length, const uint8_t* in)
 {
     if (keptBytes_ == 0) return;
     const size_t end = start + length;
-    // Sized by the data, not the room made: copies of records not stored yet would only take memory.
-    const size_t needed = (end / recordLength_ + 1) * keptBytes_;
-    if (kept_.size() < needed) kept_.resize(needed, 0);
     for (size_t record = start / recordLength_; record * recordLength_ < end; ++record) {
-        uint8_t* kept = kept_.data() + record * keptBytes_;
+        size_t kept = 0;
         for (const RecordSpan& span : keptSpans_) {
             const size_t spanStart = record * recordLength_ + span.offset;
             const size_t from = std::max(start, spanStart), to = std::min(end, spanStart + span.length);
-            if (from < to && in) std::memcpy(kept + (from - spanStart), in + (from - start), to - from);
-            else if (from < to) std::memset(kept + (from - spanStart), 0, to - from);
+            if (from < to) kept_.Write(record, kept + (from - spanStart), to - from, in ? in + (from - start) : nullptr);
             kept += span.length;
         }
     }
@@ -649,7 +646,7 @@ bool RecordFile::MakeRoom(long first, long count)
     size_t end = start + static_cast<size_t>(count) * recordLength_;
     // Room for the copies of their kept spans too: growing them step by step
     // would hold the old and the new copy at once.
-    if (keptBytes_ > 0) kept_.reserve((end / recordLength_ + 1) * keptBytes_);
+    if (keptBytes_ > 0) kept_.Reserve(end / recordLength_ + 1);
     return Prepare(start, end, end);
 }
 

@@ -23,7 +23,7 @@
 // inside the mapping.
 #pragma once
 
-#include "store/HugePageAllocator.h"
+#include "store/KeptSpanBytes.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -163,7 +163,7 @@ private:
     uint64_t generation_ = 0;
     std::vector<RecordSpan> keptSpans_;   // of each record, kept in kept_ (files read through the file)
     size_t keptBytes_ = 0;                // their length together
-    std::vector<uint8_t, HugePageAllocator<uint8_t>> kept_;   // per record: its kept spans one after another, as the file holds them
+    KeptSpanBytes kept_;                  // per record: its kept spans one after another, as the file holds them
     // The page last read of a file read through the file, as the file holds it:
     // the fields of one record that a pass reads one after another mostly lie in one page.
     mutable std::vector<uint8_t> lastPage_;
