@@ -304,9 +304,9 @@ void AppendSubprojectBlock(std::string& out, int blockNumber, int16_t slot)
 
 // ---- description block ----
 
-void AppendDescription(std::string& out, int slot, bool singleWritten)
+// A description block up to its position line.
+void AppendDescriptionFields(std::string& out, const ProjectSummaryRecord& summary)
 {
-    const ProjectSummaryRecord& summary = g_ProjectSummaries[slot];
     AppendLine(out, kDescriptionSection);
     AppendTrimmedLine(out, summary.Title);
     for (const std::string* field : {&summary.FieldLabel1, &summary.FieldLabel2, &summary.FieldLabel3, &summary.FieldLabel4,
@@ -315,8 +315,28 @@ void AppendDescription(std::string& out, int slot, bool singleWritten)
     AppendLine(out, kFlagsKey, summary.Important == -1 ? kImportantTrue : kImportantFalse);
     AppendMultiLineField(out, kCommentsKey, summary.Comments, kCommentsEnd, kSummaryCommentsWidth);
     AppendLine(out, kCommentsEnd, " " + std::string(kMoreData));
-    AppendLine(out, kPositionKey, singleWritten ? "001" : PositionText(g_ListPosition[slot]));
 }
+
+// Every slot of the list gets a description block, most of them empty and
+// alike: a block whose summary is the one before's repeats that one's text.
+class DescriptionWriter {
+public:
+    void Append(std::string& out, int slot, bool singleWritten)
+    {
+        const ProjectSummaryRecord& summary = g_ProjectSummaries[slot];
+        if (!previous_ || !(summary == *previous_)) {
+            fields_.clear();
+            AppendDescriptionFields(fields_, summary);
+            previous_ = &summary;
+        }
+        out.append(fields_);
+        AppendLine(out, kPositionKey, singleWritten ? "001" : PositionText(g_ListPosition[slot]));
+    }
+
+private:
+    const ProjectSummaryRecord* previous_ = nullptr;
+    std::string fields_;
+};
 
 // The edited subproject, the current subproject number and the selection flags
 // are put back however the write ends.
@@ -355,9 +375,10 @@ void WriteProjectText(ReplacementFile& file)
         AppendSubprojectBlock(file.Text(), ++blockNumber, slot);
         file.Write();
     }
+    DescriptionWriter descriptions;
     for (int i = 1; i <= g_MaxProjects; ++i) {
         if (!IsWritten(i)) continue;
-        AppendDescription(file.Text(), i, written.size() == 1);
+        descriptions.Append(file.Text(), i, written.size() == 1);
         if (file.Text().size() >= kDescriptionBytesPerWrite) file.Write();
     }
 }

@@ -34,17 +34,26 @@ void EncodeDates(const ScheduleFields& fields, uint8_t* out)
     WriteInt16(out + 28, fields.progressSlot);
 }
 
-// The percent complete of records 1..lastRecord, read afresh only when the
-// assignment file changed (or was closed) since they were kept.
+// The percent complete of the tasks' records among 1..lastRecord (0 for a
+// record past its subproject's task count), read afresh only when the
+// assignment file changed (or was closed) or a task count changed since they
+// were kept. Only the tasks' records are read: a small project's store is
+// mostly empty blocks.
 const std::vector<int16_t>& PercentCompleteUpTo(long lastRecord)
 {
     PercentCompleteCache& kept = g_PercentCompleteCache;
     const RecordFile& file = g_StoreFiles.resources;
+    std::vector<int16_t> counts;
+    for (int s = 1; s <= g_SubprojectCount && StoreRecord(s, 1) <= lastRecord; ++s)
+        counts.push_back(static_cast<int16_t>(std::clamp(SubprojectTaskCount(s), 0, static_cast<int>(kStoreBlock))));
     const bool current = file.IsOpen() && kept.generation == file.Generation() &&
-                         static_cast<long>(kept.byRecord.size()) > lastRecord;
+                         static_cast<long>(kept.byRecord.size()) > lastRecord && kept.taskCounts == counts;
     if (current) return kept.byRecord;
     kept.byRecord.assign(static_cast<size_t>(lastRecord) + 1, 0);
-    for (long n = 1; n <= lastRecord; ++n) kept.byRecord[static_cast<size_t>(n)] = GetPercentComplete(g_StoreFiles, n);
+    for (int s = 1; s <= static_cast<int>(counts.size()); ++s)
+        for (long n = StoreRecord(s, 1); n < StoreRecord(s, 1) + counts[s - 1] && n <= lastRecord; ++n)
+            kept.byRecord[static_cast<size_t>(n)] = GetPercentComplete(g_StoreFiles, n);
+    kept.taskCounts = std::move(counts);
     kept.generation = file.IsOpen() ? file.Generation() : 0;
     return kept.byRecord;
 }

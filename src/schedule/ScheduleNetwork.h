@@ -49,6 +49,7 @@ void WriteScheduleFields(WorkFileSet& set, long record, const ScheduleFields& fi
 // file held them at `generation` (0: nothing kept).
 struct PercentCompleteCache {
     uint64_t generation = 0;
+    std::vector<int16_t> taskCounts;   // of subprojects 1.., when kept: only their tasks' records are read
     std::vector<int16_t> byRecord;
 };
 extern PercentCompleteCache g_PercentCompleteCache;

@@ -203,6 +203,30 @@ TEST_F(ProjectFileWriterTest, LineBreaksInUserTextCannotShiftOrEndBlocks)
     EXPECT_EQ(2, g_ListPosition[1]) << "the position line after the comments was still found";
 }
 
+// Alike descriptions share their text in the writer: each block still carries
+// its own slot's summary and position, however the summaries repeat.
+TEST_F(ProjectFileWriterTest, EachDescriptionBlockKeepsItsOwnSummaryAndPosition)
+{
+    test::BuildSampleProject(7, 1, 1);
+    const char* titles[] = {"", "Alpha", "Alpha", "Beta", "Alpha"};
+    for (int s = 1; s <= 4; ++s) {
+        g_ProjectSummaries[s].Title = FixedText(titles[s], kSummaryTitleWidth);
+        g_ProjectSummaries[s].Important = s == 3 ? -1 : 0;
+    }
+    g_ProjectSummaries[6].Comments = FixedText("After empty ones", kSummaryCommentsWidth);
+    std::vector<ProjectSummaryRecord> written(g_ProjectSummaries.begin(), g_ProjectSummaries.begin() + 8);
+    std::vector<int16_t> positions(g_ListPosition.begin(), g_ListPosition.begin() + 8);
+    ASSERT_EQ("", WriteProjectFile(PlanPath()));
+    for (int s = 1; s <= 7; ++s) g_ProjectSummaries[s] = ProjectSummaryRecord{};
+    ASSERT_EQ("", ReadProjectFile(PlanPath(), 0));
+    for (int s = 1; s <= 7; ++s) {
+        EXPECT_EQ(TrimRight(written[s].Title), TrimRight(g_ProjectSummaries[s].Title)) << "slot " << s;
+        EXPECT_EQ(written[s].Important, g_ProjectSummaries[s].Important) << "slot " << s;
+        EXPECT_EQ(TrimRight(written[s].Comments), TrimRight(g_ProjectSummaries[s].Comments)) << "slot " << s;
+        EXPECT_EQ(positions[s], g_ListPosition[s]) << "slot " << s;
+    }
+}
+
 // A description's title and fields are written on one line each without the
 // blanks around them; a line break counts as a blank, at the ends and inside.
 TEST_F(ProjectFileWriterTest, DescriptionFieldsLoseLineBreaksAndSurroundingBlanks)

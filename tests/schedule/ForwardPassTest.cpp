@@ -194,6 +194,18 @@ TEST_F(ForwardPassTest, PercentChangedBetweenPassesMovesTheProgressPoint)
     EXPECT_EQ(At(1, 31), (Point{Fields(1, 1).progressDate, Fields(1, 1).progressSlot}));
 }
 
+// Only the counted tasks' percents are read: a task counted after a pass, whose
+// record held its percent already (writing it again changes no byte), is read then.
+TEST_F(ForwardPassTest, TaskCountedAfterAPassHasItsPercentRead)
+{
+    AddTask(1, test::Task(2));
+    PutPercentComplete(g_StoreFiles, StoreRecord(1, 2), 50);
+    ASSERT_TRUE(Recalculate());
+    AddTask(1, test::Task(2).Done(50));
+    ASSERT_TRUE(Recalculate());
+    EXPECT_EQ(At(0, 31), (Point{Fields(1, 2).progressDate, Fields(1, 2).progressSlot}));
+}
+
 TEST_F(ForwardPassTest, EarlierStartLowersTheProjectStartAndIsKept)
 {
     AddTask(1, test::Task(1).StartingAt(At(-7, 3)));
