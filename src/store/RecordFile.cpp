@@ -50,8 +50,11 @@ public:
         uint8_t* start = const_cast<uint8_t*>(bytes);
         if (!pieces_.empty() && static_cast<uint8_t*>(pieces_.back().iov_base) + pieces_.back().iov_len == start)
             pieces_.back().iov_len += length;
-        else
+        else {
+            // Room for a few pieces at once: a run mostly gathers several, and growing one by one reallocates each time.
+            if (pieces_.capacity() == 0) pieces_.reserve(8);
             pieces_.push_back(iovec{start, length});
+        }
         length_ += length;
     }
     // False when some bytes could not be moved (a read gives zeros for them).
