@@ -4,6 +4,7 @@
 #include "calendar/Calendar.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -69,12 +70,30 @@ void FillFromWeekSums(int64_t first, int64_t from, int64_t to)
         std::lower_bound(sums.listedDates.begin(), sums.listedDates.end(), static_cast<double>(day)) -
         sums.listedDates.begin());
     int64_t weekday = day - 1 - 7 * FloorDivide(day - 1, 7);   // 0 = Sunday, as in SlotsBefore
-    for (int64_t i = from; i <= to; ++i, ++day) {
-        total += sums.weekPrefix[weekday + 1] - sums.weekPrefix[weekday];
+    // Each weekday's slots, twice over: a week from any weekday reads them without wrapping.
+    std::array<int64_t, 14> daySlots{};
+    for (int k = 0; k < 7; ++k) daySlots[k] = daySlots[k + 7] = sums.weekPrefix[k + 1] - sums.weekPrefix[k];
+    int32_t* table = g_CumulativeWork.data();
+    for (int64_t i = from; i <= to;) {
+        // A listed day's correction comes with that day; between two listed days
+        // the days follow the weekdays alone, taken a whole week at a time.
+        total += daySlots[weekday];
         for (; listed < sums.listedDates.size() && sums.listedDates[listed] < static_cast<double>(day + 1); ++listed)
             total += sums.correctionsBefore[listed + 1] - sums.correctionsBefore[listed];
-        g_CumulativeWork[static_cast<size_t>(i)] = static_cast<int32_t>(total);
+        table[i] = static_cast<int32_t>(total);
+        int64_t plain = to - i;   // days after this one with no correction
+        if (listed < sums.listedDates.size()) {
+            const double room = sums.listedDates[listed] - static_cast<double>(day + 1);
+            if (room < static_cast<double>(plain)) plain = static_cast<int64_t>(room);
+        }
+        ++i, ++day;
         weekday = weekday == 6 ? 0 : weekday + 1;
+        for (; plain >= 7; plain -= 7, i += 7, day += 7)
+            for (int k = 0; k < 7; ++k) table[i + k] = static_cast<int32_t>(total += daySlots[weekday + k]);
+        for (; plain > 0; --plain, ++i, ++day) {
+            table[i] = static_cast<int32_t>(total += daySlots[weekday]);
+            weekday = weekday == 6 ? 0 : weekday + 1;
+        }
     }
 }
 

@@ -47,5 +47,20 @@ TEST_F(WorkTableTest, TableHoldsTheRunningTotalFromItsBase)
     EXPECT_EQ(g_WorkTableBaseDate, kMonday + 2000 - 1023);
 }
 
+// Grown past its end, the table goes on from where it stopped, past listed days and far beyond them.
+TEST_F(WorkTableTest, GrownTableGoesOnWithTheRunningTotal)
+{
+    ShapeCalendarWithEveryKindOfDay();
+    double base = kMonday - 4;
+    BuildCumulativeWorkTable(base);
+    ASSERT_TRUE(GrowCumulativeWorkTable(base + 3000));
+    ASSERT_GE(g_CumulativeWork.size(), 3001u);
+    long total = 0;
+    for (size_t i = 1; i < g_CumulativeWork.size(); ++i) {
+        total += WorkSlotsInDay(base + static_cast<double>(i) - 1);
+        ASSERT_EQ(g_CumulativeWork[i], total) << "entry " << i;
+    }
+}
+
 }  // namespace
 }  // namespace tw::test
