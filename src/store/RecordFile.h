@@ -148,7 +148,7 @@ private:
     void StoreInto(FileRun<true>& writes, size_t start, size_t length, const uint8_t* in, bool bulk);
     bool GrowTo(size_t end);
     void Changed();
-    bool HoldsData(size_t page) const { return page < dataPages_.size() && dataPages_[page]; }
+    bool HoldsData(size_t page) const { return page < dataPages_.size() && dataPages_[page] != 0; }
 
     int fd_ = -1;
     std::string path_;
@@ -157,9 +157,10 @@ private:
     uint8_t* map_ = nullptr;
     size_t size_ = 0;       // bytes of data: the file's logical length
     size_t capacity_ = 0;   // bytes mapped (the file is this long while open)
-    std::vector<bool> dataPages_;        // per page: may hold bytes other than zero
-    std::vector<bool> storedPages_;      // per page: stored into through the mapping
-    std::vector<bool> reservedChunks_;   // per chunk: disk space reserved
+    // Flags as bytes, not bits: every read and write of a record looks them up.
+    std::vector<uint8_t> dataPages_;        // per page: may hold bytes other than zero
+    std::vector<uint8_t> storedPages_;      // per page: stored into through the mapping
+    std::vector<uint8_t> reservedChunks_;   // per chunk: disk space reserved
     uint64_t generation_ = 0;
     std::vector<RecordSpan> keptSpans_;   // of each record, kept in kept_ (files read through the file)
     size_t keptBytes_ = 0;                // their length together
