@@ -88,8 +88,17 @@ void FillFromWeekSums(int64_t first, int64_t from, int64_t to)
         }
         ++i, ++day;
         weekday = weekday == 6 ? 0 : weekday + 1;
-        for (; plain >= 7; plain -= 7, i += 7, day += 7)
-            for (int k = 0; k < 7; ++k) table[i + k] = static_cast<int32_t>(total += daySlots[weekday + k]);
+        const int64_t* week = daySlots.data() + weekday;
+        for (; plain >= 7; plain -= 7, i += 7, day += 7) {
+            // Written out: a loop of seven would test its end seven times.
+            table[i] = static_cast<int32_t>(total += week[0]);
+            table[i + 1] = static_cast<int32_t>(total += week[1]);
+            table[i + 2] = static_cast<int32_t>(total += week[2]);
+            table[i + 3] = static_cast<int32_t>(total += week[3]);
+            table[i + 4] = static_cast<int32_t>(total += week[4]);
+            table[i + 5] = static_cast<int32_t>(total += week[5]);
+            table[i + 6] = static_cast<int32_t>(total += week[6]);
+        }
         for (; plain > 0; --plain, ++i, ++day) {
             table[i] = static_cast<int32_t>(total += daySlots[weekday]);
             weekday = weekday == 6 ? 0 : weekday + 1;

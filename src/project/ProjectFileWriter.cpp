@@ -369,6 +369,8 @@ constexpr size_t kDescriptionBytesPerWrite = 1 << 16;
 void WriteProjectText(ReplacementFile& file)
 {
     std::vector<int16_t> written = WrittenSlots();
+    // Room for what gathers before a write, taken once instead of grown by doubling.
+    file.Text().reserve(kDescriptionBytesPerWrite + kDescriptionBytesPerWrite / 4);
     AppendHeader(file.Text(), written);
     int blockNumber = 0;
     for (int16_t slot : written) {
