@@ -76,7 +76,8 @@ void FillFromWeekSums(int64_t first, int64_t from, int64_t to)
     int32_t* table = g_CumulativeWork.data();
     for (int64_t i = from; i <= to;) {
         // A listed day's correction comes with that day; between two listed days
-        // the days follow the weekdays alone, taken a whole week at a time.
+        // the days follow the weekdays alone, taken a whole week at a time (the
+        // days short of a week go one by one, through this loop).
         total += daySlots[weekday];
         for (; listed < sums.listedDates.size() && sums.listedDates[listed] < static_cast<double>(day + 1); ++listed)
             total += sums.correctionsBefore[listed + 1] - sums.correctionsBefore[listed];
@@ -98,10 +99,6 @@ void FillFromWeekSums(int64_t first, int64_t from, int64_t to)
             table[i + 4] = static_cast<int32_t>(total += week[4]);
             table[i + 5] = static_cast<int32_t>(total += week[5]);
             table[i + 6] = static_cast<int32_t>(total += week[6]);
-        }
-        for (; plain > 0; --plain, ++i, ++day) {
-            table[i] = static_cast<int32_t>(total += daySlots[weekday]);
-            weekday = weekday == 6 ? 0 : weekday + 1;
         }
     }
 }
