@@ -1,9 +1,11 @@
 # Run by the build (cmake -DRULES=<file> -P CheckIncludes.cmake) before a library is
-# archived: every file of the library may include only the headers the rules allow,
-# and, where the rules ask, the library's folders include each other one way only:
-# no two folders reach each other through their files' includes, directly or through
-# other folders. The rules file is written at configure time from the library's own
-# source list.
+# archived: no file of the library names a header by a path that climbs out with ".."
+# or starts at "/", or through a macro, since such a path reaches past the include roots
+# that hold each library to its floor; unless the rules check paths only, every file may
+# include only the headers the rules allow, and, where the rules ask, the library's folders
+# include each other one way only: no two folders reach each other through their files'
+# includes, directly or through other folders. The rules file is written at configure
+# time from the library's own source list.
 cmake_minimum_required(VERSION 3.22)
 include("${CMAKE_CURRENT_LIST_DIR}/IncludeFloors.cmake")
 include("${RULES}")
@@ -27,6 +29,28 @@ function(tw_reachable start out)
   endwhile()
   set(${out} ${result} PARENT_SCOPE)
 endfunction()
+
+set(climbing)
+foreach(file IN LISTS TW_CHECKED)
+  tw_climbing_includes("${file}" found)
+  if(found)
+    tw_relative("${file}" name)
+    foreach(include IN LISTS found)
+      list(APPEND climbing "  ${name}:${include}")
+    endforeach()
+  endif()
+endforeach()
+if(climbing)
+  list(JOIN climbing "\n" lines)
+  message(FATAL_ERROR "${TW_TARGET}: these includes name their header by a path that climbs out "
+                      "with \"..\" or starts at \"/\", or through a macro: such a path reaches past "
+                      "the include roots, so no check can hold it to the libraries' floors. Name a "
+                      "header of the program from src/ (\"store/Paging.h\"):\n${lines}\n")
+endif()
+if(TW_PATHS_ONLY)
+  file(TOUCH "${TW_STAMP}")
+  return()
+endif()
 
 set(allowed ${TW_CHECKED} ${TW_ALLOWED})
 list(REMOVE_ITEM allowed ${TW_FORBIDDEN})
