@@ -188,18 +188,38 @@ TEST_F(GanttPagesTest, DatePagesEndWithTheLastTask)
     }
 }
 
-// Week columns begin on Sunday 2 March, the day before the chart's first task:
-// the last task's end, 210 days from Monday, reaches one day into a 31st week,
-// which takes a second page beyond the 30 columns of landscape Letter.
+// Week columns begin on Sunday 2 March, the day before the chart's first task,
+// and landscape Letter takes 30 of them on a band's first page:
+//
+//   Sun 2 Mar        week 30 ends Sat 27 Sep   week 31
+//   |--- 30 week columns ---------------|------
+//                                  ^ end 208 days from Monday: one page
+//                                       ^ end 209 days on: a second page
+//
+// The screen's span runs on to its next 20-day step (220 days, 31 weeks and a
+// part); paper stops with the week of the last task's end.
 TEST_F(GanttPagesTest, WeekScaleCountsTheLastPartWeekFromSunday)
 {
-    ChartOf(3, 208);
-    g_GanttScaleDays = 0;
-    g_GanttPageRows = 12;
-    CurrentPrinter().SetOrientation(kLandscape);
-    g_ChartPrintOrientation = kLandscape;
-    ASSERT_EQ(PageRunEnd::Done, RunPageWriter(PageView::Gantt, PageTarget::Printer, 1));
-    EXPECT_EQ(2u, Printer().pages.size());
+    struct Case {
+        const char* name;
+        int lastDays;   // of the third task, which starts Wednesday 5 March
+        size_t pages;
+    } cases[] = {
+        {"EndInTheThirtiethWeekFillsOnePage", 207, 1},
+        {"EndOneDayIntoAThirtyFirstWeekTakesASecondPage", 208, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        g_TaskCount = 0;
+        ChartOf(3, c.lastDays);
+        g_GanttScaleDays = 0;
+        g_GanttPageRows = 12;
+        CurrentPrinter().SetOrientation(kLandscape);
+        g_ChartPrintOrientation = kLandscape;
+        Printer().pages.clear();
+        ASSERT_EQ(PageRunEnd::Done, RunPageWriter(PageView::Gantt, PageTarget::Printer, 1));
+        EXPECT_EQ(c.pages, Printer().pages.size());
+    }
 }
 
 TEST_F(GanttPagesTest, RefusedPaperPrintsNothingAndKeepsTheChart)

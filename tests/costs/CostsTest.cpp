@@ -55,11 +55,12 @@ struct LoadCase {
     float storedLoad;
     float load;            // after ComputeResourceLoad
     double cost;           // TaskResourceCost, to the cent
+    int16_t daySlots = 32; // working quarter hours of the standard day
 };
 
 // A task of 2 days and 16 slots lasts 2.5 standard days, 20 hours.
 constexpr LoadCase kLoadCases[] = {
-    // name, days, slots, mode, quantity, rate, stored load, load, cost
+    // name, days, slots, mode, quantity, rate, stored load, load, cost[, day slots]
     {"FullTimeIsTheQuantity", 2, 16, kUsageFullTime, 2, 10, 0, 2, 400},
     {"PercentOfOneUnit", 1, 0, kUsagePercent, 50, 40, 0, 0.5f, 160},
     {"DaysSpreadOverTheTask", 2, 16, kUsageDays, 5, 10, 0, 2, 400},
@@ -73,11 +74,15 @@ constexpr LoadCase kLoadCases[] = {
     {"ModeZeroKeepsItsStoredLoad", 1, 0, 0, 9, 10, 1.5f, 1.5f, 120},
     // The load is priced as the single it is stored as, 3.29999995, as every report prices it.
     {"SevenDigitQuantityTimesMillion", 0, 4, kUsageFullTime, 3.3f, 1000000, 0, 3.3f, 3299999.95},
+    // A standard day of 6 hours: 2 days and 12 slots are 2.5 days, 15 hours;
+    // 5 days of work cost 5 days of 6 hours, not of 8.
+    {"DaysOfASixHourStandardDay", 2, 12, kUsageDays, 5, 10, 0, 2, 300, 24},
 };
 
 TEST_F(CostsTest, LoadAndResourceCostByUsageMode)
 {
     for (const LoadCase& c : kLoadCases) {
+        g_StdDaySlots = c.daySlots;
         PutTaskOfDuration(c.days, c.slots);
         PutTaskResources(g_SubprojectFiles, 1, TaskResourceRecord{});
         PutResource(c.mode, c.quantity, c.rate, c.storedLoad);

@@ -10,6 +10,7 @@
 #include "ReportGeneratorFixture.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 
@@ -226,6 +227,49 @@ TEST_F(ReportOutputTest, PageViewAndPrintedPageDrawTheSameRows)
         const size_t n = row.drawn.tops.size();
         ASSERT_GE(n, 2u);
         EXPECT_NEAR(15.36 * static_cast<double>(n - 1), row.drawn.tops.back() - row.drawn.tops.front(), 1.5);
+    }
+}
+
+// "Show Grid Lines" on paper: checked, every body row of every page has a line
+// across the 80 positions at its top, a tenth of a text height (1.28 pixels)
+// above its text, and the heading rows have none; unchecked, no line at all,
+// only the band boxes.
+TEST_F(ReportOutputTest, GridLinesTopEveryBodyRowOnlyWhenChecked)
+{
+    BuildNumberedReport(100);
+    for (const bool checked : {true, false}) {
+        SCOPED_TRACE(checked ? "checked" : "unchecked");
+        Control(kGridLinesBox).checked = checked;
+        Printer().pages.clear();
+        PrintReport();
+        ASSERT_GE(Printer().pages.size(), 2u);
+        // A page after the first has no bands: its one box is the body's, across the 80 positions.
+        int boxLeft = 0, boxRight = 0;
+        ASSERT_EQ(2, std::sscanf(Printer().pages[1].front().c_str(), "rect %d,%*d-%d", &boxLeft, &boxRight));
+        int bodyRows = 0;
+        for (size_t p = 0; p < Printer().pages.size(); ++p) {
+            SCOPED_TRACE("page " + std::to_string(p + 1));
+            const std::vector<std::string>& page = Printer().pages[p];
+            const DrawnRows drawn = RowsOf(page, boxLeft, (boxRight - boxLeft) / 80.0);
+            std::vector<double> bodyTops;   // text y of the rows numbered 1 to 100
+            for (size_t r = 0; r < drawn.rows.size(); ++r)
+                if (drawn.rows[r].rfind("1: ", 0) == 0 && std::isdigit(static_cast<unsigned char>(drawn.rows[r][3])))
+                    bodyTops.push_back(drawn.tops[r]);
+            bodyRows += static_cast<int>(bodyTops.size());
+            std::vector<std::string> lines;
+            for (const std::string& call : page)
+                if (call.rfind("line ", 0) == 0) lines.push_back(call);
+            ASSERT_EQ(checked ? bodyTops.size() : 0u, lines.size());
+            for (size_t i = 0; i < lines.size(); ++i) {
+                int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+                ASSERT_EQ(4, std::sscanf(lines[i].c_str(), "line %d,%d-%d,%d", &x1, &y1, &x2, &y2)) << lines[i];
+                EXPECT_EQ(boxLeft, x1) << lines[i];
+                EXPECT_EQ(boxRight, x2) << lines[i];
+                EXPECT_EQ(y1, y2) << lines[i];
+                EXPECT_NEAR(bodyTops[i] - 1.28, y1, 1) << lines[i];
+            }
+        }
+        EXPECT_EQ(100, bodyRows);
     }
 }
 

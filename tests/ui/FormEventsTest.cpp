@@ -329,8 +329,8 @@ TEST_F(FormEventsTest, AltChordTypesNothingIntoABox)
 }
 
 // Keys held down: the system repeats their press (and, on some systems, a
-// release before each repeat). The save key saves once per press; an arrow
-// still moves on every repeat.
+// release before each repeat). The save key saves once per press; an arrow,
+// with Ctrl or without, still moves on every repeat.
 TEST_F(FormEventsTest, HeldSaveKeySavesOnceWhileHeldArrowsRepeat)
 {
     EventsWindow window;
@@ -353,6 +353,22 @@ TEST_F(FormEventsTest, HeldSaveKeySavesOnceWhileHeldArrowsRepeat)
     EXPECT_EQ(2, saves) << "a second press saves again";
     hold(Qt::Key_Down, Qt::NoModifier);
     EXPECT_EQ(4, std::count(seen.begin(), seen.end(), "down 0 40"));
+    // Ctrl+Right held over four words: logic hears every repeat, and the box
+    // moves its cursor a word each time, as four presses would.
+    int ctrlRights = 0;
+    SetEventHandler("F_TestEvents", "Text1", EventKind::KeyDown, [&ctrlRights](ControlEvent& e) {
+        if (e.keyCode == kKeyRight && e.shift == kCtrlMask) ++ctrlRights;
+    });
+    window.edit->setText("one two three four five");
+    window.edit->setCursorPosition(0);
+    for (int press = 0; press < 4; ++press) QTest::keyClick(window.edit, Qt::Key_Right, Qt::ControlModifier);
+    const int afterFourPresses = window.edit->cursorPosition();
+    window.edit->setCursorPosition(0);
+    ctrlRights = 0;
+    hold(Qt::Key_Right, Qt::ControlModifier);
+    EXPECT_EQ(4, ctrlRights);
+    EXPECT_EQ(afterFourPresses, window.edit->cursorPosition());
+    EXPECT_EQ(2, saves) << "no key but S saves";
 }
 
 TEST_F(FormEventsTest, KeyReleaseWithoutItsPressInThisWindowRaisesNoKeyUp)

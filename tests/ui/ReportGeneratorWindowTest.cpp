@@ -6,6 +6,7 @@
 #include "platform/qt/QtPrinter.h"
 #include "reports/ReportGenerator.h"
 #include "reports/ReportGeneratorControls.h"
+#include "reports/ReportPageView.h"
 #include "reports/ReportPrinting.h"
 #include "reports/builders/ReportBuffer.h"
 #include "reports/builders/ReportCatalogue.h"
@@ -135,6 +136,26 @@ TEST_F(ReportGeneratorWindowTest, WindowShowsTheReport)
     from->setDate(QDate(2024, 2, 5));   // the user picks a date
     EXPECT_EQ("2/5/2024", Form(kReportForm)[kFromDate].text);
     EXPECT_EQ("2/5/2024", Form(kReportForm)[kToDate].text) << "To follows From";
+}
+
+// The numbered report is 304 lines (a layout line, 3 heading lines, 150 body
+// lines each with its column text): the real scroll bar beside the page view
+// takes a fifth of them, 61, as its large change, in place of the 13 it was
+// made with, and a click beside its thumb shows the page from line 62.
+TEST_F(ReportGeneratorWindowTest, PageScrollBarMovesAFifthOfTheReportPerClick)
+{
+    F_ReportGenerator window;
+    ShowReportGenerator({}, ReportScope::OneProject);
+    Form(kReportForm)[kReportList].listIndex = 1;
+    FireEvent(kReportForm, kReportList, EventKind::Click);
+    window.Mirror();
+    auto* scroll = window.findChild<QScrollBar*>(kPageScroll);
+    ASSERT_NE(nullptr, scroll);
+    EXPECT_EQ(1, scroll->minimum());
+    EXPECT_EQ(304, scroll->maximum());
+    EXPECT_EQ(61, scroll->pageStep());
+    scroll->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    EXPECT_EQ(62, g_ReportFirstLine);
 }
 
 // One PDF of as many pages as the report needs, each with the heading, the
