@@ -18,7 +18,9 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QLineEdit>
 #include <QScrollBar>
+#include <QTest>
 
 #include <algorithm>
 #include <array>
@@ -135,6 +137,36 @@ TEST_F(ReportGeneratorWindowTest, WindowShowsTheReport)
     from->setDate(QDate(2024, 2, 5));   // the user picks a date
     EXPECT_EQ("2/5/2024", Form(kReportForm)[kFromDate].text);
     EXPECT_EQ("2/5/2024", Form(kReportForm)[kToDate].text) << "To follows From";
+}
+
+// The boxes beside the margin spinners only show the margins in inches: what is
+// typed there neither shows nor changes a margin (a typed '"' took the whole
+// box and left the margin as it was); the arrows beside them set the margins.
+TEST_F(ReportGeneratorWindowTest, ShownMarginBoxesTakeNoTyping)
+{
+    F_ReportGenerator window;
+    ShowReportGenerator({}, ReportScope::OneProject);
+    window.Mirror();
+    const int32_t* margins[] = {&g_MarginTop, &g_MarginBottom, &g_MarginLeft, &g_MarginRight};
+    const char* shown[] = {"1.00\"", "1.00\"", "1.25\"", "1.25\""};
+    for (int m = 0; m < 4; ++m) {
+        SCOPED_TRACE(kMarginShownBoxes[m]);
+        auto* box = window.findChild<QLineEdit*>(kMarginShownBoxes[m]);
+        ASSERT_NE(nullptr, box);
+        const int32_t before = *margins[m];
+        for (const char* typed : {"1.00", "100", "1.00\"", "2\"5"}) {
+            SCOPED_TRACE(typed);
+            box->setFocus();
+            box->selectAll();
+            QTest::keyClicks(box, typed);
+            QTest::keyClick(box, Qt::Key_Tab);
+            window.Mirror();
+            EXPECT_EQ(shown[m], box->text().toStdString());
+            EXPECT_EQ(shown[m], Form(kReportForm)[kMarginShownBoxes[m]].text);
+            EXPECT_EQ(before, *margins[m]);
+        }
+    }
+    EXPECT_TRUE(widgetServices_.messages.empty());
 }
 
 // One PDF of as many pages as the report needs, each with the heading, the

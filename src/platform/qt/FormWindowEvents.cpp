@@ -422,17 +422,20 @@ bool FormWindow::ForwardKey(const std::string& name, QObject* control, QKeyEvent
     return true;
 }
 
-// Types a character a KeyPress handler put in place of the one the user typed.
+// Types a character a KeyPress handler put in place of the one the user typed,
+// or one of a key without a key code. Qt inserts also into a read-only box, so
+// a box that takes no typing (a locked one) is left alone here.
 void FormWindow::TypeCharacter(QObject* control, int character)
 {
     QString typed = character == kKeyReturn ? QString("\n") : ToQString(std::string(1, static_cast<char>(character)));
     if (auto* combo = qobject_cast<QComboBox*>(control)) control = combo->lineEdit();
     if (auto* edit = qobject_cast<QLineEdit*>(control)) {
         if (character < 32) return;   // a line has no room for control characters
+        if (edit->isReadOnly()) return;
         edit->insert(typed);
         emit edit->textEdited(edit->text());
     } else if (auto* plain = qobject_cast<QPlainTextEdit*>(control)) {
-        plain->insertPlainText(typed);
+        if (!plain->isReadOnly()) plain->insertPlainText(typed);
     }
 }
 
