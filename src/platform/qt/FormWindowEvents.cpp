@@ -10,6 +10,7 @@
 #include "platform/qt/QtServices.h"
 #include "platform/qt/TabControl.h"
 #include "platform/qt/Text.h"
+#include "platform/qt/UpDownControl.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -285,8 +286,9 @@ void FormWindow::ConnectScrollBar(const std::string& name, QObject* control)
 {
     auto* scroll = qobject_cast<QScrollBar*>(control);
     if (!scroll) return;
-    auto forward = [this, name](EventKind kind, int value) {
+    auto forward = [this, name, scroll](EventKind kind, int shown) {
         if (mirroring_) return;
+        const int value = ModelValueOf(scroll, shown);
         if (ControlState* state = ModelControl(formName_, name)) state->value = value;
         ControlEvent event;
         event.kind = kind;
