@@ -6,6 +6,8 @@
 
 #include "platform/TextFiles.h"
 
+#include <sys/mount.h>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -33,6 +35,37 @@ private:
 
     static inline int steps_ = 0;
     static inline int failFrom_ = 0;
+};
+
+// A folder that is a small file system of its own (a tmpfs of `size`, such as
+// "8k"), so that a write there meets a real full or read-only disk: permissions
+// alone stop no administrator, and the tests may run as one. Where mounting is
+// not allowed Mounted() is false and the folder is an ordinary one.
+class SmallDiskFolder {
+public:
+    SmallDiskFolder(const std::string& path, const std::string& size) : path_(path)
+    {
+        std::filesystem::create_directories(path);
+        mounted_ = ::mount("tmpfs", path.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, ("size=" + size).c_str()) == 0;
+    }
+    ~SmallDiskFolder()
+    {
+        if (mounted_) ::umount2(path_.c_str(), MNT_DETACH);
+    }
+    SmallDiskFolder(const SmallDiskFolder&) = delete;
+    SmallDiskFolder& operator=(const SmallDiskFolder&) = delete;
+
+    bool Mounted() const { return mounted_; }
+    // From now on nothing in the folder can be written, made or removed.
+    bool MakeReadOnly() const
+    {
+        return mounted_ && ::mount(nullptr, path_.c_str(), nullptr, MS_REMOUNT | MS_RDONLY | MS_NOSUID | MS_NODEV,
+                                   nullptr) == 0;
+    }
+
+private:
+    std::string path_;
+    bool mounted_ = false;
 };
 
 // The names in a folder that a write left behind under a temporary name.

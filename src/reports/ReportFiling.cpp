@@ -56,14 +56,15 @@ std::vector<std::string> ComposePage(int page, const std::vector<ReportRow>& hea
 }
 
 // Written whole under a temporary name and renamed into place; any failure
-// leaves the old file as it was. opened: the temporary file could be made.
-bool WriteWholeFile(const std::string& path, const std::vector<std::string>& lines, bool& opened)
+// leaves the old file as it was. "" when filed, else why not; opened: the
+// temporary file could be made.
+std::string WriteWholeFile(const std::string& path, const std::vector<std::string>& lines, bool& opened)
 {
     ReplacementFile file(path);
     opened = file.Reason().empty();
-    if (!opened) return false;
+    if (!opened) return file.Reason();
     for (const std::string& line : lines) file.Text().append(line).append("\r\n");
-    return file.Commit().empty();
+    return file.Commit();
 }
 
 // Folder up to the last "/", extension after the file name's last ".": the
@@ -121,14 +122,15 @@ void FileReport()
     const std::string path = ReportFilePath(g_ReportFileSpec);
     BeginReportProgress("Filing Report");
     bool opened = false;
-    const bool written = WriteWholeFile(path, ComposeFiledPages(), opened);
+    const std::string reason = WriteWholeFile(path, ComposeFiledPages(), opened);
     EndReportProgress();
-    if (!opened) {
-        ShowMessage("Cannot Open Requested File\r\nThe file may already be in use by another program.", kOkOnly,
-                    "Warning");
-    } else if (!written) {
-        ShowMessage("The report could not be written to " + path + ".", kOkOnly, "Error");
-    }
+    // The system's own reason, worded as a failed save of the project or the
+    // calendar says it. A file held open by another program stops no
+    // replacement on this system, so no failure is put down to one. A file that
+    // cannot be made keeps the "Warning" it has always had.
+    if (!reason.empty())
+        ShowMessage("The report could not be written to " + path + ": " + reason + ".\r\nThe file there is unchanged.",
+                    kOkOnly, opened ? "Error" : "Warning");
 }
 
 void ResetReportFiling() { g_ReportFileSpec = FileSpecRecord{}; }

@@ -25,8 +25,9 @@ std::string ReportFilePath(const FileSpecRecord& file);
 
 // Every page of the report buffer as filed: 60 lines of 80 characters each.
 std::vector<std::string> ComposeFiledPages();
-// Asks for a file and writes the report into it; a file that cannot be opened
-// is said with a "Warning", one that cannot be written with an "Error".
+// Asks for a file and writes the report into it. A failure names the file and
+// the system's reason: with a "Warning" when the file cannot be made, with an
+// "Error" when it cannot be written whole.
 void FileReport();
 
 void ResetReportFiling();

@@ -343,18 +343,65 @@ TEST_F(ReportOutputTest, FilingCancelledOrRefused)
     services->fileAnswers.push_back(Path("no such folder/report.txt"));
     FileReport();
     ASSERT_EQ(std::vector<std::string>{"Warning"}, Titles());
-    EXPECT_EQ("Cannot Open Requested File\r\nThe file may already be in use by another program.",
+    EXPECT_EQ("The report could not be written to " + Path("no such folder/report.txt") +
+                  ": No such file or directory.\r\nThe file there is unchanged.",
               services->messages[0].prompt);
     services->messages.clear();
     std::filesystem::create_directory(Path("taken.txt"));   // the name is held by a folder
     services->fileAnswers.push_back(Path("taken.txt"));
     FileReport();
     ASSERT_EQ(std::vector<std::string>{"Error"}, Titles()) << "a file that could not be written, said once";
+    EXPECT_EQ("The report could not be written to " + Path("taken.txt") +
+                  ": Is a directory.\r\nThe file there is unchanged.",
+              services->messages[0].prompt);
     EXPECT_FALSE(std::filesystem::exists(Path("taken.txt.tmp")));
 }
 
-// A disk that fills up at any step of the filing: one "Error" naming the file,
-// the file filed before untouched, no temporary file left.
+// A disk that refuses the report says why, naming the file, as a failed save
+// of the project does: not that the file may be in use by another program.
+// The report filed there before stays whole, and no temporary file is left.
+struct DiskRefusal {
+    const char* name;
+    bool readOnly;        // the disk is mounted read-only, else it is too small for the report
+    const char* title;
+    const char* reason;   // as the system says it
+};
+
+void PrintTo(const DiskRefusal& refusal, std::ostream* out) { *out << refusal.name; }
+
+class FilingOnARefusingDiskTest : public ReportOutputTest, public ::testing::WithParamInterface<DiskRefusal> {};
+
+TEST_P(FilingOnARefusingDiskTest, SaysTheCauseAndKeepsTheOldFile)
+{
+    const DiskRefusal& refusal = GetParam();
+    BuildNumberedReport(120);   // 3 pages, 14,760 bytes
+    const std::string folder = Path("disk");
+    test::SmallDiskFolder disk(folder, "8k");
+    if (!disk.Mounted()) GTEST_SKIP() << "a test file system cannot be mounted here";
+    const std::string path = folder + "/report.txt";
+    WriteBytes(path, "the old report");
+    if (refusal.readOnly) {
+        ASSERT_TRUE(disk.MakeReadOnly());
+    }
+    services->fileAnswers.push_back(path);
+    FileReport();
+    ASSERT_EQ(std::vector<std::string>{refusal.title}, Titles());
+    EXPECT_EQ("The report could not be written to " + path + ": " + refusal.reason +
+                  ".\r\nThe file there is unchanged.",
+              services->messages[0].prompt);
+    EXPECT_EQ(kOkOnly, services->messages[0].buttons);
+    EXPECT_EQ("the old report", ReadBytes(path));
+    EXPECT_TRUE(test::TemporaryFilesIn(folder).empty());
+}
+
+// A read-only folder refuses the file at once; a full disk part-way through it.
+INSTANTIATE_TEST_SUITE_P(Disks, FilingOnARefusingDiskTest,
+                         ::testing::Values(DiskRefusal{"ReadOnlyFolder", true, "Warning", "Read-only file system"},
+                                           DiskRefusal{"FullDisk", false, "Error", "No space left on device"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A disk that fails at any step of the filing: one "Error" naming the file and
+// the cause, the file filed before untouched, no temporary file left.
 TEST_F(ReportOutputTest, FilingCutShortByAFullDiskKeepsTheOldFile)
 {
     BuildNumberedReport(120);
@@ -376,7 +423,9 @@ TEST_F(ReportOutputTest, FilingCutShortByAFullDiskKeepsTheOldFile)
         test::DiskFullFromStep full(failing);
         FileReport();
         ASSERT_EQ(std::vector<std::string>{"Error"}, Titles());
-        EXPECT_EQ("The report could not be written to " + path + ".", services->messages[0].prompt);
+        EXPECT_EQ("The report could not be written to " + path +
+                      ": Input/output error.\r\nThe file there is unchanged.",
+                  services->messages[0].prompt);
         EXPECT_EQ("the old report", ReadBytes(path));
         EXPECT_TRUE(test::TemporaryFilesIn(folder_.string()).empty());
     }

@@ -315,6 +315,41 @@ TEST_F(FormEventsTest, KeyDownHandlerKeepsTheKeysActionButNotItsCharacter)
     EXPECT_EQ((std::vector<std::string>{"press 0 97", "press 0 98", "press 0 8"}), seen);
 }
 
+// A locked box takes no character: neither one of a key without a key code
+// ('"', which took the whole box), nor one a KeyPress handler put in place of
+// the typed one, nor one whose KeyDown a handler kept from the box.
+TEST_F(FormEventsTest, LockedBoxTakesNoTypedCharacter)
+{
+    struct Case {
+        const char* name;
+        const char* typed;
+        bool keptByKeyDown, replacedByKeyPress;
+    };
+    const Case cases[] = {
+        {"KeyWithoutKeyCode", "\"'[", false, false},
+        {"ReplacedByKeyPress", "ab", false, true},
+        {"KeptFromTheBoxByKeyDown", "ab", true, false},
+    };
+    Model("Text1(0)").locked = true;
+    EventsWindow window;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Model("Text1(0)").text = "1.25\"";
+        window.Mirror();
+        SetEventHandler("F_TestEvents", "Text1", EventKind::KeyDown, [&c](ControlEvent& e) {
+            if (c.keptByKeyDown) e.keyCode = 0;
+        });
+        SetEventHandler("F_TestEvents", "Text1", EventKind::KeyPress, [&c](ControlEvent& e) {
+            if (c.replacedByKeyPress) e.keyCode -= 32;
+        });
+        window.edit->setFocus();
+        window.edit->selectAll();
+        QTest::keyClicks(window.edit, c.typed);
+        EXPECT_EQ("1.25\"", window.edit->text().toStdString());
+        EXPECT_EQ("1.25\"", Model("Text1(0)").text);
+    }
+}
+
 // Alt+V with no menu keyed V typed a "v" into the box.
 TEST_F(FormEventsTest, AltChordTypesNothingIntoABox)
 {

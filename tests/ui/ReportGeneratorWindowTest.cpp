@@ -19,12 +19,15 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QLineEdit>
 #include <QScrollBar>
+#include <QTest>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -156,6 +159,77 @@ TEST_F(ReportGeneratorWindowTest, PageScrollBarMovesAFifthOfTheReportPerClick)
     EXPECT_EQ(61, scroll->pageStep());
     scroll->triggerAction(QAbstractSlider::SliderPageStepAdd);
     EXPECT_EQ(62, g_ReportFirstLine);
+}
+
+// The boxes beside the margin spinners only show the margins in inches: what is
+// typed there neither shows nor changes a margin (a typed '"' took the whole
+// box and left the margin as it was); the arrows beside them set the margins.
+TEST_F(ReportGeneratorWindowTest, ShownMarginBoxesTakeNoTyping)
+{
+    F_ReportGenerator window;
+    ShowReportGenerator({}, ReportScope::OneProject);
+    window.Mirror();
+    const int32_t* margins[] = {&g_MarginTop, &g_MarginBottom, &g_MarginLeft, &g_MarginRight};
+    const char* shown[] = {"1.00\"", "1.00\"", "1.25\"", "1.25\""};
+    for (int m = 0; m < 4; ++m) {
+        SCOPED_TRACE(kMarginShownBoxes[m]);
+        auto* box = window.findChild<QLineEdit*>(kMarginShownBoxes[m]);
+        ASSERT_NE(nullptr, box);
+        const int32_t before = *margins[m];
+        for (const char* typed : {"1.00", "100", "1.00\"", "2\"5"}) {
+            SCOPED_TRACE(typed);
+            box->setFocus();
+            box->selectAll();
+            QTest::keyClicks(box, typed);
+            QTest::keyClick(box, Qt::Key_Tab);
+            window.Mirror();
+            EXPECT_EQ(shown[m], box->text().toStdString());
+            EXPECT_EQ(shown[m], Form(kReportForm)[kMarginShownBoxes[m]].text);
+            EXPECT_EQ(before, *margins[m]);
+        }
+    }
+    EXPECT_TRUE(widgetServices_.messages.empty());
+}
+
+// The arrows beside each margin box, as the arrows of a spin box: the upper
+// one, and the Up key, raise the margin by 0.05 inch, the lower one and the
+// Down key lower it (the upper arrow lowered it).
+TEST_F(ReportGeneratorWindowTest, UpperMarginArrowRaisesTheMargin)
+{
+    F_ReportGenerator window;
+    ShowReportGenerator({}, ReportScope::OneProject);
+    window.Mirror();
+    struct Step {
+        const char* name;
+        std::function<void(QScrollBar*)> act;
+        int change;   // hundredths of an inch
+    };
+    const Step steps[] = {
+        {"UpperArrow", [](QScrollBar* s) { QTest::mouseClick(s, Qt::LeftButton, {}, QPoint(s->width() / 2, 2)); }, 5},
+        {"LowerArrow",
+         [](QScrollBar* s) { QTest::mouseClick(s, Qt::LeftButton, {}, QPoint(s->width() / 2, s->height() - 3)); }, -5},
+        {"UpKey", [](QScrollBar* s) { QTest::keyClick(s, Qt::Key_Up); }, 5},
+        {"DownKey", [](QScrollBar* s) { QTest::keyClick(s, Qt::Key_Down); }, -5},
+    };
+    const int32_t* margins[] = {&g_MarginTop, &g_MarginBottom, &g_MarginLeft, &g_MarginRight};
+    for (int m = 0; m < 4; ++m) {
+        SCOPED_TRACE(kMarginSpinners[m]);
+        auto* spinner = window.findChild<QScrollBar*>(kMarginSpinners[m]);
+        auto* box = window.findChild<QLineEdit*>(kMarginShownBoxes[m]);
+        ASSERT_NE(nullptr, spinner);
+        ASSERT_NE(nullptr, box);
+        for (const Step& step : steps) {
+            SCOPED_TRACE(step.name);
+            const int32_t before = *margins[m];
+            step.act(spinner);
+            window.Mirror();
+            EXPECT_EQ(before + step.change, *margins[m]);
+            const int32_t after = before + step.change;
+            EXPECT_EQ(std::to_string(after / 100) + "." + std::to_string(after % 100 / 10) + std::to_string(after % 10) +
+                          "\"",
+                      box->text().toStdString());
+        }
+    }
 }
 
 // One PDF of as many pages as the report needs, each with the heading, the

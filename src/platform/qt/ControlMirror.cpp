@@ -9,6 +9,7 @@
 #include "platform/qt/QtSurface.h"
 #include "platform/qt/TabControl.h"
 #include "platform/qt/Text.h"
+#include "platform/qt/UpDownControl.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -189,6 +190,7 @@ void MirrorContent(const ControlState& state, QWidget* widget, MirrorMemory& mem
     else if (auto* date = qobject_cast<QDateEdit*>(widget)) MirrorDate(state, date);
     else if (auto* combo = qobject_cast<QComboBox*>(widget)) MirrorCombo(state, combo, memory);
     else if (auto* list = qobject_cast<QListWidget*>(widget)) MirrorList(state, list);
+    else if (auto* arrows = qobject_cast<UpDownControl*>(widget)) arrows->Mirror(state);
     else if (auto* scroll = qobject_cast<QScrollBar*>(widget)) {
         scroll->setRange(state.min, state.max);
         if (state.largeChange > 0) scroll->setPageStep(state.largeChange);

@@ -10,6 +10,7 @@
 #include "platform/qt/QtServices.h"
 #include "platform/qt/TabControl.h"
 #include "platform/qt/Text.h"
+#include "platform/qt/UpDownControl.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -285,8 +286,9 @@ void FormWindow::ConnectScrollBar(const std::string& name, QObject* control)
 {
     auto* scroll = qobject_cast<QScrollBar*>(control);
     if (!scroll) return;
-    auto forward = [this, name](EventKind kind, int value) {
+    auto forward = [this, name, scroll](EventKind kind, int shown) {
         if (mirroring_) return;
+        const int value = ModelValueOf(scroll, shown);
         if (ControlState* state = ModelControl(formName_, name)) state->value = value;
         ControlEvent event;
         event.kind = kind;
@@ -422,17 +424,20 @@ bool FormWindow::ForwardKey(const std::string& name, QObject* control, QKeyEvent
     return true;
 }
 
-// Types a character a KeyPress handler put in place of the one the user typed.
+// Types a character a KeyPress handler put in place of the one the user typed,
+// or one of a key without a key code. Qt inserts also into a read-only box, so
+// a box that takes no typing (a locked one) is left alone here.
 void FormWindow::TypeCharacter(QObject* control, int character)
 {
     QString typed = character == kKeyReturn ? QString("\n") : ToQString(std::string(1, static_cast<char>(character)));
     if (auto* combo = qobject_cast<QComboBox*>(control)) control = combo->lineEdit();
     if (auto* edit = qobject_cast<QLineEdit*>(control)) {
         if (character < 32) return;   // a line has no room for control characters
+        if (edit->isReadOnly()) return;
         edit->insert(typed);
         emit edit->textEdited(edit->text());
     } else if (auto* plain = qobject_cast<QPlainTextEdit*>(control)) {
-        plain->insertPlainText(typed);
+        if (!plain->isReadOnly()) plain->insertPlainText(typed);
     }
 }
 

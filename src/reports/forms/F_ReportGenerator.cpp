@@ -5,6 +5,7 @@
 #include "platform/qt/PictureBox.h"
 #include "platform/qt/TabControl.h"
 #include "platform/qt/ToolIcons.h"
+#include "platform/qt/UpDownControl.h"
 #include "reports/ReportGeneratorControls.h"
 
 #include <QCheckBox>
@@ -119,9 +120,7 @@ void F_ReportGenerator::AddLayoutPage(QWidget* page)
     for (int m = 0; m < 4; ++m) {
         AddControl(kMarginShownBoxes[m], new QLineEdit(panel))->setReadOnly(true);
         AddControl(kMarginValueBoxes[m], new QLineEdit(panel))->hide();
-        auto* spinner = AddControl(kMarginSpinners[m], new QScrollBar(Qt::Vertical, panel));
-        spinner->setInvertedAppearance(true);   // the upper arrow raises the margin
-        spinner->setInvertedControls(true);
+        auto* spinner = AddControl(kMarginSpinners[m], new UpDownControl(panel));
         spinner->setSingleStep(5);
         spinner->setPageStep(5);
     }
