@@ -69,7 +69,8 @@ protected:
         task.Number = number;
         PutTask(g_StoreFiles, StoreRecord(s, t), task);
     }
-    static std::string Written(void (*writer)(const TextReportSettings&), bool all, bool screen)
+    static std::string Written(void (*writer)(const TextReportSettings&), bool all, bool screen,
+                               const std::string& idPrefix = "1.")
     {
         std::string text;
         TextReportSettings settings;
@@ -77,7 +78,7 @@ protected:
         settings.toScreen = screen;
         settings.title = "  Costs of the plant  ";
         settings.today = kMonday;
-        settings.taskId = [](int16_t record) { return "1." + std::to_string(record); };
+        settings.taskId = [&idPrefix](int16_t record) { return idPrefix + std::to_string(record); };
         settings.writeLine = [&text](const std::string& line) { text += line + "\n"; };
         writer(settings);
         return text;
@@ -104,6 +105,27 @@ TEST_F(CostReportsTest, WritesTheReferenceTexts)
         const std::string actual = Written(c.writer, c.all, c.screen);
         EXPECT_EQ(actual, Reference(c.reference)) << c.reference << "\n----8<----\n" << actual << "----8<----";
         EXPECT_EQ(g_CurrentSubproject, 1) << c.reference;
+    }
+}
+
+// Every column filled past its width (names, outline numbers, seven-figure
+// amounts), so that each column's place, width and cut is pinned, and the
+// headings over them.
+TEST_F(CostReportsTest, CutsEachColumnAtItsWidth)
+{
+    g_ProjectName = "The long-running plant extension project";
+    g_Subprojects[1].Name = FixedText("Foundations and site", kSubprojectNameWidth);
+    PutStoredTask(1, 1, {.name = "Dig the footings along the whole north wall", .start = kMonday, .end = kMonday + 11,
+                         .durationDays = 12, .percent = 37});
+    PutCosts(1, 1, {{"Crew", 3, 99999, 99}}, {{"Gravel", 300, 12345, 67}});
+    LoadCurrent();
+    const std::pair<const char*, void (*)(const TextReportSettings&)> cases[] = {
+        {"cost-file-all-wide.txt", WriteCostReport},
+        {"earned-file-all-wide.txt", WriteEarnedValueReport},
+    };
+    for (const auto& [reference, writer] : cases) {
+        const std::string actual = Written(writer, true, false, "1.2.3.4.5.6.");
+        EXPECT_EQ(actual, Reference(reference)) << reference << "\n----8<----\n" << actual << "----8<----";
     }
 }
 

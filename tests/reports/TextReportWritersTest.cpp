@@ -226,6 +226,53 @@ TEST_F(TextReportWritersTest, ExpenditureSummaryWritesTheReferenceTexts)
     }
 }
 
+struct WideCase {
+    const char* reference;
+    void (*writer)(const TextReportSettings&);
+    bool headcountVariant;
+};
+
+const WideCase kWideCases[] = {
+    {"data-file-all-wide.txt", WriteProjectDataReport, false},
+    {"expense-file-all-wide.txt", WriteTaskDetailReport, false},
+    {"summary-expenditures-file-all-wide.txt", WriteExpenditureReport, false},
+    {"summary-headcount-file-all-wide.txt", WriteExpenditureReport, true},
+};
+
+// Every column filled past its width (names, outline numbers, notes, amounts),
+// with times of day, a predecessor name wrapped over lines and the heading
+// again before a later row group: each column's place, width and cut is
+// pinned, and the headings over them.
+TEST_F(TextReportWritersTest, CutsEachColumnAtItsWidth)
+{
+    g_ProjectName = "The long-running plant extension project";
+    g_Subprojects[1].Name = FixedText("Foundations and site", kSubprojectNameWidth);
+    g_HoursMode = -1;
+    PutStoredTask(1, 1, {.name = "Dig the footings along the whole north wall", .start = kMonday, .end = kMonday + 11,
+                         .durationDays = 12, .critical = true, .startSlot = 2, .endSlot = 29,
+                         .resources = {"Crew"}, .expenditures = {"Gravel"}});
+    PutCosts(1, 1, Rate{"Concrete mixer with driver and pump", 1234.5f, {99999, 99}},
+             Rate{"Washed gravel of the finest grade", 123456, {12345, 67}});
+    // The same names on a second task: the summary groups them and totals the group.
+    PutCosts(1, 2, Rate{"Concrete mixer with driver and pump", 9999999, {1, 0}},
+             Rate{"Washed gravel of the finest grade", 9999999, {1, 0}});
+    PutNotes(g_StoreFiles, StoreRecord(1, 1), {std::string(65, 'n') + " and then the rest of a long note line"});
+    PutRows(1, {"Ground works under the whole building", "Hand over"});
+    LoadCurrent();
+    for (const WideCase& c : kWideCases) {
+        std::string text;
+        TextReportSettings settings = Settings(text, true, false);
+        settings.headcount = settings.notes = settings.predecessors = settings.expenditures = true;
+        settings.summaryLine = settings.showHours = settings.pageBreak = true;
+        settings.headcountVariant = c.headcountVariant;
+        settings.taskId = [](int16_t record) { return "1.2.3.4.5.6." + std::to_string(record); };
+        settings.rowWbs = [](int16_t record) { return "W.1.2.3.4.5." + std::to_string(record); };
+        settings.storedTaskId = [](long record) { return "S.1.2.3.4.5." + std::to_string(record); };
+        c.writer(settings);
+        EXPECT_EQ(text, Reference(c.reference)) << c.reference << "\n----8<----\n" << text << "----8<----";
+    }
+}
+
 TEST(MoneyUnitsText, WritesTwoDigitCents)
 {
     const std::pair<MoneyRecord, const char*> cases[] = {

@@ -8,6 +8,7 @@
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"
 
+#include <array>
 #include <cmath>
 
 namespace tw {
@@ -15,6 +16,35 @@ namespace tw {
 namespace {
 
 constexpr size_t kLineWidth = 62;
+
+// The heading block on paper.
+constexpr ReportColumn kSummaryTitle{28};
+constexpr ReportColumn kEarnedTitle{26};
+constexpr ReportColumn kProjectCaption{1};
+constexpr ReportColumn kProject{11, 40};
+constexpr ReportColumn kToday{54, 8, ColumnAlign::Right};   // mm/dd/yy, ending at 61
+constexpr ReportColumn kProjectRule{kProject.start, 24};
+
+// Each report's columns: the outline number, the name and three amounts.
+//   item {start, width, side}        heading        over       heading shift, rule shift, rule width
+constexpr HeadedColumn kSummaryColumns[] = {
+    {{ 1,  8},                        "Outline"},
+    {{10, 23},                        "Description"},
+    {{33,  9, ColumnAlign::Right},    "Labor",       "",        1, 1},
+    {{43,  9, ColumnAlign::Right},    "Expenses",    "",        1, 1},
+    {{53,  9, ColumnAlign::Right},    "Cost",        "Total",   3, 1},
+};
+constexpr HeadedColumn kEarnedColumns[] = {
+    {{ 2,  8},                        "Outline"},
+    {{12, 20},                        "Description"},
+    {{33,  9, ColumnAlign::Right},    "Value"},
+    {{43,  6, ColumnAlign::Right},    "%Complete",   "",        0, 0, 9},
+    {{53,  9, ColumnAlign::Right},    "Value",       "Earned"},
+};
+constexpr size_t kOutlineColumn = 0, kNameColumn = 1, kFirstAmountColumn = 2, kAmountColumns = 3;
+// The rule over a totals line lies a place right of the amounts, in both reports.
+constexpr int kTotalsRuleShift = 1;
+constexpr ReportColumn kTotalsCaption{12, 16};
 
 enum class CostReportKind { CostSummary, EarnedValue };
 
@@ -28,15 +58,7 @@ struct CostTotals {
     }
 };
 
-std::string Blank() { return std::string(kLineWidth, ' '); }
-
-std::string MoneyColumn(double amount) { return FormatRightAligned(FormatCurrencyAmount(amount, 0), 9); }
-
-// Text ending at column `end`.
-void PlaceEndingAt(std::string& line, int end, const std::string& text)
-{
-    PlaceReportText(line, end - static_cast<int>(text.size()) + 1, static_cast<int>(text.size()), text);
-}
+std::string Money(double amount) { return FormatCurrencyAmount(amount, 0); }
 
 // Earned value as a percent of the value, rounded half to even; 0 with no value.
 int16_t TotalPercent(const CostTotals& totals)
@@ -55,10 +77,11 @@ private:
     bool Earned() const { return kind_ == CostReportKind::EarnedValue; }
     void Line(const std::string& text) const { settings_.writeLine(text); }
     void WriteSubproject(int16_t subproject);
+    std::span<const HeadedColumn> Columns() const { return Earned() ? kEarnedColumns : kSummaryColumns; }
     void WriteHeading(int16_t subproject) const;
-    void WriteColumnHeadings() const;
+    std::string AmountsLine(const CostTotals& costs, int16_t percent) const;
     CostTotals WriteTask(int16_t record) const;
-    void WriteTotals(const char* caption, int at, const CostTotals& totals) const;
+    void WriteTotals(const char* caption, const CostTotals& totals) const;
 
     const TextReportSettings& settings_;
     CostReportKind kind_;
@@ -68,7 +91,7 @@ private:
 void CostReportWriter::Write()
 {
     ForEachReportedSubproject(settings_.allSubprojects, [this](int16_t s) { WriteSubproject(s); });
-    if (settings_.allSubprojects) WriteTotals("Project Totals =", 12, project_);
+    if (settings_.allSubprojects) WriteTotals("Project Totals =", project_);
 }
 
 void CostReportWriter::WriteSubproject(int16_t subproject)
@@ -85,98 +108,73 @@ void CostReportWriter::WriteSubproject(int16_t subproject)
     TaskNumberIndex index(g_SubprojectFiles, 1, g_TaskCount);
     for (int16_t number = 1; number <= index.Highest(); ++number)
         if (int16_t record = index.At(number); record > 0) totals.Add(WriteTask(record));
-    WriteTotals("Totals =", 12, totals);
+    WriteTotals("Totals =", totals);
     if (!Earned()) Line("");
     project_.Add(totals);
 }
 
 void CostReportWriter::WriteHeading(int16_t subproject) const
 {
-    Line("");
-    Line(std::string(Earned() ? 25 : 27, ' ') + Trim(settings_.title));
-    Line("");
-    std::string project = Blank();
-    PlaceReportText(project, 1, 9, "Project :");
-    const std::string projectName = Earned() ? g_ProjectName : Trim(g_ProjectName);
-    PlaceReportText(project, 11, 40, projectName + "/" + Trim(g_Subprojects[static_cast<size_t>(subproject)].Name));
-    PlaceEndingAt(project, 61, FormatShortDate(settings_.today));
-    Line(project);
-    Line("          ------------------------");
-    Line("");
-    Line("");
-    WriteColumnHeadings();
+    const std::string name = Earned() ? g_ProjectName : Trim(g_ProjectName);
+    const std::string project = name + "/" + Trim(g_Subprojects[static_cast<size_t>(subproject)].Name);
+    for (const std::string& line :
+         CostHeadingLines(Earned() ? kEarnedTitle : kSummaryTitle, Trim(settings_.title), project, settings_.today))
+        Line(line);
+    for (HeadingPart part : {HeadingPart::Over, HeadingPart::Heading, HeadingPart::Rule})
+        Line(HeadingLine(Columns(), part, kLineWidth));
 }
 
-void CostReportWriter::WriteColumnHeadings() const
+// The amounts of a task or a totals line in the last three columns.
+std::string CostReportWriter::AmountsLine(const CostTotals& costs, int16_t percent) const
 {
-    std::string top = Blank(), names = Blank(), rules = Blank();
-    if (Earned()) {
-        PlaceReportText(top, 53, 6, "Earned");
-        for (auto [at, text] : {std::pair{2, "Outline"}, {12, "Description"}, {33, "Value"}, {43, "%Complete"},
-                                {53, "Value"}})
-            PlaceReportText(names, at, 20, text);
-        PlaceReportText(rules, 2, 8, "--------");
-        PlaceReportText(rules, 12, 20, std::string(20, '-'));
-        for (int at : {33, 43, 53}) PlaceReportText(rules, at, 9, std::string(9, '-'));
-    } else {
-        PlaceReportText(top, 56, 5, "Total");
-        for (auto [at, text] : {std::pair{1, "Outline"}, {10, "Description"}, {34, "Labor  "}, {44, "Expenses"},
-                                {56, "Cost"}})
-            PlaceReportText(names, at, 20, text);
-        PlaceReportText(rules, 1, 8, "--------");
-        PlaceReportText(rules, 10, 23, std::string(23, '-'));
-        for (int at : {34, 44, 54}) PlaceReportText(rules, at, 9, std::string(9, '-'));
-    }
-    for (const std::string* line : {&top, &names, &rules}) Line(*line);
+    using Amounts = std::array<std::string, kAmountColumns>;
+    const double value = costs.labour + costs.expenses;
+    const Amounts amounts = Earned() ? Amounts{Money(value), std::to_string(percent), Money(costs.earned)}
+                                     : Amounts{Money(costs.labour), Money(costs.expenses), Money(value)};
+    std::string line(kLineWidth, ' ');
+    for (size_t k = 0; k < kAmountColumns; ++k) PlaceItem(line, Columns()[kFirstAmountColumn + k].item, amounts[k]);
+    return line;
 }
 
 CostTotals CostReportWriter::WriteTask(int16_t record) const
 {
     const TaskRecord task = GetTask(g_SubprojectFiles, record);
     CostTotals costs{TaskResourceCost(record), TaskExpenditureCost(record), 0};
-    const double value = costs.labour + costs.expenses;
-    std::string line = Blank();
-    const std::string id = settings_.taskId ? settings_.taskId(record) : std::to_string(task.Number);
-    if (Earned()) {
-        const int16_t percent = GetTaskResources(g_SubprojectFiles, record).PercentComplete;
-        costs.earned = value * percent / 100;
-        PlaceReportText(line, 2, 8, id);
-        PlaceReportText(line, 12, 20, Trim(task.Name));
-        PlaceReportText(line, 33, 9, MoneyColumn(value));
-        PlaceReportText(line, 43, 6, FormatRightAligned(std::to_string(percent), 6));
-        PlaceReportText(line, 53, 9, MoneyColumn(costs.earned));
-    } else {
-        PlaceReportText(line, 1, 8, id);
-        PlaceReportText(line, 10, 23, Trim(task.Name));
-        PlaceReportText(line, 33, 9, MoneyColumn(costs.labour));
-        PlaceReportText(line, 43, 9, MoneyColumn(costs.expenses));
-        PlaceReportText(line, 53, 9, MoneyColumn(value));
-    }
+    const int16_t percent = Earned() ? GetTaskResources(g_SubprojectFiles, record).PercentComplete : int16_t{0};
+    costs.earned = (costs.labour + costs.expenses) * percent / 100;
+    std::string line = AmountsLine(costs, percent);
+    PlaceItem(line, Columns()[kOutlineColumn].item, settings_.taskId ? settings_.taskId(record) : std::to_string(task.Number));
+    PlaceItem(line, Columns()[kNameColumn].item, Trim(task.Name));
     Line(line);
     return costs;
 }
 
-void CostReportWriter::WriteTotals(const char* caption, int at, const CostTotals& totals) const
+void CostReportWriter::WriteTotals(const char* caption, const CostTotals& totals) const
 {
-    std::string rules = Blank();
-    for (int column : {34, 44, 54}) PlaceReportText(rules, column, 9, std::string(9, '-'));
-    Line(rules);
-    std::string line = Blank();
-    PlaceReportText(line, at, 16, caption);
-    const double value = totals.labour + totals.expenses;
-    if (Earned()) {
-        PlaceReportText(line, 33, 9, MoneyColumn(value));
-        PlaceReportText(line, 43, 6, FormatRightAligned(std::to_string(TotalPercent(totals)), 6));
-        PlaceReportText(line, 53, 9, MoneyColumn(totals.earned));
-    } else {
-        PlaceReportText(line, 33, 9, MoneyColumn(totals.labour));
-        PlaceReportText(line, 43, 9, MoneyColumn(totals.expenses));
-        PlaceReportText(line, 53, 9, MoneyColumn(value));
+    std::string rules(kLineWidth, ' ');
+    for (const HeadedColumn& column : Columns().subspan(kFirstAmountColumn)) {
+        const ReportColumn rule = column.RuleColumn();
+        PlaceItem(rules, {column.item.start + kTotalsRuleShift, rule.width}, Rule(rule));
     }
+    Line(rules);
+    std::string line = AmountsLine(totals, TotalPercent(totals));
+    PlaceItem(line, kTotalsCaption, caption);
     Line(line);
 }
 
 }  // namespace
+
+std::vector<std::string> CostHeadingLines(const ReportColumn& title, const std::string& titleText,
+                                          const std::string& project, double today)
+{
+    return {"",
+            ItemsLine(0, {{title, titleText}}),
+            "",
+            ItemsLine(kLineWidth, {{kProjectCaption, "Project :"}, {kProject, project}, {kToday, FormatShortDate(today)}}),
+            ItemsLine(0, {RuleItem(kProjectRule)}),
+            "",
+            ""};
+}
 
 void WriteCostReport(const TextReportSettings& settings)
 {

@@ -4,12 +4,21 @@
 // WriteCostReport, WriteEarnedValueReport.
 #pragma once
 
+#include "reports/builders/ReportColumn.h"
 #include "reports/builders/TextReportSettings.h"
+
+#include <string>
+#include <vector>
 
 namespace tw {
 
 // Both leave the edited subproject loaded as they found it.
 void WriteCostReport(const TextReportSettings& settings);
 void WriteEarnedValueReport(const TextReportSettings& settings);
+
+// The heading block the cost reports print on paper: the title in its column,
+// the project text ("project/subproject") and the date, a rule, blank lines.
+std::vector<std::string> CostHeadingLines(const ReportColumn& title, const std::string& titleText,
+                                          const std::string& project, double today);
 
 }  // namespace tw

@@ -4,6 +4,7 @@
 #include "calendar/Calendar.h"
 #include "costs/Costs.h"
 #include "costs/Money.h"
+#include "reports/builders/ReportColumn.h"
 #include "reports/builders/ReportData.h"
 #include "reports/builders/ShortDates.h"
 #include "store/WorkFiles.h"
@@ -17,17 +18,29 @@ constexpr size_t kLineWidth = 66;
 constexpr size_t kTaskNameColumn = 15;
 constexpr size_t kSubprojectNameColumn = 9;
 
-std::string Blank() { return std::string(kLineWidth, ' '); }
+// The heading block on paper.
+constexpr ReportColumn kTitle{26};
+constexpr ReportColumn kProjectCaption{1};
+constexpr ReportColumn kProject{17, 11};
+constexpr ReportColumn kToday{58, 8, ColumnAlign::Right};   // mm/dd/yy, ending at 65
+constexpr ReportColumn kProjectRule{11, 24};
 
-std::string Amount(double amount, int16_t withCents)
-{
-    return FormatRightAligned(FormatCurrencyAmount(amount, withCents), 10);
-}
-
-void Place(std::string& line, int at, const std::string& text)
-{
-    PlaceReportText(line, at, static_cast<int>(text.size()), text);
-}
+// The detail lines' columns; the headcount variant's outline rule is a place shorter.
+//                                    item {start, width, side}        heading         over    heading shift, rule shift, rule width
+constexpr HeadedColumn kOutline       {{ 2,  8},                        "Outline"};
+constexpr HeadedColumn kResourceOutline{kOutline.item,                  "Outline",      "",     0, 0, 7};
+constexpr HeadedColumn kDescription   {{13, 25},                        "Description"};
+constexpr HeadedColumn kQuantity      {{39,  4, ColumnAlign::Right},    "Qty"};
+constexpr HeadedColumn kEach          {{45, 10, ColumnAlign::Right},    "Each",         "Cost", 5, 4, 6};
+constexpr HeadedColumn kNet           {{55, 10, ColumnAlign::Right},    "Cost",         "Net",  6, 5, 6};
+constexpr HeadedColumn kExpenditureColumns[] = {kOutline, kDescription, kQuantity, kEach, kNet};
+constexpr HeadedColumn kHeadcountColumns[] = {kResourceOutline, kDescription, kQuantity, kEach, kNet};
+// A group's name over its lines, and its totals: the quantities' and the net costs' rules, the sums.
+constexpr ReportColumn kGroupName = HeadingOf(kOutline.item);
+constexpr ReportColumn kGroupNetRule{kNet.item.start + 2, 8};
+constexpr ReportColumn kGroupTotalCaption{28};
+constexpr ReportColumn kGroupQuantity{36, 7, ColumnAlign::Right};
+constexpr ReportColumn kGrandTotalCaption{22};
 
 // One slot of one task, as the report lists it.
 struct SlotUse {
@@ -63,41 +76,29 @@ void ExpenditureSummaryWriter::Write()
     double grand = WriteGroups();
     for (const SlotUse& use : uses_) {
         if (IsNameInResourceNameList(use.name)) continue;
-        Line(" " + use.name);
+        Line(ItemsLine(0, {{kGroupName, use.name}}));
         Line(use.detail);
         Line("");
         grand += use.net;
     }
-    std::string rule = Blank(), total = Blank();
-    Place(rule, 55, "----------");
-    Place(total, 22, "Grand Total =");
-    Place(total, 55, Amount(grand, 0));
-    for (const std::string* line : {&rule, &total}) Line(*line);
+    Line(ItemsLine(kLineWidth, {RuleItem(kNet.item)}));
+    Line(ItemsLine(kLineWidth, {{kGrandTotalCaption, "Grand Total ="}, {kNet.item, FormatCurrencyAmount(grand, 0)}}));
     Line("");
 }
 
 void ExpenditureSummaryWriter::WriteHeading() const
 {
     Line("");
-    Line(std::string(25, ' ') + Trim(settings_.title));
+    Line(ItemsLine(0, {{kTitle, Trim(settings_.title)}}));
     Line("");
-    std::string project = Blank();
-    Place(project, 1, "Project :");
-    PlaceReportText(project, 17, 11, g_ProjectName);
-    const std::string today = FormatShortDate(settings_.today);
-    Place(project, 66 - static_cast<int>(today.size()), today);
-    Line(project);
-    Line("          ------------------------");
+    Line(ItemsLine(kLineWidth,
+                   {{kProjectCaption, "Project :"}, {kProject, g_ProjectName}, {kToday, FormatShortDate(settings_.today)}}));
+    Line(ItemsLine(0, {RuleItem(kProjectRule)}));
     Line("");
     Line("");
-    std::string top = Blank(), names = Blank(), rules = Blank();
-    Place(top, 50, "Cost       Net");
-    for (auto [at, text] : {std::pair{2, "Outline"}, {13, "Description"}, {39, "Qty"}, {50, "Each"}, {61, "Cost"}})
-        Place(names, at, text);
-    Place(rules, 2, std::string(settings_.headcountVariant ? 7 : 8, '-'));
-    Place(rules, 13, std::string(25, '-'));
-    for (auto [at, text] : {std::pair{39, "----"}, {49, "------"}, {60, "------"}}) Place(rules, at, text);
-    for (const std::string* line : {&top, &names, &rules}) Line(*line);
+    const std::span<const HeadedColumn> columns = settings_.headcountVariant ? kHeadcountColumns : kExpenditureColumns;
+    for (HeadingPart part : {HeadingPart::Over, HeadingPart::Heading, HeadingPart::Rule})
+        Line(HeadingLine(columns, part, kLineWidth));
 }
 
 void ExpenditureSummaryWriter::CollectSubproject(int16_t subproject)
@@ -126,13 +127,11 @@ std::string ExpenditureSummaryWriter::DetailLine(int16_t record, const TaskRecor
     if (g_SubprojectCount >= 2)
         description = description.substr(0, kTaskNameColumn) + "|" +
                       Trim(g_Subprojects[static_cast<size_t>(subproject)].Name).substr(0, kSubprojectNameColumn);
-    std::string line = Blank();
-    PlaceReportText(line, 2, 8, settings_.taskId ? settings_.taskId(record) : StrInt(task.Number));
-    PlaceReportText(line, 13, 25, description);
-    PlaceReportText(line, 39, 4, FormatRightAligned(TrimLeft(StrSingle(static_cast<float>(q))), 4));
-    PlaceReportText(line, 45, 10, Amount(each, 1));
-    PlaceReportText(line, 55, 10, Amount(net, 0));
-    return line;
+    return ItemsLine(kLineWidth, {{kOutline.item, settings_.taskId ? settings_.taskId(record) : StrInt(task.Number)},
+                                  {kDescription.item, description},
+                                  {kQuantity.item, StrSingle(static_cast<float>(q))},
+                                  {kEach.item, FormatCurrencyAmount(each, 1)},
+                                  {kNet.item, FormatCurrencyAmount(net, 0)}});
 }
 
 double ExpenditureSummaryWriter::WriteGroups() const
@@ -141,20 +140,17 @@ double ExpenditureSummaryWriter::WriteGroups() const
     for (int16_t k = 1; k <= g_AssignedResourceCount; ++k) {
         const std::string& name = g_AssignedResourceNames[static_cast<size_t>(k)];
         double quantity = 0, net = 0;
-        Line(" " + name);
+        Line(ItemsLine(0, {{kGroupName, name}}));
         for (const SlotUse& use : uses_) {
             if (use.name != name) continue;
             Line(use.detail);
             quantity += use.quantity;
             net += use.net;
         }
-        std::string rule = Blank(), total = Blank();
-        Place(rule, 39, "----");
-        Place(rule, 57, "--------");
-        Place(total, 28, "Total =");
-        PlaceReportText(total, 36, 7, FormatRightAligned(TrimLeft(StrSingle(static_cast<float>(quantity))), 7));
-        PlaceReportText(total, 55, 10, Amount(net, 0));
-        for (const std::string* line : {&rule, &total}) Line(*line);
+        Line(ItemsLine(kLineWidth, {RuleItem(kQuantity.RuleColumn()), RuleItem(kGroupNetRule)}));
+        Line(ItemsLine(kLineWidth, {{kGroupTotalCaption, "Total ="},
+                                    {kGroupQuantity, StrSingle(static_cast<float>(quantity))},
+                                    {kNet.item, FormatCurrencyAmount(net, 0)}}));
         Line("");
         grand += net;
     }

@@ -5,6 +5,7 @@
 #include "calendar/TimeTexts.h"
 #include "costs/Costs.h"
 #include "costs/Money.h"
+#include "reports/builders/CostReports.h"
 #include "reports/builders/ProjectDataReport.h"
 #include "reports/builders/ReportData.h"
 #include "reports/builders/ShortDates.h"
@@ -18,28 +19,53 @@ namespace tw {
 namespace {
 
 constexpr size_t kLineWidth = 60;
-constexpr size_t kProjectLineWidth = 62;
-constexpr int kNoteWidth = 55;
+constexpr ReportColumn kTitle{26};   // in the heading block on paper
 
-std::string Blank(size_t width = kLineWidth) { return std::string(width, ' '); }
+// The task lines' columns; the heading lines run three places past the task lines.
+//                                    item {start, width, side}        heading                over  heading shift, rule shift, rule width
+constexpr HeadedColumn kOutline       {{ 2,  8},                        "Outline",             "",   0, 0,  7};
+constexpr HeadedColumn kDescription   {{10, 20},                        "Description",         "",   0, 0, 24};
+constexpr HeadedColumn kDuration      {{35,  5, ColumnAlign::Right},    "Dur(d)",              "",   0, 0,  6};
+constexpr HeadedColumn kStart         {{42,  8},                        "Start",               "",   2, 0, 10};
+constexpr HeadedColumn kEnd           {{53,  8},                        "End",                 "",   4, 0, 10};
+constexpr HeadedColumn kTaskColumns[] = {kOutline, kDescription, kDuration, kStart, kEnd};
+constexpr size_t kTaskHeadingWidth = kLineWidth + 3;
+constexpr ReportColumn kStartTime{kStart.item.start, kStart.item.width, ColumnAlign::Right};
+constexpr ReportColumn kEndTime{kEnd.item.start, kEnd.item.width, ColumnAlign::Right};
 
-std::string Amount(double amount) { return FormatRightAligned(FormatCurrencyAmount(amount, 0), 10); }
+// The headcount and the expenditure lines under a task, with their headings'
+// line widths; the cost column also takes every total.
+//                                    item {start, width, side}        heading                over  heading shift, rule shift, rule width
+constexpr HeadedColumn kQuantity      {{ 5,  5, ColumnAlign::Right},    "Qty"};
+constexpr HeadedColumn kResource      {{11, 20},                        "Headcount Resource"};
+constexpr HeadedColumn kRate          {{32,  7, ColumnAlign::Right},    "Cost/Hr"};
+constexpr HeadedColumn kHours         {{40,  5, ColumnAlign::Right},    "Hours"};
+constexpr HeadedColumn kCost          {{46, 10, ColumnAlign::Right},    "Cost",                "",   2};
+constexpr HeadedColumn kExpenditure   {{11, 20},                        "Description"};
+constexpr HeadedColumn kCostEach      {{32,  7, ColumnAlign::Right},    "Cost Ea",             "",   0, 0, 10};
+// The notes' heading and rule are as long as their text, a place right of the notes.
+constexpr HeadedColumn kNotes         {{ 5, 55},                        "Notes/Comments",      "",   1, 1, 14};
+constexpr HeadedColumn kHeadcountColumns[] = {kQuantity, kResource, kRate, kHours, kCost};
+constexpr size_t kHeadcountHeadingWidth = 58;
+constexpr HeadedColumn kExpenditureColumns[] = {kQuantity, kExpenditure, kCostEach, kCost};
+constexpr size_t kExpenditureHeadingWidth = 61;
+// The rule closing a task's costs, from the quantities to the end of the costs.
+constexpr ReportColumn kTaskCostsRule{kQuantity.item.start, kCost.item.start + kCost.item.width - kQuantity.item.start};
 
-// A caption at `at` and an amount at 46.
-std::string AmountLine(int at, const std::string& caption, double amount)
+// The captions of the totals, whose amounts go in the cost column.
+constexpr ReportColumn kTaskTotalCaption{20};
+constexpr ReportColumn kOverallCaption{10, 20};   // its rule as wide as the column
+constexpr ReportColumn kProjectHeadcountCaption{14};
+constexpr ReportColumn kProjectTaskCaption{19};
+constexpr ReportColumn kProjectCostCaption{24};
+
+// A caption and an amount in the cost column.
+std::string AmountLine(const ReportColumn& caption, const std::string& text, double amount)
 {
-    std::string line = Blank();
-    PlaceReportText(line, at, static_cast<int>(caption.size()), caption);
-    PlaceReportText(line, 46, 10, Amount(amount));
-    return line;
+    return ItemsLine(kLineWidth, {{caption, text}, {kCost.item, FormatCurrencyAmount(amount, 0)}});
 }
 
-std::string RuleAt46()
-{
-    std::string line = Blank();
-    PlaceReportText(line, 46, 10, std::string(10, '-'));
-    return line;
-}
+std::string CostRuleLine() { return ItemsLine(kLineWidth, {RuleItem(kCost.item)}); }
 
 struct CostTotals {
     double headcount = 0, expenses = 0;
@@ -54,9 +80,10 @@ private:
     void Line(const std::string& text) const { settings_.writeLine(text); }
     void WriteSubproject(int16_t subproject);
     void WriteHeading(int16_t subproject) const;
+    void WriteColumnHeadings(std::span<const HeadedColumn> columns, size_t width) const;
     void WriteTask(int16_t record);
+    void WriteCosts(const TaskRecord& task, const TaskResourceRecord& slots);
     void WriteTaskLine(int16_t record, const TaskRecord& task) const;
-    void WriteTimes(const TaskRecord& task) const;
     void WriteNotes(int16_t record) const;
     double WriteHeadcount(const TaskResourceRecord& slots, double hours) const;
     double WriteExpenditures(const TaskResourceRecord& slots) const;
@@ -91,27 +118,21 @@ void ExpenseReportWriter::WriteSubproject(int16_t subproject)
     if (settings_.allSubprojects)
         for (const std::string& line : SubprojectHeadingLines(g_Subprojects[static_cast<size_t>(subproject)].Name))
             Line(line);
-    Line(" Outline Description              Dur(d)   Start        End    ");
-    Line(" ------- ------------------------ ------ ---------- ---------- ");
+    WriteColumnHeadings(kTaskColumns, kTaskHeadingWidth);
     TaskNumberIndex index(g_SubprojectFiles, 1, g_TaskCount);
     for (int16_t record : index.InNumberOrder()) WriteTask(record);
 }
 
 void ExpenseReportWriter::WriteHeading(int16_t subproject) const
 {
-    Line("");
-    Line(std::string(25, ' ') + Trim(settings_.title));
-    Line("");
-    std::string project = Blank(kProjectLineWidth);
-    PlaceReportText(project, 1, 9, "Project :");
-    // After the caption, as the other cost reports have it, not over it.
-    PlaceReportText(project, 11, 40, g_ProjectName + "/" + Trim(g_Subprojects[static_cast<size_t>(subproject)].Name));
-    const std::string today = FormatShortDate(settings_.today);
-    PlaceReportText(project, 62 - static_cast<int>(today.size()), static_cast<int>(today.size()), today);
-    Line(project);
-    Line("          ------------------------");
-    Line("");
-    Line("");
+    const std::string project = g_ProjectName + "/" + Trim(g_Subprojects[static_cast<size_t>(subproject)].Name);
+    for (const std::string& line : CostHeadingLines(kTitle, Trim(settings_.title), project, settings_.today)) Line(line);
+}
+
+void ExpenseReportWriter::WriteColumnHeadings(std::span<const HeadedColumn> columns, size_t width) const
+{
+    Line(HeadingLine(columns, HeadingPart::Heading, width));
+    Line(HeadingLine(columns, HeadingPart::Rule, width));
 }
 
 void ExpenseReportWriter::WriteTask(int16_t record)
@@ -119,111 +140,92 @@ void ExpenseReportWriter::WriteTask(int16_t record)
     BreakIfPending();
     const TaskRecord task = GetTask(g_SubprojectFiles, record);
     WriteTaskLine(record, task);
-    if (settings_.showHours && g_HoursMode) WriteTimes(task);
+    if (settings_.showHours && g_HoursMode) Line(TaskTimesLine(task, kStartTime, kEndTime, kLineWidth));
     if (settings_.notes) WriteNotes(record);
-    if (settings_.headcount || settings_.expenditures) {
-        const TaskResourceRecord slots = GetTaskResources(g_SubprojectFiles, record);
-        const double hours = TaskHours(task);
-        CostTotals costs;
-        if (settings_.headcount) costs.headcount = WriteHeadcount(slots, hours);
-        if (settings_.expenditures) costs.expenses = WriteExpenditures(slots);
-        project_.headcount += costs.headcount;
-        project_.expenses += costs.expenses;
-        if (slots.ResourceCount > 0 || slots.ExpenditureCount > 0) {
-            Line(AmountLine(20, "Total Task Costs =", costs.headcount + costs.expenses));
-            Line("    " + std::string(51, '-'));
-        }
-    }
+    if (settings_.headcount || settings_.expenditures) WriteCosts(task, GetTaskResources(g_SubprojectFiles, record));
     breakPending_ = settings_.pageBreak;
+}
+
+void ExpenseReportWriter::WriteCosts(const TaskRecord& task, const TaskResourceRecord& slots)
+{
+    CostTotals costs;
+    if (settings_.headcount) costs.headcount = WriteHeadcount(slots, TaskHours(task));
+    if (settings_.expenditures) costs.expenses = WriteExpenditures(slots);
+    project_.headcount += costs.headcount;
+    project_.expenses += costs.expenses;
+    if (slots.ResourceCount == 0 && slots.ExpenditureCount == 0) return;
+    Line(AmountLine(kTaskTotalCaption, "Total Task Costs =", costs.headcount + costs.expenses));
+    Line(ItemsLine(0, {RuleItem(kTaskCostsRule)}));
 }
 
 void ExpenseReportWriter::WriteTaskLine(int16_t record, const TaskRecord& task) const
 {
-    std::string line = Blank();
-    PlaceReportText(line, 2, 8, settings_.taskId ? settings_.taskId(record) : std::to_string(task.Number));
-    PlaceReportText(line, 10, 20, Trim(task.Name));
-    PlaceReportText(line, 35, 5, FormatRightAligned(DaysDurationText(task.DurationDays, task.DurationSlots), 5));
-    PlaceReportText(line, 42, 8, FormatShortDate(task.StartDate));
-    PlaceReportText(line, 53, 8, FormatShortDate(task.EndDate));
-    Line(line);
+    Line(ItemsLine(kLineWidth, {{kOutline.item, settings_.taskId ? settings_.taskId(record) : std::to_string(task.Number)},
+                                {kDescription.item, Trim(task.Name)},
+                                {kDuration.item, DaysDurationText(task.DurationDays, task.DurationSlots)},
+                                {kStart.item, FormatShortDate(task.StartDate)},
+                                {kEnd.item, FormatShortDate(task.EndDate)}}));
 }
-
-void ExpenseReportWriter::WriteTimes(const TaskRecord& task) const { Line(TaskTimesLine(task, 42, 53, 8, kLineWidth)); }
 
 void ExpenseReportWriter::WriteNotes(int16_t record) const
 {
     const std::vector<std::string> lines = ProjectDataNoteLines(GetNotes(g_SubprojectFiles, record).Text);
     if (lines.empty()) return;
-    Line("     Notes/Comments");
-    Line("     --------------");
-    for (const std::string& text : lines) {
-        std::string line = Blank();
-        PlaceReportText(line, 5, kNoteWidth, text);
-        Line(line);
-    }
+    WriteColumnHeadings({&kNotes, 1}, 0);
+    for (const std::string& text : lines) Line(ItemsLine(kLineWidth, {{kNotes.item, text}}));
 }
 
 double ExpenseReportWriter::WriteHeadcount(const TaskResourceRecord& slots, double hours) const
 {
     if (slots.ResourceCount == 0) return 0;
-    Line("    Qty   Headcount Resource   Cost/Hr Hours   Cost       ");
-    Line("    ----- -------------------- ------- ----- ----------   ");
+    WriteColumnHeadings(kHeadcountColumns, kHeadcountHeadingWidth);
     double total = 0;
     for (int k = 1; k <= slots.ResourceCount && k < TaskResourceRecord::kSlots; ++k) {
         const float load = slots.EffectiveLoad[static_cast<size_t>(k)];
         const ResourceRecord& entry = slots.Resources[static_cast<size_t>(k)];
         const double cost = ResourceSlotCost(entry.Cost.Value(), load, hours);
-        std::string line = Blank();
-        PlaceReportText(line, 5, 5, FormatRightAligned(TrimLeft(StrSingle(load)), 5));
-        PlaceReportText(line, 11, 20, entry.Name);
-        PlaceReportText(line, 32, 7, FormatRightAligned(MoneyUnitsText(entry.Cost), 7));
-        PlaceReportText(line, 40, 5, FormatRightAligned(TrimLeft(Str(load * hours)), 5));
-        PlaceReportText(line, 46, 10, Amount(cost));
-        Line(line);
+        Line(ItemsLine(kLineWidth, {{kQuantity.item, StrSingle(load)},
+                                    {kResource.item, entry.Name},
+                                    {kRate.item, MoneyUnitsText(entry.Cost)},
+                                    {kHours.item, Str(load * hours)},
+                                    {kCost.item, FormatCurrencyAmount(cost, 0)}}));
         total += cost;
     }
-    Line(RuleAt46());
-    Line(AmountLine(20, "Total Headcount Cost =", total));
+    Line(CostRuleLine());
+    Line(AmountLine(kTaskTotalCaption, "Total Headcount Cost =", total));
     return total;
 }
 
 double ExpenseReportWriter::WriteExpenditures(const TaskResourceRecord& slots) const
 {
     if (slots.ExpenditureCount == 0) return 0;
-    Line("    Qty   Description          Cost Ea         Cost          ");
-    Line("    ----- -------------------- ----------    ----------      ");
+    WriteColumnHeadings(kExpenditureColumns, kExpenditureHeadingWidth);
     double total = 0;
     for (int k = 1; k <= slots.ExpenditureCount && k < TaskResourceRecord::kSlots; ++k) {
         const ResourceRecord& entry = slots.Expenditures[static_cast<size_t>(k)];
         const double cost = entry.Quantity * entry.Cost.Value();
-        std::string line = Blank();
-        PlaceReportText(line, 5, 5, FormatRightAligned(TrimLeft(StrSingle(entry.Quantity)), 5));
-        PlaceReportText(line, 11, 20, entry.Name);
-        PlaceReportText(line, 32, 10, FormatRightAligned(MoneyUnitsText(entry.Cost), 7));
-        PlaceReportText(line, 46, 10, Amount(cost));
-        Line(line);
+        Line(ItemsLine(kLineWidth, {{kQuantity.item, StrSingle(entry.Quantity)},
+                                    {kExpenditure.item, entry.Name},
+                                    {kCostEach.item, MoneyUnitsText(entry.Cost)},
+                                    {kCost.item, FormatCurrencyAmount(cost, 0)}}));
         total += cost;
     }
-    Line(RuleAt46());
-    Line(AmountLine(20, "Total Expenses Cost =", total));
+    Line(CostRuleLine());
+    Line(AmountLine(kTaskTotalCaption, "Total Expenses Cost =", total));
     return total;
 }
 
 void ExpenseReportWriter::WriteOverall() const
 {
-    std::string rule = Blank();
-    PlaceReportText(rule, 10, 20, std::string(20, '-'));
-    Line(rule);
-    std::string caption = Blank();
-    PlaceReportText(caption, 10, 21, "Overall Project Costs");
-    Line(caption);
-    if (settings_.headcount) Line(AmountLine(14, "Project Headcount Cost =", project_.headcount));
+    Line(ItemsLine(kLineWidth, {RuleItem(kOverallCaption)}));
+    Line(ItemsLine(kLineWidth, {{HeadingOf(kOverallCaption), "Overall Project Costs"}}));
+    if (settings_.headcount) Line(AmountLine(kProjectHeadcountCaption, "Project Headcount Cost =", project_.headcount));
     if (settings_.expenditures) {
-        Line(AmountLine(19, "Project Task Cost =", project_.expenses));
-        Line(RuleAt46());
+        Line(AmountLine(kProjectTaskCaption, "Project Task Cost =", project_.expenses));
+        Line(CostRuleLine());
     }
     if (settings_.headcount || settings_.expenditures)
-        Line(AmountLine(24, "Project Cost =", project_.headcount + project_.expenses));
+        Line(AmountLine(kProjectCostCaption, "Project Cost =", project_.headcount + project_.expenses));
 }
 
 }  // namespace

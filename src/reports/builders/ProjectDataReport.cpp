@@ -19,15 +19,53 @@ constexpr int kPredecessorSlots = 5;
 constexpr int kWrapWidth = 20;
 constexpr size_t kWrapLines = 4;
 
-std::string Blank(size_t width = kLineWidth) { return std::string(width, ' '); }
+// The heading block on paper. The title is cut at its width but not padded.
+constexpr ReportColumn kTitle{2, 40};
+constexpr ReportColumn kProjectCaption{2};
+constexpr ReportColumn kProject{11, 20};
+constexpr ReportColumn kDateCaption{37};
+constexpr ReportColumn kToday{43, 18};
+constexpr ReportColumn kTodayRule{kToday.start, 16};
+constexpr ReportColumn kHeadingRule{1, 58};
+// A subproject's block under "All SubProjects".
+constexpr ReportColumn kSubprojectCaption{2};
+constexpr ReportColumn kSubproject{14, 20};
 
-// The line with one text placed on it.
-std::string LineWith(int at, int width, const std::string& text, size_t length = kLineWidth)
-{
-    std::string line = Blank(length);
-    PlaceReportText(line, at, width, text);
-    return line;
-}
+// The task lines' columns; their heading has no rule.
+//                                    item {start, width, side}        heading         over          heading shift
+constexpr HeadedColumn kLevel         {{ 2,  8},                        "Level"};
+constexpr HeadedColumn kActivity      {{12, 20},                        "Description",  "Activity /"};
+constexpr HeadedColumn kDuration      {{35,  6, ColumnAlign::Right},    "Dur(d)",       "",           1};
+constexpr HeadedColumn kStart         {{42,  9, ColumnAlign::Right},    "Start",        "",           1};
+constexpr HeadedColumn kEnd           {{51,  9, ColumnAlign::Right},    "End"};
+constexpr HeadedColumn kTaskColumns[] = {kLevel, kActivity, kDuration, kStart, kEnd};
+// The heading again before a later row group puts "End" a place further right
+// on a line a place shorter; kept as the report has always printed it.
+constexpr HeadedColumn kEndAgain{kEnd.item, "End", "", 1};
+constexpr HeadedColumn kTaskColumnsAgain[] = {kLevel, kActivity, kDuration, kStart, kEndAgain};
+constexpr size_t kHeadingAgainWidth = kLineWidth - 1;
+constexpr ReportColumn kCriticalMark{1};
+constexpr ReportColumn kRowGroupRule{2, 57};
+constexpr ReportColumn kTaskRule{9, 50};
+
+// The lines under a task: a caption at the detail column, then its entries.
+//   predecessors: id, name (wrapped), duration, start, end; an interlock's subproject
+constexpr ReportColumn kDetailCaption{12};
+constexpr ReportColumn kPredecessorId{3, 8};
+constexpr ReportColumn kPredecessorName{12, kWrapWidth};
+constexpr ReportColumn kPredecessorDuration{36, 5};
+constexpr ReportColumn kPredecessorStart{42, 9};
+constexpr ReportColumn kPredecessorEnd{51, 9};
+constexpr ReportColumn kInterlock{14, 40};
+//   personnel: load, name; expenditures: quantity, name, "@", cost each, "each"; notes
+constexpr ReportColumn kLoad{12, 5};
+constexpr ReportColumn kPersonName{18, 28};
+constexpr ReportColumn kQuantity{12, 5};
+constexpr ReportColumn kExpenditureName{18, 20};
+constexpr ReportColumn kAt{39};
+constexpr ReportColumn kCostEach{40, 10, ColumnAlign::Right};
+constexpr ReportColumn kEach{51};
+constexpr ReportColumn kNote{12, 58};
 
 // A name broken at blanks into lines of at most `width`; a word longer than a
 // line is cut. At most four lines.
@@ -63,6 +101,7 @@ private:
     void WriteSubproject(int16_t subproject);
     void WriteHeading() const;
     void WriteTask(int16_t record);
+    void WriteRowGroupStart(int16_t record, int row);
     void WriteTaskLine(int16_t record, const TaskRecord& task) const;
     void WriteTimes(const TaskRecord& task) const;
     void WritePredecessors(int16_t subproject, int16_t record) const;
@@ -89,8 +128,8 @@ void ProjectDataWriter::WriteSubproject(int16_t subproject)
     if (settings_.allSubprojects)
         for (const std::string& line : SubprojectHeadingLines(g_Subprojects[static_cast<size_t>(subproject)].Name))
             Line(line);
-    Line("           Activity /                                       ");
-    Line(" Level     Description             Dur(d) Start   End       ");
+    Line(HeadingLine(kTaskColumns, HeadingPart::Over, kLineWidth));
+    Line(HeadingLine(kTaskColumns, HeadingPart::Heading, kLineWidth));
     TaskNumberIndex index(g_SubprojectFiles, 1, g_TaskCount);
     for (int16_t record : index.InNumberOrder()) WriteTask(record);
 }
@@ -98,32 +137,22 @@ void ProjectDataWriter::WriteSubproject(int16_t subproject)
 void ProjectDataWriter::WriteHeading() const
 {
     Line(" ");
-    Line(" " + Trim(settings_.title).substr(0, 40));
-    std::string project = " Project:                           Date:                   ";
-    PlaceReportText(project, 11, 20, g_ProjectName);
-    PlaceReportText(project, 43, 20, FormatShortDate(settings_.today));
-    Line(project);
-    Line("          --------------------            ----------------  ");
+    Line(ItemsLine(0, {{HeadingOf(kTitle), Trim(settings_.title).substr(0, static_cast<size_t>(kTitle.width))}}));
+    Line(ItemsLine(kLineWidth, {{kProjectCaption, "Project:"},
+                                {kProject, g_ProjectName},
+                                {kDateCaption, "Date:"},
+                                {kToday, FormatShortDate(settings_.today)}}));
+    Line(ItemsLine(kLineWidth, {RuleItem(kProject), RuleItem(kTodayRule)}));
     Line(" ");
-    Line(std::string(58, '-'));
+    Line(ItemsLine(0, {RuleItem(kHeadingRule)}));
     Line(" ");
 }
 
 void ProjectDataWriter::WriteTask(int16_t record)
 {
     const TaskRecord task = GetTask(g_SubprojectFiles, record);
-    if (task.Row + 1 > lastRow_) {
-        lastRow_ = task.Row + 1;
-        if (settings_.pageBreak && lastRow_ >= 2) Line(" Level     Description             Dur(d) Start    End     ");
-        Line(" " + std::string(57, '-'));
-        if (settings_.summaryLine) {
-            std::string summary = LineWith(2, 8, settings_.rowWbs ? settings_.rowWbs(record) : "");
-            PlaceReportText(summary, 12, 20, Trim(GetRow(g_SubprojectFiles, lastRow_).Label));
-            Line(summary);
-        }
-    } else if (AnyInclude()) {
-        Line("        " + std::string(50, '-'));
-    }
+    if (task.Row + 1 > lastRow_) WriteRowGroupStart(record, task.Row + 1);
+    else if (AnyInclude()) Line(ItemsLine(0, {RuleItem(kTaskRule)}));
     WriteTaskLine(record, task);
     if (settings_.showHours && g_HoursMode) WriteTimes(task);
     if (settings_.predecessors) WritePredecessors(subproject_, record);
@@ -135,19 +164,31 @@ void ProjectDataWriter::WriteTask(int16_t record)
     if (settings_.notes) WriteNotes(record);
 }
 
-void ProjectDataWriter::WriteTaskLine(int16_t record, const TaskRecord& task) const
+// The lines before the first task of outline row `row` (1-based).
+void ProjectDataWriter::WriteRowGroupStart(int16_t record, int row)
 {
-    std::string line = Blank();
-    PlaceReportText(line, 2, 8, settings_.taskId ? settings_.taskId(record) : std::to_string(task.Number));
-    PlaceReportText(line, 12, 20, Trim(task.Name));
-    PlaceReportText(line, 35, 6, FormatRightAligned(DaysDurationText(task.DurationDays, task.DurationSlots), 6));
-    PlaceReportText(line, 42, 9, FormatRightAligned(FormatShortDate(task.StartDate), 9));
-    PlaceReportText(line, 51, 9, FormatRightAligned(FormatShortDate(task.EndDate), 9));
-    if (task.Critical) PlaceReportText(line, 1, 1, "*");
-    Line(line);
+    lastRow_ = row;
+    if (settings_.pageBreak && lastRow_ >= 2) Line(HeadingLine(kTaskColumnsAgain, HeadingPart::Heading, kHeadingAgainWidth));
+    Line(ItemsLine(0, {RuleItem(kRowGroupRule)}));
+    if (!settings_.summaryLine) return;
+    Line(ItemsLine(kLineWidth, {{kLevel.item, settings_.rowWbs ? settings_.rowWbs(record) : ""},
+                                {kActivity.item, Trim(GetRow(g_SubprojectFiles, lastRow_).Label)}}));
 }
 
-void ProjectDataWriter::WriteTimes(const TaskRecord& task) const { Line(TaskTimesLine(task, 42, 51, 9, kLineWidth)); }
+void ProjectDataWriter::WriteTaskLine(int16_t record, const TaskRecord& task) const
+{
+    Line(ItemsLine(kLineWidth, {{kLevel.item, settings_.taskId ? settings_.taskId(record) : std::to_string(task.Number)},
+                                {kActivity.item, Trim(task.Name)},
+                                {kDuration.item, DaysDurationText(task.DurationDays, task.DurationSlots)},
+                                {kStart.item, FormatShortDate(task.StartDate)},
+                                {kEnd.item, FormatShortDate(task.EndDate)},
+                                {kCriticalMark, task.Critical ? "*" : ""}}));
+}
+
+void ProjectDataWriter::WriteTimes(const TaskRecord& task) const
+{
+    Line(TaskTimesLine(task, kStart.item, kEnd.item, kLineWidth));
+}
 
 void ProjectDataWriter::WritePredecessors(int16_t subproject, int16_t record) const
 {
@@ -156,12 +197,12 @@ void ProjectDataWriter::WritePredecessors(int16_t subproject, int16_t record) co
     for (int k = 1; k <= kPredecessorSlots; ++k) {
         const int16_t value = links.Slot[static_cast<size_t>(k)];
         if (value <= 0) continue;
-        if (!any) Line(LineWith(12, 14, "Predecessors :"));
+        if (!any) Line(ItemsLine(kLineWidth, {{kDetailCaption, "Predecessors :"}}));
         any = true;
         WritePredecessor(value <= kStoreBlock ? StoreRecord(subproject, value) : value - kStoreBlock,
                          value <= kStoreBlock ? int16_t{0} : static_cast<int16_t>((value - kStoreBlock - 1) / kStoreBlock + 1));
     }
-    if (!any) Line(LineWith(12, 19, "Predecessors : None"));
+    if (!any) Line(ItemsLine(kLineWidth, {{kDetailCaption, "Predecessors : None"}}));
 }
 
 // An interlock names the subproject its predecessor lies in (0: the same one).
@@ -169,42 +210,39 @@ void ProjectDataWriter::WritePredecessor(long storeRecord, int16_t subproject) c
 {
     const TaskRecord task = GetTask(g_StoreFiles, storeRecord);
     const std::vector<std::string> name = WrapName(Trim(task.Name), kWrapWidth);
-    std::string line = Blank();
-    PlaceReportText(line, 3, 8, settings_.storedTaskId ? settings_.storedTaskId(storeRecord) : StrInt(task.Number));
-    PlaceReportText(line, 12, 20, name[0]);
-    PlaceReportText(line, 36, 5, StrInt(task.DurationDays));
-    PlaceReportText(line, 42, 9, FormatShortDate(task.StartDate));
-    PlaceReportText(line, 51, 9, FormatShortDate(task.EndDate));
-    Line(line);
+    Line(ItemsLine(kLineWidth,
+                   {{kPredecessorId, settings_.storedTaskId ? settings_.storedTaskId(storeRecord) : StrInt(task.Number)},
+                    {kPredecessorName, name[0]},
+                    {kPredecessorDuration, StrInt(task.DurationDays)},
+                    {kPredecessorStart, FormatShortDate(task.StartDate)},
+                    {kPredecessorEnd, FormatShortDate(task.EndDate)}}));
     for (size_t k = 1; k < name.size(); ++k)
-        if (!name[k].empty()) Line(LineWith(12, 20, name[k]));
+        if (!name[k].empty()) Line(ItemsLine(kLineWidth, {{kPredecessorName, name[k]}}));
     if (subproject > 0 && subproject <= g_SubprojectCount)
-        Line(LineWith(14, 40, " [subproject " + Trim(g_Subprojects[static_cast<size_t>(subproject)].Name) + "]"));
+        Line(ItemsLine(kLineWidth,
+                       {{kInterlock, " [subproject " + Trim(g_Subprojects[static_cast<size_t>(subproject)].Name) + "]"}}));
 }
 
 void ProjectDataWriter::WritePersonnel(const TaskResourceRecord& slots) const
 {
     if (slots.ResourceCount == 0) return;
-    Line(LineWith(12, 11, "Personnel :"));
-    for (int k = 1; k <= slots.ResourceCount && k < TaskResourceRecord::kSlots; ++k) {
-        std::string line = LineWith(12, 5, TrimLeft(StrSingle(slots.EffectiveLoad[static_cast<size_t>(k)])));
-        PlaceReportText(line, 18, 28, slots.Resources[static_cast<size_t>(k)].Name);
-        Line(line);
-    }
+    Line(ItemsLine(kLineWidth, {{kDetailCaption, "Personnel :"}}));
+    for (int k = 1; k <= slots.ResourceCount && k < TaskResourceRecord::kSlots; ++k)
+        Line(ItemsLine(kLineWidth, {{kLoad, TrimLeft(StrSingle(slots.EffectiveLoad[static_cast<size_t>(k)]))},
+                                    {kPersonName, slots.Resources[static_cast<size_t>(k)].Name}}));
 }
 
 void ProjectDataWriter::WriteExpenditures(const TaskResourceRecord& slots) const
 {
     if (slots.ExpenditureCount == 0) return;
-    Line(LineWith(12, 14, "Expenditures :"));
+    Line(ItemsLine(kLineWidth, {{kDetailCaption, "Expenditures :"}}));
     for (int k = 1; k <= slots.ExpenditureCount && k < TaskResourceRecord::kSlots; ++k) {
         const ResourceRecord& entry = slots.Expenditures[static_cast<size_t>(k)];
-        std::string line = LineWith(12, 5, StrSingle(entry.Quantity));
-        PlaceReportText(line, 18, 20, entry.Name);
-        PlaceReportText(line, 39, 1, "@");
-        PlaceReportText(line, 40, 10, FormatRightAligned(FormatCurrencyAmount(entry.Cost.Value(), 1), 10));
-        PlaceReportText(line, 51, 4, "each");
-        Line(line);
+        Line(ItemsLine(kLineWidth, {{kQuantity, StrSingle(entry.Quantity)},
+                                    {kExpenditureName, entry.Name},
+                                    {kAt, "@"},
+                                    {kCostEach, FormatCurrencyAmount(entry.Cost.Value(), 1)},
+                                    {kEach, "each"}}));
     }
 }
 
@@ -212,20 +250,17 @@ void ProjectDataWriter::WriteNotes(int16_t record) const
 {
     const std::vector<std::string> lines = ProjectDataNoteLines(GetNotes(g_SubprojectFiles, record).Text);
     if (lines.empty()) return;
-    Line(LineWith(12, 16, "Notes/Comments :"));
-    for (const std::string& text : lines) Line(LineWith(12, 58, text, kNoteLineWidth));
+    Line(ItemsLine(kLineWidth, {{kDetailCaption, "Notes/Comments :"}}));
+    for (const std::string& text : lines) Line(ItemsLine(kNoteLineWidth, {{kNote, text}}));
 }
 
 }  // namespace
 
-std::string TaskTimesLine(const TaskRecord& task, int startAt, int endAt, int width, size_t length)
+std::string TaskTimesLine(const TaskRecord& task, const ReportColumn& start, const ReportColumn& end, size_t length)
 {
     const int16_t milestone = task.DurationDays + task.DurationSlots < 1 ? -1 : 0;
-    std::string line = Blank(length);
-    const auto time = [width](const std::string& text) { return FormatRightAligned(text, width); };
-    PlaceReportText(line, startAt, width, time(WorkSlotToTimeText(task.StartSlot, task.StartDate, 0, milestone)));
-    PlaceReportText(line, endAt, width, time(WorkSlotToTimeText(task.EndSlot, task.EndDate, -1, milestone)));
-    return line;
+    return ItemsLine(length, {{start, WorkSlotToTimeText(task.StartSlot, task.StartDate, 0, milestone)},
+                              {end, WorkSlotToTimeText(task.EndSlot, task.EndDate, -1, milestone)}});
 }
 
 std::vector<std::string> ProjectDataNoteLines(const std::string& notes)
@@ -257,9 +292,8 @@ std::vector<std::string> ProjectDataNoteLines(const std::string& notes)
 
 std::vector<std::string> SubprojectHeadingLines(const std::string& name)
 {
-    std::string heading = " Subproject:" + Blank(kLineWidth - 12);
-    PlaceReportText(heading, 14, 20, Trim(name));
-    return {heading, "             --------------------                           ", " "};
+    return {ItemsLine(kLineWidth, {{kSubprojectCaption, "Subproject:"}, {kSubproject, Trim(name)}}),
+            ItemsLine(kLineWidth, {RuleItem(kSubproject)}), " "};
 }
 
 void WriteProjectDataReport(const TextReportSettings& settings) { ProjectDataWriter(settings).Write(); }

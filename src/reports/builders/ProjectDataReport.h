@@ -5,6 +5,7 @@
 // WriteProjectDataReport.
 #pragma once
 
+#include "reports/builders/ReportColumn.h"
 #include "reports/builders/TextReportSettings.h"
 #include "store/Records.h"
 
@@ -16,9 +17,8 @@ namespace tw {
 // Leaves the edited subproject loaded as it found it.
 void WriteProjectDataReport(const TextReportSettings& settings);
 
-// A blank line of `length` with a task's start and end times right-aligned in
-// `width` columns at `startAt` and `endAt`.
-std::string TaskTimesLine(const TaskRecord& task, int startAt, int endAt, int width, size_t length);
+// A blank line of `length` with a task's start and end times in their columns.
+std::string TaskTimesLine(const TaskRecord& task, const ReportColumn& start, const ReportColumn& end, size_t length);
 // A task's notes cut into report lines: a line feed ends a line, a carriage
 // return is dropped, and past 40 characters a blank ends the line.
 std::vector<std::string> ProjectDataNoteLines(const std::string& notes);

@@ -12,17 +12,6 @@
 
 namespace tw {
 
-namespace {
-
-void PlaceText(std::string& line, int at, int width, std::string_view text)
-{
-    const size_t from = static_cast<size_t>(at - 1), size = static_cast<size_t>(width);
-    if (line.size() < from + size) line.resize(from + size, ' ');
-    line.replace(from, size, FixedText(text, size));
-}
-
-}  // namespace
-
 std::string LayoutLine(std::span<const ReportColumn> columns, int width)
 {
     for (const ReportColumn& column : columns) width = std::max(width, column.start);
@@ -37,21 +26,7 @@ std::string LayoutLine(std::initializer_list<ReportColumn> columns, int width)
     return LayoutLine(std::span<const ReportColumn>(columns.begin(), columns.size()), width);
 }
 
-void PlaceItem(std::string& line, const ReportColumn& column, std::string_view text)
-{
-    if (column.width == 0) return PlaceText(line, column.start, static_cast<int>(text.size()), text);
-    if (column.align == ColumnAlign::Left) return PlaceText(line, column.start, column.width, text);
-    PlaceText(line, column.start, column.width, FormatRightAligned(std::string(text), static_cast<int16_t>(column.width)));
-}
-
-void WriteItemsLine(int width, ReportItems items)
-{
-    std::string line(static_cast<size_t>(width), ' ');
-    for (const auto& [column, text] : items) PlaceItem(line, column, text);
-    WriteReportLine(line);
-}
-
-std::string Rule(const ReportColumn& column) { return std::string(static_cast<size_t>(std::max(column.width, 0)), '-'); }
+void WriteItemsLine(int width, ReportItems items) { WriteReportLine(ItemsLine(static_cast<size_t>(width), items)); }
 
 void LoadRenumberedSubproject(int16_t subproject)
 {

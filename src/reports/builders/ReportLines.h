@@ -1,37 +1,19 @@
 // Composing the lines of the report generator's reports: layout lines from
-// their columns, items placed into their columns, money texts, and the display
-// numbers of a subproject's tasks. Entry points: LayoutLine, PlaceItem,
-// MoneyText, ReportTaskIds, ReportListedSubprojects.
+// their columns (ReportColumn.h), money texts, and the display numbers of a
+// subproject's tasks. Entry points: LayoutLine, WriteItemsLine, MoneyText,
+// ReportTaskIds, ReportListedSubprojects.
 #pragma once
 
+#include "reports/builders/ReportColumn.h"
 #include "reports/builders/ReportSettings.h"
 
 #include <cstdint>
 #include <initializer_list>
 #include <span>
 #include <string>
-#include <string_view>
-#include <utility>
 #include <vector>
 
 namespace tw {
-
-// A column of a report line: the 1-based position its items start at, their
-// width (0: each item as wide as its own text, as labels are) and the side a
-// shorter item keeps to (a right-aligned item is trimmed first). A report
-// declares its columns once, as named constants, and each line shape as the
-// list of its columns; the layout line and every placed item read them, so a
-// column moved in its declaration moves everywhere.
-enum class ColumnAlign : uint8_t { Left, Right };
-struct ReportColumn {
-    int start = 1;
-    int width = 0;
-    ColumnAlign align = ColumnAlign::Left;
-};
-// Every layout line starts a column at position 1.
-constexpr ReportColumn kLineStartColumn{1};
-// The column's start, for a heading or rule as wide as its own text.
-constexpr ReportColumn HeadingOf(const ReportColumn& column) { return {column.start}; }
 
 // A layout line of `width` characters (or up to its last start): "." at the
 // start of each column, blanks elsewhere.
@@ -45,15 +27,8 @@ constexpr int16_t ColumnNumber(std::span<const ReportColumn> shape, const Report
         if (shape[i].start == column.start) return static_cast<int16_t>(i + 1);
     return 0;
 }
-// Puts the text into the column: aligned, cut to its width or padded with
-// blanks to it; the line grows when it is too short.
-void PlaceItem(std::string& line, const ReportColumn& column, std::string_view text);
-// Items in their columns.
-using ReportItems = std::initializer_list<std::pair<ReportColumn, std::string>>;
 // A text line of `width` blanks with the items put in.
 void WriteItemsLine(int width, ReportItems items);
-// A run of dashes as wide as the column.
-std::string Rule(const ReportColumn& column);
 // Makes the subproject the edited one, loaded and renumbered in outline order
 // (which stores it): the cost reports list tasks in outline order.
 void LoadRenumberedSubproject(int16_t subproject);

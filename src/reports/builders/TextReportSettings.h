@@ -29,8 +29,4 @@ struct TextReportSettings {
     std::function<void(const std::string&)> writeLine;
 };
 
-// Puts text at 1-based column `at` of the line, at most `width` characters of
-// it, never lengthening the line.
-void PlaceReportText(std::string& line, int at, int width, const std::string& text);
-
 }  // namespace tw
