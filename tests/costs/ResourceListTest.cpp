@@ -31,6 +31,23 @@ protected:
         g_ExpenditureCount = 0;
         for (const ResourceRecord& e : entries) g_CommonExpenditures[++g_ExpenditureCount] = e;
     }
+    // Loads the file as case.rsc over the lists Crane and Fuel.
+    void LoadOverCraneAndFuel(const std::string& file, int16_t append)
+    {
+        SetResources({Entry("Crane", 1, 1, 0)});
+        SetExpenditures({Entry("Fuel", 1, 1, 0)});
+        WriteBytes(Path("case.rsc"), file);
+        services->messages.clear();
+        LoadResourceFile(Path("case.rsc"), append);
+    }
+    // The one message shown is the warning for case.rsc with this text after its name.
+    void ExpectOneWarning(const std::string& afterName) const
+    {
+        ASSERT_EQ(1u, services->messages.size());
+        EXPECT_EQ("The resource list file " + Path("case.rsc") + afterName, services->messages[0].prompt);
+        EXPECT_EQ("Warning", services->messages[0].title);
+        EXPECT_EQ(0, services->messages[0].buttons);
+    }
     static std::string Crlf(std::initializer_list<std::string> lines)
     {
         std::string text;
@@ -150,20 +167,11 @@ TEST_F(ResourceListTest, FilesCutShortAreReportedAndReplaceTheListsWhole)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        SetResources({Entry("Crane", 1, 1, 0)});
-        SetExpenditures({Entry("Fuel", 1, 1, 0)});
-        WriteBytes(Path("case.rsc"), c.file);
-        services->messages.clear();
-        LoadResourceFile(Path("case.rsc"), c.append);
+        LoadOverCraneAndFuel(c.file, c.append);
         EXPECT_EQ(c.resources, g_ResourceCount);
         EXPECT_EQ(c.expenditures, g_ExpenditureCount);
-        if (!c.warning) {
-            EXPECT_TRUE(services->messages.empty());
-            continue;
-        }
-        ASSERT_EQ(1u, services->messages.size());
-        EXPECT_EQ("The resource list file " + Path("case.rsc") + c.warning, services->messages[0].prompt);
-        EXPECT_EQ("Warning", services->messages[0].title);
+        if (c.warning) ExpectOneWarning(c.warning);
+        else EXPECT_TRUE(services->messages.empty());
     }
 }
 
@@ -224,17 +232,10 @@ TEST_F(ResourceListTest, DamagedFilesAreReadUpToTheFirstLineThatDoesNotRead)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        SetResources({Entry("Crane", 1, 1, 0)});
-        SetExpenditures({Entry("Fuel", 1, 1, 0)});
-        WriteBytes(Path("case.rsc"), c.file);
-        services->messages.clear();
-        LoadResourceFile(Path("case.rsc"), c.append);
+        LoadOverCraneAndFuel(c.file, c.append);
         EXPECT_EQ(c.resources, names(g_Resources, g_ResourceCount));
         EXPECT_EQ(c.expenditures, names(g_CommonExpenditures, g_ExpenditureCount));
-        ASSERT_EQ(1u, services->messages.size());
-        EXPECT_EQ("The resource list file " + Path("case.rsc") + c.warning, services->messages[0].prompt);
-        EXPECT_EQ("Warning", services->messages[0].title);
-        EXPECT_EQ(0, services->messages[0].buttons);
+        ExpectOneWarning(c.warning);
     }
 }
 
