@@ -5,6 +5,9 @@
 #include "costs/Money.h"
 #include "platform/TextFiles.h"
 
+#include <algorithm>
+#include <charconv>
+
 
 namespace tw {
 
@@ -75,6 +78,47 @@ void AppendSection(std::string& out, const ListSection& section)
 
 // ---- reading ----
 
+// Where the reading of a section ended. A line that does not read ends the
+// reading there: the lines after it are no entries of this or the next section.
+enum class SectionEnd {
+    Whole,
+    CutShort,       // the file ends inside the section
+    CountDamaged,   // the count line holds no count
+    EntryDamaged,   // a number of an entry does not read
+};
+
+// More entries than any list file holds: a larger count ends as a file cut short.
+constexpr size_t kMostEntries = 1000000000;
+
+// The count as it is written: decimal digits with blanks around them, after the
+// first seven characters, whatever those are. A sign is never written, so "-0"
+// is no count.
+bool ReadCount(std::string_view line, size_t& entries)
+{
+    const std::string_view text = line.size() > kCountKey.size() ? TrimmedView(line.substr(kCountKey.size())) : "";
+    if (text.empty()) return false;
+    entries = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return false;
+        entries = std::min(entries * 10 + static_cast<size_t>(c - '0'), kMostEntries);
+    }
+    return true;
+}
+
+// One number with blanks around it, as the file's numbers are written (a sign,
+// digits with at most one point, an exponent); false for any other text.
+bool ReadNumber(std::string_view field, double& value)
+{
+    std::string_view text = TrimmedView(field);
+    if (!text.empty() && text[0] == '+') text.remove_prefix(1);   // from_chars takes a minus sign only
+    const std::string_view digits = !text.empty() && text[0] == '-' ? text.substr(1) : text;
+    if (digits.empty() || !(digits[0] == '.' || (digits[0] >= '0' && digits[0] <= '9'))) return false;
+    for (char c : digits)
+        if (!((c >= '0' && c <= '9') || c == '.' || c == 'E' || c == 'e' || c == '-' || c == '+')) return false;
+    const auto parsed = std::from_chars(text.data(), text.data() + text.size(), value);
+    return parsed.ec == std::errc() && parsed.ptr == text.data() + text.size();
+}
+
 // An availability as the dialogs accept it: 0 or above 0 up to 1000; a
 // negative one counts as 1, as a typed one does.
 float AvailabilityWithin(double value)
@@ -83,14 +127,30 @@ float AvailabilityWithin(double value)
     return value > 1000 ? 1000.0f : static_cast<float>(value);
 }
 
-ResourceRecord EntryFromLines(std::string_view nameLine, std::string_view units, std::string_view cents, bool hasAvailability)
+// The availability behind a resource's name, 1 when the line has none; false
+// when it does not read.
+bool ReadAvailability(std::string_view nameLine, float& quantity)
 {
-    ResourceRecord entry;
-    entry.Name = Trim(nameLine.substr(0, kNameWidth));
     // Old files hold three characters of availability; longer ones are read whole.
-    entry.Quantity = hasAvailability && nameLine.size() > kNameWidth ? AvailabilityWithin(Val(nameLine.substr(kNameWidth))) : 1.0f;
-    entry.Cost = MoneyFromParts(Val(units), Val(cents));
-    return entry;
+    const std::string_view written = nameLine.size() > kNameWidth ? nameLine.substr(kNameWidth) : "1";
+    double value = 0;   // blanks only behind the name: 0, as it always read
+    if (!TrimmedView(written).empty() && !ReadNumber(written, value)) return false;
+    quantity = AvailabilityWithin(value);
+    return true;
+}
+
+// An entry from its three lines; false when one of its numbers does not read,
+// as when the lines are those of something else.
+bool ReadEntry(std::string_view nameLine, std::string_view units, std::string_view cents, bool hasAvailability,
+               ResourceRecord& entry)
+{
+    double unitsValue = 0, centsValue = 0;
+    if (!ReadNumber(units, unitsValue) || !ReadNumber(cents, centsValue)) return false;
+    entry.Quantity = 1.0f;
+    if (hasAvailability && !ReadAvailability(nameLine, entry.Quantity)) return false;
+    entry.Name = Trim(nameLine.substr(0, kNameWidth));
+    entry.Cost = MoneyFromParts(unitsValue, centsValue);
+    return true;
 }
 
 bool IsListedAlready(const ListSection& section, int filled, const std::string& name)
@@ -108,39 +168,66 @@ void ShowListFullNotice(const ListSection& section)
 }
 
 // Reads one section from line `next` on, adding after `base` entries. The count
-// is set to the entries taken; false when a line of the section is missing.
-bool ReadSection(const std::vector<std::string_view>& lines, size_t& next, const ListSection& section, int base)
+// is set to the entries taken before the section ended. Once the list is full
+// the rest of its entries are still read, so that a damaged one is found, but
+// not kept.
+SectionEnd ReadSection(const std::vector<std::string_view>& lines, size_t& next, const ListSection& section, int base)
 {
     if (section.list.size() < static_cast<size_t>(section.max) + 2) section.list.resize(static_cast<size_t>(section.max) + 2);
     if (base > section.max) base = section.max;
-    if (next >= lines.size()) {
-        section.count = static_cast<int16_t>(base);   // replacing: no entry survives from the list before
-        return false;
-    }
-    std::string_view countLine = lines[next++];
-    double written = countLine.size() > kCountKey.size() ? Val(countLine.substr(kCountKey.size())) : 0;
-    size_t entries = written > 0 ? static_cast<size_t>(written < 1e9 ? written : 1e9) : 0;
+    section.count = static_cast<int16_t>(base);   // replacing: no entry survives from the list before
+    if (next >= lines.size()) return SectionEnd::CutShort;
+    size_t entries = 0;
+    if (!ReadCount(lines[next++], entries)) return SectionEnd::CountDamaged;
     int accepted = 0;
-    bool complete = true;
+    bool full = false;
+    SectionEnd end = SectionEnd::Whole;
     for (size_t e = 0; e < entries; ++e) {
         if (next + 3 > lines.size()) {
-            complete = false;
+            end = SectionEnd::CutShort;
             break;
         }
-        ResourceRecord entry = EntryFromLines(lines[next], lines[next + 1], lines[next + 2], section.hasAvailability);
+        ResourceRecord entry;
+        if (!ReadEntry(lines[next], lines[next + 1], lines[next + 2], section.hasAvailability, entry)) {
+            end = SectionEnd::EntryDamaged;
+            break;
+        }
         next += 3;
-        if (IsListedAlready(section, base + accepted, entry.Name)) continue;
+        if (full || IsListedAlready(section, base + accepted, entry.Name)) continue;
         if (base + accepted >= section.max) {
             ShowListFullNotice(section);
-            size_t rest = (entries - e - 1) * 3;
-            next = rest < lines.size() - next ? next + rest : lines.size();
-            break;
+            full = true;
+            continue;
         }
         section.list[base + accepted + 1] = entry;
         ++accepted;
     }
     section.count = static_cast<int16_t>(base + accepted);
-    return complete;
+    return end;
+}
+
+// The one warning for a file that did not read whole, "" for a whole one: where
+// the reading ended and what of the file the lists hold.
+std::string WarningForEnd(const std::string& path, bool empty, SectionEnd resources, SectionEnd expenditures)
+{
+    const std::string file = "The resource list file " + path;
+    const std::string nothingRead = "No resources and no common expenditures were read from it.";
+    const std::string someResources = "Only its complete resources were read from it, and none of its common expenditures.";
+    const std::string noExpenditures = "Its resources were read from it, but none of its common expenditures.";
+    if (empty) return file + " is empty.\r\n" + nothingRead;
+    switch (resources) {
+        case SectionEnd::Whole: break;
+        case SectionEnd::CutShort: return file + " ends inside its resource list.\r\n" + someResources;
+        case SectionEnd::CountDamaged: return file + " is damaged inside its resource list.\r\n" + nothingRead;
+        case SectionEnd::EntryDamaged: return file + " is damaged inside its resource list.\r\n" + someResources;
+    }
+    switch (expenditures) {
+        case SectionEnd::Whole: return "";
+        case SectionEnd::CutShort: return file + " ends before its common expenditure list is complete.\r\n" + noExpenditures;
+        case SectionEnd::CountDamaged:
+        case SectionEnd::EntryDamaged: return file + " is damaged inside its common expenditure list.\r\n" + noExpenditures;
+    }
+    return "";
 }
 
 }  // namespace
@@ -159,18 +246,14 @@ std::string ReadResourceFile(const std::string& path, int16_t append)
     }
     std::vector<std::string_view> lines = SplitTextLines(bytes);
     size_t next = 0;
-    const bool resourcesWhole = ReadSection(lines, next, ResourceSection(), append ? g_ResourceCount : 0);
-    const bool expendituresWhole = ReadSection(lines, next, ExpenditureSection(), append ? g_ExpenditureCount : 0);
-    if (!expendituresWhole) g_ExpenditureCount = append ? expendituresBefore : 0;
-    const std::string file = "The resource list file " + path;
-    if (lines.empty()) return file + " is empty.\r\nNo resources and no common expenditures were read from it.";
-    if (!resourcesWhole)
-        return file + " ends inside its resource list.\r\nOnly its complete resources were read from it, and none " +
-               "of its common expenditures.";
-    if (!expendituresWhole)
-        return file + " ends before its common expenditure list is complete.\r\nIts resources were read from it, " +
-               "but none of its common expenditures.";
-    return "";
+    const SectionEnd resources = ReadSection(lines, next, ResourceSection(), append ? g_ResourceCount : 0);
+    // The expenditures are looked for only behind a whole resource list: the
+    // lines after a damaged one are not theirs.
+    const SectionEnd expenditures =
+        resources == SectionEnd::Whole ? ReadSection(lines, next, ExpenditureSection(), append ? g_ExpenditureCount : 0)
+                                       : resources;
+    if (expenditures != SectionEnd::Whole) g_ExpenditureCount = append ? expendituresBefore : 0;
+    return WarningForEnd(path, lines.empty(), resources, expenditures);
 }
 
 void LoadResourceFile(const std::string& path, int16_t append)

@@ -14,8 +14,9 @@ extern std::vector<ResourceRecord> g_CommonExpenditures;   // 0..101, used 1..g_
 extern int16_t g_ResourceCount, g_ExpenditureCount;
 extern int g_MaxResources, g_MaxExpenditures, g_MaxResourcesPerTask, g_MaxExpendituresPerTask;   // 100 each
 
-// append -1 adds the file's entries to the lists, 0 replaces them. A file
-// cut short gives what it holds in full, and a warning titled "Warning".
+// append -1 adds the file's entries to the lists, 0 replaces them. A file cut
+// short or damaged gives the entries it holds in full before the first line
+// missing or not read, and one warning titled "Warning".
 void LoadResourceFile(const std::string& path, int16_t append);
 // Reads as LoadResourceFile does and returns that warning ("" for a whole
 // file) instead of showing it, for a caller that reads one file twice.

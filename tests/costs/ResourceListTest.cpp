@@ -5,6 +5,8 @@
 
 #include "TestSupport.h"
 
+#include <random>
+
 namespace tw {
 namespace {
 
@@ -29,6 +31,23 @@ protected:
         g_ExpenditureCount = 0;
         for (const ResourceRecord& e : entries) g_CommonExpenditures[++g_ExpenditureCount] = e;
     }
+    // Loads the file as case.rsc over the lists Crane and Fuel.
+    void LoadOverCraneAndFuel(const std::string& file, int16_t append)
+    {
+        SetResources({Entry("Crane", 1, 1, 0)});
+        SetExpenditures({Entry("Fuel", 1, 1, 0)});
+        WriteBytes(Path("case.rsc"), file);
+        services->messages.clear();
+        LoadResourceFile(Path("case.rsc"), append);
+    }
+    // The one message shown is the warning for case.rsc with this text after its name.
+    void ExpectOneWarning(const std::string& afterName) const
+    {
+        ASSERT_EQ(1u, services->messages.size());
+        EXPECT_EQ("The resource list file " + Path("case.rsc") + afterName, services->messages[0].prompt);
+        EXPECT_EQ("Warning", services->messages[0].title);
+        EXPECT_EQ(0, services->messages[0].buttons);
+    }
     static std::string Crlf(std::initializer_list<std::string> lines)
     {
         std::string text;
@@ -40,24 +59,26 @@ protected:
 TEST_F(ResourceListTest, ListsAreWrittenInTheirLayoutAndReadBack)
 {
     SetResources({Entry("Carpenter", 1, 25, 50), Entry("Crane", 2.5f, 1200, 0), Entry("Helper", 0.5f, -3, 5),
-                  Entry("Pool", 1000, 7, 0)});
+                  Entry("Pool", 1000, 7, 0), Entry("Dust", 0.00005f, 0, 0)});
     SetExpenditures({Entry("Concrete", 3, 80, 5)});
     SaveResourceFile(Path("lists.rsc"));
-    EXPECT_EQ(Crlf({"Number= 4", "Carpenter                     1", " 25 ", " 50 ", "Crane                         2.5",
+    EXPECT_EQ(Crlf({"Number= 5", "Carpenter                     1", " 25 ", " 50 ", "Crane                         2.5",
                     " 1200 ", " 0 ", "Helper                        .5", "-3 ", " 5 ", "Pool                          1000",
-                    " 7 ", " 0 ", "Number= 1", "Concrete                      ", " 80 ", " 5 "}),
+                    " 7 ", " 0 ", "Dust                          5E-05", " 0 ", " 0 ", "Number= 1",
+                    "Concrete                      ", " 80 ", " 5 "}),
               ReadBytes(Path("lists.rsc")));
 
     SetResources({});
     SetExpenditures({});
     LoadResourceFile(Path("lists.rsc"), 0);
-    ASSERT_EQ(4, g_ResourceCount);
+    ASSERT_EQ(5, g_ResourceCount);
     EXPECT_EQ("Crane", g_Resources[2].Name);
     EXPECT_EQ(2.5f, g_Resources[2].Quantity);
     EXPECT_EQ(1200, g_Resources[2].Cost.Units);
     EXPECT_EQ(0.5f, g_Resources[3].Quantity);
     EXPECT_EQ(-3, g_Resources[3].Cost.Units);
     EXPECT_EQ(1000.0f, g_Resources[4].Quantity) << "a longer availability is read whole";
+    EXPECT_EQ(0.00005f, g_Resources[5].Quantity) << "an availability written with an exponent";
     ASSERT_EQ(1, g_ExpenditureCount);
     EXPECT_EQ("Concrete", g_CommonExpenditures[1].Name);
     EXPECT_EQ(1.0f, g_CommonExpenditures[1].Quantity);
@@ -146,20 +167,75 @@ TEST_F(ResourceListTest, FilesCutShortAreReportedAndReplaceTheListsWhole)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        SetResources({Entry("Crane", 1, 1, 0)});
-        SetExpenditures({Entry("Fuel", 1, 1, 0)});
-        WriteBytes(Path("case.rsc"), c.file);
-        services->messages.clear();
-        LoadResourceFile(Path("case.rsc"), c.append);
+        LoadOverCraneAndFuel(c.file, c.append);
         EXPECT_EQ(c.resources, g_ResourceCount);
         EXPECT_EQ(c.expenditures, g_ExpenditureCount);
-        if (!c.warning) {
-            EXPECT_TRUE(services->messages.empty());
-            continue;
-        }
-        ASSERT_EQ(1u, services->messages.size());
-        EXPECT_EQ("The resource list file " + Path("case.rsc") + c.warning, services->messages[0].prompt);
-        EXPECT_EQ("Warning", services->messages[0].title);
+        if (c.warning) ExpectOneWarning(c.warning);
+        else EXPECT_TRUE(services->messages.empty());
+    }
+}
+
+// 4 KB of bytes that are no list file, the same on every run.
+std::string RandomBytes()
+{
+    std::mt19937 generator(77);
+    std::string bytes(4096, '\0');
+    for (char& c : bytes) c = static_cast<char>(generator() & 0xFF);
+    return bytes;
+}
+
+// A line that does not read ends the reading where it stands, as the end of
+// the file does: the lists hold the entries read whole before it, and nothing
+// is made from the lines of another entry. A damaged resource list gives no
+// expenditures; replacing keeps nothing of the lists before, appending keeps
+// them as they were.
+TEST_F(ResourceListTest, DamagedFilesAreReadUpToTheFirstLineThatDoesNotRead)
+{
+    const std::string s0 = Crlf({FixedText("S0", 30) + "2", " 30 ", " 0 "});
+    const std::string gas = Crlf({"Number= 1", FixedText("Gas", 30), " 5 ", " 25 "});
+    const std::string saw = Crlf({FixedText("Saw", 30) + "1", " 5 ", " 0 "});
+    const std::string nothingRead =
+        " is damaged inside its resource list.\r\nNo resources and no common expenditures were read from it.";
+    const std::string resourcesCut = " is damaged inside its resource list.\r\nOnly its complete resources were read "
+                                     "from it, and none of its common expenditures.";
+    const std::string expendituresCut = " is damaged inside its common expenditure list.\r\nIts resources were read "
+                                        "from it, but none of its common expenditures.";
+    struct Case {
+        const char* name;
+        std::string file;
+        int16_t append;
+        std::vector<std::string> resources, expenditures;   // names, in order
+        std::string warning;                                // after the file's name
+    } const cases[] = {
+        {"NegativeZeroCount", "Number= -0\r\n" + s0 + gas, 0, {}, {}, nothingRead},
+        {"NegativeZeroCountAppend", "Number= -0\r\n" + s0 + gas, -1, {"Crane"}, {"Fuel"}, nothingRead},
+        {"HugeNegativeCount", "Number= -9999999999999999999\r\n" + s0 + gas, 0, {}, {}, nothingRead},
+        {"CountInWords", "Number= two\r\n" + s0 + gas, 0, {}, {}, nothingRead},
+        {"CountWithoutNumber", "Number=\r\n" + s0 + gas, 0, {}, {}, nothingRead},
+        {"RandomBytes", RandomBytes(), 0, {}, {}, nothingRead},
+        {"RandomBytesAppend", RandomBytes(), -1, {"Crane"}, {"Fuel"}, nothingRead},
+        {"UnitsNotANumber", "Number= 2\r\n" + saw + Crlf({FixedText("Drill", 30) + "1", " 7x ", " 0 "}) + gas, 0,
+         {"Saw"}, {}, resourcesCut},
+        {"CentsAreTheNextCountLine", "Number= 2\r\n" + saw + Crlf({"Drill", " 7 "}) + gas, 0, {"Saw"}, {},
+         resourcesCut},
+        {"AvailabilityNotANumber", "Number= 2\r\n" + saw + Crlf({FixedText("Drill", 30) + "one", " 7 ", " 0 "}) + gas,
+         -1, {"Crane", "Saw"}, {"Fuel"}, resourcesCut},
+        {"ExpenditureCountNegative", "Number= 1\r\n" + saw + "Number= -1\r\n" + Crlf({"Gas", " 5 ", " 25 "}), 0,
+         {"Saw"}, {}, expendituresCut},
+        {"ExpenditureUnitsNotANumber", "Number= 1\r\n" + saw + Crlf({"Number= 2", "Gas", " 5 ", " 25 ", "Oil", "-", " 0 "}),
+         0, {"Saw"}, {}, expendituresCut},
+    };
+    auto names = [](const std::vector<ResourceRecord>& list, int count) {
+        std::vector<std::string> held;
+        for (int i = 1; i <= count; ++i) held.push_back(list[i].Name);
+        return held;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoadOverCraneAndFuel(c.file, c.append);
+        EXPECT_EQ(c.resources, names(g_Resources, g_ResourceCount));
+        EXPECT_EQ(c.expenditures, names(g_CommonExpenditures, g_ExpenditureCount));
+        ExpectOneWarning(c.warning);
     }
 }
 

@@ -154,6 +154,46 @@ TEST_F(FileCommandsTest, DamagedFileIsRefusedAndTheOpenProjectStays)
     EXPECT_EQ("new_proj", g_ProjectName);
 }
 
+// A damaged resource list beside the project file is said once when the file
+// opens, and the next Save writes the entries read whole before the damage,
+// nothing made from the lines after it.
+TEST_F(FileCommandsTest, DamagedListIsSaidOnOpenAndTheNextSaveKeepsOnlyItsWholeEntries)
+{
+    const std::string s0 = FixedText("S0", 30) + "2\r\n 30 \r\n 0 \r\n";
+    const std::string gas = "Number= 1\r\n" + FixedText("Gas", 30) + "\r\n 5 \r\n 25 \r\n";
+    const std::string noneRead = "The resource list file <folder>/house.rsc is damaged inside its resource list.\r\n"
+                                 "No resources and no common expenditures were read from it. | Warning";
+    const struct {
+        const char* name;
+        std::string list;
+        std::string shown;
+        std::string saved;
+    } cases[] = {
+        {"NegativeZeroCount", "Number= -0\r\n" + s0 + gas, noneRead, "Number= 0\r\nNumber= 0\r\n"},
+        {"HugeNegativeCount", "Number= -9999999999999999999\r\n" + s0 + gas, noneRead, "Number= 0\r\nNumber= 0\r\n"},
+        {"SecondEntryDamaged", "Number= 2\r\n" + s0 + "Hoist\r\n 7 \r\n" + gas,
+         "The resource list file <folder>/house.rsc is damaged inside its resource list.\r\nOnly its complete "
+         "resources were read from it, and none of its common expenditures. | Warning",
+         "Number= 1\r\n" + s0 + "Number= 0\r\n"},
+    };
+    SaveHouse();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        g_ProjectDirty = 0;
+        WriteBytes(Path("house.rsc"), c.list);
+        Answer({});
+        g_CommandLineFile = Path("house.prm");
+        OpenProjectFile();
+        EXPECT_EQ(std::vector<std::string>{c.shown}, Shown());
+        RenameFirstTask("Roof");
+        g_ProjectDirty = -1;
+        Answer({});
+        SaveProjectFile();
+        EXPECT_TRUE(services->messages.empty());
+        EXPECT_EQ(c.saved, ReadBytes(Path("house.rsc")));
+    }
+}
+
 // Yes to the save question and then no save (the name dialog cancelled, or a
 // folder that cannot be written): the changed project stays open, not replaced.
 TEST_F(FileCommandsTest, ProjectThatWasNotSavedIsNotReplacedByTheOpenedFile)

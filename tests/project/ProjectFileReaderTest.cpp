@@ -705,8 +705,8 @@ TEST_F(ProjectFileReaderTest, CompanionListsReplaceOrAreAdded)
     EXPECT_EQ("Mason", TrimRight(g_Resources[2].Name));
 }
 
-// The opened file's companion list is empty or cut short: the opened project
-// lists only what that file holds in full, nothing of the project open
+// The opened file's companion list is empty, cut short or damaged: the opened
+// project lists only what that file holds in full, nothing of the project open
 // before, and the user is told once what is missing.
 TEST_F(ProjectFileReaderTest, CompanionCutShortKeepsNothingOfTheListBefore)
 {
@@ -725,6 +725,11 @@ TEST_F(ProjectFileReaderTest, CompanionCutShortKeepsNothingOfTheListBefore)
         {"EndsBeforeTheExpenditures", "Number= 1\r\n" + welder, true,
          " ends before its common expenditure list is complete.\r\nIts resources were read from it, but none of "
          "its common expenditures."},
+        {"NegativeZeroCount", "Number= -0\r\n" + welder + "Number= 0\r\n", false,
+         " is damaged inside its resource list.\r\nNo resources and no common expenditures were read from it."},
+        {"ExpenditureUnreadable", "Number= 1\r\n" + welder + "Number= 1\r\nFuel\r\n five \r\n 0 \r\n", true,
+         " is damaged inside its common expenditure list.\r\nIts resources were read from it, but none of its "
+         "common expenditures."},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

@@ -1,5 +1,4 @@
-A
-Number= 2
+Added: 2
 Crane                         2
 1 
 0 
