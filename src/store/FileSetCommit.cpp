@@ -21,7 +21,7 @@ namespace {
 // One line per rename, "size<TAB>temporary<TAB>target", then a closing line.
 constexpr const char* kCommitEnd = "end";
 // How long a save waits for another program's save in the same folder.
-constexpr auto kLockPatience = std::chrono::seconds(3);
+constexpr int kLockPatienceMilliseconds = 3000;
 constexpr auto kLockRetry = std::chrono::milliseconds(20);
 
 std::string SystemReason() { return std::strerror(errno); }
@@ -131,11 +131,15 @@ void RemoveUniqueNamesIn(const std::string& folder, const std::vector<std::strin
 
 }  // namespace
 
+int g_FolderLockPatience = kLockPatienceMilliseconds;
+
+void ResetFolderLockPatience() { g_FolderLockPatience = kLockPatienceMilliseconds; }
+
 FolderLock::FolderLock(const std::string& folder, Wait wait)
 {
     fd_ = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd_ < 0) return;
-    const auto until = std::chrono::steady_clock::now() + kLockPatience;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(g_FolderLockPatience);
     for (;;) {
         if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) return;
         if (errno == EINTR) continue;

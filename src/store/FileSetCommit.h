@@ -19,6 +19,11 @@
 
 namespace tw {
 
+// How long a save or an open waits for another program's hold on a folder,
+// in milliseconds; tests that stand for the other program shorten it.
+extern int g_FolderLockPatience;
+void ResetFolderLockPatience();
+
 // The lock of a folder between programs (an advisory lock on the folder
 // itself, released by the system when a program ends however it ends). Where
 // the file system has no such locks, every program goes on as if it held it.
