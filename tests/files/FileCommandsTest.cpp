@@ -29,6 +29,11 @@
 namespace tw {
 namespace {
 
+int g_StepsTaken = 0;
+int g_FailingStep = 0;
+bool CountStep() { return ++g_StepsTaken > 0; }
+bool FailAtChosenStep() { return ++g_StepsTaken != g_FailingStep; }
+
 class FileCommandsTest : public test::ProgramFolderTest {
 protected:
     void SetUp() override
@@ -57,6 +62,21 @@ protected:
         RenameFirstTask("Frame the walls");
         g_ProjectDirty = -1;
         services->messages.clear();
+    }
+    // "house" saved and opened again: the file steps a save of it takes, the
+    // last three being the rename of house.prm, that of house.rsc and the
+    // removal of the commit file.
+    int OpenHouseAndCountTheStepsOfASave()
+    {
+        SaveHouse();
+        g_CommandLineFile = Path("house.prm");
+        OpenProjectFile();
+        g_StepsTaken = 0;
+        g_BeforeFileStep = CountStep;
+        EXPECT_EQ("", WriteProjectFile(Path("house.prm")));
+        g_BeforeFileStep = nullptr;
+        g_OpenFileStamp = FileStampOf(Path("house.prm"));
+        return g_StepsTaken;
     }
     void Answer(std::initializer_list<int> answers, std::initializer_list<std::string> files = {})
     {
@@ -540,27 +560,16 @@ TEST_F(FileCommandsTest, NewClearsTheMarkOfTheFileItLeaves)
     EXPECT_EQ("new_proj", g_ProjectName);
 }
 
-int g_StepsTaken = 0;
-int g_FailingStep = 0;
-bool CountStep() { return ++g_StepsTaken > 0; }
-bool FailAtChosenStep() { return ++g_StepsTaken != g_FailingStep; }
-
 // The resource list's rename fails after the project file's: the message says
 // the project file holds the save, the project stays changed, and the next
 // Save takes that file for the program's own write (no changed-on-disk
 // question). The file then opens to the same bytes.
 TEST_F(FileCommandsTest, FailedListRenameIsReportedAsItStandsAndCountsAsOwnWrite)
 {
-    SaveHouse();
-    g_CommandLineFile = Path("house.prm");
-    OpenProjectFile();
-    g_StepsTaken = 0;
-    g_BeforeFileStep = CountStep;
-    ASSERT_EQ("", WriteProjectFile(Path("house.prm")));   // its last steps: rename .prm, rename .rsc, drop the commit file
-    g_OpenFileStamp = FileStampOf(Path("house.prm"));
+    const int steps = OpenHouseAndCountTheStepsOfASave();
     RenameFirstTask("Raise the roof");
     g_ProjectDirty = -1;
-    g_FailingStep = g_StepsTaken - 1;
+    g_FailingStep = steps - 1;
     g_StepsTaken = 0;
     g_BeforeFileStep = FailAtChosenStep;
     Answer({});
@@ -610,14 +619,8 @@ bool OpenByAnotherProgramAtChosenStep()
 // bytes, the one it has staged too.
 TEST_F(FileCommandsTest, SaveFinishedByAnotherProgramsOpenCountsAsSaved)
 {
-    SaveHouse();
-    g_CommandLineFile = Path("house.prm");
-    OpenProjectFile();
-    g_StepsTaken = 0;
-    g_BeforeFileStep = CountStep;
-    ASSERT_EQ("", WriteProjectFile(Path("house.prm")));   // its last steps: rename .prm, rename .rsc, drop the commit file
-    g_BeforeFileStep = nullptr;
-    const int renameProjectFile = g_StepsTaken - 2, renameList = g_StepsTaken - 1;
+    const int steps = OpenHouseAndCountTheStepsOfASave();
+    const int renameProjectFile = steps - 2, renameList = steps - 1;
     g_FolderLockPatience = 50;
     const std::string changed = " while the project was being saved to <folder>/house.prm, so that file does not "
                                 "hold this save.\r\nSave again to write the project there. | Error";
