@@ -11,6 +11,7 @@
 #include "platform/Printer.h"
 #include "schedule/Schedule.h"
 #include "project/FileInUseMarker.h"
+#include "store/FileSetCommit.h"
 #include "store/OutlineLookups.h"
 #include "store/Paging.h"
 #include "project/ProjectFileReader.h"
@@ -69,6 +70,7 @@ void InitializeModelGlobals()
     ResetPaging();
     g_ResourceLoadsBeforeStore = ComputeAllResourceLoads;
     ResetTextFiles();
+    ResetFolderLockPatience();
     ResetScheduleState();
 }
 

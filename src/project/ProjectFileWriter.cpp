@@ -426,6 +426,9 @@ std::string WriteProjectFile(const std::string& path, bool* projectFileReplaced)
     const bool replaced = !commit.Replaced().empty();
     if (projectFileReplaced) *projectFileReplaced = replaced;
     if (reason.empty()) return "";
+    if (const std::string& changed = commit.ChangedByAnotherProgram(); !changed.empty())
+        return "Another program changed " + changed + " while the project was being saved to " + path +
+               ", so that file does not hold this save.\r\nSave again to write the project there.";
     // The project file is renamed first: once it is in place, only its resource
     // list is behind, and the commit file left for it lets the next open finish it.
     if (replaced)

@@ -16,9 +16,10 @@ namespace tw {
 // a kill leaves the old pair or the new one, never half of each. On every path g_CurrentSubproject and the edited subproject are
 // as before and every g_ExportFlags entry is -1 again.
 // A read-only file at either name is refused and kept.
-// Returns "" when both files were written, else the reason, for the caller to
-// show (title "Error"): nothing is shown here, and a failed save must not be
-// reported as saved. The reason says what is on disk; *projectFileReplaced
+// Returns "" when both files were written (also when another program's open,
+// finding this save stuck, finished their renames), else the reason, for the
+// caller to show (title "Error"): nothing is shown here, and a failed save must
+// not be reported as saved. The reason says what is on disk; *projectFileReplaced
 // (when given) tells whether path now holds this write, also when the resource
 // list could not follow.
 std::string WriteProjectFile(const std::string& path, bool* projectFileReplaced = nullptr);

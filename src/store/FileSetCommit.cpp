@@ -21,7 +21,7 @@ namespace {
 // One line per rename, "size<TAB>temporary<TAB>target", then a closing line.
 constexpr const char* kCommitEnd = "end";
 // How long a save waits for another program's save in the same folder.
-constexpr auto kLockPatience = std::chrono::seconds(3);
+constexpr int kLockPatienceMilliseconds = 3000;
 constexpr auto kLockRetry = std::chrono::milliseconds(20);
 
 std::string SystemReason() { return std::strerror(errno); }
@@ -72,6 +72,15 @@ bool ReadCommitFile(const std::string& commitPath, std::vector<CommitEntry>& ent
         entries.push_back(entry);
     }
     return true;
+}
+
+// True when path names this very file: held open by the commit, its device
+// and inode belong to no other file meanwhile.
+bool IsSameFile(const std::string& path, uint64_t device, uint64_t inode, uint64_t size)
+{
+    struct stat st{};
+    return ::stat(path.c_str(), &st) == 0 && static_cast<uint64_t>(st.st_dev) == device &&
+           static_cast<uint64_t>(st.st_ino) == inode && static_cast<uint64_t>(st.st_size) == size;
 }
 
 // True when every temporary file still present is complete: then all of them
@@ -131,11 +140,15 @@ void RemoveUniqueNamesIn(const std::string& folder, const std::vector<std::strin
 
 }  // namespace
 
+int g_FolderLockPatience = kLockPatienceMilliseconds;
+
+void ResetFolderLockPatience() { g_FolderLockPatience = kLockPatienceMilliseconds; }
+
 FolderLock::FolderLock(const std::string& folder, Wait wait)
 {
     fd_ = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd_ < 0) return;
-    const auto until = std::chrono::steady_clock::now() + kLockPatience;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(g_FolderLockPatience);
     for (;;) {
         if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) return;
         if (errno == EINTR) continue;
@@ -155,19 +168,40 @@ FolderLock::~FolderLock()
     if (fd_ >= 0) ::close(fd_);   // closing releases the lock
 }
 
-FileSetCommit::~FileSetCommit()
+FileSetCommit::~FileSetCommit() { LetGoOfStagedFiles(true); }
+
+// Takes a complete staged file into the set, held open.
+std::string FileSetCommit::TakeStaged(const std::string& temporary, const std::string& target)
 {
-    for (const Pending& file : pending_) ::unlink(file.temporary.c_str());
+    const int held = ::open(temporary.c_str(), O_PATH | O_CLOEXEC);
+    struct stat st{};
+    if (held < 0 || ::fstat(held, &st) != 0) {
+        std::string reason = SystemReason();
+        if (held >= 0) ::close(held);
+        ::unlink(temporary.c_str());
+        return reason;
+    }
+    pending_.push_back({temporary, target, static_cast<uint64_t>(st.st_size), held, static_cast<uint64_t>(st.st_dev),
+                        static_cast<uint64_t>(st.st_ino)});
+    return "";
+}
+
+// remove: the staged files still under their temporary names go. Only this
+// commit's own files: a name another program has taken since keeps its file.
+void FileSetCommit::LetGoOfStagedFiles(bool remove)
+{
+    for (const Pending& file : pending_) {
+        if (remove && IsSameFile(file.temporary, file.device, file.inode, file.size)) ::unlink(file.temporary.c_str());
+        ::close(file.held);
+    }
+    pending_.clear();
 }
 
 std::string FileSetCommit::Add(ReplacementFile& file)
 {
     std::string reason = file.Stage();
     if (!reason.empty()) return reason;
-    uint64_t size = 0;
-    if (!FileSize(file.TemporaryPath(), size)) return SystemReason();
-    pending_.push_back({file.TemporaryPath(), file.Path(), size});
-    return "";
+    return TakeStaged(file.TemporaryPath(), file.Path());
 }
 
 std::string FileSetCommit::AddCopy(const std::string& from, const std::string& to)
@@ -183,10 +217,7 @@ std::string FileSetCommit::AddCopy(const std::string& from, const std::string& t
         copy.Text() = std::move(bytes);
         return Add(copy);
     }
-    uint64_t size = 0;
-    if (!FileSize(temporary, size)) return SystemReason();
-    pending_.push_back({temporary, to, size});
-    return "";
+    return TakeStaged(temporary, to);
 }
 
 std::string FileSetCommit::Commit()
@@ -200,18 +231,35 @@ std::string FileSetCommit::Commit()
     std::string reason = ReplaceFileContents(commitPath_, text);
     if (!reason.empty()) return reason;
     replaced_.clear();
+    changedByAnotherProgram_.clear();
+    bool finishedByAnotherProgram = false;
     for (size_t i = 0; i < pending_.size(); ++i) {
-        if (!MayTakeFileStep() || ::rename(pending_[i].temporary.c_str(), pending_[i].target.c_str()) != 0) {
-            reason = SystemReason();
-            if (i == 0) ::unlink(commitPath_.c_str());
-            else pending_.clear();   // the commit file stays: the next open finishes the renames
+        const Pending& file = pending_[i];
+        if (MayTakeFileStep() && ::rename(file.temporary.c_str(), file.target.c_str()) == 0) {
+            replaced_.push_back(file.target);
+            SyncFolderOf(file.target);
+            continue;
+        }
+        reason = SystemReason();
+        // Another program's open that found this save stuck has renamed the file
+        // into place itself (and removed the commit file after it).
+        if (IsSameFile(file.target, file.device, file.inode, file.size)) {
+            replaced_.push_back(file.target);
+            finishedByAnotherProgram = true;
+            continue;
+        }
+        if (!IsSameFile(file.temporary, file.device, file.inode, file.size)) {
+            // Moved away and not in place: what stands at the target is not this save.
+            changedByAnotherProgram_ = file.target;
+            LetGoOfStagedFiles(true);
             return reason;
         }
-        replaced_.push_back(pending_[i].target);
-        SyncFolderOf(pending_[i].target);
+        if (i == 0) ::unlink(commitPath_.c_str());
+        else LetGoOfStagedFiles(false);   // the commit file stays: the next open finishes the renames
+        return reason;
     }
-    pending_.clear();
-    if (MayTakeFileStep()) ::unlink(commitPath_.c_str());
+    LetGoOfStagedFiles(false);
+    if (!finishedByAnotherProgram && MayTakeFileStep()) ::unlink(commitPath_.c_str());
     return "";
 }
 

@@ -19,6 +19,11 @@
 
 namespace tw {
 
+// How long a save or an open waits for another program's hold on a folder,
+// in milliseconds; tests that stand for the other program shorten it.
+extern int g_FolderLockPatience;
+void ResetFolderLockPatience();
+
 // The lock of a folder between programs (an advisory lock on the folder
 // itself, released by the system when a program ends however it ends). Where
 // the file system has no such locks, every program goes on as if it held it.
@@ -62,19 +67,33 @@ public:
     // Replaces every staged target at once: "" when done, else why not. When
     // it fails before the first rename the old files are all untouched; after
     // it, the targets renamed so far (Replaced) hold the new files and the next
-    // open finishes the others.
+    // open finishes the others. Another program's open may have finished the
+    // renames of this save meanwhile: a target that holds the very file staged
+    // for it counts as replaced.
     std::string Commit();
     const std::vector<std::string>& Replaced() const { return replaced_; }
+    // The target whose staged file another program moved away while it does
+    // not stand there itself (so the target does not hold this save), after a
+    // Commit that failed on it; "" otherwise.
+    const std::string& ChangedByAnotherProgram() const { return changedByAnotherProgram_; }
 
 private:
     struct Pending {
         std::string temporary, target;
         uint64_t size;
+        // The staged file held open, so that its device and inode stay its
+        // own until the commit is over and tell it apart from any other file.
+        int held;
+        uint64_t device, inode;
     };
+    std::string TakeStaged(const std::string& temporary, const std::string& target);
+    void LetGoOfStagedFiles(bool remove);
+
     std::string commitPath_;
     FolderLock lock_;
     std::vector<Pending> pending_;
     std::vector<std::string> replaced_;
+    std::string changedByAnotherProgram_;
 };
 
 // The commit file that goes with a save of path.

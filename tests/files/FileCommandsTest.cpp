@@ -11,12 +11,16 @@
 #include "project/ProjectFileReader.h"
 #include "project/ProjectFileWriter.h"
 #include "platform/TextFiles.h"
+#include "store/FileSetCommit.h"
 #include "mainwindow/TaskDetails.h"
 
+#include "FileFaults.h"
 #include "TestSupport.h"
 #include "app/WindowNames.h"
 #include "planning/TaskNotes.h"
 #include "start/InfoWindowControls.h"
+
+#include <fstream>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -24,6 +28,11 @@
 
 namespace tw {
 namespace {
+
+int g_StepsTaken = 0;
+int g_FailingStep = 0;
+bool CountStep() { return ++g_StepsTaken > 0; }
+bool FailAtChosenStep() { return ++g_StepsTaken != g_FailingStep; }
 
 class FileCommandsTest : public test::ProgramFolderTest {
 protected:
@@ -53,6 +62,21 @@ protected:
         RenameFirstTask("Frame the walls");
         g_ProjectDirty = -1;
         services->messages.clear();
+    }
+    // "house" saved and opened again: the file steps a save of it takes, the
+    // last three being the rename of house.prm, that of house.rsc and the
+    // removal of the commit file.
+    int OpenHouseAndCountTheStepsOfASave()
+    {
+        SaveHouse();
+        g_CommandLineFile = Path("house.prm");
+        OpenProjectFile();
+        g_StepsTaken = 0;
+        g_BeforeFileStep = CountStep;
+        EXPECT_EQ("", WriteProjectFile(Path("house.prm")));
+        g_BeforeFileStep = nullptr;
+        g_OpenFileStamp = FileStampOf(Path("house.prm"));
+        return g_StepsTaken;
     }
     void Answer(std::initializer_list<int> answers, std::initializer_list<std::string> files = {})
     {
@@ -576,27 +600,16 @@ TEST_F(FileCommandsTest, NewClearsTheMarkOfTheFileItLeaves)
     EXPECT_EQ("new_proj", g_ProjectName);
 }
 
-int g_StepsTaken = 0;
-int g_FailingStep = 0;
-bool CountStep() { return ++g_StepsTaken > 0; }
-bool FailAtChosenStep() { return ++g_StepsTaken != g_FailingStep; }
-
 // The resource list's rename fails after the project file's: the message says
 // the project file holds the save, the project stays changed, and the next
 // Save takes that file for the program's own write (no changed-on-disk
 // question). The file then opens to the same bytes.
 TEST_F(FileCommandsTest, FailedListRenameIsReportedAsItStandsAndCountsAsOwnWrite)
 {
-    SaveHouse();
-    g_CommandLineFile = Path("house.prm");
-    OpenProjectFile();
-    g_StepsTaken = 0;
-    g_BeforeFileStep = CountStep;
-    ASSERT_EQ("", WriteProjectFile(Path("house.prm")));   // its last steps: rename .prm, rename .rsc, drop the commit file
-    g_OpenFileStamp = FileStampOf(Path("house.prm"));
+    const int steps = OpenHouseAndCountTheStepsOfASave();
     RenameFirstTask("Raise the roof");
     g_ProjectDirty = -1;
-    g_FailingStep = g_StepsTaken - 1;
+    g_FailingStep = steps - 1;
     g_StepsTaken = 0;
     g_BeforeFileStep = FailAtChosenStep;
     Answer({});
@@ -617,6 +630,86 @@ TEST_F(FileCommandsTest, FailedListRenameIsReportedAsItStandsAndCountsAsOwnWrite
     ASSERT_EQ("", ReadProjectFile(Path("house.prm"), 0));
     ASSERT_EQ("", WriteProjectFile(Path("house.prm")));
     EXPECT_TRUE(saved == ReadBytes(Path("house.prm")));
+}
+
+// Another program opens the project while this one's save stands still before
+// its step n (the commit file written, the renames to come), longer than a
+// save takes: the open finishes the renames as it does for a stuck save. With
+// g_ReplaceAfterTheOpen set, a third program then writes that file anew; when
+// that is the project file, its resource list stands staged after it.
+int g_OpenAtStep = 0;
+const char* g_ReplaceAfterTheOpen = nullptr;
+bool OpenByAnotherProgramAtChosenStep()
+{
+    if (++g_StepsTaken != g_OpenAtStep) return true;
+    FinishInterruptedSave(g_ProjectDir + "house.prm", g_ProjectDir + "house.rsc");
+    if (g_ReplaceAfterTheOpen != nullptr) {
+        const std::string path = g_ProjectDir + g_ReplaceAfterTheOpen;
+        std::ofstream(path + ".other", std::ios::binary) << "another program's bytes";
+        std::filesystem::rename(path + ".other", path);
+        if (path.ends_with(".prm")) std::ofstream(g_ProjectDir + ".house.rsc.tmp", std::ios::binary) << "its list";
+    }
+    return true;
+}
+
+// When the files in place are the very ones the stopped save staged, that save
+// succeeded: nothing is shown, the project is saved, and the next Save asks
+// nothing. When another program wrote one of them anew after the open, the
+// save says so, the project stays changed, and that program's files keep its
+// bytes, the one it has staged too.
+TEST_F(FileCommandsTest, SaveFinishedByAnotherProgramsOpenCountsAsSaved)
+{
+    const int steps = OpenHouseAndCountTheStepsOfASave();
+    const int renameProjectFile = steps - 2, renameList = steps - 1;
+    g_FolderLockPatience = 50;
+    const std::string changed = " while the project was being saved to <folder>/house.prm, so that file does not "
+                                "hold this save.\r\nSave again to write the project there. | Error";
+    struct Row {
+        const char* name;
+        int openAt;
+        const char* replaced;   // by a third program after the open
+        std::vector<std::string> shown;
+    } const rows[] = {
+        {"OpenedBeforeTheProjectFileRename", renameProjectFile, nullptr, {}},
+        {"OpenedBeforeTheListRename", renameList, nullptr, {}},
+        {"ProjectFileWrittenAnewAfterTheOpen", renameProjectFile, "house.prm",
+         {"Another program changed <folder>/house.prm" + changed}},
+        {"ListWrittenAnewAfterTheOpen", renameList, "house.rsc", {"Another program changed <folder>/house.rsc" + changed}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        g_OpenFileStamp = FileStampOf(Path("house.prm"));
+        RenameFirstTask(row.name);
+        g_ProjectDirty = -1;
+        g_StepsTaken = 0;
+        g_OpenAtStep = row.openAt;
+        g_ReplaceAfterTheOpen = row.replaced;
+        g_BeforeFileStep = OpenByAnotherProgramAtChosenStep;
+        Answer({});
+        SaveProjectFile();
+        g_BeforeFileStep = nullptr;
+        EXPECT_EQ(row.shown, Shown());
+        EXPECT_FALSE(std::filesystem::exists(Path(".house.prm.commit")));
+        if (row.replaced != nullptr) {
+            EXPECT_EQ(-1, g_ProjectDirty);
+            EXPECT_EQ("another program's bytes", ReadBytes(Path(row.replaced)));
+            if (std::string(row.replaced) == "house.prm") {
+                EXPECT_EQ("its list", ReadBytes(Path(".house.rsc.tmp")));
+                std::filesystem::remove(Path(".house.rsc.tmp"));
+            }
+            EXPECT_EQ(std::vector<std::string>{}, test::TemporaryFilesIn(Path("")));
+            continue;
+        }
+        EXPECT_EQ(std::vector<std::string>{}, test::TemporaryFilesIn(Path("")));
+        EXPECT_EQ(0, g_ProjectDirty);
+        EXPECT_NE(std::string::npos, ReadBytes(Path("house.prm")).find(row.name));
+        const std::string saved = ReadBytes(Path("house.prm")), savedList = ReadBytes(Path("house.rsc"));
+        Answer({});
+        SaveProjectFile();
+        EXPECT_EQ(std::vector<std::string>{}, Shown()) << "the file in place is the project's own";
+        EXPECT_TRUE(saved == ReadBytes(Path("house.prm")));
+        EXPECT_EQ(savedList, ReadBytes(Path("house.rsc")));
+    }
 }
 
 // plan.prm (another project, two subprojects) and plan.qmx or plan.mpx lie in

@@ -8,6 +8,8 @@
 #include "project/ProjectFileWriter.h"
 
 #include <chrono>
+#include <fstream>
+#include <map>
 #include <memory>
 #include <optional>
 #include <thread>
@@ -301,6 +303,67 @@ TEST_F(FileSetCommitTest, OpenWaitsForASaveBetweenItsRenames)
     EXPECT_TRUE(IsListed("Hoist"));
     ASSERT_EQ("", WriteProjectFile(PlanPath()));
     EXPECT_TRUE(Holds(Path("plan.rsc"), "Hoist"));
+}
+
+// Every file of a folder with its bytes, by name.
+std::map<std::string, std::string> FolderFiles(const std::string& folder)
+{
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        std::ifstream in(entry.path(), std::ios::binary);
+        files[entry.path().filename().string()] = std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    return files;
+}
+
+// Another program holds the folder far longer than a save takes. An open
+// meanwhile finishes that program's renames only from a complete commit file
+// whose staged files are all complete (one renamed already counts as done),
+// and otherwise renames and removes nothing of that program's: its staged
+// files, its commit file or the one it is writing, and the old files stay.
+TEST_F(FileSetCommitTest, OpenBesideAHeldFolderFinishesOnlyACompleteCommit)
+{
+    using Files = std::map<std::string, std::string>;
+    const Files old = {{"plan.prm", "old project"}, {"plan.rsc", "old list"}};
+    const std::string bothListed = "11\t.plan.prm.tmp\tplan.prm\r\n8\t.plan.rsc.tmp\tplan.rsc\r\n";
+    const Files finished = {{"plan.prm", "new project"}, {"plan.rsc", "new list"}};
+    struct Row {
+        const char* name;
+        Files left;       // by the other program, beside plan.prm and plan.rsc
+        bool finishes;    // else every file stays as it was
+    } const rows[] = {
+        {"BothStagedAndListed", {{".plan.prm.tmp", "new project"}, {".plan.rsc.tmp", "new list"},
+                                 {".plan.prm.commit", bothListed + "end"}}, true},
+        {"ProjectFileRenamedListStaged", {{"plan.prm", "new project"}, {".plan.rsc.tmp", "new list"},
+                                          {".plan.prm.commit", bothListed + "end"}}, true},
+        {"ProjectFileCutShort", {{".plan.prm.tmp", "new proj"}, {".plan.rsc.tmp", "new list"},
+                                 {".plan.prm.commit", bothListed + "end"}}, false},
+        {"ListCutShort", {{".plan.prm.tmp", "new project"}, {".plan.rsc.tmp", "new"},
+                          {".plan.prm.commit", bothListed + "end"}}, false},
+        {"ListLongerThanListed", {{".plan.prm.tmp", "new project"}, {".plan.rsc.tmp", "new list, and more"},
+                                  {".plan.prm.commit", bothListed + "end"}}, false},
+        {"CommitFileWithoutItsEnd", {{".plan.prm.tmp", "new project"}, {".plan.rsc.tmp", "new list"},
+                                     {".plan.prm.commit", bothListed}}, false},
+        {"CommitFileBeingWritten", {{".plan.prm.tmp", "new project"}, {".plan.rsc.tmp", "new list"},
+                                    {".plan.prm.commit.tmp", bothListed + "end"}}, false},
+        {"FilesBeingStaged", {{".plan.prm.tmp", "new project"}, {".plan.rsc.tmp", "new l"},
+                              {".plan.prm.Ab12Cd.tmp", "marked project"}}, false},
+    };
+    g_FolderLockPatience = 50;
+    const std::string folder = Path("shared/");
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        Files before = old;
+        for (const auto& [name, bytes] : row.left) before[name] = bytes;
+        for (const auto& [name, bytes] : before) WriteBytes(folder + name, bytes);
+        {
+            OtherProgramsLock other(folder);
+            FinishInterruptedSave(folder + "plan.prm", folder + "plan.rsc");
+        }
+        EXPECT_EQ(row.finishes ? finished : before, FolderFiles(folder));
+    }
 }
 
 // From its first temporary file to its last rename, a save holds its folder,
