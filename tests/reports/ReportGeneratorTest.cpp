@@ -116,6 +116,31 @@ TEST_F(ReportGeneratorTest, ListScheduleMilestoneAddsNoTimeToItsProject)
     EXPECT_EQ("08:00 AM", Trim((title + 1)->substr(58))) << *(title + 1);
 }
 
+// The list's schedule of a project whose last task is a milestone after the
+// lunch break, read after a task that ends before the break:
+//
+//   Tue      Wed      Thu      Fri 08:00  12:00   01:00
+//   |Pack archives .......................|
+//                                                 ^ Handover, Fri 01:00 PM
+//
+// ends at 01:00 PM with the milestone and lasts three and a half days of work.
+TEST_F(ReportGeneratorTest, ListScheduleEndsWithAMilestoneAfterTheBreak)
+{
+    PutStoredTask(1, 1, {.name = "Pack archives", .start = test::kMonday + 1, .end = test::kMonday + 4,
+                         .durationDays = 3, .durationSlots = 16, .endSlot = 15});
+    PutStoredTask(1, 2, {.name = "Handover", .start = test::kMonday + 4, .end = test::kMonday + 4, .durationDays = 0,
+                         .startSlot = 16, .endSlot = 16});
+    LoadCurrent();
+    OpenFromProjectList();
+    Control(ControlName(kDataOptionBox, kOptShowHours)).checked = true;
+    ChooseReport(0);
+    const std::vector<std::string> lines = ReportText();
+    auto title = std::find(lines.begin(), lines.end(), ";2Office move");
+    ASSERT_NE(lines.end(), title);
+    EXPECT_EQ("3.50", Trim((title - 1)->substr(40, 6))) << *(title - 1);
+    EXPECT_EQ("01:00 PM", Trim((title + 1)->substr(58))) << *(title + 1);
+}
+
 // Clicks on the two pairs of boxes, and what the boxes show afterwards.
 TEST_F(ReportGeneratorTest, PairsOfBoxes)
 {
