@@ -135,21 +135,34 @@ int TakeMeridiem(std::string& time, const TextFormats& formats)
     return 0;
 }
 
-// Days of a duration unit, in standard days: weeks of five days, months of twenty.
-// A working day of the file is as long as the file's day, when it gives one.
+constexpr int kDaysPerWeek = 5, kDaysPerMonth = 20;
+
+// Days of a duration unit. Working days, weeks and months count the file's
+// working time: a day of its hours per day, a week of its hours per week and a
+// month of its days, where record 11 gives them. Elapsed units, and a file
+// without those figures, count the program's standard day.
 constexpr struct {
     const char* unit;
     int minutesPerUnit;   // 0: days, weeks or months below
     int daysPerUnit;
-    bool fileDay;
+    bool fileTime;        // working time of the file
 } kDurationUnits[] = {
-    // unit, minutes, days, a working day of the file
+    // unit, minutes, days, working time of the file
     {"m", 1, 0, false},    {"min", 1, 0, false},  {"em", 1, 0, false},    {"h", 60, 0, false},
     {"eh", 60, 0, false},  {"std", 60, 0, false}, {"d", 0, 1, true},      {"ed", 0, 1, false},
-    {"t", 0, 1, true},     {"ft", 0, 1, false},   {"w", 0, 5, false},     {"ew", 0, 5, false},
-    {"wo", 0, 5, false},   {"mo", 0, 20, false},  {"emo", 0, 20, false},  {"mon", 0, 20, false},
-    {"", 0, 1, true},
+    {"t", 0, 1, true},     {"ft", 0, 1, false},   {"w", 0, kDaysPerWeek, true},
+    {"ew", 0, kDaysPerWeek, false},               {"wo", 0, kDaysPerWeek, true},
+    {"mo", 0, kDaysPerMonth, true},               {"emo", 0, kDaysPerMonth, false},
+    {"mon", 0, kDaysPerMonth, true},              {"", 0, 1, true},
 };
+
+// Quarter hours of so many working days of the file: a week is its hours per
+// week, when it gives them, and every other span days of its day.
+double FileWorkSlots(const TextFormats& formats, int days)
+{
+    if (days == kDaysPerWeek && formats.hoursPerWeek > 0) return formats.hoursPerWeek * 4;
+    return days * (formats.hoursPerDay > 0 ? formats.hoursPerDay * 4 : g_StdDaySlots);
+}
 
 }  // namespace
 
@@ -362,7 +375,7 @@ bool DurationInSlots(std::string_view text, const TextFormats& formats, double& 
     for (const auto& entry : kDurationUnits) {
         if (unit != entry.unit) continue;
         if (entry.minutesPerUnit != 0) slots = amount * entry.minutesPerUnit / 15.0;
-        else if (entry.fileDay && formats.hoursPerDay > 0) slots = amount * formats.hoursPerDay * 4;
+        else if (entry.fileTime) slots = amount * FileWorkSlots(formats, entry.daysPerUnit);
         else slots = amount * entry.daysPerUnit * g_StdDaySlots;
         return slots < 1e8;
     }

@@ -27,6 +27,7 @@ struct TextFormats {
     char timeSeparator = ':';
     std::string amText = "AM", pmText = "PM";
     double hoursPerDay = 0;   // the working day of a duration in days; 0: the standard day
+    double hoursPerWeek = 0;  // the working week of a duration in weeks; 0: five working days
 };
 
 // The n-th field (from 1) of a line, its double quotes removed; a delimiter

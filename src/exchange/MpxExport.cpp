@@ -225,7 +225,7 @@ std::string SummaryLine(int id, const OutlineLine& line)
     const SummarySpan& span = line.span;
     std::string fields = ",,0%";
     if (span.taskCount > 0) {
-        const WorkPoint start{span.startDate, span.startSlot}, end{span.endDate, span.endWorkedSlot};
+        const WorkPoint start{span.startDate, span.startSlot}, end{span.finish.date, span.finish.workedSlot};
         const int32_t total = static_cast<int32_t>(std::clamp<long>(WorkSlotsFromTo(start, end), 0, 1000000));
         fields = "," + DurationField(total) + "," + std::to_string(span.percentComplete) + "%";
     }
@@ -233,7 +233,7 @@ std::string SummaryLine(int id, const OutlineLine& line)
     std::string dates = ",";
     if (span.taskCount > 0)
         dates = DateTimeText(span.startDate, span.startSlot, false, false) + "," +
-                DateTimeText(span.endDate, span.endSlot, true, span.endIsMilestone);
+                DateTimeText(span.finish.date, span.endSlot, true, span.finish.milestone);
     return "70," + std::to_string(id) + "," + QuotedField(label, ',') + "," + std::to_string(line.level) + ",Yes" +
            fields + ",\"\"," + dates + "\r\n";
 }

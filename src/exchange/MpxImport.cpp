@@ -133,13 +133,19 @@ void ReadCurrencySettings(MpxReader& reader, std::string_view line)
     if (decimal.size() == 1 && decimal[0] != reader.formats.delimiter) reader.formats.decimal = decimal[0];
 }
 
-// Record 11: the hours of the file's working day, by which its durations in days are meant.
+// Record 11: the hours of the file's working day and week, by which its
+// durations in days, weeks and months are meant. A figure that does not read,
+// or cannot be the length of its span, is left out.
 void ReadDefaultSettings(MpxReader& reader, std::string_view line)
 {
-    const std::string text = Trim(CsvField(line, 5, reader.formats.delimiter));
-    double hours = 0;
-    if (!text.empty() && ParseFileNumber(text, reader.formats.decimal, hours) && hours > 0 && hours <= 24)
-        reader.formats.hoursPerDay = hours;
+    auto readHours = [&reader, line](int field, double most, double& into) {
+        const std::string text = Trim(CsvField(line, field, reader.formats.delimiter));
+        double hours = 0;
+        if (!text.empty() && ParseFileNumber(text, reader.formats.decimal, hours) && hours > 0 && hours <= most)
+            into = hours;
+    };
+    readHours(5, 24, reader.formats.hoursPerDay);
+    readHours(6, 7 * 24, reader.formats.hoursPerWeek);
 }
 
 void ReadDateSettings(MpxReader& reader, std::string_view line)

@@ -79,11 +79,11 @@ SummarySpan SpanOfRows(const OutlineSource& source, int16_t r)
             const bool first = span.taskCount == 0;
             if (first || std::tie(task.StartDate, task.StartSlot) < std::tie(span.startDate, span.startSlot))
                 std::tie(span.startDate, span.startSlot) = std::tie(task.StartDate, task.StartSlot);
-            // A milestone adds no time to the summary: ends compare by the slot worked last.
-            const int16_t worked = LastWorkedSlot(task);
-            if (first || std::tie(task.EndDate, worked) > std::tie(span.endDate, span.endWorkedSlot)) {
-                std::tie(span.endDate, span.endSlot, span.endWorkedSlot) = std::tie(task.EndDate, task.EndSlot, worked);
-                span.endIsMilestone = task.DurationDays == 0 && task.DurationSlots == 0;
+            // A milestone adds no time to the summary, yet a summary ends no earlier than its milestone.
+            const TaskFinish finish = FinishOf(task);
+            if (first || finish > span.finish) {
+                span.endSlot = task.EndSlot;
+                span.finish = finish;
             }
             const double length = static_cast<double>(task.DurationDays) * g_StdDaySlots + task.DurationSlots;
             weighted += length * source.percent[static_cast<size_t>(n - 1)];

@@ -5,6 +5,8 @@
 // a file read in gives it. Entry point: MpxOutlineLines.
 #pragma once
 
+#include "store/Records.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -14,10 +16,9 @@ namespace tw {
 // latest end and the completion weighted by duration.
 struct SummarySpan {
     int taskCount = 0;
-    double startDate = 0, endDate = 0;   // days since 1899-12-30
+    double startDate = 0;                // days since 1899-12-30
     int16_t startSlot = 0, endSlot = 0;
-    int16_t endWorkedSlot = 0;           // LastWorkedSlot of the task that ends last
-    bool endIsMilestone = false;         // that task is a milestone: the end is the start of its slot
+    TaskFinish finish;                   // of the task that ends last (its end date, with endSlot)
     int16_t percentComplete = 0;
 };
 

@@ -11,8 +11,6 @@ namespace {
 
 bool IsZeroLength(const TaskRecord& task) { return task.StartDate == task.EndDate && task.StartSlot == task.EndSlot; }
 
-int16_t ZeroDurationFlag(const TaskRecord& task) { return task.DurationDays == 0 && task.DurationSlots == 0 ? -1 : 0; }
-
 // A task whose last working quarter hour ends at midnight ends, as a date, on the next day.
 double CandidateEnd(const TaskRecord& task)
 {
@@ -20,18 +18,23 @@ double CandidateEnd(const TaskRecord& task)
     return WorkSlotToTimeText(task.EndSlot, task.EndDate, -1, 0) == "12:00 AM" ? task.EndDate + 1 : task.EndDate;
 }
 
-void StartWith(ProjectSpan& span, const TaskRecord& first, double& latestSlotDate)
+void TakeLatestFinish(ProjectSpan& span, const TaskRecord& task, TaskFinish& latestFinish)
+{
+    latestFinish = FinishOf(task);
+    span.latestSlot = task.EndSlot;
+    span.latestIsMilestone = latestFinish.milestone ? -1 : 0;
+    span.latestWorkedSlot = latestFinish.workedSlot;
+}
+
+void StartWith(ProjectSpan& span, const TaskRecord& first, TaskFinish& latestFinish)
 {
     span.earliestStart = first.StartDate;
     span.earliestSlot = first.StartSlot;
     span.latestEnd = CandidateEnd(first);
-    latestSlotDate = first.EndDate;
-    span.latestSlot = first.EndSlot;
-    span.latestIsMilestone = ZeroDurationFlag(first);
-    span.latestWorkedSlot = LastWorkedSlot(first);
+    TakeLatestFinish(span, first, latestFinish);
 }
 
-void TakeTask(ProjectSpan& span, const TaskRecord& task, double& latestSlotDate, double& earliestSlotDate)
+void TakeTask(ProjectSpan& span, const TaskRecord& task, TaskFinish& latestFinish, double& earliestSlotDate)
 {
     if (task.StartDate < span.earliestStart) span.earliestStart = task.StartDate;
     if (task.StartDate < earliestSlotDate ||
@@ -44,13 +47,7 @@ void TakeTask(ProjectSpan& span, const TaskRecord& task, double& latestSlotDate,
         double candidate = CandidateEnd(task);
         if (candidate > span.latestEnd) span.latestEnd = candidate;
     }
-    const int16_t worked = LastWorkedSlot(task);
-    if (task.EndDate > latestSlotDate || (task.EndDate == latestSlotDate && worked > span.latestWorkedSlot)) {
-        latestSlotDate = task.EndDate;
-        span.latestSlot = task.EndSlot;
-        span.latestIsMilestone = ZeroDurationFlag(task);
-        span.latestWorkedSlot = worked;
-    }
+    if (FinishOf(task) > latestFinish) TakeLatestFinish(span, task, latestFinish);
 }
 
 ProjectSpan SelectedProjectSpan()
@@ -67,15 +64,22 @@ ProjectSpan ScanProjectSpan(const WorkFileSet& set, long firstRecord, int taskCo
     if (taskCount > kStoreBlock) taskCount = kStoreBlock;
     ProjectSpan span;
     TaskRecord first = GetTask(set, firstRecord);
-    double latestSlotDate = 0, earliestSlotDate = first.StartDate;
-    StartWith(span, first, latestSlotDate);
+    TaskFinish latestFinish;
+    double earliestSlotDate = first.StartDate;
+    StartWith(span, first, latestFinish);
     if (taskCount >= 1) span.zeroLength = IsZeroLength(first);
     for (int t = 2; t <= taskCount; ++t) {
         TaskRecord task = GetTask(set, firstRecord + t - 1);
-        TakeTask(span, task, latestSlotDate, earliestSlotDate);
+        TakeTask(span, task, latestFinish, earliestSlotDate);
         if (!IsZeroLength(task)) span.zeroLength = false;
     }
     return span;
+}
+
+std::string ProjectEndTimeText(const ProjectSpan& span)
+{
+    const bool atSlotStart = span.zeroLength || span.latestIsMilestone == -1;
+    return WorkSlotToTimeText(span.latestSlot, span.latestEnd, -1, atSlotStart ? -1 : 0);
 }
 
 double EarliestTaskStart() { return SelectedProjectSpan().earliestStart; }

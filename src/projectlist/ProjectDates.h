@@ -9,14 +9,16 @@
 #include "store/WorkFiles.h"
 
 #include <cstdint>
+#include <string>
 
 namespace tw {
 
 extern int16_t g_LatestEndIsMilestone;   // -1 when the task that ends last has zero duration
 
 // All four aggregates of one pass, with the same tie rules: a later task takes
-// over only when strictly earlier (start) or strictly later (end, by the slot
-// its work fills last, so a milestone and a task that end at the same moment tie).
+// over only when strictly earlier (start) or strictly later (end, by FinishOf:
+// the slot its work fills last, then a milestone after a task that works the
+// slot before it).
 struct ProjectSpan {
     double earliestStart = 0;     // EarliestTaskStart
     int16_t earliestSlot = 0;     // EarliestTaskStartTime
@@ -30,6 +32,12 @@ struct ProjectSpan {
 // Tasks firstRecord .. firstRecord + n - 1 of a work file set (the first one
 // even when n is 0).
 ProjectSpan ScanProjectSpan(const WorkFileSet& set, long firstRecord, int taskCount);
+
+// The time a project ends, as its schedule shows it: the end of the quarter
+// hour worked last, or the start of the slot where a milestone that ends the
+// project stands (every task's start for a zero-length project). Its duration
+// ends with latestWorkedSlot, so a milestone at the end adds no time.
+std::string ProjectEndTimeText(const ProjectSpan& span);
 
 // Days since 1899-12-30 and working slots of the selected project.
 double EarliestTaskStart();

@@ -71,14 +71,13 @@ void ShowSchedule(FormState& form)
     form[kStartDateBox].text = ShortDateText(span.earliestStart);
     form[kEndDateBox].text = ShortDateText(span.latestEnd);
     form[kStartTimeBox].text = WorkSlotToTimeText(span.earliestSlot, span.earliestStart, 0, zeroLength);
-    int16_t endMode = span.latestSlot == 0 && span.latestIsMilestone == -1 ? 0 : -1;
-    std::string endTime = WorkSlotToTimeText(span.latestSlot, span.latestEnd, endMode, zeroLength);
+    std::string endTime = ProjectEndTimeText(span);
     form[kEndTimeBox].text = endTime;
     double durationEnd = endTime == "12:00 AM" ? PrevDayWithWork(span.latestEnd) : span.latestEnd;
     bool days = g_DurationInHours == 0;
     int16_t slots = 0, wholeDays = 0;
-    form[kDurationBox].text = WorkTimeBetweenText(span.earliestStart, span.earliestSlot, durationEnd, span.latestSlot,
-                                                  zeroLength, days ? -1 : 0, slots, wholeDays);
+    form[kDurationBox].text = WorkTimeBetweenText(span.earliestStart, span.earliestSlot, durationEnd,
+                                                  span.latestWorkedSlot, zeroLength, days ? -1 : 0, slots, wholeDays);
     form[kDurationUnit].caption = days ? "Days" : "Hours";
 }
 

@@ -62,7 +62,7 @@ ProjectScheduleKeys ScheduleKeysOf(int16_t project)
     ProjectSpan span = ScanProjectSpan(g_StoreFiles, StoreRecord(project, 1), g_Subprojects[project].TaskCount);
     int16_t zeroLength = span.zeroLength ? -1 : 0;
     int16_t days = 0, slots = 0;
-    WorkTimeBetweenText(span.earliestStart, span.earliestSlot, span.latestEnd, span.latestSlot, zeroLength,
+    WorkTimeBetweenText(span.earliestStart, span.earliestSlot, span.latestEnd, span.latestWorkedSlot, zeroLength,
                         g_DurationInHours == 0 ? -1 : 0, slots, days);
     ProjectScheduleKeys keys;
     keys.start = std::floor(span.earliestStart);

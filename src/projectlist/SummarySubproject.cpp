@@ -25,18 +25,16 @@ void CopyRecord(const RecordFile& from, long fromRecord, RecordFile& to, long to
 }
 
 // An end that falls on midnight belongs, as a date, to the last day with work.
-double SummaryEndDate(const ProjectSpan& span, int16_t zeroLength)
+double SummaryEndDate(const ProjectSpan& span)
 {
-    int16_t endMode = span.latestSlot == 0 && span.latestIsMilestone == -1 ? 0 : -1;
-    if (WorkSlotToTimeText(span.latestSlot, span.latestEnd, endMode, zeroLength) == "12:00 AM")
-        return PrevDayWithWork(span.latestEnd);
-    return span.latestEnd;
+    return ProjectEndTimeText(span) == "12:00 AM" ? PrevDayWithWork(span.latestEnd) : span.latestEnd;
 }
 
-void SetSummaryDuration(TaskRecord& task, int16_t zeroLength)
+// Up to the quarter hour worked last: a milestone that ends the project adds no time to it.
+void SetSummaryDuration(TaskRecord& task, int16_t workedSlot, int16_t zeroLength)
 {
     int16_t days = 0, slots = 0;
-    WorkTimeBetweenText(task.StartDate, task.StartSlot, task.EndDate, task.EndSlot, zeroLength,
+    WorkTimeBetweenText(task.StartDate, task.StartSlot, task.EndDate, workedSlot, zeroLength,
                         g_DurationInHours == 0 ? -1 : 0, slots, days);
     task.DurationDays = days;
     task.DurationSlots = slots;
@@ -71,10 +69,10 @@ TaskRecord SummaryTaskOf(int16_t project, int16_t row)
     task.Col = static_cast<int16_t>(row - 1);
     task.StartDate = span.earliestStart;
     task.StartSlot = span.earliestSlot;
-    task.EndDate = SummaryEndDate(span, zeroLength);
+    task.EndDate = SummaryEndDate(span);
     task.EndSlot = span.latestSlot;
     task.Important = g_ProjectSummaries[project].Important;
-    SetSummaryDuration(task, zeroLength);
+    SetSummaryDuration(task, span.latestWorkedSlot, zeroLength);
     task.Critical = 0;
     task.Asap = -1;
     task.Late = 0;

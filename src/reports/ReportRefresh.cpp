@@ -144,7 +144,7 @@ ReportProjectSpan StoredProjectSpan(int16_t subproject)
     texts.startDate = ShortDateText(span.earliestStart);
     texts.endDate = ShortDateText(span.latestEnd);
     texts.startTime = WorkSlotToTimeText(span.earliestSlot, span.earliestStart, 0, milestone);
-    texts.endTime = WorkSlotToTimeText(span.latestSlot, span.latestEnd, -1, span.latestIsMilestone);
+    texts.endTime = ProjectEndTimeText(span);
     return texts;
 }
 

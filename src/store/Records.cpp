@@ -121,8 +121,13 @@ TaskRecord TaskRecord::Decode(const uint8_t* in)
 
 int16_t LastWorkedSlot(const TaskRecord& task)
 {
+    return FinishOf(task).workedSlot;
+}
+
+TaskFinish FinishOf(const TaskRecord& task)
+{
     const bool milestone = task.DurationDays == 0 && task.DurationSlots == 0;
-    return milestone ? static_cast<int16_t>(task.EndSlot - 1) : task.EndSlot;
+    return {task.EndDate, milestone ? static_cast<int16_t>(task.EndSlot - 1) : task.EndSlot, milestone};
 }
 
 // ---- OutlineRowRecord: 0 Level, 2..10 D1..D5, 12 Label(60) ----

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <bit>
+#include <compare>
 #include <cstdint>
 #include <string>
 
@@ -41,6 +42,18 @@ struct TaskRecord {
 // the start of its slot and adds no time to a span it ends (-1 at a day's first
 // slot). Spans over tasks compare and count their ends by it.
 int16_t LastWorkedSlot(const TaskRecord& task);
+
+// Where a task finishes, for finding the task that ends a span last: by end
+// date, then by the slot worked last; on a tie the milestone finishes later,
+// since it stands at the start of the next slot (01:00 PM after a lunch break
+// that a task ending its slot before reaches at 12:00 PM).
+struct TaskFinish {
+    double date = 0;          // days since 1899-12-30
+    int16_t workedSlot = 0;   // LastWorkedSlot
+    bool milestone = false;   // no duration
+    auto operator<=>(const TaskFinish&) const = default;
+};
+TaskFinish FinishOf(const TaskRecord& task);
 
 struct OutlineRowRecord {
     static constexpr int kLength = 72;

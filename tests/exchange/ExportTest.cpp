@@ -6,6 +6,7 @@
 #include "exchange/ExchangeFixture.h"
 #include "exchange/MpxExport.h"
 #include "exchange/MpxImport.h"
+#include "exchange/MpxTestReader.h"
 #include "start/DialogFolders.h"
 #include "files/FileCommands.h"
 #include "mainwindow/MainControls.h"
@@ -92,6 +93,38 @@ TEST_F(ExportTest, MpxSummaryEndingInAMilestoneEndsAtIt)
     const std::string text = MpxText();
     const char* line = "70,3,Frame,1,Yes,1.50d,0%,\"\",3/3/2025 08:00 AM,3/4/2025 01:00 PM\r\n";
     EXPECT_NE(text.find(line), std::string::npos) << line << "\nin\n" << text;
+}
+
+// A milestone after the lunch break finishes after a task that ends before
+// the break, whichever comes first in its row; the summary over both ends with
+// the milestone, and its half day of work counts no time for the milestone:
+//
+//   Tue 3/4  08:00          12:00   01:00
+//            |Erect.............|
+//                                   ^ Inspect
+//            |Frame.....................|  0.50 days, to 01:00 PM
+TEST_F(ExportTest, MpxSummaryEndsWithAMilestoneAfterTheBreak)
+{
+    const double tuesday = DateSerial(2025, 3, 4);
+    PutScheduledTask(3, "Erect", tuesday, 0, tuesday, 15, 0, 16);
+    PutScheduledTask(4, "Inspect", tuesday, 16, tuesday, 16, 0, 0);
+    for (const int16_t milestoneColumn : {1, 0}) {
+        SCOPED_TRACE(milestoneColumn == 1 ? "milestone last in its row" : "milestone first in its row");
+        for (const int16_t n : {3, 4}) {
+            TaskRecord task = GetTask(g_SubprojectFiles, n);
+            task.Row = 2;
+            task.Col = static_cast<int16_t>(n == 4 ? milestoneColumn : 1 - milestoneColumn);
+            PutTask(g_SubprojectFiles, n, task);
+        }
+        PutRowAt(3, 1, "Frame");
+        g_RowsInUse = 3;
+        const std::string text = MpxText();
+        const char* line = "70,3,Frame,1,Yes,0.50d,0%,\"\",3/4/2025 08:00 AM,3/4/2025 01:00 PM\r\n";
+        EXPECT_NE(text.find(line), std::string::npos) << line << "\nin\n" << text;
+        const MpxTestFile file = ReadMpxForTest(text);
+        EXPECT_EQ(file.problems, std::vector<std::string>{});
+        EXPECT_EQ(SummariesNotEndingWithTheirTasks(file), std::vector<std::string>{});
+    }
 }
 
 TEST_F(ExportTest, CsvFilesListTasksByNumberWithoutErrorTimes)

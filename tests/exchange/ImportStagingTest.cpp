@@ -206,10 +206,18 @@ const DayLengthCase kDayLengths[] = {
     {"HoursStayHours", "MPX,x\r\n11,2,0,1,10.00,50.00,$0.00/h,$0.00/h,1,1\r\n" + kTaskLine + "6h", 0, 24},
     {"NoRecord11", "MPX,x\r\n" + kTaskLine + "4d", 4, 0},
     {"NoHoursPerDay", "MPX,x\r\n11,2,0,1,0.00,40.00,$0.00/h,$0.00/h,1,1\r\n" + kTaskLine + "4d", 4, 0},
+    {"WeeksOfThirtyHours", "MPX,x\r\n11,2,0,1,6.00,30.00,$0.00/h,$0.00/h,1,1\r\n" + kTaskLine + "1w", 3, 24},
+    {"WeeksShorterThanFiveDays", "MPX,x\r\n11,2,0,1,8.00,30.00,$0.00/h,$0.00/h,1,1\r\n" + kTaskLine + "2wo", 7, 16},
+    {"HalfAWeekWithADecimalComma", "MPX;x\r\n10;$;1;2;.;,\r\n11;2;0;1;7,50;22,50;$0,00/h;$0,00/h;1;1\r\n"
+                                     "60;ID;Name;Duration\r\n70;1;A;0,5w", 1, 13},
+    {"WeekWithoutHoursPerWeek", "MPX,x\r\n11,2,0,1,6.00,,$0.00/h,$0.00/h,1,1\r\n" + kTaskLine + "1w", 3, 24},
+    {"MonthsOfTwentyDaysOfTheFile", "MPX,x\r\n11,2,0,1,6.00,30.00,$0.00/h,$0.00/h,1,1\r\n" + kTaskLine + "1mo", 15, 0},
+    {"ElapsedWeeksStayStandard", "MPX,x\r\n11,2,0,1,6.00,30.00,$0.00/h,$0.00/h,1,1\r\n" + kTaskLine + "1ew", 5, 0},
+    {"WeeksWithoutRecord11", "MPX,x\r\n" + kTaskLine + "1w", 5, 0},
 };
 
-// A duration in days is days of the file's own working day (record 11).
-TEST_F(ImportStagingTest, DurationsInDaysAreDaysOfTheFilesHoursPerDay)
+// Durations in days, weeks and months are the file's own working time (record 11).
+TEST_F(ImportStagingTest, DurationsAreWorkingTimeOfTheFilesDayAndWeek)
 {
     for (const DayLengthCase& c : kDayLengths) {
         SCOPED_TRACE(c.name);

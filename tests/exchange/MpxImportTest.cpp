@@ -4,6 +4,7 @@
 #include "costs/Costs.h"
 #include "costs/ResourceList.h"
 #include "exchange/ExchangeFixture.h"
+#include "exchange/MpxExport.h"
 #include "exchange/MpxTestReader.h"
 
 #include <filesystem>
@@ -139,6 +140,23 @@ TEST_F(MpxImportTest, FilesOfOtherProgramsImportOrAreRefusedWithAText)
             notes.push_back(std::to_string(c.moved) + " tasks were moved by the schedule from the dates the file gives.");
         EXPECT_EQ(prompts, notes);
         ExpectCostsAndProgressOf(text);
+    }
+}
+
+// Read in and written out again, each summary of a file ends with the last of
+// its tasks, also where that is a milestone placed after a break.
+TEST_F(MpxImportTest, FilesOfOtherProgramsExportWithSummariesEndingAtTheirLastTask)
+{
+    for (const SharedFileCase& c : kSharedFiles) {
+        if (*c.error != '\0') continue;
+        SCOPED_TRACE(c.file);
+        TearDown();
+        SetUp();
+        if (ImportShared(c.file).empty()) GTEST_SKIP() << "shared test data absent";
+        ASSERT_EQ(g_MpxImportError, "");
+        const MpxTestFile exported = ReadMpxForTest(MpxText());
+        EXPECT_EQ(exported.problems, std::vector<std::string>{});
+        EXPECT_EQ(SummariesNotEndingWithTheirTasks(exported), std::vector<std::string>{});
     }
 }
 

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 namespace tw::test {
@@ -294,6 +295,39 @@ inline MpxTestFile ReadMpxForTest(std::string_view text)
         }
     }
     return file;
+}
+
+// Every summary line whose Finish (field 51) is not the latest Finish of the
+// task lines under it (the lines after it at a deeper outline level), as
+// "name: finish, its latest task finish"; empty when every summary ends with
+// its last task.
+inline std::vector<std::string> SummariesNotEndingWithTheirTasks(const MpxTestFile& file)
+{
+    using namespace mpxtest;
+    auto level = [](const MpxTestFile::Task& task) {
+        auto found = task.fields.find(3);
+        return found != task.fields.end() && Digits(found->second) ? std::stoi(found->second) : 1;
+    };
+    auto text = [](const MpxTestFile::Task& task, int number) {
+        auto found = task.fields.find(number);
+        return found == task.fields.end() ? std::string() : found->second;
+    };
+    auto moment = [&file](const std::string& finish) {
+        const std::optional<DateTime> at = DateOf(file, finish);
+        return at ? std::make_tuple(at->year, at->month, at->day, at->minutes) : std::make_tuple(0, 0, 0, -1);
+    };
+    std::vector<std::string> wrong;
+    for (size_t i = 0; i < file.tasks.size(); ++i) {
+        if (text(file.tasks[i], 120) != "Yes") continue;
+        std::string latest;
+        for (size_t k = i + 1; k < file.tasks.size() && level(file.tasks[k]) > level(file.tasks[i]); ++k)
+            if (text(file.tasks[k], 120) != "Yes" && (latest.empty() || moment(text(file.tasks[k], 51)) > moment(latest)))
+                latest = text(file.tasks[k], 51);
+        const std::string finish = text(file.tasks[i], 51);
+        if (!latest.empty() && moment(finish) != moment(latest))
+            wrong.push_back(text(file.tasks[i], 1) + ": " + finish + ", its latest task " + latest);
+    }
+    return wrong;
 }
 
 }  // namespace tw::test

@@ -88,6 +88,30 @@ TEST_F(ProjectSorterTest, EqualStartDatesPutTheHigherProjectFirst)
     EXPECT_EQ((std::vector<int16_t>{1, 2, 3, 4}), SortBy(kSortByName, false)) << "back by title";
 }
 
+// By duration, a milestone that ends a project adds no time to it (equal
+// durations would put the higher project first):
+//
+//   Mon 3/3 .. Fri 3/7        Mon 3/10
+//   |P1.....................| ^         5 days, then a milestone at 08:00 AM
+//   |P2.....................|.|         5 days and a quarter hour
+TEST_F(ProjectSorterTest, AMilestoneThatEndsAProjectAddsNoDuration)
+{
+    const double monday = 45719;
+    MakeProjects(2);
+    Select(1);
+    PutSchedule(1, monday, 0, monday + 4, 31, 5, 0);
+    ClearTaskRecords(2);
+    g_TaskCount = 2;
+    PutSchedule(2, monday + 7, 0, monday + 7, 0, 0, 0);
+    StoreSubproject(g_CurrentSubproject);
+    Select(2);
+    PutSchedule(1, monday, 0, monday + 7, 0, 5, 1);
+    StoreSubproject(g_CurrentSubproject);
+    OpenSort();
+    EXPECT_EQ((std::vector<int16_t>{1, 2}), SortBy(kSortByDuration, false));
+    EXPECT_EQ((std::vector<int16_t>{2, 1}), SortBy(kSortByDuration, true));
+}
+
 TEST_F(ProjectSorterTest, NothingMovesWithOneProjectOrNoKey)
 {
     MakeProjects(3);

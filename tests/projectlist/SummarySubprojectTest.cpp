@@ -186,6 +186,56 @@ TEST_F(SummarySubprojectTest, MilestoneEndingInSlotZeroIsTheLatestEnd)
     EXPECT_EQ("08:00 AM", Form(kSummaryForm)[kEndTimeBox].text) << "a milestone shows its start";
 }
 
+struct MilestoneEndCase {
+    const char* name;
+    std::vector<std::array<double, 6>> tasks;   // start, start slot, end, end slot, days, slots
+    const char* endTime;
+    const char* duration;   // in days
+    int16_t days, slots;    // of the summary task
+};
+
+// A project whose last task is a milestone ends where the milestone stands and
+// counts no time for it; a milestone after the lunch break ends the project
+// after a task that ends before the break, whichever is read first:
+//
+//   Mon 3/3 .. Fri 3/7              Mon 3/10
+//   |Build.................|        ^ 08:00 AM         5.00 days
+//
+//   Tue 3/4  08:00       12:00   01:00
+//            |Erect..........|
+//                                ^ 01:00 PM          0.50 days
+const MilestoneEndCase kMilestoneEnds[] = {
+    // name, tasks, end time, duration, summary days and slots
+    {"MilestoneOnTheNextMorning", {{kMon, 0, kMon + 4, 31, 5, 0}, {kMon + 7, 0, kMon + 7, 0, 0, 0}}, "08:00 AM", "5.00",
+     5, 0},
+    {"MilestoneAfterTheBreakReadLast", {{kMon + 1, 0, kMon + 1, 15, 0, 16}, {kMon + 1, 16, kMon + 1, 16, 0, 0}},
+     "01:00 PM", "0.50", 0, 16},
+    {"MilestoneAfterTheBreakReadFirst", {{kMon + 1, 16, kMon + 1, 16, 0, 0}, {kMon + 1, 0, kMon + 1, 15, 0, 16}},
+     "01:00 PM", "0.50", 0, 16},
+    {"MilestoneLaterInTheAfternoon", {{kMon, 0, kMon + 1, 10, 1, 11}, {kMon + 1, 20, kMon + 1, 20, 0, 0}}, "02:00 PM",
+     "1.62", 1, 20},
+};
+
+TEST_F(SummarySubprojectTest, AMilestoneThatEndsTheProjectAddsNoTimeToIt)
+{
+    MakeProjects(1);
+    for (const MilestoneEndCase& c : kMilestoneEnds) {
+        SCOPED_TRACE(c.name);
+        std::vector<Task> tasks;
+        for (const auto& v : c.tasks)
+            tasks.push_back({v[0], static_cast<int16_t>(v[1]), v[2], static_cast<int16_t>(v[3]),
+                             static_cast<int16_t>(v[4]), static_cast<int16_t>(v[5])});
+        GiveTasks(1, {tasks[0], tasks[1]});
+        RefreshProjectList(kRefreshPanel);
+        FormState& form = Form(kSummaryForm);
+        EXPECT_EQ(c.endTime, form[kEndTimeBox].text);
+        EXPECT_EQ(c.duration, form[kDurationBox].text);
+        RecalculateProjectSummaries();
+        EXPECT_EQ(c.days, SummaryTask(1).DurationDays);
+        EXPECT_EQ(c.slots, SummaryTask(1).DurationSlots);
+    }
+}
+
 TEST_F(SummarySubprojectTest, SummaryOfAHundredProjectsFitsTheTables)
 {
     MakeProjects(100);
@@ -275,10 +325,9 @@ void RebuildByPaging()
         task.EndDate = LatestTaskEnd();
         task.EndSlot = LatestTaskEndTime();
         task.Important = g_ProjectSummaries[s].Important;
-        int16_t endMode = task.EndSlot == 0 && g_LatestEndIsMilestone == -1 ? 0 : -1;
-        if (WorkSlotToTimeText(task.EndSlot, task.EndDate, endMode, zeroLength) == "12:00 AM")
-            task.EndDate = PrevDayWithWork(task.EndDate);
-        WorkTimeBetweenText(task.StartDate, task.StartSlot, task.EndDate, task.EndSlot, zeroLength,
+        const ProjectSpan paged = ScanProjectSpan(g_SubprojectFiles, 1, g_Subprojects[s].TaskCount);
+        if (ProjectEndTimeText(paged) == "12:00 AM") task.EndDate = PrevDayWithWork(task.EndDate);
+        WorkTimeBetweenText(task.StartDate, task.StartSlot, task.EndDate, paged.latestWorkedSlot, zeroLength,
                             g_DurationInHours == 0 ? -1 : 0, task.DurationSlots, task.DurationDays);
         task.Asap = -1;
         TaskNotesRecord notes = GetNotes(g_StoreFiles, StoreRecord(s, 1));

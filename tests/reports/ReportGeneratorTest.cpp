@@ -94,26 +94,58 @@ TEST_F(ReportGeneratorTest, CostByTaskLeavesNotesAndHours)
     EXPECT_TRUE(Control(ControlName(kDataOptionBox, kOptHeadcount)).checked);
 }
 
-// The list's schedule of a project whose last task is a milestone at 08:00 AM:
+struct ListScheduleCase {
+    const char* name;
+    test::StoredTask last, milestone;   // tasks 1 and 2 of the first project
+    const char* duration;
+    const char* endTime;
+};
+
+// The list's schedule of a project whose last task is a milestone ends where
+// the milestone stands and counts no time for it, as the project list says:
 //
 //   Tue      Wed      Thu      Fri      Mon
 //   |Pack archives ........................|
-//                                          ^ Handover, Mon 08:00 AM
+//                                          ^ Handover, Mon 08:00 AM: 4 days
 //
-// ends at 08:00 AM and lasts the four days of work, as the project list says.
+//   Tue      Wed      Thu      Fri 08:00  12:00   01:00
+//   |Pack archives .......................|
+//                                                 ^ Handover, Fri 01:00 PM: 3.5 days
+//
+// A milestone after the lunch break ends the project after a task that ends
+// before the break, though that task is read first.
+const ListScheduleCase kListSchedules[] = {
+    // name, last task, milestone, duration, end time
+    {"MilestoneOnTheNextMorning",
+     {.name = "Pack archives", .start = test::kMonday + 1, .end = test::kMonday + 4, .durationDays = 4},
+     {.name = "Handover", .start = test::kMonday + 7, .end = test::kMonday + 7, .durationDays = 0, .endSlot = 0},
+     "4.00", "08:00 AM"},
+    {"MilestoneAfterTheBreak",
+     {.name = "Pack archives", .start = test::kMonday + 1, .end = test::kMonday + 4, .durationDays = 3,
+      .durationSlots = 16, .endSlot = 15},
+     {.name = "Handover", .start = test::kMonday + 4, .end = test::kMonday + 4, .durationDays = 0, .startSlot = 16,
+      .endSlot = 16},
+     "3.50", "01:00 PM"},
+};
+
 TEST_F(ReportGeneratorTest, ListScheduleMilestoneAddsNoTimeToItsProject)
 {
-    PutStoredTask(1, 2, {.name = "Handover", .start = test::kMonday + 7, .end = test::kMonday + 7, .durationDays = 0,
-                         .endSlot = 0});
-    LoadCurrent();
-    OpenFromProjectList();
-    Control(ControlName(kDataOptionBox, kOptShowHours)).checked = true;
-    ChooseReport(0);
-    const std::vector<std::string> lines = ReportText();
-    auto title = std::find(lines.begin(), lines.end(), ";2Office move");
-    ASSERT_NE(lines.end(), title);
-    EXPECT_EQ("4.00", Trim((title - 1)->substr(40, 6))) << *(title - 1);
-    EXPECT_EQ("08:00 AM", Trim((title + 1)->substr(58))) << *(title + 1);
+    for (const ListScheduleCase& c : kListSchedules) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        PutStoredTask(1, 1, c.last);
+        PutStoredTask(1, 2, c.milestone);
+        LoadCurrent();
+        OpenFromProjectList();
+        Control(ControlName(kDataOptionBox, kOptShowHours)).checked = true;
+        ChooseReport(0);
+        const std::vector<std::string> lines = ReportText();
+        auto title = std::find(lines.begin(), lines.end(), ";2Office move");
+        ASSERT_NE(lines.end(), title);
+        EXPECT_EQ(c.duration, Trim((title - 1)->substr(40, 6))) << *(title - 1);
+        EXPECT_EQ(c.endTime, Trim((title + 1)->substr(58))) << *(title + 1);
+    }
 }
 
 // Clicks on the two pairs of boxes, and what the boxes show afterwards.
