@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <cstdint>
 
 
 namespace tw {
@@ -78,79 +80,165 @@ void AppendSection(std::string& out, const ListSection& section)
 
 // ---- reading ----
 
-// Where the reading of a section ended. A line that does not read ends the
-// reading there: the lines after it are no entries of this or the next section.
-enum class SectionEnd {
-    Whole,
-    CutShort,       // the file ends inside the section
-    CountDamaged,   // the count line holds no count
-    EntryDamaged,   // a number of an entry does not read
+// How the reading of a section ended. The reader takes every form of the file
+// that reads as its entries (blanks and tabs around numbers, a sign, a point,
+// an empty number line as 0), and stops at the first line that would make an
+// entry the file does not hold: lines and counts that disagree, a figure
+// beyond its field, bytes that are no text.
+struct SectionEnd {
+    enum Kind { Whole, CutShort, Damaged } kind = Whole;
+    size_t line = 0;      // 1-based line of the damage
+    size_t entries = 0;   // the section's entries read whole before it ended
 };
 
 // More entries than any list file holds: a larger count ends as a file cut short.
-constexpr size_t kMostEntries = 1000000000;
+constexpr double kMostEntries = 1000000000;
+// The largest availability the dialogs take.
+constexpr double kMostAvailability = 1000;
 
-// The count as it is written: decimal digits with blanks around them, after the
-// first seven characters, whatever those are. A sign is never written, so "-0"
-// is no count.
-bool ReadCount(std::string_view line, size_t& entries)
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+std::string_view WithoutBlanks(std::string_view text)
 {
-    const std::string_view text = line.size() > kCountKey.size() ? TrimmedView(line.substr(kCountKey.size())) : "";
-    if (text.empty()) return false;
-    entries = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9') return false;
-        entries = std::min(entries * 10 + static_cast<size_t>(c - '0'), kMostEntries);
+    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+// A text line holds no control character but the tab: anything else is a
+// binary file or a damaged one.
+bool IsTextLine(std::string_view line)
+{
+    return std::none_of(line.begin(), line.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return (byte < 32 && c != '\t') || byte == 127;
+    });
+}
+
+// The length of the number at the start of text (a sign, digits with at most
+// one point, an exponent), 0 when it starts with none.
+size_t NumberLength(std::string_view text)
+{
+    size_t i = 0;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    bool digits = false, point = false;
+    for (; i < text.size(); ++i) {
+        if (text[i] >= '0' && text[i] <= '9') digits = true;
+        else if (text[i] == '.' && !point) point = true;
+        else break;
     }
+    if (!digits) return 0;
+    if (i < text.size() && (text[i] == 'E' || text[i] == 'e')) {
+        size_t j = i + 1;
+        if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
+        const size_t exponent = j;
+        while (j < text.size() && text[j] >= '0' && text[j] <= '9') ++j;
+        if (j > exponent) i = j;
+    }
+    return i;
+}
+
+// The value of a text NumberLength accepts whole; beyond a double it is
+// infinite (and 0 below the smallest one), so that a range check refuses it.
+double NumberValue(std::string_view number)
+{
+    if (!number.empty() && number.front() == '+') number.remove_prefix(1);   // from_chars takes a minus sign only
+    double value = 0;
+    if (std::from_chars(number.data(), number.data() + number.size(), value).ec == std::errc::result_out_of_range) {
+        const size_t exponent = number.find_first_of("Ee");
+        if (exponent != std::string_view::npos && exponent + 1 < number.size() && number[exponent + 1] == '-') return 0;
+        return number.front() == '-' ? -HUGE_VAL : HUGE_VAL;
+    }
+    return value;
+}
+
+// A field that holds one number with blanks around it, or blanks only (0);
+// false for any other text.
+bool ReadNumberField(std::string_view field, double& value)
+{
+    const std::string_view text = WithoutBlanks(field);
+    value = 0;
+    if (text.empty()) return true;
+    if (NumberLength(text) != text.size()) return false;
+    value = NumberValue(text);
     return true;
 }
 
-// One number with blanks around it, as the file's numbers are written (a sign,
-// digits with at most one point, an exponent); false for any other text.
-bool ReadNumber(std::string_view field, double& value)
+// A count line: its number (or nothing, for 0) after the first seven
+// characters, whatever they are. A line with more behind column 30 is shaped
+// as a resource's name line, not a count: a count too small left an entry
+// where the next count should stand. A count is never below zero; "-0" is 0.
+bool ReadCount(std::string_view line, double& entries)
 {
-    std::string_view text = TrimmedView(field);
-    if (!text.empty() && text[0] == '+') text.remove_prefix(1);   // from_chars takes a minus sign only
-    const std::string_view digits = !text.empty() && text[0] == '-' ? text.substr(1) : text;
-    if (digits.empty() || !(digits[0] == '.' || (digits[0] >= '0' && digits[0] <= '9'))) return false;
-    for (char c : digits)
-        if (!((c >= '0' && c <= '9') || c == '.' || c == 'E' || c == 'e' || c == '-' || c == '+')) return false;
-    const auto parsed = std::from_chars(text.data(), text.data() + text.size(), value);
-    return parsed.ec == std::errc() && parsed.ptr == text.data() + text.size();
+    if (line.size() > kNameWidth && !WithoutBlanks(line.substr(kNameWidth)).empty()) return false;
+    const std::string_view text = line.size() > kCountKey.size() ? line.substr(kCountKey.size()) : "";
+    if (!ReadNumberField(text, entries)) return false;
+    entries = RoundBankers(entries);
+    return entries >= 0;
 }
 
-// An availability as the dialogs accept it: 0 or above 0 up to 1000; a
-// negative one counts as 1, as a typed one does.
-float AvailabilityWithin(double value)
+// A count line as the program writes it, standing where an entry's name
+// should: a count too large has run into the next section. A name line the
+// program writes is at least 30 characters long, so a name that merely reads
+// "Number= 3" is padded and no count.
+bool IsWrittenCountLine(std::string_view line)
 {
-    if (!(value >= 0)) return 1.0f;
-    return value > 1000 ? 1000.0f : static_cast<float>(value);
+    double entries = 0;
+    return line.size() < kNameWidth && line.substr(0, kCountKey.size()) == kCountKey &&
+           ReadNumberField(line.substr(kCountKey.size()), entries);
 }
 
 // The availability behind a resource's name, 1 when the line has none; false
-// when it does not read.
+// when it holds no number or one no list entry may have. Old files hold three
+// characters, whatever follows the number in them ("2 h" is 2); longer
+// availabilities are read whole.
 bool ReadAvailability(std::string_view nameLine, float& quantity)
 {
-    // Old files hold three characters of availability; longer ones are read whole.
-    const std::string_view written = nameLine.size() > kNameWidth ? nameLine.substr(kNameWidth) : "1";
-    double value = 0;   // blanks only behind the name: 0, as it always read
-    if (!TrimmedView(written).empty() && !ReadNumber(written, value)) return false;
-    quantity = AvailabilityWithin(value);
+    quantity = 1.0f;
+    if (nameLine.size() <= kNameWidth) return true;
+    std::string_view text = nameLine.substr(kNameWidth);
+    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+    if (text.empty()) {
+        quantity = 0.0f;   // blanks only behind the name: 0, as it always read
+        return true;
+    }
+    const size_t length = NumberLength(text);
+    if (length == 0) return false;
+    const double value = NumberValue(text.substr(0, length));
+    // Within what the dialogs accept; -0 is 0.
+    if (!(value >= 0 && value <= kMostAvailability)) return false;
+    quantity = static_cast<float>(value == 0 ? 0 : value);
     return true;
 }
 
-// An entry from its three lines; false when one of its numbers does not read,
-// as when the lines are those of something else.
-bool ReadEntry(std::string_view nameLine, std::string_view units, std::string_view cents, bool hasAvailability,
-               ResourceRecord& entry)
+// Units and cents as whole numbers within their fields (cents beyond 99 carry
+// into the units): the 1-based line whose figure the list cannot hold as
+// written, else 0.
+size_t ReadCost(const std::vector<std::string_view>& lines, size_t unitsLine, MoneyRecord& cost)
 {
-    double unitsValue = 0, centsValue = 0;
-    if (!ReadNumber(units, unitsValue) || !ReadNumber(cents, centsValue)) return false;
+    double units = 0, cents = 0;
+    if (!IsTextLine(lines[unitsLine]) || !ReadNumberField(lines[unitsLine], units)) return unitsLine + 1;
+    units = RoundBankers(units);
+    if (!(units >= INT32_MIN && units <= INT32_MAX)) return unitsLine + 1;
+    if (!IsTextLine(lines[unitsLine + 1]) || !ReadNumberField(lines[unitsLine + 1], cents)) return unitsLine + 2;
+    cents = RoundBankers(cents);
+    const double whole = std::floor((units * 100 + cents) / 100);
+    if (!(cents >= INT16_MIN && cents <= INT16_MAX && whole >= INT32_MIN && whole <= INT32_MAX)) return unitsLine + 2;
+    cost = MoneyFromParts(units, cents);
+    return 0;
+}
+
+// An entry from its three lines, from `first` (0-based) on: the 1-based line
+// that does not read when it is damaged, else 0.
+size_t ReadEntry(const std::vector<std::string_view>& lines, size_t first, bool hasAvailability, ResourceRecord& entry)
+{
+    const std::string_view nameLine = lines[first];
+    if (!IsTextLine(nameLine) || IsWrittenCountLine(nameLine)) return first + 1;
     entry.Quantity = 1.0f;
-    if (hasAvailability && !ReadAvailability(nameLine, entry.Quantity)) return false;
+    if (hasAvailability && !ReadAvailability(nameLine, entry.Quantity)) return first + 1;
+    if (const size_t damaged = ReadCost(lines, first + 1, entry.Cost); damaged != 0) return damaged;
     entry.Name = Trim(nameLine.substr(0, kNameWidth));
-    entry.Cost = MoneyFromParts(unitsValue, centsValue);
-    return true;
+    return 0;
 }
 
 bool IsListedAlready(const ListSection& section, int filled, const std::string& name)
@@ -176,20 +264,22 @@ SectionEnd ReadSection(const std::vector<std::string_view>& lines, size_t& next,
     if (section.list.size() < static_cast<size_t>(section.max) + 2) section.list.resize(static_cast<size_t>(section.max) + 2);
     if (base > section.max) base = section.max;
     section.count = static_cast<int16_t>(base);   // replacing: no entry survives from the list before
-    if (next >= lines.size()) return SectionEnd::CutShort;
-    size_t entries = 0;
-    if (!ReadCount(lines[next++], entries)) return SectionEnd::CountDamaged;
+    SectionEnd end;
+    if (next >= lines.size()) return {SectionEnd::CutShort, 0, 0};
+    double entries = 0;
+    if (!IsTextLine(lines[next]) || !ReadCount(lines[next], entries)) return {SectionEnd::Damaged, next + 1, 0};
+    ++next;
+    entries = std::min(entries, kMostEntries);
     int accepted = 0;
     bool full = false;
-    SectionEnd end = SectionEnd::Whole;
-    for (size_t e = 0; e < entries; ++e) {
+    for (; end.entries < entries; ++end.entries) {
         if (next + 3 > lines.size()) {
-            end = SectionEnd::CutShort;
+            end.kind = SectionEnd::CutShort;
             break;
         }
         ResourceRecord entry;
-        if (!ReadEntry(lines[next], lines[next + 1], lines[next + 2], section.hasAvailability, entry)) {
-            end = SectionEnd::EntryDamaged;
+        if (const size_t damaged = ReadEntry(lines, next, section.hasAvailability, entry); damaged != 0) {
+            end = {SectionEnd::Damaged, damaged, end.entries};
             break;
         }
         next += 3;
@@ -206,27 +296,39 @@ SectionEnd ReadSection(const std::vector<std::string_view>& lines, size_t& next,
     return end;
 }
 
+// Nothing follows the last entry but blank lines: more lines mean a count too
+// small for the entries written.
+SectionEnd CheckNothingFollows(const std::vector<std::string_view>& lines, size_t next, SectionEnd expenditures)
+{
+    for (size_t i = next; i < lines.size(); ++i)
+        if (!IsTextLine(lines[i]) || !WithoutBlanks(lines[i]).empty()) return {SectionEnd::Damaged, i + 1, expenditures.entries};
+    return expenditures;
+}
+
+// How much of a damaged file the lists hold: its resources read whole before
+// the damage, and none of its expenditures.
+std::string ResourcesReadText(size_t resources)
+{
+    if (resources == 0) return "No resources and no common expenditures were read from it.";
+    return std::to_string(resources) + (resources == 1 ? " resource was" : " resources were") +
+           " read from it, and none of its common expenditures.";
+}
+
 // The one warning for a file that did not read whole, "" for a whole one: where
 // the reading ended and what of the file the lists hold.
 std::string WarningForEnd(const std::string& path, bool empty, SectionEnd resources, SectionEnd expenditures)
 {
     const std::string file = "The resource list file " + path;
-    const std::string nothingRead = "No resources and no common expenditures were read from it.";
-    const std::string someResources = "Only its complete resources were read from it, and none of its common expenditures.";
-    const std::string noExpenditures = "Its resources were read from it, but none of its common expenditures.";
-    if (empty) return file + " is empty.\r\n" + nothingRead;
-    switch (resources) {
-        case SectionEnd::Whole: break;
-        case SectionEnd::CutShort: return file + " ends inside its resource list.\r\n" + someResources;
-        case SectionEnd::CountDamaged: return file + " is damaged inside its resource list.\r\n" + nothingRead;
-        case SectionEnd::EntryDamaged: return file + " is damaged inside its resource list.\r\n" + someResources;
-    }
-    switch (expenditures) {
-        case SectionEnd::Whole: return "";
-        case SectionEnd::CutShort: return file + " ends before its common expenditure list is complete.\r\n" + noExpenditures;
-        case SectionEnd::CountDamaged:
-        case SectionEnd::EntryDamaged: return file + " is damaged inside its common expenditure list.\r\n" + noExpenditures;
-    }
+    if (empty) return file + " is empty.\r\nNo resources and no common expenditures were read from it.";
+    const SectionEnd& damaged = resources.kind == SectionEnd::Damaged ? resources : expenditures;
+    if (damaged.kind == SectionEnd::Damaged)
+        return file + " is damaged at line " + std::to_string(damaged.line) + ".\r\n" + ResourcesReadText(resources.entries);
+    if (resources.kind == SectionEnd::CutShort)
+        return file + " ends inside its resource list.\r\nOnly its complete resources were read from it, and none of its "
+                      "common expenditures.";
+    if (expenditures.kind == SectionEnd::CutShort)
+        return file + " ends before its common expenditure list is complete.\r\nIts resources were read from it, but "
+                      "none of its common expenditures.";
     return "";
 }
 
@@ -249,10 +351,12 @@ std::string ReadResourceFile(const std::string& path, int16_t append)
     const SectionEnd resources = ReadSection(lines, next, ResourceSection(), append ? g_ResourceCount : 0);
     // The expenditures are looked for only behind a whole resource list: the
     // lines after a damaged one are not theirs.
-    const SectionEnd expenditures =
-        resources == SectionEnd::Whole ? ReadSection(lines, next, ExpenditureSection(), append ? g_ExpenditureCount : 0)
-                                       : resources;
-    if (expenditures != SectionEnd::Whole) g_ExpenditureCount = append ? expendituresBefore : 0;
+    SectionEnd expenditures = resources;
+    if (resources.kind == SectionEnd::Whole) {
+        expenditures = ReadSection(lines, next, ExpenditureSection(), append ? g_ExpenditureCount : 0);
+        if (expenditures.kind == SectionEnd::Whole) expenditures = CheckNothingFollows(lines, next, expenditures);
+    }
+    if (expenditures.kind != SectionEnd::Whole) g_ExpenditureCount = append ? expendituresBefore : 0;
     return WarningForEnd(path, lines.empty(), resources, expenditures);
 }
 

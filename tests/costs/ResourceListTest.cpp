@@ -184,22 +184,79 @@ std::string RandomBytes()
     return bytes;
 }
 
-// A line that does not read ends the reading where it stands, as the end of
-// the file does: the lists hold the entries read whole before it, and nothing
-// is made from the lines of another entry. A damaged resource list gives no
-// expenditures; replacing keeps nothing of the lists before, appending keeps
-// them as they were.
+// The forms a list file may take besides the program's own: blanks and tabs
+// around a number, a sign or a point in a count, any first seven characters
+// of a count line, an empty number line, text behind an availability, a file
+// cut one byte into its last line. Each reads whole, with no message.
+TEST_F(ResourceListTest, FormsOfOtherWritersReadWhole)
+{
+    const std::string saw = Crlf({FixedText("Saw", 30) + "1", " 5 ", " 0 "});
+    struct Entries {
+        std::string name;
+        float quantity;
+        int32_t units;
+        int16_t cents;
+        bool operator==(const Entries&) const = default;
+    };
+    struct Case {
+        const char* name;
+        std::string file;
+        std::vector<Entries> resources, expenditures;
+    } const cases[] = {
+        {"CountWithASign", Crlf({"Number= +1"}) + saw + Crlf({"Number= 0"}), {{"Saw", 1, 5, 0}}, {}},
+        {"CountWithAPoint", Crlf({"Number= 1.0"}) + saw + Crlf({"Number=0"}), {{"Saw", 1, 5, 0}}, {}},
+        {"CountWithBlanksAndTabs", Crlf({"Number=\t 1 \t"}) + saw + Crlf({"Number="}), {{"Saw", 1, 5, 0}}, {}},
+        {"CountUnderAnotherKey", Crlf({"Anzahl= 1"}) + saw + Crlf({"Zahl  =0"}), {{"Saw", 1, 5, 0}}, {}},
+        {"NegativeZeroCount", Crlf({"Number= -0", "Number= 1", "Gas", " 5 ", " 25 "}), {}, {{"Gas", 1, 5, 25}}},
+        {"EmptyUnitsLine", Crlf({"Number= 1", "Saw", "", " 40 ", "Number= 0"}), {{"Saw", 1, 0, 40}}, {}},
+        {"BlankCentsLine", Crlf({"Number= 1", "Saw", " 5 ", "   ", "Number= 0"}), {{"Saw", 1, 5, 0}}, {}},
+        {"TabBeforeUnits", Crlf({"Number= 1", "Saw", "\t52", " 0 ", "Number= 0"}), {{"Saw", 1, 52, 0}}, {}},
+        {"AvailabilityWithTextBehind", Crlf({"Number= 1", FixedText("Drill", 30) + "2 h", " 7 ", " 0 ", "Number= 0"}),
+         {{"Drill", 2, 7, 0}}, {}},
+        {"NumbersRoundedToWholeOnes", Crlf({"Number= 2", "Saw", " 12.5 ", " 5.5 ", "Drill", " 13.5 ", " 4.4 ", "Number= 0"}),
+         {{"Saw", 1, 12, 6}, {"Drill", 1, 14, 4}}, {}},
+        {"CutOneByteIntoTheLastLine", Crlf({"Number= 0", "Number= 1", FixedText("Gas", 30), " 5 "}) + " ", {},
+         {{"Gas", 1, 5, 0}}},
+        {"BlankLinesAfterTheLastEntry", Crlf({"Number= 0", "Number= 1", "Gas", " 5 ", " 25 ", "", "  "}), {},
+         {{"Gas", 1, 5, 25}}},
+        {"PaddedExpenditureNamedAsACount", Crlf({"Number= 0", "Number= 1", FixedText("Number= 3", 30), " 5 ", " 0 "}),
+         {}, {{"Number= 3", 1, 5, 0}}},
+    };
+    auto entries = [](const std::vector<ResourceRecord>& list, int count) {
+        std::vector<Entries> held;
+        for (int i = 1; i <= count; ++i)
+            held.push_back({list[i].Name, list[i].Quantity, list[i].Cost.Units, list[i].Cost.Cents});
+        return held;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoadOverCraneAndFuel(c.file, 0);
+        EXPECT_TRUE(entries(g_Resources, g_ResourceCount) == c.resources);
+        EXPECT_TRUE(entries(g_CommonExpenditures, g_ExpenditureCount) == c.expenditures);
+        EXPECT_TRUE(services->messages.empty());
+    }
+}
+
+// A line that would make an entry the file does not hold ends the reading
+// where it stands, as the end of the file does: lines and counts that
+// disagree, a figure beyond its field, bytes that are no text. The lists hold
+// the entries read whole before it, and nothing is made from the lines of
+// another entry; a damaged file gives no expenditures. Replacing keeps nothing
+// of the lists before, appending keeps them as they were.
 TEST_F(ResourceListTest, DamagedFilesAreReadUpToTheFirstLineThatDoesNotRead)
 {
     const std::string s0 = Crlf({FixedText("S0", 30) + "2", " 30 ", " 0 "});
     const std::string gas = Crlf({"Number= 1", FixedText("Gas", 30), " 5 ", " 25 "});
     const std::string saw = Crlf({FixedText("Saw", 30) + "1", " 5 ", " 0 "});
-    const std::string nothingRead =
-        " is damaged inside its resource list.\r\nNo resources and no common expenditures were read from it.";
-    const std::string resourcesCut = " is damaged inside its resource list.\r\nOnly its complete resources were read "
-                                     "from it, and none of its common expenditures.";
-    const std::string expendituresCut = " is damaged inside its common expenditure list.\r\nIts resources were read "
-                                        "from it, but none of its common expenditures.";
+    const std::string drill = Crlf({FixedText("Drill", 30) + "1", " 7 ", " 0 "});
+    const auto at = [](int line, int resources) {
+        const std::string read = resources == 0 ? "No resources and no common expenditures were read from it."
+                                 : resources == 1
+                                     ? "1 resource was read from it, and none of its common expenditures."
+                                     : std::to_string(resources) +
+                                           " resources were read from it, and none of its common expenditures.";
+        return " is damaged at line " + std::to_string(line) + ".\r\n" + read;
+    };
     struct Case {
         const char* name;
         std::string file;
@@ -207,23 +264,49 @@ TEST_F(ResourceListTest, DamagedFilesAreReadUpToTheFirstLineThatDoesNotRead)
         std::vector<std::string> resources, expenditures;   // names, in order
         std::string warning;                                // after the file's name
     } const cases[] = {
-        {"NegativeZeroCount", "Number= -0\r\n" + s0 + gas, 0, {}, {}, nothingRead},
-        {"NegativeZeroCountAppend", "Number= -0\r\n" + s0 + gas, -1, {"Crane"}, {"Fuel"}, nothingRead},
-        {"HugeNegativeCount", "Number= -9999999999999999999\r\n" + s0 + gas, 0, {}, {}, nothingRead},
-        {"CountInWords", "Number= two\r\n" + s0 + gas, 0, {}, {}, nothingRead},
-        {"CountWithoutNumber", "Number=\r\n" + s0 + gas, 0, {}, {}, nothingRead},
-        {"RandomBytes", RandomBytes(), 0, {}, {}, nothingRead},
-        {"RandomBytesAppend", RandomBytes(), -1, {"Crane"}, {"Fuel"}, nothingRead},
-        {"UnitsNotANumber", "Number= 2\r\n" + saw + Crlf({FixedText("Drill", 30) + "1", " 7x ", " 0 "}) + gas, 0,
-         {"Saw"}, {}, resourcesCut},
-        {"CentsAreTheNextCountLine", "Number= 2\r\n" + saw + Crlf({"Drill", " 7 "}) + gas, 0, {"Saw"}, {},
-         resourcesCut},
-        {"AvailabilityNotANumber", "Number= 2\r\n" + saw + Crlf({FixedText("Drill", 30) + "one", " 7 ", " 0 "}) + gas,
-         -1, {"Crane", "Saw"}, {"Fuel"}, resourcesCut},
+        // Lines and counts that disagree.
+        {"NegativeZeroCountBeforeAnEntry", "Number= -0\r\n" + s0 + gas, 0, {}, {}, at(2, 0)},
+        {"NegativeZeroCountBeforeAnEntryAppend", "Number= -0\r\n" + s0 + gas, -1, {"Crane"}, {"Fuel"}, at(2, 0)},
+        {"CountWithoutNumberBeforeAnEntry", "Number=\r\n" + s0 + gas, 0, {}, {}, at(2, 0)},
+        {"CountTooSmall", "Number= 1\r\n" + saw + drill + gas, 0, {"Saw"}, {}, at(5, 1)},
+        {"CountTooLargeRunsIntoTheExpenditures",
+         "Number= 3\r\n" + saw + drill + Crlf({"Number= 1", FixedText("2024", 30), " 5 ", " 0 "}), 0,
+         {"Saw", "Drill"}, {}, at(8, 2)},
+        {"CountTooLargeRunsIntoTheExpendituresAppend",
+         "Number= 3\r\n" + saw + drill + Crlf({"Number= 1", FixedText("2024", 30), " 5 ", " 0 "}), -1,
+         {"Crane", "Saw", "Drill"}, {"Fuel"}, at(8, 2)},
+        {"ExpenditureCountTooSmall", "Number= 1\r\n" + saw + gas + Crlf({"Oil", " 3 ", " 0 "}), 0, {"Saw"}, {},
+         at(9, 1)},
+        {"CentsAreTheNextCountLine", "Number= 2\r\n" + saw + Crlf({"Drill", " 7 "}) + gas, 0, {"Saw"}, {}, at(7, 1)},
+        // Counts and figures beyond their fields.
+        {"NegativeCount", "Number= -1\r\n" + Crlf({"Number= 0"}), 0, {}, {}, at(1, 0)},
+        {"HugeNegativeCount", "Number= -9999999999999999999\r\n" + s0 + gas, 0, {}, {}, at(1, 0)},
         {"ExpenditureCountNegative", "Number= 1\r\n" + saw + "Number= -1\r\n" + Crlf({"Gas", " 5 ", " 25 "}), 0,
-         {"Saw"}, {}, expendituresCut},
+         {"Saw"}, {}, at(5, 1)},
+        {"UnitsBeyondTheirField", "Number= 2\r\n" + saw + Crlf({"Drill", " 9999999999999999999 ", " 0 "}) + gas, 0,
+         {"Saw"}, {}, at(6, 1)},
+        {"UnitsBeyondAnyNumber", "Number= 1\r\n" + Crlf({"Drill", " 1e400 ", " 0 "}) + gas, 0, {}, {}, at(3, 0)},
+        {"CentsBeyondTheirField", "Number= 1\r\n" + Crlf({"Drill", " 5 ", " 99999 "}) + gas, 0, {}, {}, at(4, 0)},
+        {"CentsCarryBeyondTheUnits", "Number= 1\r\n" + Crlf({"Drill", " 2147483647 ", " 100 "}) + gas, 0, {}, {},
+         at(4, 0)},
+        {"AvailabilityBeyondTheDialogs", "Number= 2\r\n" + saw + Crlf({FixedText("Drill", 30) + "1001", " 7 ", " 0 "}) + gas,
+         0, {"Saw"}, {}, at(5, 1)},
+        {"AvailabilityNegative", "Number= 1\r\n" + Crlf({FixedText("Drill", 30) + "-2", " 7 ", " 0 "}) + gas, 0, {}, {},
+         at(2, 0)},
+        // Text that is no number where a number stands.
+        {"CountInWords", "Number= two\r\n" + s0 + gas, 0, {}, {}, at(1, 0)},
+        {"UnitsNotANumber", "Number= 2\r\n" + saw + Crlf({FixedText("Drill", 30) + "1", " 7x ", " 0 "}) + gas, 0,
+         {"Saw"}, {}, at(6, 1)},
+        {"AvailabilityNotANumber", "Number= 2\r\n" + saw + Crlf({FixedText("Drill", 30) + "one", " 7 ", " 0 "}) + gas,
+         -1, {"Crane", "Saw"}, {"Fuel"}, at(5, 1)},
         {"ExpenditureUnitsNotANumber", "Number= 1\r\n" + saw + Crlf({"Number= 2", "Gas", " 5 ", " 25 ", "Oil", "-", " 0 "}),
-         0, {"Saw"}, {}, expendituresCut},
+         0, {"Saw"}, {}, at(10, 1)},
+        // Bytes that are no text lines.
+        {"ControlCharacterInAName", "Number= 2\r\n" + saw + Crlf({std::string("Dri\0ll", 6), " 7 ", " 0 "}) + gas, 0,
+         {"Saw"}, {}, at(5, 1)},
+        {"ControlCharacterAfterTheLastEntry", "Number= 1\r\n" + saw + gas + "\x1A", 0, {"Saw"}, {}, at(9, 1)},
+        {"RandomBytes", RandomBytes(), 0, {}, {}, at(1, 0)},
+        {"RandomBytesAppend", RandomBytes(), -1, {"Crane"}, {"Fuel"}, at(1, 0)},
     };
     auto names = [](const std::vector<ResourceRecord>& list, int count) {
         std::vector<std::string> held;

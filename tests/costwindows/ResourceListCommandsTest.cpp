@@ -76,9 +76,11 @@ TEST_F(ResourceListCommandsTest, ACancelledImportSaysSoAndKeepsTheLists)
     EXPECT_EQ("Crane", EntryKey(g_Resources[2].Name));
 }
 
-// Hostile list files: counts, cents and availabilities beyond what the
-// program holds are carried, clamped or refused, never taken as they stand.
-TEST_F(ResourceListCommandsTest, HostileNumbersAreCarriedOrClamped)
+// Hostile list files: cents beyond 0..99 are carried into the units; counts,
+// units and availabilities beyond what the program holds end the reading
+// there, never taken as they stand nor clamped into an entry the file does
+// not hold.
+TEST_F(ResourceListCommandsTest, HostileNumbersAreCarriedOrRefused)
 {
     struct Case {
         const char* name;
@@ -92,10 +94,9 @@ TEST_F(ResourceListCommandsTest, HostileNumbersAreCarriedOrClamped)
     const Case cases[] = {
         {"CentsCarryIntoUnits", "Number= 1\r\n" + name + "1\r\n 12 \r\n 150 \r\nNumber= 0\r\n", 1, 1, 13, 50},
         {"NegativeCentsBorrow", "Number= 1\r\n" + name + "1\r\n 12 \r\n-5 \r\nNumber= 0\r\n", 1, 1, 11, 95},
-        {"UnitsBeyond32Bits", "Number= 1\r\n" + name + "1\r\n 99999999999 \r\n 0 \r\nNumber= 0\r\n", 1, 1,
-         2147483647, 99},
-        {"HugeAvailability", "Number= 1\r\n" + name + "1e30\r\n 1 \r\n 0 \r\nNumber= 0\r\n", 1, 1000, 1, 0},
-        {"NegativeAvailability", "Number= 1\r\n" + name + "-4\r\n 1 \r\n 0 \r\nNumber= 0\r\n", 1, 1, 1, 0},
+        {"UnitsBeyond32Bits", "Number= 1\r\n" + name + "1\r\n 99999999999 \r\n 0 \r\nNumber= 0\r\n", 0, 0, 0, 0},
+        {"HugeAvailability", "Number= 1\r\n" + name + "1e30\r\n 1 \r\n 0 \r\nNumber= 0\r\n", 0, 0, 0, 0},
+        {"NegativeAvailability", "Number= 1\r\n" + name + "-4\r\n 1 \r\n 0 \r\nNumber= 0\r\n", 0, 0, 0, 0},
         {"HugeCountShortFile", "Number= 99999999999\r\n" + name + "2\r\n 1 \r\n 0 \r\n", 1, 2, 1, 0},
         {"NegativeCount", "Number= -7\r\n" + name + "2\r\n 1 \r\n 0 \r\n", 0, 0, 0, 0},
     };

@@ -185,19 +185,21 @@ TEST_F(FileCommandsTest, DamagedListIsSaidOnOpenAndTheNextSaveKeepsOnlyItsWholeE
 {
     const std::string s0 = FixedText("S0", 30) + "2\r\n 30 \r\n 0 \r\n";
     const std::string gas = "Number= 1\r\n" + FixedText("Gas", 30) + "\r\n 5 \r\n 25 \r\n";
-    const std::string noneRead = "The resource list file <folder>/house.rsc is damaged inside its resource list.\r\n"
-                                 "No resources and no common expenditures were read from it. | Warning";
+    const auto noneRead = [](const char* line) {
+        return "The resource list file <folder>/house.rsc is damaged at line " + std::string(line) +
+               ".\r\nNo resources and no common expenditures were read from it. | Warning";
+    };
     const struct {
         const char* name;
         std::string list;
         std::string shown;
         std::string saved;
     } cases[] = {
-        {"NegativeZeroCount", "Number= -0\r\n" + s0 + gas, noneRead, "Number= 0\r\nNumber= 0\r\n"},
-        {"HugeNegativeCount", "Number= -9999999999999999999\r\n" + s0 + gas, noneRead, "Number= 0\r\nNumber= 0\r\n"},
+        {"NegativeZeroCount", "Number= -0\r\n" + s0 + gas, noneRead("2"), "Number= 0\r\nNumber= 0\r\n"},
+        {"HugeNegativeCount", "Number= -9999999999999999999\r\n" + s0 + gas, noneRead("1"), "Number= 0\r\nNumber= 0\r\n"},
         {"SecondEntryDamaged", "Number= 2\r\n" + s0 + "Hoist\r\n 7 \r\n" + gas,
-         "The resource list file <folder>/house.rsc is damaged inside its resource list.\r\nOnly its complete "
-         "resources were read from it, and none of its common expenditures. | Warning",
+         "The resource list file <folder>/house.rsc is damaged at line 7.\r\n1 resource was read from it, and none "
+         "of its common expenditures. | Warning",
          "Number= 1\r\n" + s0 + "Number= 0\r\n"},
     };
     SaveHouse();

@@ -726,10 +726,9 @@ TEST_F(ProjectFileReaderTest, CompanionCutShortKeepsNothingOfTheListBefore)
          " ends before its common expenditure list is complete.\r\nIts resources were read from it, but none of "
          "its common expenditures."},
         {"NegativeZeroCount", "Number= -0\r\n" + welder + "Number= 0\r\n", false,
-         " is damaged inside its resource list.\r\nNo resources and no common expenditures were read from it."},
+         " is damaged at line 2.\r\nNo resources and no common expenditures were read from it."},
         {"ExpenditureUnreadable", "Number= 1\r\n" + welder + "Number= 1\r\nFuel\r\n five \r\n 0 \r\n", true,
-         " is damaged inside its common expenditure list.\r\nIts resources were read from it, but none of its "
-         "common expenditures."},
+         " is damaged at line 7.\r\n1 resource was read from it, and none of its common expenditures."},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
