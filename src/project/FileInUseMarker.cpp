@@ -91,7 +91,10 @@ bool CopyWithNewFirstLine(int in, int out, const std::string& beginning)
 // A line 1 that stays the same leaves the file untouched.
 void RewriteFirstLine(const std::string& path)
 {
-    FolderLock lock(FolderOf(path), FolderLock::Wait::Briefly);
+    // Another program's save stuck in the folder keeps its files: the mark,
+    // only a courtesy to other programs, is left as it is rather than race it.
+    FolderLock lock(FolderOf(path));
+    if (!lock.Held()) return;
     struct stat st{};
     int in = OpenFileToRead(path);
     std::string line, rest;

@@ -399,6 +399,7 @@ std::string ProjectFileFirstLine()
 std::string StageProjectFile(const std::string& path, FileSetCommit& commit)
 {
     std::string reason;
+    if (!commit.HoldsFolder()) return kFolderHeldReason;   // its staged names may be another program's
     {
         EditedSubprojectGuard guard;
         ReplacementFile file(path);
@@ -421,6 +422,15 @@ std::string WriteProjectFile(const std::string& path, bool* projectFileReplaced)
         if (IsReadOnlyFile(file))
             return file + " is read-only, so the project was not saved.\r\nUse Save As to save it under another name.";
     FileSetCommit commit(CommitFileFor(path));
+    // Another program's save is under way there and has held the folder for
+    // longer than a save takes: its files are left alone, and this project
+    // stays changed.
+    if (!commit.HoldsFolder()) {
+        std::string folder = FolderOf(path);
+        if (folder.size() > 1) folder.pop_back();
+        return "Another program is saving files in " + folder + ", so the project was not saved to " + path +
+               ".\r\nSave again when that program is done, or use Save As to save the project in another folder.";
+    }
     std::string reason = StageProjectFile(path, commit);
     if (reason.empty()) reason = commit.Commit();
     const bool replaced = !commit.Replaced().empty();

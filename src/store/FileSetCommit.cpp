@@ -115,9 +115,13 @@ void FinishListedRenames(const std::string& commitPath)
 {
     std::vector<CommitEntry> entries;
     if (!ReadCommitFile(commitPath, entries) || !StagedFilesAreComplete(entries)) return;
-    for (const CommitEntry& entry : entries) ::rename(entry.temporary.c_str(), entry.target.c_str());
+    // A name already renamed (by its own program going on meanwhile) is gone;
+    // any other failure keeps the commit file for the next open.
+    for (const CommitEntry& entry : entries)
+        if (!MayTakeFileStep() || (::rename(entry.temporary.c_str(), entry.target.c_str()) != 0 && errno != ENOENT))
+            return;
     if (!entries.empty()) SyncFolderOf(entries.front().target);
-    ::unlink(commitPath.c_str());
+    if (MayTakeFileStep()) ::unlink(commitPath.c_str());
 }
 
 // Removes the regular files of a folder whose names match one of the patterns.
@@ -144,7 +148,7 @@ int g_FolderLockPatience = kLockPatienceMilliseconds;
 
 void ResetFolderLockPatience() { g_FolderLockPatience = kLockPatienceMilliseconds; }
 
-FolderLock::FolderLock(const std::string& folder, Wait wait)
+FolderLock::FolderLock(const std::string& folder)
 {
     fd_ = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd_ < 0) return;
@@ -154,7 +158,7 @@ FolderLock::FolderLock(const std::string& folder, Wait wait)
         if (errno == EINTR) continue;
         if (errno != EWOULDBLOCK) break;   // no locks here: nobody can hold one
         if (std::chrono::steady_clock::now() >= until) {
-            held_ = wait == Wait::Briefly;   // a save goes on; an open leaves the staged files alone
+            held_ = false;
             break;
         }
         std::this_thread::sleep_for(kLockRetry);
@@ -166,6 +170,11 @@ FolderLock::FolderLock(const std::string& folder, Wait wait)
 FolderLock::~FolderLock()
 {
     if (fd_ >= 0) ::close(fd_);   // closing releases the lock
+}
+
+FileSetCommit::FileSetCommit(std::string commitPath) : commitPath_(std::move(commitPath)), lock_(FolderOf(commitPath_))
+{
+    if (lock_.Held()) FinishPendingCommit(commitPath_);
 }
 
 FileSetCommit::~FileSetCommit() { LetGoOfStagedFiles(true); }
@@ -199,6 +208,7 @@ void FileSetCommit::LetGoOfStagedFiles(bool remove)
 
 std::string FileSetCommit::Add(ReplacementFile& file)
 {
+    if (!lock_.Held()) return kFolderHeldReason;
     std::string reason = file.Stage();
     if (!reason.empty()) return reason;
     return TakeStaged(file.TemporaryPath(), file.Path());
@@ -206,6 +216,7 @@ std::string FileSetCommit::Add(ReplacementFile& file)
 
 std::string FileSetCommit::AddCopy(const std::string& from, const std::string& to)
 {
+    if (!lock_.Held()) return kFolderHeldReason;
     const std::string temporary = TemporaryNameFor(to);
     ::unlink(temporary.c_str());
     if (!MayTakeFileStep()) return SystemReason();
@@ -222,6 +233,7 @@ std::string FileSetCommit::AddCopy(const std::string& from, const std::string& t
 
 std::string FileSetCommit::Commit()
 {
+    if (!lock_.Held()) return kFolderHeldReason;
     const std::string folder = FolderOf(commitPath_);
     std::string text;
     for (const Pending& file : pending_)
@@ -276,13 +288,19 @@ void FinishPendingCommit(const std::string& commitPath)
     std::error_code ec;
     if (!std::filesystem::exists(commitPath, ec)) return;
     std::vector<CommitEntry> entries;
-    bool complete = ReadCommitFile(commitPath, entries) && StagedFilesAreComplete(entries);
+    if (!ReadCommitFile(commitPath, entries) || !StagedFilesAreComplete(entries)) {
+        // Dropped: the commit file goes first, so that a kill on the way leaves
+        // only temporary files, never a list of which some are gone.
+        if (!MayTakeFileStep() || ::unlink(commitPath.c_str()) != 0) return;
+        for (const CommitEntry& entry : entries) ::unlink(entry.temporary.c_str());
+        return;
+    }
     for (const CommitEntry& entry : entries) {
-        if (complete) ::rename(entry.temporary.c_str(), entry.target.c_str());
-        else ::unlink(entry.temporary.c_str());
+        if (!MayTakeFileStep()) return;   // the commit file stays: the next open goes on from here
+        ::rename(entry.temporary.c_str(), entry.target.c_str());
     }
     if (!entries.empty()) SyncFolderOf(entries.front().target);
-    ::unlink(commitPath.c_str());
+    if (MayTakeFileStep()) ::unlink(commitPath.c_str());
 }
 
 void RemoveStaleTemporaryFiles(const std::vector<std::string>& files)
@@ -305,7 +323,7 @@ void FinishInterruptedSave(const std::string& path, const std::string& companion
 {
     // A live save holds the folder for a moment, from its first temporary file
     // to its last rename: the open waits for it.
-    FolderLock lock(FolderOf(path), FolderLock::Wait::BrieflyThenLeave);
+    FolderLock lock(FolderOf(path));
     if (lock.Held()) {
         FinishPendingCommit(CommitFileFor(path));
         RemoveStaleTemporaryFiles({path, companion});

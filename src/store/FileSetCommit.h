@@ -25,15 +25,14 @@ extern int g_FolderLockPatience;
 void ResetFolderLockPatience();
 
 // The lock of a folder between programs (an advisory lock on the folder
-// itself, released by the system when a program ends however it ends). Where
-// the file system has no such locks, every program goes on as if it held it.
+// itself, released by the system when a program ends however it ends). It
+// waits a few seconds for another program's hold; a program that holds it
+// longer keeps it, and whoever asked leaves that program's files alone: a save
+// is not made, an open only finishes a complete commit. Where the file system
+// has no such locks, every program goes on as if it held it.
 class FolderLock {
 public:
-    enum class Wait { Briefly, BrieflyThenLeave };
-    // Briefly: a save waits a few seconds for another program's save to end,
-    // then goes on all the same. BrieflyThenLeave: an open waits as long, then
-    // leaves the files staged there to the program holding the folder.
-    FolderLock(const std::string& folder, Wait wait);
+    explicit FolderLock(const std::string& folder);
     ~FolderLock();
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
@@ -45,14 +44,19 @@ private:
     bool held_ = true;
 };
 
+// Why a commit kept from its folder by another program's lock stages nothing.
+inline constexpr const char* kFolderHeldReason = "another program is saving files in that folder";
+
 class FileSetCommit {
 public:
     // commitPath: the commit file, in the folder of the files replaced. The
-    // folder's lock is held from here until the set is committed or dropped.
-    explicit FileSetCommit(std::string commitPath)
-        : commitPath_(std::move(commitPath)), lock_(FolderOf(commitPath_), FolderLock::Wait::Briefly)
-    {
-    }
+    // folder's lock is held from here until the set is committed or dropped;
+    // a commit that another program's lock kept from the folder stages
+    // nothing (HoldsFolder false, and every step fails), so no file of that
+    // program's save is ever touched. A commit that a killed program left is
+    // finished or dropped first, so that no name it lists is staged anew.
+    explicit FileSetCommit(std::string commitPath);
+    bool HoldsFolder() const { return lock_.Held(); }
     // Files staged but not committed are removed: the old ones stay.
     ~FileSetCommit();
     FileSetCommit(const FileSetCommit&) = delete;

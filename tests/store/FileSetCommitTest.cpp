@@ -366,6 +366,34 @@ TEST_F(FileSetCommitTest, OpenBesideAHeldFolderFinishesOnlyACompleteCommit)
     }
 }
 
+// Another program holds the folder far longer than a save takes (its save
+// stands still between its staging and its renames): a save there stages,
+// renames and removes nothing, and says so; every file of that program's and
+// the old pair stay as they were.
+TEST_F(FileSetCommitTest, SaveBesideAHeldFolderTouchesNothingAndSaysSo)
+{
+    using Files = std::map<std::string, std::string>;
+    test::BuildSampleProject(1, 3, 0);
+    g_FolderLockPatience = 50;
+    const std::string folder = Path("shared/");
+    std::filesystem::create_directories(folder);
+    const Files before = {{"plan.prm", "old project"},
+                          {"plan.rsc", "old list"},
+                          {".plan.prm.tmp", "new project"},
+                          {".plan.rsc.tmp", "new list"},
+                          {".plan.prm.commit", "11\t.plan.prm.tmp\tplan.prm\r\n8\t.plan.rsc.tmp\tplan.rsc\r\nend"}};
+    for (const auto& [name, bytes] : before) WriteBytes(folder + name, bytes);
+    g_ProjectDir = folder;
+    {
+        OtherProgramsLock other(folder);
+        EXPECT_EQ("Another program is saving files in " + Path("shared") + ", so the project was not saved to " + folder +
+                      "plan.prm.\r\nSave again when that program is done, or use Save As to save the project in "
+                      "another folder.",
+                  WriteProjectFile(folder + "plan.prm"));
+    }
+    EXPECT_EQ(before, FolderFiles(folder));
+}
+
 // From its first temporary file to its last rename, a save holds its folder,
 // so that another program's open leaves its files alone.
 TEST_F(FileSetCommitTest, SaveHoldsItsFolderWhileItsFilesAreStaged)

@@ -1,0 +1,97 @@
+// A second copy of the program on a project file that the test's own copy
+// also has open, for the tests of programs that share one file. It starts in
+// a program folder of its own, opens the project, and, given a name, names
+// its first task and its one resource so and saves. It prints what the user
+// would have seen:
+//   task <first task's name>
+//   resource <each resource's name>
+//   message <prompt, line breaks as \n> | <title>
+//   dirty <g_ProjectDirty after all>
+//   steps <file steps taken>
+// With a step number it is killed just before that file step, as a program
+// ends when the machine stops or the user kills it.
+// usage: tw_other_program FOLDER PROJECT NAME|"" PATIENCE_MS [KILL_AT_STEP]
+#include "TestSupport.h"
+
+#include "app/Values.h"
+#include "costs/ResourceList.h"
+#include "files/FileCommands.h"
+#include "start/Startup.h"
+#include "store/FileSetCommit.h"
+#include "store/Paging.h"
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+
+namespace tw {
+namespace {
+
+int g_KillAtStep = 0;   // 0: never
+int g_StepsTaken = 0;
+
+bool TakeStepOrDie()
+{
+    if (++g_StepsTaken == g_KillAtStep) std::raise(SIGKILL);
+    return true;
+}
+
+void NameTheProject(const std::string& name)
+{
+    TaskRecord task = GetTask(g_SubprojectFiles, 1);
+    task.Name = FixedText(name, kTaskNameWidth);
+    PutTask(g_SubprojectFiles, 1, task);
+    StoreSubproject(g_CurrentSubproject);
+    g_ResourceCount = 1;
+    g_Resources[1] = ResourceRecord{};
+    g_Resources[1].Quantity = 1;
+    g_Resources[1].Name = name;
+    g_ProjectDirty = -1;
+}
+
+void Report(const FakeServices& services)
+{
+    std::printf("task %s\n", TrimRight(GetTask(g_SubprojectFiles, 1).Name).c_str());
+    for (int i = 1; i <= g_ResourceCount; ++i) std::printf("resource %s\n", g_Resources[i].Name.c_str());
+    for (const ShownMessage& message : services.messages) {
+        std::string prompt = message.prompt;
+        for (size_t at; (at = prompt.find("\r\n")) != std::string::npos;) prompt.replace(at, 2, "\\n");
+        std::printf("message %s | %s\n", prompt.c_str(), message.title.c_str());
+    }
+    std::printf("dirty %d\nsteps %d\n", g_ProjectDirty, g_StepsTaken);
+}
+
+int Run(int argc, char** argv)
+{
+    if (argc < 5) {
+        std::fprintf(stderr, "usage: tw_other_program FOLDER PROJECT NAME PATIENCE_MS [KILL_AT_STEP]\n");
+        return 2;
+    }
+    g_ProgramFolder = argv[1];
+    std::filesystem::create_directories(g_ProgramFolder);
+    FakeServices services;
+    InstallServices(&services);
+    test::ResetProgramState();
+    Main();
+    if (services.endedWithCode != -1) return 3;
+    g_FolderLockPatience = std::atoi(argv[4]);
+    g_KillAtStep = argc > 5 ? std::atoi(argv[5]) : 0;
+    g_BeforeFileStep = TakeStepOrDie;
+    g_CommandLineFile = argv[2];
+    OpenProjectFile();
+    const std::string name = argv[3];
+    if (!name.empty()) {
+        NameTheProject(name);
+        SaveProjectFile();
+    }
+    Report(services);
+    CloseAllWorkFiles();
+    std::error_code ec;
+    std::filesystem::remove_all(g_ProgramFolder, ec);
+    return 0;
+}
+
+}  // namespace
+}  // namespace tw
+
+int main(int argc, char** argv) { return tw::Run(argc, argv); }

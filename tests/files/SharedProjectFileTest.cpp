@@ -1,0 +1,282 @@
+// Three copies of the program on one project file: this test's own (A), and
+// tw_other_program (C, which opens, changes and saves; B, which only opens)
+// as processes of their own. A's save stands still at one of its file steps
+// for longer than the others wait for its folder, as on a suspended laptop or
+// a stalled network disk, while C opens and saves; then A goes on, and B opens
+// what is on disk. Each save names the first task and the one resource after
+// its program, so that a pair from two saves shows.
+#include "files/FileCommands.h"
+
+#include "project/ProjectFileWriter.h"
+#include "app/Values.h"
+#include "costs/ResourceList.h"
+#include "platform/TextFiles.h"
+#include "start/Startup.h"
+#include "store/FileSetCommit.h"
+#include "store/Paging.h"
+
+#include "FileFaults.h"
+#include "TestSupport.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <functional>
+#include <sstream>
+#include <thread>
+
+extern char** environ;
+
+namespace tw {
+namespace {
+
+// One run of tw_other_program, started at once and read when it ends.
+class OtherProgram {
+public:
+    OtherProgram(const std::string& folder, const std::string& project, const std::string& name, int patience,
+                 int killAtStep = 0)
+    {
+        const std::string program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "tw_other_program";
+        std::vector<std::string> args{program, folder, project, name, std::to_string(patience), std::to_string(killAtStep)};
+        std::vector<char*> argv;
+        for (std::string& arg : args) argv.push_back(arg.data());
+        argv.push_back(nullptr);
+        int out[2];
+        if (::pipe(out) != 0) return;
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+        posix_spawn_file_actions_addclose(&actions, out[0]);
+        if (posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv.data(), environ) != 0) pid_ = -1;
+        posix_spawn_file_actions_destroy(&actions);
+        ::close(out[1]);
+        output_ = out[0];
+    }
+    ~OtherProgram() { Finish(); }
+    OtherProgram(const OtherProgram&) = delete;
+    OtherProgram& operator=(const OtherProgram&) = delete;
+
+    // Waits for its end: what it printed, or "killed" when it was killed.
+    std::string Finish()
+    {
+        if (output_ >= 0) {
+            char buffer[4096];
+            for (ssize_t n; (n = ::read(output_, buffer, sizeof buffer)) > 0;) printed_.append(buffer, static_cast<size_t>(n));
+            ::close(output_);
+            output_ = -1;
+        }
+        if (pid_ > 0) {
+            int status = 0;
+            ::waitpid(pid_, &status, 0);
+            pid_ = -1;
+            if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) printed_ = "killed";
+            else if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) printed_ += "ended with " + std::to_string(status);
+        }
+        return printed_;
+    }
+
+private:
+    pid_t pid_ = -1;
+    int output_ = -1;
+    std::string printed_;
+};
+
+// The number after "steps " in a run's output.
+int StepsOf(const std::string& printed)
+{
+    const size_t at = printed.find("steps ");
+    return at == std::string::npos ? -1 : std::stoi(printed.substr(at + 6));
+}
+
+// A's file steps run this before each one; a test sets what it does.
+int g_StepsTaken = 0;
+std::function<void(int)> g_AtStep;
+bool TakeStep()
+{
+    ++g_StepsTaken;
+    if (g_AtStep) g_AtStep(g_StepsTaken);
+    return true;
+}
+
+class SharedProjectFileTest : public test::ProgramFolderTest {
+protected:
+    static constexpr int kShortPatience = 100;   // milliseconds the others wait for A's folder
+
+    void SetUp() override
+    {
+        ProgramFolderTest::SetUp();
+        Main();
+        ASSERT_EQ(-1, services->endedWithCode);
+        g_FolderLockPatience = kShortPatience;
+        g_ProjectDir = Path("");
+        g_FileName = g_ProjectName = "house";
+        g_OpenFileStamp.reset();
+        NameTheProject("First");
+        SaveProjectFile();
+        ASSERT_TRUE(services->messages.empty());
+        std::filesystem::remove_all(Path("backup"));
+    }
+    void TearDown() override
+    {
+        g_BeforeFileStep = nullptr;
+        g_AtStep = nullptr;
+        ProgramFolderTest::TearDown();
+    }
+    static void NameTheProject(const std::string& name)
+    {
+        TaskRecord task = GetTask(g_SubprojectFiles, 1);
+        task.Name = FixedText(name, kTaskNameWidth);
+        PutTask(g_SubprojectFiles, 1, task);
+        StoreSubproject(g_CurrentSubproject);
+        g_ResourceCount = 1;
+        g_Resources[1] = ResourceRecord{};
+        g_Resources[1].Quantity = 1;
+        g_Resources[1].Name = name;
+        g_ProjectDirty = -1;
+    }
+    // A's save of its change over the file as it now stands, with `atStep`
+    // run before each of its file steps; what A showed, as "prompt | title".
+    std::vector<std::string> SaveA(std::function<void(int)> atStep)
+    {
+        NameTheProject("A");
+        g_OpenFileStamp = FileStampOf(Path("house.prm"));
+        services->messages.clear();
+        g_StepsTaken = 0;
+        g_AtStep = std::move(atStep);
+        g_BeforeFileStep = TakeStep;
+        SaveProjectFile();
+        g_BeforeFileStep = nullptr;
+        g_AtStep = nullptr;
+        std::vector<std::string> shown;
+        for (const ShownMessage& m : services->messages) shown.push_back(m.prompt + " | " + m.title);
+        return shown;
+    }
+    // The file steps of A's project file and resource list; the last three are
+    // the renames of the two and the removal of the commit file.
+    int StepsOfASave()
+    {
+        NameTheProject("A");
+        g_StepsTaken = 0;
+        g_BeforeFileStep = TakeStep;
+        EXPECT_EQ("", WriteProjectFile(Path("house.prm")));
+        g_BeforeFileStep = nullptr;
+        return g_StepsTaken;
+    }
+    OtherProgram* StartC(int patience, int killAtStep = 0)
+    {
+        c_ = std::make_unique<OtherProgram>(Path("c"), Path("house.prm"), "C", patience, killAtStep);
+        return c_.get();
+    }
+    // What B finds on opening the file: its first task and its resources.
+    std::string OpenB()
+    {
+        OtherProgram b(Path("b"), Path("house.prm"), "", kShortPatience);
+        const std::string printed = b.Finish();
+        return printed.substr(0, printed.find("dirty "));
+    }
+    static std::string PairOf(const std::string& name) { return "task " + name + "\nresource " + name + "\n"; }
+    std::string Refused() const
+    {
+        return "message Another program is saving files in " + folder_.string() + ", so the project was not saved to " +
+               Path("house.prm") +
+               ".\\nSave again when that program is done, or use Save As to save the project in another folder. | Error";
+    }
+    std::vector<std::string> TemporaryFiles() const
+    {
+        std::vector<std::string> names = test::TemporaryFilesIn(Path(""));
+        if (std::filesystem::exists(Path(".house.prm.commit"))) names.push_back(".house.prm.commit");
+        return names;
+    }
+
+    std::unique_ptr<OtherProgram> c_;
+};
+
+// A stands still before each of its file steps in turn (among them the
+// rename of its commit file, of the project file and of its resource list)
+// while C opens, changes and saves. C's save finds the folder held and says
+// so, keeping its change; A's save lands whole and says nothing; B opens A's
+// pair, and no staged or commit file is left.
+TEST_F(SharedProjectFileTest, ASaveStalledWhileAnotherProgramSavesLandsWholeAndTheOtherIsTold)
+{
+    const int steps = StepsOfASave();
+    ASSERT_GE(steps, 6);
+    for (int stall = 1; stall <= steps; ++stall) {
+        SCOPED_TRACE("A stands still before its step " + std::to_string(stall));
+        std::string printedByC;
+        const std::vector<std::string> shownByA = SaveA([&](int step) {
+            if (step == stall) printedByC = StartC(kShortPatience)->Finish();
+        });
+        EXPECT_EQ(std::vector<std::string>{}, shownByA);
+        EXPECT_EQ(0, g_ProjectDirty);
+        EXPECT_NE(std::string::npos, printedByC.find(Refused())) << printedByC;
+        EXPECT_NE(std::string::npos, printedByC.find("dirty -1")) << printedByC;
+        EXPECT_EQ(PairOf("A"), OpenB());
+        EXPECT_EQ(std::vector<std::string>{}, TemporaryFiles());
+    }
+}
+
+// C is killed at each of its file steps while A stands still before the
+// rename of its commit file, of its project file or of its resource list (C's
+// open finishing A's renames): A's save lands whole all the same.
+TEST_F(SharedProjectFileTest, AnotherProgramKilledWhileASaveStandsStillLeavesThatSaveWhole)
+{
+    const int steps = StepsOfASave();
+    for (int stall : {steps - 3, steps - 2, steps - 1}) {
+        int stepsOfC = 0;
+        SaveA([&](int step) {
+            if (step == stall) stepsOfC = StepsOf(StartC(kShortPatience)->Finish());
+        });
+        ASSERT_GE(stepsOfC, 0);
+        for (int kill = 1; kill <= stepsOfC; ++kill) {
+            SCOPED_TRACE("A before its step " + std::to_string(stall) + ", C killed at its step " + std::to_string(kill));
+            std::string printedByC;
+            const std::vector<std::string> shownByA = SaveA([&](int step) {
+                if (step == stall) printedByC = StartC(kShortPatience, kill)->Finish();
+            });
+            EXPECT_EQ("killed", printedByC);
+            EXPECT_EQ(std::vector<std::string>{}, shownByA);
+            EXPECT_EQ(PairOf("A"), OpenB());
+        }
+    }
+}
+
+// C is killed at each file step of its own save (A's save over): B opens a
+// whole pair, A's or C's, and the next save of A finds nothing in its way.
+TEST_F(SharedProjectFileTest, AnotherProgramKilledAtAnyStepOfItsSaveLeavesAWholePair)
+{
+    EXPECT_EQ(std::vector<std::string>{}, SaveA(nullptr));
+    const int stepsOfC = StepsOf(StartC(kShortPatience)->Finish());
+    ASSERT_GE(stepsOfC, 3);
+    for (int kill = 1; kill <= stepsOfC; ++kill) {
+        SCOPED_TRACE("C killed at its step " + std::to_string(kill));
+        EXPECT_EQ(std::vector<std::string>{}, SaveA(nullptr));
+        EXPECT_EQ("killed", StartC(kShortPatience, kill)->Finish());
+        const std::string found = OpenB();
+        EXPECT_TRUE(found == PairOf("A") || found == PairOf("C")) << found;
+        EXPECT_EQ(std::vector<std::string>{}, TemporaryFiles());
+    }
+}
+
+// A stands still for less than C waits: C's open and save wait for A's save
+// to end, and then C's save is the one on disk; both are told nothing.
+TEST_F(SharedProjectFileTest, ASaveStalledBrieflyIsWaitedForByTheOthersSave)
+{
+    const int steps = StepsOfASave();
+    OtherProgram* c = nullptr;
+    const std::vector<std::string> shownByA = SaveA([&](int step) {
+        if (step != steps - 2) return;
+        c = StartC(10000);
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    });
+    EXPECT_EQ(std::vector<std::string>{}, shownByA);
+    ASSERT_NE(nullptr, c);
+    const std::string printedByC = c->Finish();
+    EXPECT_EQ(std::string::npos, printedByC.find("message ")) << printedByC;
+    EXPECT_NE(std::string::npos, printedByC.find("dirty 0")) << printedByC;
+    EXPECT_EQ(PairOf("C"), OpenB());
+}
+
+}  // namespace
+}  // namespace tw
