@@ -1,6 +1,7 @@
 #include "project/BackupArchives.h"
 
 #include "app/ProgramFolder.h"
+#include "app/Translation.h"
 #include "store/FileSetCommit.h"
 #include "project/ProjectFileWriter.h"
 #include "store/Workspace.h"
@@ -25,18 +26,19 @@ std::string ArchivePath(int n, const char* extension) { return BackupFolder() + 
 std::string RotationCommitFile() { return CommitFileFor(ArchivePath(1, ".prm")); }
 
 // Each archive takes the one before it, as a pair; an archive that is missing
-// is skipped and the next one keeps what it held. False when a copy failed.
-bool StageShiftedArchives(FileSetCommit& commit)
+// is skipped and the next one keeps what it held. "" when done, else why not.
+std::string StageShiftedArchives(FileSetCommit& commit)
 {
     for (int n = kArchiveCount - 1; n >= 1; --n) {
         for (const char* extension : {".prm", ".rsc"}) {
             std::error_code ec;
-            if (std::filesystem::exists(ArchivePath(n, extension), ec) &&
-                !commit.AddCopy(ArchivePath(n, extension), ArchivePath(n + 1, extension)).empty())
-                return false;
+            if (!std::filesystem::exists(ArchivePath(n, extension), ec)) continue;
+            if (std::string reason = commit.AddCopy(ArchivePath(n, extension), ArchivePath(n + 1, extension));
+                !reason.empty())
+                return reason;
         }
     }
-    return true;
+    return "";
 }
 
 // The archive borrows the open project's file name and folder for its companion's
@@ -73,10 +75,18 @@ void BackupProject(int16_t mode)
     if (mode != 2) return;
     std::error_code ec;
     std::filesystem::create_directories(BackupFolder(), ec);
-    FinishPendingCommit(RotationCommitFile());
-    FileSetCommit commit(RotationCommitFile());
-    // A failed archive is passed over silently: the archives stay as they were.
-    if (StageShiftedArchives(commit) && StageNewestArchive(commit).empty()) commit.Commit();
+    std::string reason = ec ? ec.message() : "";
+    if (reason.empty()) {
+        FileSetCommit commit(RotationCommitFile());
+        reason = StageShiftedArchives(commit);
+        if (reason.empty()) reason = StageNewestArchive(commit);
+        if (reason.empty()) reason = commit.Commit();
+    }
+    // The save itself stands; the user learns that the archives did not move on.
+    if (!reason.empty())
+        ShowMessage("The project was saved, but its backup in " + BackupFolder().substr(0, BackupFolder().size() - 1) +
+                        " could not be made: " + reason + ".",
+                    0, "Warning");
 }
 
 void RecoverBackupFolder()

@@ -11,8 +11,9 @@
 namespace tw {
 
 // mode 1 after an open and from the automatic check, 2 after a save (rotates the
-// archives and writes archive 1), 3 at exit; only mode 2 touches a file. Nothing
-// is reported; the open project's file name is the same afterwards.
+// archives and writes archive 1), 3 at exit; only mode 2 touches a file. A
+// backup that could not be made is told in one Warning with the system's
+// reason; the open project's file name is the same afterwards.
 void BackupProject(int16_t mode);
 // At start: finishes or drops a rotation that a killed program left part-way
 // and removes the temporary files it left in backup/.

@@ -4,6 +4,10 @@
 
 #include "store/ProjectFileFixture.h"
 
+#include "FileFaults.h"
+
+#include <optional>
+
 namespace tw {
 namespace {
 
@@ -77,15 +81,90 @@ TEST_F(BackupArchivesTest, OtherModesTouchNothing)
     EXPECT_FALSE(std::filesystem::exists(Path("backup")));
 }
 
-TEST_F(BackupArchivesTest, AFailedArchiveIsPassedOverAndTheFileNameComesBack)
+// A backup the disk refuses leaves the save standing and says so once, with the
+// backup folder and the system's reason; the archives there stay as they were
+// and the open project's file name comes back.
+TEST_F(BackupArchivesTest, ABackupThatCannotBeMadeIsToldWithItsReason)
+{
+    struct Row {
+        const char* name;
+        const char* disk;   // the size of a file system of its own; "" for none
+        bool readOnly;
+        const char* reason;
+    } const rows[] = {
+        {"FolderIsAFile", "", false, "File exists"},
+        {"FullDisk", "4k", false, "No space left on device"},
+        {"ReadOnlyFolder", "64k", true, "Read-only file system"},
+    };
+    test::BuildSampleProject(1, 1, 0);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        services->messages.clear();
+        std::optional<test::SmallDiskFolder> disk;
+        if (*row.disk != 0) {
+            disk.emplace(Path("backup"), row.disk);
+            if (!disk->Mounted()) continue;   // a test file system cannot be mounted here
+            PlaceArchives({1});
+        } else {
+            WriteBytes(Path("backup"), "a file where the folder should be");
+        }
+        if (row.readOnly) {
+            ASSERT_TRUE(disk->MakeReadOnly());
+        }
+        BackupProject(2);
+        ASSERT_EQ(1u, services->messages.size());
+        EXPECT_EQ("The project was saved, but its backup in " + Path("backup") + " could not be made: " + row.reason + ".",
+                  services->messages[0].prompt);
+        EXPECT_EQ("Warning", services->messages[0].title);
+        EXPECT_EQ(0, services->messages[0].buttons);
+        EXPECT_EQ("plan", g_FileName);
+        EXPECT_EQ(g_ProgramFolder + "/", g_ProjectDir);
+        EXPECT_EQ(1, g_CurrentSubproject);
+        if (disk) {
+            EXPECT_EQ("old 1", ArchiveText(1));
+            EXPECT_EQ("missing", ArchiveText(2));
+        }
+        disk.reset();
+        std::filesystem::remove_all(Path("backup"));
+    }
+}
+
+// A disk error at any step of the backup: a Warning with the system's reason,
+// or none when the backup was made whole all the same.
+TEST_F(BackupArchivesTest, AnErrorAtAnyStepOfTheBackupIsTold)
 {
     test::BuildSampleProject(1, 1, 0);
-    WriteBytes(Path("backup"), "a file where the folder should be");
-    BackupProject(2);
-    EXPECT_TRUE(services->messages.empty());
-    EXPECT_EQ("plan", g_FileName);
-    EXPECT_EQ(g_ProgramFolder + "/", g_ProjectDir);
-    EXPECT_EQ(1, g_CurrentSubproject);
+    PlaceArchives({1});
+    int steps = 0;
+    {
+        test::DiskFullFromStep counting(0);
+        BackupProject(2);
+        steps = test::DiskFullFromStep::Steps();
+    }
+    const std::string made = ArchiveText(1);
+    ASSERT_GE(steps, 4);
+    for (int failing = 1; failing <= steps; ++failing) {
+        SCOPED_TRACE(failing);
+        std::filesystem::remove_all(Path("backup"));
+        PlaceArchives({1});
+        services->messages.clear();
+        {
+            test::DiskFullFromStep full(failing);
+            BackupProject(2);
+        }
+        RecoverBackupFolder();
+        if (services->messages.empty()) {
+            EXPECT_EQ(made, ArchiveText(1));
+            EXPECT_EQ("old 1", ArchiveText(2));
+            continue;
+        }
+        ASSERT_EQ(1u, services->messages.size());
+        EXPECT_EQ("The project was saved, but its backup in " + Path("backup") +
+                      " could not be made: Input/output error.",
+                  services->messages[0].prompt);
+        EXPECT_EQ("Warning", services->messages[0].title);
+        EXPECT_TRUE(ArchiveText(1) == "old 1" || ArchiveText(1) == made) << "archive 1 is whole";
+    }
 }
 
 }  // namespace
