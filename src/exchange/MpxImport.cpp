@@ -83,6 +83,7 @@ struct MpxReader {
     std::vector<RawCalendar> calendars;
     bool lastTaskRead = false;
     size_t assignmentsLeftOut = 0;   // naming no resource the file holds
+    double impossibleHoursPerDay = 0, impossibleHoursPerWeek = 0;   // record 11's, left out; 0: none
 };
 
 std::string TaskProblem(size_t n, const char* problem)
@@ -134,18 +135,20 @@ void ReadCurrencySettings(MpxReader& reader, std::string_view line)
 }
 
 // Record 11: the hours of the file's working day and week, by which its
-// durations in days, weeks and months are meant. A figure that does not read,
-// or cannot be the length of its span, is left out.
+// durations in days, weeks and months are meant. A figure that does not read is
+// left out; one longer than its span (a day of more than 24 hours, a week of
+// more than 168) is left out too, and kept to be told.
 void ReadDefaultSettings(MpxReader& reader, std::string_view line)
 {
-    auto readHours = [&reader, line](int field, double most, double& into) {
+    auto readHours = [&reader, line](int field, double most, double& into, double& impossible) {
         const std::string text = Trim(CsvField(line, field, reader.formats.delimiter));
         double hours = 0;
-        if (!text.empty() && ParseFileNumber(text, reader.formats.decimal, hours) && hours > 0 && hours <= most)
-            into = hours;
+        if (text.empty() || !ParseFileNumber(text, reader.formats.decimal, hours) || !(hours > 0)) return;
+        if (hours <= most) into = hours;
+        else impossible = hours;
     };
-    readHours(5, 24, reader.formats.hoursPerDay);
-    readHours(6, 7 * 24, reader.formats.hoursPerWeek);
+    readHours(5, 24, reader.formats.hoursPerDay, reader.impossibleHoursPerDay);
+    readHours(6, 7 * 24, reader.formats.hoursPerWeek, reader.impossibleHoursPerWeek);
 }
 
 void ReadDateSettings(MpxReader& reader, std::string_view line)
@@ -692,6 +695,24 @@ void NoteDurationsOverFinishes(StagedSubproject& staged)
                                " given the duration the file states.");
 }
 
+// "The file gives 30 hours a day, which no day holds:" and the hours its days
+// were read as, which the duration reader itself gives for one unit.
+std::string ImpossibleHoursNote(double given, const char* span, const char* unit, const TextFormats& formats)
+{
+    double readAs = 0;
+    ParseMpxHours(std::string("1") + unit, formats, readAs);
+    return "The file gives " + Trim(Str(given)) + " hours a " + span + ", which no " + span + " holds:\r\nits " +
+           span + "s were read as " + Trim(Str(readAs)) + " hours.";
+}
+
+void NoteImpossibleHours(const MpxReader& reader, StagedSubproject& staged)
+{
+    if (reader.impossibleHoursPerDay > 0)
+        staged.notes.push_back(ImpossibleHoursNote(reader.impossibleHoursPerDay, "day", "d", reader.formats));
+    if (reader.impossibleHoursPerWeek > 0)
+        staged.notes.push_back(ImpossibleHoursNote(reader.impossibleHoursPerWeek, "week", "w", reader.formats));
+}
+
 std::string FinishStaging(const MpxReader& reader, StagedSubproject& staged)
 {
     Placement placement = PlaceTasks(reader, staged);
@@ -701,6 +722,7 @@ std::string FinishStaging(const MpxReader& reader, StagedSubproject& staged)
                " ]\r\nIndividual Task Duration must be\r\nless than 500 days or 4000 hours.";
     const size_t simplified = ResolveLinks(reader, placement, staged);
     const size_t assignmentsLeftOut = ResolveAssignments(reader, placement, staged);
+    NoteImpossibleHours(reader, staged);
     StageCalendar(reader, staged);
     NoteWhatWasLeftOut(reader, placement, simplified, assignmentsLeftOut, staged);
     NoteDurationsOverFinishes(staged);

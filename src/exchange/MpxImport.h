@@ -1,8 +1,9 @@
 // Reading MPX 4.0 files as other planning programs and our own export write
 // them: the delimiter of the header line, the number and date forms of records
-// 10 and 12, the hours per day of record 11, the field tables of records 40/41 and 60/61, resources (50), tasks
-// (70) with their outline levels and predecessors, assignments (75) and the
-// base calendar "Standard" (20, 25). Entry points: ImportMpxFile, ReadMpxText.
+// 10 and 12, the hours per day and week of record 11, the field tables of
+// records 40/41 and 60/61, resources (50), tasks (70) with their outline levels
+// and predecessors, assignments (75) and the base calendar "Standard" (20, 25).
+// Entry points: ImportMpxFile, ReadMpxText.
 #pragma once
 
 #include "exchange/ImportStaging.h"

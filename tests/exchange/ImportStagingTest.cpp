@@ -197,6 +197,11 @@ struct DayLengthCase {
     int16_t days, slots;  // of the program's 8-hour day
 };
 const std::string kTaskLine = "60,ID,Name,Start,Duration\r\n70,1,A,3/3/2025,";
+// A file whose record 11 gives these hours per day and week, and one task of this duration.
+std::string WithHours(const std::string& day, const std::string& week, const std::string& duration)
+{
+    return "MPX,x\r\n11,2,0,1," + day + "," + week + ",$0.00/h,$0.00/h,1,1\r\n" + kTaskLine + duration;
+}
 const DayLengthCase kDayLengths[] = {
     // name, records 10 and 11, duration, days, slots
     {"TenHourDays", "MPX,x\r\n11,2,0,1,10.00,50.00,$0.00/h,$0.00/h,1,1\r\n" + kTaskLine + "4d", 5, 0},
@@ -214,6 +219,11 @@ const DayLengthCase kDayLengths[] = {
     {"MonthsOfTwentyDaysOfTheFile", "MPX,x\r\n11,2,0,1,6.00,30.00,$0.00/h,$0.00/h,1,1\r\n" + kTaskLine + "1mo", 15, 0},
     {"ElapsedWeeksStayStandard", "MPX,x\r\n11,2,0,1,6.00,30.00,$0.00/h,$0.00/h,1,1\r\n" + kTaskLine + "1ew", 5, 0},
     {"WeeksWithoutRecord11", "MPX,x\r\n" + kTaskLine + "1w", 5, 0},
+    // A month is twenty of the file's days, not four of its weeks, where a week is not five days.
+    {"MonthOfEightHourDaysNotFourThirtyHourWeeks", WithHours("8.00", "30.00", "1mo"), 20, 0},
+    {"MonthOfTenHourDaysNotFourFortyHourWeeks", WithHours("10.00", "40.00", "1mo"), 25, 0},
+    {"MonthWithoutHoursPerDayIsTwentyStandardDays", WithHours("", "30.00", "1mo"), 20, 0},
+    {"ElapsedMonthsStayStandard", WithHours("10.00", "40.00", "1emo"), 20, 0},
 };
 
 // Durations in days, weeks and months are the file's own working time (record 11).
@@ -225,6 +235,43 @@ TEST_F(ImportStagingTest, DurationsAreWorkingTimeOfTheFilesDayAndWeek)
         const TaskRecord task = GetTask(g_SubprojectFiles, 1);
         EXPECT_EQ(task.DurationDays, c.days);
         EXPECT_EQ(task.DurationSlots, c.slots);
+    }
+}
+
+struct ImpossibleHoursCase {
+    const char* name;
+    std::string file;     // up to the task line, which ends in its duration
+    int16_t days, slots;  // of the program's 8-hour day
+    std::vector<std::string> notes;
+};
+const ImpossibleHoursCase kImpossibleHours[] = {
+    // name, records 10 and 11, duration, days, slots, notes
+    {"WeekOfMoreThan168Hours", WithHours("8.00", "200.00", "1w"), 5, 0,
+     {"The file gives 200 hours a week, which no week holds:\r\nits weeks were read as 40 hours."}},
+    {"WeekOfMoreThan168HoursIsFiveOfTheFilesDays", WithHours("10.00", "200.00", "1w"), 6, 8,
+     {"The file gives 200 hours a week, which no week holds:\r\nits weeks were read as 50 hours."}},
+    {"DayOfMoreThan24HoursKeepsTheWeek", WithHours("25.00", "30.00", "1w"), 3, 24,
+     {"The file gives 25 hours a day, which no day holds:\r\nits days were read as 8 hours."}},
+    {"DayOfMoreThan24HoursIsTheStandardDay", WithHours("30.00", "40.00", "2d"), 2, 0,
+     {"The file gives 30 hours a day, which no day holds:\r\nits days were read as 8 hours."}},
+    {"BothJustOverWithADecimalComma", "MPX;x\r\n10;$;1;2;.;,\r\n11;2;0;1;24,50;168,25;$0,00/h;$0,00/h;1;1\r\n"
+                                      "60;ID;Name;Duration\r\n70;1;A;1w", 5, 0,
+     {"The file gives 24.5 hours a day, which no day holds:\r\nits days were read as 8 hours.",
+      "The file gives 168.25 hours a week, which no week holds:\r\nits weeks were read as 40 hours."}},
+    {"WholeDayAndWholeWeekAreNotTold", WithHours("24.00", "168.00", "1w"), 21, 0, {}},
+};
+
+// Record 11 hours that no day or week holds are read as if the file gave none,
+// each on its own, and the import's note names the figure and what was read instead.
+TEST_F(ImportStagingTest, HoursNoDayOrWeekHoldsAreLeftOutAndTold)
+{
+    for (const ImpossibleHoursCase& c : kImpossibleHours) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(ImportMpx(c.file + "\r\n"), "");
+        const TaskRecord task = GetTask(g_SubprojectFiles, 1);
+        EXPECT_EQ(task.DurationDays, c.days);
+        EXPECT_EQ(task.DurationSlots, c.slots);
+        EXPECT_EQ(TakePrompts(), c.notes);
     }
 }
 
