@@ -110,10 +110,9 @@ std::string WriteWithProgress(const std::string& path, bool* written)
 }
 
 // Reads or imports a file (by the importer for its kind, none for a project
-// file) while the progress box says so; the reader's or importer's error text.
-std::string ReadWithProgress(ProjectImporter import, const std::string& kind)
+// file); the reader's or importer's error text.
+std::string ReadProjectOrImport(ProjectImporter import, const std::string& kind)
 {
-    AnnounceWhileWorking progress("Open Project", TranslateText("Opening Project") + " " + g_ProjectName);
     if (import) return import(g_ProjectDir + g_FileName + "." + kind);
     return ReadProjectFileForWindows(OpenFilePath(), 0);
 }
@@ -197,7 +196,21 @@ void RestoreOpenFile(const OpenFileState& state)
 
 // Reads or imports the chosen file in place of the open project. False, with
 // the old identity back and the reason shown, when it was refused.
-bool ReadChosenFile(const std::string& chosen)
+void ShowOpenedProject(bool fromList)
+{
+    g_FirstVisibleCol = g_FirstVisibleRow = 0;
+    Form(kMainForm).caption = ProjectWindowCaption();
+    Form(kTimelineForm).caption = ProjectWindowCaption();
+    if (Form(kTimelineForm).visible) OpenTimelineWindow();
+    if (fromList) ShowProjectSummary();
+}
+
+// Opens the chosen file and shows it (in the project list when fromList). The
+// windows stay disabled under the progress box until the opened project shows
+// in them: a click or key that waited while the file was read then meets that
+// project, never a panel still holding the one before, whose texts it would
+// store into the opened one.
+bool ReadChosenFile(const std::string& chosen, bool fromList)
 {
     FileSpecRecord fileSpec = ValidateFileName(chosen);
     if (fileSpec.Status.substr(0, 5) == "Error" || fileSpec.Name.empty()) {
@@ -208,41 +221,37 @@ bool ReadChosenFile(const std::string& chosen)
     const std::string kind = LowerCase(fileSpec.Extension);
     SetIdentity({fileSpec.Folder, fileSpec.Name, fileSpec.Name, "prm", fileSpec.Status});
     ProjectImporter import = ImporterFor(kind);
-    // The extension typed plays no part for a project file: plan.txt opens plan.prm.
-    std::string error = ReadWithProgress(import, kind);
-    if (import) {
-        g_FileOpenFailed = error.empty() ? 0 : -1;
-        if (error.empty()) {
-            ForgetNotesTask();   // the notes window's task belonged to the project replaced
-            // The project file of the import's name, if one exists, is not its own.
-            g_OpenFileStamp.reset();
+    std::string error;
+    {
+        AnnounceWhileWorking progress("Open Project", TranslateText("Opening Project") + " " + g_ProjectName);
+        // The extension typed plays no part for a project file: plan.txt opens plan.prm.
+        error = ReadProjectOrImport(import, kind);
+        if (import) {
+            g_FileOpenFailed = error.empty() ? 0 : -1;
+            if (error.empty()) {
+                ForgetNotesTask();   // the notes window's task belonged to the project replaced
+                // The project file of the import's name, if one exists, is not its own.
+                g_OpenFileStamp.reset();
+            }
+        } else {
+            if (g_FileOpenFailed == 0) {
+                g_ProjectDirty = 0;
+                g_OpenFileStamp = FileStampOf(OpenFilePath());
+                fileSpec.Extension = "prm";
+                AddToHistory(fileSpec);
+            }
         }
-    } else {
         if (g_FileOpenFailed == 0) {
-            g_ProjectDirty = 0;
-            g_OpenFileStamp = FileStampOf(OpenFilePath());
-            fileSpec.Extension = "prm";
-            AddToHistory(fileSpec);
+            g_UntitledProject = 0;
+            ClearInterlockSource();
+            ShowReadProject();
+            ShowOpenedProject(fromList);
+            return true;
         }
-    }
-    if (g_FileOpenFailed == 0) {
-        g_UntitledProject = 0;
-        ClearInterlockSource();
-        ShowReadProject();
-        return true;
     }
     SetIdentity(before);
     if (!error.empty()) ShowError(error);
     return false;
-}
-
-void ShowOpenedProject(bool fromList)
-{
-    g_FirstVisibleCol = g_FirstVisibleRow = 0;
-    Form(kMainForm).caption = ProjectWindowCaption();
-    Form(kTimelineForm).caption = ProjectWindowCaption();
-    if (Form(kTimelineForm).visible) OpenTimelineWindow();
-    if (fromList) ShowProjectSummary();
 }
 
 // Open of either window, after its own preparation.
@@ -251,7 +260,7 @@ void OpenChosenProject(bool fromList)
     if (!g_CommandLineFile.empty()) {
         const std::string path = g_CommandLineFile;
         g_CommandLineFile.clear();
-        if (ReadChosenFile(path)) ShowOpenedProject(fromList);
+        ReadChosenFile(path, fromList);
         return;
     }
     if (IsBusy()) return;
@@ -260,10 +269,7 @@ void OpenChosenProject(bool fromList)
     const OpenFileState before;
     MarkOpenFile(0);
     std::string path = CurrentServices().OpenFileDialog("Open Project", kOpenFilter, g_ProjectDir);
-    if (!path.empty() && ReadChosenFile(FileKindFromExtension(path))) {
-        ShowOpenedProject(fromList);
-        return;
-    }
+    if (!path.empty() && ReadChosenFile(FileKindFromExtension(path), fromList)) return;
     RestoreOpenFile(before);
 }
 
@@ -403,8 +409,7 @@ void OpenRecentProject(int entry)
     if (!SettleChangedProject(SaveProjectBeforeExit)) return;
     const OpenFileState before;
     MarkOpenFile(0);
-    if (ReadChosenFile(file.Folder + file.Name + ".prm")) ShowOpenedProject(true);
-    else RestoreOpenFile(before);
+    if (!ReadChosenFile(file.Folder + file.Name + ".prm", true)) RestoreOpenFile(before);
 }
 
 void SaveProjectFile()

@@ -6,6 +6,7 @@
 #include "files/RecentFiles.h"
 #include "store/Workspace.h"
 #include "app/Values.h"
+#include "windowmodels/Events.h"
 #include "windowmodels/Forms.h"
 #include "store/Paging.h"
 #include "project/ProjectFileReader.h"
@@ -164,6 +165,56 @@ TEST_F(FileCommandsTest, SaveAndOpenShowTheirProgressOverADisabledWindow)
         EXPECT_EQ("", Form(kAnnounceForm).caption);
         EXPECT_TRUE(Form(kSummaryForm).enabled);
     }
+}
+
+// A click on the project list's first field, made while a project file was
+// read (a slow disk, a folder another program holds): the window system
+// delivers it at the first yield that finds the list enabled, or once the
+// command is over.
+class QueuedClick : public FakeServices {
+public:
+    void Yield() override
+    {
+        FakeServices::Yield();
+        if (!armed) return;
+        if (!Form(kSummaryForm).enabled) {
+            sawDisabled = true;
+            return;
+        }
+        if (sawDisabled) Deliver();
+    }
+    void Deliver()
+    {
+        if (!armed) return;
+        armed = false;
+        for (EventKind kind : {EventKind::GotFocus, EventKind::MouseDown, EventKind::MouseUp, EventKind::Click})
+            FireEvent(kSummaryForm, "Text3(0)", kind);
+    }
+    bool armed = true;
+    bool sawDisabled = false;
+};
+
+// The list stays disabled until the opened project shows in it, so the click
+// meets the opened project's own fields and stores nothing of the project
+// before: its labels, values and comments are saved as the file held them.
+TEST_F(FileCommandsTest, AClickWhileAProjectOpensLeavesItsFieldsAsTheFileHeldThem)
+{
+    const std::string file = ReadBytes(tw::test::TestDataFolder() + "/projectfile/two_subprojects.prm");
+    WriteBytes(Path("second.prm"), file);
+    QueuedClick click;
+    test::InstallGuard clickInstalled;
+    clickInstalled.Install(click);
+    Form(kSummaryForm).visible = Form(kSummaryForm).enabled = true;
+    g_CommandLineFile = Path("second.prm");
+    OpenProjectFile();
+    click.Deliver();
+    ASSERT_EQ("second", g_ProjectName);
+    ASSERT_TRUE(click.messages.empty()) << click.messages[0].prompt;
+    SaveProjectFile();
+    ASSERT_TRUE(click.messages.empty()) << click.messages[0].prompt;
+    const std::string saved = ReadBytes(Path("second.prm"));
+    for (const char* kept : {"Owner", "Ann 1", "Budget", "Comment of 1", "Project 1 title"})
+        EXPECT_NE(std::string::npos, saved.find(kept)) << kept;
 }
 
 TEST_F(FileCommandsTest, DamagedFileIsRefusedAndTheOpenProjectStays)
