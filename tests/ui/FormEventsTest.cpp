@@ -419,6 +419,40 @@ TEST_F(FormEventsTest, KeyReleaseWithoutItsPressInThisWindowRaisesNoKeyUp)
     EXPECT_EQ((std::vector<std::string>{"up 0 13"}), seen);
 }
 
+// A window that logic disabled (a child window over it, an open or a save
+// under way) runs no handler for what the user does with the mouse and the
+// keys on it, though a disabled widget's event filter still sees the mouse:
+// a click that waited while a file was read must not store the panel of the
+// project before into the one opened.
+TEST_F(FormEventsTest, DisabledWindowRunsNothingForTheMouseAndKeys)
+{
+    std::map<std::string, UserAction> actions = UserActions();
+    for (const test::EventCase& row : test::kEventCases) {
+        const EventKind kind = row.event.kind;
+        const bool byMouseOrKey = kind == EventKind::Click || kind == EventKind::DblClick ||
+                                  kind == EventKind::KeyDown || kind == EventKind::KeyUp ||
+                                  kind == EventKind::KeyPress || kind == EventKind::MouseDown ||
+                                  kind == EventKind::MouseMove || kind == EventKind::MouseUp;
+        const std::string name = row.name;
+        // A button, a menu entry, a check box clicked by code is no user action on a disabled window.
+        if (!byMouseOrKey || name == "ButtonClick" || name == "MenuEntryClick" || name == "CheckBoxClick" ||
+            name == "OptionButtonClick")
+            continue;
+        SCOPED_TRACE(row.name);
+        SetUp();
+        EventsWindow window;
+        Form("F_TestEvents").enabled = false;
+        window.Mirror();
+        std::string base;
+        int index;
+        SplitControlName(row.control, base, index);
+        std::vector<std::string> events;
+        SetEventHandler("F_TestEvents", base, kind, [&](ControlEvent& e) { events.push_back(test::Describe(e)); });
+        actions.at(row.name).act(window);
+        EXPECT_EQ(std::vector<std::string>{}, events);
+    }
+}
+
 TEST_F(FormEventsTest, GridClickMovesTheCurrentCellAndRaisesItsEvents)
 {
     EventsWindow window;

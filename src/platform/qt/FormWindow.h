@@ -34,7 +34,8 @@ namespace tw {
 struct ControlState;
 struct FormState;
 
-// Runs a window event's handler, then mirrors the windows it changed.
+// Runs a window event's handler, then mirrors the windows it changed. The
+// mouse and keys of a window that its model holds disabled run nothing.
 bool ForwardEvent(const std::string& form, const std::string& control, ControlEvent& event);
 bool ForwardEvent(const std::string& form, const std::string& control, EventKind kind);
 

@@ -34,8 +34,29 @@
 
 namespace tw {
 
+namespace {
+
+// What the user does with the mouse and the keys, as against what a window or
+// control reports of itself (a resize, a scroll, a cell entered).
+bool IsUserInput(EventKind kind)
+{
+    switch (kind) {
+    case EventKind::Click: case EventKind::DblClick:
+    case EventKind::KeyDown: case EventKind::KeyUp: case EventKind::KeyPress:
+    case EventKind::MouseDown: case EventKind::MouseMove: case EventKind::MouseUp: return true;
+    default: return false;
+    }
+}
+
+}  // namespace
+
 bool ForwardEvent(const std::string& form, const std::string& control, ControlEvent& event)
 {
+    // A window logic disabled (a child window open over it, work under way)
+    // takes no input, as a disabled window never did; a disabled widget's
+    // event filter still sees the mouse, and the Qt window follows its model
+    // only when next mirrored.
+    if (const FormState* state = FindForm(form); state && !state->enabled && IsUserInput(event.kind)) return false;
     bool handled = FireEvent(form, control, event);
     QtServices::Instance().MirrorPending();
     return handled;
