@@ -45,15 +45,21 @@ int32_t DigitsValue(const std::string& digits)
     return value > INT32_MAX ? INT32_MAX : static_cast<int32_t>(value);
 }
 
+// The amount's number text without the symbol.
+std::string AmountText(double amount, bool withCents)
+{
+    if (!std::isfinite(amount)) amount = 0;
+    std::string text = MagnitudeText(std::fabs(amount), withCents);
+    // Sign and magnitude apart: flooring a negative amount would cost it a unit.
+    if (amount < 0 && !IsAllZeros(text)) text = "-" + text;
+    return text;
+}
+
 }  // namespace
 
 std::string FormatCurrencyAmount(double amount, int16_t withCents)
 {
-    if (!std::isfinite(amount)) amount = 0;
-    std::string text = MagnitudeText(std::fabs(amount), withCents != 0);
-    // Sign and magnitude apart: flooring a negative amount would cost it a unit.
-    if (amount < 0 && !IsAllZeros(text)) text = "-" + text;
-    return AttachCurrencySymbol(text);
+    return AttachCurrencySymbol(AmountText(amount, withCents != 0));
 }
 
 std::string AttachCurrencySymbol(const std::string& text)
@@ -74,6 +80,18 @@ std::string FormatRightAligned(const std::string& text, int16_t width)
     if (start < 1) start = 1;
     for (size_t i = 0; i < t.size() && start - 1 + static_cast<long>(i) < width; ++i) result[start - 1 + i] = t[i];
     return result;
+}
+
+std::string FitAmount(double amount, AmountForm form, int16_t width)
+{
+    const size_t places = width > 0 ? static_cast<size_t>(width) : 0;
+    auto withSymbol = [&form](const std::string& text) { return form.symbol ? AttachCurrencySymbol(text) : text; };
+    // The column's own form first, then each step that gives up a little.
+    const std::string forms[] = {withSymbol(AmountText(amount, form.cents)), withSymbol(AmountText(amount, false)),
+                                 AmountText(amount, false)};
+    for (const std::string& text : forms)
+        if (std::string trimmed = Trim(text); trimmed.size() <= places) return trimmed;
+    return std::string(places, '*');
 }
 
 MoneyRecord CleanNumericText(std::string& text)

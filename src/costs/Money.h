@@ -1,7 +1,7 @@
 // Money values and their texts: the currency setting and the routines that turn
 // amounts, money records and typed texts into one another. Money is held as whole
 // units plus cents in the records and as a double when computed; every money text
-// of the program comes from FormatCurrencyAmount or MoneyRecordText, without
+// of the program comes from FormatCurrencyAmount, FitAmount or MoneyRecordText, without
 // thousands separators, with two-digit cents and one blank beside the symbol.
 // The currency symbol and its place are options (app/Options.h).
 #pragma once
@@ -28,6 +28,22 @@ std::string MoneyDigitsText(const MoneyRecord& money);
 // Exactly width characters: the trimmed text at the right end, cut to its
 // first width characters when longer.
 std::string FormatRightAligned(const std::string& text, int16_t width);
+// How a report column shows its amounts: with or without cents, with or
+// without the currency symbol.
+struct AmountForm {
+    bool cents;
+    bool symbol;
+};
+constexpr AmountForm kMoneyWithCents{true, true};        // "$ 1234.50"
+constexpr AmountForm kWholeMoney{false, true};           // "$ 1235"
+constexpr AmountForm kCentsWithoutSymbol{true, false};   // "1234.50"
+// The amount's text for a column `width` places wide, never a figure the
+// amount is not (cutting "$ 16000000" to nine places would show 1600000).
+// In the column's form when that fits, trimmed; else with the cents rounded
+// away as FormatCurrencyAmount does without cents (999999.99 gives 1000000,
+// 98765.55 gives 98766); else without the symbol too; else `width` "*".
+// A minus sign takes a place like a digit.
+std::string FitAmount(double amount, AmountForm form, int16_t width);
 // Reads a typed money text: only digits and points are kept (a sign, a symbol
 // and thousands separators simply go), and the caller's text becomes that; one
 // digit after the point gets a "0" appended ("12.5" becomes "12.50"); further

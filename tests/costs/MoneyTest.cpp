@@ -75,6 +75,55 @@ TEST_F(MoneyTest, FormatRightAlignedTable)
     for (const RightAlignCase& c : kRightAlignCases) EXPECT_EQ(c.result, FormatRightAligned(c.text, c.width)) << c.name;
 }
 
+struct FitCase {
+    const char* name;
+    double amount;
+    AmountForm form;
+    int16_t width;
+    const char* text;
+};
+
+constexpr FitCase kFitCases[] = {
+    // name, amount, form, width, text ("$" before the amount)
+    {"CentsFitAsToday", 1234.5, kMoneyWithCents, 12, "$ 1234.50"},
+    {"CentsFitExactly", 1234567.5, kMoneyWithCents, 12, "$ 1234567.50"},
+    {"WholeFitsAsToday", 16000000, kWholeMoney, 10, "$ 16000000"},
+    {"RateWithTwoDigitCents", 12.05, kCentsWithoutSymbol, 7, "12.05"},
+    {"RateOfZero", 0, kCentsWithoutSymbol, 7, "0.00"},
+    {"RateWithCentsEndingInZero", 1234.5, kCentsWithoutSymbol, 7, "1234.50"},
+    {"RateBelowOne", 7.99, kCentsWithoutSymbol, 7, "7.99"},
+    {"CentsRoundedAwayNotCut", 999999.99, kCentsWithoutSymbol, 7, "1000000"},
+    {"CentsAboveAHalfRoundUp", 98765.55, kCentsWithoutSymbol, 7, "98766"},
+    {"CentsOfExactlyAHalfRoundDown", 98765.5, kCentsWithoutSymbol, 7, "98765"},
+    {"CentsGoBeforeTheSymbol", 10000000.75, kMoneyWithCents, 12, "$ 10000001"},
+    {"SymbolGoesWhenTheWholeAmountIsTooWide", 16000000, kWholeMoney, 9, "16000000"},
+    {"CentsAndSymbolBothGo", 11850000000.0, kMoneyWithCents, 12, "11850000000"},
+    {"StarsWhenEvenTheBareNumberIsTooWide", 10000000000.0, kWholeMoney, 9, "*********"},
+    {"StarsForARateTooWideWithoutCents", 10000000, kCentsWithoutSymbol, 7, "*******"},
+    {"NegativeFitsAsToday", -7.5, kMoneyWithCents, 9, "$ -7.50"},
+    {"NegativeKeepsItsMinusWithoutCents", -98765.55, kCentsWithoutSymbol, 7, "-98766"},
+    {"NegativeKeepsItsMinusWithoutSymbol", -16000000, kWholeMoney, 10, "-16000000"},
+    {"MinusSignTakesAPlace", -1000000, kCentsWithoutSymbol, 7, "*******"},
+    {"NoWidth", 5, kWholeMoney, 0, ""},
+};
+
+TEST_F(MoneyTest, FitAmountTable)
+{
+    g_CurrencySymbol = "$";
+    g_CurrencyBefore = -1;
+    for (const FitCase& c : kFitCases) EXPECT_EQ(c.text, FitAmount(c.amount, c.form, c.width)) << c.name;
+}
+
+// A symbol after the amount goes just the same: cents first, then the symbol.
+TEST_F(MoneyTest, FitAmountDropsASymbolAfterTheAmount)
+{
+    g_CurrencySymbol = "\x80";
+    g_CurrencyBefore = 0;
+    EXPECT_EQ("12.05 \x80", FitAmount(12.05, kMoneyWithCents, 8));
+    EXPECT_EQ("1234 \x80", FitAmount(1234.05, kMoneyWithCents, 8));
+    EXPECT_EQ("1234567", FitAmount(1234567.05, kMoneyWithCents, 8));
+}
+
 struct CleanCase {
     const char* name;
     const char* typed;

@@ -1,10 +1,12 @@
 // The Cost Summary and Earned Value text reports of a small two-subproject
 // plan, against reference texts in tests/data/reports/textreports/, for each
-// combination of scope and destination that changes what they write.
+// combination of scope and destination that changes what they write; amounts
+// too wide for their columns, which must still add up.
 #include "costs/AssignmentFields.h"
 #include "reports/builders/CostReports.h"
 
 #include "ReportProjectFixture.h"
+#include "ShownAmounts.h"
 
 
 namespace tw {
@@ -108,9 +110,9 @@ TEST_F(CostReportsTest, WritesTheReferenceTexts)
     }
 }
 
-// Every column filled past its width (names, outline numbers, seven-figure
-// amounts), so that each column's place, width and cut is pinned, and the
-// headings over them.
+// Every column filled past its width (names, outline numbers; eight-figure
+// amounts, which give up their "$" rather than a digit), so that each column's
+// place, width and cut is pinned, and the headings over them.
 TEST_F(CostReportsTest, CutsEachColumnAtItsWidth)
 {
     g_ProjectName = "The long-running plant extension project";
@@ -136,6 +138,39 @@ TEST_F(CostReportsTest, LeavesTheEditedSubprojectLoaded)
     Written(WriteCostReport, true, true);
     EXPECT_EQ(g_CurrentSubproject, 2);
     EXPECT_EQ(Trim(GetTask(g_SubprojectFiles, 1).Name), "Tile");
+}
+
+// Site: 16,000,000 of labour, 88,000,000 and 4,000,000 of expenses, each too
+// wide for its nine places with "$" but not without; Roof: 10,000,000,000 of
+// expenses, too wide even without. Cut to nine places, 16000000 showed as
+// 1600000 and the lines no longer added up to their totals.
+TEST_F(CostReportsTest, AmountsWiderThanTheirColumnsStillAddUp)
+{
+    PutStoredTask(1, 1, {.name = "Dig the footings", .start = kMonday, .end = kMonday, .percent = 50});
+    PutCosts(1, 1, {{"Crew", 1, 2000000, 0}}, {{"Steel", 1, 88000000, 0}});
+    PutCosts(1, 2, {}, {{"Concrete", 2, 2000000, 0}});
+    PutCosts(2, 1, {{"Roofer", 2, 20, 0}}, {{"Slate", 1000, 10000000, 0}});
+    LoadCurrent();
+    using test::AmountColumn;
+    const struct {
+        void (*writer)(const TextReportSettings&);
+        std::vector<AmountColumn> columns;   // labour, expenses, cost; or value, earned value
+        std::vector<std::string> figures;    // Site's totals
+    } cases[] = {
+        {WriteCostReport, {{33, 9}, {43, 9}, {53, 9}}, {"16000000", "92000000", "108000000"}},
+        {WriteEarnedValueReport, {{33, 9}, {53, 9}}, {"108000000", "52000000"}},
+    };
+    for (const auto& c : cases) {
+        const std::vector<std::string> lines = test::TextLines(Written(c.writer, true, false));
+        test::ExpectColumnsAddUp(lines, c.columns, "Totals =", "Project Totals =");
+        std::vector<std::string> totals;
+        for (const std::string& line : lines)
+            if (line.find(" Totals =") == 10)
+                for (const AmountColumn& column : c.columns) totals.push_back(test::ColumnText(line, column));
+        ASSERT_EQ(totals.size(), 2 * c.columns.size()) << "Site and Roof each end with their totals";
+        EXPECT_EQ(std::vector<std::string>(totals.begin(), totals.begin() + c.columns.size()), c.figures);
+        EXPECT_EQ(totals.back(), "*********") << "ten thousand million do not fit nine places";
+    }
 }
 
 // "Totals =" at 12, the value right-aligned in 9 at 33, the percent in 6 at 43, the earned value in 9 at 53.

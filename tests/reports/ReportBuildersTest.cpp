@@ -12,6 +12,7 @@
 #include "reports/builders/StaffingReport.h"
 
 #include "ReportFixtureProject.h"
+#include "ShownAmounts.h"
 
 #include <algorithm>
 
@@ -119,6 +120,93 @@ TEST_F(ReportBuildersTest, EveryReportPricesAStoredLoadToTheSameCent)
         c.builder(FullSettings());
         EXPECT_TRUE(HasRow(c.figure)) << c.figure << "\n" << ReportText();
     }
+}
+
+// The fixture with costs past ten million and ten thousand million: Crew and
+// Steel shared by Survey and Foundations (16 hours each), the Roofer and the
+// Slate on Wiring (26 hours).
+//
+//   Survey       Crew 1 @ 10,000,000/h  = 160,000,000    Steel    1 @  10,000,000 =      10,000,000
+//   Foundations  Crew 1 @ 10,000,000/h  = 160,000,000    Steel    9 @ 100,000,000 =     900,000,000
+//   Wiring       Roofer 1 @ 1,000,000,000/h = 26,000,000,000   Slate 1000 @ 10,000,000 = 10,000,000,000
+class WideAmountsTest : public ReportBuildersTest {
+protected:
+    void SetUp() override
+    {
+        ReportBuildersTest::SetUp();
+        MakeFixtureProject();
+        Assign(1, 1, {{"Crew", 1, 10000000}}, {{"Steel", 1, 10000000}});
+        Assign(1, 2, {{"Crew", 1, 10000000}}, {{"Steel", 9, 100000000}});
+        Assign(2, 1, {{"Roofer", 1, 1000000000}}, {{"Slate", 1000, 10000000}});
+        Assign(2, 2, {}, {});
+        LoadCurrent();
+    }
+    // The rows that hold a line of their own (column texts left out).
+    static std::vector<std::string> LineRows()
+    {
+        std::vector<std::string> rows;
+        for (const std::string& row : Rows())
+            if (row.empty() || row[0] != ';') rows.push_back(row);
+        return rows;
+    }
+};
+
+// Twelve or thirteen places with cents: 160,000,000.00 shows as "$ 160000000"
+// (cut, "$ 160000000."), 36,000,000,000.00 as 36000000000 (cut, "$ 3600000000"),
+// and every report's lines still add up to its totals.
+TEST_F(WideAmountsTest, AmountsWiderThanTheirColumnsStillAddUp)
+{
+    using test::AmountColumn;
+    const struct {
+        const char* name;
+        ReportBuilder builder;
+        std::vector<AmountColumn> columns;
+        const char* total;
+        const char* grand;
+        std::vector<std::string> figures;
+    } cases[] = {
+        {"cost summary", BuildCostSummaryReport, {{34, 12}, {47, 12}, {60, 12}}, "Totals =", "Project Totals =",
+         {"$ 160000000", "$ 1230000000", "36000000000", "37230000000"}},
+        {"earned value", BuildEarnedValueReport, {{33, 12}, {56, 12}}, "Totals =", "Project Totals =",
+         {"$ 170000000", "$ 700000000", "37230000000"}},
+        {"list cost summary", BuildProjectListCostReport, {{34, 12}, {47, 12}, {60, 12}}, "Totals =", "Project Totals =",
+         {"$ 1230000000", "26320000000", "10910000000"}},
+        {"list earned value", BuildProjectListEarnedValueReport, {{33, 12}, {56, 12}}, "Totals =", "Project Totals =",
+         {"$ 700000000", "36000000000"}},
+        {"expenditures", BuildExpendituresReport, {{55, 13}}, "Total =", "Grand Total =",
+         {"$ 900000000", "$ 910000000", "$ 10000000000", "$ 10910000000"}},
+        {"staffing costs", BuildStaffingCostsReport, {{55, 13}}, "Total =", "Grand Total =",
+         {"1000000000", "$ 320000000", "$ 26000000000", "$ 26320000000"}},
+        {"list expenditures", BuildProjectListExpendituresReport, {{55, 13}}, "Total =", "Grand Total =",
+         {"$ 910000000", "$ 10910000000"}},
+        {"list staffing", BuildProjectListStaffingReport, {{55, 13}}, "Total =", "Grand Total =",
+         {"1000000000", "$ 26320000000"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.builder(FullSettings());
+        const std::vector<std::string> rows = LineRows();
+        test::ExpectColumnsAddUp(rows, c.columns, c.total, c.grand);
+        for (const std::string& figure : c.figures) EXPECT_TRUE(HasRow(figure)) << figure << "\n" << ReportText();
+    }
+}
+
+// The lists under each task and the task totals add up in thirteen places; the
+// overall costs, whole in ten places, are too wide even without "$" and show "*".
+TEST_F(WideAmountsTest, CostByTaskAmountsWiderThanTheirColumnsStillAddUp)
+{
+    BuildCostByTaskReport(FullSettings());
+    test::ExpectTaskCostsAddUp(LineRows(), {49, 13}, {46, 10});
+    for (const char* figure : {"$ 160000000", "$ 900000000", "$ 1060000000", "$ 10000000000", "$ 36000000000"})
+        EXPECT_TRUE(HasRow(figure)) << figure;
+    EXPECT_TRUE(HasRow("Project Cost =        **********")) << ReportText();
+}
+
+// A cost each of 100,000,000.00 in ten places: 100000000, where the cut showed "$ 10000000".
+TEST_F(WideAmountsTest, ProjectScheduleShowsAWideCostEachWhole)
+{
+    BuildProjectScheduleReport(FullSettings());
+    EXPECT_TRUE(HasRow("Steel                @ 100000000 each")) << ReportText();
 }
 
 }  // namespace

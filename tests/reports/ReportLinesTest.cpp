@@ -1,7 +1,6 @@
+#include "TestSupport.h"
 #include "reports/builders/ReportLines.h"
 #include "reports/builders/ScheduleLines.h"
-
-#include <gtest/gtest.h>
 
 namespace tw {
 namespace {
@@ -29,6 +28,37 @@ TEST(ReportLinesTest, ItemTakesItsColumnsWidthAndSide)
         std::string line = c.line;
         PlaceItem(line, c.column, c.item);
         EXPECT_EQ(c.placed, line);
+    }
+}
+
+// A net cost in ten places from 55, placed after a cost each that ends at 54
+// (or after blanks): a figure that has lost its "$" and fills the column would
+// run on from the digit before it, and keeps a blank there instead.
+class PlaceAmountTest : public test::ProgramFolderTest {};
+
+TEST_F(PlaceAmountTest, AmountNeverRunsOnFromADigitBeforeIt)
+{
+    struct Case {
+        const char* name;
+        const char* symbol;
+        const char* before;   // positions 45 to 54
+        double amount;
+        const char* placed;   // positions 45 to 64
+    };
+    const Case cases[] = {
+        {"SymbolKeptRunsOnAsAlways", "$", "$ 12345.67", 15241470, "$ 12345.67$ 15241470"},
+        {"BareFigureAfterADigitKeepsABlank", "$", "$ 12345.67", 1524147036, "$ 12345.67 *********"},
+        {"NegativeAfterADigitKeepsABlank", "$", "$ 12345.67", -152414703, "$ 12345.67 *********"},
+        {"ShorterBareFigureHasItsBlank", "$", "$ 12345.67", 152414703, "$ 12345.67 152414703"},
+        {"BareFigureAfterBlanksFillsTheColumn", "$", "          ", 1524147036, "          1524147036"},
+        {"FigureWithoutSymbolSettingRunsOnAsAlways", " ", "  12345.67", 1524147036, "  12345.671524147036"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        g_CurrencySymbol = c.symbol;
+        std::string line = std::string(44, ' ') + c.before;
+        PlaceAmount(line, {55, 10, ColumnAlign::Right}, c.amount, kWholeMoney);
+        EXPECT_EQ(line.substr(44), c.placed);
     }
 }
 

@@ -1,13 +1,15 @@
 // The Project Data, Customized Expense and Expenditures/Headcount Summary text reports of a small
 // two-subproject plan, against reference texts in
 // tests/data/reports/textreports/, for tables of their include boxes, scope and
-// destination; the cutting of notes into lines and the rate texts.
+// destination; the cutting of notes into lines; amounts too wide for their
+// columns, which must still add up.
 #include "costs/AssignmentFields.h"
 #include "reports/builders/ExpenditureSummaryReport.h"
 #include "reports/builders/ExpenseReport.h"
 #include "reports/builders/ProjectDataReport.h"
 
 #include "ReportProjectFixture.h"
+#include "ShownAmounts.h"
 
 #include <optional>
 
@@ -239,10 +241,11 @@ const WideCase kWideCases[] = {
     {"summary-headcount-file-all-wide.txt", WriteExpenditureReport, true},
 };
 
-// Every column filled past its width (names, outline numbers, notes, amounts),
-// with times of day, a predecessor name wrapped over lines and the heading
-// again before a later row group: each column's place, width and cut is
-// pinned, and the headings over them.
+// Every column filled past its width (names, outline numbers, notes; amounts,
+// which give up cents and "$" rather than digits, or show "*"), with times of
+// day, a predecessor name wrapped over lines and the heading again before a
+// later row group: each column's place, width and cut is pinned, and the
+// headings over them.
 TEST_F(TextReportWritersTest, CutsEachColumnAtItsWidth)
 {
     g_ProjectName = "The long-running plant extension project";
@@ -273,11 +276,85 @@ TEST_F(TextReportWritersTest, CutsEachColumnAtItsWidth)
     }
 }
 
-TEST(MoneyUnitsText, WritesTwoDigitCents)
+// The text of the first line that holds `name`, in the column of `width` places from `start`.
+std::string ColumnOfLineWith(const std::string& text, const std::string& name, int start, int width)
 {
-    const std::pair<MoneyRecord, const char*> cases[] = {
-        {{12, 5}, "12.05"}, {{0, 0}, "0.00"}, {{1234, 50}, "1234.50"}, {{7, 99}, "7.99"}};
-    for (const auto& [money, text] : cases) EXPECT_EQ(MoneyUnitsText(money), text) << text;
+    for (const std::string& line : test::TextLines(text))
+        if (line.find(name) != std::string::npos) return test::ColumnText(line, {start, width});
+    ADD_FAILURE() << "no line with " << name << " in:\n" << text;
+    return "";
+}
+
+// Rates and costs each in seven places, costs in ten: 999,999.99 an hour shows
+// as 1000000 (cut, it showed as 999999.9), 98,765.55 as 98766, and
+// 10,000,000,000 of concrete as "*". The lists, tasks and overall costs add up.
+TEST_F(TextReportWritersTest, CustomizedExpenseAmountsWiderThanTheirColumnsStillAddUp)
+{
+    PutCosts(1, 1, Rate{"Crew", 1, {999999, 99}}, Rate{"Gravel", 100, {1000000, 0}});
+    PutCosts(1, 2, std::nullopt, Rate{"Concrete", 1000, {10000000, 0}});
+    PutCosts(2, 1, Rate{"Roofer", 2, {98765, 55}}, std::nullopt);
+    LoadCurrent();
+    std::string text;
+    TextReportSettings settings = Settings(text, true, false);
+    settings.headcount = settings.expenditures = true;
+    WriteTaskDetailReport(settings);
+    test::ExpectTaskCostsAddUp(test::TextLines(text), {46, 10}, {46, 10});
+    const struct {
+        const char* name;
+        int start, width;
+        const char* shown;
+    } figures[] = {
+        {"Crew", 32, 7, "1000000"},        {"Crew", 46, 10, "$ 16000000"},
+        {"Gravel", 32, 7, "1000000"},      {"Gravel", 46, 10, "100000000"},
+        {"Total Task Costs", 46, 10, "116000000"},
+        {"Concrete", 32, 7, "*******"},    {"Concrete", 46, 10, "**********"},
+        {"Roofer", 32, 7, "98766"},        {"Project Headcount Cost", 46, 10, "$ 17580249"},
+    };
+    for (const auto& f : figures) EXPECT_EQ(ColumnOfLineWith(text, f.name, f.start, f.width), f.shown) << f.name;
+}
+
+// Costs each in ten places with cents, net costs in ten without: Crew's rate of
+// 1,000,000.00 shows as "$ 1000000" (cut, "$ 1000000."), the Roofer's
+// 1,000,000,000.00 as 1000000000 (cut, "$ 10000000"). Each group and the grand
+// total add up; with every subproject, the Slate's 10,000,000,000 shows "*".
+TEST_F(TextReportWritersTest, ExpenditureSummaryAmountsWiderThanTheirColumnsStillAddUp)
+{
+    // Crew and Steel are shared by the two tasks of Site; the Roofer and the Slate are used once.
+    PutCosts(1, 1, Rate{"Crew", 1, {1000000, 0}}, Rate{"Steel", 1, {10000000, 0}});
+    PutCosts(1, 2, Rate{"Crew", 1, {1000000, 0}}, Rate{"Steel", 9, {10000000, 0}});
+    PutCosts(2, 1, Rate{"Roofer", 2, {1000000000, 0}}, Rate{"Slate", 1000, {10000000, 0}});
+    LoadCurrent();
+    const struct {
+        bool headcount, all;
+        std::vector<std::pair<const char*, const char*>> net, each;   // a line's name and its figure
+    } cases[] = {
+        {false, false, {{"Total =", "100000000"}, {"Grand Total =", "100000000"}}, {{"1.1", "$ 10000000"}}},
+        {false, true, {{"1.2", "$ 90000000"}, {"Total =", "100000000"}, {"Grand Total =", "**********"}}, {}},
+        {true, false, {{"Total =", "$ 24000000"}, {"Grand Total =", "$ 24000000"}}, {{"1.1", "$ 1000000"}}},
+        {true, true, {{"Total =", "$ 24000000"}, {"Grand Total =", "**********"}}, {{"|Roof", "1000000000"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.headcount ? "headcount" : "expenditures") + (c.all ? ", all" : ", current"));
+        std::string text;
+        TextReportSettings settings = Settings(text, c.all, true);
+        settings.headcountVariant = c.headcount;
+        WriteExpenditureReport(settings);
+        test::ExpectColumnsAddUp(test::TextLines(text), {{55, 10}}, "Total =", "Grand Total =");
+        for (const auto& [name, shown] : c.net) EXPECT_EQ(ColumnOfLineWith(text, name, 55, 10), shown) << name;
+        for (const auto& [name, shown] : c.each) EXPECT_EQ(ColumnOfLineWith(text, name, 45, 10), shown) << name;
+    }
+}
+
+// A cost each of 12,345,678.90 in ten places: "$ 12345679", where the cut showed "$ 12345678".
+TEST_F(TextReportWritersTest, ProjectDataRoundsAWideCostEach)
+{
+    PutCosts(1, 1, std::nullopt, Rate{"Gravel", 1, {12345678, 90}});
+    LoadCurrent();
+    std::string text;
+    TextReportSettings settings = Settings(text, false, true);
+    settings.expenditures = true;
+    WriteProjectDataReport(settings);
+    EXPECT_EQ(ColumnOfLineWith(text, "Gravel", 40, 10), "$ 12345679");
 }
 
 }  // namespace

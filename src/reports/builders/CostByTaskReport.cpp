@@ -125,12 +125,13 @@ double WriteHeadcount(const ReportSettings& settings, const TaskRecord& task, co
         const double cost = ResourceSlotCost(entry.Cost.Value(), load, TaskHours(task));
         total += cost;
         WriteLayoutLine(LayoutLine(kEntryLine));
-        WriteItemsLine(kLineWidth, {{kQuantity, FormatReportMoney(load)}, {kEntryName, entry.Name}, {kEach, MoneyText(entry.Cost.Value())},
-                                    {kHours, StrSingle(static_cast<float>(load * TaskHours(task)))}, {kCost, MoneyText(cost)}});
+        WriteItemsLine(kLineWidth, {{kQuantity, FormatReportMoney(load)}, {kEntryName, entry.Name},
+                                    MoneyItem(kEach, entry.Cost.Value()),
+                                    {kHours, StrSingle(static_cast<float>(load * TaskHours(task)))}, MoneyItem(kCost, cost)});
     }
     WriteLayoutLine(LayoutLine({kLineStartColumn, kHeadcountTotalLabel, kCost}));
     WriteItemsLine(kLineWidth, {{kCost, Rule(kCost)}});
-    WriteItemsLine(kLineWidth, {{kHeadcountTotalLabel, "Total Headcount Cost ="}, {kCost, MoneyText(total)}});
+    WriteItemsLine(kLineWidth, {{kHeadcountTotalLabel, "Total Headcount Cost ="}, MoneyItem(kCost, total)});
     if (!settings.dataOptions[kOptExpenditures]) WriteReportLine(" ");
     return total;
 }
@@ -148,11 +149,11 @@ double WriteExpenses(const ReportSettings& settings, const AssignmentFields& slo
         const double cost = entry.Quantity * entry.Cost.Value();
         total += cost;
         WriteItemsLine(kLineWidth, {{kQuantity, StrSingle(entry.Quantity)}, {kEntryName, entry.Name},
-                                    {kEach, MoneyText(entry.Cost.Value())}, {kCost, MoneyText(cost)}});
+                                    MoneyItem(kEach, entry.Cost.Value()), MoneyItem(kCost, cost)});
     }
     WriteLayoutLine(LayoutLine({kLineStartColumn, kTotalLabel, kCost}));
     WriteItemsLine(kLineWidth, {{kCost, Rule(kCost)}});
-    WriteItemsLine(kLineWidth, {{kTotalLabel, "Total Expenses Cost ="}, {kCost, MoneyText(total)}});
+    WriteItemsLine(kLineWidth, {{kTotalLabel, "Total Expenses Cost ="}, MoneyItem(kCost, total)});
     if (!settings.dataOptions[kOptHeadcount]) WriteReportLine(" ");
     return total;
 }
@@ -170,13 +171,11 @@ TaskCosts WriteTask(const ReportSettings& settings, int16_t record, const std::s
     WriteLayoutLine(LayoutLine({kLineStartColumn, kQuantity, kEntryName, kEach, kHeadingCost}));
     if (options[kOptExpenditures] && expenses) costs.expenses = WriteExpenses(settings, slots);
     if (options[kOptHeadcount] && options[kOptExpenditures] && (resources || expenses)) {
-        WriteItemsLine(kLineWidth, {{kTotalLabel, "Total Task Costs ="}, {kCost, MoneyText(costs.headcount + costs.expenses)}});
+        WriteItemsLine(kLineWidth, {{kTotalLabel, "Total Task Costs ="}, MoneyItem(kCost, costs.headcount + costs.expenses)});
         WriteReportLine(" ");
     }
     return costs;
 }
-
-std::string WholeMoney(double amount) { return FormatCurrencyAmount(amount, 0); }
 
 void WriteOverall(const ReportSettings& settings, const TaskCosts& project)
 {
@@ -186,16 +185,19 @@ void WriteOverall(const ReportSettings& settings, const TaskCosts& project)
     WriteItemsLine(kLineWidth, {{kOverallTitle, "Overall Project Costs"}});
     if (options[kOptHeadcount]) {
         WriteLayoutLine(LayoutLine({kLineStartColumn, kHeadcountCostLabel, kProjectCost}));
-        WriteItemsLine(kLineWidth, {{kHeadcountCostLabel, "Project Headcount Cost ="}, {kProjectCost, WholeMoney(project.headcount)}});
+        WriteItemsLine(kLineWidth, {{kHeadcountCostLabel, "Project Headcount Cost ="},
+                                    AmountItem(kProjectCost, project.headcount, kWholeMoney)});
     }
     if (options[kOptExpenditures]) {
         WriteLayoutLine(LayoutLine({kLineStartColumn, kTaskCostLabel, kProjectCost}));
-        WriteItemsLine(kLineWidth, {{kTaskCostLabel, "Project Task Cost ="}, {kProjectCost, WholeMoney(project.expenses)}});
+        WriteItemsLine(kLineWidth,
+                       {{kTaskCostLabel, "Project Task Cost ="}, AmountItem(kProjectCost, project.expenses, kWholeMoney)});
         WriteItemsLine(kLineWidth, {{kProjectCost, Rule(kProjectCost)}});
     }
     if (!options[kOptHeadcount] && !options[kOptExpenditures]) return;
     WriteLayoutLine(LayoutLine({kLineStartColumn, kProjectCostLabel, kProjectCost}));
-    WriteItemsLine(kLineWidth, {{kProjectCostLabel, "Project Cost ="}, {kProjectCost, WholeMoney(project.headcount + project.expenses)}});
+    WriteItemsLine(kLineWidth, {{kProjectCostLabel, "Project Cost ="},
+                                AmountItem(kProjectCost, project.headcount + project.expenses, kWholeMoney)});
 }
 
 }  // namespace

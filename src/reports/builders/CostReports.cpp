@@ -8,7 +8,6 @@
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"
 
-#include <array>
 #include <cmath>
 
 namespace tw {
@@ -58,8 +57,6 @@ struct CostTotals {
     }
 };
 
-std::string Money(double amount) { return FormatCurrencyAmount(amount, 0); }
-
 // Earned value as a percent of the value, rounded half to even; 0 with no value.
 int16_t TotalPercent(const CostTotals& totals)
 {
@@ -79,7 +76,7 @@ private:
     void WriteSubproject(int16_t subproject);
     std::span<const HeadedColumn> Columns() const { return Earned() ? kEarnedColumns : kSummaryColumns; }
     void WriteHeading(int16_t subproject) const;
-    std::string AmountsLine(const CostTotals& costs, int16_t percent) const;
+    void PlaceAmounts(std::string& line, const CostTotals& costs, int16_t percent) const;
     CostTotals WriteTask(int16_t record) const;
     void WriteTotals(const char* caption, const CostTotals& totals) const;
 
@@ -124,16 +121,18 @@ void CostReportWriter::WriteHeading(int16_t subproject) const
         Line(HeadingLine(Columns(), part, kLineWidth));
 }
 
-// The amounts of a task or a totals line in the last three columns.
-std::string CostReportWriter::AmountsLine(const CostTotals& costs, int16_t percent) const
+// The amounts of a task or a totals line in its last three columns, after its
+// name or caption: whole money, with the percent between them in the Earned
+// Value report.
+void CostReportWriter::PlaceAmounts(std::string& line, const CostTotals& costs, int16_t percent) const
 {
-    using Amounts = std::array<std::string, kAmountColumns>;
     const double value = costs.labour + costs.expenses;
-    const Amounts amounts = Earned() ? Amounts{Money(value), std::to_string(percent), Money(costs.earned)}
-                                     : Amounts{Money(costs.labour), Money(costs.expenses), Money(value)};
-    std::string line(kLineWidth, ' ');
-    for (size_t k = 0; k < kAmountColumns; ++k) PlaceItem(line, Columns()[kFirstAmountColumn + k].item, amounts[k]);
-    return line;
+    const std::span<const HeadedColumn> columns = Columns().subspan(kFirstAmountColumn, kAmountColumns);
+    const double amounts[kAmountColumns] = {Earned() ? value : costs.labour, costs.expenses, Earned() ? costs.earned : value};
+    for (size_t k = 0; k < kAmountColumns; ++k) {
+        if (Earned() && k == 1) PlaceItem(line, columns[k].item, std::to_string(percent));
+        else PlaceAmount(line, columns[k].item, amounts[k], kWholeMoney);
+    }
 }
 
 CostTotals CostReportWriter::WriteTask(int16_t record) const
@@ -142,9 +141,10 @@ CostTotals CostReportWriter::WriteTask(int16_t record) const
     CostTotals costs{TaskResourceCost(record), TaskExpenditureCost(record), 0};
     const int16_t percent = Earned() ? GetTaskResources(g_SubprojectFiles, record).PercentComplete : int16_t{0};
     costs.earned = (costs.labour + costs.expenses) * percent / 100;
-    std::string line = AmountsLine(costs, percent);
+    std::string line(kLineWidth, ' ');
     PlaceItem(line, Columns()[kOutlineColumn].item, settings_.taskId ? settings_.taskId(record) : std::to_string(task.Number));
     PlaceItem(line, Columns()[kNameColumn].item, Trim(task.Name));
+    PlaceAmounts(line, costs, percent);
     Line(line);
     return costs;
 }
@@ -157,8 +157,9 @@ void CostReportWriter::WriteTotals(const char* caption, const CostTotals& totals
         PlaceItem(rules, {column.item.start + kTotalsRuleShift, rule.width}, Rule(rule));
     }
     Line(rules);
-    std::string line = AmountsLine(totals, TotalPercent(totals));
+    std::string line(kLineWidth, ' ');
     PlaceItem(line, kTotalsCaption, caption);
+    PlaceAmounts(line, totals, TotalPercent(totals));
     Line(line);
 }
 

@@ -103,13 +103,13 @@ std::string AmountsLine(CostReport report, const CostTotals& amounts, const std:
 {
     std::string line(static_cast<size_t>(FieldWidth(report)), ' ');
     if (report == CostReport::Summary) {
-        PlaceItem(line, kLabour, MoneyText(amounts.labour));
-        PlaceItem(line, kExpenses, MoneyText(amounts.expenses));
-        PlaceItem(line, kCost, MoneyText(amounts.Value()));
+        PlaceItem(line, MoneyItem(kLabour, amounts.labour));
+        PlaceItem(line, MoneyItem(kExpenses, amounts.expenses));
+        PlaceItem(line, MoneyItem(kCost, amounts.Value()));
     } else {
-        PlaceItem(line, kValue, MoneyText(amounts.Value()));
+        PlaceItem(line, MoneyItem(kValue, amounts.Value()));
         PlaceItem(line, kPercent, percent);
-        PlaceItem(line, kEarned, MoneyText(amounts.earned));
+        PlaceItem(line, MoneyItem(kEarned, amounts.earned));
     }
     return line;
 }

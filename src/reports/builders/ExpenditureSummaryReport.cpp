@@ -82,7 +82,7 @@ void ExpenditureSummaryWriter::Write()
         grand += use.net;
     }
     Line(ItemsLine(kLineWidth, {RuleItem(kNet.item)}));
-    Line(ItemsLine(kLineWidth, {{kGrandTotalCaption, "Grand Total ="}, {kNet.item, FormatCurrencyAmount(grand, 0)}}));
+    Line(ItemsLine(kLineWidth, {{kGrandTotalCaption, "Grand Total ="}, AmountItem(kNet.item, grand, kWholeMoney)}));
     Line("");
 }
 
@@ -127,11 +127,12 @@ std::string ExpenditureSummaryWriter::DetailLine(int16_t record, const TaskRecor
     if (g_SubprojectCount >= 2)
         description = description.substr(0, kTaskNameColumn) + "|" +
                       Trim(g_Subprojects[static_cast<size_t>(subproject)].Name).substr(0, kSubprojectNameColumn);
-    return ItemsLine(kLineWidth, {{kOutline.item, settings_.taskId ? settings_.taskId(record) : StrInt(task.Number)},
-                                  {kDescription.item, description},
-                                  {kQuantity.item, StrSingle(static_cast<float>(q))},
-                                  {kEach.item, FormatCurrencyAmount(each, 1)},
-                                  {kNet.item, FormatCurrencyAmount(net, 0)}});
+    std::string line = ItemsLine(kLineWidth, {{kOutline.item, settings_.taskId ? settings_.taskId(record) : StrInt(task.Number)},
+                                              {kDescription.item, description},
+                                              {kQuantity.item, StrSingle(static_cast<float>(q))},
+                                              AmountItem(kEach.item, each, kMoneyWithCents)});
+    PlaceAmount(line, kNet.item, net, kWholeMoney);   // right after the cost each
+    return line;
 }
 
 double ExpenditureSummaryWriter::WriteGroups() const
@@ -150,7 +151,7 @@ double ExpenditureSummaryWriter::WriteGroups() const
         Line(ItemsLine(kLineWidth, {RuleItem(kQuantity.RuleColumn()), RuleItem(kGroupNetRule)}));
         Line(ItemsLine(kLineWidth, {{kGroupTotalCaption, "Total ="},
                                     {kGroupQuantity, StrSingle(static_cast<float>(quantity))},
-                                    {kNet.item, FormatCurrencyAmount(net, 0)}}));
+                                    AmountItem(kNet.item, net, kWholeMoney)}));
         Line("");
         grand += net;
     }

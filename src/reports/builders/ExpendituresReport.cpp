@@ -69,8 +69,8 @@ void WriteUse(const ExpenditureUse& use)
     std::string line = Field();
     PlaceItem(line, kId, use.id);
     PlaceItem(line, kQuantity, StrSingle(use.quantity));
-    PlaceItem(line, kEach, MoneyText(use.each));
-    PlaceItem(line, kNet, MoneyText(use.Net()));
+    PlaceItem(line, MoneyItem(kEach, use.each));
+    PlaceAmount(line, kNet, use.Net(), kMoneyWithCents);   // right after the cost each
     WriteReportLine(line);
     WriteColumnTextLine(use.description, ColumnNumber(kUseLine, kDescription));
 }
@@ -95,7 +95,7 @@ double WriteGroup(const std::string& name, const std::vector<const ExpenditureUs
     std::string total = Field();
     PlaceItem(total, kTotalLabel, "Total =");
     PlaceItem(total, kTotalQuantity, StrSingle(quantity));
-    PlaceItem(total, kNet, MoneyText(cost));
+    PlaceItem(total, MoneyItem(kNet, cost));
     WriteReportLine(total);
     WriteReportLine("");
     return cost;
@@ -108,7 +108,7 @@ void WriteGrandTotal(double grand)
     PlaceItem(rule, kNet, Rule(kNet));
     WriteReportLine(rule);
     PlaceItem(total, kGrandTotalLabel, "Grand Total =");
-    PlaceItem(total, kNet, MoneyText(grand));
+    PlaceItem(total, MoneyItem(kNet, grand));
     WriteReportLine(total);
     WriteReportLine("");
 }

@@ -12,8 +12,6 @@
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"
 
-#include <cstdlib>
-
 namespace tw {
 
 namespace {
@@ -62,7 +60,7 @@ constexpr ReportColumn kProjectCostCaption{24};
 // A caption and an amount in the cost column.
 std::string AmountLine(const ReportColumn& caption, const std::string& text, double amount)
 {
-    return ItemsLine(kLineWidth, {{caption, text}, {kCost.item, FormatCurrencyAmount(amount, 0)}});
+    return ItemsLine(kLineWidth, {{caption, text}, AmountItem(kCost.item, amount, kWholeMoney)});
 }
 
 std::string CostRuleLine() { return ItemsLine(kLineWidth, {RuleItem(kCost.item)}); }
@@ -186,9 +184,9 @@ double ExpenseReportWriter::WriteHeadcount(const TaskResourceRecord& slots, doub
         const double cost = ResourceSlotCost(entry.Cost.Value(), load, hours);
         Line(ItemsLine(kLineWidth, {{kQuantity.item, StrSingle(load)},
                                     {kResource.item, entry.Name},
-                                    {kRate.item, MoneyUnitsText(entry.Cost)},
+                                    AmountItem(kRate.item, entry.Cost.Value(), kCentsWithoutSymbol),
                                     {kHours.item, Str(load * hours)},
-                                    {kCost.item, FormatCurrencyAmount(cost, 0)}}));
+                                    AmountItem(kCost.item, cost, kWholeMoney)}));
         total += cost;
     }
     Line(CostRuleLine());
@@ -206,8 +204,8 @@ double ExpenseReportWriter::WriteExpenditures(const TaskResourceRecord& slots) c
         const double cost = entry.Quantity * entry.Cost.Value();
         Line(ItemsLine(kLineWidth, {{kQuantity.item, StrSingle(entry.Quantity)},
                                     {kExpenditure.item, entry.Name},
-                                    {kCostEach.item, MoneyUnitsText(entry.Cost)},
-                                    {kCost.item, FormatCurrencyAmount(cost, 0)}}));
+                                    AmountItem(kCostEach.item, entry.Cost.Value(), kCentsWithoutSymbol),
+                                    AmountItem(kCost.item, cost, kWholeMoney)}));
         total += cost;
     }
     Line(CostRuleLine());
@@ -229,12 +227,6 @@ void ExpenseReportWriter::WriteOverall() const
 }
 
 }  // namespace
-
-std::string MoneyUnitsText(const MoneyRecord& money)
-{
-    const int cents = std::abs(money.Cents) % 100;
-    return StrInt(money.Units).substr(money.Units < 0 ? 0 : 1) + "." + (cents < 10 ? "0" : "") + std::to_string(cents);
-}
 
 void WriteTaskDetailReport(const TextReportSettings& settings) { ExpenseReportWriter(settings).Write(); }
 

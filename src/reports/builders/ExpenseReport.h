@@ -2,21 +2,15 @@
 // of every subproject) in task-number order, each with its duration and dates
 // and, as the include boxes ask, its times, notes, costed headcount and
 // expenditures and the task's total; overall costs close an every-subproject
-// report. Entry points: WriteTaskDetailReport, MoneyUnitsText.
+// report. Entry point: WriteTaskDetailReport.
 #pragma once
 
 #include "reports/builders/TextReportSettings.h"
-#include "store/Records.h"
-
-#include <string>
 
 namespace tw {
 
 // Leaves the edited subproject loaded as it found it. Uses headcount (the
 // "HeadCount Info" box), expenditures, notes, showHours and pageBreak.
 void WriteTaskDetailReport(const TextReportSettings& settings);
-
-// A rate as units, "." and two-digit cents: "12.05".
-std::string MoneyUnitsText(const MoneyRecord& money);
 
 }  // namespace tw

@@ -86,7 +86,9 @@ void WriteUse(const ListReportKind& kind, const ListUse& use)
     const std::string quantity = kind.staffing ? FormatReportMoney(use.quantity) : StrSingle(use.quantity);
     const ReportColumn useLine[] = {kLineStartColumn, kQuantity, kEach, kNet, kind.edge};
     WriteLayoutLine(LayoutLine(useLine));
-    WriteItemsLine(70, {{kQuantity, quantity}, {kEach, MoneyText(use.each)}, {kNet, MoneyText(use.net)}});
+    std::string line = ItemsLine(70, {{kQuantity, quantity}, MoneyItem(kEach, use.each)});
+    PlaceAmount(line, kNet, use.net, kMoneyWithCents);   // right after the cost each
+    WriteReportLine(line);
     // The title's column ends where the Qty column begins: a long title never covers the amounts.
     const ReportColumn titleLine[] = {kLineStartColumn, kind.title, kQuantity};
     WriteLayoutLine(LayoutLine(titleLine));
@@ -107,7 +109,7 @@ double WriteGroup(const ListReportKind& kind, const std::string& name, const std
     WriteLayoutLine(LayoutLine({kLineStartColumn, kQuantity, kGroupNetRule, kind.edge}));
     WriteItemsLine(70, {{kQuantity, Rule(kQuantity)}, {kGroupNetRule, Rule(kGroupNetRule)}});
     WriteLayoutLine(LayoutLine({kLineStartColumn, kTotalLabel, kTotalQuantity, kNet, kind.edge}));
-    WriteItemsLine(70, {{kTotalLabel, "Total ="}, {kTotalQuantity, StrSingle(quantity)}, {kNet, MoneyText(cost)}});
+    WriteItemsLine(70, {{kTotalLabel, "Total ="}, {kTotalQuantity, StrSingle(quantity)}, MoneyItem(kNet, cost)});
     WriteReportLine("");
     return cost;
 }
@@ -154,7 +156,7 @@ void WriteGrandTotal(const ListReportKind& kind, double grand)
 {
     WriteLayoutLine(LayoutLine({kLineStartColumn, kGrandTotalLabel, kNet, kind.edge}));
     WriteItemsLine(70, {{kNet, Rule(kNet)}});
-    WriteItemsLine(70, {{kGrandTotalLabel, "Grand Total ="}, {kNet, MoneyText(grand)}});
+    WriteItemsLine(70, {{kGrandTotalLabel, "Grand Total ="}, MoneyItem(kNet, grand)});
     WriteReportLine("");
 }
 

@@ -77,7 +77,7 @@ void WriteCostHeading()
 // as nothing else stands between it and the labour column.
 void WriteCostRow(int16_t subproject, const ProjectCosts& sums)
 {
-    WriteItemsLine(72, {{kLabour, MoneyText(sums.labour)}, {kExpenses, MoneyText(sums.expenses)}, {kCost, MoneyText(sums.Value())}});
+    WriteItemsLine(72, {MoneyItem(kLabour, sums.labour), MoneyItem(kExpenses, sums.expenses), MoneyItem(kCost, sums.Value())});
     WriteColumnTextLine(Trim(g_ProjectSummaries[static_cast<size_t>(subproject)].Title), ColumnNumber(kCostLine, kLineStartColumn));
 }
 
@@ -86,8 +86,8 @@ void WriteCostClosing(bool totals, const ProjectCosts& grand)
     WriteLayoutLine(LayoutLine(kCostLine));
     if (!totals) return;
     WriteItemsLine(72, {{kLabour, Rule(kLabour)}, {kExpenses, Rule(kExpenses)}, {kCost, Rule(kCost)}});
-    WriteItemsLine(72, {{kTotalsLabel, "Project Totals ="}, {kLabour, MoneyText(grand.labour)}, {kExpenses, MoneyText(grand.expenses)},
-                        {kCost, MoneyText(grand.Value())}});
+    WriteItemsLine(72, {{kTotalsLabel, "Project Totals ="}, MoneyItem(kLabour, grand.labour),
+                        MoneyItem(kExpenses, grand.expenses), MoneyItem(kCost, grand.Value())});
     WriteReportLine("");
 }
 
@@ -103,7 +103,7 @@ void WriteValueHeading()
 void WriteValueRow(int16_t subproject, const ProjectCosts& sums)
 {
     WriteLayoutLine(LayoutLine(kValueLine));
-    WriteItemsLine(70, {{kValue, MoneyText(sums.Value())}, {kEarned, MoneyText(sums.earned)}});
+    WriteItemsLine(70, {MoneyItem(kValue, sums.Value()), MoneyItem(kEarned, sums.earned)});
     WriteColumnTextLine(Trim(g_ProjectSummaries[static_cast<size_t>(subproject)].Title), ColumnNumber(kValueLine, kValueTitle));
 }
 
@@ -113,7 +113,7 @@ void WriteValueClosing(bool totals, const ProjectCosts& grand)
     WriteLayoutLine(LayoutLine({kLineStartColumn, kValueTitle, kValueTotalsRule, kEarned, kValueEdge}));
     WriteItemsLine(70, {{kValueTotalsRule, Rule(kValueTotalsRule)}, {kEarned, Rule(kEarned)}});
     WriteLayoutLine(LayoutLine(kValueTotalsLine));
-    WriteItemsLine(70, {{kTotalsLabel, "Project Totals ="}, {kValue, MoneyText(grand.Value())}, {kEarned, MoneyText(grand.earned)}});
+    WriteItemsLine(70, {{kTotalsLabel, "Project Totals ="}, MoneyItem(kValue, grand.Value()), MoneyItem(kEarned, grand.earned)});
 }
 
 void BuildListCosts(const ReportSettings& settings, bool earnedValue)

@@ -241,7 +241,7 @@ void ProjectDataWriter::WriteExpenditures(const TaskResourceRecord& slots) const
         Line(ItemsLine(kLineWidth, {{kQuantity, StrSingle(entry.Quantity)},
                                     {kExpenditureName, entry.Name},
                                     {kAt, "@"},
-                                    {kCostEach, FormatCurrencyAmount(entry.Cost.Value(), 1)},
+                                    AmountItem(kCostEach, entry.Cost.Value(), kMoneyWithCents),
                                     {kEach, "each"}}));
     }
 }

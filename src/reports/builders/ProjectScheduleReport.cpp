@@ -177,7 +177,7 @@ void WriteExpenditures(const AssignmentFields& slots)
         PlaceItem(line, kEntryQuantity, StrSingle(entry.Quantity));
         PlaceItem(line, kExpenditureName, entry.Name);
         PlaceItem(line, kExpenditureAt, "@");
-        PlaceItem(line, kExpenditureEach, MoneyText(entry.Cost.Value()));
+        PlaceItem(line, MoneyItem(kExpenditureEach, entry.Cost.Value()));
         PlaceItem(line, kExpenditureUnit, "each");
         WriteReportLine(line);
     }

@@ -4,10 +4,13 @@
 #include "costs/Money.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace tw {
 
 namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 void PlaceText(std::string& line, int at, int width, std::string_view text)
 {
@@ -25,6 +28,8 @@ void PlaceItem(std::string& line, const ReportColumn& column, std::string_view t
     PlaceText(line, column.start, column.width, FormatRightAligned(std::string(text), static_cast<int16_t>(column.width)));
 }
 
+void PlaceItem(std::string& line, const ReportItem& item) { PlaceItem(line, item.first, item.second); }
+
 std::string Rule(const ReportColumn& column) { return std::string(static_cast<size_t>(std::max(column.width, 0)), '-'); }
 
 ReportItem RuleItem(const ReportColumn& column) { return {column, Rule(column)}; }
@@ -32,8 +37,26 @@ ReportItem RuleItem(const ReportColumn& column) { return {column, Rule(column)};
 std::string ItemsLine(size_t width, ReportItems items)
 {
     std::string line(width, ' ');
-    for (const auto& [column, text] : items) PlaceItem(line, column, text);
+    for (const ReportItem& item : items) PlaceItem(line, item);
     return line;
+}
+
+ReportItem AmountItem(const ReportColumn& column, double amount, AmountForm form)
+{
+    return {column, FitAmount(amount, form, static_cast<int16_t>(column.width))};
+}
+
+void PlaceAmount(std::string& line, const ReportColumn& column, double amount, AmountForm form)
+{
+    const auto width = static_cast<int16_t>(column.width);
+    std::string text = FitAmount(amount, form, width);
+    const auto before = static_cast<size_t>(column.start - 2);   // the place just left of the column
+    const bool afterDigit = column.start > 1 && before < line.size() && IsDigit(line[before]);
+    const bool fromDigit = text.size() == static_cast<size_t>(width) && (IsDigit(text[0]) || text[0] == '-');
+    // An amount shown as it always was stays so, even where it runs on.
+    const bool givenUp = text != FitAmount(amount, form, std::numeric_limits<int16_t>::max());
+    if (afterDigit && fromDigit && givenUp) text = FitAmount(amount, form, static_cast<int16_t>(width - 1));
+    PlaceItem(line, column, text);
 }
 
 std::string HeadingLine(std::span<const HeadedColumn> columns, HeadingPart part, size_t width)

@@ -1,8 +1,10 @@
 // The columns of report lines, declared once by each report and read by every
 // line that uses them: the Report Generator's reports and the text reports put
 // their items, headings and rules through them. Entry points: PlaceItem, Rule,
-// ItemsLine, HeadingLine.
+// ItemsLine, AmountItem, PlaceAmount, HeadingLine.
 #pragma once
+
+#include "costs/Money.h"   // AmountForm: how an amount column shows its amounts
 
 #include <cstddef>
 #include <cstdint>
@@ -41,9 +43,20 @@ using ReportItem = std::pair<ReportColumn, std::string>;
 using ReportItems = std::initializer_list<ReportItem>;
 // The column's rule, as an item.
 ReportItem RuleItem(const ReportColumn& column);
+void PlaceItem(std::string& line, const ReportItem& item);
 // A line of `width` blanks with the items put in, in order; with width 0 the
 // line is just as long as the items make it.
 std::string ItemsLine(size_t width, ReportItems items);
+// An amount as an item of a column with room before it: fitted to the
+// column's width by FitAmount, so a wide amount loses its cents, then its
+// symbol, and is never cut.
+ReportItem AmountItem(const ReportColumn& column, double amount, AmountForm form);
+// Puts an amount into a column that starts right where other text may end (a
+// net cost after its cost each, amounts after a name): fitted as AmountItem,
+// but a figure that has given something up and would fill the column from a
+// digit just before it gets one place less, so that two figures never read
+// as one. Place the text before it first.
+void PlaceAmount(std::string& line, const ReportColumn& column, double amount, AmountForm form);
 
 // A column of a text report with its heading: the box every row's item goes
 // in, the heading text over it (and a line above that, where the heading takes

@@ -35,7 +35,7 @@ void LoadRenumberedSubproject(int16_t subproject)
     RenumberTasks();
 }
 
-std::string MoneyText(double amount) { return FormatCurrencyAmount(amount, -1); }
+ReportItem MoneyItem(const ReportColumn& column, double amount) { return AmountItem(column, amount, kMoneyWithCents); }
 
 std::vector<std::string> ReportTaskIds(const ReportSettings& settings, int16_t subproject)
 {

@@ -1,6 +1,6 @@
 // Composing the lines of the report generator's reports: layout lines from
-// their columns (ReportColumn.h), money texts, and the display numbers of a
-// subproject's tasks. Entry points: LayoutLine, WriteItemsLine, MoneyText,
+// their columns (ReportColumn.h), money items, and the display numbers of a
+// subproject's tasks. Entry points: LayoutLine, WriteItemsLine, MoneyItem,
 // ReportTaskIds, ReportListedSubprojects.
 #pragma once
 
@@ -32,8 +32,9 @@ void WriteItemsLine(int width, ReportItems items);
 // Makes the subproject the edited one, loaded and renumbered in outline order
 // (which stores it): the cost reports list tasks in outline order.
 void LoadRenumberedSubproject(int16_t subproject);
-// The amount with cents and the currency symbol, for a right-aligned column.
-std::string MoneyText(double amount);
+// The amount with cents and the currency symbol in its column, fitted to the
+// column's width (AmountItem).
+ReportItem MoneyItem(const ReportColumn& column, double amount);
 // The display numbers of the tasks of subproject s as the project store holds
 // them ([t] for task record t, [0] unused): the settings' routine, or the bare
 // task numbers when it has none.

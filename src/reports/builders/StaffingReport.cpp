@@ -117,8 +117,8 @@ void WriteCostLine(const StaffUse& use)
     std::string line(kLineWidth, ' ');
     PlaceItem(line, kId, use.id);
     PlaceItem(line, kQuantity, FormatReportMoney(use.load));
-    PlaceItem(line, kEach, MoneyText(use.perHour));
-    PlaceItem(line, kCost, MoneyText(use.Cost()));
+    PlaceItem(line, MoneyItem(kEach, use.perHour));
+    PlaceAmount(line, kCost, use.Cost(), kMoneyWithCents);   // right after the cost each
     WriteReportLine(line);
     WriteColumnTextLine(use.description, ColumnNumber(kCostLine, kDescription));
 }
@@ -146,7 +146,7 @@ double WriteGroup(const ReportSettings& settings, bool costs, const std::string&
     if (costs) {
         WriteItemsLine(kLineWidth, {{kQuantity, Rule(kQuantity)}, {kGroupCostRule, Rule(kGroupCostRule)}});
         WriteLayoutLine(LayoutLine({kLineStartColumn, kId, kDescription, kTotalLabel, kTotalLoad, kCost}));
-        WriteItemsLine(kLineWidth, {{kTotalLabel, "Total ="}, {kTotalLoad, StrSingle(load)}, {kCost, MoneyText(cost)}});
+        WriteItemsLine(kLineWidth, {{kTotalLabel, "Total ="}, {kTotalLoad, StrSingle(load)}, MoneyItem(kCost, cost)});
     }
     WriteReportLine("");
     return cost;
@@ -203,7 +203,7 @@ void WriteGrandTotal(double grand)
 {
     WriteLayoutLine(LayoutLine({kLineStartColumn, kGrandTotalLabel, kQuantity, kCost}));
     WriteItemsLine(kLineWidth, {{kCost, Rule(kCost)}});
-    WriteItemsLine(kLineWidth, {{kGrandTotalLabel, "Grand Total ="}, {kCost, MoneyText(grand)}});
+    WriteItemsLine(kLineWidth, {{kGrandTotalLabel, "Grand Total ="}, MoneyItem(kCost, grand)});
     WriteReportLine("");
 }
 
