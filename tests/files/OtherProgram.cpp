@@ -11,14 +11,13 @@
 // With a step number it is killed just before that file step, as a program
 // ends when the machine stops or the user kills it.
 // usage: tw_other_program FOLDER PROJECT NAME|"" PATIENCE_MS [KILL_AT_STEP]
+#include "SharedFileChange.h"
 #include "TestSupport.h"
 
 #include "app/Values.h"
-#include "costs/ResourceList.h"
 #include "files/FileCommands.h"
 #include "start/Startup.h"
 #include "store/FileSetCommit.h"
-#include "store/Paging.h"
 
 #include <csignal>
 #include <cstdio>
@@ -34,19 +33,6 @@ bool TakeStepOrDie()
 {
     if (++g_StepsTaken == g_KillAtStep) std::raise(SIGKILL);
     return true;
-}
-
-void NameTheProject(const std::string& name)
-{
-    TaskRecord task = GetTask(g_SubprojectFiles, 1);
-    task.Name = FixedText(name, kTaskNameWidth);
-    PutTask(g_SubprojectFiles, 1, task);
-    StoreSubproject(g_CurrentSubproject);
-    g_ResourceCount = 1;
-    g_Resources[1] = ResourceRecord{};
-    g_Resources[1].Quantity = 1;
-    g_Resources[1].Name = name;
-    g_ProjectDirty = -1;
 }
 
 void Report(const FakeServices& services)
@@ -81,7 +67,7 @@ int Run(int argc, char** argv)
     OpenProjectFile();
     const std::string name = argv[3];
     if (!name.empty()) {
-        NameTheProject(name);
+        test::NameTheProject(name);
         SaveProjectFile();
     }
     Report(services);

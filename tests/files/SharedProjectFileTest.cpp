@@ -8,14 +8,12 @@
 #include "files/FileCommands.h"
 
 #include "project/ProjectFileWriter.h"
-#include "app/Values.h"
-#include "costs/ResourceList.h"
 #include "platform/TextFiles.h"
 #include "start/Startup.h"
 #include "store/FileSetCommit.h"
-#include "store/Paging.h"
 
 #include "FileFaults.h"
+#include "SharedFileChange.h"
 #include "TestSupport.h"
 
 #include <spawn.h>
@@ -24,7 +22,6 @@
 
 #include <chrono>
 #include <functional>
-#include <sstream>
 #include <thread>
 
 extern char** environ;
@@ -113,7 +110,7 @@ protected:
         g_ProjectDir = Path("");
         g_FileName = g_ProjectName = "house";
         g_OpenFileStamp.reset();
-        NameTheProject("First");
+        test::NameTheProject("First");
         SaveProjectFile();
         ASSERT_TRUE(services->messages.empty());
         std::filesystem::remove_all(Path("backup"));
@@ -124,23 +121,11 @@ protected:
         g_AtStep = nullptr;
         ProgramFolderTest::TearDown();
     }
-    static void NameTheProject(const std::string& name)
-    {
-        TaskRecord task = GetTask(g_SubprojectFiles, 1);
-        task.Name = FixedText(name, kTaskNameWidth);
-        PutTask(g_SubprojectFiles, 1, task);
-        StoreSubproject(g_CurrentSubproject);
-        g_ResourceCount = 1;
-        g_Resources[1] = ResourceRecord{};
-        g_Resources[1].Quantity = 1;
-        g_Resources[1].Name = name;
-        g_ProjectDirty = -1;
-    }
     // A's save of its change over the file as it now stands, with `atStep`
     // run before each of its file steps; what A showed, as "prompt | title".
     std::vector<std::string> SaveA(std::function<void(int)> atStep)
     {
-        NameTheProject("A");
+        test::NameTheProject("A");
         g_OpenFileStamp = FileStampOf(Path("house.prm"));
         services->messages.clear();
         g_StepsTaken = 0;
@@ -157,7 +142,7 @@ protected:
     // the renames of the two and the removal of the commit file.
     int StepsOfASave()
     {
-        NameTheProject("A");
+        test::NameTheProject("A");
         g_StepsTaken = 0;
         g_BeforeFileStep = TakeStep;
         EXPECT_EQ("", WriteProjectFile(Path("house.prm")));
