@@ -299,7 +299,8 @@ TEST_F(ReportGeneratorWindowTest, ReportPdfCutShortByAFullDiskKeepsTheOldFile)
         test::DiskFullFromStep full(failing);
         print();
         ASSERT_EQ(1u, widgetServices_.messages.size());
-        EXPECT_EQ("The report could not be written to " + pdf + ".", widgetServices_.messages[0].prompt);
+        EXPECT_EQ("The report could not be written to " + pdf + ": Input/output error.\r\nThe file there is unchanged.",
+                  widgetServices_.messages[0].prompt);
         EXPECT_EQ("Error", widgetServices_.messages[0].title);
         EXPECT_EQ("the old file", ReadBytes(pdf));
         EXPECT_TRUE(test::TemporaryFilesIn(folder_.string()).empty());

@@ -284,13 +284,14 @@ std::unique_ptr<Surface> QtServices::NewPicture(int widthPixels, int heightPixel
     return std::make_unique<QtSurface>(widthPixels, heightPixels);
 }
 
-bool QtServices::SavePicture(Surface& picture, const std::string& path)
+std::string QtServices::SavePicture(Surface& picture, const std::string& path)
 {
     auto* surface = dynamic_cast<QtSurface*>(&picture);
-    if (!surface) return false;
+    if (!surface) return "it is no picture this program can write";
     const QByteArray bytes = surface->BmpBytes();
+    if (bytes.isEmpty()) return "the picture could not be turned into a BMP file";
     // Written whole or not at all: a page cut short never takes the place of the old one.
-    return !bytes.isEmpty() && ReplaceFileContents(path, std::string_view(bytes.constData(), bytes.size())).empty();
+    return ReplaceFileContents(path, std::string_view(bytes.constData(), bytes.size()));
 }
 
 bool QtServices::PictureFileSize(const std::string& path, int& widthPixels, int& heightPixels)

@@ -44,7 +44,7 @@ public:
     std::string NearestFontName(const std::string& name) override;
     // A QtSurface on its own image; saved with Qt's BMP writer.
     std::unique_ptr<Surface> NewPicture(int widthPixels, int heightPixels) override;
-    bool SavePicture(Surface& picture, const std::string& path) override;
+    std::string SavePicture(Surface& picture, const std::string& path) override;
     bool PictureFileSize(const std::string& path, int& widthPixels, int& heightPixels) override;
     bool OpenDocument(const std::string& path) override;
     void EndProgram(int code) override;
