@@ -15,6 +15,8 @@
 
 namespace tw {
 
+std::string g_ExportFileError;
+
 namespace {
 
 constexpr const char* kTaskListHeader =
@@ -117,8 +119,11 @@ std::string MsProjectCsvText()
 
 bool WriteExportFile(const FileSpecRecord& file, const std::string& extension, const std::string& text)
 {
-    return ReplaceFileContents(file.Folder + file.Name + extension, text).empty();
+    g_ExportFileError = ReplaceFileContents(file.Folder + file.Name + extension, text);
+    return g_ExportFileError.empty();
 }
+
+void ResetExportFileError() { g_ExportFileError.clear(); }
 
 bool ExportMSProjectCsv(FileSpecRecord& file)
 {

@@ -7,10 +7,10 @@
 #include "costs/Costs.h"
 #include "costs/Money.h"
 #include "costs/ResourceList.h"
+#include "exchange/CsvExport.h"
 #include "exchange/ImportFields.h"
 #include "exchange/MpxOutline.h"
 #include "store/Paging.h"
-#include "platform/TextFiles.h"
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"
 
@@ -321,7 +321,7 @@ std::string MpxText()
 bool ExportMpx(FileSpecRecord& file)
 {
     StoreSubproject(g_CurrentSubproject);
-    return ReplaceFileContents(file.Folder + file.Name + ".mpx", MpxText()).empty();
+    return WriteExportFile(file, ".mpx", MpxText());
 }
 
 }  // namespace tw

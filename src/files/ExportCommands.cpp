@@ -15,6 +15,7 @@
 #include "planning/OutlineNumbering.h"
 #include "windowmodels/Forms.h"
 #include "platform/Services.h"
+#include "platform/TextFiles.h"
 #include "store/Paging.h"
 #include "project/TaskOperations.h"
 #include "store/WorkFiles.h"
@@ -82,9 +83,12 @@ void HideExportProgress(const AnnounceState& before)
     CurrentServices().Yield();
 }
 
-std::string OutcomeText(const ExportCommand& command, bool written, const std::string& fileName)
+// A failure gives the system's reason: a file held open by another program
+// stops no replacement on this system, so none is put down to one.
+std::string OutcomeText(const ExportCommand& command, bool written, const std::string& fileName,
+                        const std::string& path)
 {
-    if (!written) return "Problem Exporting To File\r\n" + fileName + "\r\nFile may already be open.";
+    if (!written) return "Problem Exporting To File\r\n" + UnwrittenFileText("schedule", path, g_ExportFileError);
     switch (command.outcome) {
     case Outcome::MsProjectCsv:
         return "Schedule Exported To File " + fileName +
@@ -117,7 +121,7 @@ void RunExportCommand(const ExportCommand& command)
     AnnounceState before = ShowExportProgress(fileName);
     bool written = command.writer(file);
     HideExportProgress(before);
-    ShowMessage(OutcomeText(command, written, fileName), kOkOnly, "Export");
+    ShowMessage(OutcomeText(command, written, fileName, file.Folder + fileName), kOkOnly, "Export");
 }
 
 // The level an outline row shows: its own, or that of the nearest row above with one.

@@ -2,6 +2,7 @@
 
 #include "windowmodels/Forms.h"
 #include "platform/RecordingPrinter.h"
+#include "platform/TextFiles.h"
 
 #include <algorithm>
 #include <cctype>
@@ -125,21 +126,20 @@ std::unique_ptr<Surface> FakeServices::NewPicture(int widthPixels, int heightPix
     return std::make_unique<RecordingSurface>(std::max(1, widthPixels), std::max(1, heightPixels));
 }
 
-bool FakeServices::SavePicture(Surface& picture, const std::string& path)
+std::string FakeServices::SavePicture(Surface& picture, const std::string& path)
 {
     auto* recording = dynamic_cast<RecordingSurface*>(&picture);
-    if (!recording) return false;
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
+    if (!recording) return "it is no picture this program can write";
     // What the picture holds: the drawing since it was last cleared.
     auto from = recording->calls.end();
     while (from != recording->calls.begin() && (from - 1)->rfind("cls ", 0) != 0) --from;
-    out << "picture " << picture.WidthPixels() << ' ' << picture.HeightPixels() << '\n';
-    for (auto call = from; call != recording->calls.end(); ++call) out << *call << '\n';
-    out.close();
-    if (!out) return false;
-    savedPictures.push_back(path);
-    return true;
+    std::string text =
+        "picture " + std::to_string(picture.WidthPixels()) + ' ' + std::to_string(picture.HeightPixels()) + '\n';
+    for (auto call = from; call != recording->calls.end(); ++call) text += *call + '\n';
+    // Replaced as the program's own pictures are, so that a failure leaves the old file.
+    std::string reason = ReplaceFileContents(path, text);
+    if (reason.empty()) savedPictures.push_back(path);
+    return reason;
 }
 
 bool FakeServices::PictureFileSize(const std::string& path, int& widthPixels, int& heightPixels)

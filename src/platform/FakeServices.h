@@ -41,7 +41,7 @@ public:
     std::string NearestFontName(const std::string& name) override;
     // A RecordingSurface; saved, it becomes a small text file: "picture W H" and its calls.
     std::unique_ptr<Surface> NewPicture(int widthPixels, int heightPixels) override;
-    bool SavePicture(Surface& picture, const std::string& path) override;
+    std::string SavePicture(Surface& picture, const std::string& path) override;
     // Reads the first line of a file SavePicture wrote.
     bool PictureFileSize(const std::string& path, int& widthPixels, int& heightPixels) override;
     bool OpenDocument(const std::string& path) override;

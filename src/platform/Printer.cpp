@@ -38,6 +38,7 @@ void Printer::SetFontSize(double points)
 Surface* Printer::Page()
 {
     if (page_ || documentFailed_) return page_.get();
+    fileFailure_.clear();
     page_ = StartDocument();
     if (!page_) {
         documentFailed_ = true;

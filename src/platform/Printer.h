@@ -97,6 +97,10 @@ public:
     // The file the PDF printer's current or last document goes to; "" for
     // another printer, or when no file was chosen.
     const std::string& DocumentFile() const { return documentFile_; }
+    // Why the PDF printer's current or last document could not be written to
+    // its file, as the system said it; "" while nothing failed, for another
+    // printer, or when the failure came with no reason of the system's.
+    const std::string& FileFailure() const { return fileFailure_; }
 
 protected:
     virtual bool AcceptsPaperSize(int code) const = 0;
@@ -107,11 +111,13 @@ protected:
     // Ends the last page and the document; the surface is given up.
     virtual bool FinishDocument(std::unique_ptr<Surface> page) = 0;
     void SetDocumentFile(const std::string& path) { documentFile_ = path; }
+    void SetFileFailure(const std::string& reason) { fileFailure_ = reason; }
 
 private:
     std::string deviceName_;
     std::string outputFile_;
     std::string documentFile_;
+    std::string fileFailure_;
     int paperSize_ = kPaperLetter;
     int orientation_ = kPortrait;
     bool wholeSheet_ = false;

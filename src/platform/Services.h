@@ -69,8 +69,9 @@ public:
     // A blank white picture of this many pixels that painters draw on off the
     // screen (BMP pages), in twips until a user scale is set, like a fresh picture box.
     virtual std::unique_ptr<Surface> NewPicture(int widthPixels, int heightPixels) = 0;
-    // Writes a picture from NewPicture as a BMP file; false when it cannot be written.
-    virtual bool SavePicture(Surface& picture, const std::string& path) = 0;
+    // Writes a picture from NewPicture as a BMP file, whole or not at all: "" when
+    // written, else why not (the file there, if any, is then unchanged).
+    virtual std::string SavePicture(Surface& picture, const std::string& path) = 0;
     // The size of the picture a file holds; false when the file cannot be read as a picture.
     virtual bool PictureFileSize(const std::string& path, int& widthPixels, int& heightPixels) = 0;
     // Opens a document with the desktop's viewer (help documents).

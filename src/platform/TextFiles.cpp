@@ -368,6 +368,11 @@ std::string ReplacementFile::Commit()
     return "";
 }
 
+std::string UnwrittenFileText(const std::string& what, const std::string& path, const std::string& reason)
+{
+    return "The " + what + " could not be written to " + path + ": " + reason + ".\r\nThe file there is unchanged.";
+}
+
 std::string ReplaceFileContents(const std::string& path, std::string_view bytes)
 {
     ReplacementFile file(path);

@@ -170,6 +170,12 @@ private:
     int fd_ = -1;
 };
 
+// What a failed replacement of a file the user chose says, as every writer of
+// such a file says it: "The <what> could not be written to <path>: <reason>."
+// and, on a line of its own, that the file there is unchanged, which a
+// replacement that fails guarantees. reason is the system's, as Commit gives it.
+std::string UnwrittenFileText(const std::string& what, const std::string& path, const std::string& reason);
+
 // Replaces the file at path by bytes as a ReplacementFile does.
 // "" when done, else why not (the old file, if any, is then untouched).
 std::string ReplaceFileContents(const std::string& path, std::string_view bytes);

@@ -7,6 +7,7 @@
 #include "calendar/WorkingTime.h"
 #include "costs/Costs.h"
 #include "costs/ResourceList.h"
+#include "exchange/CsvExport.h"
 #include "exchange/ImportStaging.h"
 #include "platform/Printer.h"
 #include "schedule/Schedule.h"
@@ -50,6 +51,7 @@ void InitializeModelGlobals()
     ResetBusyGuard();
     ResetCellTaskMap();
     ResetImportState();
+    ResetExportFileError();
     g_RenumberImportedTasks = RenumberTasks;
     g_PlaceImportedTasks = PlaceTasksAfterPredecessors;
     g_MaxRecentFiles = 4;

@@ -9,6 +9,7 @@
 #include "platform/Printer.h"
 #include "platform/Services.h"
 #include "platform/Surface.h"
+#include "platform/TextFiles.h"
 #include "reports/PageTiles.h"
 #include "reports/PageWriters.h"
 #include "reports/PrintDialogControls.h"
@@ -274,8 +275,9 @@ bool PageRun::SaveCurrentPicture()
 {
     if (!picture_) return true;
     std::string path = PageFilePath(pageNumber_);
-    if (CurrentServices().SavePicture(*picture_, path)) return true;
-    FailWith("The page could not be written to " + path + ".");
+    const std::string reason = CurrentServices().SavePicture(*picture_, path);
+    if (reason.empty()) return true;
+    FailWith(UnwrittenFileText("page", path, reason));
     return false;
 }
 
@@ -309,7 +311,7 @@ std::string PageRun::PrinterFailure() const
 {
     if (documentFailure_) return documentFailure_();
     const Printer& printer = CurrentPrinter();
-    if (printer.DeviceName() == kPdfPrinterName) return "The document could not be written to " + printer.OutputFile() + ".";
+    if (printer.DeviceName() == kPdfPrinterName) return UnwrittenDocumentText("document", printer.OutputFile());
     return "The document could not be printed on " + printer.DeviceName() + ".";
 }
 

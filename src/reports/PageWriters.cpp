@@ -2,7 +2,9 @@
 
 #include "app/ProgramFolder.h"
 #include "app/Translation.h"
+#include "platform/Printer.h"
 #include "platform/Services.h"
+#include "platform/TextFiles.h"
 #include "reports/PrintDialog.h"
 
 #include <map>
@@ -81,6 +83,13 @@ bool HasPageWriter(PageView view, PageTarget target) { return g_PageWriters.coun
 bool ViewHasTarget(PageView view, PageTarget target) { return view != PageView::Gantt || target == PageTarget::Printer; }
 
 bool IsPageRunActive() { return g_PageRunActive; }
+
+std::string UnwrittenDocumentText(const std::string& what, const std::string& file)
+{
+    const std::string& reason = CurrentPrinter().FileFailure();
+    if (reason.empty()) return "The " + what + " could not be written to " + file + ".";
+    return UnwrittenFileText(what, file, reason);
+}
 
 std::string PageWriterStandIn(PageView view, PageTarget target)
 {

@@ -209,6 +209,12 @@ PageRunEnd RunPageWriter(PageView view, PageTarget target, double scale, const P
 PageRunEnd RunPageWriter(PageView view, PageTarget target, double scale);
 bool IsPageRunActive();
 
+// What a document the PDF printer could not write to its file says: "The
+// <what> could not be written to <file>", with the system's reason and that
+// the file there is unchanged as every failed write of a file says them, or
+// without them where the printer gave no reason.
+std::string UnwrittenDocumentText(const std::string& what, const std::string& file);
+
 // The stand-in text of a view and target without a writer.
 std::string PageWriterStandIn(PageView view, PageTarget target);
 // What the preview pages of a view are named from: "time", "pert" or "outl".

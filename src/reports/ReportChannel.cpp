@@ -18,6 +18,7 @@ int16_t g_ReportLineCount = 0;
 std::unique_ptr<PageRun> g_ReportPrintRun;
 std::string g_PrintedReportName = "report";
 std::unique_ptr<ReplacementFile> g_ReportFile;
+std::string g_ReportFileError;
 
 std::vector<std::string> g_WrapLines(11);
 
@@ -74,7 +75,7 @@ std::string ReportPrintFailure()
 {
     const std::string& file = CurrentPrinter().DocumentFile();   // the PDF printer's
     if (file.empty()) return "The " + g_PrintedReportName + " could not be printed.";
-    return "The " + g_PrintedReportName + " could not be written to " + file + ".";
+    return UnwrittenDocumentText(g_PrintedReportName, file);
 }
 
 // A report goes to the printer as the builders hand over its lines, the pen
@@ -95,7 +96,8 @@ bool OpenReportOutput(const char* formName, const std::string& path)
     }
     CloseReportFile();
     g_ReportFile = std::make_unique<ReplacementFile>(path);
-    if (g_ReportFile->Reason().empty()) return true;
+    g_ReportFileError = g_ReportFile->Reason();
+    if (g_ReportFileError.empty()) return true;
     CloseReportFile();
     return false;
 }
@@ -136,9 +138,9 @@ bool CloseReportOutput()
     }
     if (IsScreenTarget()) return true;
     if (!g_ReportFile) return false;
-    const bool written = g_ReportFile->Commit().empty();
+    g_ReportFileError = g_ReportFile->Commit();
     g_ReportFile.reset();
-    return written;
+    return g_ReportFileError.empty();
 }
 
 }  // namespace
@@ -184,6 +186,7 @@ std::string MapPrinterFontName(const std::vector<std::string>& printerFonts, con
 void ResetReportChannel()
 {
     CloseReportFile();
+    g_ReportFileError.clear();
     g_ReportPrintRun.reset();
     g_PrintedReportName = "report";
     g_ReportLineCount = 0;

@@ -29,13 +29,17 @@ extern std::string g_PrintedReportName;
 // The report's text file (the old file number 10), written under a temporary
 // name and put in place whole when closed; empty while none is open.
 extern std::unique_ptr<ReplacementFile> g_ReportFile;
+// Why the report's text file could not be made or put in place, as the system
+// said it; "" after a file that was written whole.
+extern std::string g_ReportFileError;
 
 // Opening returns false when the text file cannot be opened (bad path, missing
 // folder, no permission): the caller shows its error and stops the report; the
 // write and close calls then do nothing. The printer and the screen always open.
 // Closing returns false when the document or the file could not be finished;
 // a text file is then not put in place, and the old one stays as it was; a
-// document's failure has been shown by its run.
+// document's failure has been shown by its run. A file's failure leaves its
+// reason in g_ReportFileError.
 bool OpenCostSummaryOutput(const std::string& path);
 void WriteCostSummaryLine(const std::string& text);
 bool CloseCostSummaryOutput();

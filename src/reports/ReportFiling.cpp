@@ -129,8 +129,7 @@ void FileReport()
     // replacement on this system, so no failure is put down to one. A file that
     // cannot be made keeps the "Warning" it has always had.
     if (!reason.empty())
-        ShowMessage("The report could not be written to " + path + ": " + reason + ".\r\nThe file there is unchanged.",
-                    kOkOnly, opened ? "Error" : "Warning");
+        ShowMessage(UnwrittenFileText("report", path, reason), kOkOnly, opened ? "Error" : "Warning");
 }
 
 void ResetReportFiling() { g_ReportFileSpec = FileSpecRecord{}; }

@@ -5,6 +5,7 @@
 #include "app/Translation.h"
 #include "app/Values.h"
 #include "start/InfoWindowControls.h"
+#include "windowmodels/Events.h"
 #include "windowmodels/Forms.h"
 #include "platform/Printer.h"
 #include "platform/Services.h"
@@ -124,12 +125,16 @@ void SetUpRange()
     RangeOptionClick(0);
 }
 
-// Only the title, header and footer boxes take the Tab key, in this order.
+// The Tab key moves only between the title, header and footer on the "Data"
+// page, and through the four margins and "Show Grid Lines" on the "Layout"
+// page, in this order: a page passes over the hidden boxes of the other.
 void SetTabOrder(FormState& window)
 {
     for (auto& [name, control] : window.controls) control.tabStop = false;
-    const char* boxes[] = {kReportTitleBox, kHeaderBox, kFooterBox};
-    for (int i = 0; i < 3; ++i) {
+    const char* boxes[] = {kReportTitleBox,      kHeaderBox,           kFooterBox,
+                           kMarginShownBoxes[0], kMarginShownBoxes[1], kMarginShownBoxes[2],
+                           kMarginShownBoxes[3], kGridLinesBox};
+    for (int i = 0; i < static_cast<int>(std::size(boxes)); ++i) {
         window[boxes[i]].tabStop = true;
         window[boxes[i]].tabIndex = i + 1;
     }
@@ -413,6 +418,19 @@ void MarginSpinnerChange(int which)
 {
     if (which < 0 || which > 3) return;
     CommitMargin(which, std::to_string(Control(kMarginSpinners[which]).value));
+}
+
+void MarginBoxKeyDown(int which, int& keyCode)
+{
+    if (which < 0 || which > 3 || (keyCode != kKeyUp && keyCode != kKeyDown)) return;
+    const int step = keyCode == kKeyUp ? kMarginStep : -kMarginStep;
+    keyCode = 0;
+    ControlState& spinner = Control(kMarginSpinners[which]);
+    // An arrow at the end of the spinner's range moves nothing and raises no change.
+    const int moved = std::clamp(spinner.value + step, spinner.min, spinner.max);
+    if (moved == spinner.value) return;
+    spinner.value = moved;
+    MarginSpinnerChange(which);
 }
 
 void ReportGeneratorResized()

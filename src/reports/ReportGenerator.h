@@ -70,6 +70,9 @@ void ApplyReportDateRange();
 bool CommitMargin(int which, const std::string& text);
 // A margin spinner moved to a new value.
 void MarginSpinnerChange(int which);
+// A key in a shown margin box: Up and Down move the margin as the spinner's
+// upper and lower arrows do, and are kept from the box; other keys pass.
+void MarginBoxKeyDown(int which, int& keyCode);
 // The window resized: it is kept at least 9600 by 7200 twips, then laid out.
 void ReportGeneratorResized();
 

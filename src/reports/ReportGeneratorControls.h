@@ -64,11 +64,12 @@ constexpr const char* kDataOptionBox = "Check1";           // array 0..8
 constexpr const char* kLayoutPanel = "Picture2";
 constexpr const char* kGridLinesBox = "Check8";
 // The four margins, top, bottom, left, right: the hidden box holding hundredths
-// of an inch, the shown box with inches (locked: the spinner sets the margin),
-// the spinner.
+// of an inch, the shown box with inches (locked: the spinner, or Up and Down in
+// the box, set the margin), the spinner.
 constexpr const char* kMarginValueBoxes[4] = {"Text5", "Text7", "Text9", "Text11"};
 constexpr const char* kMarginShownBoxes[4] = {"Text6", "Text8", "Text10", "Text12"};
 constexpr const char* kMarginSpinners[4] = {"UpDown1", "UpDown2", "UpDown3", "UpDown4"};
+constexpr int kMarginStep = 5;   // hundredths of an inch an arrow of a spinner moves its margin
 
 // ---- Format Text dialog ----
 constexpr const char* kTextFormatForm = "F_TextFormat";

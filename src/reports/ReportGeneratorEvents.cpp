@@ -55,6 +55,7 @@ void RegisterMargins()
             CommitMargin(m, Form(kReportForm)[kMarginValueBoxes[m]].text);
         });
         On(kMarginSpinners[m], EventKind::Change, [m](ControlEvent&) { MarginSpinnerChange(m); });
+        On(kMarginShownBoxes[m], EventKind::KeyDown, [m](ControlEvent& e) { MarginBoxKeyDown(m, e.keyCode); });
     }
 }
 

@@ -202,7 +202,7 @@ std::string ReportPrintFailure()
     const Printer& printer = CurrentPrinter();
     const std::string& file = printer.DocumentFile();   // the PDF printer's
     return file.empty() ? "The report could not be printed on " + printer.DeviceName() + "."
-                        : "The report could not be written to " + file + ".";
+                        : UnwrittenDocumentText("report", file);
 }
 
 }  // namespace

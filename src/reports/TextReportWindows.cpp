@@ -10,6 +10,7 @@
 #include "windowmodels/Forms.h"
 #include "platform/Printer.h"
 #include "platform/Services.h"
+#include "platform/TextFiles.h"
 #include "reports/PageWriters.h"
 #include "reports/PrinterLists.h"
 #include "reports/ReportChannel.h"
@@ -384,8 +385,7 @@ void SaveTextReport(const std::string& name)
         if (WriteReport(*window, path))
             ShowMessage(std::string(window->messageName) + "\r\nOutput To Text File\r\n" + shownName, kOkOnly, "");
         else
-            ShowMessage("The " + std::string(window->messageName) + " could not be written to " + path + ".",
-                        kOkOnly, "Error");
+            ShowMessage(UnwrittenFileText(window->messageName, path, g_ReportFileError), kOkOnly, "Error");
     }
     g_OutputTarget = "screen";
     ShowStatus(*window, "");

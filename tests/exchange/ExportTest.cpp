@@ -12,6 +12,11 @@
 #include "mainwindow/MainControls.h"
 #include "start/InfoWindowControls.h"
 
+#include "FileFaults.h"
+
+#include <optional>
+#include <ostream>
+
 namespace tw::test {
 namespace {
 
@@ -249,12 +254,63 @@ TEST_F(ExportTest, AnExportLeavesTheProjectsFolderAndEachDialogKeepsItsOwn)
     }
 }
 
-TEST_F(ExportTest, AFolderThatCannotBeWrittenIsReported)
+// A file that cannot be written is reported with the system's reason, as a
+// failed save of the project is, never put down to another program holding it
+// open (which stops no replacement here); the file exported there before stays
+// whole and no temporary file is left. A small disk of its own is full (an old
+// file takes its one page) or read-only; every command writes the same way.
+struct ExportRefusal {
+    const char* name;
+    void (*command)();
+    const char* disk;      // "full", "read-only", or "" for a folder that is not there
+    const char* written;   // the file chosen, in the disk's folder
+    const char* reason;    // as the system says it
+};
+
+void PrintTo(const ExportRefusal& refusal, std::ostream* out) { *out << refusal.name; }
+
+class ExportRefusedTest : public ExportTest, public ::testing::WithParamInterface<ExportRefusal> {};
+
+TEST_P(ExportRefusedTest, SaysTheCauseAndKeepsTheOldFile)
 {
-    services->fileAnswers = {Path("missing/plan.mpx")};
-    ExportMpxDialog();
-    EXPECT_EQ(TakePrompts(), std::vector<std::string>{"Problem Exporting To File\r\nplan.mpx\r\nFile may already be open."});
+    const ExportRefusal& refusal = GetParam();
+    const std::string folder = Path(*refusal.disk ? "disk" : "missing");
+    const std::string path = folder + "/" + refusal.written;
+    std::optional<SmallDiskFolder> disk;
+    if (*refusal.disk) {
+        disk.emplace(folder, "4k");
+        if (!disk->Mounted()) GTEST_SKIP() << "a test file system cannot be mounted here";
+        WriteBytes(path, "the old export");
+        if (std::string(refusal.disk) == "read-only") {
+            ASSERT_TRUE(disk->MakeReadOnly());
+        }
+    }
+    services->fileAnswers = {path};
+    refusal.command();
+    ASSERT_EQ(1u, services->messages.size());
+    EXPECT_EQ("Problem Exporting To File\r\nThe schedule could not be written to " + path + ": " + refusal.reason +
+                  ".\r\nThe file there is unchanged.",
+              services->messages[0].prompt);
+    EXPECT_EQ(kOkOnly, services->messages[0].buttons);
+    EXPECT_EQ("Export", services->messages[0].title);
+    if (disk) {
+        EXPECT_EQ("the old export", ReadBytes(path));
+        EXPECT_TRUE(TemporaryFilesIn(folder).empty());
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Disks, ExportRefusedTest,
+    ::testing::Values(
+        ExportRefusal{"MpxToAFolderThatIsNotThere", ExportMpxDialog, "", "plan.mpx", "No such file or directory"},
+        ExportRefusal{"MpxOnAFullDisk", ExportMpxDialog, "full", "plan.mpx", "No space left on device"},
+        ExportRefusal{"SpreadsheetOnAReadOnlyDisk", ExportSpreadsheetDialog, "read-only", "plan.csv",
+                      "Read-only file system"},
+        ExportRefusal{"MsProjectCsvOnAFullDisk", ExportMSProjectCsvDialog, "full", "plan.csv",
+                      "No space left on device"},
+        ExportRefusal{"OutlineTextOnAReadOnlyDisk", ExportOutlineIntegrationDialog, "read-only", "plan.qmx",
+                      "Read-only file system"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace tw::test

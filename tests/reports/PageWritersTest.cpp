@@ -296,7 +296,9 @@ TEST_F(PageWritersTest, UnwritablePageStopsTheRun)
     EXPECT_EQ(PageRunEnd::Failed, RunPageWriter(PageView::WorkOutline, PageTarget::BmpFile, 1));
     EXPECT_EQ(1, pagesGiven);
     ASSERT_EQ(1u, services->messages.size());
-    EXPECT_EQ("The page could not be written to " + Path("gone/plan1.bmp") + ".", services->messages[0].prompt);
+    EXPECT_EQ("The page could not be written to " + Path("gone/plan1.bmp") +
+                  ": No such file or directory.\r\nThe file there is unchanged.",
+              services->messages[0].prompt);
     EXPECT_TRUE(viewRestored);
 }
 

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -42,6 +43,7 @@ public:
         option1 = AddControl("Option1(1)", new QRadioButton("B", Client()));
         edit = AddControl("Text1(0)", new QLineEdit(Client()));
         edit1 = AddControl("Text1(1)", new QLineEdit(Client()));
+        lines = AddControl("Text2", new QPlainTextEdit(Client()));
         list = AddControl("List1", new QListWidget(Client()));
         combo = AddControl("Combo1", new QComboBox(Client()));
         editableCombo = AddControl("Combo2", new QComboBox(Client()));
@@ -59,6 +61,7 @@ public:
     QCheckBox* check;
     QRadioButton *option0, *option1;
     QLineEdit *edit, *edit1;
+    QPlainTextEdit* lines;
     QListWidget* list;
     QComboBox *combo, *editableCombo;
     FlexGrid* grid;
@@ -99,6 +102,7 @@ protected:
         place("Option1(1)", 3400, 400, 1500, 300);
         place("Text1(0)", 150, 750, 2000, 300);
         place("Text1(1)", 2300, 750, 2000, 300);
+        place("Text2", 4800, 2050, 3000, 900);
         place("List1", 150, 1100, 4500, 900);
         place("Combo1", 150, 2050, 2200, 315);
         place("Combo2", 2450, 2050, 2200, 315);
@@ -317,36 +321,46 @@ TEST_F(FormEventsTest, KeyDownHandlerKeepsTheKeysActionButNotItsCharacter)
 
 // A locked box takes no character: neither one of a key without a key code
 // ('"', which took the whole box), nor one a KeyPress handler put in place of
-// the typed one, nor one whose KeyDown a handler kept from the box.
+// the typed one, nor one whose KeyDown a handler kept from the box; a
+// multi-line box (a text report's screen) no more than a one-line box.
 TEST_F(FormEventsTest, LockedBoxTakesNoTypedCharacter)
 {
     struct Case {
         const char* name;
+        const char* box;
         const char* typed;
         bool keptByKeyDown, replacedByKeyPress;
     };
     const Case cases[] = {
-        {"KeyWithoutKeyCode", "\"'[", false, false},
-        {"ReplacedByKeyPress", "ab", false, true},
-        {"KeptFromTheBoxByKeyDown", "ab", true, false},
+        {"KeyWithoutKeyCode", "Text1(0)", "\"'[", false, false},
+        {"ReplacedByKeyPress", "Text1(0)", "ab", false, true},
+        {"KeptFromTheBoxByKeyDown", "Text1(0)", "ab", true, false},
+        {"MultiLineKeyWithoutKeyCode", "Text2", "\"'[", false, false},
     };
-    Model("Text1(0)").locked = true;
     EventsWindow window;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Model("Text1(0)").text = "1.25\"";
+        const bool multiLine = window.Control(c.box) == window.lines;
+        const std::string kept = multiLine ? "Totals =\r\n$ 0" : "1.25\"";
+        Model(c.box).locked = true;
+        Model(c.box).text = kept;
         window.Mirror();
-        SetEventHandler("F_TestEvents", "Text1", EventKind::KeyDown, [&c](ControlEvent& e) {
-            if (c.keptByKeyDown) e.keyCode = 0;
-        });
-        SetEventHandler("F_TestEvents", "Text1", EventKind::KeyPress, [&c](ControlEvent& e) {
-            if (c.replacedByKeyPress) e.keyCode -= 32;
-        });
-        window.edit->setFocus();
-        window.edit->selectAll();
-        QTest::keyClicks(window.edit, c.typed);
-        EXPECT_EQ("1.25\"", window.edit->text().toStdString());
-        EXPECT_EQ("1.25\"", Model("Text1(0)").text);
+        for (const char* handled : {"Text1", "Text2"}) {
+            SetEventHandler("F_TestEvents", handled, EventKind::KeyDown, [&c](ControlEvent& e) {
+                if (c.keptByKeyDown) e.keyCode = 0;
+            });
+            SetEventHandler("F_TestEvents", handled, EventKind::KeyPress, [&c](ControlEvent& e) {
+                if (c.replacedByKeyPress) e.keyCode -= 32;
+            });
+        }
+        auto* box = qobject_cast<QWidget*>(window.Control(c.box));
+        box->setFocus();
+        if (multiLine) window.lines->selectAll();   // the whole text, which a typed character would replace
+        else window.edit->selectAll();
+        QTest::keyClicks(box, c.typed);
+        const QString shown = multiLine ? window.lines->toPlainText().replace("\n", "\r\n") : window.edit->text();
+        EXPECT_EQ(kept, shown.toStdString());
+        EXPECT_EQ(kept, Model(c.box).text);
     }
 }
 

@@ -22,7 +22,7 @@ public:
     {
         return QtServices::Instance().NewPicture(width, height);
     }
-    bool SavePicture(Surface& picture, const std::string& path) override
+    std::string SavePicture(Surface& picture, const std::string& path) override
     {
         return QtServices::Instance().SavePicture(picture, path);
     }

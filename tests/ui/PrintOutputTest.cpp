@@ -18,6 +18,9 @@
 #include <QImage>
 #include <QImageReader>
 
+#include <filesystem>
+#include <ostream>
+
 namespace tw {
 namespace {
 
@@ -89,7 +92,9 @@ TEST_F(PrintOutputTest, UnwritablePdfIsReportedOnce)
     RegisterPageWriter(PageView::Pert, PageTarget::Printer, TextPages({"one", "two", "three"}));
     EXPECT_EQ(PageRunEnd::Failed, RunPageWriter(PageView::Pert, PageTarget::Printer, 1));
     ASSERT_EQ(1u, services_.messages.size());
-    EXPECT_EQ("The document could not be written to " + pdf + ".", services_.messages[0].prompt);
+    EXPECT_EQ("The document could not be written to " + pdf +
+                  ": No such file or directory.\r\nThe file there is unchanged.",
+              services_.messages[0].prompt);
     EXPECT_EQ("Error", services_.messages[0].title);
     services_.fileAnswers = {Path("job.pdf")};
     EXPECT_EQ(PageRunEnd::Done, RunPageWriter(PageView::Pert, PageTarget::Printer, 1));
@@ -125,7 +130,9 @@ TEST_F(PrintOutputTest, PdfCutShortByAFullDiskNeverTakesTheOldFilesPlace)
         test::DiskFullFromStep full(failing);
         EXPECT_EQ(PageRunEnd::Failed, print());
         ASSERT_EQ(1u, services_.messages.size());
-        EXPECT_EQ("The document could not be written to " + pdf + ".", services_.messages[0].prompt);
+        EXPECT_EQ("The document could not be written to " + pdf +
+                      ": Input/output error.\r\nThe file there is unchanged.",
+                  services_.messages[0].prompt);
         EXPECT_EQ("Error", services_.messages[0].title);
         EXPECT_EQ(old, ReadBytes(pdf));
         EXPECT_TRUE(test::TemporaryFilesIn(folder_.string()).empty());
@@ -160,13 +167,73 @@ TEST_F(PrintOutputTest, BmpPageCutShortByAFullDiskNeverTakesTheOldPagesPlace)
         EXPECT_EQ(PageRunEnd::Failed, save());
         const std::string failed = failing <= steps / 2 ? "plan1.bmp" : "plan2.bmp";
         ASSERT_EQ(2u, services_.messages.size());   // the replace question, then the one error
-        EXPECT_EQ("The page could not be written to " + Path(failed) + ".", services_.messages[1].prompt);
+        EXPECT_EQ("The page could not be written to " + Path(failed) +
+                      ": Input/output error.\r\nThe file there is unchanged.",
+                  services_.messages[1].prompt);
         EXPECT_EQ("Error", services_.messages[1].title);
         EXPECT_EQ(first, ReadBytes(Path("plan1.bmp")));
         EXPECT_EQ("the old page", ReadBytes(Path("plan2.bmp")));
         EXPECT_TRUE(test::TemporaryFilesIn(folder_.string()).empty());
     }
 }
+
+// A disk that refuses a PDF or a BMP page: one "Error" naming the file with
+// the system's reason, as a failed save of the project says it; the file of an
+// earlier run under that name stays whole and no temporary file is left. The
+// disk is a small one of its own, which the old file fills, or read-only.
+struct PageFileRefusal {
+    const char* name;
+    bool pdf;             // else BMP pages
+    bool readOnly;        // else full
+    const char* reason;   // as the system says it
+};
+
+void PrintTo(const PageFileRefusal& refusal, std::ostream* out) { *out << refusal.name; }
+
+class PageFileRefusedTest : public PrintOutputTest, public ::testing::WithParamInterface<PageFileRefusal> {};
+
+TEST_P(PageFileRefusedTest, SaysTheCauseAndKeepsTheOldFile)
+{
+    const PageFileRefusal& refusal = GetParam();
+    const std::string folder = Path("disk");
+    test::SmallDiskFolder disk(folder, "4k");
+    if (!disk.Mounted()) GTEST_SKIP() << "a test file system cannot be mounted here";
+    const std::string path = folder + (refusal.pdf ? "/job.pdf" : "/plan1.bmp");
+    WriteBytes(path, "the old file");
+    if (refusal.readOnly) {
+        ASSERT_TRUE(disk.MakeReadOnly());
+    }
+    if (refusal.pdf) {
+        RegisterPageWriter(PageView::Pert, PageTarget::Printer, TextPages({"one", "two"}));
+        g_Printer = std::make_unique<QtPrinter>(kPdfPrinterName);
+        g_Printer->SetOutputFile(path);
+        EXPECT_EQ(PageRunEnd::Failed, RunPageWriter(PageView::Pert, PageTarget::Printer, 1));
+    } else {
+        RegisterPageWriter(PageView::WorkOutline, PageTarget::BmpFile, TextPages({"one", "two"}));
+        services_.fileAnswers = {folder + "/plan.bmp"};
+        services_.answers = {kAnswerYes};   // the pages of an earlier run may be replaced
+        EXPECT_EQ(PageRunEnd::Failed, RunPageWriter(PageView::WorkOutline, PageTarget::BmpFile, 1));
+        ASSERT_FALSE(services_.messages.empty());
+        services_.messages.erase(services_.messages.begin());   // the replace question
+    }
+    ASSERT_EQ(1u, services_.messages.size());
+    EXPECT_EQ(std::string("The ") + (refusal.pdf ? "document" : "page") + " could not be written to " + path + ": " +
+                  refusal.reason + ".\r\nThe file there is unchanged.",
+              services_.messages[0].prompt);
+    EXPECT_EQ(kOkOnly, services_.messages[0].buttons);
+    EXPECT_EQ("Error", services_.messages[0].title);
+    EXPECT_EQ("the old file", ReadBytes(path));
+    EXPECT_FALSE(std::filesystem::exists(folder + "/plan2.bmp"));
+    EXPECT_TRUE(test::TemporaryFilesIn(folder).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Disks, PageFileRefusedTest,
+    ::testing::Values(PageFileRefusal{"PdfOnAFullDisk", true, false, "No space left on device"},
+                      PageFileRefusal{"PdfOnAReadOnlyDisk", true, true, "Read-only file system"},
+                      PageFileRefusal{"BmpPageOnAFullDisk", false, false, "No space left on device"},
+                      PageFileRefusal{"BmpPageOnAReadOnlyDisk", false, true, "Read-only file system"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // BMP pages are real pictures of the page's size: 8500 x 11000 twips is
 // 566 x 733 pixels, white, with what the writer drew.

@@ -2,8 +2,12 @@
 #include "platform/qt/Text.h"
 
 #include "platform/qt/FileDialogs.h"
+#include "platform/qt/FormWindow.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QTest>
+#include <QTimer>
 #include <QDir>
 #include <QFontMetrics>
 #include <QMessageBox>
@@ -17,6 +21,8 @@
 #include <QHostAddress>
 #include <QTcpServer>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace tw {
 namespace {
@@ -124,6 +130,67 @@ TEST(MessageBoxFrame, ShortMessageKeepsRoomForItsTitle)
         EXPECT_GE(box.width(), QFontMetrics(bold).horizontalAdvance(box.windowTitle()) + kTitleBarAllowance);
         EXPECT_EQ(box.minimumSize(), box.maximumSize());
         box.close();
+    }
+}
+
+// A message or file dialog shown a moment after another dialog closed belongs
+// to the window the user was working in, also before the window system has
+// handed that window the keyboard back (the report's message comes at once
+// when its file cannot be made). Shown without one, the window system gave the
+// keyboard to another window when it closed, and a text report's window went
+// behind the main window after its error. The main window is held disabled
+// behind the report's window, as a child window holds its caller; a progress
+// box shown and hidden meanwhile (the report generator's filing) is passed over.
+TEST(DialogOwner, DialogAfterAnotherClosedBelongsToTheWindowWorkedIn)
+{
+    struct Case {
+        const char* name;
+        bool progressBoxMeanwhile;   // else no window has the keyboard back yet
+        std::function<void()> show;
+    };
+    const auto message = [] {
+        QtServices::Instance().MessageBox("The report could not be written.", kOkOnly, "Error");
+    };
+    const Case cases[] = {
+        {"MessageBeforeTheKeyboardIsBack", false, message},
+        {"SaveDialogBeforeTheKeyboardIsBack", false,
+         [] { QtServices::Instance().SaveFileDialog("Print", "PDF Files (.pdf)|*.PDF", "", ""); }},
+        {"MessageAfterAProgressBox", true, message},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FormWindow main("F_OwnerMain"), report("F_OwnerReport"), progress("F_OwnerProgress");
+        main.show();
+        main.setEnabled(false);
+        report.show();
+        report.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&report));
+        {
+            QDialog chooser(&report);   // the file dialog that chose where to write
+            chooser.show();
+            chooser.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&chooser));
+        }
+        if (c.progressBoxMeanwhile) {
+            progress.show();
+            progress.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&progress));
+            progress.hide();
+        } else {
+            QApplication::setActiveWindow(nullptr);
+        }
+        QWidget* owner = &main;
+        bool shown = false;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dialog) return;
+            shown = true;
+            owner = dialog->parentWidget();
+            dialog->reject();
+        });
+        c.show();
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(&report, owner);
     }
 }
 

@@ -17,6 +17,7 @@
 #include "TestSupport.h"
 #include "WidgetSurfaceServices.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
@@ -232,6 +233,92 @@ TEST_F(ReportGeneratorWindowTest, UpperMarginArrowRaisesTheMargin)
     }
 }
 
+// Up and Down in a margin box move its margin as the spinner's arrows beside
+// it do (they did nothing, and the margins could not be set from the
+// keyboard): a step of 0.05 inch, none past the ends of the spinner's range, and
+// from a stored margin outside it the step starts at the nearer end.
+TEST_F(ReportGeneratorWindowTest, UpAndDownInAMarginBoxMoveItAsItsArrowsDo)
+{
+    struct Case {
+        const char* name;
+        int32_t stored;   // hundredths of an inch
+        bool up;
+        int32_t moved;
+    };
+    const Case cases[] = {
+        {"UpRaises", 100, true, 105},
+        {"DownLowers", 125, false, 120},
+        {"UpStopsAtTheTopOfTheRange", 200, true, 200},
+        {"DownStopsAtTheBottomOfTheRange", 50, false, 50},
+        {"UpFromBelowTheRange", 30, true, 55},
+    };
+    int32_t* margins[] = {&g_MarginTop, &g_MarginBottom, &g_MarginLeft, &g_MarginRight};
+    for (const Case& c : cases) {
+        for (int m = 0; m < 4; ++m) {
+            SCOPED_TRACE(std::string(c.name) + " " + kMarginShownBoxes[m]);
+            for (const char* by : {"key", "arrow"}) {
+                SCOPED_TRACE(by);
+                *margins[m] = c.stored;
+                F_ReportGenerator window;
+                ShowReportGenerator({}, ReportScope::OneProject);
+                window.Mirror();
+                auto* box = window.findChild<QLineEdit*>(kMarginShownBoxes[m]);
+                auto* spinner = window.findChild<QScrollBar*>(kMarginSpinners[m]);
+                ASSERT_NE(nullptr, box);
+                ASSERT_NE(nullptr, spinner);
+                if (std::string(by) == "key") {
+                    box->setFocus();
+                    QTest::keyClick(box, c.up ? Qt::Key_Up : Qt::Key_Down);
+                } else {
+                    QTest::mouseClick(spinner, Qt::LeftButton, {},
+                                      QPoint(spinner->width() / 2, c.up ? 2 : spinner->height() - 3));
+                }
+                window.Mirror();
+                EXPECT_EQ(c.moved, *margins[m]);
+                EXPECT_EQ(std::to_string(c.moved / 100) + "." + std::to_string(c.moved % 100 / 10) +
+                              std::to_string(c.moved % 10) + "\"",
+                          box->text().toStdString());
+                UnloadForm(kReportForm);
+            }
+        }
+    }
+    EXPECT_TRUE(widgetServices_.messages.empty());
+}
+
+// Tab on the "Layout" page moves through the four margin boxes and "Show Grid
+// Lines" and round again, Shift+Tab back (it never left the box it was in):
+// the other pages' boxes, hidden, are passed over.
+TEST_F(ReportGeneratorWindowTest, TabMovesThroughTheLayoutPage)
+{
+    F_ReportGenerator window;
+    ShowReportGenerator({}, ReportScope::OneProject);
+    window.Mirror();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    auto focused = [] {
+        return QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "";
+    };
+    auto walk = [&](const char* from, Qt::KeyboardModifiers held, int keys) {
+        window.findChild<QWidget*>(from)->setFocus();
+        std::vector<std::string> order{focused()};
+        for (int i = 0; i < keys; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, held);
+            order.push_back(focused());
+        }
+        return order;
+    };
+    auto* tabs = window.findChild<QWidget*>(kReportTabs);
+    ASSERT_NE(nullptr, tabs);
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, QPoint(tabs->width() * 5 / 6, 5));   // the third tab, "Layout"
+    window.Mirror();
+    ASSERT_EQ(kLayoutTab, Form(kReportForm)[kReportTabs].value);
+    const std::vector<std::string> layout{kMarginShownBoxes[0], kMarginShownBoxes[1], kMarginShownBoxes[2],
+                                          kMarginShownBoxes[3], kGridLinesBox,        kMarginShownBoxes[0]};
+    EXPECT_EQ(layout, walk(kMarginShownBoxes[0], Qt::NoModifier, 5));
+    EXPECT_EQ(std::vector<std::string>(layout.rbegin(), layout.rend()),
+              walk(kMarginShownBoxes[0], Qt::ShiftModifier, 5));
+}
+
 // One PDF of as many pages as the report needs, each with the heading, the
 // body lines in order and no empty page at the end.
 TEST_F(ReportGeneratorWindowTest, ReportPrintedToPdf)
@@ -299,7 +386,8 @@ TEST_F(ReportGeneratorWindowTest, ReportPdfCutShortByAFullDiskKeepsTheOldFile)
         test::DiskFullFromStep full(failing);
         print();
         ASSERT_EQ(1u, widgetServices_.messages.size());
-        EXPECT_EQ("The report could not be written to " + pdf + ".", widgetServices_.messages[0].prompt);
+        EXPECT_EQ("The report could not be written to " + pdf + ": Input/output error.\r\nThe file there is unchanged.",
+                  widgetServices_.messages[0].prompt);
         EXPECT_EQ("Error", widgetServices_.messages[0].title);
         EXPECT_EQ("the old file", ReadBytes(pdf));
         EXPECT_TRUE(test::TemporaryFilesIn(folder_.string()).empty());

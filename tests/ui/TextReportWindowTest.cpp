@@ -19,6 +19,7 @@
 
 
 #include <fstream>
+#include <ostream>
 #include <sstream>
 
 namespace tw {
@@ -171,8 +172,69 @@ TEST_F(TextReportWindowTest, SaveToAFolderThatIsNotThereIsSaidOnceAndNotConfirme
     FireEvent(kCostSummaryForm, kTextReportSaveButton, EventKind::Click);
     ASSERT_EQ(services->messages.size(), 1u);
     EXPECT_EQ(services->messages[0].title, "Error");
-    EXPECT_EQ(services->messages[0].prompt.find("Output To Text File"), std::string::npos);
+    EXPECT_EQ("The Cost Summary Report could not be written to " + Path("no folder/costs.txt") +
+                  ": No such file or directory.\r\nThe file there is unchanged.",
+              services->messages[0].prompt);
 }
+
+// A disk that refuses Save As Text: one "Error" naming the file with the
+// system's reason, as a failed save of the project says it; the file saved
+// there before stays whole and no temporary file is left. The disk is a small
+// one of its own, which the old file fills, or read-only; each window says it
+// of its own report.
+struct SaveRefusal {
+    const char* name;
+    const char* form;
+    const char* save;
+    const char* report;   // what the message calls it
+    bool readOnly;        // else full
+    const char* reason;   // as the system says it
+};
+
+void PrintTo(const SaveRefusal& refusal, std::ostream* out) { *out << refusal.name; }
+
+class SaveRefusedTest : public TextReportWindowTest, public ::testing::WithParamInterface<SaveRefusal> {};
+
+TEST_P(SaveRefusedTest, SaysTheCauseAndKeepsTheOldFile)
+{
+    const SaveRefusal& refusal = GetParam();
+    const std::string folder = Path("disk");
+    test::SmallDiskFolder disk(folder, "4k");
+    if (!disk.Mounted()) GTEST_SKIP() << "a test file system cannot be mounted here";
+    const std::string path = folder + "/costs.txt";
+    std::ofstream(path, std::ios::binary) << "the old file";
+    if (refusal.readOnly) {
+        ASSERT_TRUE(disk.MakeReadOnly());
+    }
+    ShowTextReportWindow(refusal.form);
+    const std::string shown = Box(refusal.form);
+    services->fileAnswers = {path};
+    services->messages.clear();
+    FireEvent(refusal.form, refusal.save, EventKind::Click);
+    ASSERT_EQ(1u, services->messages.size());
+    EXPECT_EQ(std::string("The ") + refusal.report + " could not be written to " + path + ": " + refusal.reason +
+                  ".\r\nThe file there is unchanged.",
+              services->messages[0].prompt);
+    EXPECT_EQ(kOkOnly, services->messages[0].buttons);
+    EXPECT_EQ("Error", services->messages[0].title);
+    EXPECT_EQ("the old file", FileText(path));
+    EXPECT_TRUE(test::TemporaryFilesIn(folder).empty());
+    EXPECT_EQ(shown, Box(refusal.form));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Disks, SaveRefusedTest,
+    ::testing::Values(SaveRefusal{"CostSummaryOnAFullDisk", kCostSummaryForm, kTextReportSaveButton,
+                                  "Cost Summary Report", false, "No space left on device"},
+                      SaveRefusal{"EarnedValueOnAReadOnlyDisk", kEarnedValueForm, kTextReportSaveButton,
+                                  "Earned Value Report", true, "Read-only file system"},
+                      SaveRefusal{"ProjectDataOnAFullDisk", kProjectDataForm, kProjectDataSaveButton,
+                                  "Project Data Report", false, "No space left on device"},
+                      SaveRefusal{"ExpenseOnAReadOnlyDisk", kExpenseForm, kExpenseSaveButton, "Customized Report",
+                                  true, "Read-only file system"},
+                      SaveRefusal{"ExpendituresOnAFullDisk", kExpendituresForm, kTextReportSaveButton,
+                                  "Expenditures Report", false, "No space left on device"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A disk that fills up at any step of Save As Text: one "Error" naming the
 // file, the user's old file untouched, no temporary file left.
@@ -199,7 +261,9 @@ TEST_F(TextReportWindowTest, SaveCutShortByAFullDiskKeepsTheOldFile)
         FireEvent(w.form, w.save, EventKind::Click);
         ASSERT_EQ(1u, services->messages.size());
         EXPECT_EQ("Error", services->messages[0].title);
-        EXPECT_NE(services->messages[0].prompt.find(path), std::string::npos) << services->messages[0].prompt;
+        EXPECT_EQ("The Project Data Report could not be written to " + path +
+                      ": Input/output error.\r\nThe file there is unchanged.",
+                  services->messages[0].prompt);
         EXPECT_EQ("the old file", FileText(path));
         EXPECT_TRUE(test::TemporaryFilesIn(folder_.string()).empty());
     }
@@ -314,7 +378,9 @@ TEST_F(TextReportWindowTest, PrintToPdfCutShortByAFullDiskKeepsTheOldFile)
         test::DiskFullFromStep full(failing);
         print();
         ASSERT_EQ(1u, services->messages.size());
-        EXPECT_EQ("The Project Data Report could not be written to " + pdf + ".", services->messages[0].prompt);
+        EXPECT_EQ("The Project Data Report could not be written to " + pdf +
+                      ": Input/output error.\r\nThe file there is unchanged.",
+                  services->messages[0].prompt);
         EXPECT_EQ("Error", services->messages[0].title);
         EXPECT_EQ("the old file", FileText(pdf));
         EXPECT_TRUE(test::TemporaryFilesIn(folder_.string()).empty());

@@ -505,6 +505,7 @@ void FormWindow::moveEvent(QMoveEvent* event)
 void FormWindow::changeEvent(QEvent* event)
 {
     QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) QtServices::Instance().NoteWindowActivated(this);
     if (event->type() != QEvent::WindowStateChange || mirroring_) return;
     auto* form = const_cast<FormState*>(FindForm(formName_));
     if (!form) return;

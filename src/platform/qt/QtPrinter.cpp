@@ -104,8 +104,8 @@ void ReleasePageBuffers()
 class PdfFileDevice : public QIODevice {
 public:
     explicit PdfFileDevice(const std::string& path) : file_(path) { open(QIODevice::WriteOnly); }
-    // False when the file cannot be written at all (no such folder, no permission).
-    bool IsWritable() const { return file_.Reason().empty(); }
+    // Why the file cannot be written at all (no such folder, no permission); "" while it can.
+    const std::string& Refusal() const { return file_.Reason(); }
     // "" when the whole document is in place under the chosen name, else why not.
     std::string Commit()
     {
@@ -182,7 +182,8 @@ std::unique_ptr<QPagedPaintDevice> QtPrinter::OpenPdfDevice()
     SetDocumentFile(path);
     if (path.empty()) return nullptr;
     pdfFile_ = std::make_unique<PdfFileDevice>(path);
-    if (!pdfFile_->IsWritable()) {
+    if (!pdfFile_->Refusal().empty()) {
+        SetFileFailure(pdfFile_->Refusal());
         pdfFile_.reset();
         return nullptr;
     }
@@ -243,7 +244,9 @@ bool QtPrinter::FinishDocument(std::unique_ptr<Surface> page)
     if (!pdfFile_) return ended;
     std::unique_ptr<PdfFileDevice> file = std::move(pdfFile_);
     // A document the writer could not end is not put in place: its file goes.
-    return ended && file->Commit().empty();
+    if (!ended) return false;
+    SetFileFailure(file->Commit());
+    return FileFailure().empty();
 }
 
 }  // namespace tw

@@ -59,7 +59,7 @@ QtServices::~QtServices() = default;
 
 int QtServices::MessageBox(const std::string& prompt, int buttons, const std::string& title)
 {
-    QMessageBox box(QApplication::activeWindow());
+    QMessageBox box(DialogOwner());
     PrepareMessageBox(box, prompt, buttons, title);
     switch (box.exec()) {
     case QMessageBox::Yes: return kAnswerYes;
@@ -151,7 +151,7 @@ std::string RunFileDialog(QFileDialog& dialog)
 std::string QtServices::OpenFileDialog(const std::string& title, const std::string& filter,
                                        const std::string& startFolder)
 {
-    QFileDialog dialog(QApplication::activeWindow(), ToQString(title), ToQString(OpenDialogStartFolder(startFolder)),
+    QFileDialog dialog(DialogOwner(), ToQString(title), ToQString(OpenDialogStartFolder(startFolder)),
                        QString::fromStdString(QtFileFilter(filter)));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
@@ -161,7 +161,7 @@ std::string QtServices::OpenFileDialog(const std::string& title, const std::stri
 std::string QtServices::SaveFileDialog(const std::string& title, const std::string& filter,
                                        const std::string& startFolder, const std::string& fileName)
 {
-    QFileDialog dialog(QApplication::activeWindow(), ToQString(title), ToQString(startFolder),
+    QFileDialog dialog(DialogOwner(), ToQString(title), ToQString(startFolder),
                        QString::fromStdString(QtFileFilter(filter)));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -284,13 +284,14 @@ std::unique_ptr<Surface> QtServices::NewPicture(int widthPixels, int heightPixel
     return std::make_unique<QtSurface>(widthPixels, heightPixels);
 }
 
-bool QtServices::SavePicture(Surface& picture, const std::string& path)
+std::string QtServices::SavePicture(Surface& picture, const std::string& path)
 {
     auto* surface = dynamic_cast<QtSurface*>(&picture);
-    if (!surface) return false;
+    if (!surface) return "it is no picture this program can write";
     const QByteArray bytes = surface->BmpBytes();
+    if (bytes.isEmpty()) return "the picture could not be turned into a BMP file";
     // Written whole or not at all: a page cut short never takes the place of the old one.
-    return !bytes.isEmpty() && ReplaceFileContents(path, std::string_view(bytes.constData(), bytes.size())).empty();
+    return ReplaceFileContents(path, std::string_view(bytes.constData(), bytes.size()));
 }
 
 bool QtServices::PictureFileSize(const std::string& path, int& widthPixels, int& heightPixels)
@@ -369,6 +370,21 @@ void QtServices::UnregisterWindow(FormWindow* window)
 {
     auto it = windows_.find(window->FormName());
     if (it != windows_.end() && it->second == window) windows_.erase(it);
+    activated_.erase(std::remove(activated_.begin(), activated_.end(), window), activated_.end());
+}
+
+void QtServices::NoteWindowActivated(FormWindow* window)
+{
+    activated_.erase(std::remove(activated_.begin(), activated_.end(), window), activated_.end());
+    activated_.insert(activated_.begin(), window);
+}
+
+QWidget* QtServices::DialogOwner() const
+{
+    if (QWidget* active = QApplication::activeWindow()) return active;
+    for (FormWindow* window : activated_)
+        if (window->isVisible() && window->isEnabled() && !window->isMinimized()) return window;
+    return nullptr;
 }
 
 FormWindow* QtServices::Window(const std::string& formName) const

@@ -13,6 +13,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 class QMessageBox;
 
@@ -44,7 +45,7 @@ public:
     std::string NearestFontName(const std::string& name) override;
     // A QtSurface on its own image; saved with Qt's BMP writer.
     std::unique_ptr<Surface> NewPicture(int widthPixels, int heightPixels) override;
-    bool SavePicture(Surface& picture, const std::string& path) override;
+    std::string SavePicture(Surface& picture, const std::string& path) override;
     bool PictureFileSize(const std::string& path, int& widthPixels, int& heightPixels) override;
     bool OpenDocument(const std::string& path) override;
     void EndProgram(int code) override;
@@ -56,6 +57,15 @@ public:
     void RegisterWindow(FormWindow* window);
     void UnregisterWindow(FormWindow* window);
     FormWindow* Window(const std::string& formName) const;
+    // A window became the active one (FormWindow tells on every activation).
+    void NoteWindowActivated(FormWindow* window);
+    // The window a message box or file dialog belongs to, so that the window
+    // system gives it the keyboard back, in front of the others, when the box
+    // closes: the active window; while there is none (a dialog closed a moment
+    // ago, and the window system has not yet handed the keyboard back), the
+    // window last active that is still shown and enabled. A box without one
+    // belongs to no window, and the window system may bring any other to the front.
+    QWidget* DialogOwner() const;
     // Mirrors every window whose model changed since the last mirror.
     void MirrorPending();
 
@@ -67,6 +77,7 @@ private:
     void MirrorPendingWindows(bool shownOnly);
     ~QtServices();
     std::map<std::string, FormWindow*> windows_;
+    std::vector<FormWindow*> activated_;   // registered windows once active, the last first
     std::set<std::string> pending_;
     std::map<std::string, std::unique_ptr<QtSurface>> windowlessSurfaces_;
     bool mirrorScheduled_ = false;

@@ -121,8 +121,8 @@ void F_ReportGenerator::AddLayoutPage(QWidget* page)
         AddControl(kMarginShownBoxes[m], new QLineEdit(panel))->setReadOnly(true);
         AddControl(kMarginValueBoxes[m], new QLineEdit(panel))->hide();
         auto* spinner = AddControl(kMarginSpinners[m], new UpDownControl(panel));
-        spinner->setSingleStep(5);
-        spinner->setPageStep(5);
+        spinner->setSingleStep(kMarginStep);
+        spinner->setPageStep(kMarginStep);
     }
     AddControl(kGridLinesBox, new QCheckBox(panel));
 }
