@@ -319,6 +319,34 @@ TEST_F(ReportGeneratorWindowTest, TabMovesThroughTheLayoutPage)
               walk(kMarginShownBoxes[0], Qt::ShiftModifier, 5));
 }
 
+// The pages are chosen from the keyboard too: Ctrl+Tab from a box on them
+// moves to the next page as a click on its tab does (the logic hears the same
+// Click), Ctrl+Shift+Tab back; so the margins are reached and set without a mouse.
+TEST_F(ReportGeneratorWindowTest, LayoutPageIsReachedAndUsedByKeyboard)
+{
+    F_ReportGenerator window;
+    ShowReportGenerator({}, ReportScope::OneProject);
+    window.Mirror();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    auto key = [&](Qt::Key pressed, Qt::KeyboardModifiers held = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), pressed, held);
+        window.Mirror();
+    };
+    window.findChild<QWidget*>(kReportTitleBox)->setFocus();
+    key(Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(kFiltersTab, Form(kReportForm)[kReportTabs].value);
+    key(Qt::Key_Tab, Qt::ControlModifier);
+    ASSERT_EQ(kLayoutTab, Form(kReportForm)[kReportTabs].value);
+    EXPECT_TRUE(window.findChild<QWidget*>(kMarginShownBoxes[0])->isVisible());
+    window.findChild<QWidget*>(kMarginShownBoxes[0])->setFocus();
+    const std::string top = Form(kReportForm)[kMarginShownBoxes[0]].text;
+    key(Qt::Key_Up);
+    EXPECT_NE(top, Form(kReportForm)[kMarginShownBoxes[0]].text);
+    key(Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(kFiltersTab, Form(kReportForm)[kReportTabs].value);
+}
+
 // One PDF of as many pages as the report needs, each with the heading, the
 // body lines in order and no empty page at the end.
 TEST_F(ReportGeneratorWindowTest, ReportPrintedToPdf)

@@ -4,13 +4,30 @@
 #include "platform/qt/QtSurface.h"
 #include "platform/qt/Text.h"
 
+#include <QKeySequence>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QShortcut>
 #include <algorithm>
 
 namespace tw {
 
-TabControl::TabControl(QWidget* parent) : QWidget(parent) { setFocusPolicy(Qt::NoFocus); }
+TabControl::TabControl(QWidget* parent) : QWidget(parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+    // From any control on its pages, Ctrl+Tab chooses the next tab and
+    // Ctrl+Shift+Tab the one before, as a click on it does.
+    const auto step = [this](int by) {
+        if (TabCount() > 0) ChooseTab((current_ + by + TabCount()) % TabCount());
+    };
+    const auto shortcut = [this](QKeySequence keys) {
+        return new QShortcut(keys, this, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+    };
+    connect(shortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab)), &QShortcut::activated, this, [step] { step(1); });
+    for (const QKeySequence& keys :
+         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab)})
+        connect(shortcut(keys), &QShortcut::activated, this, [step] { step(-1); });
+}
 
 QWidget* TabControl::Page(int tab)
 {
@@ -90,8 +107,12 @@ void TabControl::resizeEvent(QResizeEvent* event)
 
 void TabControl::mousePressEvent(QMouseEvent* event)
 {
-    int tab = TabAt(event->position().toPoint());
-    if (event->button() != Qt::LeftButton || tab < 0 || tab == current_) return;
+    if (event->button() == Qt::LeftButton) ChooseTab(TabAt(event->position().toPoint()));
+}
+
+void TabControl::ChooseTab(int tab)
+{
+    if (tab < 0 || tab == current_) return;
     int previous = current_;
     current_ = tab;
     ShowCurrentPage();

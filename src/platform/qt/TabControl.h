@@ -4,7 +4,9 @@
 // are registered on Page(i) and, as the old tab control placed them, lie in
 // twips from the tab control's own corner. A click on another tab shows its
 // page at once and emits tabClicked; the window writes the new tab into the
-// model and raises Click with the tab left in the event's value.
+// model and raises Click with the tab left in the event's value. Ctrl+Tab and
+// Ctrl+Shift+Tab from a control on its pages choose the next and the previous
+// tab the same way.
 #pragma once
 
 #include <QWidget>
@@ -38,6 +40,8 @@ protected:
 
 private:
     int TabCount() const { return static_cast<int>(captions_.size()); }
+    // Shows the tab's page and emits tabClicked, unless it is the one shown.
+    void ChooseTab(int tab);
     int RowCount() const;
     int StripHeight() const;   // pixels
     QRect TabRect(int tab) const;
