@@ -188,13 +188,12 @@ bool IsWrittenCountLine(std::string_view line)
            ReadNumberField(line.substr(kCountKey.size()), entries);
 }
 
-// The availability behind a resource's name, 1 when the line has none; false
-// when it holds no number or one no list entry may have. Old files hold three
-// characters, whatever follows the number in them ("2 h" is 2); longer
-// availabilities are read whole.
+// The availability behind a resource's name, left as it is (the caller's 1)
+// when the line has none; false when it holds no number or one no list entry
+// may have. Old files hold three characters, whatever follows the number in
+// them ("2 h" is 2); longer availabilities are read whole.
 bool ReadAvailability(std::string_view nameLine, float& quantity)
 {
-    quantity = 1.0f;
     if (nameLine.size() <= kNameWidth) return true;
     std::string_view text = nameLine.substr(kNameWidth);
     while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);

@@ -17,7 +17,9 @@ namespace {
 constexpr int kArchiveCount = 10;
 constexpr const char* kArchiveStem = "tk_archive_";
 
-std::string BackupFolder() { return g_ProgramFolder + "/backup/"; }
+// The folder of the archives, without and with its closing separator.
+std::string BackupFolderName() { return g_ProgramFolder + "/backup"; }
+std::string BackupFolder() { return BackupFolderName() + "/"; }
 
 std::string ArchivePath(int n, const char* extension) { return BackupFolder() + kArchiveStem + std::to_string(n) + extension; }
 
@@ -68,24 +70,27 @@ std::string StageNewestArchive(FileSetCommit& commit)
     return StageProjectFile(ArchivePath(1, ".prm"), commit);
 }
 
+// The rotation and the new archive 1 as one commit: "" when done, else why not.
+std::string RotateArchives()
+{
+    std::error_code ec;
+    std::filesystem::create_directories(BackupFolder(), ec);
+    if (ec) return ec.message();
+    FileSetCommit commit(RotationCommitFile());
+    std::string reason = StageShiftedArchives(commit);
+    if (reason.empty()) reason = StageNewestArchive(commit);
+    return reason.empty() ? commit.Commit() : reason;
+}
+
 }  // namespace
 
 void BackupProject(int16_t mode)
 {
     if (mode != 2) return;
-    std::error_code ec;
-    std::filesystem::create_directories(BackupFolder(), ec);
-    std::string reason = ec ? ec.message() : "";
-    if (reason.empty()) {
-        FileSetCommit commit(RotationCommitFile());
-        reason = StageShiftedArchives(commit);
-        if (reason.empty()) reason = StageNewestArchive(commit);
-        if (reason.empty()) reason = commit.Commit();
-    }
     // The save itself stands; the user learns that the archives did not move on.
-    if (!reason.empty())
-        ShowMessage("The project was saved, but its backup in " + BackupFolder().substr(0, BackupFolder().size() - 1) +
-                        " could not be made: " + reason + ".",
+    if (const std::string reason = RotateArchives(); !reason.empty())
+        ShowMessage("The project was saved, but its backup in " + BackupFolderName() + " could not be made: " + reason +
+                        ".",
                     0, "Warning");
 }
 

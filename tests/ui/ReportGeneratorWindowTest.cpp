@@ -53,6 +53,14 @@ protected:
         ResetPrinter();
         ProgramFolderTest::TearDown();
     }
+    // The window shown over one project and active, as the user finds it.
+    static void ShowActive(F_ReportGenerator& window)
+    {
+        ShowReportGenerator({}, ReportScope::OneProject);
+        window.Mirror();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
     // 3 heading lines and 150 numbered body lines.
     static void BuildNumberedReport(const ReportSettings&)
     {
@@ -291,10 +299,7 @@ TEST_F(ReportGeneratorWindowTest, UpAndDownInAMarginBoxMoveItAsItsArrowsDo)
 TEST_F(ReportGeneratorWindowTest, TabMovesThroughTheLayoutPage)
 {
     F_ReportGenerator window;
-    ShowReportGenerator({}, ReportScope::OneProject);
-    window.Mirror();
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_NO_FATAL_FAILURE(ShowActive(window));
     auto focused = [] {
         return QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "";
     };
@@ -325,10 +330,7 @@ TEST_F(ReportGeneratorWindowTest, TabMovesThroughTheLayoutPage)
 TEST_F(ReportGeneratorWindowTest, LayoutPageIsReachedAndUsedByKeyboard)
 {
     F_ReportGenerator window;
-    ShowReportGenerator({}, ReportScope::OneProject);
-    window.Mirror();
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_NO_FATAL_FAILURE(ShowActive(window));
     auto key = [&](Qt::Key pressed, Qt::KeyboardModifiers held = Qt::NoModifier) {
         QTest::keyClick(QApplication::focusWidget(), pressed, held);
         window.Mirror();
