@@ -48,13 +48,22 @@ ListSection ExpenditureSection()
              "Please review the Common Expenditures list after the import is complete."}};
 }
 
-std::string OneLine(std::string_view text)
+// ---- the rule for entries ----
+
+// No text but the tab: a control character in a name line would end the
+// line's reading by another program, and a line break would split it.
+bool IsControlCharacter(char c)
 {
-    std::string out(text);
-    for (char& c : out)
-        if (c == '\r' || c == '\n') c = ' ';
-    return out;
+    const auto byte = static_cast<unsigned char>(c);
+    return (byte < 32 && c != '\t') || byte == 127;
 }
+
+// The largest availability the dialogs take.
+constexpr double kMostAvailability = 1000;
+
+// An availability as the list file writes it: no blank of its own, and below
+// one no zero (".5").
+std::string AvailabilityText(float availability) { return Trim(StrSingle(availability)); }
 
 // ---- writing ----
 
@@ -64,14 +73,15 @@ void AppendLine(std::string& out, std::string_view text)
     out.append("\r\n");
 }
 
+// Every entry goes through the rule on its way out too, so that a list filled
+// by any other road is still written as a file that reads back whole.
 void AppendSection(std::string& out, const ListSection& section)
 {
     AppendLine(out, std::string(kCountKey) + StrInt(section.count));
     for (int i = 1; i <= section.count && i < static_cast<int>(section.list.size()); ++i) {
         const ResourceRecord& entry = section.list[i];
-        std::string name = FixedText(OneLine(entry.Name), kNameWidth);
-        // The availability has no blank of its own; below one it has no zero (".5").
-        if (section.hasAvailability) name += Trim(StrSingle(entry.Quantity));
+        std::string name = FixedText(ListEntryName(entry.Name), kNameWidth);
+        if (section.hasAvailability) name += AvailabilityText(ListAvailability(entry.Quantity));
         AppendLine(out, name);
         AppendLine(out, StrInt(entry.Cost.Units) + " ");
         AppendLine(out, StrInt(entry.Cost.Cents) + " ");
@@ -82,37 +92,34 @@ void AppendSection(std::string& out, const ListSection& section)
 
 // How the reading of a section ended. The reader takes every form of the file
 // that reads as its entries (blanks and tabs around numbers, a sign, a point,
-// an empty number line as 0), and stops at the first line that would make an
-// entry the file does not hold: lines and counts that disagree, a figure
-// beyond its field, bytes that are no text.
+// text behind a number, an empty number line as 0, an availability outside
+// the list's range brought within it), and stops only where reading on would
+// make up an entry the file does not hold: lines and counts that disagree, a
+// count, units or cents beyond their fields.
 struct SectionEnd {
     enum Kind { Whole, CutShort, Damaged } kind = Whole;
-    size_t line = 0;      // 1-based line of the damage
-    size_t entries = 0;   // the section's entries read whole before it ended
+    size_t line = 0;   // 1-based line of the damage
+    size_t kept = 0;   // the section's entries the list took
+};
+
+// An availability the list could not hold as the file gives it: the first one
+// named, the others counted.
+struct AvailabilityNotes {
+    std::string first;
+    size_t more = 0;
 };
 
 // More entries than any list file holds: a larger count ends as a file cut short.
 constexpr double kMostEntries = 1000000000;
-// The largest availability the dialogs take.
-constexpr double kMostAvailability = 1000;
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+// A NUL is read as a blank, as the names' keys read it.
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\0'; }
 
 std::string_view WithoutBlanks(std::string_view text)
 {
     while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
     while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
     return text;
-}
-
-// A text line holds no control character but the tab: anything else is a
-// binary file or a damaged one.
-bool IsTextLine(std::string_view line)
-{
-    return std::none_of(line.begin(), line.end(), [](char c) {
-        const auto byte = static_cast<unsigned char>(c);
-        return (byte < 32 && c != '\t') || byte == 127;
-    });
 }
 
 // The length of the number at the start of text (a sign, digits with at most
@@ -152,15 +159,16 @@ double NumberValue(std::string_view number)
     return value;
 }
 
-// A field that holds one number with blanks around it, or blanks only (0);
-// false for any other text.
+// A field's leading number after its blanks, whatever follows it ("52 x" is
+// 52), or blanks only (0); false when it holds text but starts with no number.
 bool ReadNumberField(std::string_view field, double& value)
 {
     const std::string_view text = WithoutBlanks(field);
     value = 0;
     if (text.empty()) return true;
-    if (NumberLength(text) != text.size()) return false;
-    value = NumberValue(text);
+    const size_t length = NumberLength(text);
+    if (length == 0) return false;
+    value = NumberValue(text.substr(0, length));
     return true;
 }
 
@@ -189,25 +197,24 @@ bool IsWrittenCountLine(std::string_view line)
 }
 
 // The availability behind a resource's name, left as it is (the caller's 1)
-// when the line has none; false when it holds no number or one no list entry
-// may have. Old files hold three characters, whatever follows the number in
-// them ("2 h" is 2); longer availabilities are read whole.
-bool ReadAvailability(std::string_view nameLine, float& quantity)
+// when the line has none. Old files hold three characters, whatever follows
+// the number in them ("2 h" is 2); longer availabilities are read whole. A
+// figure the list cannot hold as it stands is brought within the list's range
+// and returned as the file gives it, for the warning; "" when none was.
+std::string ReadAvailability(std::string_view nameLine, float& quantity)
 {
-    if (nameLine.size() <= kNameWidth) return true;
-    std::string_view text = nameLine.substr(kNameWidth);
-    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+    if (nameLine.size() <= kNameWidth) return "";
+    const std::string_view text = WithoutBlanks(nameLine.substr(kNameWidth));
     if (text.empty()) {
         quantity = 0.0f;   // blanks only behind the name: 0, as it always read
-        return true;
+        return "";
     }
     const size_t length = NumberLength(text);
-    if (length == 0) return false;
-    const double value = NumberValue(text.substr(0, length));
-    // Within what the dialogs accept; -0 is 0.
-    if (!(value >= 0 && value <= kMostAvailability)) return false;
-    quantity = static_cast<float>(value == 0 ? 0 : value);
-    return true;
+    const double value = length == 0 ? std::nan("") : NumberValue(text.substr(0, length));
+    quantity = ListAvailability(value);
+    if (value >= 0 && value <= kMostAvailability) return "";
+    constexpr size_t kMostShown = 20;
+    return ListEntryName(text.substr(0, length == 0 ? std::min(text.size(), kMostShown) : length));
 }
 
 // Units and cents as whole numbers within their fields (cents beyond 99 carry
@@ -216,10 +223,10 @@ bool ReadAvailability(std::string_view nameLine, float& quantity)
 size_t ReadCost(const std::vector<std::string_view>& lines, size_t unitsLine, MoneyRecord& cost)
 {
     double units = 0, cents = 0;
-    if (!IsTextLine(lines[unitsLine]) || !ReadNumberField(lines[unitsLine], units)) return unitsLine + 1;
+    if (!ReadNumberField(lines[unitsLine], units)) return unitsLine + 1;
     units = RoundBankers(units);
     if (!(units >= INT32_MIN && units <= INT32_MAX)) return unitsLine + 1;
-    if (!IsTextLine(lines[unitsLine + 1]) || !ReadNumberField(lines[unitsLine + 1], cents)) return unitsLine + 2;
+    if (!ReadNumberField(lines[unitsLine + 1], cents)) return unitsLine + 2;
     cents = RoundBankers(cents);
     const double whole = std::floor((units * 100 + cents) / 100);
     if (!(cents >= INT16_MIN && cents <= INT16_MAX && whole >= INT32_MIN && whole <= INT32_MAX)) return unitsLine + 2;
@@ -228,15 +235,17 @@ size_t ReadCost(const std::vector<std::string_view>& lines, size_t unitsLine, Mo
 }
 
 // An entry from its three lines, from `first` (0-based) on: the 1-based line
-// that does not read when it is damaged, else 0.
-size_t ReadEntry(const std::vector<std::string_view>& lines, size_t first, bool hasAvailability, ResourceRecord& entry)
+// that does not read when it is damaged, else 0. `availabilityRead` is the
+// availability the file gives when the list could not hold it as it stands.
+size_t ReadEntry(const std::vector<std::string_view>& lines, size_t first, bool hasAvailability, ResourceRecord& entry,
+                 std::string& availabilityRead)
 {
     const std::string_view nameLine = lines[first];
-    if (!IsTextLine(nameLine) || IsWrittenCountLine(nameLine)) return first + 1;
+    if (IsWrittenCountLine(nameLine)) return first + 1;
     entry.Quantity = 1.0f;
-    if (hasAvailability && !ReadAvailability(nameLine, entry.Quantity)) return first + 1;
+    if (hasAvailability) availabilityRead = ReadAvailability(nameLine, entry.Quantity);
     if (const size_t damaged = ReadCost(lines, first + 1, entry.Cost); damaged != 0) return damaged;
-    entry.Name = Trim(nameLine.substr(0, kNameWidth));
+    entry.Name = Trim(ListEntryName(nameLine.substr(0, kNameWidth)));
     return 0;
 }
 
@@ -254,31 +263,43 @@ void ShowListFullNotice(const ListSection& section)
                 0, "Notice");
 }
 
+void NoteAvailability(AvailabilityNotes& notes, const std::string& read, const ResourceRecord& entry)
+{
+    if (!notes.first.empty()) {
+        ++notes.more;
+        return;
+    }
+    notes.first = "The availability \"" + read + "\" of the resource \"" + entry.Name + "\" was read as " +
+                  AvailabilityText(entry.Quantity) + ".";
+}
+
 // Reads one section from line `next` on, adding after `base` entries. The count
 // is set to the entries taken before the section ended. Once the list is full
 // the rest of its entries are still read, so that a damaged one is found, but
 // not kept.
-SectionEnd ReadSection(const std::vector<std::string_view>& lines, size_t& next, const ListSection& section, int base)
+SectionEnd ReadSection(const std::vector<std::string_view>& lines, size_t& next, const ListSection& section, int base,
+                       AvailabilityNotes& notes)
 {
     if (section.list.size() < static_cast<size_t>(section.max) + 2) section.list.resize(static_cast<size_t>(section.max) + 2);
     if (base > section.max) base = section.max;
     section.count = static_cast<int16_t>(base);   // replacing: no entry survives from the list before
-    SectionEnd end;
     if (next >= lines.size()) return {SectionEnd::CutShort, 0, 0};
     double entries = 0;
-    if (!IsTextLine(lines[next]) || !ReadCount(lines[next], entries)) return {SectionEnd::Damaged, next + 1, 0};
+    if (!ReadCount(lines[next], entries)) return {SectionEnd::Damaged, next + 1, 0};
     ++next;
     entries = std::min(entries, kMostEntries);
+    SectionEnd end;
     int accepted = 0;
     bool full = false;
-    for (; end.entries < entries; ++end.entries) {
+    for (double read = 0; read < entries; ++read) {
         if (next + 3 > lines.size()) {
             end.kind = SectionEnd::CutShort;
             break;
         }
         ResourceRecord entry;
-        if (const size_t damaged = ReadEntry(lines, next, section.hasAvailability, entry); damaged != 0) {
-            end = {SectionEnd::Damaged, damaged, end.entries};
+        std::string availabilityRead;
+        if (const size_t damaged = ReadEntry(lines, next, section.hasAvailability, entry, availabilityRead); damaged != 0) {
+            end = {SectionEnd::Damaged, damaged, 0};
             break;
         }
         next += 3;
@@ -290,45 +311,76 @@ SectionEnd ReadSection(const std::vector<std::string_view>& lines, size_t& next,
         }
         section.list[base + accepted + 1] = entry;
         ++accepted;
+        if (!availabilityRead.empty()) NoteAvailability(notes, availabilityRead, entry);
     }
     section.count = static_cast<int16_t>(base + accepted);
+    end.kept = static_cast<size_t>(accepted);
     return end;
 }
 
-// Nothing follows the last entry but blank lines: more lines mean a count too
-// small for the entries written.
-SectionEnd CheckNothingFollows(const std::vector<std::string_view>& lines, size_t next, SectionEnd expenditures)
+// Nothing after the last counted expenditure is read. Blank lines, NULs and a
+// DOS end-of-file byte (after which nothing is text of the file) are how files
+// end; the 1-based line of anything else there, for the warning, else 0.
+size_t FirstLineAfterTheLists(const std::vector<std::string_view>& lines, size_t next)
 {
-    for (size_t i = next; i < lines.size(); ++i)
-        if (!IsTextLine(lines[i]) || !WithoutBlanks(lines[i]).empty()) return {SectionEnd::Damaged, i + 1, expenditures.entries};
-    return expenditures;
+    for (size_t i = next; i < lines.size(); ++i) {
+        const size_t endOfFile = lines[i].find('\x1A');
+        if (!WithoutBlanks(lines[i].substr(0, endOfFile)).empty()) return i + 1;
+        if (endOfFile != std::string_view::npos) break;
+    }
+    return 0;
 }
 
-// How much of a damaged file the lists hold: its resources read whole before
-// the damage, and none of its expenditures.
-std::string ResourcesReadText(size_t resources)
+// "3 resources", "1 resource", "no resources".
+std::string Entries(size_t count, const char* one, const char* many)
+{
+    if (count == 0) return std::string("no ") + many;
+    return std::to_string(count) + " " + (count == 1 ? one : many);
+}
+
+std::string Capitalized(std::string text)
+{
+    if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') text[0] = static_cast<char>(text[0] - 'a' + 'A');
+    return text;
+}
+
+// What the lists hold of a file whose common expenditures were not read.
+std::string ResourcesOnlyText(size_t resources)
 {
     if (resources == 0) return "No resources and no common expenditures were read from it.";
-    return std::to_string(resources) + (resources == 1 ? " resource was" : " resources were") +
+    return Entries(resources, "resource", "resources") + (resources == 1 ? " was" : " were") +
            " read from it, and none of its common expenditures.";
 }
 
 // The one warning for a file that did not read whole, "" for a whole one: where
-// the reading ended and what of the file the lists hold.
-std::string WarningForEnd(const std::string& path, bool empty, SectionEnd resources, SectionEnd expenditures)
+// the reading ended or what it passed over, what of the file the lists hold,
+// and the first availability brought within the list's range.
+std::string WarningForEnd(const std::string& path, bool empty, SectionEnd resources, SectionEnd expenditures,
+                          size_t linesNotRead, const AvailabilityNotes& notes)
 {
     const std::string file = "The resource list file " + path;
     if (empty) return file + " is empty.\r\nNo resources and no common expenditures were read from it.";
+    std::string warning;
     const SectionEnd& damaged = resources.kind == SectionEnd::Damaged ? resources : expenditures;
     if (damaged.kind == SectionEnd::Damaged)
-        return file + " is damaged at line " + std::to_string(damaged.line) + ".\r\n" + ResourcesReadText(resources.entries);
-    if (resources.kind == SectionEnd::CutShort)
-        return file + " ends inside its resource list.\r\nOnly its complete resources were read from it, and none of its "
-                      "common expenditures.";
-    if (expenditures.kind == SectionEnd::CutShort)
-        return file + " ends before its common expenditure list is complete.\r\nIts resources were read from it, but "
-                      "none of its common expenditures.";
-    return "";
+        warning = file + " is damaged at line " + std::to_string(damaged.line) + ".\r\n" + ResourcesOnlyText(resources.kept);
+    else if (resources.kind == SectionEnd::CutShort)
+        warning = file + " ends inside its resource list.\r\n" + ResourcesOnlyText(resources.kept);
+    else if (expenditures.kind == SectionEnd::CutShort)
+        warning = file + " ends before its common expenditure list is complete.\r\n" + ResourcesOnlyText(resources.kept);
+    else if (linesNotRead != 0)
+        warning = file + " goes on after its last common expenditure: the lines from line " + std::to_string(linesNotRead) +
+                  " on were not read (its count of common expenditures may be too small).\r\n" +
+                  Capitalized(Entries(resources.kept, "resource", "resources")) + " and " +
+                  Entries(expenditures.kept, "common expenditure", "common expenditures") + " were read from it.";
+    if (notes.first.empty()) return warning;
+    warning += warning.empty() ? file + ":\r\n" : "\r\n";
+    warning += notes.first;
+    if (notes.more > 0)
+        warning += std::string(notes.more == 1 ? "\r\nThe availability of " : "\r\nThe availabilities of ") +
+                   Entries(notes.more, "other resource", "other resources") +
+                   (notes.more == 1 ? " was" : " were") + " brought within 0 to 1000 as well.";
+    return warning;
 }
 
 }  // namespace
@@ -347,16 +399,21 @@ std::string ReadResourceFile(const std::string& path, int16_t append)
     }
     std::vector<std::string_view> lines = SplitTextLines(bytes);
     size_t next = 0;
-    const SectionEnd resources = ReadSection(lines, next, ResourceSection(), append ? g_ResourceCount : 0);
+    AvailabilityNotes notes;
+    const SectionEnd resources = ReadSection(lines, next, ResourceSection(), append ? g_ResourceCount : 0, notes);
     // The expenditures are looked for only behind a whole resource list: the
     // lines after a damaged one are not theirs.
     SectionEnd expenditures = resources;
+    size_t linesNotRead = 0;
     if (resources.kind == SectionEnd::Whole) {
-        expenditures = ReadSection(lines, next, ExpenditureSection(), append ? g_ExpenditureCount : 0);
-        if (expenditures.kind == SectionEnd::Whole) expenditures = CheckNothingFollows(lines, next, expenditures);
+        expenditures = ReadSection(lines, next, ExpenditureSection(), append ? g_ExpenditureCount : 0, notes);
+        if (expenditures.kind == SectionEnd::Whole) linesNotRead = FirstLineAfterTheLists(lines, next);
     }
-    if (expenditures.kind != SectionEnd::Whole) g_ExpenditureCount = append ? expendituresBefore : 0;
-    return WarningForEnd(path, lines.empty(), resources, expenditures);
+    if (expenditures.kind != SectionEnd::Whole) {
+        g_ExpenditureCount = append ? expendituresBefore : 0;
+        expenditures.kept = 0;
+    }
+    return WarningForEnd(path, lines.empty(), resources, expenditures, linesNotRead, notes);
 }
 
 void LoadResourceFile(const std::string& path, int16_t append)
@@ -374,6 +431,25 @@ std::string ResourceFileText()
 }
 
 std::string WriteResourceFile(const std::string& path) { return ReplaceFileContents(path, ResourceFileText()); }
+
+std::string ListEntryName(std::string_view name)
+{
+    std::string out(name);
+    std::replace_if(out.begin(), out.end(), IsControlCharacter, ' ');
+    return out;
+}
+
+float ListAvailability(double availability)
+{
+    if (std::isnan(availability)) return 0.0f;
+    if (availability == 0) return 0.0f;   // -0 too
+    if (availability < 0) return 1.0f;
+    const auto within = static_cast<float>(std::min(availability, kMostAvailability));
+    // The figure its written text reads back as: one step, since that text
+    // reads back as itself.
+    const std::string text = AvailabilityText(within);
+    return static_cast<float>(NumberValue(text));
+}
 
 void SaveResourceFile(const std::string& path)
 {

@@ -5,6 +5,7 @@
 #include "store/Records.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tw {
@@ -16,7 +17,9 @@ extern int g_MaxResources, g_MaxExpenditures, g_MaxResourcesPerTask, g_MaxExpend
 
 // append -1 adds the file's entries to the lists, 0 replaces them. A file cut
 // short or damaged gives the entries it holds in full before the first line
-// missing or not read, and one warning titled "Warning".
+// missing or not read; lines after its last counted expenditure are not read,
+// and an availability no entry may have is brought within the list's range.
+// Each is told in one warning titled "Warning", with what the lists hold.
 void LoadResourceFile(const std::string& path, int16_t append);
 // Reads as LoadResourceFile does and returns that warning ("" for a whole
 // file) instead of showing it, for a caller that reads one file twice.
@@ -28,5 +31,15 @@ void SaveResourceFile(const std::string& path);
 std::string WriteResourceFile(const std::string& path);
 // The file's text as WriteResourceFile writes it.
 std::string ResourceFileText();
+
+// The one rule for what enters either list, wherever it comes from (the
+// dialogs, task copies the remap takes in, imports, the list file): a name
+// holds no control character but the tab, each other one becoming a blank;
+// an availability lies within 0..1000 (below 0 it is 1, as the dialogs make
+// a typed one; no number at all is 0) and is the figure the list file gives
+// back for it. So the list file writes whatever the lists hold, and reads it
+// back whole.
+std::string ListEntryName(std::string_view name);
+float ListAvailability(double availability);
 
 }  // namespace tw

@@ -42,7 +42,7 @@ ResourceRecord EntryFromTyped(EntryKind kind, const TypedEntry& typed)
     entry.Name = StoredEntryName(typed.name);
     std::string cost = typed.cost;
     entry.Cost = CleanNumericText(cost);
-    entry.Quantity = kind == EntryKind::Resource ? ParseQuantity(typed.max) : 1.0f;
+    entry.Quantity = kind == EntryKind::Resource ? ListAvailability(ParseQuantity(typed.max)) : 1.0f;
     return entry;
 }
 
@@ -55,7 +55,7 @@ std::vector<ResourceRecord>& EntryList(EntryKind kind)
 int16_t& EntryCount(EntryKind kind) { return kind == EntryKind::Resource ? g_ResourceCount : g_ExpenditureCount; }
 int EntryLimit(EntryKind kind) { return kind == EntryKind::Resource ? g_MaxResources : g_MaxExpenditures; }
 
-std::string StoredEntryName(const std::string& typed) { return FixedText(typed, kResourceNameWidth); }
+std::string StoredEntryName(const std::string& typed) { return FixedText(ListEntryName(typed), kResourceNameWidth); }
 
 int FindListName(EntryKind kind, const std::string& typed, int exceptPosition)
 {

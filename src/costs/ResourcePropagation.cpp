@@ -114,7 +114,7 @@ void AppendToList(EntryKind kind, const ResourceRecord& entry)
     if (list.size() < static_cast<size_t>(MaxOf(kind)) + 2) list.resize(static_cast<size_t>(MaxOf(kind)) + 2);
     list[++count] = entry;
     list[count].Name = FixedText(EntryKey(entry.Name), kResourceNameWidth);
-    if (kind == EntryKind::Expenditure) list[count].Quantity = 1;
+    list[count].Quantity = kind == EntryKind::Expenditure ? 1.0f : ListAvailability(entry.Quantity);
 }
 
 // One kind of one task: copies refreshed from the list; unknown names appended
@@ -173,18 +173,17 @@ bool PropagateToResources(AssignmentFields& fields, ListKeys& keys)
 
 }  // namespace
 
-// A NUL counts as a blank: trimmed at either end, a blank within. The key is
+// A control character counts as a blank, as the lists hold it (a NUL of a slot
+// never written among them): trimmed at either end, a blank within. The key is
 // cut out before it is copied, so a short name costs no allocation (the open
 // remaps every task's entries).
 std::string EntryKey(const std::string& name)
 {
-    auto blank = [](char c) { return c == ' ' || c == '\0'; };
+    auto blank = [](char c) { return c == ' ' || (static_cast<unsigned char>(c) < 32 && c != '\t') || c == '\x7F'; };
     size_t start = 0, end = name.size();
     while (end > start && blank(name[end - 1])) --end;
     while (start < end && blank(name[start])) ++start;
-    std::string key = name.substr(start, end - start);
-    std::replace(key.begin(), key.end(), '\0', ' ');
-    return key;
+    return ListEntryName(std::string_view(name).substr(start, end - start));
 }
 
 long RemapTaskResourcesAllSubprojects()

@@ -13,8 +13,8 @@
 
 namespace tw {
 
-// A list entry's name as a key: without surrounding blanks (and the zeros of a
-// slot never written).
+// A list entry's name as a key, as the lists hold it: control characters read
+// as blanks (so do the zeros of a slot never written), without surrounding blanks.
 std::string EntryKey(const std::string& name);
 
 // After a list file was read: every task copy found in its list (exact name)

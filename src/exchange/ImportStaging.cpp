@@ -156,8 +156,10 @@ std::vector<int16_t> MergeList(std::vector<ResourceRecord>& list, int16_t& count
             continue;
         }
         ResourceRecord added = entry;
-        added.Name = UniqueListName(list, count, entry.Name);
-        if (added.Name != Trim(entry.Name)) notes.push_back(RenameNote(entry.Name, added.Name, resource));
+        const std::string name = ListEntryName(entry.Name);
+        added.Name = UniqueListName(list, count, name);
+        if (added.Name != Trim(name)) notes.push_back(RenameNote(name, added.Name, resource));
+        if (resource) added.Quantity = ListAvailability(entry.Quantity);
         list[static_cast<size_t>(++count)] = added;
         positions.push_back(count);
     }

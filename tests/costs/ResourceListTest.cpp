@@ -161,8 +161,13 @@ TEST_F(ResourceListTest, FilesCutShortAreReportedAndReplaceTheListsWhole)
         {"EmptyReplace", "", 0, 0, 0, " is empty.\r\nNo resources and no common expenditures were read from it."},
         {"EmptyAppend", "", -1, 1, 1, " is empty.\r\nNo resources and no common expenditures were read from it."},
         {"EndsInsideAResourceAppend", "Number= 2\r\nSaw\r\n 5 \r\n 0 \r\nDrill\r\n", -1, 2, 1,
-         " ends inside its resource list.\r\nOnly its complete resources were read from it, and none of its "
+         " ends inside its resource list.\r\n1 resource was read from it, and none of its common expenditures."},
+        {"EndsBeforeTheExpenditures", "Number= 2\r\nSaw\r\n 5 \r\n 0 \r\nDrill\r\n 7 \r\n 0 \r\n", 0, 2, 0,
+         " ends before its common expenditure list is complete.\r\n2 resources were read from it, and none of its "
          "common expenditures."},
+        {"OneBlankLine", "\r\n", 0, 0, 0,
+         " ends before its common expenditure list is complete.\r\nNo resources and no common expenditures were read "
+         "from it."},
         {"WholeFile", "Number= 1\r\nSaw\r\n 5 \r\n 0 \r\nNumber= 0\r\n", 0, 1, 0, nullptr},
     };
     for (const auto& c : cases) {
@@ -186,8 +191,10 @@ std::string RandomBytes()
 
 // The forms a list file may take besides the program's own: blanks and tabs
 // around a number, a sign or a point in a count, any first seven characters
-// of a count line, an empty number line, text behind an availability, a file
-// cut one byte into its last line. Each reads whole, with no message.
+// of a count line, an empty number line, text behind a number, a blank
+// availability (0), control characters in names (blanks), a file cut one byte
+// into its last line, blank lines, NULs or an end-of-file byte after the last
+// entry. Each reads whole, with no message.
 TEST_F(ResourceListTest, FormsOfOtherWritersReadWhole)
 {
     const std::string saw = Crlf({FixedText("Saw", 30) + "1", " 5 ", " 0 "});
@@ -221,6 +228,21 @@ TEST_F(ResourceListTest, FormsOfOtherWritersReadWhole)
          {{"Gas", 1, 5, 25}}},
         {"PaddedExpenditureNamedAsACount", Crlf({"Number= 0", "Number= 1", FixedText("Number= 3", 30), " 5 ", " 0 "}),
          {}, {{"Number= 3", 1, 5, 0}}},
+        {"CountWithTextBehind", Crlf({"Number= 1 resources"}) + saw + Crlf({"Number= 0 expenditures"}),
+         {{"Saw", 1, 5, 0}}, {}},
+        {"NumbersWithTextBehind", Crlf({"Number= 1", "Saw", " 52 x", " 7x ", "Number= 0"}), {{"Saw", 1, 52, 7}}, {}},
+        {"BlankAvailabilityField", Crlf({"Number= 1", FixedText("Saw", 33), " 5 ", " 0 ", "Number= 0"}),
+         {{"Saw", 0, 5, 0}}, {}},
+        {"ControlCharactersInNamesAreBlanks",
+         Crlf({"Number= 1", FixedText(std::string("Dri\0ll\x01\x7F", 8), 30) + "2", " 5 ", " 0 ", "Number= 1",
+               std::string("\x1A\x1FGas\x02", 6), " 3 ", " 0 "}),
+         {{"Dri ll", 2, 5, 0}}, {{"Gas", 1, 3, 0}}},
+        {"EndOfFileByteAfterTheLastEntry", Crlf({"Number= 0", "Number= 1", "Gas", " 5 ", " 25 "}) + "\x1A",
+         {}, {{"Gas", 1, 5, 25}}},
+        {"WordsAfterAnEndOfFileByte", Crlf({"Number= 0", "Number= 1", "Gas", " 5 ", " 25 ", "\x1A  Oil", "Number= 3"}),
+         {}, {{"Gas", 1, 5, 25}}},
+        {"NulsAfterTheLastEntry", Crlf({"Number= 0", "Number= 1", "Gas", " 5 ", " 25 ", std::string("\0\0 \0", 4)}),
+         {}, {{"Gas", 1, 5, 25}}},
     };
     auto entries = [](const std::vector<ResourceRecord>& list, int count) {
         std::vector<Entries> held;
@@ -239,7 +261,8 @@ TEST_F(ResourceListTest, FormsOfOtherWritersReadWhole)
 
 // A line that would make an entry the file does not hold ends the reading
 // where it stands, as the end of the file does: lines and counts that
-// disagree, a figure beyond its field, bytes that are no text. The lists hold
+// disagree within a section, a count, units or cents beyond their fields, a
+// number line that starts with no number. The lists hold
 // the entries read whole before it, and nothing is made from the lines of
 // another entry; a damaged file gives no expenditures. Replacing keeps nothing
 // of the lists before, appending keeps them as they were.
@@ -275,8 +298,6 @@ TEST_F(ResourceListTest, DamagedFilesAreReadUpToTheFirstLineThatDoesNotRead)
         {"CountTooLargeRunsIntoTheExpendituresAppend",
          "Number= 3\r\n" + saw + drill + Crlf({"Number= 1", FixedText("2024", 30), " 5 ", " 0 "}), -1,
          {"Crane", "Saw", "Drill"}, {"Fuel"}, at(8, 2)},
-        {"ExpenditureCountTooSmall", "Number= 1\r\n" + saw + gas + Crlf({"Oil", " 3 ", " 0 "}), 0, {"Saw"}, {},
-         at(9, 1)},
         {"CentsAreTheNextCountLine", "Number= 2\r\n" + saw + Crlf({"Drill", " 7 "}) + gas, 0, {"Saw"}, {}, at(7, 1)},
         // Counts and figures beyond their fields.
         {"NegativeCount", "Number= -1\r\n" + Crlf({"Number= 0"}), 0, {}, {}, at(1, 0)},
@@ -285,26 +306,18 @@ TEST_F(ResourceListTest, DamagedFilesAreReadUpToTheFirstLineThatDoesNotRead)
          {"Saw"}, {}, at(5, 1)},
         {"UnitsBeyondTheirField", "Number= 2\r\n" + saw + Crlf({"Drill", " 9999999999999999999 ", " 0 "}) + gas, 0,
          {"Saw"}, {}, at(6, 1)},
+        {"UnitsBelowTheirField", "Number= 2\r\n" + saw + Crlf({"Drill", "-2147483649 ", " 0 "}) + gas, 0, {"Saw"}, {},
+         at(6, 1)},
         {"UnitsBeyondAnyNumber", "Number= 1\r\n" + Crlf({"Drill", " 1e400 ", " 0 "}) + gas, 0, {}, {}, at(3, 0)},
         {"CentsBeyondTheirField", "Number= 1\r\n" + Crlf({"Drill", " 5 ", " 99999 "}) + gas, 0, {}, {}, at(4, 0)},
         {"CentsCarryBeyondTheUnits", "Number= 1\r\n" + Crlf({"Drill", " 2147483647 ", " 100 "}) + gas, 0, {}, {},
          at(4, 0)},
-        {"AvailabilityBeyondTheDialogs", "Number= 2\r\n" + saw + Crlf({FixedText("Drill", 30) + "1001", " 7 ", " 0 "}) + gas,
-         0, {"Saw"}, {}, at(5, 1)},
-        {"AvailabilityNegative", "Number= 1\r\n" + Crlf({FixedText("Drill", 30) + "-2", " 7 ", " 0 "}) + gas, 0, {}, {},
-         at(2, 0)},
         // Text that is no number where a number stands.
         {"CountInWords", "Number= two\r\n" + s0 + gas, 0, {}, {}, at(1, 0)},
-        {"UnitsNotANumber", "Number= 2\r\n" + saw + Crlf({FixedText("Drill", 30) + "1", " 7x ", " 0 "}) + gas, 0,
-         {"Saw"}, {}, at(6, 1)},
-        {"AvailabilityNotANumber", "Number= 2\r\n" + saw + Crlf({FixedText("Drill", 30) + "one", " 7 ", " 0 "}) + gas,
-         -1, {"Crane", "Saw"}, {"Fuel"}, at(5, 1)},
+        {"UnitsInWords", "Number= 2\r\n" + saw + Crlf({"Drill", " seven ", " 0 "}) + gas, 0, {"Saw"}, {}, at(6, 1)},
         {"ExpenditureUnitsNotANumber", "Number= 1\r\n" + saw + Crlf({"Number= 2", "Gas", " 5 ", " 25 ", "Oil", "-", " 0 "}),
          0, {"Saw"}, {}, at(10, 1)},
-        // Bytes that are no text lines.
-        {"ControlCharacterInAName", "Number= 2\r\n" + saw + Crlf({std::string("Dri\0ll", 6), " 7 ", " 0 "}) + gas, 0,
-         {"Saw"}, {}, at(5, 1)},
-        {"ControlCharacterAfterTheLastEntry", "Number= 1\r\n" + saw + gas + "\x1A", 0, {"Saw"}, {}, at(9, 1)},
+        // Bytes that are no list file.
         {"RandomBytes", RandomBytes(), 0, {}, {}, at(1, 0)},
         {"RandomBytesAppend", RandomBytes(), -1, {"Crane"}, {"Fuel"}, at(1, 0)},
     };
@@ -320,6 +333,115 @@ TEST_F(ResourceListTest, DamagedFilesAreReadUpToTheFirstLineThatDoesNotRead)
         EXPECT_EQ(c.expenditures, names(g_CommonExpenditures, g_ExpenditureCount));
         ExpectOneWarning(c.warning);
     }
+}
+
+// Nothing after the last counted expenditure is read, and every entry read is
+// kept: lines there (an expenditure count one too small leaves one) are told
+// once, from the first of them.
+TEST_F(ResourceListTest, LinesAfterTheLastExpenditureAreToldAndEveryEntryKept)
+{
+    const std::string saw = Crlf({FixedText("Saw", 30) + "1", " 5 ", " 0 "});
+    const std::string four = Crlf({"Gas", " 5 ", " 25 ", "Oil", " 3 ", " 0 ", "Water", " 1 ", " 0 ", "Sand", " 2 ", " 0 "});
+    const auto notRead = [](int line, const std::string& held) {
+        return " goes on after its last common expenditure: the lines from line " + std::to_string(line) +
+               " on were not read (its count of common expenditures may be too small).\r\n" + held +
+               " were read from it.";
+    };
+    struct Case {
+        const char* name;
+        std::string file;
+        int16_t append;
+        std::vector<std::string> resources, expenditures;   // names, in order
+        std::string warning;                                // after the file's name
+    } const cases[] = {
+        {"ACountLine", "Number= 1\r\n" + saw + "Number= 4\r\n" + four + "Number= 0\r\n", 0, {"Saw"},
+         {"Gas", "Oil", "Water", "Sand"}, notRead(18, "1 resource and 4 common expenditures")},
+        {"AWordAfterBlankLines", "Number= 1\r\n" + saw + "Number= 4\r\n" + four + "\r\n \r\nend", 0, {"Saw"},
+         {"Gas", "Oil", "Water", "Sand"}, notRead(20, "1 resource and 4 common expenditures")},
+        {"ExpenditureCountOneTooSmall", "Number= 1\r\n" + saw + "Number= 3\r\n" + four, 0, {"Saw"},
+         {"Gas", "Oil", "Water"}, notRead(15, "1 resource and 3 common expenditures")},
+        {"ExpenditureCountOneTooSmallAppend", "Number= 1\r\n" + saw + "Number= 3\r\n" + four, -1, {"Crane", "Saw"},
+         {"Fuel", "Gas", "Oil", "Water"}, notRead(15, "1 resource and 3 common expenditures")},
+        {"NoExpenditures", "Number= 1\r\n" + saw + "Number= 0\r\nGas\r\n", 0, {"Saw"}, {},
+         notRead(6, "1 resource and no common expenditures")},
+        {"ControlCharactersBeforeAnEndOfFileByte", "Number= 0\r\nNumber= 0\r\n\x01\x1A", 0, {}, {},
+         notRead(3, "No resources and no common expenditures")},
+    };
+    auto names = [](const std::vector<ResourceRecord>& list, int count) {
+        std::vector<std::string> held;
+        for (int i = 1; i <= count; ++i) held.push_back(list[i].Name);
+        return held;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoadOverCraneAndFuel(c.file, c.append);
+        EXPECT_EQ(c.resources, names(g_Resources, g_ResourceCount));
+        EXPECT_EQ(c.expenditures, names(g_CommonExpenditures, g_ExpenditureCount));
+        ExpectOneWarning(c.warning);
+    }
+}
+
+// An availability outside what a list entry may have keeps its entry, brought
+// within 0..1000 as the dialogs bring a typed one, and the one warning names
+// the first such entry and the figure the file gives.
+TEST_F(ResourceListTest, AvailabilitiesOutsideTheListAreBroughtWithinItAndTold)
+{
+    const auto file = [this](const std::string& third) {
+        return Crlf({"Number= 3", FixedText("Saw", 30) + "1", " 5 ", " 0 ", FixedText("Drill", 30) + "2", " 7 ", " 0 ",
+                     FixedText("Rigger", 30) + third, " 9 ", " 0 ", "Number= 4", "Gas", " 5 ", " 25 ", "Oil", " 3 ",
+                     " 0 ", "Water", " 1 ", " 0 ", "Sand", " 2 ", " 0 "});
+    };
+    const std::string told = ":\r\nThe availability \"";
+    struct Case {
+        const char* name;
+        std::string file;
+        float rigger;
+        std::string warning;   // after the file's name
+    } const cases[] = {
+        {"AboveTheLargest", file("1001"), 1000, told + "1001\" of the resource \"Rigger\" was read as 1000."},
+        {"FarAboveWithTextBehind", file("2000 h"), 1000, told + "2000\" of the resource \"Rigger\" was read as 1000."},
+        {"BeyondAnyNumber", file("1e400"), 1000, told + "1e400\" of the resource \"Rigger\" was read as 1000."},
+        {"Negative", file("-1"), 1, told + "-1\" of the resource \"Rigger\" was read as 1."},
+        {"NotANumber", file("one"), 0, told + "one\" of the resource \"Rigger\" was read as 0."},
+        {"Fractions", file("1000.5"), 1000, told + "1000.5\" of the resource \"Rigger\" was read as 1000."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoadOverCraneAndFuel(c.file, 0);
+        ASSERT_EQ(3, g_ResourceCount);
+        EXPECT_EQ("Rigger", g_Resources[3].Name);
+        EXPECT_EQ(c.rigger, g_Resources[3].Quantity);
+        EXPECT_EQ(9, g_Resources[3].Cost.Units);
+        EXPECT_EQ(4, g_ExpenditureCount);
+        ExpectOneWarning(c.warning);
+    }
+
+    // Several, in a file damaged further on: one warning says both.
+    LoadOverCraneAndFuel(Crlf({"Number= 3", FixedText("Saw", 30) + "-5", " 5 ", " 0 ", FixedText("Drill", 30) + "5000",
+                               " 7 ", " 0 ", FixedText("Rigger", 30) + "x", " 9 ", " 0 ", "Number= 1", "Gas", " five ",
+                               " 0 "}),
+                         0);
+    EXPECT_EQ(3, g_ResourceCount);
+    EXPECT_EQ(0, g_ExpenditureCount);
+    ExpectOneWarning(" is damaged at line 13.\r\n3 resources were read from it, and none of its common expenditures.\r\n"
+                     "The availability \"-5\" of the resource \"Saw\" was read as 1.\r\n"
+                     "The availabilities of 2 other resources were brought within 0 to 1000 as well.");
+}
+
+// The warning counts what the lists hold of the file: a full list took 100 of
+// the 140 resources read before the damage.
+TEST_F(ResourceListTest, TheWarningCountsTheEntriesTheListsHold)
+{
+    std::string file = "Number= 150\r\n";
+    for (int i = 1; i <= 140; ++i) file += Crlf({FixedText("Worker " + std::to_string(i), 30) + "1", " 1 ", " 0 "});
+    file += Crlf({"Worker 141", " x ", " 0 "});
+    LoadOverCraneAndFuel(file, 0);
+    EXPECT_EQ(100, g_ResourceCount);
+    ASSERT_EQ(2u, services->messages.size());
+    EXPECT_EQ("Notice", services->messages[0].title);
+    EXPECT_EQ("The resource list file " + Path("case.rsc") + " is damaged at line 423.\r\n100 resources were read "
+              "from it, and none of its common expenditures.",
+              services->messages[1].prompt);
 }
 
 TEST_F(ResourceListTest, AFailedSaveSaysSoAndKeepsTheLists)

@@ -1,5 +1,6 @@
 #include "costs/ResourcePropagation.h"
 
+#include "costs/ResourceList.h"
 #include "costs/ResourceListEdits.h"
 
 #include "costs/CostsFixture.h"
@@ -210,6 +211,71 @@ TEST(EntryKeyTest, TrimsBlanksAndNulsAndReadsANulWithinAsABlank)
         {"Rigger and crane operator, sen", "Rigger and crane operator, sen"},
     };
     for (const auto& [name, key] : cases) EXPECT_EQ(key, EntryKey(name)) << name.size();
+}
+
+// Whatever the lists take in, from task copies (as a project file or an import
+// gives them) or as typed, the list file writes and reads back whole, with no
+// message: names with every byte 1..255 (a control character but the tab is a
+// blank in the list) and availabilities at and beyond the list's range.
+TEST_F(ResourcePropagationTest, EntriesTheListsTakeInAreWrittenAndReadBackWhole)
+{
+    struct Availability {
+        float copy;    // as a task copy may carry it
+        float listed;  // as the list holds it
+    } const availabilities[] = {{0, 0},     {0.5f, 0.5f},     {999, 999},   {1000, 1000},
+                                {-1, 1},    {1000.5f, 1000},  {2000, 1000}, {1.0f / 3, 0.3333333f}};
+    const auto nameWith = [](int byte) {
+        return std::string("A") + static_cast<char>(byte) + "B " + std::to_string(byte);
+    };
+    const auto listedName = [&nameWith](int byte) {
+        std::string name = nameWith(byte);
+        if ((byte < 32 && byte != '\t') || byte == 127) name[1] = ' ';
+        return name;
+    };
+    for (int first = 1; first <= 255; first += 85) {
+        SCOPED_TRACE(first);
+        std::vector<ResourceRecord> copies;
+        for (int byte = first; byte < first + 85; ++byte)
+            copies.push_back(Entry(nameWith(byte), availabilities[byte % 8].copy, byte, static_cast<int16_t>(byte % 100)));
+        SetList(Kind::Resource, {});
+        SetList(Kind::Expenditure, {Entry("Permit", 1, 40)});
+        BuildProject(1, 1, copies, {});
+        RemapTaskResourcesAllSubprojects();
+        ASSERT_EQ(85, g_ResourceCount);
+        for (int byte = first; byte < first + 85; ++byte) {
+            const ResourceRecord& listed = g_Resources[byte - first + 1];
+            EXPECT_EQ(listedName(byte), EntryKey(listed.Name)) << byte;
+            EXPECT_EQ(availabilities[byte % 8].listed, listed.Quantity) << byte;
+        }
+        const std::vector<ResourceRecord> before(g_Resources.begin() + 1, g_Resources.begin() + 86);
+        SaveResourceFile(Path("lists.rsc"));
+        services->messages.clear();
+        LoadResourceFile(Path("lists.rsc"), 0);
+        EXPECT_TRUE(services->messages.empty());
+        ASSERT_EQ(85, g_ResourceCount);
+        ASSERT_EQ(1, g_ExpenditureCount) << "the expenditure no task uses stays";
+        for (int i = 1; i <= 85; ++i) {
+            EXPECT_EQ(EntryKey(before[i - 1].Name), g_Resources[i].Name) << i;
+            EXPECT_EQ(before[i - 1].Quantity, g_Resources[i].Quantity) << i;
+            EXPECT_EQ(before[i - 1].Cost.Units, g_Resources[i].Cost.Units) << i;
+            EXPECT_EQ(before[i - 1].Cost.Cents, g_Resources[i].Cost.Cents) << i;
+        }
+        // A remap after the read finds every copy in the list: nothing is added twice.
+        RemapTaskResourcesAllSubprojects();
+        EXPECT_EQ(85, g_ResourceCount);
+    }
+
+    // As typed: the same rule.
+    SetList(Kind::Resource, {});
+    ASSERT_TRUE(AddListEntry(Kind::Resource, {std::string("Tab\tand\x01" "bell\x7F"), "12.50", "0.333333333"}));
+    ASSERT_TRUE(AddListEntry(Kind::Resource, {"Crane", "9", "5000"}));
+    SaveResourceFile(Path("typed.rsc"));
+    LoadResourceFile(Path("typed.rsc"), 0);
+    ASSERT_EQ(2, g_ResourceCount);
+    EXPECT_EQ("Tab\tand bell", g_Resources[1].Name);
+    EXPECT_EQ(0.3333333f, g_Resources[1].Quantity);
+    EXPECT_EQ(1000.0f, g_Resources[2].Quantity);
+    EXPECT_TRUE(services->messages.empty());
 }
 
 }  // namespace

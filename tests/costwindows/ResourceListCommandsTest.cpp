@@ -95,8 +95,8 @@ TEST_F(ResourceListCommandsTest, HostileNumbersAreCarriedOrRefused)
         {"CentsCarryIntoUnits", "Number= 1\r\n" + name + "1\r\n 12 \r\n 150 \r\nNumber= 0\r\n", 1, 1, 13, 50},
         {"NegativeCentsBorrow", "Number= 1\r\n" + name + "1\r\n 12 \r\n-5 \r\nNumber= 0\r\n", 1, 1, 11, 95},
         {"UnitsBeyond32Bits", "Number= 1\r\n" + name + "1\r\n 99999999999 \r\n 0 \r\nNumber= 0\r\n", 0, 0, 0, 0},
-        {"HugeAvailability", "Number= 1\r\n" + name + "1e30\r\n 1 \r\n 0 \r\nNumber= 0\r\n", 0, 0, 0, 0},
-        {"NegativeAvailability", "Number= 1\r\n" + name + "-4\r\n 1 \r\n 0 \r\nNumber= 0\r\n", 0, 0, 0, 0},
+        {"HugeAvailability", "Number= 1\r\n" + name + "1e30\r\n 1 \r\n 0 \r\nNumber= 0\r\n", 1, 1000, 1, 0},
+        {"NegativeAvailability", "Number= 1\r\n" + name + "-4\r\n 1 \r\n 0 \r\nNumber= 0\r\n", 1, 1, 1, 0},
         {"HugeCountShortFile", "Number= 99999999999\r\n" + name + "2\r\n 1 \r\n 0 \r\n", 1, 2, 1, 0},
         {"NegativeCount", "Number= -7\r\n" + name + "2\r\n 1 \r\n 0 \r\n", 0, 0, 0, 0},
     };

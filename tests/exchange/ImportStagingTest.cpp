@@ -115,6 +115,30 @@ TEST_F(ImportStagingTest, MaxUnitsAreNotReadFromTheRecordNumber)
     EXPECT_FLOAT_EQ(g_Resources[2].Quantity, 1);   // empty Max Units
 }
 
+// An imported entry enters the list by the list's rule, so the list file the
+// program writes of it reads back whole: a control character in a name is a
+// blank, and an availability is the figure the list file gives back.
+TEST_F(ImportStagingTest, ImportedEntriesAreListedAsTheListFileReadsThemBack)
+{
+    ASSERT_EQ(ImportMpx("MPX,x\r\n41,40,1,41,42\r\n50,3,Cr\x01" "ane,0.333333333,$ 12.50/h\r\n50,4,Tr\x1Fuck,,\r\n" +
+                        kHead.substr(20) + "70,1,A,1d\r\n"),
+              "");
+    ASSERT_EQ(g_ResourceCount, 2);
+    EXPECT_EQ(Trim(g_Resources[1].Name), "Cr ane");
+    EXPECT_EQ(g_Resources[1].Quantity, 0.3333333f);
+    EXPECT_EQ(Trim(g_Resources[2].Name), "Tr uck");
+    SaveResourceFile(Path("lists.rsc"));
+    const std::vector<ResourceRecord> listed(g_Resources.begin() + 1, g_Resources.begin() + 3);
+    TakePrompts();
+    LoadResourceFile(Path("lists.rsc"), 0);
+    EXPECT_EQ(TakePrompts(), std::vector<std::string>{});
+    ASSERT_EQ(g_ResourceCount, 2);
+    for (int i = 1; i <= 2; ++i) {
+        EXPECT_EQ(g_Resources[i].Name, Trim(listed[i - 1].Name));
+        EXPECT_EQ(g_Resources[i].Quantity, listed[i - 1].Quantity);
+    }
+}
+
 TEST_F(ImportStagingTest, AssignmentsFollowOnlyTheirOwnTask)
 {
     // The 75 line after the skipped project line (ID 0) and the one naming no

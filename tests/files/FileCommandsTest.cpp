@@ -231,7 +231,8 @@ TEST_F(FileCommandsTest, DamagedFileIsRefusedAndTheOpenProjectStays)
 
 // A damaged resource list beside the project file is said once when the file
 // opens, and the next Save writes the entries read whole before the damage,
-// nothing made from the lines after it.
+// nothing made from the lines after it; lines after the last counted
+// expenditure cost no entry read.
 TEST_F(FileCommandsTest, DamagedListIsSaidOnOpenAndTheNextSaveKeepsOnlyItsWholeEntries)
 {
     const std::string s0 = FixedText("S0", 30) + "2\r\n 30 \r\n 0 \r\n";
@@ -252,6 +253,11 @@ TEST_F(FileCommandsTest, DamagedListIsSaidOnOpenAndTheNextSaveKeepsOnlyItsWholeE
          "The resource list file <folder>/house.rsc is damaged at line 7.\r\n1 resource was read from it, and none "
          "of its common expenditures. | Warning",
          "Number= 1\r\n" + s0 + "Number= 0\r\n"},
+        {"ExpenditureCountTooSmall", "Number= 1\r\n" + s0 + gas + FixedText("Oil", 30) + "\r\n 3 \r\n 0 \r\n",
+         "The resource list file <folder>/house.rsc goes on after its last common expenditure: the lines from line 9 "
+         "on were not read (its count of common expenditures may be too small).\r\n1 resource and 1 common "
+         "expenditure were read from it. | Warning",
+         "Number= 1\r\n" + s0 + gas},
     };
     SaveHouse();
     for (const auto& c : cases) {

@@ -720,11 +720,10 @@ TEST_F(ProjectFileReaderTest, CompanionCutShortKeepsNothingOfTheListBefore)
         {"Empty", "", false,
          " is empty.\r\nNo resources and no common expenditures were read from it."},
         {"EndsInsideAResource", "Number= 2\r\n" + welder + "Hoist\r\n", true,
-         " ends inside its resource list.\r\nOnly its complete resources were read from it, and none of its "
-         "common expenditures."},
+         " ends inside its resource list.\r\n1 resource was read from it, and none of its common expenditures."},
         {"EndsBeforeTheExpenditures", "Number= 1\r\n" + welder, true,
-         " ends before its common expenditure list is complete.\r\nIts resources were read from it, but none of "
-         "its common expenditures."},
+         " ends before its common expenditure list is complete.\r\n1 resource was read from it, and none of its "
+         "common expenditures."},
         {"NegativeZeroCount", "Number= -0\r\n" + welder + "Number= 0\r\n", false,
          " is damaged at line 2.\r\nNo resources and no common expenditures were read from it."},
         {"ExpenditureUnreadable", "Number= 1\r\n" + welder + "Number= 1\r\nFuel\r\n five \r\n 0 \r\n", true,
@@ -745,6 +744,52 @@ TEST_F(ProjectFileReaderTest, CompanionCutShortKeepsNothingOfTheListBefore)
         ASSERT_EQ(1u, services->messages.size());
         EXPECT_EQ("The resource list file " + Path("plan.rsc") + row.prompt, services->messages[0].prompt);
         EXPECT_EQ("Warning", services->messages[0].title);
+    }
+}
+
+// A task copy whose availability or name no list entry may hold, as a project
+// file may carry it, enters the list by the list's rule when the file opens:
+// the save writes a list file that the next open reads whole, and keeps the
+// expenditure that no task uses.
+TEST_F(ProjectFileReaderTest, ListsTakenFromTaskCopiesAreSavedAsAFileThatReadsWhole)
+{
+    struct Row {
+        const char* name;
+        float availability;
+        std::string rigger;
+        float listed;
+        std::string listedName;
+    } const rows[] = {
+        {"AvailabilityAboveTheLargest", 2000, "Rigger", 1000, "Rigger"},
+        {"AvailabilityNegative", -1, "Rigger", 1, "Rigger"},
+        {"AvailabilityWithAHalfAboveTheLargest", 1000.5f, "Rigger", 1000, "Rigger"},
+        {"ControlCharacterInTheName", 2, "Rig\x01ger", 2, "Rig ger"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        test::BuildSampleProject(1, 2, 0);
+        TaskResourceRecord assignments = GetTaskResources(g_StoreFiles, StoreRecord(1, 2));
+        const int k = ++assignments.ResourceCount;
+        assignments.Resources[k] = test::SampleEntry(row.availability, row.rigger.c_str(), 30, 0);
+        assignments.Quantity[k] = 1;
+        assignments.UsageMode[k] = 1;
+        PutTaskResources(g_StoreFiles, StoreRecord(1, 2), assignments);
+        LoadSubproject(g_CurrentSubproject);   // the save stores the edited subproject first
+        g_ResourceCount = 0;
+        g_ExpenditureCount = 1;
+        g_CommonExpenditures[1] = test::SampleEntry(1, "Permit", 40, 0);
+        ASSERT_EQ("", WriteProjectFile(PlanPath()));
+        services->messages.clear();
+        ASSERT_EQ("", ReadProjectFileForWindows(PlanPath(), 0));
+        ASSERT_EQ("", WriteProjectFile(PlanPath()));
+        ASSERT_EQ("", ReadProjectFileForWindows(PlanPath(), 0));
+        EXPECT_TRUE(services->messages.empty());
+        EXPECT_TRUE(IsListed(g_CommonExpenditures, g_ExpenditureCount, "Permit"));
+        int found = 0;
+        for (int i = 1; i <= g_ResourceCount; ++i)
+            if (TrimRight(g_Resources[i].Name) == row.listedName) found = i;
+        ASSERT_NE(0, found);
+        EXPECT_EQ(row.listed, g_Resources[found].Quantity);
     }
 }
 
