@@ -243,7 +243,7 @@ bool ReadChosenFile(const std::string& chosen, bool fromList)
         } else {
             if (g_FileOpenFailed == 0) {
                 g_ProjectDirty = 0;
-                g_OpenFileStamp = FileStampOf(OpenFilePath());
+                g_OpenFileStamp = g_ReadFileStamp;
                 fileSpec.Extension = "prm";
                 AddToHistory(fileSpec);
             }

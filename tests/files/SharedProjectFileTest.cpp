@@ -346,5 +346,40 @@ TEST_F(SharedProjectFileTest, ASaveLandingWhileAnotherWaitsForTheFolderIsReplace
     }
 }
 
+// C opens the file while A's save holds the folder for longer than C waits
+// (A stands before the first step of its save), so C reads the file as it was
+// before A's save; A's save lands while C waits to mark the file in use, and C
+// marks A's file. C's Save then asks before it replaces A's save.
+//
+//   A  |open|stands still . . . . . . . . . . |save lands|
+//   C            |waits for the folder|reads|waits . . . . |marks|   Save: asks
+TEST_F(SharedProjectFileTest, AnOpenThatReadTheFileBeforeAnotherSaveLandedAsksAtItsSave)
+{
+    constexpr int kPatience = 500;
+    constexpr int kStandMilliseconds = 750;
+    const int stepsOfTheOpen =
+        NumberAfter(OtherProgram(Path("a"), Path("house.prm"), "", kPatience).Finish(), "opened ");
+    ASSERT_GE(stepsOfTheOpen, 0);
+    g_IndicateFileInUse = -1;
+    g_FolderLockPatience = kPatience;
+    OtherProgram a(Path("a"), Path("house.prm"), "Alder", kPatience, 0, stepsOfTheOpen + 1, kStandMilliseconds);
+    ASSERT_TRUE(a.WaitFor("standing\n")) << a.Finish();
+    g_CommandLineFile = Path("house.prm");
+    OpenProjectFile();
+    ASSERT_EQ("First", TrimRight(GetTask(g_SubprojectFiles, 1).Name)) << "C read the file as it was before A's save";
+    a.Finish();
+    ASSERT_NE(std::string::npos, ReadBytes(Path("house.prm")).find("Alder")) << "A's save landed";
+    ASSERT_NE(std::string::npos, ReadBytes(Path("house.prm")).find("FILE_IN_USE")) << "C marked A's file";
+    test::NameTheProject("Cedar");
+    services->messages.clear();
+    services->answers = {kAnswerNo};
+    SaveProjectFile();
+    ASSERT_EQ(1u, services->messages.size());
+    EXPECT_EQ(Path("house.prm") + " was changed on disk since it was opened. Replace it with this project?",
+              services->messages[0].prompt);
+    EXPECT_EQ(-1, g_ProjectDirty);
+    EXPECT_NE(std::string::npos, ReadBytes(Path("house.prm")).find("Alder"));
+}
+
 }  // namespace
 }  // namespace tw
