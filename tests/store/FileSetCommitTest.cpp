@@ -534,5 +534,52 @@ TEST_F(FileSetCommitTest, StaleTemporaryFilesOfTheOpenedProjectGo)
     for (const Row& row : rows) EXPECT_NE(row.goes, std::filesystem::exists(Path(row.name))) << row.name;
 }
 
+// A save killed between its renames has left its list staged (see
+// LeaveSaveKilledBetweenItsRenames). The rename of that list fails (a disk
+// error) in an open, in an open beside a folder another program holds, or in
+// a save that meets it: the commit file and the staged list stay, the save
+// stages nothing over them and says why, and the next open finishes that save.
+TEST_F(FileSetCommitTest, ACommitWhoseRenameFailsIsKeptForTheNextOpen)
+{
+    struct Row {
+        const char* name;
+        bool held, saves;
+    } const rows[] = {
+        {"Open", false, false},
+        {"OpenBesideAHeldFolder", true, false},
+        {"Save", false, true},
+    };
+    test::BuildSampleProject(1, 3, 0);
+    g_FolderLockPatience = 50;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const auto [newList, oldList] = LeaveSaveKilledBetweenItsRenames();
+        MakeSave(false);
+        g_StepsTaken = 0;
+        g_StopAtStep = 1;   // the rename of the list is the first step
+        g_BeforeFileStep = FailAtChosenStep;
+        {
+            std::optional<OtherProgramsLock> other;
+            if (row.held) other.emplace(Path(""));
+            if (row.saves) {
+                EXPECT_EQ("The project could not be saved to " + PlanPath() +
+                              ": Input/output error.\r\nThe file there is unchanged.",
+                          WriteProjectFile(PlanPath()));
+            } else {
+                FinishInterruptedSave(PlanPath(), Path("plan.rsc"));
+            }
+        }
+        g_BeforeFileStep = nullptr;
+        EXPECT_TRUE(Holds(PlanPath(), "Bravo"));
+        EXPECT_EQ(oldList, ReadBytes(Path("plan.rsc")));
+        EXPECT_EQ(newList, ReadBytes(Path(".plan.rsc.tmp")));
+        EXPECT_TRUE(std::filesystem::exists(Path(".plan.prm.commit")));
+        FinishInterruptedSave(PlanPath(), Path("plan.rsc"));
+        EXPECT_EQ(newList, ReadBytes(Path("plan.rsc")));
+        EXPECT_TRUE(Holds(PlanPath(), "Bravo"));
+        EXPECT_EQ(std::vector<std::string>{}, HiddenFiles(Path("")));
+    }
+}
+
 }  // namespace
 }  // namespace tw
