@@ -37,6 +37,27 @@ private:
     static inline int failFrom_ = 0;
 };
 
+// A passing disk error: only the chosen file step fails, and every step
+// before and after it succeeds.
+class OneFailingStep {
+public:
+    explicit OneFailingStep(int failing)
+    {
+        steps_ = 0;
+        failing_ = failing;
+        g_BeforeFileStep = &TakeStep;
+    }
+    ~OneFailingStep() { g_BeforeFileStep = nullptr; }
+    OneFailingStep(const OneFailingStep&) = delete;
+    OneFailingStep& operator=(const OneFailingStep&) = delete;
+
+private:
+    static bool TakeStep() { return ++steps_ != failing_; }
+
+    static inline int steps_ = 0;
+    static inline int failing_ = 0;
+};
+
 // A folder that is a small file system of its own (a tmpfs of `size`, such as
 // "8k"), so that a write there meets a real full or read-only disk: permissions
 // alone stop no administrator, and the tests may run as one. Where mounting is

@@ -102,11 +102,11 @@ bool SaveWithRotation()
     return g_ProjectDirty == 0;
 }
 
-// The project written to path while the progress box says so.
-std::string WriteWithProgress(const std::string& path, bool* written)
+// The project written over the file expected at path while the progress box says so.
+std::string WriteWithProgress(const std::string& path, const FileStampRecord& expected, KnownFileSaveRecord& save)
 {
     AnnounceWhileWorking progress("Save", TranslateText("Saving Project as") + " " + g_ProjectName + ".prm");
-    return WriteProjectFile(path, written);
+    return WriteKnownProjectFile(path, expected, save);
 }
 
 // Reads or imports a file (by the importer for its kind, none for a project
@@ -117,35 +117,40 @@ std::string ReadProjectOrImport(ProjectImporter import, const std::string& kind)
     return ReadProjectFileForWindows(OpenFilePath(), 0);
 }
 
-// Whether the project may be written over what stands at path: a file it was
-// not opened from nor saved to (an import named like an existing project) is
-// replaced only when the user agrees, as Save As asks; one changed on disk
+// Whether the project may be written over the file found at path: one it
+// was not opened from nor saved to (an import named like an existing project)
+// is replaced only when the user agrees, as Save As asks; one changed on disk
 // since it was opened or saved (by another program, or a second copy of this
 // one) likewise.
-bool MayReplaceOnDisk(const std::string& path)
+bool MayReplaceChangedFile(const std::string& path)
 {
-    FileStampRecord onDisk = FileStampOf(path);
-    if (!onDisk.exists || IsReadOnlyFile(path)) return true;
     if (!g_OpenFileStamp) return ConfirmReplacingFile(path);
-    return onDisk == *g_OpenFileStamp ||
-           ShowMessage(path + " was changed on disk since it was opened. Replace it with this project?", kYesNo,
+    return ShowMessage(path + " was changed on disk since it was opened. Replace it with this project?", kYesNo,
                        "Warning") == kAnswerYes;
 }
 
 // Writes the project over its own file at path. False, after saying why, when
 // it was not saved; a project file written all the same (its resource list
-// failed) counts as the program's own from then on.
+// failed) counts as the program's own from then on. The save itself finds
+// out, with the folder held, whether the file is still the one the program
+// knows; the question is asked with the folder free, and a Yes lets the next
+// attempt replace exactly the file asked about, so that a save landing while
+// the user read the question is asked about in turn.
 bool WriteOverOwnFile(const std::string& path)
 {
-    if (!MayReplaceOnDisk(path)) return false;
-    bool written = false;
-    std::string error = WriteWithProgress(path, &written);
-    if (written) g_OpenFileStamp = FileStampOf(path);
-    if (!error.empty()) {
-        ShowError(error);
-        return false;
+    FileStampRecord expected = g_OpenFileStamp.value_or(FileStampRecord{});
+    for (;;) {
+        KnownFileSaveRecord save;
+        std::string error = WriteWithProgress(path, expected, save);
+        if (save.projectFileReplaced) g_OpenFileStamp = save.stamp;
+        if (!error.empty()) {
+            ShowError(error);
+            return false;
+        }
+        if (!save.changedOnDisk) return true;
+        if (!MayReplaceChangedFile(path)) return false;
+        expected = save.stamp;
     }
-    return true;
 }
 
 }  // namespace
@@ -165,9 +170,11 @@ void MarkOpenFile(int16_t mark)
         return;
     }
     const std::string path = OpenFilePath();
-    bool known = g_OpenFileStamp && FileStampOf(path) == *g_OpenFileStamp;
-    SetFileInUseMarker(path, mark);
-    if (known) g_OpenFileStamp = FileStampOf(path);
+    if (!g_OpenFileStamp) {
+        SetFileInUseMarker(path, mark);
+        return;
+    }
+    if (std::optional<FileStampRecord> marked = MarkKnownFile(path, mark, *g_OpenFileStamp)) g_OpenFileStamp = marked;
 }
 
 void MakeProjectUntitled(const std::string& name)
@@ -236,7 +243,7 @@ bool ReadChosenFile(const std::string& chosen, bool fromList)
         } else {
             if (g_FileOpenFailed == 0) {
                 g_ProjectDirty = 0;
-                g_OpenFileStamp = FileStampOf(OpenFilePath());
+                g_OpenFileStamp = g_ReadFileStamp;
                 fileSpec.Extension = "prm";
                 AddToHistory(fileSpec);
             }

@@ -168,7 +168,7 @@ void ReadBackExport(const OpenProjectState& before)
         return;
     }
     g_ProjectDirty = 0;
-    g_OpenFileStamp = FileStampOf(path);
+    g_OpenFileStamp = g_ReadFileStamp;
     ClearInterlockSource();   // its subproject number names another subproject now, or none
     ShowReadProject();
 }

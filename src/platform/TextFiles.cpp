@@ -64,10 +64,10 @@ int64_t Nanoseconds(const struct timespec& time)
 
 }  // namespace
 
-FileStampRecord FileStampOf(const std::string& path)
+namespace {
+
+FileStampRecord StampOf(const struct stat& st)
 {
-    struct stat st{};
-    if (::stat(path.c_str(), &st) != 0) return {};
     FileStampRecord stamp;
     stamp.exists = true;
     stamp.modified = Nanoseconds(st.st_mtim);
@@ -76,6 +76,20 @@ FileStampRecord FileStampOf(const std::string& path)
     stamp.inode = static_cast<uint64_t>(st.st_ino);
     stamp.changed = Nanoseconds(st.st_ctim);
     return stamp;
+}
+
+}  // namespace
+
+FileStampRecord FileStampOf(const std::string& path)
+{
+    struct stat st{};
+    return ::stat(path.c_str(), &st) == 0 ? StampOf(st) : FileStampRecord{};
+}
+
+FileStampRecord FileStampOfOpenFile(int fd)
+{
+    struct stat st{};
+    return ::fstat(fd, &st) == 0 ? StampOf(st) : FileStampRecord{};
 }
 
 bool IsReadOnlyFile(const std::string& path)

@@ -116,6 +116,9 @@ struct FileStampRecord {
     bool operator==(const FileStampRecord&) const = default;
 };
 FileStampRecord FileStampOf(const std::string& path);
+// The same of a file held open: the very file read, whatever its name holds
+// by now.
+FileStampRecord FileStampOfOpenFile(int fd);
 
 // True when a file exists at path that the user has not allowed to be written
 // (no write permission for anyone, or none for this user): such a file is

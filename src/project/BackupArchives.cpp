@@ -96,7 +96,8 @@ void BackupProject(int16_t mode)
 
 void RecoverBackupFolder()
 {
-    FinishPendingCommit(RotationCommitFile());
+    // A rotation that could not be finished keeps the staged archives it lists.
+    if (!FinishPendingCommit(RotationCommitFile())) return;
     std::vector<std::string> archives;
     for (int n = 1; n <= kArchiveCount; ++n)
         for (const char* extension : {".prm", ".rsc"}) archives.push_back(ArchivePath(n, extension));

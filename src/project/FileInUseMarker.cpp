@@ -86,15 +86,10 @@ bool CopyWithNewFirstLine(int in, int out, const std::string& beginning)
 }
 
 // The rewritten file is built under a unique hidden name in the same folder and
-// renamed over the old one once it is complete and on disk; the folder's lock
-// keeps another program's open from taking the name for a left-over meanwhile.
-// A line 1 that stays the same leaves the file untouched.
-void RewriteFirstLine(const std::string& path)
+// renamed over the old one once it is complete and on disk. A line 1 that
+// stays the same leaves the file untouched.
+void RewriteFirstLineOf(const std::string& path)
 {
-    // Another program's save stuck in the folder keeps its files: the mark,
-    // only a courtesy to other programs, is left as it is rather than race it.
-    FolderLock lock(FolderOf(path));
-    if (!lock.Held()) return;
     struct stat st{};
     int in = OpenFileToRead(path);
     std::string line, rest;
@@ -114,14 +109,34 @@ void RewriteFirstLine(const std::string& path)
     else ::unlink(temporary.c_str());
 }
 
-}  // namespace
-
-void SetFileInUseMarker(const std::string& path, int16_t mark)
+// The mark written into the file at path, with the folder's lock held, which
+// keeps another program's open from taking the rewrite's name for a left-over
+// and another program's save from landing between the look and the rewrite.
+// The file's stamp after it when, with the folder held, the file was `known`
+// (when given); nothing otherwise.
+std::optional<FileStampRecord> RewriteMarkedFile(const std::string& path, int16_t mark, const FileStampRecord* known)
 {
     g_FileInUseMarked = mark;
-    if (!FileExists(path)) return;
+    if (!FileExists(path)) return std::nullopt;
     if (g_IndicateFileInUse == 0) g_FileInUseMarked = 0;
-    if (!IsReadOnlyFile(path)) RewriteFirstLine(path);
+    if (IsReadOnlyFile(path)) return std::nullopt;
+    // Another program's save stuck in the folder keeps its files: the mark,
+    // only a courtesy to other programs, is left as it is rather than race it.
+    FolderLock lock(FolderOf(path));
+    if (!lock.Held()) return std::nullopt;
+    const bool wasKnown = known && FileStampOf(path) == *known;
+    RewriteFirstLineOf(path);
+    if (!wasKnown) return std::nullopt;
+    return FileStampOf(path);
+}
+
+}  // namespace
+
+void SetFileInUseMarker(const std::string& path, int16_t mark) { RewriteMarkedFile(path, mark, nullptr); }
+
+std::optional<FileStampRecord> MarkKnownFile(const std::string& path, int16_t mark, const FileStampRecord& known)
+{
+    return RewriteMarkedFile(path, mark, &known);
 }
 
 }  // namespace tw

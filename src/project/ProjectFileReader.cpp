@@ -32,8 +32,13 @@
 namespace tw {
 
 int16_t g_FileOpenFailed = 0;
+FileStampRecord g_ReadFileStamp;
 
-void ResetProjectFileReader() { g_FileOpenFailed = 0; }
+void ResetProjectFileReader()
+{
+    g_FileOpenFailed = 0;
+    g_ReadFileStamp = FileStampRecord{};
+}
 
 namespace {
 
@@ -126,6 +131,7 @@ public:
         return first;
     }
     FileLineReader Reading() { return FileLineReader(source_); }
+    FileStampRecord Stamp() const { return FileStampOfOpenFile(source_); }
 
 private:
     int source_ = -1;
@@ -247,7 +253,8 @@ void FinishReading(const std::string& path, const ProjectFileContents& file, int
     LoadCompanionLists(firstSlot);
     const bool scheduled = RecalculateReadProject();
     RefreshAfterReading();
-    if (g_IndicateFileInUse && g_FileOpenFailed == 0) SetFileInUseMarker(path, -1);
+    if (g_IndicateFileInUse && g_FileOpenFailed == 0)
+        if (std::optional<FileStampRecord> marked = MarkKnownFile(path, -1, g_ReadFileStamp)) g_ReadFileStamp = *marked;
     // The file opens all the same: the link repair utility works on it.
     if (!scheduled) ReportLinkLoop();
     if (file.alapSeen && g_ResourceLevelling) ShowMessage(JoinedLines(kAlapWarning), kOkOnly, "Warning");
@@ -296,6 +303,7 @@ std::string ReadProjectFile(const std::string& path, int16_t firstSlot, const st
     bool declined = false;
     std::string refused = OpenAfterInUseQuestion(input, path, declined);
     if (!refused.empty() || declined) return refused;
+    const FileStampRecord read = input->Stamp();
     const std::string noRoom = "The project file " + path + " was not opened: the work files cannot grow in the " +
                                "program folder (the disk may be full).";
     StagedSubprojects staged;
@@ -319,6 +327,7 @@ std::string ReadProjectFile(const std::string& path, int16_t firstSlot, const st
     if (beforeChange) beforeChange();
     if (firstSlot == 0) ForgetStartsBeforeLevelling();
     StoreProjectFile(staged, file, firstSlot);
+    g_ReadFileStamp = read;
     FinishReading(path, file, firstSlot);
     return "";
 }

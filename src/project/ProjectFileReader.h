@@ -9,6 +9,8 @@
 // a file through ReadProjectFileForWindows). Entry point: ReadProjectFile.
 #pragma once
 
+#include "platform/TextFiles.h"
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -16,6 +18,10 @@
 namespace tw {
 
 extern int16_t g_FileOpenFailed;   // -1 when the last ReadProjectFile refused or was declined, else 0
+// The project file the last ReadProjectFile read, as it stood when it was
+// opened for reading (and after the reader's own in-use mark): a save landing
+// while it was read is no part of it, and counts as a change on disk.
+extern FileStampRecord g_ReadFileStamp;
 
 // Reads path; the resource lists come from g_ProjectDir + g_FileName + ".rsc".
 // Returns "" when the file was read, or when the user declined to open a file

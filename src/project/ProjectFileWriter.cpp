@@ -412,40 +412,89 @@ std::string StageProjectFile(const std::string& path, FileSetCommit& commit)
     return commit.Add(companion);
 }
 
-std::string WriteProjectFile(const std::string& path, bool* projectFileReplaced)
+namespace {
+
+// Renaming over a file needs only the folder's permission: a file the user
+// made read-only is kept by refusing it here. "" when neither is.
+std::string ReadOnlyRefusal(const std::string& path, const std::string& companion)
 {
-    if (projectFileReplaced) *projectFileReplaced = false;
-    const std::string companion = g_ProjectDir + g_FileName + ".rsc";
-    // Renaming over a file needs only the folder's permission: a file the user
-    // made read-only is kept by refusing it here.
     for (const std::string& file : {path, companion})
         if (IsReadOnlyFile(file))
             return file + " is read-only, so the project was not saved.\r\nUse Save As to save it under another name.";
-    FileSetCommit commit(CommitFileFor(path));
-    // Another program's save is under way there and has held the folder for
-    // longer than a save takes: its files are left alone, and this project
-    // stays changed.
-    if (!commit.HoldsFolder()) {
-        std::string folder = FolderOf(path);
-        if (folder.size() > 1) folder.pop_back();
-        return "Another program is saving files in " + folder + ", so the project was not saved to " + path +
-               ".\r\nSave again when that program is done, or use Save As to save the project in another folder.";
-    }
-    std::string reason = StageProjectFile(path, commit);
-    if (reason.empty()) reason = commit.Commit();
-    const bool replaced = !commit.Replaced().empty();
-    if (projectFileReplaced) *projectFileReplaced = replaced;
-    if (reason.empty()) return "";
+    return "";
+}
+
+// Another program's save is under way there and has held the folder for
+// longer than a save takes: its files are left alone, and this project
+// stays changed.
+std::string FolderHeldRefusal(const std::string& path)
+{
+    std::string folder = FolderOf(path);
+    if (folder.size() > 1) folder.pop_back();
+    return "Another program is saving files in " + folder + ", so the project was not saved to " + path +
+           ".\r\nSave again when that program is done, or use Save As to save the project in another folder.";
+}
+
+// What a commit that failed with `reason` left on disk, said to the user.
+std::string FailedSaveText(const std::string& path, const std::string& companion, const FileSetCommit& commit,
+                           const std::string& reason)
+{
     if (const std::string& changed = commit.ChangedByAnotherProgram(); !changed.empty())
         return "Another program changed " + changed + " while the project was being saved to " + path +
                ", so that file does not hold this save.\r\nSave again to write the project there.";
     // The project file is renamed first: once it is in place, only its resource
     // list is behind, and the commit file left for it lets the next open finish it.
-    if (replaced)
+    if (!commit.Replaced().empty())
         return "The project was saved to " + path + ", but its resource list " + companion +
                " could not be replaced: " + reason + ".\r\nThat file still holds the resource list saved before; " +
                "opening the project brings it up to date.";
     return "The project could not be saved to " + path + ": " + reason + ".\r\nThe file there is unchanged.";
+}
+
+// True, with what stands there in `found`, when a file stands at path that is
+// not `expected`.
+bool IsChangedFrom(const std::string& path, const FileStampRecord& expected, FileStampRecord& found)
+{
+    found = FileStampOf(path);
+    return found.exists && found != expected;
+}
+
+// The save of both files, checked against `expected` (when given) once the
+// folder is held and before anything is staged.
+std::string WriteHeldProjectFile(const std::string& path, const FileStampRecord* expected, KnownFileSaveRecord& save)
+{
+    const std::string companion = g_ProjectDir + g_FileName + ".rsc";
+    if (std::string refused = ReadOnlyRefusal(path, companion); !refused.empty()) return refused;
+    FileSetCommit commit(CommitFileFor(path));
+    if (!commit.HoldsFolder()) return FolderHeldRefusal(path);
+    // Only now is the question of another program's save settled: a save that
+    // held the folder until a moment ago has landed, and one that was killed
+    // has just been finished by this commit.
+    if (expected && IsChangedFrom(path, *expected, save.stamp)) {
+        save.changedOnDisk = true;
+        return "";
+    }
+    std::string reason = StageProjectFile(path, commit);
+    if (reason.empty()) reason = commit.Commit();
+    save.projectFileReplaced = !commit.Replaced().empty();
+    if (save.projectFileReplaced) save.stamp = FileStampOf(path);
+    return reason.empty() ? "" : FailedSaveText(path, companion, commit, reason);
+}
+
+}  // namespace
+
+std::string WriteProjectFile(const std::string& path, bool* projectFileReplaced)
+{
+    KnownFileSaveRecord save;
+    std::string error = WriteHeldProjectFile(path, nullptr, save);
+    if (projectFileReplaced) *projectFileReplaced = save.projectFileReplaced;
+    return error;
+}
+
+std::string WriteKnownProjectFile(const std::string& path, const FileStampRecord& expected, KnownFileSaveRecord& save)
+{
+    save = KnownFileSaveRecord{};
+    return WriteHeldProjectFile(path, &expected, save);
 }
 
 std::string FileKindFromExtension(const std::string& name)

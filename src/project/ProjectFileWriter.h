@@ -6,6 +6,8 @@
 // WriteProjectFile, ProjectFileFirstLine, FileKindFromExtension.
 #pragma once
 
+#include "platform/TextFiles.h"
+
 #include <string>
 
 namespace tw {
@@ -23,6 +25,26 @@ namespace tw {
 // (when given) tells whether path now holds this write, also when the resource
 // list could not follow.
 std::string WriteProjectFile(const std::string& path, bool* projectFileReplaced = nullptr);
+
+// What a save over a file the program knows found and left at its path.
+struct KnownFileSaveRecord {
+    // Nothing was staged: once the save held the folder, the file at path was
+    // not the one expected (another program saved or changed it meanwhile).
+    bool changedOnDisk = false;
+    bool projectFileReplaced = false;
+    // What stands at path: the file found when changedOnDisk, else this save's
+    // own once it replaced the project file. Taken while the folder is held,
+    // so that no other program's save can slip in between.
+    FileStampRecord stamp;
+};
+// WriteProjectFile over the file the program last knew at path: `expected`
+// (exists false where it knew none). The check and the write are one step
+// under the folder's lock, after a killed program's save there was finished;
+// a file that is missing by then is written without a question, as any
+// missing file is. Returns as WriteProjectFile does ("" also when nothing was
+// staged because the file changed: the caller asks, and may save again
+// expecting what it was told).
+std::string WriteKnownProjectFile(const std::string& path, const FileStampRecord& expected, KnownFileSaveRecord& save);
 
 class FileSetCommit;
 // The same two files, complete under their temporary names and taken into

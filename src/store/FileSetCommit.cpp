@@ -107,6 +107,19 @@ bool MatchesUniqueName(std::string_view name, const std::string& pattern)
     return true;
 }
 
+// Renames every listed file into place and then removes the commit file:
+// true when done. A name already renamed (by its own program going on
+// meanwhile, or by an earlier open) is gone; any other failure keeps the
+// commit file, and the staged files it lists, for the next open.
+bool RenameListedFiles(const std::string& commitPath, const std::vector<CommitEntry>& entries)
+{
+    for (const CommitEntry& entry : entries)
+        if (!MayTakeFileStep() || (::rename(entry.temporary.c_str(), entry.target.c_str()) != 0 && errno != ENOENT))
+            return false;
+    if (!entries.empty()) SyncFolderOf(entries.front().target);
+    return MayTakeFileStep() && ::unlink(commitPath.c_str()) == 0;
+}
+
 // A save whose program holds the folder far longer than a save takes is
 // stuck between its renames. A complete commit file lists only files that are
 // complete, so its renames are finished; anything else of that program's
@@ -114,14 +127,7 @@ bool MatchesUniqueName(std::string_view name, const std::string& pattern)
 void FinishListedRenames(const std::string& commitPath)
 {
     std::vector<CommitEntry> entries;
-    if (!ReadCommitFile(commitPath, entries) || !StagedFilesAreComplete(entries)) return;
-    // A name already renamed (by its own program going on meanwhile) is gone;
-    // any other failure keeps the commit file for the next open.
-    for (const CommitEntry& entry : entries)
-        if (!MayTakeFileStep() || (::rename(entry.temporary.c_str(), entry.target.c_str()) != 0 && errno != ENOENT))
-            return;
-    if (!entries.empty()) SyncFolderOf(entries.front().target);
-    if (MayTakeFileStep()) ::unlink(commitPath.c_str());
+    if (ReadCommitFile(commitPath, entries) && StagedFilesAreComplete(entries)) RenameListedFiles(commitPath, entries);
 }
 
 // Removes the regular files of a folder whose names match one of the patterns.
@@ -174,7 +180,13 @@ FolderLock::~FolderLock()
 
 FileSetCommit::FileSetCommit(std::string commitPath) : commitPath_(std::move(commitPath)), lock_(FolderOf(commitPath_))
 {
-    if (lock_.Held()) FinishPendingCommit(commitPath_);
+    if (lock_.Held() && !FinishPendingCommit(commitPath_)) unfinished_ = SystemReason();
+}
+
+std::string FileSetCommit::Refusal() const
+{
+    if (!lock_.Held()) return kFolderHeldReason;
+    return unfinished_;
 }
 
 FileSetCommit::~FileSetCommit() { LetGoOfStagedFiles(true); }
@@ -208,7 +220,7 @@ void FileSetCommit::LetGoOfStagedFiles(bool remove)
 
 std::string FileSetCommit::Add(ReplacementFile& file)
 {
-    if (!lock_.Held()) return kFolderHeldReason;
+    if (std::string refused = Refusal(); !refused.empty()) return refused;
     std::string reason = file.Stage();
     if (!reason.empty()) return reason;
     return TakeStaged(file.TemporaryPath(), file.Path());
@@ -216,7 +228,7 @@ std::string FileSetCommit::Add(ReplacementFile& file)
 
 std::string FileSetCommit::AddCopy(const std::string& from, const std::string& to)
 {
-    if (!lock_.Held()) return kFolderHeldReason;
+    if (std::string refused = Refusal(); !refused.empty()) return refused;
     const std::string temporary = TemporaryNameFor(to);
     ::unlink(temporary.c_str());
     if (!MayTakeFileStep()) return SystemReason();
@@ -233,7 +245,7 @@ std::string FileSetCommit::AddCopy(const std::string& from, const std::string& t
 
 std::string FileSetCommit::Commit()
 {
-    if (!lock_.Held()) return kFolderHeldReason;
+    if (std::string refused = Refusal(); !refused.empty()) return refused;
     const std::string folder = FolderOf(commitPath_);
     std::string text;
     for (const Pending& file : pending_)
@@ -281,26 +293,21 @@ std::string CommitFileFor(const std::string& path)
     return FolderOf(path) + "." + (slash == std::string::npos ? path : path.substr(slash + 1)) + ".commit";
 }
 
-void FinishPendingCommit(const std::string& commitPath)
+bool FinishPendingCommit(const std::string& commitPath)
 {
     // A commit file cut off while it was written listed nothing yet.
     ::unlink(TemporaryNameFor(commitPath).c_str());
     std::error_code ec;
-    if (!std::filesystem::exists(commitPath, ec)) return;
+    if (!std::filesystem::exists(commitPath, ec)) return true;
     std::vector<CommitEntry> entries;
     if (!ReadCommitFile(commitPath, entries) || !StagedFilesAreComplete(entries)) {
         // Dropped: the commit file goes first, so that a kill on the way leaves
         // only temporary files, never a list of which some are gone.
-        if (!MayTakeFileStep() || ::unlink(commitPath.c_str()) != 0) return;
+        if (!MayTakeFileStep() || ::unlink(commitPath.c_str()) != 0) return false;
         for (const CommitEntry& entry : entries) ::unlink(entry.temporary.c_str());
-        return;
+        return true;
     }
-    for (const CommitEntry& entry : entries) {
-        if (!MayTakeFileStep()) return;   // the commit file stays: the next open goes on from here
-        ::rename(entry.temporary.c_str(), entry.target.c_str());
-    }
-    if (!entries.empty()) SyncFolderOf(entries.front().target);
-    if (MayTakeFileStep()) ::unlink(commitPath.c_str());
+    return RenameListedFiles(commitPath, entries);
 }
 
 void RemoveStaleTemporaryFiles(const std::vector<std::string>& files)
@@ -325,8 +332,8 @@ void FinishInterruptedSave(const std::string& path, const std::string& companion
     // to its last rename: the open waits for it.
     FolderLock lock(FolderOf(path));
     if (lock.Held()) {
-        FinishPendingCommit(CommitFileFor(path));
-        RemoveStaleTemporaryFiles({path, companion});
+        // A commit that could not be finished keeps the staged files it lists.
+        if (FinishPendingCommit(CommitFileFor(path))) RemoveStaleTemporaryFiles({path, companion});
     } else {
         FinishListedRenames(CommitFileFor(path));
     }

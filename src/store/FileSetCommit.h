@@ -54,7 +54,9 @@ public:
     // a commit that another program's lock kept from the folder stages
     // nothing (HoldsFolder false, and every step fails), so no file of that
     // program's save is ever touched. A commit that a killed program left is
-    // finished or dropped first, so that no name it lists is staged anew.
+    // finished or dropped first, so that no name it lists is staged anew; one
+    // that cannot be (a rename fails) stages nothing either, and every step
+    // gives the system's reason.
     explicit FileSetCommit(std::string commitPath);
     bool HoldsFolder() const { return lock_.Held(); }
     // Files staged but not committed are removed: the old ones stay.
@@ -90,11 +92,14 @@ private:
         int held;
         uint64_t device, inode;
     };
+    // Why no step may be taken ("" when they may).
+    std::string Refusal() const;
     std::string TakeStaged(const std::string& temporary, const std::string& target);
     void LetGoOfStagedFiles(bool remove);
 
     std::string commitPath_;
     FolderLock lock_;
+    std::string unfinished_;   // why the commit a killed program left could not be finished
     std::vector<Pending> pending_;
     std::vector<std::string> replaced_;
     std::string changedByAnotherProgram_;
@@ -103,8 +108,10 @@ private:
 // The commit file that goes with a save of path.
 std::string CommitFileFor(const std::string& path);
 // Finishes the renames of a commit file left by an interrupted save, or drops
-// them when one of its files is incomplete; nothing when there is none.
-void FinishPendingCommit(const std::string& commitPath);
+// them when one of its files is incomplete; nothing when there is none. True
+// when no commit file is left; false (errno says why) when a step failed, and
+// the commit file then stays with the staged files it lists, for the next try.
+bool FinishPendingCommit(const std::string& commitPath);
 // Removes the hidden temporary files that interrupted writes of these files
 // left beside them: exactly their own temporary names, nothing else
 // (".plan.prm.tmp" and ".plan.prm.Ab12Cd.tmp" for plan.prm, never those of
@@ -112,9 +119,10 @@ void FinishPendingCommit(const std::string& commitPath);
 void RemoveStaleTemporaryFiles(const std::vector<std::string>& files);
 // Before a project file is opened: a live save of it (with its resource list
 // `companion`) is waited for, one that a killed program left is finished or
-// dropped and its temporary files go. A program that holds the folder longer
-// keeps its temporary files, but its commit is finished when every file it
-// lists is complete, so that the open never reads half of two saves.
+// dropped and its temporary files go (they stay while its commit file stays).
+// A program that holds the folder longer keeps its temporary files, but its
+// commit is finished when every file it lists is complete, so that the open
+// never reads half of two saves.
 void FinishInterruptedSave(const std::string& path, const std::string& companion);
 
 }  // namespace tw

@@ -8,9 +8,13 @@
 //   message <prompt, line breaks as \n> | <title>
 //   dirty <g_ProjectDirty after all>
 //   steps <file steps taken>
+//   opened <file steps its open took>
 // With a step number it is killed just before that file step, as a program
-// ends when the machine stops or the user kills it.
-// usage: tw_other_program FOLDER PROJECT NAME|"" PATIENCE_MS [KILL_AT_STEP]
+// ends when the machine stops or the user kills it. With a step to stand
+// still at, it prints "standing" there (at once, for the test to act while
+// it holds whatever it holds) and stands still for the time given before that
+// step, as on a stalled disk; then it is killed there or goes on.
+// usage: tw_other_program FOLDER PROJECT NAME|"" PATIENCE_MS [KILL_AT_STEP [STAND_AT_STEP STAND_MS]]
 #include "SharedFileChange.h"
 #include "TestSupport.h"
 
@@ -19,19 +23,29 @@
 #include "start/Startup.h"
 #include "store/FileSetCommit.h"
 
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <thread>
 
 namespace tw {
 namespace {
 
-int g_KillAtStep = 0;   // 0: never
+int g_KillAtStep = 0;    // 0: never
+int g_StandAtStep = 0;   // 0: never
+int g_StandMilliseconds = 0;
 int g_StepsTaken = 0;
+int g_StepsOfTheOpen = 0;
 
 bool TakeStepOrDie()
 {
-    if (++g_StepsTaken == g_KillAtStep) std::raise(SIGKILL);
+    if (++g_StepsTaken == g_StandAtStep) {
+        std::printf("standing\n");
+        std::fflush(stdout);
+        std::this_thread::sleep_for(std::chrono::milliseconds(g_StandMilliseconds));
+    }
+    if (g_StepsTaken == g_KillAtStep) std::raise(SIGKILL);
     return true;
 }
 
@@ -44,13 +58,13 @@ void Report(const FakeServices& services)
         for (size_t at; (at = prompt.find("\r\n")) != std::string::npos;) prompt.replace(at, 2, "\\n");
         std::printf("message %s | %s\n", prompt.c_str(), message.title.c_str());
     }
-    std::printf("dirty %d\nsteps %d\n", g_ProjectDirty, g_StepsTaken);
+    std::printf("dirty %d\nsteps %d\nopened %d\n", g_ProjectDirty, g_StepsTaken, g_StepsOfTheOpen);
 }
 
 int Run(int argc, char** argv)
 {
     if (argc < 5) {
-        std::fprintf(stderr, "usage: tw_other_program FOLDER PROJECT NAME PATIENCE_MS [KILL_AT_STEP]\n");
+        std::fprintf(stderr, "usage: tw_other_program FOLDER PROJECT NAME PATIENCE_MS [KILL_AT_STEP [STAND_AT_STEP STAND_MS]]\n");
         return 2;
     }
     g_ProgramFolder = argv[1];
@@ -62,9 +76,12 @@ int Run(int argc, char** argv)
     if (services.endedWithCode != -1) return 3;
     g_FolderLockPatience = std::atoi(argv[4]);
     g_KillAtStep = argc > 5 ? std::atoi(argv[5]) : 0;
+    g_StandAtStep = argc > 7 ? std::atoi(argv[6]) : 0;
+    g_StandMilliseconds = argc > 7 ? std::atoi(argv[7]) : 0;
     g_BeforeFileStep = TakeStepOrDie;
     g_CommandLineFile = argv[2];
     OpenProjectFile();
+    g_StepsOfTheOpen = g_StepsTaken;
     const std::string name = argv[3];
     if (!name.empty()) {
         test::NameTheProject(name);

@@ -32,11 +32,14 @@ namespace {
 // One run of tw_other_program, started at once and read when it ends.
 class OtherProgram {
 public:
+    // standAtStep, standMilliseconds: where and how long it stands still (and
+    // then is killed there when that is killAtStep too).
     OtherProgram(const std::string& folder, const std::string& project, const std::string& name, int patience,
-                 int killAtStep = 0)
+                 int killAtStep = 0, int standAtStep = 0, int standMilliseconds = 0)
     {
         const std::string program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "tw_other_program";
-        std::vector<std::string> args{program, folder, project, name, std::to_string(patience), std::to_string(killAtStep)};
+        std::vector<std::string> args{program, folder, project, name, std::to_string(patience), std::to_string(killAtStep),
+                                      std::to_string(standAtStep), std::to_string(standMilliseconds)};
         std::vector<char*> argv;
         for (std::string& arg : args) argv.push_back(arg.data());
         argv.push_back(nullptr);
@@ -55,12 +58,20 @@ public:
     OtherProgram(const OtherProgram&) = delete;
     OtherProgram& operator=(const OtherProgram&) = delete;
 
+    // Waits until it has printed `text`; false when it ended first.
+    bool WaitFor(const std::string& text)
+    {
+        while (printed_.find(text) == std::string::npos)
+            if (!ReadSome()) return false;
+        return true;
+    }
+
     // Waits for its end: what it printed, or "killed" when it was killed.
     std::string Finish()
     {
         if (output_ >= 0) {
-            char buffer[4096];
-            for (ssize_t n; (n = ::read(output_, buffer, sizeof buffer)) > 0;) printed_.append(buffer, static_cast<size_t>(n));
+            while (ReadSome()) {
+            }
             ::close(output_);
             output_ = -1;
         }
@@ -75,17 +86,26 @@ public:
     }
 
 private:
+    bool ReadSome()
+    {
+        char buffer[4096];
+        const ssize_t n = output_ < 0 ? 0 : ::read(output_, buffer, sizeof buffer);
+        if (n > 0) printed_.append(buffer, static_cast<size_t>(n));
+        return n > 0;
+    }
+
     pid_t pid_ = -1;
     int output_ = -1;
     std::string printed_;
 };
 
-// The number after "steps " in a run's output.
-int StepsOf(const std::string& printed)
+// The number after `key` ("steps ", "opened ") in a run's output.
+int NumberAfter(const std::string& printed, const std::string& key)
 {
-    const size_t at = printed.find("steps ");
-    return at == std::string::npos ? -1 : std::stoi(printed.substr(at + 6));
+    const size_t at = printed.find("\n" + key);
+    return at == std::string::npos ? -1 : std::stoi(printed.substr(at + 1 + key.size()));
 }
+int StepsOf(const std::string& printed) { return NumberAfter(printed, "steps "); }
 
 // A's file steps run this before each one; a test sets what it does.
 int g_StepsTaken = 0;
@@ -261,6 +281,104 @@ TEST_F(SharedProjectFileTest, ASaveStalledBrieflyIsWaitedForByTheOthersSave)
     EXPECT_EQ(std::string::npos, printedByC.find("message ")) << printedByC;
     EXPECT_NE(std::string::npos, printedByC.find("dirty 0")) << printedByC;
     EXPECT_EQ(PairOf("C"), OpenB());
+}
+
+// C, this test's program, has the file open when A, a program of its own,
+// opens and saves it. A's save stands still before one of its file steps,
+// holding the folder, while C's Save (or Exit, Yes to saving) begins and waits
+// for the folder; then A goes on, or is killed where it stood (and C's save
+// finishes A's commit once that is complete). A save of A's that landed is
+// replaced only after C's user is asked; one that never landed is no change,
+// and C saves without a question.
+//
+//   A  |open|stage .prm .rsc|commit file|rename .prm|rename .rsc|drop commit|
+//                                       ^ killed from here on: A's save lands
+TEST_F(SharedProjectFileTest, ASaveLandingWhileAnotherWaitsForTheFolderIsReplacedOnlyAfterAsking)
+{
+    struct Row {
+        const char* name;
+        bool killed;   // A is killed where it stood, else it goes on
+        bool exits;    // C's command: Exit, else Save
+        int answer;    // C's answer to the question about A's save
+    } const rows[] = {
+        {"AGoesOnCSavesAndKeepsIt", false, false, kAnswerNo},
+        {"AGoesOnCSavesAndReplacesIt", false, false, kAnswerYes},
+        {"AKilledCSavesAndKeepsIt", true, false, kAnswerNo},
+        {"AKilledCSavesAndReplacesIt", true, false, kAnswerYes},
+        {"AGoesOnCExitsAndKeepsIt", false, true, kAnswerNo},
+    };
+    constexpr int kLongPatience = 10000;
+    constexpr int kStandMilliseconds = 200;
+    const int stepsOfTheSave = StepsOfASave();
+    const int stepsOfTheOpen = NumberAfter(OtherProgram(Path("a"), Path("house.prm"), "A", kLongPatience).Finish(), "opened ");
+    ASSERT_GE(stepsOfTheOpen, 0);
+    const std::string question =
+        Path("house.prm") + " was changed on disk since it was opened. Replace it with this project? | Warning";
+    for (const Row& row : rows) {
+        for (int stand = 1; stand <= stepsOfTheSave; ++stand) {
+            SCOPED_TRACE(std::string(row.name) + ", A stands before step " + std::to_string(stand) + " of its save");
+            const bool lands = !row.killed || stand >= stepsOfTheSave - 2;
+            test::NameTheProject("C");
+            g_OpenFileStamp = FileStampOf(Path("house.prm"));
+            services->messages.clear();
+            services->answers = row.exits ? std::deque<int>{kAnswerYes, row.answer} : std::deque<int>{row.answer};
+            std::filesystem::remove_all(Path("a"));   // a killed A leaves its program folder, which its next open would use
+            const int at = stepsOfTheOpen + stand;
+            OtherProgram a(Path("a"), Path("house.prm"), "A", kLongPatience, row.killed ? at : 0, at, kStandMilliseconds);
+            ASSERT_TRUE(a.WaitFor("standing\n")) << a.Finish();
+            g_FolderLockPatience = kLongPatience;
+            if (row.exits) ExitFromSummary();
+            else SaveProjectFile();
+            g_FolderLockPatience = kShortPatience;
+            const std::string printedByA = a.Finish();
+            EXPECT_EQ(row.killed, printedByA == "killed") << printedByA;
+            std::vector<std::string> shown;
+            for (const ShownMessage& m : services->messages) shown.push_back(m.prompt + " | " + m.title);
+            std::vector<std::string> expected;
+            if (row.exits) expected.push_back("Save Changes to house ? | Save?");
+            if (lands) expected.push_back(question);
+            EXPECT_EQ(expected, shown);
+            const bool replaced = !lands || row.answer == kAnswerYes;
+            EXPECT_EQ(replaced ? 0 : -1, g_ProjectDirty);
+            EXPECT_EQ(PairOf(replaced ? "C" : "A"), OpenB());
+            EXPECT_EQ(std::vector<std::string>{}, TemporaryFiles());
+        }
+    }
+}
+
+// C opens the file while A's save holds the folder for longer than C waits
+// (A stands before the first step of its save), so C reads the file as it was
+// before A's save; A's save lands while C waits to mark the file in use, and C
+// marks A's file. C's Save then asks before it replaces A's save.
+//
+//   A  |open|stands still . . . . . . . . . . |save lands|
+//   C            |waits for the folder|reads|waits . . . . |marks|   Save: asks
+TEST_F(SharedProjectFileTest, AnOpenThatReadTheFileBeforeAnotherSaveLandedAsksAtItsSave)
+{
+    constexpr int kPatience = 500;
+    constexpr int kStandMilliseconds = 750;
+    const int stepsOfTheOpen =
+        NumberAfter(OtherProgram(Path("a"), Path("house.prm"), "", kPatience).Finish(), "opened ");
+    ASSERT_GE(stepsOfTheOpen, 0);
+    g_IndicateFileInUse = -1;
+    g_FolderLockPatience = kPatience;
+    OtherProgram a(Path("a"), Path("house.prm"), "Alder", kPatience, 0, stepsOfTheOpen + 1, kStandMilliseconds);
+    ASSERT_TRUE(a.WaitFor("standing\n")) << a.Finish();
+    g_CommandLineFile = Path("house.prm");
+    OpenProjectFile();
+    ASSERT_EQ("First", TrimRight(GetTask(g_SubprojectFiles, 1).Name)) << "C read the file as it was before A's save";
+    a.Finish();
+    ASSERT_NE(std::string::npos, ReadBytes(Path("house.prm")).find("Alder")) << "A's save landed";
+    ASSERT_NE(std::string::npos, ReadBytes(Path("house.prm")).find("FILE_IN_USE")) << "C marked A's file";
+    test::NameTheProject("Cedar");
+    services->messages.clear();
+    services->answers = {kAnswerNo};
+    SaveProjectFile();
+    ASSERT_EQ(1u, services->messages.size());
+    EXPECT_EQ(Path("house.prm") + " was changed on disk since it was opened. Replace it with this project?",
+              services->messages[0].prompt);
+    EXPECT_EQ(-1, g_ProjectDirty);
+    EXPECT_NE(std::string::npos, ReadBytes(Path("house.prm")).find("Alder"));
 }
 
 }  // namespace

@@ -129,6 +129,44 @@ TEST_F(BackupArchivesTest, ABackupThatCannotBeMadeIsToldWithItsReason)
     }
 }
 
+// Archives 1-3 present; one copy of the rotation fails while every other step
+// of the backup succeeds. The backup is told as not made, and no archive
+// moves on: a rotation with one archive left behind would hold the same save
+// twice, or lose one, with nothing said.
+//   copies, in order: 3->4 .prm .rsc, 2->3 .prm .rsc, 1->2 .prm .rsc
+TEST_F(BackupArchivesTest, ASingleCopyThatFailsIsTold)
+{
+    struct Row {
+        const char* name;
+        int step;   // the copy's file step
+    } const rows[] = {
+        {"ThirdToFourthProjectFile", 1}, {"ThirdToFourthList", 2},  {"SecondToThirdProjectFile", 3},
+        {"SecondToThirdList", 4},        {"FirstToSecondProjectFile", 5}, {"FirstToSecondList", 6},
+    };
+    test::BuildSampleProject(1, 1, 0);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::filesystem::remove_all(Path("backup"));
+        PlaceArchives({1, 2, 3});
+        services->messages.clear();
+        {
+            test::OneFailingStep failing(row.step);
+            BackupProject(2);
+        }
+        std::vector<std::string> shown;
+        for (const ShownMessage& m : services->messages) shown.push_back(m.prompt + " | " + m.title);
+        EXPECT_EQ(std::vector<std::string>{"The project was saved, but its backup in " + Path("backup") +
+                                           " could not be made: Input/output error. | Warning"},
+                  shown);
+        for (int n = 1; n <= 3; ++n) {
+            EXPECT_EQ("old " + std::to_string(n), ArchiveText(n)) << "archive " << n;
+            EXPECT_EQ("rsc " + std::to_string(n), ArchiveText(n, ".rsc")) << "companion " << n;
+        }
+        EXPECT_EQ("missing", ArchiveText(4));
+        EXPECT_EQ(std::vector<std::string>{}, test::TemporaryFilesIn(Path("backup")));
+    }
+}
+
 // A disk error at any step of the backup: a Warning with the system's reason,
 // or none when the backup was made whole all the same.
 TEST_F(BackupArchivesTest, AnErrorAtAnyStepOfTheBackupIsTold)

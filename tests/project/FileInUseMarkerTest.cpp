@@ -2,9 +2,12 @@
 
 #include "app/Options.h"
 #include "platform/TextFiles.h"
+#include "store/FileSetCommit.h"
 
 #include "TestSupport.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 
 namespace tw {
@@ -98,18 +101,43 @@ TEST_F(FileInUseMarkerTest, FailureAtAnyStepKeepsTheFileWhole)
     EXPECT_GT(failures, 2) << "writes, sync and rename are each a step";
 }
 
-TEST_F(FileInUseMarkerTest, MissingOrReadOnlyFileIsLeftAlone)
+// A file that is missing, read-only, or in a folder another program holds
+// (its save stands there between its staging and its renames) is left as it
+// is, and nothing is made beside it; the mark is recorded all the same, and
+// the open file's stamp stays the one the program knew.
+TEST_F(FileInUseMarkerTest, FileIsLeftAloneWhereItMayNotBeRewritten)
 {
+    struct Row {
+        const char* name;
+        const char* file;   // the one marked, beside plan.prm
+        mode_t permissions;   // plan.prm's
+        bool held;
+    } const rows[] = {
+        {"Missing", "missing.prm", 0644, false},
+        {"NoName", "", 0644, false},
+        {"ReadOnly", "plan.prm", 0444, false},
+        {"FolderHeldByAnotherProgram", "plan.prm", 0644, true},
+    };
+    const std::string before = std::string(kDaysLine) + "\r\na\r\n";
     g_IndicateFileInUse = -1;
-    SetFileInUseMarker(Path("missing.prm"), -1);
-    SetFileInUseMarker("", -1);
-    EXPECT_EQ(-1, g_FileInUseMarked);
-    EXPECT_EQ(std::vector<std::string>{}, FolderNames());
-
-    WriteBytes(Plan(), std::string(kDaysLine) + "\r\na\r\n");
-    ::chmod(Plan().c_str(), 0444);
-    SetFileInUseMarker(Plan(), -1);
-    EXPECT_EQ(std::string(kDaysLine) + "\r\na\r\n", ReadBytes(Plan()));
+    g_FolderLockPatience = 50;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::filesystem::remove(Plan());
+        WriteBytes(Plan(), before);
+        ::chmod(Plan().c_str(), row.permissions);
+        const std::string path = *row.file == 0 ? "" : Path(row.file);
+        const int other = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (row.held) {
+            ASSERT_EQ(0, ::flock(other, LOCK_EX | LOCK_NB));
+        }
+        EXPECT_FALSE(MarkKnownFile(path, -1, FileStampOf(Plan())).has_value());
+        SetFileInUseMarker(path, -1);
+        ::close(other);
+        EXPECT_EQ(-1, g_FileInUseMarked);
+        EXPECT_EQ(before, ReadBytes(Plan()));
+        EXPECT_EQ(std::vector<std::string>{"plan.prm"}, FolderNames());
+    }
 }
 
 }  // namespace

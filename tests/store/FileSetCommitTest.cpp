@@ -81,6 +81,23 @@ protected:
             if (Trim(g_Resources[i].Name) == resource) return true;
         return false;
     }
+    // A save ("Bravo", "Crane") killed between its renames, over the first
+    // save ("Alpha"): plan.prm holds it, its resource list waits under its
+    // temporary name, and the commit file lists that list. The list it
+    // brings, and the one it replaces.
+    std::pair<std::string, std::string> LeaveSaveKilledBetweenItsRenames()
+    {
+        MakeSave(false);
+        EXPECT_EQ("", WriteProjectFile(PlanPath()));
+        const std::string oldList = ReadBytes(Path("plan.rsc"));
+        MakeSave(true);
+        EXPECT_EQ("", WriteProjectFile(PlanPath()));
+        const std::string newList = ReadBytes(Path("plan.rsc"));
+        WriteBytes(Path(".plan.rsc.tmp"), newList);
+        WriteBytes(Path("plan.rsc"), oldList);
+        WriteBytes(Path(".plan.prm.commit"), std::to_string(newList.size()) + "\t.plan.rsc.tmp\tplan.rsc\r\nend");
+        return {newList, oldList};
+    }
     // Leftovers of a save that the next open must have cleared.
     std::vector<std::string> HiddenFiles(const std::string& folder) const
     {
@@ -93,23 +110,40 @@ protected:
 
 // Each kill leaves plan.prm and plan.rsc from one save once the file is opened
 // again: the old pair or the new one, never half of each, and nothing hidden.
+// Also where the save meets one that another program was killed in between
+// its renames: the save finishes that one before it stages a file of its own
+// under the names that one's commit file lists.
 TEST_F(FileSetCommitTest, KillAtAnyStepOfASaveLeavesOnePairAfterTheNextOpen)
 {
+    struct Row {
+        const char* name;
+        bool killedSaveLeft;   // the save is "Alpha" over that one's "Bravo", else "Bravo" over "Alpha"
+    } const rows[] = {
+        {"NothingLeftBefore", false},
+        {"AKilledSaveLeftBetweenItsRenames", true},
+    };
     test::BuildSampleProject(1, 3, 0);
-    int killed = 0;
-    for (int step = 1; step < 100; ++step) {
-        SCOPED_TRACE("killed at step " + std::to_string(step));
-        MakeSave(false);
-        ASSERT_EQ("", WriteProjectFile(PlanPath()));
-        MakeSave(true);
-        if (!KilledAtStep(step, [] { WriteProjectFile(g_ProjectDir + "plan.prm"); })) break;
-        ++killed;
-        ASSERT_EQ("", ReadProjectFile(PlanPath(), 0));
-        EXPECT_EQ(Holds(PlanPath(), "Bravo"), Holds(Path("plan.rsc"), "Crane"));
-        EXPECT_NE(Holds(PlanPath(), "Bravo"), Holds(PlanPath(), "Alpha"));
-        EXPECT_EQ(std::vector<std::string>{}, HiddenFiles(Path("")));
+    for (const Row& row : rows) {
+        int killed = 0;
+        for (int step = 1; step < 100; ++step) {
+            SCOPED_TRACE(std::string(row.name) + ", killed at step " + std::to_string(step));
+            if (row.killedSaveLeft) {
+                LeaveSaveKilledBetweenItsRenames();
+                MakeSave(false);
+            } else {
+                MakeSave(false);
+                ASSERT_EQ("", WriteProjectFile(PlanPath()));
+                MakeSave(true);
+            }
+            if (!KilledAtStep(step, [] { WriteProjectFile(g_ProjectDir + "plan.prm"); })) break;
+            ++killed;
+            ASSERT_EQ("", ReadProjectFile(PlanPath(), 0));
+            EXPECT_EQ(Holds(PlanPath(), "Bravo"), Holds(Path("plan.rsc"), "Crane"));
+            EXPECT_NE(Holds(PlanPath(), "Bravo"), Holds(PlanPath(), "Alpha"));
+            EXPECT_EQ(std::vector<std::string>{}, HiddenFiles(Path("")));
+        }
+        EXPECT_GT(killed, 4) << "the save has a step for each file, the commit file and each rename";
     }
-    EXPECT_GT(killed, 4) << "the save has a step for each file, the commit file and each rename";
 }
 
 // A step that fails reports the failure; the pair is then the old one, or,
@@ -422,10 +456,25 @@ TEST_F(FileSetCommitTest, PendingCommitWithAnIncompleteFileIsDropped)
     WriteBytes(Path(".plan.prm.tmp"), "new proj");   // 8 of 11 bytes
     WriteBytes(Path(".plan.rsc.tmp"), "new list");
     WriteBytes(Path(".plan.prm.commit"), "11\t.plan.prm.tmp\tplan.prm\r\n8\t.plan.rsc.tmp\tplan.rsc\r\nend");
+    const int removals = ::inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
+    ASSERT_GE(::inotify_add_watch(removals, Path("").c_str(), IN_DELETE), 0);
     FinishPendingCommit(CommitFileFor(PlanPath()));
     EXPECT_EQ("old project", ReadBytes(PlanPath()));
     EXPECT_EQ("old list", ReadBytes(Path("plan.rsc")));
     EXPECT_EQ(std::vector<std::string>{}, HiddenFiles(Path("")));
+    // The commit file goes first: a kill between the removals then leaves
+    // staged files that no list names, never a list of which one is gone,
+    // whose other (complete) file the next open would take for the save.
+    std::vector<std::string> removed;
+    alignas(inotify_event) char buffer[4096];
+    for (ssize_t n; (n = ::read(removals, buffer, sizeof buffer)) > 0;)
+        for (char* at = buffer; at < buffer + n;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(at);
+            removed.push_back(event->name);
+            at += sizeof(inotify_event) + event->len;
+        }
+    ::close(removals);
+    EXPECT_EQ((std::vector<std::string>{".plan.prm.commit", ".plan.prm.tmp", ".plan.rsc.tmp"}), removed);
 }
 
 // plan.v2.prm's save was killed between its two renames; opening plan.prm
@@ -483,6 +532,53 @@ TEST_F(FileSetCommitTest, StaleTemporaryFilesOfTheOpenedProjectGo)
     for (const Row& row : rows) WriteBytes(Path(row.name), "x");
     RemoveStaleTemporaryFiles({PlanPath(), Path("plan.rsc")});
     for (const Row& row : rows) EXPECT_NE(row.goes, std::filesystem::exists(Path(row.name))) << row.name;
+}
+
+// A save killed between its renames has left its list staged (see
+// LeaveSaveKilledBetweenItsRenames). The rename of that list fails (a disk
+// error) in an open, in an open beside a folder another program holds, or in
+// a save that meets it: the commit file and the staged list stay, the save
+// stages nothing over them and says why, and the next open finishes that save.
+TEST_F(FileSetCommitTest, ACommitWhoseRenameFailsIsKeptForTheNextOpen)
+{
+    struct Row {
+        const char* name;
+        bool held, saves;
+    } const rows[] = {
+        {"Open", false, false},
+        {"OpenBesideAHeldFolder", true, false},
+        {"Save", false, true},
+    };
+    test::BuildSampleProject(1, 3, 0);
+    g_FolderLockPatience = 50;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const auto [newList, oldList] = LeaveSaveKilledBetweenItsRenames();
+        MakeSave(false);
+        g_StepsTaken = 0;
+        g_StopAtStep = 1;   // the rename of the list is the first step
+        g_BeforeFileStep = FailAtChosenStep;
+        {
+            std::optional<OtherProgramsLock> other;
+            if (row.held) other.emplace(Path(""));
+            if (row.saves) {
+                EXPECT_EQ("The project could not be saved to " + PlanPath() +
+                              ": Input/output error.\r\nThe file there is unchanged.",
+                          WriteProjectFile(PlanPath()));
+            } else {
+                FinishInterruptedSave(PlanPath(), Path("plan.rsc"));
+            }
+        }
+        g_BeforeFileStep = nullptr;
+        EXPECT_TRUE(Holds(PlanPath(), "Bravo"));
+        EXPECT_EQ(oldList, ReadBytes(Path("plan.rsc")));
+        EXPECT_EQ(newList, ReadBytes(Path(".plan.rsc.tmp")));
+        EXPECT_TRUE(std::filesystem::exists(Path(".plan.prm.commit")));
+        FinishInterruptedSave(PlanPath(), Path("plan.rsc"));
+        EXPECT_EQ(newList, ReadBytes(Path("plan.rsc")));
+        EXPECT_TRUE(Holds(PlanPath(), "Bravo"));
+        EXPECT_EQ(std::vector<std::string>{}, HiddenFiles(Path("")));
+    }
 }
 
 }  // namespace
