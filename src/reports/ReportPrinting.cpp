@@ -236,10 +236,12 @@ ReportPageScale ScaleInsideMargins(double width, double height, int32_t top, int
     const double across = width - left - right, down = height - top - bottom;
     ReportPageScale scale;
     if (across <= 0 || down <= 0) return scale;
-    scale.x1 = std::round(-80.0 * left / across);
-    scale.y1 = std::round(-60.0 * top / down);
-    scale.x2 = std::round(80 + 80.0 * right / across);
-    scale.y2 = std::round(60 + 60.0 * bottom / down);
+    // Not rounded to whole units: a corner rounded moved the frame off the
+    // margins by up to half a unit (a top margin of 1.10" printed at 1.04").
+    scale.x1 = -80.0 * left / across;
+    scale.y1 = -60.0 * top / down;
+    scale.x2 = 80 + 80.0 * right / across;
+    scale.y2 = 60 + 60.0 * bottom / down;
     return scale;
 }
 

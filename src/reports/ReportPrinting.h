@@ -16,8 +16,8 @@ bool PaperHundredths(int paperCode, int& width, int& height);
 bool MarginsFitPaper(int32_t top, int32_t bottom, int32_t left, int32_t right, int width, int height);
 
 // The user scale of a page of width W and height H (hundredths of an inch)
-// inside the margins: corners rounded to whole numbers, so that the area inside
-// the margins runs from 0 to 80 across and 0 to 60 down.
+// inside the margins: the area inside the margins runs from 0 to 80 across and
+// 0 to 60 down, so the printed frame lies on the margins shown.
 struct ReportPageScale {
     double x1 = 0, y1 = 0, x2 = 80, y2 = 60;
 };

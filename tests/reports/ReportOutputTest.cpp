@@ -292,11 +292,14 @@ TEST(ReportPageScaleTest, LastRowEndsAboveTheFooter)
 
 TEST(ReportPageScaleTest, ScaleInsideTheMargins)
 {
+    // Letter paper, margins 1", 1", 1.25", 1.25": 6" across and 9" down inside
+    // them, so a unit is 0.075" across and 0.15" down; the corners stay where
+    // the margins put them, not rounded to -17, 97, -7 and 67.
     ReportPageScale scale = ScaleInsideMargins(850, 1100, 100, 100, 125, 125);
-    EXPECT_EQ(-17, scale.x1);
-    EXPECT_EQ(97, scale.x2);
-    EXPECT_EQ(-7, scale.y1);
-    EXPECT_EQ(67, scale.y2);
+    EXPECT_DOUBLE_EQ(-80.0 * 125 / 600, scale.x1);
+    EXPECT_DOUBLE_EQ(80 + 80.0 * 125 / 600, scale.x2);
+    EXPECT_DOUBLE_EQ(-60.0 * 100 / 900, scale.y1);
+    EXPECT_DOUBLE_EQ(60 + 60.0 * 100 / 900, scale.y2);
     scale = ScaleInsideMargins(850, 1100, 600, 600, 125, 125);   // no room down the page: no division by zero
     EXPECT_EQ(0, scale.x1);
     EXPECT_EQ(80, scale.x2);

@@ -141,21 +141,29 @@ TEST(MessageBoxFrame, ShortMessageKeepsRoomForItsTitle)
 // behind the main window after its error. The main window is held disabled
 // behind the report's window, as a child window holds its caller; a progress
 // box shown and hidden meanwhile (the report generator's filing) is passed over.
+// The window system may also have handed the keyboard to the held main window
+// (when the progress box over a report that had just opened closed): a click
+// on the report's Save As Text runs before the keyboard follows it, and its
+// file dialog, given to the main window, brought that window to the front
+// when it closed.
 TEST(DialogOwner, DialogAfterAnotherClosedBelongsToTheWindowWorkedIn)
 {
+    enum class Meanwhile { KeyboardNotBack, ProgressBoxShownAndHidden, HeldWindowHasTheKeyboard };
     struct Case {
         const char* name;
-        bool progressBoxMeanwhile;   // else no window has the keyboard back yet
+        Meanwhile meanwhile;
         std::function<void()> show;
     };
     const auto message = [] {
         QtServices::Instance().MessageBox("The report could not be written.", kOkOnly, "Error");
     };
+    const auto saveDialog = [] { QtServices::Instance().SaveFileDialog("Save As", "Reports (.txt)|*.TXT", "", ""); };
     const Case cases[] = {
-        {"MessageBeforeTheKeyboardIsBack", false, message},
-        {"SaveDialogBeforeTheKeyboardIsBack", false,
-         [] { QtServices::Instance().SaveFileDialog("Print", "PDF Files (.pdf)|*.PDF", "", ""); }},
-        {"MessageAfterAProgressBox", true, message},
+        {"MessageBeforeTheKeyboardIsBack", Meanwhile::KeyboardNotBack, message},
+        {"SaveDialogBeforeTheKeyboardIsBack", Meanwhile::KeyboardNotBack, saveDialog},
+        {"MessageAfterAProgressBox", Meanwhile::ProgressBoxShownAndHidden, message},
+        {"SaveDialogWhileTheHeldWindowHasTheKeyboard", Meanwhile::HeldWindowHasTheKeyboard, saveDialog},
+        {"MessageWhileTheHeldWindowHasTheKeyboard", Meanwhile::HeldWindowHasTheKeyboard, message},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -171,13 +179,18 @@ TEST(DialogOwner, DialogAfterAnotherClosedBelongsToTheWindowWorkedIn)
             chooser.activateWindow();
             ASSERT_TRUE(QTest::qWaitForWindowActive(&chooser));
         }
-        if (c.progressBoxMeanwhile) {
+        switch (c.meanwhile) {
+        case Meanwhile::KeyboardNotBack: QApplication::setActiveWindow(nullptr); break;
+        case Meanwhile::ProgressBoxShownAndHidden:
             progress.show();
             progress.activateWindow();
             ASSERT_TRUE(QTest::qWaitForWindowActive(&progress));
             progress.hide();
-        } else {
-            QApplication::setActiveWindow(nullptr);
+            break;
+        case Meanwhile::HeldWindowHasTheKeyboard:
+            main.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+            break;
         }
         QWidget* owner = &main;
         bool shown = false;

@@ -16,10 +16,12 @@
 #include "FileFaults.h"
 #include "TestSupport.h"
 #include "WidgetSurfaceServices.h"
+#include "ui/PageOutput.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QImage>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTest>
@@ -434,6 +436,74 @@ TEST_F(ReportGeneratorWindowTest, PrintedMarginsAreTheMarginsSet)
     const Word* title = FindWord(words, "Numbered");
     ASSERT_NE(nullptr, title);
     EXPECT_NEAR(61.2 + 6.12, title->xMin, 1.5);
+}
+
+// The printed frame's edges, in inches from the paper's, as the page looks at
+// 144 dots an inch: the middles of its outermost lines across the middle of the
+// page (the title cell's top, the body's border at the sides and the bottom).
+struct FrameEdges {
+    double top = -1, bottom = -1, left = -1, right = -1;
+};
+
+FrameEdges PrintedFrameEdges(const std::string& pdf)
+{
+    constexpr int kDotsPerInch = 144;
+    const std::string stem = pdf + ".page";
+    test::RunCommand("pdftoppm -r " + std::to_string(kDotsPerInch) + " -gray -f 1 -l 1 -singlefile '" + pdf + "' '" +
+                     stem + "'");
+    const QImage page(QString::fromStdString(stem + ".pgm"));
+    FrameEdges edges;
+    if (page.isNull()) return edges;
+    const auto dark = [&](int x, int y) { return qGray(page.pixel(x, y)) < 128; };
+    // The middle of the first run of dark dots met walking from `from` by `step`.
+    const auto lineMiddle = [](int from, int step, int end, const std::function<bool(int)>& isDark) {
+        int first = from;
+        while (first != end && !isDark(first)) first += step;
+        if (first == end) return -1.0;
+        int last = first;
+        while (last + step != end && isDark(last + step)) last += step;
+        return (first + last) / 2.0 + 0.5;
+    };
+    const int midX = page.width() / 2, midY = page.height() / 2;
+    const double inch = kDotsPerInch;
+    edges.top = lineMiddle(0, 1, page.height(), [&](int y) { return dark(midX, y); }) / inch;
+    edges.bottom = (page.height() - lineMiddle(page.height() - 1, -1, -1, [&](int y) { return dark(midX, y); })) / inch;
+    edges.left = lineMiddle(0, 1, page.width(), [&](int x) { return dark(x, midY); }) / inch;
+    edges.right = (page.width() - lineMiddle(page.width() - 1, -1, -1, [&](int x) { return dark(x, midY); })) / inch;
+    return edges;
+}
+
+// The frame of a printed report lies on the margins the window shows, also where
+// a margin is no whole number of the page's units (an eightieth of the width and
+// a sixtieth of the height between the margins): a top margin of 1.10" printed
+// the frame at 1.04", rounded to the unit above it.
+TEST_F(ReportGeneratorWindowTest, PrintedFrameLiesOnTheMarginsShown)
+{
+    if (Run("command -v pdftoppm").empty()) GTEST_SKIP() << "poppler-utils are not installed";
+    struct Case {
+        const char* name;
+        int32_t top, bottom, left, right;   // hundredths of an inch
+    };
+    const Case cases[] = {
+        {"Usual", 100, 100, 125, 125},
+        {"TopRoundedUp", 110, 100, 125, 125},
+        {"WideTop", 150, 100, 125, 125},
+        {"UnevenSides", 135, 65, 90, 160},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        g_MarginTop = c.top;
+        g_MarginBottom = c.bottom;
+        g_MarginLeft = c.left;
+        g_MarginRight = c.right;
+        const FrameEdges edges = PrintedFrameEdges(PrintToPdf(std::string(c.name) + ".pdf"));
+        constexpr double kWithin = 0.015;   // inches: a dot at 96 an inch and the 144-dot picture's own
+        EXPECT_NEAR(c.top / 100.0, edges.top, kWithin);
+        EXPECT_NEAR(c.bottom / 100.0, edges.bottom, kWithin);
+        EXPECT_NEAR(c.left / 100.0, edges.left, kWithin);
+        EXPECT_NEAR(c.right / 100.0, edges.right, kWithin);
+        UnloadForm(kReportForm);
+    }
 }
 
 // A large bold title font: the date stays inside the date cell, whose right

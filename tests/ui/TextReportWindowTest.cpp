@@ -18,6 +18,7 @@
 #include "FileFaults.h"
 
 
+#include <filesystem>
 #include <fstream>
 #include <ostream>
 #include <sstream>
@@ -175,6 +176,50 @@ TEST_F(TextReportWindowTest, SaveToAFolderThatIsNotThereIsSaidOnceAndNotConfirme
     EXPECT_EQ("The Cost Summary Report could not be written to " + Path("no folder/costs.txt") +
                   ": No such file or directory.\r\nThe file there is unchanged.",
               services->messages[0].prompt);
+}
+
+// A text file that cannot even be made (its folder is not there, or is a file):
+// each window says so once, of its own report, with the system's reason for
+// that file, not an empty one nor the one of the save before; nothing is
+// written and the screen keeps the report.
+TEST_F(TextReportWindowTest, SaveWhoseFileCannotBeMadeSaysTheSystemsReason)
+{
+    std::ofstream(Path("plain file"), std::ios::binary) << "a file, not a folder";
+    struct Case {
+        const char* form;
+        const char* save;
+        const char* report;   // what the message calls it
+        const char* path;     // in the test's folder
+        const char* reason;   // as the system says it
+    };
+    const Case cases[] = {
+        {kProjectDataForm, kProjectDataSaveButton, "Project Data Report", "no folder/data.txt",
+         "No such file or directory"},
+        {kExpenseForm, kExpenseSaveButton, "Customized Report", "plain file/expense.txt", "Not a directory"},
+        {kCostSummaryForm, kTextReportSaveButton, "Cost Summary Report", "no folder/costs.txt",
+         "No such file or directory"},
+        {kEarnedValueForm, kTextReportSaveButton, "Earned Value Report", "plain file/value.txt", "Not a directory"},
+        {kExpendituresForm, kTextReportSaveButton, "Expenditures Report", "no folder/spent.txt",
+         "No such file or directory"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.form);
+        ShowTextReportWindow(c.form);
+        const std::string shown = Box(c.form);
+        const std::string path = Path(c.path);
+        services->fileAnswers = {path};
+        services->messages.clear();
+        FireEvent(c.form, c.save, EventKind::Click);
+        ASSERT_EQ(1u, services->messages.size());
+        EXPECT_EQ(std::string("The ") + c.report + " could not be written to " + path + ": " + c.reason +
+                      ".\r\nThe file there is unchanged.",
+                  services->messages[0].prompt);
+        EXPECT_EQ("Error", services->messages[0].title);
+        EXPECT_EQ(shown, Box(c.form));
+        EXPECT_FALSE(std::filesystem::exists(path));
+        CloseTextReport(c.form);
+    }
+    EXPECT_TRUE(test::TemporaryFilesIn(folder_.string()).empty());
 }
 
 // A disk that refuses Save As Text: one "Error" naming the file with the

@@ -381,10 +381,18 @@ void QtServices::NoteWindowActivated(FormWindow* window)
 
 QWidget* QtServices::DialogOwner() const
 {
-    if (QWidget* active = QApplication::activeWindow()) return active;
+    // The window system may hand the keyboard to a window that a child window
+    // holds disabled (the main window behind a text report, when a progress
+    // box over the report closed); a click in the report runs before the
+    // keyboard follows it. A held window is never the one worked in.
+    const auto isWorkedIn = [](const QWidget* window) {
+        return window->isVisible() && window->isEnabled() && !window->isMinimized();
+    };
+    QWidget* active = QApplication::activeWindow();
+    if (active && isWorkedIn(active)) return active;
     for (FormWindow* window : activated_)
-        if (window->isVisible() && window->isEnabled() && !window->isMinimized()) return window;
-    return nullptr;
+        if (isWorkedIn(window)) return window;
+    return active;
 }
 
 FormWindow* QtServices::Window(const std::string& formName) const

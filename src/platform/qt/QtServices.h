@@ -61,10 +61,12 @@ public:
     void NoteWindowActivated(FormWindow* window);
     // The window a message box or file dialog belongs to, so that the window
     // system gives it the keyboard back, in front of the others, when the box
-    // closes: the active window; while there is none (a dialog closed a moment
-    // ago, and the window system has not yet handed the keyboard back), the
-    // window last active that is still shown and enabled. A box without one
-    // belongs to no window, and the window system may bring any other to the front.
+    // closes: the active window while it is shown and enabled; while there is
+    // none (a dialog closed a moment ago, and the window system has not yet
+    // handed the keyboard back), or the active one is held disabled behind a
+    // child window or already hidden, the window last active that is still
+    // shown and enabled. A box without one belongs to no window, and the
+    // window system may bring any other to the front.
     QWidget* DialogOwner() const;
     // Mirrors every window whose model changed since the last mirror.
     void MirrorPending();
