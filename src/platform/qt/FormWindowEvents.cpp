@@ -56,7 +56,8 @@ bool ForwardEvent(const std::string& form, const std::string& control, ControlEv
     // takes no input, as a disabled window never did; a disabled widget's
     // event filter still sees the mouse, and the Qt window follows its model
     // only when next mirrored.
-    if (const FormState* state = FindForm(form); state && !state->enabled && IsUserInput(event.kind)) return false;
+    if (IsUserInput(event.kind))
+        if (const FormState* state = FindForm(form); state && !state->enabled) return false;
     bool handled = FireEvent(form, control, event);
     QtServices::Instance().MirrorPending();
     return handled;
