@@ -48,6 +48,28 @@ protected:
         EXPECT_EQ("Warning", services->messages[0].title);
         EXPECT_EQ(0, services->messages[0].buttons);
     }
+    // A file read over Crane and Fuel, the names the lists then hold and the
+    // one warning it gives.
+    struct NamesCase {
+        const char* name;
+        std::string file;
+        int16_t append;
+        std::vector<std::string> resources, expenditures;   // names, in order
+        std::string warning;                                // after the file's name
+    };
+    void ExpectNamesAndWarning(const NamesCase& c)
+    {
+        SCOPED_TRACE(c.name);
+        auto names = [](const std::vector<ResourceRecord>& list, int count) {
+            std::vector<std::string> held;
+            for (int i = 1; i <= count; ++i) held.push_back(list[i].Name);
+            return held;
+        };
+        LoadOverCraneAndFuel(c.file, c.append);
+        EXPECT_EQ(c.resources, names(g_Resources, g_ResourceCount));
+        EXPECT_EQ(c.expenditures, names(g_CommonExpenditures, g_ExpenditureCount));
+        ExpectOneWarning(c.warning);
+    }
     static std::string Crlf(std::initializer_list<std::string> lines)
     {
         std::string text;
@@ -280,13 +302,7 @@ TEST_F(ResourceListTest, DamagedFilesAreReadUpToTheFirstLineThatDoesNotRead)
                                            " resources were read from it, and none of its common expenditures.";
         return " is damaged at line " + std::to_string(line) + ".\r\n" + read;
     };
-    struct Case {
-        const char* name;
-        std::string file;
-        int16_t append;
-        std::vector<std::string> resources, expenditures;   // names, in order
-        std::string warning;                                // after the file's name
-    } const cases[] = {
+    const NamesCase cases[] = {
         // Lines and counts that disagree.
         {"NegativeZeroCountBeforeAnEntry", "Number= -0\r\n" + s0 + gas, 0, {}, {}, at(2, 0)},
         {"NegativeZeroCountBeforeAnEntryAppend", "Number= -0\r\n" + s0 + gas, -1, {"Crane"}, {"Fuel"}, at(2, 0)},
@@ -321,18 +337,7 @@ TEST_F(ResourceListTest, DamagedFilesAreReadUpToTheFirstLineThatDoesNotRead)
         {"RandomBytes", RandomBytes(), 0, {}, {}, at(1, 0)},
         {"RandomBytesAppend", RandomBytes(), -1, {"Crane"}, {"Fuel"}, at(1, 0)},
     };
-    auto names = [](const std::vector<ResourceRecord>& list, int count) {
-        std::vector<std::string> held;
-        for (int i = 1; i <= count; ++i) held.push_back(list[i].Name);
-        return held;
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        LoadOverCraneAndFuel(c.file, c.append);
-        EXPECT_EQ(c.resources, names(g_Resources, g_ResourceCount));
-        EXPECT_EQ(c.expenditures, names(g_CommonExpenditures, g_ExpenditureCount));
-        ExpectOneWarning(c.warning);
-    }
+    for (const NamesCase& c : cases) ExpectNamesAndWarning(c);
 }
 
 // Nothing after the last counted expenditure is read, and every entry read is
@@ -347,13 +352,7 @@ TEST_F(ResourceListTest, LinesAfterTheLastExpenditureAreToldAndEveryEntryKept)
                " on were not read (its count of common expenditures may be too small).\r\n" + held +
                " were read from it.";
     };
-    struct Case {
-        const char* name;
-        std::string file;
-        int16_t append;
-        std::vector<std::string> resources, expenditures;   // names, in order
-        std::string warning;                                // after the file's name
-    } const cases[] = {
+    const NamesCase cases[] = {
         {"ACountLine", "Number= 1\r\n" + saw + "Number= 4\r\n" + four + "Number= 0\r\n", 0, {"Saw"},
          {"Gas", "Oil", "Water", "Sand"}, notRead(18, "1 resource and 4 common expenditures")},
         {"AWordAfterBlankLines", "Number= 1\r\n" + saw + "Number= 4\r\n" + four + "\r\n \r\nend", 0, {"Saw"},
@@ -367,18 +366,7 @@ TEST_F(ResourceListTest, LinesAfterTheLastExpenditureAreToldAndEveryEntryKept)
         {"ControlCharactersBeforeAnEndOfFileByte", "Number= 0\r\nNumber= 0\r\n\x01\x1A", 0, {}, {},
          notRead(3, "No resources and no common expenditures")},
     };
-    auto names = [](const std::vector<ResourceRecord>& list, int count) {
-        std::vector<std::string> held;
-        for (int i = 1; i <= count; ++i) held.push_back(list[i].Name);
-        return held;
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        LoadOverCraneAndFuel(c.file, c.append);
-        EXPECT_EQ(c.resources, names(g_Resources, g_ResourceCount));
-        EXPECT_EQ(c.expenditures, names(g_CommonExpenditures, g_ExpenditureCount));
-        ExpectOneWarning(c.warning);
-    }
+    for (const NamesCase& c : cases) ExpectNamesAndWarning(c);
 }
 
 // An availability outside what a list entry may have keeps its entry, brought

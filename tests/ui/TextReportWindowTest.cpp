@@ -47,6 +47,25 @@ protected:
         ReportProjectTest::TearDown();
     }
     static std::string Box(const char* form) { return Form(form)[kReportScreenBox].text; }
+    // Save As Text of the window's report to path, which the disk refuses:
+    // one "Error" naming the report and the file with the system's reason, and
+    // the screen keeps the report.
+    void ExpectSaveRefused(const char* form, const char* save, const char* report, const std::string& path,
+                           const char* reason)
+    {
+        ShowTextReportWindow(form);
+        const std::string shown = Box(form);
+        services->fileAnswers = {path};
+        services->messages.clear();
+        FireEvent(form, save, EventKind::Click);
+        ASSERT_EQ(1u, services->messages.size());
+        EXPECT_EQ(std::string("The ") + report + " could not be written to " + path + ": " + reason +
+                      ".\r\nThe file there is unchanged.",
+                  services->messages[0].prompt);
+        EXPECT_EQ(kOkOnly, services->messages[0].buttons);
+        EXPECT_EQ("Error", services->messages[0].title);
+        EXPECT_EQ(shown, Box(form));
+    }
     static std::string FileText(const std::string& path)
     {
         std::ifstream in(path, std::ios::binary);
@@ -204,18 +223,8 @@ TEST_F(TextReportWindowTest, SaveWhoseFileCannotBeMadeSaysTheSystemsReason)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.form);
-        ShowTextReportWindow(c.form);
-        const std::string shown = Box(c.form);
         const std::string path = Path(c.path);
-        services->fileAnswers = {path};
-        services->messages.clear();
-        FireEvent(c.form, c.save, EventKind::Click);
-        ASSERT_EQ(1u, services->messages.size());
-        EXPECT_EQ(std::string("The ") + c.report + " could not be written to " + path + ": " + c.reason +
-                      ".\r\nThe file there is unchanged.",
-                  services->messages[0].prompt);
-        EXPECT_EQ("Error", services->messages[0].title);
-        EXPECT_EQ(shown, Box(c.form));
+        ExpectSaveRefused(c.form, c.save, c.report, path, c.reason);
         EXPECT_FALSE(std::filesystem::exists(path));
         CloseTextReport(c.form);
     }
@@ -251,20 +260,9 @@ TEST_P(SaveRefusedTest, SaysTheCauseAndKeepsTheOldFile)
     if (refusal.readOnly) {
         ASSERT_TRUE(disk.MakeReadOnly());
     }
-    ShowTextReportWindow(refusal.form);
-    const std::string shown = Box(refusal.form);
-    services->fileAnswers = {path};
-    services->messages.clear();
-    FireEvent(refusal.form, refusal.save, EventKind::Click);
-    ASSERT_EQ(1u, services->messages.size());
-    EXPECT_EQ(std::string("The ") + refusal.report + " could not be written to " + path + ": " + refusal.reason +
-                  ".\r\nThe file there is unchanged.",
-              services->messages[0].prompt);
-    EXPECT_EQ(kOkOnly, services->messages[0].buttons);
-    EXPECT_EQ("Error", services->messages[0].title);
+    ExpectSaveRefused(refusal.form, refusal.save, refusal.report, path, refusal.reason);
     EXPECT_EQ("the old file", FileText(path));
     EXPECT_TRUE(test::TemporaryFilesIn(folder).empty());
-    EXPECT_EQ(shown, Box(refusal.form));
 }
 
 INSTANTIATE_TEST_SUITE_P(
