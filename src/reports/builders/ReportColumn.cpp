@@ -19,6 +19,16 @@ void PlaceText(std::string& line, int at, int width, std::string_view text)
     line.replace(from, size, FixedText(text, size));
 }
 
+// The text would start the column with a digit or a minus right after a digit
+// of the line, so that two figures read as one.
+bool RunsOnFromDigit(const std::string& line, const ReportColumn& column, std::string_view text)
+{
+    const auto before = static_cast<size_t>(column.start - 2);   // the place just left of the column
+    const bool afterDigit = column.start > 1 && before < line.size() && IsDigit(line[before]);
+    const bool startsColumn = column.align == ColumnAlign::Left || text.size() >= static_cast<size_t>(column.width);
+    return afterDigit && startsColumn && !text.empty() && (IsDigit(text[0]) || text[0] == '-');
+}
+
 }  // namespace
 
 void PlaceItem(std::string& line, const ReportColumn& column, std::string_view text)
@@ -50,12 +60,10 @@ void PlaceAmount(std::string& line, const ReportColumn& column, double amount, A
 {
     const auto width = static_cast<int16_t>(column.width);
     std::string text = FitAmount(amount, form, width);
-    const auto before = static_cast<size_t>(column.start - 2);   // the place just left of the column
-    const bool afterDigit = column.start > 1 && before < line.size() && IsDigit(line[before]);
-    const bool fromDigit = text.size() == static_cast<size_t>(width) && (IsDigit(text[0]) || text[0] == '-');
-    // An amount shown as it always was stays so, even where it runs on.
-    const bool givenUp = text != FitAmount(amount, form, std::numeric_limits<int16_t>::max());
-    if (afterDigit && fromDigit && givenUp) text = FitAmount(amount, form, static_cast<int16_t>(width - 1));
+    // An amount shown as it always was stays so, even where it runs on; the
+    // amount in full is built only for the rare one that would.
+    if (RunsOnFromDigit(line, column, text) && text != FitAmount(amount, form, std::numeric_limits<int16_t>::max()))
+        text = FitAmount(amount, form, static_cast<int16_t>(width - 1));
     PlaceItem(line, column, text);
 }
 
