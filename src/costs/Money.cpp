@@ -49,6 +49,25 @@ int32_t DigitsValue(const std::string& digits)
     return value > INT32_MAX ? INT32_MAX : static_cast<int32_t>(value);
 }
 
+// The digits after the point of a number text, up to its exponent.
+int DecimalsShown(std::string_view figure)
+{
+    const size_t point = figure.find('.');
+    if (point == std::string_view::npos) return 0;
+    const size_t exponent = figure.find_first_of("Ee", point);
+    return static_cast<int>((exponent == std::string_view::npos ? figure.size() : exponent) - point - 1);
+}
+
+// The value with `decimals` decimals, an exact half rounded to the even
+// neighbour as printf rounds it; no minus sign on a text of zeros.
+std::string RoundedText(double value, int decimals)
+{
+    char buffer[400];
+    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
+    const std::string text = buffer;
+    return text[0] == '-' && IsAllZeros(text) ? text.substr(1) : text;
+}
+
 // The text trimmed when it fits in `places`; one without blanks at its ends,
 // as an amount's text nearly always is, is moved, not copied.
 std::optional<std::string> Fitted(std::string text, size_t places)
@@ -111,6 +130,21 @@ std::string FitAmount(double amount, AmountForm form, int16_t width)
     if (form.symbol)
         if (std::optional<std::string> text = Fitted(AttachCurrencySymbol(number), places)) return std::move(*text);
     if (number.size() <= places) return number;
+    return std::string(places, '*');
+}
+
+std::string FitFigure(std::string_view text, int16_t width)
+{
+    const size_t places = width > 0 ? static_cast<size_t>(width) : 0;
+    const std::string_view figure = TrimmedView(text);
+    if (figure.size() <= places) return std::string(figure);
+    double value = 0;
+    const auto [end, error] = std::from_chars(figure.data(), figure.data() + figure.size(), value);
+    if (error != std::errc() || end != figure.data() + figure.size() || !std::isfinite(value)) return std::string(places, '*');
+    // A text of d decimals keeps at most d - 1 of them, and only as many as leave room for a digit and the point.
+    const int most = std::min(DecimalsShown(figure) - 1, std::max(static_cast<int>(places) - 2, 0));
+    for (int decimals = most; decimals >= 0; --decimals)
+        if (std::string rounded = RoundedText(value, decimals); rounded.size() <= places) return rounded;
     return std::string(places, '*');
 }
 

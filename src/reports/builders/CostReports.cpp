@@ -24,21 +24,22 @@ constexpr ReportColumn kProject{11, 40};
 constexpr ReportColumn kToday{54, 8, ColumnAlign::Right};   // mm/dd/yy, ending at 61
 constexpr ReportColumn kProjectRule{kProject.start, 24};
 
-// Each report's columns: the outline number, the name and three amounts.
-//   item {start, width, side}        heading        over       heading shift, rule shift, rule width
+// Each report's columns: the outline number, the name and three amounts (the
+// Earned Value report's middle one a percent).
+//   item {start, width, side, kind}                    heading        over       heading shift, rule shift, rule width
 constexpr HeadedColumn kSummaryColumns[] = {
-    {{ 1,  8},                        "Outline"},
-    {{10, 23},                        "Description"},
-    {{33,  9, ColumnAlign::Right},    "Labor",       "",        1, 1},
-    {{43,  9, ColumnAlign::Right},    "Expenses",    "",        1, 1},
-    {{53,  9, ColumnAlign::Right},    "Cost",        "Total",   3, 1},
+    {{ 1,  8},                                          "Outline"},
+    {{10, 23},                                          "Description"},
+    {{33,  9, ColumnAlign::Right},                      "Labor",       "",        1, 1},
+    {{43,  9, ColumnAlign::Right},                      "Expenses",    "",        1, 1},
+    {{53,  9, ColumnAlign::Right},                      "Cost",        "Total",   3, 1},
 };
 constexpr HeadedColumn kEarnedColumns[] = {
-    {{ 2,  8},                        "Outline"},
-    {{12, 20},                        "Description"},
-    {{33,  9, ColumnAlign::Right},    "Value"},
-    {{43,  6, ColumnAlign::Right},    "%Complete",   "",        0, 0, 9},
-    {{53,  9, ColumnAlign::Right},    "Value",       "Earned"},
+    {{ 2,  8},                                          "Outline"},
+    {{12, 20},                                          "Description"},
+    {{33,  9, ColumnAlign::Right},                      "Value"},
+    {{43,  6, ColumnAlign::Right, ColumnKind::Figure},  "%Complete",   "",        0, 0, 9},
+    {{53,  9, ColumnAlign::Right},                      "Value",       "Earned"},
 };
 constexpr size_t kOutlineColumn = 0, kNameColumn = 1, kFirstAmountColumn = 2, kAmountColumns = 3;
 // The rule over a totals line lies a place right of the amounts, in both reports.

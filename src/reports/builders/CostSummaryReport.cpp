@@ -30,7 +30,7 @@ constexpr ReportColumn kSummaryLine[] = {kSummaryId, kSummaryDescription, kLabou
 constexpr ReportColumn kValueId{2, 8};
 constexpr ReportColumn kValueDescription{12, 20};
 constexpr ReportColumn kValue{33, 12, ColumnAlign::Right};
-constexpr ReportColumn kPercent{46, 6, ColumnAlign::Right};
+constexpr ReportColumn kPercent{46, 6, ColumnAlign::Right, ColumnKind::Figure};
 constexpr ReportColumn kEarned{56, 12, ColumnAlign::Right};
 constexpr ReportColumn kEarnedHeading{58};
 constexpr ReportColumn kPercentRule{43, 9};
