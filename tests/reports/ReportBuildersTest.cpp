@@ -218,6 +218,20 @@ TEST_F(WideAmountsTest, ProjectScheduleShowsAWideCostEachWhole)
     EXPECT_TRUE(HasRow("Steel                @ 100000000 each")) << ReportText();
 }
 
+// Cement at 10,000.00 on Survey, 100 % complete, and a refund of 9,999.99 on
+// Foundations, 50 %: a value of 0.01 with 5,000.005 earned is 50,000,050 %
+// complete, too wide for six places, where the cut showed 500000.
+TEST_F(ReportBuildersTest, EarnedValuePercentTooWideShowsStars)
+{
+    MakeFixtureProject();
+    Assign(1, 1, {}, {{"Cement", 1, 10000}});
+    Assign(1, 2, {}, {{"Refund", 1, -9999.99}});
+    LoadCurrent();
+    ReportSettings settings = AllTasksSettings();
+    BuildEarnedValueReport(settings);
+    EXPECT_EQ(ColumnOfRowsWith("Totals =", 46, 6), std::vector<std::string>{"******"}) << ReportText();
+}
+
 // Survey and Foundations of 14,814 days, 118,512 hours at 8 hours a day, and
 // 1,481 days and 3 quarter hours, 11,848.75 hours, for Wiring:
 //

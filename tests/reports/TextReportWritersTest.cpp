@@ -2,8 +2,10 @@
 // two-subproject plan, against reference texts in
 // tests/data/reports/textreports/, for tables of their include boxes, scope and
 // destination; the cutting of notes into lines; amounts too wide for their
-// columns, which must still add up.
+// columns, which must still add up, and hours, quantities, durations and
+// percents too wide for theirs, which are rounded or starred, never cut.
 #include "costs/AssignmentFields.h"
+#include "reports/builders/CostReports.h"
 #include "reports/builders/ExpenditureSummaryReport.h"
 #include "reports/builders/ExpenseReport.h"
 #include "reports/builders/ProjectDataReport.h"
@@ -335,6 +337,23 @@ TEST_F(TextReportWritersTest, FiguresWiderThanTheirColumnsAreNeverCut)
         c.writer(settings);
         EXPECT_EQ(ColumnOfLinesWith(text, c.lines, c.start, c.width), c.shown) << text;
     }
+}
+
+// Gravel at 10,000.00 on a task 100 % complete and a refund of 9,999.99 on a
+// task not started leave a value of 0.01 with 10,000.00 earned: 100,000,000 %
+// complete, too wide for the six places of the percent, where the 16-bit
+// percent showed a wrapped number.
+TEST_F(TextReportWritersTest, EarnedValuePercentTooWideShowsStars)
+{
+    PutStoredTask(1, 1, {.name = "Dig", .start = kMonday, .end = kMonday, .percent = 100, .expenditures = {"Gravel"}});
+    PutCosts(1, 1, std::nullopt, Rate{"Gravel", 1, {10000, 0}});
+    PutStoredTask(1, 2, {.name = "Refund", .start = kMonday, .end = kMonday, .expenditures = {"Refund"}});
+    PutCosts(1, 2, std::nullopt, Rate{"Refund", 1, {-10000, 1}});
+    LoadCurrent();
+    std::string text;
+    WriteEarnedValueReport(Settings(text, false, true));
+    EXPECT_EQ(ColumnOfLinesWith(text, "Dig", 43, 6), std::vector<std::string>{"100"}) << text;
+    EXPECT_EQ(ColumnOfLinesWith(text, "Totals =", 43, 6), std::vector<std::string>{"******"}) << text;
 }
 
 // Rates and costs each in seven places, costs in ten: 999,999.99 an hour shows

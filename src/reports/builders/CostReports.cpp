@@ -8,8 +8,6 @@
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"
 
-#include <cmath>
-
 namespace tw {
 
 namespace {
@@ -59,11 +57,13 @@ struct CostTotals {
 };
 
 // Earned value as a percent of the value, rounded half to even; 0 with no value.
-int16_t TotalPercent(const CostTotals& totals)
+// Kept a double: where costs of both signs leave a small value, the percent
+// passes any 16-bit number, and its column shows "*" rather than a wrapped one.
+double TotalPercent(const CostTotals& totals)
 {
     const double value = totals.labour + totals.expenses;
     if (value == 0) return 0;
-    return static_cast<int16_t>(std::nearbyint(totals.earned * 100 / value));
+    return RoundBankers(totals.earned * 100 / value);
 }
 
 class CostReportWriter {
@@ -77,7 +77,7 @@ private:
     void WriteSubproject(int16_t subproject);
     std::span<const HeadedColumn> Columns() const { return Earned() ? kEarnedColumns : kSummaryColumns; }
     void WriteHeading(int16_t subproject) const;
-    void PlaceAmounts(std::string& line, const CostTotals& costs, int16_t percent) const;
+    void PlaceAmounts(std::string& line, const CostTotals& costs, double percent) const;
     CostTotals WriteTask(int16_t record) const;
     void WriteTotals(const char* caption, const CostTotals& totals) const;
 
@@ -125,13 +125,13 @@ void CostReportWriter::WriteHeading(int16_t subproject) const
 // The amounts of a task or a totals line in its last three columns, after its
 // name or caption: whole money, with the percent between them in the Earned
 // Value report.
-void CostReportWriter::PlaceAmounts(std::string& line, const CostTotals& costs, int16_t percent) const
+void CostReportWriter::PlaceAmounts(std::string& line, const CostTotals& costs, double percent) const
 {
     const double value = costs.labour + costs.expenses;
     const std::span<const HeadedColumn> columns = Columns().subspan(kFirstAmountColumn, kAmountColumns);
     const double amounts[kAmountColumns] = {Earned() ? value : costs.labour, costs.expenses, Earned() ? costs.earned : value};
     for (size_t k = 0; k < kAmountColumns; ++k) {
-        if (Earned() && k == 1) PlaceItem(line, columns[k].item, std::to_string(percent));
+        if (Earned() && k == 1) PlaceItem(line, columns[k].item, Str(percent));
         else PlaceAmount(line, columns[k].item, amounts[k], kWholeMoney);
     }
 }
