@@ -259,7 +259,8 @@ protected:
 // A figure too wide for its column shows its decimals rounded away or "*",
 // where the cut showed 11851 for 118,512 hours, 1234. for 1234.5, 12345 or
 // 1234 for 123,456, 202. for a load of 202.5, 11848. or 1184 for 11,848.75
-// hours and 1481 for a predecessor of 14,814 days.
+// hours and 1481 for a predecessor of 14,814 days; 14,814 days at a load of
+// 202.5 pass the 16-bit days and showed the most there are, 32767.
 TEST_F(WideFiguresTest, FiguresWiderThanTheirColumnsAreNeverCut)
 {
     using Shown = std::vector<std::string>;
@@ -279,6 +280,7 @@ TEST_F(WideFiguresTest, FiguresWiderThanTheirColumnsAreNeverCut)
         {"expenditures total", BuildExpendituresReport, false, "  Total =", 36, 7, {"124690"}},
         {"staffing loads", BuildStaffingCostsReport, false, "$ 1.00", 39, 4, {"1.00", "202"}},
         {"staffing durations", BuildStaffingAssignmentsReport, true, "  01/", 39, 5, {"*****", "*****", "5924", "8.00"}},
+        {"staffing durations past 16-bit days", BuildStaffingAssignmentsReport, false, "  01/", 39, 5, {"14814", "*****", "740.6", "1"}},
         {"schedule durations", BuildProjectScheduleReport, true, "  01/", 35, 6, {"118512", "118512", "0.00", "11849", "8.00"}},
         {"schedule predecessors", BuildProjectScheduleReport, false, " 14814 01/", 36, 5, {"14814", "14814", "14814"}},
         {"schedule quantities", BuildProjectScheduleReport, false, "@", 12, 5, {"1234", "*****", "4"}},

@@ -99,10 +99,11 @@ void WriteAssignment(const ReportSettings& settings, const StaffUse& use)
     const TaskRecord& task = use.task;
     WriteLayoutLine(LayoutLine(kAssignmentLine));
     int16_t days = 0, slots = 0;
-    ScaledDuration(task.DurationDays, task.DurationSlots, use.load, days, slots);
+    // A duration past the 16-bit days has no text of its own: "*", never the most days there are.
+    const bool scaled = ScaledDuration(task.DurationDays, task.DurationSlots, use.load, days, slots);
     std::string line(kLineWidth, ' ');
     PlaceItem(line, kId, use.id);
-    PlaceItem(line, kDuration, DurationText(days, slots));
+    PlaceItem(line, kDuration, scaled ? DurationText(days, slots) : std::string(static_cast<size_t>(kDuration.width), '*'));
     PlaceItem(line, kStart, FormatShortDate(task.StartDate));
     PlaceItem(line, kEnd, FormatShortDate(ReportShownEndDate(task)));
     WriteReportLine(line);
@@ -209,7 +210,7 @@ void WriteGrandTotal(double grand)
 
 }  // namespace
 
-void ScaledDuration(int16_t days, int16_t slots, double load, int16_t& scaledDays, int16_t& scaledSlots)
+bool ScaledDuration(int16_t days, int16_t slots, double load, int16_t& scaledDays, int16_t& scaledSlots)
 {
     const auto perDay = static_cast<int64_t>(std::max(1.0, std::round(g_StdDaySlots)));
     const double whole = RoundBankers((static_cast<double>(days) * static_cast<double>(perDay) + slots) * load);
@@ -217,6 +218,7 @@ void ScaledDuration(int16_t days, int16_t slots, double load, int16_t& scaledDay
     const int64_t wholeDays = std::clamp<int64_t>(total / perDay, -32768, 32767);
     scaledDays = static_cast<int16_t>(wholeDays);
     scaledSlots = static_cast<int16_t>(std::clamp<int64_t>(total - wholeDays * perDay, 1 - perDay, perDay - 1));
+    return wholeDays * perDay + scaledSlots == total;
 }
 
 void BuildStaffingReport(const ReportSettings& settings, bool costs)
