@@ -8,17 +8,21 @@
 #include <climits>
 #include <cmath>
 #include <cstdio>
+#include <optional>
+#include <string_view>
 
 namespace tw {
 
 
 namespace {
 
+// The digits of a whole number, exact however large (as "%.0f" prints them,
+// but without the formatted-output machinery every amount of a report paid for).
 std::string WholeText(double whole)
 {
     char buffer[400];
-    std::snprintf(buffer, sizeof buffer, "%.0f", whole);
-    return buffer;
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, whole, std::chars_format::fixed, 0);
+    return std::string(buffer, error == std::errc() ? end : buffer);
 }
 
 std::string TwoDigits(long long cents) { return (cents >= 0 && cents < 10 ? "0" : "") + std::to_string(cents); }
@@ -43,6 +47,36 @@ int32_t DigitsValue(const std::string& digits)
     if (digits.empty()) return 0;
     double value = Val(digits);
     return value > INT32_MAX ? INT32_MAX : static_cast<int32_t>(value);
+}
+
+// The digits after the point of a number text, up to its exponent.
+int DecimalsShown(std::string_view figure)
+{
+    const size_t point = figure.find('.');
+    if (point == std::string_view::npos) return 0;
+    const size_t exponent = figure.find_first_of("Ee", point);
+    return static_cast<int>((exponent == std::string_view::npos ? figure.size() : exponent) - point - 1);
+}
+
+// The value with `decimals` decimals, an exact half rounded to the even
+// neighbour as printf rounds it; no minus sign on a text of zeros.
+std::string RoundedText(double value, int decimals)
+{
+    char buffer[400];
+    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
+    const std::string text = buffer;
+    return text[0] == '-' && IsAllZeros(text) ? text.substr(1) : text;
+}
+
+// The text trimmed when it fits in `places`; one without blanks at its ends,
+// as an amount's text nearly always is, is moved, not copied.
+std::optional<std::string> Fitted(std::string text, size_t places)
+{
+    const bool blankAtAnEnd = !text.empty() && (text.front() == ' ' || text.back() == ' ');
+    if (!blankAtAnEnd) return text.size() <= places ? std::optional<std::string>(std::move(text)) : std::nullopt;
+    const std::string_view trimmed = TrimmedView(text);
+    if (trimmed.size() > places) return std::nullopt;
+    return std::string(trimmed);
 }
 
 // The amount's number text without the symbol.
@@ -85,12 +119,32 @@ std::string FormatRightAligned(const std::string& text, int16_t width)
 std::string FitAmount(double amount, AmountForm form, int16_t width)
 {
     const size_t places = width > 0 ? static_cast<size_t>(width) : 0;
-    auto withSymbol = [&form](const std::string& text) { return form.symbol ? AttachCurrencySymbol(text) : text; };
-    // The column's own form first, then each step that gives up a little.
-    const std::string forms[] = {withSymbol(AmountText(amount, form.cents)), withSymbol(AmountText(amount, false)),
-                                 AmountText(amount, false)};
-    for (const std::string& text : forms)
-        if (std::string trimmed = Trim(text); trimmed.size() <= places) return trimmed;
+    // The column's own form first, then each step that gives up a little; a
+    // step is built only when the one before it does not fit, as most amounts fit.
+    std::string number = AmountText(amount, form.cents);
+    if (form.cents) {
+        if (std::optional<std::string> text = Fitted(form.symbol ? AttachCurrencySymbol(number) : number, places))
+            return std::move(*text);
+        number = AmountText(amount, false);
+    }
+    if (form.symbol)
+        if (std::optional<std::string> text = Fitted(AttachCurrencySymbol(number), places)) return std::move(*text);
+    if (number.size() <= places) return number;
+    return std::string(places, '*');
+}
+
+std::string FitFigure(std::string_view text, int16_t width)
+{
+    const size_t places = width > 0 ? static_cast<size_t>(width) : 0;
+    const std::string_view figure = TrimmedView(text);
+    if (figure.size() <= places) return std::string(figure);
+    double value = 0;
+    const auto [end, error] = std::from_chars(figure.data(), figure.data() + figure.size(), value);
+    if (error != std::errc() || end != figure.data() + figure.size() || !std::isfinite(value)) return std::string(places, '*');
+    // A text of d decimals keeps at most d - 1 of them, and only as many as leave room for a digit and the point.
+    const int most = std::min(DecimalsShown(figure) - 1, std::max(static_cast<int>(places) - 2, 0));
+    for (int decimals = most; decimals >= 0; --decimals)
+        if (std::string rounded = RoundedText(value, decimals); rounded.size() <= places) return rounded;
     return std::string(places, '*');
 }
 

@@ -2,7 +2,8 @@
 // amounts, money records and typed texts into one another. Money is held as whole
 // units plus cents in the records and as a double when computed; every money text
 // of the program comes from FormatCurrencyAmount, FitAmount or MoneyRecordText, without
-// thousands separators, with two-digit cents and one blank beside the symbol.
+// thousands separators, with two-digit cents and one blank beside the symbol;
+// FitFigure fits the other figures of a report column the same way.
 // The currency symbol and its place are options (app/Options.h).
 #pragma once
 
@@ -11,6 +12,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace tw {
 
@@ -44,6 +46,15 @@ constexpr AmountForm kCentsWithoutSymbol{true, false};   // "1234.50"
 // 98765.55 gives 98766); else without the symbol too; else `width` "*".
 // A minus sign takes a place like a digit.
 std::string FitAmount(double amount, AmountForm form, int16_t width);
+// A figure that is not money (a quantity, hours, a duration, a percent, a
+// count) for a column `width` places wide, from its number text as the column
+// has always shown it, never a number it is not ("1234.5" cut to five places
+// would show 1234.): the text trimmed when that fits; else with as many of its
+// decimals as fit, the rest rounded away with an exact half to the even
+// neighbour ("202.50" gives 202.5 in five places, "1234.5" 1234 and
+// "79999.75" 80000); else `width` "*", also for a text that is no number. A
+// minus sign takes a place like a digit.
+std::string FitFigure(std::string_view text, int16_t width);
 // Reads a typed money text: only digits and points are kept (a sign, a symbol
 // and thousands separators simply go), and the caller's text becomes that; one
 // digit after the point gets a "0" appended ("12.5" becomes "12.50"); further

@@ -124,6 +124,43 @@ TEST_F(MoneyTest, FitAmountDropsASymbolAfterTheAmount)
     EXPECT_EQ("1234567", FitAmount(1234567.05, kMoneyWithCents, 8));
 }
 
+struct FigureCase {
+    const char* name;
+    const char* text;   // the figure's number text as its column has always shown it
+    int16_t width;
+    const char* shown;
+};
+
+constexpr FigureCase kFigureCases[] = {
+    // name, text, width, shown
+    {"FitsAsToday", "1234.5", 6, "1234.5"},
+    {"LeadingBlankTakesNoPlace", " 12345", 5, "12345"},
+    {"DecimalsRoundedAwayNotCut", " 1234.5", 5, "1234"},
+    {"HalfRoundsToEven", "1235.5", 5, "1236"},
+    {"AboveAHalfRoundsUp", "79999.75", 5, "80000"},
+    {"HoursOfADurationRoundedAway", "11848.75", 6, "11849"},
+    {"OnlyTheDecimalsThatDoNotFitGo", "11848.75", 7, "11848.8"},
+    {"ATrailingZeroGoesFirst", "202.50", 5, "202.5"},
+    {"HalfOfTheLastKeptPlaceRoundsToEven", "0.125", 4, "0.12"},
+    {"RoundingThatAddsADigitGivesStars", "99999.5", 5, "*****"},
+    {"WholeFigureTooWideGivesStars", "118512", 5, "*****"},
+    {"WideHoursGiveStars", "23999760", 5, "*****"},
+    {"QuantityOfSixDigitsInFour", " 123456", 4, "****"},
+    {"SingleInExponentFormRounded", "1.000123E+07", 8, "10001230"},
+    {"SingleInExponentFormTooWide", "1.000123E+07", 7, "*******"},
+    {"TinyFigureRoundsToZero", "1.5E-07", 5, "0"},
+    {"NegativeKeepsItsMinus", "-1234.5", 5, "-1234"},
+    {"NegativeRoundingToZeroHasNoMinus", "-.4", 2, "0"},
+    {"MinusSignTakesAPlace", "-12345", 5, "*****"},
+    {"TextThatIsNoNumberGivesStars", "12 days", 5, "*****"},
+    {"NoWidth", "5", 0, ""},
+};
+
+TEST_F(MoneyTest, FitFigureTable)
+{
+    for (const FigureCase& c : kFigureCases) EXPECT_EQ(c.shown, FitFigure(c.text, c.width)) << c.name;
+}
+
 struct CleanCase {
     const char* name;
     const char* typed;

@@ -218,19 +218,21 @@ TEST(ScaledDurationTest, WholeDurationRoundedOnce)
         int16_t days, slots;
         double load;
         int16_t wantDays, wantSlots;
+        bool scaled;
     };
     const Case cases[] = {
-        {3, 8, 0.5, 1, 20},      // 104 slots x .5 = 52: not 2 days 4 slots
-        {2, 0, 1.5, 3, 0},
-        {0, 3, 0.5, 0, 2},       // 1.5 slots, halves to even
-        {0, 5, 0.5, 0, 2},       // 2.5 slots: to the even 2, not away to 3
-        {0, 0, 4, 0, 0},
-        {500, 0, 100, 32767, 31},   // beyond 16 bits: the most days there are
+        {3, 8, 0.5, 1, 20, true},      // 104 slots x .5 = 52: not 2 days 4 slots
+        {2, 0, 1.5, 3, 0, true},
+        {0, 3, 0.5, 0, 2, true},       // 1.5 slots, halves to even
+        {0, 5, 0.5, 0, 2, true},       // 2.5 slots: to the even 2, not away to 3
+        {0, 0, 4, 0, 0, true},
+        {32767, 31, 1, 32767, 31, true},   // the most days there are, scaled by 1
+        {500, 0, 100, 32767, 31, false},   // beyond 16 bits: the most days there are, and said so
     };
     g_StdDaySlots = 32;
     for (const Case& c : cases) {
         int16_t days = -1, slots = -1;
-        ScaledDuration(c.days, c.slots, c.load, days, slots);
+        EXPECT_EQ(c.scaled, ScaledDuration(c.days, c.slots, c.load, days, slots)) << c.days << " " << c.slots << " x " << c.load;
         EXPECT_EQ(c.wantDays, days) << c.days << " " << c.slots << " x " << c.load;
         EXPECT_EQ(c.wantSlots, slots) << c.days << " " << c.slots << " x " << c.load;
     }

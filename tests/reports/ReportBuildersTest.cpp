@@ -6,6 +6,7 @@
 #include "reports/builders/ExpendituresReport.h"
 #include "reports/builders/ListAssignmentsReport.h"
 #include "reports/builders/ListCostReport.h"
+#include "reports/builders/ListScheduleReport.h"
 #include "reports/builders/ProjectScheduleReport.h"
 #include "reports/builders/ReportBuffer.h"
 #include "reports/builders/ReportCatalogue.h"
@@ -48,6 +49,14 @@ protected:
         std::string text;
         for (int32_t n = 1; n <= ReportLineCount(); ++n) text += ReportLineAt(n) + "\n";
         return text;
+    }
+    // The texts of the column on every row that holds `text`.
+    static std::vector<std::string> ColumnOfRowsWith(const std::string& text, int start, int width)
+    {
+        std::vector<std::string> shown;
+        for (const std::string& row : Rows())
+            if (row.find(text) != std::string::npos) shown.push_back(test::ColumnText(row, {start, width}));
+        return shown;
     }
     // Byte for byte: a report that differs is kept beside the test's other files, for a diff
     // against the reference.
@@ -207,6 +216,93 @@ TEST_F(WideAmountsTest, ProjectScheduleShowsAWideCostEachWhole)
 {
     BuildProjectScheduleReport(FullSettings());
     EXPECT_TRUE(HasRow("Steel                @ 100000000 each")) << ReportText();
+}
+
+// Cement at 10,000.00 on Survey, 100 % complete, and a refund of 9,999.99 on
+// Foundations, 50 %: a value of 0.01 with 5,000.005 earned is 50,000,050 %
+// complete, too wide for six places, where the cut showed 500000.
+TEST_F(ReportBuildersTest, EarnedValuePercentTooWideShowsStars)
+{
+    MakeFixtureProject();
+    Assign(1, 1, {}, {{"Cement", 1, 10000}});
+    Assign(1, 2, {}, {{"Refund", 1, -9999.99}});
+    LoadCurrent();
+    ReportSettings settings = AllTasksSettings();
+    BuildEarnedValueReport(settings);
+    EXPECT_EQ(ColumnOfRowsWith("Totals =", 46, 6), std::vector<std::string>{"******"}) << ReportText();
+}
+
+// Survey and Foundations of 14,814 days, 118,512 hours at 8 hours a day, and
+// 1,481 days and 3 quarter hours, 11,848.75 hours, for Wiring:
+//
+//   Survey       Engineer load 1     118,512 hours      Cement 1234.5
+//   Foundations  Engineer load 202.5 23,999,760 hours   Cement 123,456
+//   Wiring       Engineer load .5    in hours 11848.75
+class WideFiguresTest : public ReportBuildersTest {
+protected:
+    void SetUp() override
+    {
+        ReportBuildersTest::SetUp();
+        MakeFixtureProject();
+        PutStoredTask(1, 1, {.name = "Survey", .start = kMonday, .end = kMonday + 20736, .durationDays = 14814});
+        Assign(1, 1, {{"Engineer", 1, 1}}, {{"Cement", 1234.5f, 1}});
+        PutStoredTask(1, 2, {.name = "Foundations", .start = kMonday, .end = kMonday + 20736, .durationDays = 14814});
+        Assign(1, 2, {{"Engineer", 202.5f, 1}}, {{"Cement", 123456, 1}});
+        Link(1, 2, {1});
+        PutStoredTask(2, 1, {.name = "Wiring", .start = kMonday + 7, .end = kMonday + 2080, .durationDays = 1481,
+                             .durationSlots = 3});
+        Assign(2, 1, {{"Engineer", 0.5f, 25.50}}, {});
+        LoadCurrent();
+    }
+};
+
+// A figure too wide for its column shows its decimals rounded away or "*",
+// where the cut showed 11851 for 118,512 hours, 1234. for 1234.5, 12345 or
+// 1234 for 123,456, 202. for a load of 202.5, 11848. or 1184 for 11,848.75
+// hours and 1481 for a predecessor of 14,814 days; 14,814 days at a load of
+// 202.5 pass the 16-bit days and showed the most there are, 32767.
+TEST_F(WideFiguresTest, FiguresWiderThanTheirColumnsAreNeverCut)
+{
+    using Shown = std::vector<std::string>;
+    const struct {
+        const char* name;
+        ReportBuilder builder;
+        bool inHours;
+        const char* rows;   // every row that holds this
+        int start, width;
+        Shown shown;
+    } cases[] = {
+        {"cost by task loads", BuildCostByTaskReport, false, "Engineer", 5, 5, {"1.00", "202.5", "0.50"}},
+        {"cost by task hours", BuildCostByTaskReport, false, "Engineer", 43, 5, {"*****", "*****", "5924"}},
+        {"cost by task quantities", BuildCostByTaskReport, false, "Cement", 5, 5, {"1234", "*****"}},
+        {"cost by task durations", BuildCostByTaskReport, true, "  01/", 35, 5, {"*****", "*****", "0.00", "11849", "8.00"}},
+        {"expenditures quantities", BuildExpendituresReport, false, "$ 1.00", 39, 5, {"1234", "*****"}},
+        {"expenditures total", BuildExpendituresReport, false, "  Total =", 36, 7, {"124690"}},
+        {"staffing loads", BuildStaffingCostsReport, false, "$ 1.00", 39, 4, {"1.00", "202"}},
+        {"staffing durations", BuildStaffingAssignmentsReport, true, "  01/", 39, 5, {"*****", "*****", "5924", "8.00"}},
+        {"staffing durations past 16-bit days", BuildStaffingAssignmentsReport, false, "  01/", 39, 5, {"14814", "*****", "740.6", "1"}},
+        {"schedule durations", BuildProjectScheduleReport, true, "  01/", 35, 6, {"118512", "118512", "0.00", "11849", "8.00"}},
+        {"schedule predecessors", BuildProjectScheduleReport, false, " 14814 01/", 36, 5, {"14814", "14814", "14814"}},
+        {"schedule quantities", BuildProjectScheduleReport, false, "@", 12, 5, {"1234", "*****", "4"}},
+        {"list expenditures quantities", BuildProjectListExpendituresReport, false, "$ 1.00", 39, 4, {"1234", "****"}},
+        {"list staffing loads", BuildProjectListStaffingReport, false, "$ 1.00", 39, 4, {"1.00", "202"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        g_DurationInHours = c.inHours ? -1 : 0;
+        c.builder(FullSettings());
+        EXPECT_EQ(ColumnOfRowsWith(c.rows, c.start, c.width), c.shown) << ReportText();
+    }
+}
+
+// The project list's schedule shows each project's span as the window logic
+// hands it in: 11,848.75 hours in six places as 11849, where the cut showed 11848.
+TEST_F(WideFiguresTest, ProjectListDurationIsNeverCut)
+{
+    ReportSettings settings = FullSettings();
+    settings.projectSpan = [](int16_t) { return ReportProjectSpan{"11848.75", "01/01/24", "02/02/29", "", ""}; };
+    BuildProjectListScheduleReport(settings);
+    EXPECT_EQ(ColumnOfRowsWith("02/02/29", 41, 6), (std::vector<std::string>{"11849", "11849"})) << ReportText();
 }
 
 }  // namespace

@@ -22,12 +22,48 @@ TEST(ReportLinesTest, ItemTakesItsColumnsWidthAndSide)
         {"RightKeepsTheStartOfALongItem", "xxxxxxxxxx", {3, 4, ColumnAlign::Right}, "123456", "xx1234xxxx"},
         {"NoWidthTakesTheItemsOwn", "xxxxxxxxxx", {2}, "a b", "xa bxxxxxx"},
         {"ColumnPastTheEndGrowsTheLine", "xxxxx", {4, 4}, "abc", "xxxabc "},
+        {"FigureThatFitsAsToday", "xxxxxxxxxx", {3, 6, ColumnAlign::Right, ColumnKind::Figure}, "1234.5", "xx1234.5xx"},
+        {"FigureRoundedNotCut", "xxxxxxxxxx", {3, 4, ColumnAlign::Right, ColumnKind::Figure}, "123.56", "xx 124xxxx"},
+        {"FigureTooWideShowsStars", "xxxxxxxxxx", {3, 4, ColumnAlign::Right, ColumnKind::Figure}, "123456", "xx****xxxx"},
+        {"LeftFigureGivesUpItsBlankFirst", "xxxxxxxxxx", {3, 4, ColumnAlign::Left, ColumnKind::Figure}, " 1234", "xx1234xxxx"},
+        {"LeftFigureRoundedNotCut", "xxxxxxxxxx", {3, 5, ColumnAlign::Left, ColumnKind::Figure}, " 1234.5", "xx1234 xxx"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::string line = c.line;
         PlaceItem(line, c.column, c.item);
         EXPECT_EQ(c.placed, line);
+    }
+}
+
+// A figure in five places from 40, placed after text that ends at 39 with a
+// digit (or with a blank): a figure that had to give something up and would
+// start the column with a digit keeps a blank before it instead.
+TEST(ReportLinesTest, FigureNeverRunsOnFromADigitBeforeIt)
+{
+    constexpr ReportColumn kRight{40, 5, ColumnAlign::Right, ColumnKind::Figure};
+    constexpr ReportColumn kLeft{40, 5, ColumnAlign::Left, ColumnKind::Figure};
+    struct Case {
+        const char* name;
+        const char* before;   // positions 35 to 39
+        ReportColumn column;
+        const char* figure;
+        const char* placed;   // positions 35 to 44
+    };
+    const Case cases[] = {
+        {"FigureThatFitsRunsOnAsAlways", "12345", kRight, "12345", "1234512345"},
+        {"RoundedFigureFillingTheColumnKeepsABlank", "12345", kRight, "12345.4", "12345 ****"},
+        {"NegativeFigureKeepsABlank", "12345", kRight, "-1234.4", "12345 ****"},
+        {"ShorterRoundedFigureHasItsBlank", "12345", kRight, "1234.6", "12345 1235"},
+        {"RoundedFigureAfterBlanksFillsTheColumn", "     ", kRight, "12345.4", "     12345"},
+        {"LeftFigureStartsAPlaceLater", "12345", kLeft, " 1234.5", "12345 1234"},
+        {"LeftFigureAfterATextFillsTheColumn", "abcde", kLeft, " 12345", "abcde12345"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string line = std::string(34, ' ') + c.before;
+        PlaceItem(line, c.column, c.figure);
+        EXPECT_EQ(line.substr(34), c.placed);
     }
 }
 

@@ -2,8 +2,10 @@
 // two-subproject plan, against reference texts in
 // tests/data/reports/textreports/, for tables of their include boxes, scope and
 // destination; the cutting of notes into lines; amounts too wide for their
-// columns, which must still add up.
+// columns, which must still add up, and hours, quantities, durations and
+// percents too wide for theirs, which are rounded or starred, never cut.
 #include "costs/AssignmentFields.h"
+#include "reports/builders/CostReports.h"
 #include "reports/builders/ExpenditureSummaryReport.h"
 #include "reports/builders/ExpenseReport.h"
 #include "reports/builders/ProjectDataReport.h"
@@ -283,6 +285,75 @@ std::string ColumnOfLineWith(const std::string& text, const std::string& name, i
         if (line.find(name) != std::string::npos) return test::ColumnText(line, {start, width});
     ADD_FAILURE() << "no line with " << name << " in:\n" << text;
     return "";
+}
+
+// The texts of every line that holds `name`, in the column of `width` places from `start`.
+std::vector<std::string> ColumnOfLinesWith(const std::string& text, const std::string& name, int start, int width)
+{
+    std::vector<std::string> shown;
+    for (const std::string& line : test::TextLines(text))
+        if (line.find(name) != std::string::npos) shown.push_back(test::ColumnText(line, {start, width}));
+    return shown;
+}
+
+// Two tasks of 14,814 days (118,512 hours at 8 hours a day): Crew at a load of
+// 1 on the first and of 202.5 on the second (23,999,760 hours), Gravel 1234.5
+// and 123,456 of it. A figure too wide for its column shows its decimals
+// rounded away or "*", where the cut showed 11851, 23999, 1234. or 12345, and
+// the predecessor's 14814 days 1481.
+TEST_F(TextReportWritersTest, FiguresWiderThanTheirColumnsAreNeverCut)
+{
+    for (int16_t t = 1; t <= 2; ++t)
+        PutStoredTask(1, t, {.name = t == 1 ? "Dig the footings" : "Pour", .start = kMonday, .end = kMonday + 20736,
+                             .durationDays = 14814, .resources = {"Crew"}, .expenditures = {"Gravel"}});
+    PutCosts(1, 1, Rate{"Crew", 1, {1, 0}}, Rate{"Gravel", 1234.5f, {1, 0}});
+    PutCosts(1, 2, Rate{"Crew", 202.5f, {1, 0}}, Rate{"Gravel", 123456, {1, 0}});
+    LoadCurrent();
+    using Shown = std::vector<std::string>;
+    const struct {
+        const char* name;
+        void (*writer)(const TextReportSettings&);
+        bool headcountVariant;
+        const char* lines;   // every line that holds this
+        int start, width;
+        Shown shown;
+    } cases[] = {
+        {"expense quantities", WriteTaskDetailReport, false, "Crew", 5, 5, {"1", "202.5"}},
+        {"expense hours", WriteTaskDetailReport, false, "Crew", 40, 5, {"*****", "*****"}},
+        {"expense expenditure quantities", WriteTaskDetailReport, false, "Gravel", 5, 5, {"1234", "*****"}},
+        {"summary quantities", WriteExpenditureReport, false, "|Site", 39, 4, {"1234", "****"}},
+        {"summary group quantity", WriteExpenditureReport, false, "  Total =", 36, 7, {"124690"}},
+        {"summary loads", WriteExpenditureReport, true, "|Site", 39, 4, {"1", "202"}},
+        {"data loads", WriteProjectDataReport, false, "Crew", 12, 5, {"1", "202.5"}},
+        {"data quantities", WriteProjectDataReport, false, "Gravel", 12, 5, {"1234", "*****"}},
+        {"data predecessor duration", WriteProjectDataReport, false, "S1 ", 36, 5, {"14814"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string text;
+        TextReportSettings settings = Settings(text, false, false);
+        settings.headcount = settings.predecessors = settings.expenditures = true;
+        settings.headcountVariant = c.headcountVariant;
+        c.writer(settings);
+        EXPECT_EQ(ColumnOfLinesWith(text, c.lines, c.start, c.width), c.shown) << text;
+    }
+}
+
+// Gravel at 10,000.00 on a task 100 % complete and a refund of 9,999.99 on a
+// task not started leave a value of 0.01 with 10,000.00 earned: 100,000,000 %
+// complete, too wide for the six places of the percent, where the 16-bit
+// percent showed a wrapped number.
+TEST_F(TextReportWritersTest, EarnedValuePercentTooWideShowsStars)
+{
+    PutStoredTask(1, 1, {.name = "Dig", .start = kMonday, .end = kMonday, .percent = 100, .expenditures = {"Gravel"}});
+    PutCosts(1, 1, std::nullopt, Rate{"Gravel", 1, {10000, 0}});
+    PutStoredTask(1, 2, {.name = "Refund", .start = kMonday, .end = kMonday, .expenditures = {"Refund"}});
+    PutCosts(1, 2, std::nullopt, Rate{"Refund", 1, {-10000, 1}});
+    LoadCurrent();
+    std::string text;
+    WriteEarnedValueReport(Settings(text, false, true));
+    EXPECT_EQ(ColumnOfLinesWith(text, "Dig", 43, 6), std::vector<std::string>{"100"}) << text;
+    EXPECT_EQ(ColumnOfLinesWith(text, "Totals =", 43, 6), std::vector<std::string>{"******"}) << text;
 }
 
 // Rates and costs each in seven places, costs in ten: 999,999.99 an hour shows

@@ -8,8 +8,6 @@
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"
 
-#include <cmath>
-
 namespace tw {
 
 namespace {
@@ -24,21 +22,22 @@ constexpr ReportColumn kProject{11, 40};
 constexpr ReportColumn kToday{54, 8, ColumnAlign::Right};   // mm/dd/yy, ending at 61
 constexpr ReportColumn kProjectRule{kProject.start, 24};
 
-// Each report's columns: the outline number, the name and three amounts.
-//   item {start, width, side}        heading        over       heading shift, rule shift, rule width
+// Each report's columns: the outline number, the name and three amounts (the
+// Earned Value report's middle one a percent).
+//   item {start, width, side, kind}                    heading        over       heading shift, rule shift, rule width
 constexpr HeadedColumn kSummaryColumns[] = {
-    {{ 1,  8},                        "Outline"},
-    {{10, 23},                        "Description"},
-    {{33,  9, ColumnAlign::Right},    "Labor",       "",        1, 1},
-    {{43,  9, ColumnAlign::Right},    "Expenses",    "",        1, 1},
-    {{53,  9, ColumnAlign::Right},    "Cost",        "Total",   3, 1},
+    {{ 1,  8},                                          "Outline"},
+    {{10, 23},                                          "Description"},
+    {{33,  9, ColumnAlign::Right},                      "Labor",       "",        1, 1},
+    {{43,  9, ColumnAlign::Right},                      "Expenses",    "",        1, 1},
+    {{53,  9, ColumnAlign::Right},                      "Cost",        "Total",   3, 1},
 };
 constexpr HeadedColumn kEarnedColumns[] = {
-    {{ 2,  8},                        "Outline"},
-    {{12, 20},                        "Description"},
-    {{33,  9, ColumnAlign::Right},    "Value"},
-    {{43,  6, ColumnAlign::Right},    "%Complete",   "",        0, 0, 9},
-    {{53,  9, ColumnAlign::Right},    "Value",       "Earned"},
+    {{ 2,  8},                                          "Outline"},
+    {{12, 20},                                          "Description"},
+    {{33,  9, ColumnAlign::Right},                      "Value"},
+    {{43,  6, ColumnAlign::Right, ColumnKind::Figure},  "%Complete",   "",        0, 0, 9},
+    {{53,  9, ColumnAlign::Right},                      "Value",       "Earned"},
 };
 constexpr size_t kOutlineColumn = 0, kNameColumn = 1, kFirstAmountColumn = 2, kAmountColumns = 3;
 // The rule over a totals line lies a place right of the amounts, in both reports.
@@ -58,11 +57,13 @@ struct CostTotals {
 };
 
 // Earned value as a percent of the value, rounded half to even; 0 with no value.
-int16_t TotalPercent(const CostTotals& totals)
+// Kept a double: where costs of both signs leave a small value, the percent
+// passes any 16-bit number, and its column shows "*" rather than a wrapped one.
+double TotalPercent(const CostTotals& totals)
 {
     const double value = totals.labour + totals.expenses;
     if (value == 0) return 0;
-    return static_cast<int16_t>(std::nearbyint(totals.earned * 100 / value));
+    return RoundBankers(totals.earned * 100 / value);
 }
 
 class CostReportWriter {
@@ -76,7 +77,7 @@ private:
     void WriteSubproject(int16_t subproject);
     std::span<const HeadedColumn> Columns() const { return Earned() ? kEarnedColumns : kSummaryColumns; }
     void WriteHeading(int16_t subproject) const;
-    void PlaceAmounts(std::string& line, const CostTotals& costs, int16_t percent) const;
+    void PlaceAmounts(std::string& line, const CostTotals& costs, double percent) const;
     CostTotals WriteTask(int16_t record) const;
     void WriteTotals(const char* caption, const CostTotals& totals) const;
 
@@ -124,13 +125,13 @@ void CostReportWriter::WriteHeading(int16_t subproject) const
 // The amounts of a task or a totals line in its last three columns, after its
 // name or caption: whole money, with the percent between them in the Earned
 // Value report.
-void CostReportWriter::PlaceAmounts(std::string& line, const CostTotals& costs, int16_t percent) const
+void CostReportWriter::PlaceAmounts(std::string& line, const CostTotals& costs, double percent) const
 {
     const double value = costs.labour + costs.expenses;
     const std::span<const HeadedColumn> columns = Columns().subspan(kFirstAmountColumn, kAmountColumns);
     const double amounts[kAmountColumns] = {Earned() ? value : costs.labour, costs.expenses, Earned() ? costs.earned : value};
     for (size_t k = 0; k < kAmountColumns; ++k) {
-        if (Earned() && k == 1) PlaceItem(line, columns[k].item, std::to_string(percent));
+        if (Earned() && k == 1) PlaceItem(line, columns[k].item, Str(percent));
         else PlaceAmount(line, columns[k].item, amounts[k], kWholeMoney);
     }
 }

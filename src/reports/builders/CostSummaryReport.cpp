@@ -30,7 +30,7 @@ constexpr ReportColumn kSummaryLine[] = {kSummaryId, kSummaryDescription, kLabou
 constexpr ReportColumn kValueId{2, 8};
 constexpr ReportColumn kValueDescription{12, 20};
 constexpr ReportColumn kValue{33, 12, ColumnAlign::Right};
-constexpr ReportColumn kPercent{46, 6, ColumnAlign::Right};
+constexpr ReportColumn kPercent{46, 6, ColumnAlign::Right, ColumnKind::Figure};
 constexpr ReportColumn kEarned{56, 12, ColumnAlign::Right};
 constexpr ReportColumn kEarnedHeading{58};
 constexpr ReportColumn kPercentRule{43, 9};
@@ -51,11 +51,12 @@ struct CostTotals {
         earned += more.earned;
     }
     // Earned over value, a whole percent (halves to even); 0 without value.
+    // Where costs of both signs leave a small value the percent may pass any
+    // whole type: its text comes from the double, and its column fits it.
     std::string PercentText() const
     {
         const double value = Value();
-        const double percent = value == 0 ? 0 : RoundBankers(earned * 100 / value);
-        return StrInt(static_cast<long long>(percent));
+        return Str(value == 0 ? 0 : RoundBankers(earned * 100 / value));
     }
 };
 

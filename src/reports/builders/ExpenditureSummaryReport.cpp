@@ -26,20 +26,20 @@ constexpr ReportColumn kToday{58, 8, ColumnAlign::Right};   // mm/dd/yy, ending 
 constexpr ReportColumn kProjectRule{11, 24};
 
 // The detail lines' columns; the headcount variant's outline rule is a place shorter.
-//                                    item {start, width, side}        heading         over    heading shift, rule shift, rule width
-constexpr HeadedColumn kOutline       {{ 2,  8},                        "Outline"};
-constexpr HeadedColumn kResourceOutline{kOutline.item,                  "Outline",      "",     0, 0, 7};
-constexpr HeadedColumn kDescription   {{13, 25},                        "Description"};
-constexpr HeadedColumn kQuantity      {{39,  4, ColumnAlign::Right},    "Qty"};
-constexpr HeadedColumn kEach          {{45, 10, ColumnAlign::Right},    "Each",         "Cost", 5, 4, 6};
-constexpr HeadedColumn kNet           {{55, 10, ColumnAlign::Right},    "Cost",         "Net",  6, 5, 6};
+//                                    item {start, width, side, kind}                    heading         over    heading shift, rule shift, rule width
+constexpr HeadedColumn kOutline       {{ 2,  8},                                          "Outline"};
+constexpr HeadedColumn kResourceOutline{kOutline.item,                                    "Outline",      "",     0, 0, 7};
+constexpr HeadedColumn kDescription   {{13, 25},                                          "Description"};
+constexpr HeadedColumn kQuantity      {{39,  4, ColumnAlign::Right, ColumnKind::Figure},  "Qty"};
+constexpr HeadedColumn kEach          {{45, 10, ColumnAlign::Right},                      "Each",         "Cost", 5, 4, 6};
+constexpr HeadedColumn kNet           {{55, 10, ColumnAlign::Right},                      "Cost",         "Net",  6, 5, 6};
 constexpr HeadedColumn kExpenditureColumns[] = {kOutline, kDescription, kQuantity, kEach, kNet};
 constexpr HeadedColumn kHeadcountColumns[] = {kResourceOutline, kDescription, kQuantity, kEach, kNet};
 // A group's name over its lines, and its totals: the quantities' and the net costs' rules, the sums.
 constexpr ReportColumn kGroupName = HeadingOf(kOutline.item);
 constexpr ReportColumn kGroupNetRule{kNet.item.start + 2, 8};
 constexpr ReportColumn kGroupTotalCaption{28};
-constexpr ReportColumn kGroupQuantity{36, 7, ColumnAlign::Right};
+constexpr ReportColumn kGroupQuantity{36, 7, ColumnAlign::Right, ColumnKind::Figure};
 constexpr ReportColumn kGrandTotalCaption{22};
 
 // One slot of one task, as the report lists it.

@@ -21,7 +21,7 @@ constexpr int kLineWidth = 70;
 // heading's and the rules' own places beside them, and the totals lines'.
 constexpr ReportColumn kId{2, 8};
 constexpr ReportColumn kDescription{13, 25};
-constexpr ReportColumn kQuantity{39, 5, ColumnAlign::Right};
+constexpr ReportColumn kQuantity{39, 5, ColumnAlign::Right, ColumnKind::Figure};
 constexpr ReportColumn kEach{45, 10, ColumnAlign::Right};
 constexpr ReportColumn kNet{55, 13, ColumnAlign::Right};
 constexpr ReportColumn kNetHeading{56};
@@ -30,7 +30,7 @@ constexpr ReportColumn kEachRule{kEach.start, 6};
 constexpr ReportColumn kNetRule{53, 12};
 constexpr ReportColumn kGroupNetRule{57, 11};
 constexpr ReportColumn kTotalLabel{28};
-constexpr ReportColumn kTotalQuantity{36, 7, ColumnAlign::Right};
+constexpr ReportColumn kTotalQuantity{36, 7, ColumnAlign::Right, ColumnKind::Figure};
 constexpr ReportColumn kGrandTotalLabel{22};
 constexpr ReportColumn kUseLine[] = {kLineStartColumn, kId, kDescription, kQuantity, kEach, kNet};
 

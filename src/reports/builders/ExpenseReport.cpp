@@ -20,12 +20,12 @@ constexpr size_t kLineWidth = 60;
 constexpr ReportColumn kTitle{26};   // in the heading block on paper
 
 // The task lines' columns; the heading lines run three places past the task lines.
-//                                    item {start, width, side}        heading                over  heading shift, rule shift, rule width
-constexpr HeadedColumn kOutline       {{ 2,  8},                        "Outline",             "",   0, 0,  7};
-constexpr HeadedColumn kDescription   {{10, 20},                        "Description",         "",   0, 0, 24};
-constexpr HeadedColumn kDuration      {{35,  5, ColumnAlign::Right},    "Dur(d)",              "",   0, 0,  6};
-constexpr HeadedColumn kStart         {{42,  8},                        "Start",               "",   2, 0, 10};
-constexpr HeadedColumn kEnd           {{53,  8},                        "End",                 "",   4, 0, 10};
+//                                    item {start, width, side, kind}                    heading                over  heading shift, rule shift, rule width
+constexpr HeadedColumn kOutline       {{ 2,  8},                                          "Outline",             "",   0, 0,  7};
+constexpr HeadedColumn kDescription   {{10, 20},                                          "Description",         "",   0, 0, 24};
+constexpr HeadedColumn kDuration      {{35,  5, ColumnAlign::Right, ColumnKind::Figure},  "Dur(d)",              "",   0, 0,  6};
+constexpr HeadedColumn kStart         {{42,  8},                                          "Start",               "",   2, 0, 10};
+constexpr HeadedColumn kEnd           {{53,  8},                                          "End",                 "",   4, 0, 10};
 constexpr HeadedColumn kTaskColumns[] = {kOutline, kDescription, kDuration, kStart, kEnd};
 constexpr size_t kTaskHeadingWidth = kLineWidth + 3;
 constexpr ReportColumn kStartTime{kStart.item.start, kStart.item.width, ColumnAlign::Right};
@@ -33,16 +33,16 @@ constexpr ReportColumn kEndTime{kEnd.item.start, kEnd.item.width, ColumnAlign::R
 
 // The headcount and the expenditure lines under a task, with their headings'
 // line widths; the cost column also takes every total.
-//                                    item {start, width, side}        heading                over  heading shift, rule shift, rule width
-constexpr HeadedColumn kQuantity      {{ 5,  5, ColumnAlign::Right},    "Qty"};
-constexpr HeadedColumn kResource      {{11, 20},                        "Headcount Resource"};
-constexpr HeadedColumn kRate          {{32,  7, ColumnAlign::Right},    "Cost/Hr"};
-constexpr HeadedColumn kHours         {{40,  5, ColumnAlign::Right},    "Hours"};
-constexpr HeadedColumn kCost          {{46, 10, ColumnAlign::Right},    "Cost",                "",   2};
-constexpr HeadedColumn kExpenditure   {{11, 20},                        "Description"};
-constexpr HeadedColumn kCostEach      {{32,  7, ColumnAlign::Right},    "Cost Ea",             "",   0, 0, 10};
+//                                    item {start, width, side, kind}                    heading                over  heading shift, rule shift, rule width
+constexpr HeadedColumn kQuantity      {{ 5,  5, ColumnAlign::Right, ColumnKind::Figure},  "Qty"};
+constexpr HeadedColumn kResource      {{11, 20},                                          "Headcount Resource"};
+constexpr HeadedColumn kRate          {{32,  7, ColumnAlign::Right},                      "Cost/Hr"};
+constexpr HeadedColumn kHours         {{40,  5, ColumnAlign::Right, ColumnKind::Figure},  "Hours"};
+constexpr HeadedColumn kCost          {{46, 10, ColumnAlign::Right},                      "Cost",                "",   2};
+constexpr HeadedColumn kExpenditure   {{11, 20},                                          "Description"};
+constexpr HeadedColumn kCostEach      {{32,  7, ColumnAlign::Right},                      "Cost Ea",             "",   0, 0, 10};
 // The notes' heading and rule are as long as their text, a place right of the notes.
-constexpr HeadedColumn kNotes         {{ 5, 55},                        "Notes/Comments",      "",   1, 1, 14};
+constexpr HeadedColumn kNotes         {{ 5, 55},                                          "Notes/Comments",      "",   1, 1, 14};
 constexpr HeadedColumn kHeadcountColumns[] = {kQuantity, kResource, kRate, kHours, kCost};
 constexpr size_t kHeadcountHeadingWidth = 58;
 constexpr HeadedColumn kExpenditureColumns[] = {kQuantity, kExpenditure, kCostEach, kCost};

@@ -47,14 +47,14 @@ struct ListReportKind {
 constexpr ReportColumn kKindHeading{2};
 constexpr ReportColumn kKindRule{kKindHeading.start, 11};
 constexpr ReportColumn kProjectHeading{4};
-constexpr ReportColumn kQuantity{39, 4, ColumnAlign::Right};
+constexpr ReportColumn kQuantity{39, 4, ColumnAlign::Right, ColumnKind::Figure};
 constexpr ReportColumn kEach{45, 10, ColumnAlign::Right};
 constexpr ReportColumn kNet{55, 13, ColumnAlign::Right};
 constexpr ReportColumn kEachHeading{50};
 constexpr ReportColumn kEachRule{49, 6};
 constexpr ReportColumn kGroupNetRule{57, 11};
 constexpr ReportColumn kTotalLabel{28};
-constexpr ReportColumn kTotalQuantity{36, 7, ColumnAlign::Right};
+constexpr ReportColumn kTotalQuantity{36, 7, ColumnAlign::Right, ColumnKind::Figure};
 constexpr ReportColumn kGrandTotalLabel{22};
 // The net column's heading and rule, each report's own; the expenditures
 // layout starts the column one before its headings.

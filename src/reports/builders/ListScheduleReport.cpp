@@ -18,7 +18,7 @@ namespace {
 // The columns of a project's line (its title on the line below it), the
 // headings above them, its data fields and its notes.
 constexpr ReportColumn kTitle{2};
-constexpr ReportColumn kDuration{41, 6, ColumnAlign::Right};
+constexpr ReportColumn kDuration{41, 6, ColumnAlign::Right, ColumnKind::Figure};
 constexpr ReportColumn kStart{48, 10, ColumnAlign::Right};
 constexpr ReportColumn kEnd{59, 10, ColumnAlign::Right};
 constexpr ReportColumn kHeadingDuration{40};

@@ -32,12 +32,12 @@ constexpr ReportColumn kSubprojectCaption{2};
 constexpr ReportColumn kSubproject{14, 20};
 
 // The task lines' columns; their heading has no rule.
-//                                    item {start, width, side}        heading         over          heading shift
-constexpr HeadedColumn kLevel         {{ 2,  8},                        "Level"};
-constexpr HeadedColumn kActivity      {{12, 20},                        "Description",  "Activity /"};
-constexpr HeadedColumn kDuration      {{35,  6, ColumnAlign::Right},    "Dur(d)",       "",           1};
-constexpr HeadedColumn kStart         {{42,  9, ColumnAlign::Right},    "Start",        "",           1};
-constexpr HeadedColumn kEnd           {{51,  9, ColumnAlign::Right},    "End"};
+//                                    item {start, width, side, kind}                    heading         over          heading shift
+constexpr HeadedColumn kLevel         {{ 2,  8},                                          "Level"};
+constexpr HeadedColumn kActivity      {{12, 20},                                          "Description",  "Activity /"};
+constexpr HeadedColumn kDuration      {{35,  6, ColumnAlign::Right, ColumnKind::Figure},  "Dur(d)",       "",           1};
+constexpr HeadedColumn kStart         {{42,  9, ColumnAlign::Right},                      "Start",        "",           1};
+constexpr HeadedColumn kEnd           {{51,  9, ColumnAlign::Right},                      "End"};
 constexpr HeadedColumn kTaskColumns[] = {kLevel, kActivity, kDuration, kStart, kEnd};
 // The heading again before a later row group puts "End" a place further right
 // on a line a place shorter; kept as the report has always printed it.
@@ -53,14 +53,14 @@ constexpr ReportColumn kTaskRule{9, 50};
 constexpr ReportColumn kDetailCaption{12};
 constexpr ReportColumn kPredecessorId{3, 8};
 constexpr ReportColumn kPredecessorName{12, kWrapWidth};
-constexpr ReportColumn kPredecessorDuration{36, 5};
+constexpr ReportColumn kPredecessorDuration{36, 5, ColumnAlign::Left, ColumnKind::Figure};
 constexpr ReportColumn kPredecessorStart{42, 9};
 constexpr ReportColumn kPredecessorEnd{51, 9};
 constexpr ReportColumn kInterlock{14, 40};
 //   personnel: load, name; expenditures: quantity, name, "@", cost each, "each"; notes
-constexpr ReportColumn kLoad{12, 5};
+constexpr ReportColumn kLoad{12, 5, ColumnAlign::Left, ColumnKind::Figure};
 constexpr ReportColumn kPersonName{18, 28};
-constexpr ReportColumn kQuantity{12, 5};
+constexpr ReportColumn kQuantity{12, 5, ColumnAlign::Left, ColumnKind::Figure};
 constexpr ReportColumn kExpenditureName{18, 20};
 constexpr ReportColumn kAt{39};
 constexpr ReportColumn kCostEach{40, 10, ColumnAlign::Right};

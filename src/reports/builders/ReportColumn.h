@@ -17,16 +17,22 @@
 namespace tw {
 
 // A column of a report line: the 1-based position its items start at, their
-// width (0: each item as wide as its own text, as labels are) and the side a
-// shorter item keeps to (a right-aligned item is trimmed first). A report
-// declares its columns once, as named constants, and each line shape as the
-// list of its columns; the layout line and every placed item read them, so a
-// column moved in its declaration moves everywhere.
+// width (0: each item as wide as its own text, as labels are), the side a
+// shorter item keeps to (a right-aligned item is trimmed first) and what its
+// items are. A report declares its columns once, as named constants, and each
+// line shape as the list of its columns; the layout line and every placed item
+// read them, so a column moved in its declaration moves everywhere.
 enum class ColumnAlign : uint8_t { Left, Right };
+// A text column cuts what is too wide. A figure column holds the number texts
+// of figures that are not money (quantities, hours, durations, percents,
+// counts) and fits each by FitFigure, never cutting one to its leading digits;
+// money goes through AmountItem and PlaceAmount, whatever the column says.
+enum class ColumnKind : uint8_t { Text, Figure };
 struct ReportColumn {
     int start = 1;
     int width = 0;
     ColumnAlign align = ColumnAlign::Left;
+    ColumnKind kind = ColumnKind::Text;
 };
 // Every layout line starts a column at position 1.
 constexpr ReportColumn kLineStartColumn{1};
@@ -34,7 +40,10 @@ constexpr ReportColumn kLineStartColumn{1};
 constexpr ReportColumn HeadingOf(const ReportColumn& column) { return {column.start}; }
 
 // Puts the text into the column: aligned, cut to its width or padded with
-// blanks to it; the line grows when it is too short.
+// blanks to it; the line grows when it is too short. A figure column's text
+// that does not fit as it is goes in as FitFigure fits it, and where it would
+// then run on from a digit just before the column it gets one place less (see
+// PlaceAmount); place the text before it first.
 void PlaceItem(std::string& line, const ReportColumn& column, std::string_view text);
 // A run of dashes as wide as the column.
 std::string Rule(const ReportColumn& column);

@@ -20,7 +20,7 @@ constexpr int kScheduleLineWidth = 60;
 constexpr ReportColumn kScheduleMarker{1, 1};
 constexpr ReportColumn kScheduleId{2, 8};
 constexpr ReportColumn kScheduleName{12};
-constexpr ReportColumn kScheduleDuration{35, 6, ColumnAlign::Right};
+constexpr ReportColumn kScheduleDuration{35, 6, ColumnAlign::Right, ColumnKind::Figure};
 constexpr ReportColumn kScheduleStart{42, 9, ColumnAlign::Right};
 constexpr ReportColumn kScheduleEnd{51, 9, ColumnAlign::Right};
 constexpr ReportColumn kScheduleHeadingDuration{36};

@@ -36,7 +36,7 @@ constexpr int kLineWidth = 70;
 constexpr ReportColumn kId{2, 8};
 constexpr ReportColumn kIdRule{kId.start, 7};
 constexpr ReportColumn kDescription{13, 25};
-constexpr ReportColumn kDuration{39, 5, ColumnAlign::Right};
+constexpr ReportColumn kDuration{39, 5, ColumnAlign::Right, ColumnKind::Figure};
 constexpr ReportColumn kStart{47, 9, ColumnAlign::Right};
 constexpr ReportColumn kEnd{58, 9, ColumnAlign::Right};
 constexpr ReportColumn kDurationRule{kDuration.start, 7};
@@ -45,7 +45,7 @@ constexpr ReportColumn kEndRule{kEnd.start, 10};
 constexpr ReportColumn kStartHeading{48};
 constexpr ReportColumn kEndHeading{59};
 constexpr ReportColumn kAssignmentsEdge{70};
-constexpr ReportColumn kQuantity{39, 4, ColumnAlign::Right};
+constexpr ReportColumn kQuantity{39, 4, ColumnAlign::Right, ColumnKind::Figure};
 constexpr ReportColumn kEach{45, 10, ColumnAlign::Right};
 constexpr ReportColumn kCost{55, 13, ColumnAlign::Right};
 constexpr ReportColumn kEachHeading{50};
@@ -54,7 +54,7 @@ constexpr ReportColumn kEachRule{49, 6};
 constexpr ReportColumn kCostRule{60, 9};
 constexpr ReportColumn kGroupCostRule{57, 11};
 constexpr ReportColumn kTotalLabel{28};
-constexpr ReportColumn kTotalLoad{36, 7, ColumnAlign::Right};
+constexpr ReportColumn kTotalLoad{36, 7, ColumnAlign::Right, ColumnKind::Figure};
 constexpr ReportColumn kGrandTotalLabel{22};
 constexpr ReportColumn kAssignmentLine[] = {kLineStartColumn, kId, kDescription, kDuration, kStart, kEnd};
 constexpr ReportColumn kCostLine[] = {kLineStartColumn, kId, kDescription, kQuantity, kEach, kCost};
@@ -99,10 +99,11 @@ void WriteAssignment(const ReportSettings& settings, const StaffUse& use)
     const TaskRecord& task = use.task;
     WriteLayoutLine(LayoutLine(kAssignmentLine));
     int16_t days = 0, slots = 0;
-    ScaledDuration(task.DurationDays, task.DurationSlots, use.load, days, slots);
+    // A duration past the 16-bit days has no text of its own: "*", never the most days there are.
+    const bool scaled = ScaledDuration(task.DurationDays, task.DurationSlots, use.load, days, slots);
     std::string line(kLineWidth, ' ');
     PlaceItem(line, kId, use.id);
-    PlaceItem(line, kDuration, DurationText(days, slots));
+    PlaceItem(line, kDuration, scaled ? DurationText(days, slots) : std::string(static_cast<size_t>(kDuration.width), '*'));
     PlaceItem(line, kStart, FormatShortDate(task.StartDate));
     PlaceItem(line, kEnd, FormatShortDate(ReportShownEndDate(task)));
     WriteReportLine(line);
@@ -209,7 +210,7 @@ void WriteGrandTotal(double grand)
 
 }  // namespace
 
-void ScaledDuration(int16_t days, int16_t slots, double load, int16_t& scaledDays, int16_t& scaledSlots)
+bool ScaledDuration(int16_t days, int16_t slots, double load, int16_t& scaledDays, int16_t& scaledSlots)
 {
     const auto perDay = static_cast<int64_t>(std::max(1.0, std::round(g_StdDaySlots)));
     const double whole = RoundBankers((static_cast<double>(days) * static_cast<double>(perDay) + slots) * load);
@@ -217,6 +218,7 @@ void ScaledDuration(int16_t days, int16_t slots, double load, int16_t& scaledDay
     const int64_t wholeDays = std::clamp<int64_t>(total / perDay, -32768, 32767);
     scaledDays = static_cast<int16_t>(wholeDays);
     scaledSlots = static_cast<int16_t>(std::clamp<int64_t>(total - wholeDays * perDay, 1 - perDay, perDay - 1));
+    return wholeDays * perDay + scaledSlots == total;
 }
 
 void BuildStaffingReport(const ReportSettings& settings, bool costs)

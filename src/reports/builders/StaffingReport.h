@@ -21,7 +21,9 @@ void BuildStaffingCostsReport(const ReportSettings& settings);
 
 // The duration of days and slots scaled by a load: the whole duration in slots
 // times the load, rounded once (halves to even), split again into days and
-// slots of the standard day; days kept within the 16-bit range.
-void ScaledDuration(int16_t days, int16_t slots, double load, int16_t& scaledDays, int16_t& scaledSlots);
+// slots of the standard day; days kept within the 16-bit range. False where
+// they had to be kept: the days and slots are then the most there are, not the
+// scaled duration.
+bool ScaledDuration(int16_t days, int16_t slots, double load, int16_t& scaledDays, int16_t& scaledSlots);
 
 }  // namespace tw
