@@ -374,7 +374,7 @@ TEST_F(ResourceListTest, LinesAfterTheLastExpenditureAreToldAndEveryEntryKept)
 // the first such entry and the figure the file gives.
 TEST_F(ResourceListTest, AvailabilitiesOutsideTheListAreBroughtWithinItAndTold)
 {
-    const auto file = [this](const std::string& third) {
+    const auto file = [](const std::string& third) {
         return Crlf({"Number= 3", FixedText("Saw", 30) + "1", " 5 ", " 0 ", FixedText("Drill", 30) + "2", " 7 ", " 0 ",
                      FixedText("Rigger", 30) + third, " 9 ", " 0 ", "Number= 4", "Gas", " 5 ", " 25 ", "Oil", " 3 ",
                      " 0 ", "Water", " 1 ", " 0 ", "Sand", " 2 ", " 0 "});
