@@ -9,53 +9,53 @@
 #include <sys/mount.h>
 
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <vector>
 
 namespace tw::test {
 
-class DiskFullFromStep {
+// Fails the file steps first..last (1-based; first 0: none fails) and counts
+// every step asked for.
+class FailingFileSteps {
 public:
-    // failFrom 0: no step fails.
-    explicit DiskFullFromStep(int failFrom)
+    FailingFileSteps(int first, int last)
     {
         steps_ = 0;
-        failFrom_ = failFrom;
+        first_ = first;
+        last_ = last;
         g_BeforeFileStep = &TakeStep;
     }
-    ~DiskFullFromStep() { g_BeforeFileStep = nullptr; }
-    DiskFullFromStep(const DiskFullFromStep&) = delete;
-    DiskFullFromStep& operator=(const DiskFullFromStep&) = delete;
+    ~FailingFileSteps() { g_BeforeFileStep = nullptr; }
+    FailingFileSteps(const FailingFileSteps&) = delete;
+    FailingFileSteps& operator=(const FailingFileSteps&) = delete;
 
     // The steps asked for so far, the failed ones included.
     static int Steps() { return steps_; }
 
 private:
-    static bool TakeStep() { return ++steps_ < failFrom_ || failFrom_ == 0; }
+    static bool TakeStep()
+    {
+        ++steps_;
+        return first_ == 0 || steps_ < first_ || steps_ > last_;
+    }
 
     static inline int steps_ = 0;
-    static inline int failFrom_ = 0;
+    static inline int first_ = 0;
+    static inline int last_ = 0;
+};
+
+// Every step from failFrom on fails (0: none).
+class DiskFullFromStep : public FailingFileSteps {
+public:
+    explicit DiskFullFromStep(int failFrom) : FailingFileSteps(failFrom, std::numeric_limits<int>::max()) {}
 };
 
 // A passing disk error: only the chosen file step fails, and every step
 // before and after it succeeds.
-class OneFailingStep {
+class OneFailingStep : public FailingFileSteps {
 public:
-    explicit OneFailingStep(int failing)
-    {
-        steps_ = 0;
-        failing_ = failing;
-        g_BeforeFileStep = &TakeStep;
-    }
-    ~OneFailingStep() { g_BeforeFileStep = nullptr; }
-    OneFailingStep(const OneFailingStep&) = delete;
-    OneFailingStep& operator=(const OneFailingStep&) = delete;
-
-private:
-    static bool TakeStep() { return ++steps_ != failing_; }
-
-    static inline int steps_ = 0;
-    static inline int failing_ = 0;
+    explicit OneFailingStep(int failing) : FailingFileSteps(failing, failing) {}
 };
 
 // A folder that is a small file system of its own (a tmpfs of `size`, such as

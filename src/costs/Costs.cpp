@@ -189,4 +189,6 @@ double TaskEarnedValue(int16_t task)
     return total * Assignments(task).PercentComplete() / 100;
 }
 
+double EarnedPercent(double earned, double value) { return value == 0 ? 0 : RoundBankers(earned * 100 / value); }
+
 }  // namespace tw

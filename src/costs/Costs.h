@@ -51,5 +51,9 @@ double TaskExpenditureCost(int16_t task);
 double TaskHeadcountTotal(int16_t task);
 // (resource cost + expenditure cost) x percent complete / 100.
 double TaskEarnedValue(int16_t task);
+// Earned over value as a whole percent (halves to even); 0 without value. A
+// double: where costs of both signs leave a small value, the percent passes
+// any whole type, and a report column fits it rather than showing it wrapped.
+double EarnedPercent(double earned, double value);
 
 }  // namespace tw

@@ -56,15 +56,7 @@ struct CostTotals {
     }
 };
 
-// Earned value as a percent of the value, rounded half to even; 0 with no value.
-// Kept a double: where costs of both signs leave a small value, the percent
-// passes any 16-bit number, and its column shows "*" rather than a wrapped one.
-double TotalPercent(const CostTotals& totals)
-{
-    const double value = totals.labour + totals.expenses;
-    if (value == 0) return 0;
-    return RoundBankers(totals.earned * 100 / value);
-}
+double TotalPercent(const CostTotals& totals) { return EarnedPercent(totals.earned, totals.labour + totals.expenses); }
 
 class CostReportWriter {
 public:

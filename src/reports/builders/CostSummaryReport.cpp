@@ -50,14 +50,7 @@ struct CostTotals {
         expenses += more.expenses;
         earned += more.earned;
     }
-    // Earned over value, a whole percent (halves to even); 0 without value.
-    // Where costs of both signs leave a small value the percent may pass any
-    // whole type: its text comes from the double, and its column fits it.
-    std::string PercentText() const
-    {
-        const double value = Value();
-        return Str(value == 0 ? 0 : RoundBankers(earned * 100 / value));
-    }
+    std::string PercentText() const { return Str(EarnedPercent(earned, Value())); }
 };
 
 int FieldWidth(CostReport report) { return report == CostReport::Summary ? 72 : 70; }
