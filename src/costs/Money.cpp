@@ -58,14 +58,24 @@ int DecimalsShown(std::string_view figure)
     return static_cast<int>((exponent == std::string_view::npos ? figure.size() : exponent) - point - 1);
 }
 
+// A figure below one in the program's number form: no zero before the point
+// (".5", "-.5").
+std::string WithoutZeroBeforePoint(std::string text)
+{
+    const size_t zero = !text.empty() && text[0] == '-' ? 1 : 0;
+    if (text.size() > zero + 1 && text[zero] == '0' && text[zero + 1] == '.') text.erase(zero, 1);
+    return text;
+}
+
 // The value with `decimals` decimals, an exact half rounded to the even
-// neighbour as printf rounds it; no minus sign on a text of zeros.
+// neighbour as printf rounds it, in the program's number form; no minus sign
+// on a text of zeros.
 std::string RoundedText(double value, int decimals)
 {
     char buffer[400];
     std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
     const std::string text = buffer;
-    return text[0] == '-' && IsAllZeros(text) ? text.substr(1) : text;
+    return WithoutZeroBeforePoint(text[0] == '-' && IsAllZeros(text) ? text.substr(1) : text);
 }
 
 // The text trimmed when it fits in `places`; one without blanks at its ends,
@@ -141,8 +151,10 @@ std::string FitFigure(std::string_view text, int16_t width)
     double value = 0;
     const auto [end, error] = std::from_chars(figure.data(), figure.data() + figure.size(), value);
     if (error != std::errc() || end != figure.data() + figure.size() || !std::isfinite(value)) return std::string(places, '*');
-    // A text of d decimals keeps at most d - 1 of them, and only as many as leave room for a digit and the point.
-    const int most = std::min(DecimalsShown(figure) - 1, std::max(static_cast<int>(places) - 2, 0));
+    // A text written with a zero before its point ("0.125") may fit in the program's own form.
+    if (std::string shorter = WithoutZeroBeforePoint(std::string(figure)); shorter.size() <= places) return shorter;
+    // A text of d decimals keeps at most d - 1 of them, and only as many as leave room for the point.
+    const int most = std::min(DecimalsShown(figure) - 1, std::max(static_cast<int>(places) - 1, 0));
     for (int decimals = most; decimals >= 0; --decimals)
         if (std::string rounded = RoundedText(value, decimals); rounded.size() <= places) return rounded;
     return std::string(places, '*');

@@ -53,7 +53,9 @@ std::string FitAmount(double amount, AmountForm form, int16_t width);
 // decimals as fit, the rest rounded away with an exact half to the even
 // neighbour ("202.50" gives 202.5 in five places, "1234.5" 1234 and
 // "79999.75" 80000); else `width` "*", also for a text that is no number. A
-// minus sign takes a place like a digit.
+// fitted figure below one is in the program's number form, with its sign and
+// no zero before the point (".3636" gives .364 in four places, "-.0049" -.005
+// in five). A minus sign takes a place like a digit.
 std::string FitFigure(std::string_view text, int16_t width);
 // Reads a typed money text: only digits and points are kept (a sign, a symbol
 // and thousands separators simply go), and the caller's text becomes that; one
