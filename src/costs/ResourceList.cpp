@@ -122,6 +122,8 @@ std::string_view WithoutBlanks(std::string_view text)
     return text;
 }
 
+}  // namespace
+
 // The length of the number at the start of text (a sign, digits with at most
 // one point, an exponent), 0 when it starts with none.
 size_t NumberLength(std::string_view text)
@@ -158,6 +160,8 @@ double NumberValue(std::string_view number)
     }
     return value;
 }
+
+namespace {
 
 // A field's leading number after its blanks, whatever follows it ("52 x" is
 // 52), or blanks only (0); false when it holds text but starts with no number.

@@ -42,4 +42,12 @@ std::string ResourceFileText();
 std::string ListEntryName(std::string_view name);
 float ListAvailability(double availability);
 
+// How the list file reads a number, for other readers that must read one as it
+// does: the length of the number at the start of text (a sign, digits with at
+// most one point, an exponent: "5e1" is 50), 0 when it starts with none; and
+// the value of a text NumberLength accepts whole, infinite beyond a double (0
+// below the smallest one) so that a range check brings it in.
+size_t NumberLength(std::string_view text);
+double NumberValue(std::string_view number);
+
 }  // namespace tw

@@ -3,6 +3,7 @@
 #include "app/Values.h"
 #include "calendar/Calendar.h"
 #include "calendar/WorkingTime.h"
+#include "costs/ResourceList.h"
 
 #include <cctype>
 #include <cmath>
@@ -328,12 +329,30 @@ int16_t ParseMpxTimeShort(std::string_view text, double date)
     return EndPointOf(date, read && value.hasTime, value.clockSlot).slot;
 }
 
-bool ParseFileNumber(std::string_view text, char decimal, double& value)
+namespace {
+
+// The length of an exponent at the start of text ("e9", "E+3", "e-2"), 0 when
+// it starts with none.
+size_t ExponentLength(std::string_view text)
+{
+    if (text.empty() || (text[0] != 'e' && text[0] != 'E')) return 0;
+    size_t i = 1;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    const size_t digits = i;
+    while (i < text.size() && IsDigit(text[i])) ++i;
+    return i > digits ? i : 0;
+}
+
+// The number of a file's field as a plain text for the number readers: its
+// digits, its decimal separator as a point and a leading minus sign, all else
+// passed over; with withExponent, an exponent right after a digit is kept and
+// ends the number. `digits` tells whether there was any.
+std::string FileNumberText(std::string_view body, char decimal, bool withExponent, bool& digits)
 {
     std::string number;
-    bool digits = false;
-    std::string_view body = text.substr(0, text.find('/'));
-    for (char c : body) {
+    digits = false;
+    for (size_t i = 0; i < body.size(); ++i) {
+        const char c = body[i];
         if (IsDigit(c)) {
             number += c;
             digits = true;
@@ -341,16 +360,42 @@ bool ParseFileNumber(std::string_view text, char decimal, double& value)
             number += '.';
         } else if (c == '-' && number.empty()) {
             number += c;
-        } else if (c == '%' || c == ' ' || !IsDigit(c)) {
-            continue;
+        } else if (const size_t exponent = ExponentLength(body.substr(i));
+                   withExponent && exponent > 0 && i > 0 && IsDigit(body[i - 1])) {
+            number += body.substr(i, exponent);
+            break;
         }
     }
+    return number;
+}
+
+bool IsNoNumber(std::string_view body) { return Trim(body).empty() || Trim(body) == "NA"; }
+
+}  // namespace
+
+bool ParseFileNumber(std::string_view text, char decimal, double& value)
+{
+    std::string_view body = text.substr(0, text.find('/'));
+    bool digits = false;
+    const std::string number = FileNumberText(body, decimal, false, digits);
     if (!digits) {
         value = 0;
-        return Trim(body).empty() || Trim(body) == "NA";
+        return IsNoNumber(body);
     }
     value = Val(number);
     return std::isfinite(value);
+}
+
+bool ParseFileNumberWithExponent(std::string_view text, char decimal, double& value)
+{
+    std::string_view body = text.substr(0, text.find('/'));
+    bool digits = false;
+    const std::string number = FileNumberText(body, decimal, true, digits);
+    value = 0;
+    if (!digits) return IsNoNumber(body);
+    const size_t length = NumberLength(number);
+    if (length > 0) value = NumberValue(std::string_view(number).substr(0, length));
+    return true;
 }
 
 namespace {

@@ -5,6 +5,7 @@
 #include "platform/Windows1252.h"
 #include "calendar/TimeTexts.h"
 #include "costs/Costs.h"
+#include "costs/ResourceList.h"
 #include "platform/TextFiles.h"
 
 #include <algorithm>
@@ -37,6 +38,7 @@ constexpr FieldEntry kResourceFields[kResourceFieldCount] = {
 };
 
 constexpr int kMaxLinesRead = 100000;   // task and resource lines kept from one file
+constexpr double kMostMaxUnits = 1000;  // the most availability the resource list holds
 
 // An assignment line: the resource's ID, its units (a share of the resource's
 // time, 1 = full time) and the hours of work when the line gives them.
@@ -64,6 +66,7 @@ struct RawResource {
     ResourceRecord entry;
     bool expenditure = false;
     bool costPerUseDropped = false;   // a resource with a rate and a cost per use keeps only the rate
+    std::string unitsOutOfRange;      // the Max Units text, when the list's range brought it in
 };
 
 // A base calendar: its working-day flags and the hours of its 25 lines.
@@ -287,15 +290,16 @@ std::string ReadResource(MpxReader& reader, std::string_view line)
                                                                           : columns[kResourceUniqueId]),
                          resource.id) ||
         !ParseFileNumber(rateText, decimal, rate) || !ParseFileNumber(perUseText, decimal, perUse) ||
-        !ParseFileNumber(unitsText, decimal, units))
+        !ParseFileNumberWithExponent(unitsText, decimal, units))
         return ResourceProblem(n);
     if (reader.resources.size() >= kMaxLinesRead) return "";
     if (!unitsText.empty() && unitsText.back() == '%') units /= 100;
-    if (unitsText.empty() || !(units > 0)) units = 1;
     resource.expenditure = (rate == 0 && perUse != 0) || (rateText.empty() && !perUseText.empty());
+    if (!resource.expenditure && (units < 0 || units > kMostMaxUnits)) resource.unitsOutOfRange = unitsText;
+    if (unitsText.empty() || !(units > 0)) units = 1;
     resource.costPerUseDropped = !resource.expenditure && rate != 0 && perUse != 0;
     resource.entry.Name = Field(reader, line, columns[kResourceName]).substr(0, kResourceNameWidth);
-    resource.entry.Quantity = static_cast<float>(std::min(units, 1000.0));
+    resource.entry.Quantity = static_cast<float>(std::min(units, kMostMaxUnits));
     resource.entry.Cost = MoneyOf(resource.expenditure ? perUse : rate);
     resource.entry.ImportId = static_cast<int16_t>(std::min(resource.id, 32767L));
     reader.resources.push_back(resource);
@@ -674,6 +678,39 @@ void NoteWhatWasLeftOut(const MpxReader& reader, const Placement& placement, siz
                                CountText(placement.beyondLastColumn, "task was", "tasks were") + " not imported.");
 }
 
+// "The availability "1e9" of the resource "Rigger" was read as 1000.", as the
+// list file words it, and how many resources after it were brought in too.
+std::string UnitsBroughtInNote(const RawResource& first, size_t others)
+{
+    std::string note = "The availability \"" + ListEntryName(first.unitsOutOfRange) + "\" of the resource \"" +
+                       Trim(ListEntryName(first.entry.Name)) + "\" was read as " +
+                       Trim(StrSingle(first.entry.Quantity)) + ".";
+    if (others == 0) return note;
+    return note + (others == 1 ? "\r\nThe availability of " : "\r\nThe availabilities of ") +
+           CountText(others, "other resource", "other resources") + (others == 1 ? " was" : " were") +
+           " brought within 0 to 1000 as well.";
+}
+
+// What the list's rule changed of the file's resources: Max Units outside the
+// list's range, and names of control characters only, which the list holds blank.
+void NoteListEntriesChanged(const MpxReader& reader, StagedSubproject& staged)
+{
+    const RawResource* first = nullptr;
+    size_t others = 0, blankNames = 0;
+    for (const RawResource& resource : reader.resources) {
+        if (!resource.unitsOutOfRange.empty()) {
+            if (first) ++others;
+            else first = &resource;
+        }
+        if (!resource.entry.Name.empty() && Trim(ListEntryName(resource.entry.Name)).empty()) ++blankNames;
+    }
+    if (first) staged.notes.push_back(UnitsBroughtInNote(*first, others));
+    if (blankNames > 0)
+        staged.notes.push_back(CountText(blankNames, "resource name made only of control characters was",
+                                         "resource names made only of control characters were") +
+                               " imported blank.");
+}
+
 // A task that lasts by its duration although its finish, in the file's own
 // dates and times, is not after its start: its end follows the duration.
 bool LastsDespiteItsFinish(const StagedTask& task)
@@ -725,6 +762,7 @@ std::string FinishStaging(const MpxReader& reader, StagedSubproject& staged)
     NoteImpossibleHours(reader, staged);
     StageCalendar(reader, staged);
     NoteWhatWasLeftOut(reader, placement, simplified, assignmentsLeftOut, staged);
+    NoteListEntriesChanged(reader, staged);
     NoteDurationsOverFinishes(staged);
     staged.noteMovedTasks = true;
     return "";

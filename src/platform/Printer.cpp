@@ -39,6 +39,7 @@ Surface* Printer::Page()
 {
     if (page_ || documentFailed_) return page_.get();
     fileFailure_.clear();
+    noFileChosen_ = false;
     page_ = StartDocument();
     if (!page_) {
         documentFailed_ = true;

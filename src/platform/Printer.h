@@ -101,6 +101,9 @@ public:
     // its file, as the system said it; "" while nothing failed, for another
     // printer, or when the failure came with no reason of the system's.
     const std::string& FileFailure() const { return fileFailure_; }
+    // True when the PDF printer's current or last document did not start
+    // because the user chose no file for it: a cancel, not a failure.
+    bool NoFileChosen() const { return noFileChosen_; }
 
 protected:
     virtual bool AcceptsPaperSize(int code) const = 0;
@@ -112,12 +115,14 @@ protected:
     virtual bool FinishDocument(std::unique_ptr<Surface> page) = 0;
     void SetDocumentFile(const std::string& path) { documentFile_ = path; }
     void SetFileFailure(const std::string& reason) { fileFailure_ = reason; }
+    void SetNoFileChosen() { noFileChosen_ = true; }
 
 private:
     std::string deviceName_;
     std::string outputFile_;
     std::string documentFile_;
     std::string fileFailure_;
+    bool noFileChosen_ = false;
     int paperSize_ = kPaperLetter;
     int orientation_ = kPortrait;
     bool wholeSheet_ = false;

@@ -256,7 +256,7 @@ Surface* PageRun::StartPrinterPage()
     Printer& printer = CurrentPrinter();
     if (pageNumber_ > 1) printer.NewPage();
     Surface* page = printer.Page();
-    if (!page) FailWith(PrinterFailure());
+    if (!page) StopWithoutPage();
     return page;
 }
 
@@ -326,10 +326,18 @@ void PageRun::Fail(const std::string& reason)
     FailWith("The pages could not be made for " + where + ".\r\n" + reason);
 }
 
+// A printer document that did not start: cancelled when the PDF printer's
+// file dialog was (nothing to say), else a failure.
+void PageRun::StopWithoutPage()
+{
+    if (CurrentPrinter().NoFileChosen()) Stop(PageRunEnd::Cancelled);
+    else FailWith(PrinterFailure());
+}
+
 void PageRun::EndPrinterDocument()
 {
     if (CurrentPrinter().EndDoc() || pageNumber_ == 0) return;
-    FailWith(PrinterFailure());
+    StopWithoutPage();
 }
 
 void PageRun::RestoreState()

@@ -103,7 +103,8 @@ struct PageSettings {
 
 // A printed document that is no view's pages: the report generator's report, a
 // text report, the project summary. Its run goes to the current printer, whose
-// PDF printer asks for its own file; it shows no page number, has no Cancel and
+// PDF printer asks for its own file (a cancel there ends the run Cancelled,
+// with nothing said); it shows no page number, has no Cancel and
 // leaves the page-tile table and the event loop alone. `failure` makes its one
 // "Error" text when the printer or its file fails; a failure the caller caught
 // adds its reason on a second line.
@@ -169,6 +170,7 @@ private:
     void Stop(PageRunEnd end);
     void FailWith(const std::string& message);
     std::string PrinterFailure() const;
+    void StopWithoutPage();
     void EndPrinterDocument();
     void RestoreState();
 

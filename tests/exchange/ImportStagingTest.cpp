@@ -139,6 +139,80 @@ TEST_F(ImportStagingTest, ImportedEntriesAreListedAsTheListFileReadsThemBack)
     }
 }
 
+// Max Units read as the list file reads a number, an exponent with it; a
+// figure outside the list's range is brought in and the Note says so. Every
+// other form reads as it always did.
+TEST_F(ImportStagingTest, MaxUnitsReadWithTheirExponentAndBroughtIntoRangeAreTold)
+{
+    auto readAs = [](const std::string& units, const std::string& kept) {
+        return std::vector<std::string>{"The availability \"" + units + "\" of the resource \"Rigger\" was read as " +
+                                        kept + "."};
+    };
+    const struct {
+        const char* name;
+        const char* units;   // the Max Units field
+        float quantity;
+        std::vector<std::string> notes;
+    } rows[] = {
+        // name, Max Units, availability, notes
+        {"ExponentBeyondTheRange", "1e9", 1000, readAs("1e9", "1000")},
+        {"ExponentWithinTheRange", "5e1", 50, {}},
+        {"NegativeExponent", "2.5E-1", .25f, {}},
+        {"BeyondADouble", "1e400", 1000, readAs("1e400", "1000")},
+        {"AboveTheRange", "2000", 1000, readAs("2000", "1000")},
+        {"PercentAboveTheRange", "200000%", 1000, readAs("200000%", "1000")},
+        {"BelowTheRange", "-1", 1, readAs("-1", "1")},
+        {"LargestInRange", "1000", 1000, {}},
+        {"Fraction", ".5", .5f, {}},
+        {"Percent", "50%", .5f, {}},
+        {"ZeroIsFullTime", "0", 1, {}},
+        {"EmptyIsFullTime", "", 1, {}},
+        {"LetterEWithoutDigits", "3e", 3, {}},
+        {"BlankBeforeTheLetter", "1 e2", 12, {}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        ASSERT_EQ(ImportMpx("MPX,x\r\n41,40,1,41\r\n50,1,Rigger," + std::string(row.units) + "\r\n" +
+                            kHead.substr(20) + "70,1,A,1d\r\n"),
+                  "");
+        ASSERT_EQ(g_ResourceCount, 1);
+        EXPECT_EQ(g_Resources[1].Quantity, row.quantity);
+        EXPECT_EQ(TakePrompts(), row.notes);
+    }
+}
+
+// One Note names the first Max Units brought into range and counts the
+// others; an expenditure has no availability to bring in. Names of control
+// characters only become blank, resources' and expenditures' alike.
+TEST_F(ImportStagingTest, ListRuleChangesAreToldOnceForAllResources)
+{
+    const struct {
+        const char* name;
+        const char* lines;   // record 50 lines: ID, name, Max Units, rate, cost per use
+        std::vector<std::string> notes;
+    } rows[] = {
+        // name, resource lines, notes
+        {"OneOther", "50,1,Rigger,2000\r\n50,2,Crane,-3\r\n50,3,Truck,1\r\n",
+         {"The availability \"2000\" of the resource \"Rigger\" was read as 1000.\r\nThe availability of 1 other "
+          "resource was brought within 0 to 1000 as well."}},
+        {"TwoOthers", "50,1,Rigger,5\r\n50,2,Crane,-3\r\n50,3,Truck,1e4\r\n50,4,Hoist,4000\r\n",
+         {"The availability \"-3\" of the resource \"Crane\" was read as 1.\r\nThe availabilities of 2 other "
+          "resources were brought within 0 to 1000 as well."}},
+        {"ExpenditureUnitsUnsaid", "50,1,Skip,2000,,$15.00\r\n", {}},
+        {"ControlCharacterName", "50,1,\x01\x02,1\r\n",
+         {"1 resource name made only of control characters was imported blank."}},
+        {"ControlCharacterNamesOfBothLists", "50,1,\x01\x02,1\r\n50,2,\x7F\x1F,1,,$15.00\r\n50,3,Cr\x01ne,1\r\n",
+         {"2 resource names made only of control characters were imported blank."}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        ASSERT_EQ(ImportMpx("MPX,x\r\n41,40,1,41,42,44\r\n" + std::string(row.lines) + kHead.substr(20) +
+                            "70,1,A,1d\r\n"),
+                  "");
+        EXPECT_EQ(TakePrompts(), row.notes);
+    }
+}
+
 TEST_F(ImportStagingTest, AssignmentsFollowOnlyTheirOwnTask)
 {
     // The 75 line after the skipped project line (ID 0) and the one naming no

@@ -4,6 +4,8 @@
 #include "app/Options.h"
 #include "platform/qt/PictureBox.h"
 #include "platform/qt/QtPrinter.h"
+#include "projectlist/ProjectSummaryFile.h"
+#include "reports/ReportChannel.h"
 #include "reports/ReportGenerator.h"
 #include "reports/ReportGeneratorControls.h"
 #include "reports/ReportPageView.h"
@@ -30,6 +32,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -423,6 +426,48 @@ TEST_F(ReportGeneratorWindowTest, ReportPdfCutShortByAFullDiskKeepsTheOldFile)
         EXPECT_EQ("Error", widgetServices_.messages[0].title);
         EXPECT_EQ("the old file", ReadBytes(pdf));
         EXPECT_TRUE(test::TemporaryFilesIn(folder_.string()).empty());
+    }
+}
+
+// A cancel of the PDF printer's file dialog is no failure, whichever printed
+// document asked for the file: nothing is written, nothing is said, and the
+// printer is left with no document open.
+TEST_F(ReportGeneratorWindowTest, CancelledPdfFileDialogPrintsNothingAndSaysNothing)
+{
+    const struct {
+        const char* name;
+        std::function<void()> print;
+    } rows[] = {
+        // name, how the document is printed
+        {"ReportGenerator",
+         [] {
+             ShowReportGenerator({}, ReportScope::OneProject);
+             Form(kReportForm)[kReportList].listIndex = 1;
+             FireEvent(kReportForm, kReportList, EventKind::Click);
+             PrintReport();
+         }},
+        {"TextReport",
+         [] {
+             g_OutputTarget = "printer";
+             ASSERT_TRUE(OpenProjectDataOutput(""));
+             WriteProjectDataLine("Project Data Report");
+             EXPECT_TRUE(CloseProjectDataOutput());
+         }},
+        {"ProjectSummary", ps_PrintCurrentSummary},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        g_Printer = std::make_unique<QtPrinter>(kPdfPrinterName);
+        widgetServices_.messages.clear();
+        widgetServices_.dialogFolders.clear();
+        row.print();
+        EXPECT_EQ(1u, widgetServices_.dialogFolders.size()) << "the file asked for once";
+        std::vector<std::string> prompts;
+        for (const ShownMessage& message : widgetServices_.messages) prompts.push_back(message.prompt);
+        EXPECT_EQ(std::vector<std::string>{}, prompts);
+        EXPECT_FALSE(g_Printer->IsPrinting());
+        for (const auto& entry : std::filesystem::directory_iterator(folder_))
+            EXPECT_NE(".pdf", entry.path().extension().string()) << entry.path();
     }
 }
 

@@ -180,7 +180,10 @@ std::unique_ptr<QPagedPaintDevice> QtPrinter::OpenPdfDevice()
     std::string path = OutputFile();
     if (path.empty()) path = CurrentServices().SaveFileDialog("Print to PDF", "PDF Files (*.pdf)|*.pdf", "", "");
     SetDocumentFile(path);
-    if (path.empty()) return nullptr;
+    if (path.empty()) {
+        SetNoFileChosen();
+        return nullptr;
+    }
     pdfFile_ = std::make_unique<PdfFileDevice>(path);
     if (!pdfFile_->Refusal().empty()) {
         SetFileFailure(pdfFile_->Refusal());
