@@ -20,7 +20,11 @@ std::string EntryKey(const std::string& name);
 // After a list file was read: every task copy found in its list (exact name)
 // takes the list entry (a resource the whole entry, an expenditure its name
 // and cost; its quantity is the task's own); a copy the list lacks is appended
-// to the list while the list has room. Returns the records rewritten.
+// to the list while the list has room. A copy whose name the list's rule
+// cleans goes to the entry that name became (g_CleanedResourceNames ...), or
+// is appended under a name no other entry or copy holds, and takes that
+// entry's name; the renames are kept for TellRenamedEntries. Returns the
+// records rewritten.
 long RemapTaskResourcesAllSubprojects();
 // Every assigned resource takes the availability and cost of the first list
 // entry of its exact name; one the list lacks gets availability 1. Returns the
