@@ -297,7 +297,7 @@ long RenameAssignedEntries(EntryKind kind, const std::string& oldName, const Res
         bool changed = false;
         int slots = fields.Count(kind);
         for (int k = 1; k <= slots; ++k) {
-            if (LowerCase(EntryKey(fields.Name(kind, k))) != oldKey) continue;
+            if (LowerCase(EntryIdentity(fields.Name(kind, k))) != oldKey) continue;
             ResourceRecord copy = fields.Entry(kind, k);
             ResourceRecord updated = copy;
             updated.Name = entry.Name;
@@ -316,7 +316,7 @@ long RemoveAssignedEntries(EntryKind kind, const std::string& name)
     return ForEachStoredTask([&](AssignmentFields& fields) {
         bool changed = false;
         for (int k = fields.Count(kind); k >= 1; --k) {
-            if (LowerCase(EntryKey(fields.Name(kind, k))) != key) continue;
+            if (LowerCase(EntryIdentity(fields.Name(kind, k))) != key) continue;
             fields.RemoveEntry(kind, k);
             changed = true;
         }

@@ -38,8 +38,9 @@ long PropagateResourceListChange();
 long RemapAndPropagateAllSubprojects();
 // A list entry changed from oldName: every task copy of that kind whose name
 // equals oldName ignoring case takes the entry's name and cost (a resource also
-// its availability; an expenditure keeps the task's quantity). Returns the
-// records rewritten.
+// its availability; an expenditure keeps the task's quantity). A copy whose
+// name only cleans to oldName is another entry's (EntryIdentity) and is left
+// alone, here and below. Returns the records rewritten.
 long RenameAssignedEntries(EntryKind kind, const std::string& oldName, const ResourceRecord& entry);
 // A list entry deleted: every task copy of that name (ignoring case) goes, the
 // later slots moving down (a resource with its load, quantity and mode).

@@ -191,6 +191,43 @@ TEST_F(ResourcePropagationTest, CopiesWhoseNamesCleanToAnotherEntrysKeepTheirOwn
     }
 }
 
+// A copy whose name cleans to a listed name, left as it is because the list
+// was full when the project opened, is not that entry: renaming or removing
+// the entry leaves it. Task 1 holds "A^AB" at 77.25, task 2 "A B" at 60.
+TEST_F(ResourcePropagationTest, ListEditsLeaveACopyWhoseNameOnlyCleansToTheEntrysName)
+{
+    struct Case {
+        const char* name;
+        bool remove;
+        int secondCount;   // task 2's resources afterwards
+    };
+    const Case cases[] = {{"Rename", false, 1}, {"Remove", true, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetList(Kind::Resource, {Entry("A B", 5, 60)});
+        g_MaxResources = 1;
+        BuildProject(1, 2, {Entry("A\x01" "B", 3, 77, 25)}, {});
+        AssignmentFields(g_SubprojectFiles.resources, 2).SetEntry(Kind::Resource, 1, Entry("A B", 5, 60));
+        RemapAndPropagateAllSubprojects();
+        ASSERT_EQ(1, g_ResourceCount);
+        if (c.remove) {
+            RemoveAssignedEntries(Kind::Resource, "A B");
+        } else {
+            ASSERT_TRUE(ChangeListEntry(Kind::Resource, 1, {"C", "61", "5"}));
+        }
+        ASSERT_EQ(1, AssignmentFields(g_StoreFiles.resources, StoreRecord(1, 1)).Count(Kind::Resource));
+        const ResourceRecord kept = Stored(1, 1, Kind::Resource, 1);
+        EXPECT_EQ(FixedText("A\x01" "B", kResourceNameWidth), kept.Name);
+        EXPECT_EQ(77, kept.Cost.Units);
+        EXPECT_EQ(25, kept.Cost.Cents);
+        AssignmentFields second(g_StoreFiles.resources, StoreRecord(1, 2));
+        ASSERT_EQ(c.secondCount, second.Count(Kind::Resource));
+        if (!c.remove) {
+            EXPECT_EQ("C", EntryKey(second.Name(Kind::Resource, 1)));
+        }
+    }
+}
+
 TEST_F(ResourcePropagationTest, PropagationTakesListAvailabilityAndCostAndWritesOnlyChangedRecords)
 {
     SetList(Kind::Resource, {Entry("Welder", 3, 40)});
