@@ -824,23 +824,21 @@ std::vector<std::string> ListsAndCopies()
 TEST_F(ProjectFileReaderTest, NamesThatCleanToAnotherEntrysKeepTheirEntriesThroughOpenAndSave)
 {
     test::BuildSampleProject(1, 2, 0);
-    const auto assign = [](int t, const ResourceRecord& resource, const ResourceRecord& expenditure) {
+    const auto assign = [](int t, const std::vector<ResourceRecord>& resources, const ResourceRecord& expenditure) {
         TaskResourceRecord copies = GetTaskResources(g_StoreFiles, StoreRecord(1, t));
-        const int k = ++copies.ResourceCount;
-        copies.Resources[k] = resource;
-        copies.Quantity[k] = 1;
-        copies.UsageMode[k] = 1;
+        for (const ResourceRecord& resource : resources) {
+            const int k = ++copies.ResourceCount;
+            copies.Resources[k] = resource;
+            copies.Quantity[k] = 1;
+            copies.UsageMode[k] = 1;
+        }
         copies.Expenditures[++copies.ExpenditureCount] = expenditure;
         PutTaskResources(g_StoreFiles, StoreRecord(1, t), copies);
     };
-    assign(1, test::SampleEntry(6, "Plumber\x01X", 36, 11), test::SampleEntry(2, "Fee\x1FX", 25, 0));
-    assign(2, test::SampleEntry(7, "Plumber X", 47, 22), test::SampleEntry(5, "Fee X", 50, 0));
-    TaskResourceRecord first = GetTaskResources(g_StoreFiles, StoreRecord(1, 1));
-    first.Resources[++first.ResourceCount] = test::SampleEntry(3, "A\x01" "B", 77, 25);
-    PutTaskResources(g_StoreFiles, StoreRecord(1, 1), first);
-    TaskResourceRecord second = GetTaskResources(g_StoreFiles, StoreRecord(1, 2));
-    second.Resources[++second.ResourceCount] = test::SampleEntry(4, "A B", 33, 0);
-    PutTaskResources(g_StoreFiles, StoreRecord(1, 2), second);
+    assign(1, {test::SampleEntry(6, "Plumber\x01X", 36, 11), test::SampleEntry(3, "A\x01" "B", 77, 25)},
+           test::SampleEntry(2, "Fee\x1FX", 25, 0));
+    assign(2, {test::SampleEntry(7, "Plumber X", 47, 22), test::SampleEntry(4, "A B", 33, 0)},
+           test::SampleEntry(5, "Fee X", 50, 0));
     LoadSubproject(g_CurrentSubproject);   // the save stores the edited subproject first
     g_ResourceCount = g_ExpenditureCount = 0;
     ASSERT_EQ("", WriteProjectFile(PlanPath()));
