@@ -2,6 +2,7 @@
 
 #include "app/Translation.h"
 #include "app/Values.h"
+#include "costs/EntryNames.h"
 #include "costs/Money.h"
 #include "platform/TextFiles.h"
 
@@ -253,11 +254,49 @@ size_t ReadEntry(const std::vector<std::string_view>& lines, size_t first, bool 
     return 0;
 }
 
-bool IsListedAlready(const ListSection& section, int filled, const std::string& name)
+// Whether the entry read as `identity` is one the list holds already: one of
+// the `base` entries it held before, or one this section read.
+bool IsListedAlready(const ListSection& section, int base, const std::vector<std::string>& identities,
+                     std::string_view identity)
 {
-    for (int i = 1; i <= filled; ++i)
-        if (Trim(section.list[i].Name) == name) return true;
-    return false;
+    for (int i = 1; i <= base; ++i)
+        if (EntryIdentity(section.list[i].Name) == identity) return true;
+    return std::find(identities.begin(), identities.end(), identity) != identities.end();
+}
+
+// An entry whose name the rule cleaned: its identity as read, and the name it holds.
+struct CleanedEntry {
+    std::string identity;
+    std::string name;
+    bool renamed = false;
+};
+
+bool SameNameIgnoringCase(const std::string& a, const std::string& b) { return LowerCase(Trim(a)) == LowerCase(Trim(b)); }
+
+// The section's entries whose names the rule cleaned, after the whole section
+// was read: one whose cleaned name meets the name of an entry held before, of
+// an entry read clean, or of a cleaned one before it gets a name of its own,
+// unique in the list. So an entry read clean keeps its name wherever it stands.
+std::vector<CleanedEntry> NameCleanedEntries(const ListSection& section, int base, const std::vector<std::string>& identities)
+{
+    std::vector<CleanedEntry> cleaned;
+    const int count = section.count;
+    auto isCleaned = [&](int i) { return i > base && HoldsControlCharacter(identities[static_cast<size_t>(i - base - 1)]); };
+    auto isHeld = [&](const std::string& name) {
+        for (int i = 1; i <= count; ++i)
+            if (SameNameIgnoringCase(section.list[i].Name, name)) return true;
+        return false;
+    };
+    for (int i = base + 1; i <= count; ++i) {
+        if (!isCleaned(i)) continue;
+        ResourceRecord& entry = section.list[i];
+        bool meets = false;
+        for (int j = 1; j <= count && !meets; ++j)
+            meets = j != i && (j < i || !isCleaned(j)) && SameNameIgnoringCase(section.list[j].Name, entry.Name);
+        if (meets) entry.Name = UniqueListName(entry.Name, 1, isHeld);
+        cleaned.push_back({identities[static_cast<size_t>(i - base - 1)], entry.Name, meets});
+    }
+    return cleaned;
 }
 
 void ShowListFullNotice(const ListSection& section)
@@ -282,7 +321,7 @@ void NoteAvailability(AvailabilityNotes& notes, const std::string& read, const R
 // the rest of its entries are still read, so that a damaged one is found, but
 // not kept.
 SectionEnd ReadSection(const std::vector<std::string_view>& lines, size_t& next, const ListSection& section, int base,
-                       AvailabilityNotes& notes)
+                       AvailabilityNotes& notes, std::vector<CleanedEntry>& cleaned)
 {
     if (section.list.size() < static_cast<size_t>(section.max) + 2) section.list.resize(static_cast<size_t>(section.max) + 2);
     if (base > section.max) base = section.max;
@@ -295,6 +334,7 @@ SectionEnd ReadSection(const std::vector<std::string_view>& lines, size_t& next,
     SectionEnd end;
     int accepted = 0;
     bool full = false;
+    std::vector<std::string> identities;   // of the entries taken, as read
     for (double read = 0; read < entries; ++read) {
         if (next + 3 > lines.size()) {
             end.kind = SectionEnd::CutShort;
@@ -306,19 +346,22 @@ SectionEnd ReadSection(const std::vector<std::string_view>& lines, size_t& next,
             end = {SectionEnd::Damaged, damaged, 0};
             break;
         }
+        const std::string_view identity = EntryIdentity(lines[next].substr(0, kNameWidth));
         next += 3;
-        if (full || IsListedAlready(section, base + accepted, entry.Name)) continue;
+        if (full || IsListedAlready(section, base, identities, identity)) continue;
         if (base + accepted >= section.max) {
             ShowListFullNotice(section);
             full = true;
             continue;
         }
         section.list[base + accepted + 1] = entry;
+        identities.emplace_back(identity);
         ++accepted;
         if (!availabilityRead.empty()) NoteAvailability(notes, availabilityRead, entry);
     }
     section.count = static_cast<int16_t>(base + accepted);
     end.kept = static_cast<size_t>(accepted);
+    cleaned = NameCleanedEntries(section, base, identities);
     return end;
 }
 
@@ -387,11 +430,22 @@ std::string WarningForEnd(const std::string& path, bool empty, SectionEnd resour
     return warning;
 }
 
+// The entries whose names the rule cleaned, for the remap of the tasks that
+// follows and for the warning.
+void NoteCleanedEntries(const std::vector<CleanedEntry>& resources, const std::vector<CleanedEntry>& expenditures)
+{
+    for (const CleanedEntry& entry : resources) NoteCleanedName(true, entry.identity, entry.name, entry.renamed);
+    for (const CleanedEntry& entry : expenditures) NoteCleanedName(false, entry.identity, entry.name, entry.renamed);
+}
+
 }  // namespace
 
 std::string ReadResourceFile(const std::string& path, int16_t append)
 {
     int16_t expendituresBefore = g_ExpenditureCount;
+    // Names cleaned before are of lists this read replaces; the renames told
+    // are those of the lists it leaves.
+    if (!append) ResetEntryNames();
     std::string bytes;
     bool notRegular = false;
     if (!ReadWholeFile(path, bytes, &notRegular)) {
@@ -404,19 +458,24 @@ std::string ReadResourceFile(const std::string& path, int16_t append)
     std::vector<std::string_view> lines = SplitTextLines(bytes);
     size_t next = 0;
     AvailabilityNotes notes;
-    const SectionEnd resources = ReadSection(lines, next, ResourceSection(), append ? g_ResourceCount : 0, notes);
+    std::vector<CleanedEntry> cleanedResources, cleanedExpenditures;
+    const SectionEnd resources =
+        ReadSection(lines, next, ResourceSection(), append ? g_ResourceCount : 0, notes, cleanedResources);
     // The expenditures are looked for only behind a whole resource list: the
     // lines after a damaged one are not theirs.
     SectionEnd expenditures = resources;
     size_t linesNotRead = 0;
     if (resources.kind == SectionEnd::Whole) {
-        expenditures = ReadSection(lines, next, ExpenditureSection(), append ? g_ExpenditureCount : 0, notes);
+        expenditures =
+            ReadSection(lines, next, ExpenditureSection(), append ? g_ExpenditureCount : 0, notes, cleanedExpenditures);
         if (expenditures.kind == SectionEnd::Whole) linesNotRead = FirstLineAfterTheLists(lines, next);
     }
     if (expenditures.kind != SectionEnd::Whole) {
         g_ExpenditureCount = append ? expendituresBefore : 0;
         expenditures.kept = 0;
+        cleanedExpenditures.clear();
     }
+    NoteCleanedEntries(cleanedResources, cleanedExpenditures);
     return WarningForEnd(path, lines.empty(), resources, expenditures, linesNotRead, notes);
 }
 
@@ -424,6 +483,7 @@ void LoadResourceFile(const std::string& path, int16_t append)
 {
     const std::string cutShort = ReadResourceFile(path, append);
     if (!cutShort.empty()) ShowMessage(cutShort, 0, "Warning");
+    TellRenamedEntries();
 }
 
 std::string ResourceFileText()
@@ -435,6 +495,8 @@ std::string ResourceFileText()
 }
 
 std::string WriteResourceFile(const std::string& path) { return ReplaceFileContents(path, ResourceFileText()); }
+
+bool HoldsControlCharacter(std::string_view name) { return std::any_of(name.begin(), name.end(), IsControlCharacter); }
 
 std::string ListEntryName(std::string_view name)
 {

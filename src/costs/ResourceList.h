@@ -19,10 +19,13 @@ extern int g_MaxResources, g_MaxExpenditures, g_MaxResourcesPerTask, g_MaxExpend
 // short or damaged gives the entries it holds in full before the first line
 // missing or not read; lines after its last counted expenditure are not read,
 // and an availability no entry may have is brought within the list's range.
-// Each is told in one warning titled "Warning", with what the lists hold.
+// Each is told in one warning titled "Warning", with what the lists hold. A
+// name that the rule below cleans into the name of another entry gets a name
+// of its own, told in a warning of its own (TellRenamedEntries).
 void LoadResourceFile(const std::string& path, int16_t append);
 // Reads as LoadResourceFile does and returns that warning ("" for a whole
-// file) instead of showing it, for a caller that reads one file twice.
+// file) instead of showing it, for a caller that reads one file twice; the
+// renamed entries are kept for the caller to tell.
 std::string ReadResourceFile(const std::string& path, int16_t append);
 // Reports a failure in a message box titled "Error".
 void SaveResourceFile(const std::string& path);
@@ -40,6 +43,8 @@ std::string ResourceFileText();
 // back for it. So the list file writes whatever the lists hold, and reads it
 // back whole.
 std::string ListEntryName(std::string_view name);
+// Whether the rule changes this name.
+bool HoldsControlCharacter(std::string_view name);
 float ListAvailability(double availability);
 
 // How the list file reads a number, for other readers that must read one as it

@@ -1,6 +1,7 @@
 #include "costs/ResourcePropagation.h"
 
 #include "app/Values.h"
+#include "costs/EntryNames.h"
 #include "costs/ResourceList.h"
 #include "store/Paging.h"
 #include "store/WorkFiles.h"
@@ -8,8 +9,10 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace tw {
 
@@ -75,11 +78,43 @@ private:
     std::unordered_map<std::string, int> first_;
 };
 
+// The names, in lower case, of the copies of one kind in every task of the
+// store that the list's rule leaves as they are. A cleaned name must meet none
+// of them: the task that holds one may come later in the pass and append it
+// under that name. Read only once a pass meets a name to clean, so that an open
+// of clean names pays nothing; the pass has stored the edited subproject.
+std::unordered_set<std::string> UncleanedCopyNames(EntryKind kind)
+{
+    std::unordered_set<std::string> names;
+    for (int s = 1; s <= g_SubprojectCount; ++s) {
+        const int tasks = StoredTaskCount(s);
+        for (int t = 1; t <= tasks; ++t) {
+            AssignmentFields fields(g_StoreFiles.resources, StoreRecord(s, t));
+            const int slots = fields.Count(kind);
+            for (int k = 1; k <= slots; ++k) {
+                const std::string name = fields.Name(kind, k);
+                const std::string_view identity = EntryIdentity(name);
+                if (!identity.empty() && !HoldsControlCharacter(identity)) names.insert(LowerCase(identity));
+            }
+        }
+    }
+    return names;
+}
+
+// One list's keys for one pass, and the names of its kind that task copies
+// hold uncleaned once a pass needs them.
+struct KindKeys {
+    explicit KindKeys(EntryKind kind) : kind(kind), listed(kind) {}
+    EntryKind kind;
+    ListKeys listed;
+    std::optional<std::unordered_set<std::string>> uncleanedCopies;
+};
+
 // Both lists' keys for one pass.
 struct PassKeys {
-    ListKeys resources{EntryKind::Resource};
-    ListKeys expenditures{EntryKind::Expenditure};
-    ListKeys& Of(EntryKind kind) { return kind == EntryKind::Resource ? resources : expenditures; }
+    KindKeys resources{EntryKind::Resource};
+    KindKeys expenditures{EntryKind::Expenditure};
+    KindKeys& Of(EntryKind kind) { return kind == EntryKind::Resource ? resources : expenditures; }
 };
 
 // Whether two names are the same once cut or blank-padded to the stored width.
@@ -117,25 +152,64 @@ void AppendToList(EntryKind kind, const ResourceRecord& entry)
     list[count].Quantity = kind == EntryKind::Expenditure ? 1.0f : ListAvailability(entry.Quantity);
 }
 
-// One kind of one task: copies refreshed from the list; unknown names appended
-// while the list has room (a full list still refreshes the copies it knows).
-bool RemapEntries(AssignmentFields& fields, EntryKind kind, ListKeys& keys)
+// The list entry 1..count of a copy's name: by the name itself, or for a name
+// the rule cleans, the entry that name became; 0 for none. A cleaned name is
+// never looked up as cleaned: that may be another entry's name.
+int ListedEntryOf(EntryKind kind, std::string_view identity, ListKeys& keys)
 {
+    if (!HoldsControlCharacter(identity)) return keys.FindExactly(std::string(identity));
+    const auto& cleaned = CleanedNames(kind == EntryKind::Resource);
+    const auto found = cleaned.find(std::string(identity));
+    return found == cleaned.end() ? 0 : keys.FindExactly(found->second);
+}
+
+// A copy whose name the rule cleans, not yet in the list: appended under its
+// cleaned name, or under a name of its own where that meets a listed name or
+// the name of an uncleaned copy. Its position, 0 when the list is full or the
+// name cleans to nothing.
+int AppendCleanedCopy(KindKeys& keys, std::string_view identity, const ResourceRecord& copy)
+{
+    const EntryKind kind = keys.kind;
+    const std::string name = Trim(ListEntryName(identity));
+    if (name.empty() || CountOf(kind) >= MaxOf(kind)) return 0;
+    if (!keys.uncleanedCopies) keys.uncleanedCopies = UncleanedCopyNames(kind);
+    auto isHeld = [&](const std::string& candidate) {
+        const std::string key = LowerCase(candidate);
+        if (keys.uncleanedCopies->count(key) != 0) return true;
+        for (int i = 1; i <= CountOf(kind); ++i)
+            if (LowerCase(EntryKey(ListOf(kind)[i].Name)) == key) return true;
+        return false;
+    };
+    ResourceRecord entry = copy;
+    entry.Name = UniqueListName(name, 1, isHeld);
+    AppendToList(kind, entry);
+    NoteCleanedName(kind == EntryKind::Resource, identity, entry.Name, entry.Name != name);
+    return CountOf(kind);
+}
+
+// One kind of one task: copies refreshed from the list; unknown names appended
+// while the list has room (a full list still refreshes the copies it knows). A
+// copy whose name the rule cleans takes the name of its entry.
+bool RemapEntries(AssignmentFields& fields, KindKeys& keys)
+{
+    const EntryKind kind = keys.kind;
     bool changed = false;
     int slots = fields.Count(kind);
     for (int k = 1; k <= slots; ++k) {
         ResourceRecord copy = fields.Entry(kind, k);
-        std::string key = EntryKey(copy.Name);
-        if (key.empty()) continue;
-        int found = keys.FindExactly(key);
+        const std::string_view identity = EntryIdentity(copy.Name);
+        if (identity.empty()) continue;
+        const bool cleaned = HoldsControlCharacter(identity);
+        int found = ListedEntryOf(kind, identity, keys.listed);
+        if (found == 0 && cleaned) found = AppendCleanedCopy(keys, identity, copy);
         if (found == 0) {
-            if (CountOf(kind) < MaxOf(kind)) AppendToList(kind, copy);
+            if (!cleaned && CountOf(kind) < MaxOf(kind)) AppendToList(kind, copy);
             continue;
         }
         ResourceRecord updated = ListOf(kind)[found];
         if (kind == EntryKind::Expenditure) {
             // The same name, as the task holds it: blanks it begins with stay.
-            updated.Name = copy.Name;
+            if (!cleaned) updated.Name = copy.Name;
             updated.Quantity = copy.Quantity;
             updated.ImportId = copy.ImportId;
         }
@@ -147,8 +221,8 @@ bool RemapEntries(AssignmentFields& fields, EntryKind kind, ListKeys& keys)
 // Both kinds of one task; true when either changed.
 bool RemapTask(AssignmentFields& fields, PassKeys& keys)
 {
-    bool resources = RemapEntries(fields, EntryKind::Resource, keys.Of(EntryKind::Resource));
-    bool expenditures = RemapEntries(fields, EntryKind::Expenditure, keys.Of(EntryKind::Expenditure));
+    bool resources = RemapEntries(fields, keys.Of(EntryKind::Resource));
+    bool expenditures = RemapEntries(fields, keys.Of(EntryKind::Expenditure));
     return resources || expenditures;
 }
 
@@ -159,7 +233,7 @@ bool PropagateToResources(AssignmentFields& fields, ListKeys& keys)
     for (int k = 1; k <= slots; ++k) {
         ResourceRecord copy = fields.Entry(EntryKind::Resource, k);
         ResourceRecord updated = copy;
-        int found = keys.FindExactly(EntryKey(copy.Name));
+        int found = ListedEntryOf(EntryKind::Resource, EntryIdentity(copy.Name), keys);
         if (found == 0) {
             updated.Quantity = 1;
         } else {
@@ -189,17 +263,24 @@ std::string EntryKey(const std::string& name)
 long RemapTaskResourcesAllSubprojects()
 {
     PassKeys keys;
-    return ForEachStoredTask([&keys](AssignmentFields& fields) { return RemapTask(fields, keys); });
+    const long rewritten = ForEachStoredTask([&keys](AssignmentFields& fields) { return RemapTask(fields, keys); });
+    // Every copy of a cleaned name now holds its entry's name.
+    g_CleanedResourceNames.clear();
+    g_CleanedExpenditureNames.clear();
+    return rewritten;
 }
 
 long RemapAndPropagateAllSubprojects()
 {
     PassKeys keys;
-    return ForEachStoredTask([&keys](AssignmentFields& fields) {
+    const long rewritten = ForEachStoredTask([&keys](AssignmentFields& fields) {
         bool remapped = RemapTask(fields, keys);
-        bool propagated = PropagateToResources(fields, keys.Of(EntryKind::Resource));
+        bool propagated = PropagateToResources(fields, keys.Of(EntryKind::Resource).listed);
         return remapped || propagated;
     });
+    g_CleanedResourceNames.clear();
+    g_CleanedExpenditureNames.clear();
+    return rewritten;
 }
 
 long PropagateResourceListChange()
@@ -216,7 +297,7 @@ long RenameAssignedEntries(EntryKind kind, const std::string& oldName, const Res
         bool changed = false;
         int slots = fields.Count(kind);
         for (int k = 1; k <= slots; ++k) {
-            if (LowerCase(EntryKey(fields.Name(kind, k))) != oldKey) continue;
+            if (LowerCase(EntryIdentity(fields.Name(kind, k))) != oldKey) continue;
             ResourceRecord copy = fields.Entry(kind, k);
             ResourceRecord updated = copy;
             updated.Name = entry.Name;
@@ -235,7 +316,7 @@ long RemoveAssignedEntries(EntryKind kind, const std::string& name)
     return ForEachStoredTask([&](AssignmentFields& fields) {
         bool changed = false;
         for (int k = fields.Count(kind); k >= 1; --k) {
-            if (LowerCase(EntryKey(fields.Name(kind, k))) != key) continue;
+            if (LowerCase(EntryIdentity(fields.Name(kind, k))) != key) continue;
             fields.RemoveEntry(kind, k);
             changed = true;
         }

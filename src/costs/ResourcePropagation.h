@@ -20,7 +20,11 @@ std::string EntryKey(const std::string& name);
 // After a list file was read: every task copy found in its list (exact name)
 // takes the list entry (a resource the whole entry, an expenditure its name
 // and cost; its quantity is the task's own); a copy the list lacks is appended
-// to the list while the list has room. Returns the records rewritten.
+// to the list while the list has room. A copy whose name the list's rule
+// cleans goes to the entry that name became (g_CleanedResourceNames ...), or
+// is appended under a name no other entry or copy holds, and takes that
+// entry's name; the renames are kept for TellRenamedEntries. Returns the
+// records rewritten.
 long RemapTaskResourcesAllSubprojects();
 // Every assigned resource takes the availability and cost of the first list
 // entry of its exact name; one the list lacks gets availability 1. Returns the
@@ -34,8 +38,9 @@ long PropagateResourceListChange();
 long RemapAndPropagateAllSubprojects();
 // A list entry changed from oldName: every task copy of that kind whose name
 // equals oldName ignoring case takes the entry's name and cost (a resource also
-// its availability; an expenditure keeps the task's quantity). Returns the
-// records rewritten.
+// its availability; an expenditure keeps the task's quantity). A copy whose
+// name only cleans to oldName is another entry's (EntryIdentity) and is left
+// alone, here and below. Returns the records rewritten.
 long RenameAssignedEntries(EntryKind kind, const std::string& oldName, const ResourceRecord& entry);
 // A list entry deleted: every task copy of that name (ignoring case) goes, the
 // later slots moving down (a resource with its load, quantity and mode).

@@ -4,6 +4,7 @@
 #include "app/Values.h"
 #include "costs/AssignmentFields.h"
 #include "costs/Costs.h"
+#include "costs/EntryNames.h"
 #include "costwindows/CostControls.h"
 #include "costwindows/EstimatePanel.h"
 #include "costs/Money.h"
@@ -334,6 +335,7 @@ bool CommitListCell(int tab, int lastRow, int lastCol, int row, std::string& add
 void SettleList(int tab, const std::string& added, int col)
 {
     RemapTaskResourcesAllSubprojects();
+    TellRenamedEntries();
     EntryKind kind = KindOfTab(tab);
     bool moved = SortListEntries(kind);
     int16_t suppress = g_SuppressCostGridEvents;

@@ -7,6 +7,7 @@
 #include "calendar/WorkTable.h"
 #include "calendar/WorkingTime.h"
 #include "costs/Costs.h"
+#include "costs/EntryNames.h"
 #include "costs/ResourceList.h"
 #include "platform/Services.h"
 #include "platform/TextFiles.h"
@@ -128,18 +129,6 @@ bool NameInList(const std::vector<ResourceRecord>& list, int count, const std::s
     return false;
 }
 
-// The name an entry gets in a list: its own, or with "_" and a number that
-// keeps it unique after the cut to the field width.
-std::string UniqueListName(const std::vector<ResourceRecord>& list, int count, const std::string& name)
-{
-    std::string trimmed = Trim(name);
-    if (!NameInList(list, count, trimmed)) return trimmed;
-    for (int number = count;; ++number) {
-        std::string suffix = "_" + std::to_string(number);
-        std::string candidate = Trim(trimmed.substr(0, kResourceNameWidth - suffix.size())) + suffix;
-        if (!NameInList(list, count, candidate)) return candidate;
-    }
-}
 
 // Adds the imported entries to one list; the list position of each, 0 when the
 // list was full. Renamed entries and skipped ones are told in notes.
@@ -157,7 +146,8 @@ std::vector<int16_t> MergeList(std::vector<ResourceRecord>& list, int16_t& count
         }
         ResourceRecord added = entry;
         const std::string name = ListEntryName(entry.Name);
-        added.Name = UniqueListName(list, count, name);
+        // Its numbers start at the list's count, as imports always named them.
+        added.Name = UniqueListName(name, count, [&](const std::string& held) { return NameInList(list, count, held); });
         if (added.Name != Trim(name)) notes.push_back(RenameNote(name, added.Name, resource));
         if (resource) added.Quantity = ListAvailability(entry.Quantity);
         list[static_cast<size_t>(++count)] = added;

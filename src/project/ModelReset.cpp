@@ -6,6 +6,7 @@
 #include "calendar/WorkTable.h"
 #include "calendar/WorkingTime.h"
 #include "costs/Costs.h"
+#include "costs/EntryNames.h"
 #include "costs/ResourceList.h"
 #include "exchange/CsvExport.h"
 #include "exchange/ImportStaging.h"
@@ -61,6 +62,7 @@ void InitializeModelGlobals()
     ResetTransientFlags();
     g_FileInUseMarked = 0;
     CreateCalendarAndResourceArrays();
+    ResetEntryNames();
     ResetWorkingTimeState();
     CreateProjectArrays();
     ResetPrinter();

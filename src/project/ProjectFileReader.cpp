@@ -7,6 +7,7 @@
 #include "app/Values.h"
 #include "calendar/Calendar.h"
 #include "calendar/WorkingTime.h"
+#include "costs/EntryNames.h"
 #include "costs/ResourceList.h"
 #include "costs/ResourcePropagation.h"
 #include "platform/Services.h"
@@ -253,6 +254,8 @@ void FinishReading(const std::string& path, const ProjectFileContents& file, int
     LoadCompanionLists(firstSlot);
     const bool scheduled = RecalculateReadProject();
     RefreshAfterReading();
+    // Once, for the list file and the task copies both.
+    TellRenamedEntries();
     if (g_IndicateFileInUse && g_FileOpenFailed == 0)
         if (std::optional<FileStampRecord> marked = MarkKnownFile(path, -1, g_ReadFileStamp)) g_ReadFileStamp = *marked;
     // The file opens all the same: the link repair utility works on it.

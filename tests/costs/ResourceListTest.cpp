@@ -122,6 +122,91 @@ TEST_F(ResourceListTest, AppendingSkipsNamesAlreadyListedWithTheSameCase)
     EXPECT_EQ(4.0f, g_Resources[3].Quantity);
 }
 
+// Files of the build before the list's rule kept names as they came: a name
+// with a control character beside the name it cleans to are two entries, and
+// stay two, the clean one keeping its name wherever it stands. Names that
+// differ only in blanks at their ends are one entry, as they always were.
+TEST_F(ResourceListTest, NamesThatCleanToAnotherEntrysNameKeepTheirOwnEntry)
+{
+    using namespace std::string_literals;
+    struct Held {
+        std::string name;
+        float quantity;
+        int32_t units;
+        int16_t cents;
+        bool operator==(const Held&) const = default;
+    };
+    const auto resource = [](const std::string& name, const char* availability, const char* units, const char* cents) {
+        return FixedText(name, 30) + availability + "\r\n" + units + "\r\n" + cents + "\r\n";
+    };
+    const auto expenditure = [](const std::string& name, const char* units) {
+        return FixedText(name, 30) + "\r\n" + units + "\r\n 0 \r\n";
+    };
+    struct Case {
+        const char* name;
+        std::string file;
+        int16_t append;   // over Crane and Fuel
+        std::vector<Held> resources, expenditures;
+        std::vector<std::string> told;   // the lines of the one warning
+    } const cases[] = {
+        {"ControlCharacterBesideABlank",
+         "Number= 2\r\n" + resource("Plumber\x01X", "6", " 36 ", " 11 ") + resource("Plumber X", "7", " 47 ", " 22 ") +
+             "Number= 0\r\n",
+         0, {{"Plumber X_1", 6, 36, 11}, {"Plumber X", 7, 47, 22}}, {},
+         {"Resource \"Plumber^AX\" is now \"Plumber X_1\"."}},
+        {"ThreeExpendituresOfOneCleanedName",
+         "Number= 0\r\nNumber= 3\r\n" + expenditure("Fee\x01X", " 100 ") + expenditure("Fee X", " 50 ") +
+             expenditure("Fee\x1FX", " 25 "),
+         0, {}, {{"Fee X_1", 1, 100, 0}, {"Fee X", 1, 50, 0}, {"Fee X_2", 1, 25, 0}},
+         {"Expenditure \"Fee^AX\" is now \"Fee X_1\".", "Expenditure \"Fee^_X\" is now \"Fee X_2\"."}},
+        {"ControlCharacterAtTheEndAndNulWithin",
+         "Number= 4\r\n" + resource("AB\x01", "1", " 1 ", " 0 ") + resource("AB", "2", " 2 ", " 0 ") +
+             resource("A\0B"s, "3", " 3 ", " 0 ") + resource("a b", "4", " 4 ", " 0 ") + "Number= 0\r\n",
+         0, {{"AB_1", 1, 1, 0}, {"AB", 2, 2, 0}, {"A B_1", 3, 3, 0}, {"a b", 4, 4, 0}}, {},
+         {"Resource \"AB^A\" is now \"AB_1\".", "Resource \"A^@B\" is now \"A B_1\"."}},
+        {"CleanedNameOfTheListAppendedTo",
+         "Number= 1\r\n" + resource("Crane\x02", "5", " 9 ", " 0 ") + "Number= 1\r\n" + expenditure("Fu\x7F" "el", " 3 "),
+         -1, {{"Crane", 1, 1, 0}, {"Crane_1", 5, 9, 0}}, {{"Fuel", 1, 1, 0}, {"Fu el", 1, 3, 0}},
+         {"Resource \"Crane^B\" is now \"Crane_1\"."}},
+        {"BlanksAtTheEndsStayOneEntry",
+         "Number= 2\r\n" + resource("  Saw", "1", " 5 ", " 0 ") + resource("Saw\0\0"s, "2", " 6 ", " 0 ") + "Number= 0\r\n",
+         0, {{"Saw", 1, 5, 0}}, {}, {}},
+    };
+    const auto held = [](const std::vector<ResourceRecord>& list, int count) {
+        std::vector<Held> entries;
+        for (int i = 1; i <= count; ++i)
+            entries.push_back({list[i].Name, list[i].Quantity, list[i].Cost.Units, list[i].Cost.Cents});
+        return entries;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoadOverCraneAndFuel(c.file, c.append);
+        EXPECT_EQ(c.resources, held(g_Resources, g_ResourceCount));
+        EXPECT_EQ(c.expenditures, held(g_CommonExpenditures, g_ExpenditureCount));
+        if (c.told.empty()) {
+            EXPECT_TRUE(services->messages.empty());
+            continue;
+        }
+        std::string prompt = "These names held control characters (shown as ^A, ^B ...). Made blanks, each would have "
+                             "been the name of another entry, so each keeps its own figures under a new name:";
+        for (const std::string& line : c.told) prompt += "\r\n" + line;
+        ASSERT_EQ(1u, services->messages.size());
+        EXPECT_EQ(prompt, services->messages[0].prompt);
+        EXPECT_EQ("Warning", services->messages[0].title);
+        EXPECT_EQ(0, services->messages[0].buttons);
+
+        // Saved, the lists read back as they are, and say nothing.
+        SaveResourceFile(Path("saved.rsc"));
+        const std::vector<Held> resources = held(g_Resources, g_ResourceCount);
+        const std::vector<Held> expenditures = held(g_CommonExpenditures, g_ExpenditureCount);
+        services->messages.clear();
+        LoadResourceFile(Path("saved.rsc"), 0);
+        EXPECT_EQ(resources, held(g_Resources, g_ResourceCount));
+        EXPECT_EQ(expenditures, held(g_CommonExpenditures, g_ExpenditureCount));
+        EXPECT_TRUE(services->messages.empty());
+    }
+}
+
 TEST_F(ResourceListTest, AFullListTakesWhatFitsAndSaysSoOnce)
 {
     std::string file = "Number= 10\r\n";

@@ -1,5 +1,7 @@
 #include "costs/ResourcePropagation.h"
 
+#include "costs/EntryNames.h"
+
 #include "costs/ResourceList.h"
 #include "costs/ResourceListEdits.h"
 
@@ -119,6 +121,110 @@ TEST_F(ResourcePropagationTest, LookUpsTakeTheFirstEntryOfANameAndEntriesAddedEa
         EXPECT_EQ(c.riggerQuantity, Stored(2, 1, Kind::Resource, 1).Quantity);
         EXPECT_EQ(c.fuelUnits, Stored(2, 1, Kind::Expenditure, 1).Cost.Units);
         EXPECT_EQ(1.0f, Stored(2, 1, Kind::Expenditure, 1).Quantity) << "a task keeps its expenditure quantity";
+    }
+}
+
+// Task copies a project file of the build before the list's rule may hold: a
+// name with a control character is another entry than the name it cleans to,
+// in the list or on a task of its own. One subproject of two tasks:
+//   task 1: "A^AB" at 3, 77.25   task 2: "A B" at 4, 33.00   (one kind, slot 1)
+// Every copy keeps its own figures, under the name of the entry it went to.
+TEST_F(ResourcePropagationTest, CopiesWhoseNamesCleanToAnotherEntrysKeepTheirOwnFigures)
+{
+    struct Case {
+        const char* name;
+        Kind kind;
+        std::vector<ResourceRecord> list;
+        std::string first, second;           // the copies of tasks 1 and 2
+        std::vector<std::string> listed;      // the list afterwards: name, quantity, units.cents
+        std::string firstAfter, secondAfter;  // the copies afterwards, alike
+        std::vector<std::string> told;
+    };
+    const std::string dirty = "A\x01" "B";
+    const Case cases[] = {
+        {"CleanedCopyBeforeACleanOne", Kind::Resource, {}, dirty, "A B", {"A B_1 3 77.25", "A B 4 33.0"},
+         "A B_1 3 77.25", "A B 4 33.0", {"Resource \"A^AB\" is now \"A B_1\"."}},
+        {"CleanedCopyAfterACleanOne", Kind::Resource, {}, "A B", dirty, {"A B 3 77.25", "A B_1 4 33.0"},
+         "A B 3 77.25", "A B_1 4 33.0", {"Resource \"A^AB\" is now \"A B_1\"."}},
+        {"CleanedCopyBesideAListEntry", Kind::Resource, {Entry("A B", 5, 60)}, dirty, "A B",
+         {"A B 5 60.0", "A B_1 3 77.25"}, "A B_1 3 77.25", "A B 5 60.0", {"Resource \"A^AB\" is now \"A B_1\"."}},
+        {"ExpendituresAlike", Kind::Expenditure, {}, dirty, "A B", {"A B_1 1 77.25", "A B 1 33.0"}, "A B_1 3 77.25",
+         "A B 4 33.0", {"Expenditure \"A^AB\" is now \"A B_1\"."}},
+        {"CleanedNameNoOtherHolds", Kind::Expenditure, {}, "AB\x01", "A B", {"AB 1 77.25", "A B 1 33.0"}, "AB 3 77.25",
+         "A B 4 33.0", {}},
+        {"ControlCharacterAtTheEndIsNotTheNameWithout", Kind::Resource, {}, "A B\x1F", "A B",
+         {"A B_1 3 77.25", "A B 4 33.0"}, "A B_1 3 77.25", "A B 4 33.0", {"Resource \"A B^_\" is now \"A B_1\"."}},
+    };
+    const auto shown = [](const ResourceRecord& entry) {
+        return EntryKey(entry.Name) + " " + Trim(StrSingle(entry.Quantity)) + " " + std::to_string(entry.Cost.Units) + "." +
+               std::to_string(entry.Cost.Cents);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetList(Kind::Resource, {});
+        SetList(Kind::Expenditure, {});
+        SetList(c.kind, c.list);
+        BuildProject(1, 2, {}, {});
+        // The edited subproject: the pass stores it first.
+        AssignmentFields first(g_SubprojectFiles.resources, 1), second(g_SubprojectFiles.resources, 2);
+        first.SetCount(c.kind, 1);
+        first.SetEntry(c.kind, 1, Entry(c.first, 3, 77, 25));
+        second.SetCount(c.kind, 1);
+        second.SetEntry(c.kind, 1, Entry(c.second, 4, 33, 0));
+        g_RenamedEntryLines.clear();
+        RemapAndPropagateAllSubprojects();
+        const auto& list = c.kind == Kind::Resource ? g_Resources : g_CommonExpenditures;
+        std::vector<std::string> listed;
+        for (int i = 1; i <= (c.kind == Kind::Resource ? g_ResourceCount : g_ExpenditureCount); ++i)
+            listed.push_back(shown(list[i]));
+        EXPECT_EQ(c.listed, listed);
+        EXPECT_EQ(c.firstAfter, shown(Stored(1, 1, c.kind, 1)));
+        EXPECT_EQ(c.secondAfter, shown(Stored(1, 2, c.kind, 1)));
+        EXPECT_EQ(FixedText(EntryKey(Stored(1, 1, c.kind, 1).Name), kResourceNameWidth), Stored(1, 1, c.kind, 1).Name)
+            << "the copy holds its entry's name as stored";
+        EXPECT_EQ(c.told, g_RenamedEntryLines);
+
+        // The next remap, as after the next open, finds every copy where it is.
+        g_RenamedEntryLines.clear();
+        EXPECT_EQ(0, RemapAndPropagateAllSubprojects());
+        EXPECT_TRUE(g_RenamedEntryLines.empty());
+    }
+}
+
+// A copy whose name cleans to a listed name, left as it is because the list
+// was full when the project opened, is not that entry: renaming or removing
+// the entry leaves it. Task 1 holds "A^AB" at 77.25, task 2 "A B" at 60.
+TEST_F(ResourcePropagationTest, ListEditsLeaveACopyWhoseNameOnlyCleansToTheEntrysName)
+{
+    struct Case {
+        const char* name;
+        bool remove;
+        int secondCount;   // task 2's resources afterwards
+    };
+    const Case cases[] = {{"Rename", false, 1}, {"Remove", true, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetList(Kind::Resource, {Entry("A B", 5, 60)});
+        g_MaxResources = 1;
+        BuildProject(1, 2, {Entry("A\x01" "B", 3, 77, 25)}, {});
+        AssignmentFields(g_SubprojectFiles.resources, 2).SetEntry(Kind::Resource, 1, Entry("A B", 5, 60));
+        RemapAndPropagateAllSubprojects();
+        ASSERT_EQ(1, g_ResourceCount);
+        if (c.remove) {
+            RemoveAssignedEntries(Kind::Resource, "A B");
+        } else {
+            ASSERT_TRUE(ChangeListEntry(Kind::Resource, 1, {"C", "61", "5"}));
+        }
+        ASSERT_EQ(1, AssignmentFields(g_StoreFiles.resources, StoreRecord(1, 1)).Count(Kind::Resource));
+        const ResourceRecord kept = Stored(1, 1, Kind::Resource, 1);
+        EXPECT_EQ(FixedText("A\x01" "B", kResourceNameWidth), kept.Name);
+        EXPECT_EQ(77, kept.Cost.Units);
+        EXPECT_EQ(25, kept.Cost.Cents);
+        AssignmentFields second(g_StoreFiles.resources, StoreRecord(1, 2));
+        ASSERT_EQ(c.secondCount, second.Count(Kind::Resource));
+        if (!c.remove) {
+            EXPECT_EQ("C", EntryKey(second.Name(Kind::Resource, 1)));
+        }
     }
 }
 

@@ -90,6 +90,53 @@ TEST_F(ProjectResourcesDialogTest, NamesAreRefusedWithTheirMessages)
     }
 }
 
+// A typed entry enters the list as the list's rule has it, there and then: a
+// control character in its name is a blank (so a name that cleans to another
+// entry's is in use), its availability lies within 0..1000, below 0 it is 1.
+TEST_F(ProjectResourcesDialogTest, TypedEntriesEnterTheListByItsRule)
+{
+    struct Case {
+        const char* name;
+        int selectedRow;   // -1: Enter adds
+        std::string typedName;
+        const char* typedMax;
+        const char* prompt;          // "" when accepted
+        int position;                // the entry then held, 0 when refused
+        const char* listedName;
+        float listedAvailability;
+    };
+    const Case cases[] = {
+        {"AddControlCharacterAndTooLarge", -1, "Pa\x01inter", "5000", "", 3, "Pa inter", 1000},
+        {"AddNegative", -1, "Rigger", "-2", "", 3, "Rigger", 1},
+        {"AddThirdAsTheFileGivesItBack", -1, "Rigger", "0.333333333", "", 3, "Rigger", 0.3333333f},
+        {"AddCleanedToAnotherName", -1, "Helper\x02", "1", "Resource Name In Use.\r\nSelect Another Name.", 0, "", 0},
+        {"EditToControlCharacterAndTooLarge", 0, "Wel\x7F" "der", "2000", "", 1, "Wel der", 1000},
+        {"EditCleanedToAnotherName", 0, "\x1FHelper", "1", "Resource Name In Use.\r\nSelect Another Name.", 0, "", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetList(Kind::Resource, {Entry("Welder", 2, 20), Entry("Helper", 1, 8)});
+        FillProjectResourceList();
+        services->messages.clear();
+        Box(kResourceList).listIndex = c.selectedRow;
+        Box(kResourceNameBox).text = c.typedName;
+        Box(kResourceCostBox).text = "5";
+        Box(kResourceMaxBox).text = c.typedMax;
+        PressEnter(kResourceNameBox);
+        if (c.position == 0) {
+            ASSERT_EQ(1u, services->messages.size());
+            EXPECT_EQ(c.prompt, services->messages[0].prompt);
+            EXPECT_EQ(2, g_ResourceCount);
+            EXPECT_EQ(FixedText("Welder", kResourceNameWidth), FixedText(g_Resources[1].Name, kResourceNameWidth));
+            continue;
+        }
+        EXPECT_TRUE(services->messages.empty());
+        ASSERT_LE(c.position, g_ResourceCount);
+        EXPECT_EQ(FixedText(c.listedName, kResourceNameWidth), g_Resources[c.position].Name);
+        EXPECT_EQ(c.listedAvailability, g_Resources[c.position].Quantity);
+    }
+}
+
 TEST_F(ProjectResourcesDialogTest, RowsPutCostAndMaxInTheirColumns)
 {
     SetList(Kind::Resource, {Entry("Welder", 0.5f, 5, 5)});

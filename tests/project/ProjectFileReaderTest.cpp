@@ -793,6 +793,88 @@ TEST_F(ProjectFileReaderTest, ListsTakenFromTaskCopiesAreSavedAsAFileThatReadsWh
     }
 }
 
+// What the lists and the tasks' copies hold, one "name quantity units.cents" a
+// line: the resources, the expenditures, then each task's copies.
+std::vector<std::string> ListsAndCopies()
+{
+    const auto line = [](const ResourceRecord& entry) {
+        return TrimRight(entry.Name) + " " + Trim(StrSingle(entry.Quantity)) + " " + std::to_string(entry.Cost.Units) + "." +
+               std::to_string(entry.Cost.Cents);
+    };
+    std::vector<std::string> lines;
+    for (int i = 1; i <= g_ResourceCount; ++i) lines.push_back("R " + line(g_Resources[i]));
+    for (int i = 1; i <= g_ExpenditureCount; ++i) lines.push_back("E " + line(g_CommonExpenditures[i]));
+    for (int t = 1; t <= StoredTaskCount(1); ++t) {
+        const TaskResourceRecord copies = GetTaskResources(g_StoreFiles, StoreRecord(1, t));
+        for (int k = 1; k <= copies.ResourceCount; ++k) lines.push_back(std::to_string(t) + "R " + line(copies.Resources[k]));
+        for (int k = 1; k <= copies.ExpenditureCount; ++k)
+            lines.push_back(std::to_string(t) + "E " + line(copies.Expenditures[k]));
+    }
+    return lines;
+}
+
+// A project and its list file saved by the build before the list's rule, with
+// names that differ only where one holds a control character and the other a
+// blank, in the list and on tasks the list lacks:
+//   list:   Plumber^AX 6 at 36.11, Plumber X 7 at 47.22; Fee^AX 100, Fee X 50, Fee^_X 25
+//   task 1: Plumber^AX, A^AB 3 at 77.25; Fee^_X
+//   task 2: Carpenter, Crane, Plumber X, A B 4 at 33.00; Concrete, Fee X
+// The open keeps every entry and every task's figures, says once which names
+// it changed, and the save that follows opens again in silence, as it was.
+TEST_F(ProjectFileReaderTest, NamesThatCleanToAnotherEntrysKeepTheirEntriesThroughOpenAndSave)
+{
+    test::BuildSampleProject(1, 2, 0);
+    const auto assign = [](int t, const std::vector<ResourceRecord>& resources, const ResourceRecord& expenditure) {
+        TaskResourceRecord copies = GetTaskResources(g_StoreFiles, StoreRecord(1, t));
+        for (const ResourceRecord& resource : resources) {
+            const int k = ++copies.ResourceCount;
+            copies.Resources[k] = resource;
+            copies.Quantity[k] = 1;
+            copies.UsageMode[k] = 1;
+        }
+        copies.Expenditures[++copies.ExpenditureCount] = expenditure;
+        PutTaskResources(g_StoreFiles, StoreRecord(1, t), copies);
+    };
+    assign(1, {test::SampleEntry(6, "Plumber\x01X", 36, 11), test::SampleEntry(3, "A\x01" "B", 77, 25)},
+           test::SampleEntry(2, "Fee\x1FX", 25, 0));
+    assign(2, {test::SampleEntry(7, "Plumber X", 47, 22), test::SampleEntry(4, "A B", 33, 0)},
+           test::SampleEntry(5, "Fee X", 50, 0));
+    LoadSubproject(g_CurrentSubproject);   // the save stores the edited subproject first
+    g_ResourceCount = g_ExpenditureCount = 0;
+    ASSERT_EQ("", WriteProjectFile(PlanPath()));
+    WriteBytes(Path("plan.rsc"), Joined({"Number= 2", FixedText("Plumber\x01X", 30) + "6", " 36 ", " 11 ",
+                                         FixedText("Plumber X", 30) + "7", " 47 ", " 22 ", "Number= 3",
+                                         FixedText("Fee\x01X", 30), " 100 ", " 0 ", FixedText("Fee X", 30), " 50 ", " 0 ",
+                                         FixedText("Fee\x1FX", 30), " 25 ", " 0 "}));
+    services->messages.clear();
+    ASSERT_EQ("", ReadProjectFileForWindows(PlanPath(), 0));
+
+    const std::vector<std::string> expected = {
+        "R Plumber X_1 6 36.11", "R Plumber X 7 47.22", "R A B_1 3 77.25", "R Carpenter 4 25.50", "R Crane 1 1200.0",
+        "R A B 4 33.0",
+        "E Fee X_1 1 100.0", "E Fee X 1 50.0", "E Fee X_2 1 25.0", "E Concrete 1 80.5",
+        "1R Plumber X_1 6 36.11", "1R A B_1 3 77.25", "1E Fee X_2 2 25.0",
+        "2R Carpenter 4 25.50", "2R Crane 1 1200.0", "2R Plumber X 7 47.22", "2R A B 4 33.0", "2E Concrete 3 80.5",
+        "2E Fee X 5 50.0"};
+    EXPECT_EQ(expected, ListsAndCopies());
+    ASSERT_EQ(1u, services->messages.size());
+    EXPECT_EQ("These names held control characters (shown as ^A, ^B ...). Made blanks, each would have been the name "
+              "of another entry, so each keeps its own figures under a new name:\r\n"
+              "Resource \"Plumber^AX\" is now \"Plumber X_1\".\r\n"
+              "Expenditure \"Fee^AX\" is now \"Fee X_1\".\r\n"
+              "Expenditure \"Fee^_X\" is now \"Fee X_2\".\r\n"
+              "Resource \"A^AB\" is now \"A B_1\".",
+              services->messages[0].prompt);
+    EXPECT_EQ("Warning", services->messages[0].title);
+    EXPECT_EQ(kOkOnly, services->messages[0].buttons);
+
+    ASSERT_EQ("", WriteProjectFile(PlanPath()));
+    services->messages.clear();
+    ASSERT_EQ("", ReadProjectFileForWindows(PlanPath(), 0));
+    EXPECT_TRUE(services->messages.empty());
+    EXPECT_EQ(expected, ListsAndCopies());
+}
+
 // The bytes of the assignment and notes records of every valid task in the store.
 std::string StoredTaskBytes()
 {
