@@ -83,6 +83,11 @@ public:
         return mounted_ && ::mount(nullptr, path_.c_str(), nullptr, MS_REMOUNT | MS_RDONLY | MS_NOSUID | MS_NODEV,
                                    nullptr) == 0;
     }
+    // And writable again, as a disk that comes back.
+    bool MakeWritable() const
+    {
+        return mounted_ && ::mount(nullptr, path_.c_str(), nullptr, MS_REMOUNT | MS_NOSUID | MS_NODEV, nullptr) == 0;
+    }
 
 private:
     std::string path_;

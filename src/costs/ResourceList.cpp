@@ -440,22 +440,32 @@ void NoteCleanedEntries(const std::vector<CleanedEntry>& resources, const std::v
 
 }  // namespace
 
+ListFileRecord ReadListFile(const std::string& path)
+{
+    ListFileRecord file;
+    file.read = ReadWholeFile(path, file.bytes, &file.notRegular);
+    return file;
+}
+
 std::string ReadResourceFile(const std::string& path, int16_t append)
+{
+    return ReadResourceList(path, ReadListFile(path), append);
+}
+
+std::string ReadResourceList(const std::string& path, const ListFileRecord& file, int16_t append)
 {
     int16_t expendituresBefore = g_ExpenditureCount;
     // Names cleaned before are of lists this read replaces; the renames told
     // are those of the lists it leaves.
     if (!append) ResetEntryNames();
-    std::string bytes;
-    bool notRegular = false;
-    if (!ReadWholeFile(path, bytes, &notRegular)) {
+    if (!file.read) {
         // A missing list file leaves empty lists when replacing; a name that is
         // no file of lists (a FIFO, a device) is said so, and read as missing.
-        if (notRegular) ShowMessage(std::string(kCannotOpenFileText) + "\r\n" + path, 0, "Error");
+        if (file.notRegular) ShowMessage(std::string(kCannotOpenFileText) + "\r\n" + path, 0, "Error");
         if (!append) g_ResourceCount = g_ExpenditureCount = 0;
         return "";
     }
-    std::vector<std::string_view> lines = SplitTextLines(bytes);
+    std::vector<std::string_view> lines = SplitTextLines(file.bytes);
     size_t next = 0;
     AvailabilityNotes notes;
     std::vector<CleanedEntry> cleanedResources, cleanedExpenditures;

@@ -27,6 +27,16 @@ void LoadResourceFile(const std::string& path, int16_t append);
 // file) instead of showing it, for a caller that reads one file twice; the
 // renamed entries are kept for the caller to tell.
 std::string ReadResourceFile(const std::string& path, int16_t append);
+// A list file's bytes as they stood at one moment, for a reader that must
+// take them together with the project file they were saved with.
+struct ListFileRecord {
+    bool read = false;         // false: missing or unreadable
+    bool notRegular = false;   // the name is no regular file (a FIFO, a device)
+    std::string bytes;
+};
+ListFileRecord ReadListFile(const std::string& path);
+// ReadResourceFile on a list file read before; path is its name in messages.
+std::string ReadResourceList(const std::string& path, const ListFileRecord& file, int16_t append);
 // Reports a failure in a message box titled "Error".
 void SaveResourceFile(const std::string& path);
 // Writes both lists to the file, replacing it safely; "" when done, else why not.

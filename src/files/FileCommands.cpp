@@ -35,6 +35,7 @@ std::string g_CommandLineFile;
 int16_t g_ExitCancelled = 0;
 std::optional<FileStampRecord> g_OpenFileStamp;
 std::string g_SavedFilePath;
+std::optional<FileStampRecord> g_LeftFileStamp;
 int16_t g_SaveAsDone = 0;
 int16_t g_UntitledProject = 0;
 
@@ -42,6 +43,7 @@ void ResetFileCommandState()
 {
     g_OpenFileStamp.reset();
     g_SavedFilePath.clear();
+    g_LeftFileStamp.reset();
     g_SaveAsDone = 0;
     g_UntitledProject = 0;
     ResetRecentFiles();
@@ -325,11 +327,14 @@ void SaveUnderNewName()
     const std::string target = ChooseSaveAsPath();
     if (target.empty()) return;
     const OpenFileState before;
-    const std::string oldPath = OpenFilePath();
+    // An untitled name names no file of this project. The file left keeps the
+    // stamp of the program's own rewrite, for a command that goes back to it.
+    if (g_UntitledProject == 0) MarkOpenFile(0);
+    g_LeftFileStamp = g_OpenFileStamp;
     FileSpecRecord fileSpec = ValidateFileName(target);
     SetIdentity({fileSpec.Folder, fileSpec.Name, fileSpec.Name, "prm", fileSpec.Status});
-    if (g_UntitledProject == 0) SetFileInUseMarker(oldPath, 0);   // an untitled name names no file of this project
-    std::string error = WriteProjectFile(target);
+    KnownFileSaveRecord save;
+    std::string error = WriteProjectFile(target, &save);
     if (!error.empty()) {
         RestoreOpenFile(before);
         ShowError(error);
@@ -337,7 +342,9 @@ void SaveUnderNewName()
     }
     g_SavedFilePath = target;
     g_UntitledProject = 0;
-    g_OpenFileStamp = FileStampOf(target);
+    // The file this save wrote, as it stood before the folder was let go: a
+    // save of another program landing after it is a change on disk.
+    g_OpenFileStamp = save.stamp;
     g_ProjectDirty = 0;
     AddToHistory(fileSpec);
     g_SaveAsDone = -1;

@@ -1,7 +1,7 @@
 // File commands of the windows: Open, Save, Save As, New and Exit of the
 // project list and the Timeline window, and the commands of other windows that
 // they start. Owns g_CommandLineFile, g_ExitCancelled, g_OpenFileStamp,
-// g_SavedFilePath, g_SaveAsDone, g_UntitledProject. The recent-file list is in RecentFiles.h, the
+// g_SavedFilePath, g_LeftFileStamp, g_SaveAsDone, g_UntitledProject. The recent-file list is in RecentFiles.h, the
 // in-use mark in project/FileInUseMarker.h.
 #pragma once
 
@@ -20,6 +20,10 @@ extern int16_t g_ExitCancelled;         // -1 after the user cancelled the exit 
 // empty when nothing is known (a project never opened from or saved to a file).
 extern std::optional<FileStampRecord> g_OpenFileStamp;
 extern std::string g_SavedFilePath;     // the file the last Save As wrote
+// The project's own file as the last Save As under another name left it (its
+// in-use mark cleared), for a command that goes back to that file; empty when
+// the program knew none.
+extern std::optional<FileStampRecord> g_LeftFileStamp;
 extern int16_t g_SaveAsDone;            // -1 once the last Save As wrote its file, else 0
 // -1 while the open project has no file of its own yet (a merge makes one):
 // its name names no file, Save asks for one, and no file carries its mark.

@@ -137,17 +137,26 @@ void FlagWrittenSubprojects(const std::vector<bool>& ticked, bool exporting)
 // The open project as it stood before Save As gave it the written file's name.
 struct OpenProjectState {
     ProjectIdentity identity = CurrentIdentity();
-    int16_t mark = g_FileInUseMarked, dirty = g_ProjectDirty;
-    std::optional<FileStampRecord> stamp = g_OpenFileStamp;
+    int16_t mark = g_FileInUseMarked, dirty = g_ProjectDirty, untitled = g_UntitledProject;
 };
 
+std::string FilePathOf(const ProjectIdentity& identity)
+{
+    return identity.folder + identity.fileName + "." + identity.extension;
+}
+
+// The project's file keeps the stamp the program knew for it, never that of
+// the file as it now stands: a save another program made since it was opened
+// stays a change, which the next Save asks about.
 void RestoreOpenProject(const OpenProjectState& state)
 {
+    // Save As to another name left the file with its mark cleared; written over
+    // the project's own name, the file is the program's own write.
+    if (FilePathOf(state.identity) != FilePathOf(CurrentIdentity())) g_OpenFileStamp = g_LeftFileStamp;
     SetIdentity(state.identity);
     g_ProjectDirty = state.dirty;
+    g_UntitledProject = state.untitled;
     MarkOpenFile(state.mark);
-    // Save As rewrote only the mark of this file: what it holds is still what was opened.
-    if (state.stamp) g_OpenFileStamp = FileStampOf(g_ProjectDir + g_FileName + "." + g_FileExt);
 }
 
 void ShowReadBackFailure(const std::string& error)
@@ -160,7 +169,7 @@ void ShowReadBackFailure(const std::string& error)
 void ReadBackExport(const OpenProjectState& before)
 {
     const std::string path = g_SavedFilePath;
-    SetFileInUseMarker(path, 0);
+    MarkOpenFile(0);
     std::string error = ReadProjectFileForWindows(path, 0);
     if (g_FileOpenFailed != 0) {
         RestoreOpenProject(before);

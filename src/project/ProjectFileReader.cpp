@@ -207,13 +207,28 @@ void RebuildWorkTable(const ProjectFileContents& file)
     BuildCumulativeWorkTable(g_WorkTableBaseDate);
 }
 
-void LoadCompanionLists(int16_t firstSlot)
+std::string CompanionPath() { return g_ProjectDir + g_FileName + ".rsc"; }
+
+// The resource list of the save the project file came from, read with it.
+struct CompanionRecord {
+    ListFileRecord file;
+    bool noListFile = false;   // a name stands there that is no readable regular file
+};
+
+CompanionRecord ReadCompanion(const std::string& source)
 {
-    std::string companion = g_ProjectDir + g_FileName + ".rsc";
-    const std::string cutShort = ReadResourceFile(companion, firstSlot > 0 ? -1 : 0);
+    CompanionRecord companion;
+    companion.file = ReadListFile(source);
+    companion.noListFile = FileStampOf(source).exists && !FileExists(source);
+    return companion;
+}
+
+void LoadCompanionLists(int16_t firstSlot, const CompanionRecord& read)
+{
+    const std::string companion = CompanionPath();
+    const std::string cutShort = ReadResourceList(companion, read.file, firstSlot > 0 ? -1 : 0);
     // A companion that is no regular file was reported by the first reading.
-    const bool noListFile = FileStampOf(companion).exists && !FileExists(companion);
-    if (g_ResourceCount == 0 && !noListFile) ReadResourceFile(companion, 0);
+    if (g_ResourceCount == 0 && !read.noListFile) ReadResourceList(companion, read.file, 0);
     // The same file read twice is cut short in the same place: said once.
     if (!cutShort.empty()) ShowMessage(cutShort, kOkOnly, "Warning");
 }
@@ -248,10 +263,11 @@ void RefreshAfterReading()
     RebuildProjectOrderIndex();
 }
 
-void FinishReading(const std::string& path, const ProjectFileContents& file, int16_t firstSlot)
+void FinishReading(const std::string& path, const ProjectFileContents& file, int16_t firstSlot,
+                   const CompanionRecord& companion)
 {
     RebuildWorkTable(file);
-    LoadCompanionLists(firstSlot);
+    LoadCompanionLists(firstSlot, companion);
     const bool scheduled = RecalculateReadProject();
     RefreshAfterReading();
     // Once, for the list file and the task copies both.
@@ -277,11 +293,15 @@ std::string OpenProjectFile(ProjectFileInput& input, const std::string& path)
     return Refusal("The project file " + path + " cannot be opened: " + std::strerror(errno) + ".");
 }
 
-// The file open for reading once the in-use question is answered. Nothing is
-// touched before it: a save killed part-way is finished (or dropped) only
-// after it, and only while no live program holds the folder; the file is then
-// opened again as it stands. "" or why it was refused; `declined` when the user said No.
-std::string OpenAfterInUseQuestion(std::optional<ProjectFileInput>& input, const std::string& path, bool& declined)
+// The file open for reading once the in-use question is answered, with its
+// folder held (`lock`) as a save holds it, so that the pair read is one save's.
+// Nothing is touched before it: a save killed part-way is finished (or
+// dropped) only after it, and only while no live program holds the folder;
+// the file is then opened again as it stands, and `companionSource` says
+// where the resource list of its save stands. "" or why it was refused;
+// `declined` when the user said No.
+std::string OpenAfterInUseQuestion(std::optional<ProjectFileInput>& input, std::optional<FolderLock>& lock,
+                                   const std::string& path, std::string& companionSource, bool& declined)
 {
     input.emplace();
     if (std::string refused = OpenProjectFile(*input, path); !refused.empty()) return refused;
@@ -289,7 +309,10 @@ std::string OpenAfterInUseQuestion(std::optional<ProjectFileInput>& input, const
     declined = g_IndicateFileInUse && DeclinesFileInUse(input->FirstLine());
     if (declined) return "";
     input.reset();
-    FinishInterruptedSave(path, g_ProjectDir + g_FileName + ".rsc");
+    // A live save holds the folder for a moment, from its first temporary file
+    // to its last rename: the open waits for it.
+    lock.emplace(FolderOf(path));
+    companionSource = FinishInterruptedSave(path, CompanionPath(), *lock);
     input.emplace();
     return OpenProjectFile(*input, path);
 }
@@ -303,8 +326,10 @@ std::string ReadProjectFile(const std::string& path, int16_t firstSlot, const st
         return Refusal("The project file " + path + " cannot be added: the project already has " +
                        std::to_string(firstSlot) + " subprojects.");
     std::optional<ProjectFileInput> input;
+    std::optional<FolderLock> lock;
+    std::string companionSource;
     bool declined = false;
-    std::string refused = OpenAfterInUseQuestion(input, path, declined);
+    std::string refused = OpenAfterInUseQuestion(input, lock, path, companionSource, declined);
     if (!refused.empty() || declined) return refused;
     const FileStampRecord read = input->Stamp();
     const std::string noRoom = "The project file " + path + " was not opened: the work files cannot grow in the " +
@@ -325,13 +350,16 @@ std::string ReadProjectFile(const std::string& path, int16_t firstSlot, const st
         return Refusal("The project file " + path + why + reason + ".");
     }
     if (!kept) return Refusal(noRoom);
+    // The pair is read: the folder is let go before anything is shown or marked.
+    const CompanionRecord companion = ReadCompanion(companionSource);
+    lock.reset();
     SettleListPositions(file.descriptions, firstSlot);
     if (!MakeRoomForFile(blocks, firstSlot)) return Refusal(noRoom);
     if (beforeChange) beforeChange();
     if (firstSlot == 0) ForgetStartsBeforeLevelling();
     StoreProjectFile(staged, file, firstSlot);
     g_ReadFileStamp = read;
-    FinishReading(path, file, firstSlot);
+    FinishReading(path, file, firstSlot, companion);
     return "";
 }
 

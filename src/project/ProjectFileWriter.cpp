@@ -448,7 +448,9 @@ std::string FailedSaveText(const std::string& path, const std::string& companion
         return "The project was saved to " + path + ", but its resource list " + companion +
                " could not be replaced: " + reason + ".\r\nThat file still holds the resource list saved before; " +
                "opening the project brings it up to date.";
-    return "The project could not be saved to " + path + ": " + reason + ".\r\nThe file there is unchanged.";
+    const std::string saved = "The project could not be saved to " + path + ": " + reason + ".\r\n";
+    if (commit.CommitFileLeft()) return saved + "The file there is unchanged, but opening the project completes this save.";
+    return saved + "The file there is unchanged.";
 }
 
 // True, with what stands there in `found`, when a file stands at path that is
@@ -483,12 +485,10 @@ std::string WriteHeldProjectFile(const std::string& path, const FileStampRecord*
 
 }  // namespace
 
-std::string WriteProjectFile(const std::string& path, bool* projectFileReplaced)
+std::string WriteProjectFile(const std::string& path, KnownFileSaveRecord* save)
 {
-    KnownFileSaveRecord save;
-    std::string error = WriteHeldProjectFile(path, nullptr, save);
-    if (projectFileReplaced) *projectFileReplaced = save.projectFileReplaced;
-    return error;
+    KnownFileSaveRecord written;
+    return WriteHeldProjectFile(path, nullptr, save ? *save : written);
 }
 
 std::string WriteKnownProjectFile(const std::string& path, const FileStampRecord& expected, KnownFileSaveRecord& save)

@@ -12,20 +12,6 @@
 
 namespace tw {
 
-// Writes the subprojects whose g_ExportFlags entry is set (normally all) to path,
-// and the resource lists to g_ProjectDir + g_FileName + ".rsc". Both are
-// written beside the old ones and renamed over them as a pair, so a failure or
-// a kill leaves the old pair or the new one, never half of each. On every path g_CurrentSubproject and the edited subproject are
-// as before and every g_ExportFlags entry is -1 again.
-// A read-only file at either name is refused and kept.
-// Returns "" when both files were written (also when another program's open,
-// finding this save stuck, finished their renames), else the reason, for the
-// caller to show (title "Error"): nothing is shown here, and a failed save must
-// not be reported as saved. The reason says what is on disk; *projectFileReplaced
-// (when given) tells whether path now holds this write, also when the resource
-// list could not follow.
-std::string WriteProjectFile(const std::string& path, bool* projectFileReplaced = nullptr);
-
 // What a save over a file the program knows found and left at its path.
 struct KnownFileSaveRecord {
     // Nothing was staged: once the save held the folder, the file at path was
@@ -37,6 +23,20 @@ struct KnownFileSaveRecord {
     // so that no other program's save can slip in between.
     FileStampRecord stamp;
 };
+
+// Writes the subprojects whose g_ExportFlags entry is set (normally all) to path,
+// and the resource lists to g_ProjectDir + g_FileName + ".rsc". Both are
+// written beside the old ones and renamed over them as a pair, so a failure or
+// a kill leaves the old pair or the new one, never half of each. On every path g_CurrentSubproject and the edited subproject are
+// as before and every g_ExportFlags entry is -1 again.
+// A read-only file at either name is refused and kept.
+// Returns "" when both files were written (also when another program's open,
+// finding this save stuck, finished their renames), else the reason, for the
+// caller to show (title "Error"): nothing is shown here, and a failed save must
+// not be reported as saved. The reason says what is on disk; *save (when
+// given) tells whether path now holds this write, also when the resource list
+// could not follow, and then the stamp of that write.
+std::string WriteProjectFile(const std::string& path, KnownFileSaveRecord* save = nullptr);
 // WriteProjectFile over the file the program last knew at path: `expected`
 // (exists false where it knew none). The check and the write are one step
 // under the folder's lock, after a killed program's save there was finished;

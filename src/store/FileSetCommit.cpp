@@ -130,6 +130,23 @@ void FinishListedRenames(const std::string& commitPath)
     if (ReadCommitFile(commitPath, entries) && StagedFilesAreComplete(entries)) RenameListedFiles(commitPath, entries);
 }
 
+// The staged list of a commit that could not be finished, when the project
+// file it goes with is in place already (its own staged file renamed, or not
+// listed); otherwise companion, which then belongs to the project file.
+std::string StagedCompanion(const std::string& commitPath, const std::string& path, const std::string& companion)
+{
+    std::vector<CommitEntry> entries;
+    if (!ReadCommitFile(commitPath, entries)) return companion;
+    std::string staged = companion;
+    for (const CommitEntry& entry : entries) {
+        uint64_t size = 0;
+        const bool waits = FileSize(entry.temporary, size) && size == entry.size;
+        if (entry.target == path && waits) return companion;
+        if (entry.target == companion && waits) staged = entry.temporary;
+    }
+    return staged;
+}
+
 // Removes the regular files of a folder whose names match one of the patterns.
 // The names are read as the system lists them, with nothing made per name: a
 // project folder may hold thousands of files, and every open looks through it.
@@ -256,6 +273,7 @@ std::string FileSetCommit::Commit()
     if (!reason.empty()) return reason;
     replaced_.clear();
     changedByAnotherProgram_.clear();
+    commitFileLeft_ = false;
     bool finishedByAnotherProgram = false;
     for (size_t i = 0; i < pending_.size(); ++i) {
         const Pending& file = pending_[i];
@@ -278,8 +296,13 @@ std::string FileSetCommit::Commit()
             LetGoOfStagedFiles(true);
             return reason;
         }
-        if (i == 0) ::unlink(commitPath_.c_str());
-        else LetGoOfStagedFiles(false);   // the commit file stays: the next open finishes the renames
+        // Nothing renamed: the commit file goes, and the staged files with it.
+        // Where it stays (a rename was made, or it cannot be removed either),
+        // so do the files it lists, for the next open to finish this save whole.
+        if (i > 0 || ::unlink(commitPath_.c_str()) != 0) {
+            commitFileLeft_ = true;
+            LetGoOfStagedFiles(false);
+        }
         return reason;
     }
     LetGoOfStagedFiles(false);
@@ -326,17 +349,19 @@ void RemoveStaleTemporaryFiles(const std::vector<std::string>& files)
     }
 }
 
-void FinishInterruptedSave(const std::string& path, const std::string& companion)
+std::string FinishInterruptedSave(const std::string& path, const std::string& companion, const FolderLock& lock)
 {
-    // A live save holds the folder for a moment, from its first temporary file
-    // to its last rename: the open waits for it.
-    FolderLock lock(FolderOf(path));
-    if (lock.Held()) {
-        // A commit that could not be finished keeps the staged files it lists.
-        if (FinishPendingCommit(CommitFileFor(path))) RemoveStaleTemporaryFiles({path, companion});
-    } else {
-        FinishListedRenames(CommitFileFor(path));
+    const std::string commitPath = CommitFileFor(path);
+    if (!lock.Held()) {
+        FinishListedRenames(commitPath);
+        return companion;
     }
+    if (FinishPendingCommit(commitPath)) {
+        RemoveStaleTemporaryFiles({path, companion});
+        return companion;
+    }
+    // A commit that could not be finished keeps the staged files it lists.
+    return StagedCompanion(commitPath, path, companion);
 }
 
 }  // namespace tw

@@ -5,8 +5,9 @@
 // way leaves the commit file behind, and the next start or open finishes the
 // renames (or drops them when a listed file is not complete), so the files on
 // disk always come from one save. A program holds its folder's lock while it
-// has files there under temporary names, and an open waits for that lock, so
-// that it reads both files of one save and removes no file of a live save.
+// has files there under temporary names, and an open holds it while it reads
+// the pair, so that it reads both files of one save and removes no file of a
+// live save.
 // Entry points: FileSetCommit, FolderLock, FinishInterruptedSave,
 // FinishPendingCommit, RemoveStaleTemporaryFiles.
 #pragma once
@@ -82,6 +83,9 @@ public:
     // not stand there itself (so the target does not hold this save), after a
     // Commit that failed on it; "" otherwise.
     const std::string& ChangedByAnotherProgram() const { return changedByAnotherProgram_; }
+    // After a Commit that failed: its commit file stays with the staged files
+    // it lists, and the next open finishes the renames.
+    bool CommitFileLeft() const { return commitFileLeft_; }
 
 private:
     struct Pending {
@@ -103,6 +107,7 @@ private:
     std::vector<Pending> pending_;
     std::vector<std::string> replaced_;
     std::string changedByAnotherProgram_;
+    bool commitFileLeft_ = false;
 };
 
 // The commit file that goes with a save of path.
@@ -117,12 +122,16 @@ bool FinishPendingCommit(const std::string& commitPath);
 // (".plan.prm.tmp" and ".plan.prm.Ab12Cd.tmp" for plan.prm, never those of
 // plan.v2.prm).
 void RemoveStaleTemporaryFiles(const std::vector<std::string>& files);
-// Before a project file is opened: a live save of it (with its resource list
-// `companion`) is waited for, one that a killed program left is finished or
-// dropped and its temporary files go (they stay while its commit file stays).
-// A program that holds the folder longer keeps its temporary files, but its
-// commit is finished when every file it lists is complete, so that the open
-// never reads half of two saves.
-void FinishInterruptedSave(const std::string& path, const std::string& companion);
+// Before a project file is opened, with `lock` taken on its folder: a save of
+// it (with its resource list `companion`) that a killed program left is
+// finished or dropped and its temporary files go (they stay while its commit
+// file stays). A program that holds the folder longer keeps its temporary
+// files, but its commit is finished when every file it lists is complete, so
+// that the open never reads half of two saves. Returns where the resource list
+// of the save that path holds stands: companion, or, when that save's project
+// file is in place but its list could not follow, the staged list its commit
+// file names (kept there, with the lock held, until a later open or save
+// finishes the commit).
+std::string FinishInterruptedSave(const std::string& path, const std::string& companion, const FolderLock& lock);
 
 }  // namespace tw

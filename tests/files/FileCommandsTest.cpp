@@ -701,7 +701,7 @@ const char* g_ReplaceAfterTheOpen = nullptr;
 bool OpenByAnotherProgramAtChosenStep()
 {
     if (++g_StepsTaken != g_OpenAtStep) return true;
-    FinishInterruptedSave(g_ProjectDir + "house.prm", g_ProjectDir + "house.rsc");
+    FinishInterruptedSave(g_ProjectDir + "house.prm", g_ProjectDir + "house.rsc", FolderLock(g_ProjectDir));
     if (g_ReplaceAfterTheOpen != nullptr) {
         const std::string path = g_ProjectDir + g_ReplaceAfterTheOpen;
         std::ofstream(path + ".other", std::ios::binary) << "another program's bytes";

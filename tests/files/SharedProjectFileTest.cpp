@@ -7,7 +7,13 @@
 // its program, so that a pair from two saves shows.
 #include "files/FileCommands.h"
 
+#include "app/WindowNames.h"
+#include "files/ExportControls.h"
+#include "files/SubprojectExport.h"
+#include "project/ProjectFileReader.h"
 #include "project/ProjectFileWriter.h"
+#include "windowmodels/Events.h"
+#include "windowmodels/Forms.h"
 #include "platform/TextFiles.h"
 #include "start/Startup.h"
 #include "store/FileSetCommit.h"
@@ -15,6 +21,7 @@
 #include "FileFaults.h"
 #include "SharedFileChange.h"
 #include "TestSupport.h"
+#include "store/ProjectFileSamples.h"
 
 #include <spawn.h>
 #include <sys/wait.h>
@@ -22,7 +29,9 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <thread>
+#include <utility>
 
 extern char** environ;
 
@@ -175,9 +184,9 @@ protected:
         return c_.get();
     }
     // What B finds on opening the file: its first task and its resources.
-    std::string OpenB()
+    std::string OpenB(const std::string& name = "house.prm")
     {
-        OtherProgram b(Path("b"), Path("house.prm"), "", kShortPatience);
+        OtherProgram b(Path("b"), Path(name), "", kShortPatience);
         const std::string printed = b.Finish();
         return printed.substr(0, printed.find("dirty "));
     }
@@ -195,7 +204,30 @@ protected:
         return names;
     }
 
+    std::vector<std::string> Shown() const
+    {
+        std::vector<std::string> shown;
+        for (const ShownMessage& m : services->messages) shown.push_back(m.prompt + " | " + m.title);
+        return shown;
+    }
+    std::string ChangedOnDisk(const std::string& name) const
+    {
+        return Path(name) + " was changed on disk since it was opened. Replace it with this project? | Warning";
+    }
+
     std::unique_ptr<OtherProgram> c_;
+};
+
+// Services that run something of the test's while a message box is up, as
+// another program goes on while the user reads a question.
+class ServicesWhileAsking : public FakeServices {
+public:
+    int MessageBox(const std::string& prompt, int buttons, const std::string& title) override
+    {
+        if (whileAsking) std::exchange(whileAsking, nullptr)();
+        return FakeServices::MessageBox(prompt, buttons, title);
+    }
+    std::function<void()> whileAsking;   // runs once, at the next message
 };
 
 // A stands still before each of its file steps in turn (among them the
@@ -379,6 +411,191 @@ TEST_F(SharedProjectFileTest, AnOpenThatReadTheFileBeforeAnotherSaveLandedAsksAt
               services->messages[0].prompt);
     EXPECT_EQ(-1, g_ProjectDirty);
     EXPECT_NE(std::string::npos, ReadBytes(Path("house.prm")).find("Alder"));
+}
+
+// A's export of a subproject, or deletion of one, writes its file, but the
+// file cannot be read back (the work files cannot grow), so A's project is
+// put back. C saved the project file since A opened it, or nobody did (with
+// the files marked in use, which A rewrites on the way). A's next Save asks
+// before it replaces C's save, and only then.
+TEST_F(SharedProjectFileTest, AFailedReadBackKeepsTheStampTheProgramHad)
+{
+    struct Row {
+        const char* name;
+        bool exporting;
+        bool otherSaves;   // C saves, else nobody does and the files carry the in-use mark
+    } const rows[] = {
+        {"ExportAfterAnotherSave", true, true},
+        {"DeletionAfterAnotherSave", false, true},
+        {"ExportAloneWithMarks", true, false},
+        {"DeletionAloneWithMarks", false, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        for (const char* name : {"house.prm", "house.rsc", "part.prm", "part.rsc"}) std::filesystem::remove(Path(name));
+        g_OpenFileStamp.reset();
+        g_IndicateFileInUse = row.otherSaves ? 0 : -1;
+        test::BuildSampleProject(2, 3, 0);
+        test::NameTheProject("First");
+        SaveProjectFile();
+        MarkOpenFile(g_IndicateFileInUse);
+        std::filesystem::remove_all(Path("backup"));
+        std::string savedByC;
+        if (row.otherSaves) {
+            StartC(kShortPatience)->Finish();
+            savedByC = OpenB();
+            ASSERT_EQ(0u, savedByC.find(PairOf("C"))) << savedByC;
+        }
+        std::filesystem::create_directory(Path(".project-read.tmp"));   // where the read-back stages the file
+        row.exporting ? ExportSubprojectsDialog() : DeleteSubprojectsDialog();
+        Form(kExportForm)[ControlName(kSubprojectBox, 0)].checked = row.exporting;
+        Form(kExportForm)[ControlName(kSubprojectBox, 1)].checked = !row.exporting;
+        services->messages.clear();
+        services->fileAnswers = {Path("part.prm")};
+        FireEvent(kExportForm, kContinueButton, EventKind::Click);
+        std::filesystem::remove(Path(".project-read.tmp"));
+        ASSERT_EQ(1u, services->messages.size());
+        EXPECT_NE(std::string::npos, services->messages[0].prompt.find("was not opened")) << services->messages[0].prompt;
+        ASSERT_EQ("house", g_FileName);
+        ASSERT_EQ(2, g_SubprojectCount);
+        services->messages.clear();
+        services->answers = {kAnswerNo};
+        SaveProjectFile();
+        const std::vector<std::string> asked = row.otherSaves ? std::vector<std::string>{ChangedOnDisk("house.prm")}
+                                                              : std::vector<std::string>{};
+        EXPECT_EQ(asked, Shown());
+        if (row.otherSaves) {
+            EXPECT_EQ(savedByC, OpenB());
+        }
+    }
+}
+
+// A's Save As writes new.prm while C waits for the folder to open and save
+// its own copy of it; C's save lands as soon as A lets go of the folder. Save
+// As took the stamp of A's own file, so A's next Save asks before it replaces
+// C's save.
+TEST_F(SharedProjectFileTest, ASaveLandingJustAfterASaveAsIsAskedAbout)
+{
+    std::filesystem::copy_file(Path("house.prm"), Path("new.prm"));
+    std::filesystem::copy_file(Path("house.rsc"), Path("new.rsc"));
+    test::NameTheProject("A");
+    std::unique_ptr<OtherProgram> c;
+    g_StepsTaken = 0;
+    g_AtStep = [&](int step) {
+        if (step == 1) c = std::make_unique<OtherProgram>(Path("c"), Path("new.prm"), "C", 10000);
+    };
+    g_BeforeFileStep = TakeStep;
+    services->fileAnswers = {Path("new.prm")};
+    services->messages.clear();
+    SaveProjectAs();
+    g_BeforeFileStep = nullptr;
+    g_AtStep = nullptr;
+    ASSERT_EQ(-1, g_SaveAsDone);
+    ASSERT_EQ("new", g_FileName);
+    ASSERT_NE(nullptr, c);
+    const std::string printedByC = c->Finish();
+    ASSERT_NE(std::string::npos, printedByC.find("dirty 0")) << printedByC;
+    services->messages.clear();
+    services->answers = {kAnswerNo};
+    SaveProjectFile();
+    EXPECT_EQ(std::vector<std::string>{ChangedOnDisk("new.prm")}, Shown());
+    EXPECT_EQ(PairOf("C"), OpenB("new.prm"));
+}
+
+// A opens the file while C saves it: C's save lands during A's open, once A
+// has read the project file and its resource list. A shows the pair it read,
+// one save's, and its next Save asks before it replaces C's save.
+TEST_F(SharedProjectFileTest, ASaveLandingWhileTheFileIsOpenedLeavesTheOpenOnePairAndAChange)
+{
+    test::NameTheProject("Other");
+    std::string printedByC;
+    const std::string error = ReadProjectFile(Path("house.prm"), 0, [&] {
+        printedByC = OtherProgram(Path("c"), Path("house.prm"), "C", kShortPatience).Finish();
+    });
+    ASSERT_EQ("", error);
+    ASSERT_NE(std::string::npos, printedByC.find("dirty 0")) << printedByC;
+    ASSERT_EQ(PairOf("C"), OpenB());
+    EXPECT_EQ("First", TrimRight(GetTask(g_SubprojectFiles, 1).Name));
+    ASSERT_EQ(1, g_ResourceCount);
+    EXPECT_EQ("First", TrimRight(g_Resources[1].Name));
+    g_OpenFileStamp = g_ReadFileStamp;
+    services->messages.clear();
+    services->answers = {kAnswerNo};
+    SaveProjectFile();
+    EXPECT_EQ(std::vector<std::string>{ChangedOnDisk("house.prm")}, Shown());
+    EXPECT_EQ(PairOf("C"), OpenB());
+}
+
+// C's save is killed once its commit file is complete, before its renames. A
+// opens the file, and of the renames its open makes for C's save, that of the
+// resource list fails (a passing disk error). A shows C's save whole, and its
+// Save, which finishes C's commit, keeps C's resource list.
+TEST_F(SharedProjectFileTest, AnOpenThatCannotFinishAKilledSaveShowsThatSaveWhole)
+{
+    const int stepsOfTheSave = StepsOfASave();
+    const int stepsOfTheOpen = NumberAfter(StartC(kShortPatience)->Finish(), "opened ");
+    ASSERT_GE(stepsOfTheOpen, 0);
+    test::NameTheProject("First");
+    ASSERT_EQ("", WriteProjectFile(Path("house.prm")));
+    const std::string firstFile = ReadBytes(Path("house.prm")), firstList = ReadBytes(Path("house.rsc"));
+    std::filesystem::remove_all(Path("c"));
+    // killed before the first rename of its save, once its commit file is complete
+    ASSERT_EQ("killed", StartC(kShortPatience, stepsOfTheOpen + stepsOfTheSave - 2)->Finish());
+    ASSERT_TRUE(std::filesystem::exists(Path(".house.prm.commit")));
+    services->messages.clear();
+    g_CommandLineFile = Path("house.prm");
+    {
+        test::OneFailingStep failing(2);
+        OpenProjectFile();
+    }
+    ASSERT_NE(firstFile, ReadBytes(Path("house.prm"))) << "C's project file is in place";
+    ASSERT_EQ(firstList, ReadBytes(Path("house.rsc"))) << "beside the resource list before it";
+    EXPECT_EQ(std::vector<std::string>{}, Shown());
+    EXPECT_EQ("C", TrimRight(GetTask(g_SubprojectFiles, 1).Name));
+    ASSERT_EQ(1, g_ResourceCount);
+    EXPECT_EQ("C", TrimRight(g_Resources[1].Name));
+    SaveProjectFile();
+    EXPECT_EQ(std::vector<std::string>{}, Shown());
+    EXPECT_EQ(PairOf("C"), OpenB());
+    EXPECT_EQ(std::vector<std::string>{}, TemporaryFiles());
+}
+
+// A's Save meets C's save and asks; while the question is up, C saves again.
+// A Yes lets A's save replace only the file asked about: it asks about C's
+// second save in turn, and replaces that one only after a second Yes.
+TEST_F(SharedProjectFileTest, AYesReplacesOnlyTheFileAskedAbout)
+{
+    struct Row {
+        const char* name;
+        int secondAnswer;
+        const char* onDisk;
+    } const rows[] = {
+        {"SecondNoKeepsTheLaterSave", kAnswerNo, "C2"},
+        {"SecondYesReplacesIt", kAnswerYes, "A"},
+    };
+    ServicesWhileAsking asking;
+    test::InstallGuard installed;
+    installed.Install(asking);
+    installed.Set(services, &asking);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        test::NameTheProject("First");
+        g_OpenFileStamp.reset();
+        ASSERT_EQ("", WriteProjectFile(Path("house.prm")));
+        g_OpenFileStamp = FileStampOf(Path("house.prm"));
+        ASSERT_NE(std::string::npos, StartC(kShortPatience)->Finish().find("dirty 0"));
+        test::NameTheProject("A");
+        asking.messages.clear();
+        asking.answers = {kAnswerYes, row.secondAnswer};
+        asking.whileAsking = [&] {
+            std::filesystem::remove_all(Path("c2"));
+            OtherProgram(Path("c2"), Path("house.prm"), "C2", kShortPatience).Finish();
+        };
+        SaveProjectFile();
+        EXPECT_EQ((std::vector<std::string>{ChangedOnDisk("house.prm"), ChangedOnDisk("house.prm")}), Shown());
+        EXPECT_EQ(PairOf(row.onDisk), OpenB());
+        EXPECT_EQ(row.secondAnswer == kAnswerYes ? 0 : -1, g_ProjectDirty);
+    }
 }
 
 }  // namespace

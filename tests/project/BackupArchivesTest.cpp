@@ -205,5 +205,34 @@ TEST_F(BackupArchivesTest, AnErrorAtAnyStepOfTheBackupIsTold)
     }
 }
 
+// A rotation killed between its renames (archive 2 moved on, the rest
+// staged) meets a rename that fails at the next start: its staged archives
+// stay, and the start after finishes the rotation, every archive moved on
+// with its own companion.
+TEST_F(BackupArchivesTest, ARotationThatCannotBeFinishedKeepsItsStagedArchives)
+{
+    PlaceArchives({1});
+    WriteBytes(Archive(2), "old 1");
+    WriteBytes(Path("backup/.tk_archive_2.rsc.tmp"), "rsc 1");
+    WriteBytes(Path("backup/.tk_archive_1.prm.tmp"), "new");
+    WriteBytes(Path("backup/.tk_archive_1.rsc.tmp"), "new rsc");
+    WriteBytes(Path("backup/.tk_archive_1.prm.commit"),
+               "5\t.tk_archive_2.prm.tmp\ttk_archive_2.prm\r\n5\t.tk_archive_2.rsc.tmp\ttk_archive_2.rsc\r\n"
+               "3\t.tk_archive_1.prm.tmp\ttk_archive_1.prm\r\n7\t.tk_archive_1.rsc.tmp\ttk_archive_1.rsc\r\nend");
+    {
+        test::OneFailingStep failing(2);   // the rename of archive 2's companion
+        RecoverBackupFolder();
+    }
+    EXPECT_EQ("missing", ArchiveText(2, ".rsc"));
+    EXPECT_EQ(3u, test::TemporaryFilesIn(Path("backup")).size());
+    RecoverBackupFolder();
+    EXPECT_EQ("new", ArchiveText(1));
+    EXPECT_EQ("new rsc", ArchiveText(1, ".rsc"));
+    EXPECT_EQ("old 1", ArchiveText(2));
+    EXPECT_EQ("rsc 1", ArchiveText(2, ".rsc"));
+    EXPECT_EQ(std::vector<std::string>{}, test::TemporaryFilesIn(Path("backup")));
+    EXPECT_FALSE(std::filesystem::exists(Path("backup/.tk_archive_1.prm.commit")));
+}
+
 }  // namespace
 }  // namespace tw

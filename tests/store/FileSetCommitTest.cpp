@@ -16,6 +16,8 @@
 
 #include "store/ProjectFileFixture.h"
 
+#include "FileFaults.h"
+
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/inotify.h>
@@ -394,7 +396,7 @@ TEST_F(FileSetCommitTest, OpenBesideAHeldFolderFinishesOnlyACompleteCommit)
         for (const auto& [name, bytes] : before) WriteBytes(folder + name, bytes);
         {
             OtherProgramsLock other(folder);
-            FinishInterruptedSave(folder + "plan.prm", folder + "plan.rsc");
+            FinishInterruptedSave(folder + "plan.prm", folder + "plan.rsc", FolderLock(folder));
         }
         EXPECT_EQ(row.finishes ? finished : before, FolderFiles(folder));
     }
@@ -566,7 +568,7 @@ TEST_F(FileSetCommitTest, ACommitWhoseRenameFailsIsKeptForTheNextOpen)
                               ": Input/output error.\r\nThe file there is unchanged.",
                           WriteProjectFile(PlanPath()));
             } else {
-                FinishInterruptedSave(PlanPath(), Path("plan.rsc"));
+                FinishInterruptedSave(PlanPath(), Path("plan.rsc"), FolderLock(Path("")));
             }
         }
         g_BeforeFileStep = nullptr;
@@ -574,11 +576,102 @@ TEST_F(FileSetCommitTest, ACommitWhoseRenameFailsIsKeptForTheNextOpen)
         EXPECT_EQ(oldList, ReadBytes(Path("plan.rsc")));
         EXPECT_EQ(newList, ReadBytes(Path(".plan.rsc.tmp")));
         EXPECT_TRUE(std::filesystem::exists(Path(".plan.prm.commit")));
-        FinishInterruptedSave(PlanPath(), Path("plan.rsc"));
+        FinishInterruptedSave(PlanPath(), Path("plan.rsc"), FolderLock(Path("")));
         EXPECT_EQ(newList, ReadBytes(Path("plan.rsc")));
         EXPECT_TRUE(Holds(PlanPath(), "Bravo"));
         EXPECT_EQ(std::vector<std::string>{}, HiddenFiles(Path("")));
     }
+}
+
+// The same, but the system itself refuses the rename of the list (a folder
+// stands where it goes), not the step asked about before it: the commit file
+// and the staged list stay all the same, and the next open finishes that save
+// once the folder is gone.
+TEST_F(FileSetCommitTest, ARenameTheSystemRefusesKeepsTheCommitForTheNextOpen)
+{
+    struct Row {
+        const char* name;
+        bool held, saves;
+    } const rows[] = {
+        {"Open", false, false},
+        {"OpenBesideAHeldFolder", true, false},
+        {"Save", false, true},
+    };
+    test::BuildSampleProject(1, 3, 0);
+    g_FolderLockPatience = 50;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string newList = LeaveSaveKilledBetweenItsRenames().first;
+        std::filesystem::remove(Path("plan.rsc"));
+        std::filesystem::create_directory(Path("plan.rsc"));
+        MakeSave(false);
+        {
+            std::optional<OtherProgramsLock> other;
+            if (row.held) other.emplace(Path(""));
+            if (row.saves) {
+                EXPECT_EQ("The project could not be saved to " + PlanPath() +
+                              ": Is a directory.\r\nThe file there is unchanged.",
+                          WriteProjectFile(PlanPath()));
+            } else {
+                FinishInterruptedSave(PlanPath(), Path("plan.rsc"), FolderLock(Path("")));
+            }
+        }
+        EXPECT_TRUE(Holds(PlanPath(), "Bravo"));
+        EXPECT_EQ(newList, ReadBytes(Path(".plan.rsc.tmp")));
+        EXPECT_TRUE(std::filesystem::exists(Path(".plan.prm.commit")));
+        std::filesystem::remove(Path("plan.rsc"));
+        FinishInterruptedSave(PlanPath(), Path("plan.rsc"), FolderLock(Path("")));
+        EXPECT_EQ(newList, ReadBytes(Path("plan.rsc")));
+        EXPECT_EQ(std::vector<std::string>{}, HiddenFiles(Path("")));
+    }
+}
+
+// The disk turns read-only as a save is about to rename its project file:
+// the rename fails, and the commit file cannot be removed either. The save
+// says that opening the project completes it, and the next open, with the
+// disk back, shows that save whole.
+test::SmallDiskFolder* g_DiskTurningReadOnly = nullptr;
+bool TurnReadOnlyAtChosenStep()
+{
+    if (++g_StepsTaken == g_StopAtStep) g_DiskTurningReadOnly->MakeReadOnly();
+    return true;
+}
+
+TEST_F(FileSetCommitTest, ASaveWhoseCommitFileStaysSaysTheNextOpenCompletesIt)
+{
+    test::BuildSampleProject(1, 3, 0);
+    test::SmallDiskFolder disk(Path("disk"), "1m");
+    if (!disk.Mounted()) GTEST_SKIP() << "a test file system cannot be mounted here";
+    g_ProjectDir = Path("disk/");
+    const std::string plan = Path("disk/plan.prm");
+    MakeSave(true);
+    g_StepsTaken = 0;
+    g_StopAtStep = 0;
+    g_BeforeFileStep = FailAtChosenStep;
+    ASSERT_EQ("", WriteProjectFile(plan));
+    g_BeforeFileStep = nullptr;
+    const int steps = g_StepsTaken;   // the last three: rename the project file, rename the list, drop the commit file
+    MakeSave(false);
+    ASSERT_EQ("", WriteProjectFile(plan));
+    MakeSave(true);
+    g_DiskTurningReadOnly = &disk;
+    g_StepsTaken = 0;
+    g_StopAtStep = steps - 2;
+    g_BeforeFileStep = TurnReadOnlyAtChosenStep;
+    const std::string error = WriteProjectFile(plan);
+    g_BeforeFileStep = nullptr;
+    g_DiskTurningReadOnly = nullptr;
+    EXPECT_EQ("The project could not be saved to " + plan + ": Read-only file system.\r\n"
+              "The file there is unchanged, but opening the project completes this save.",
+              error);
+    EXPECT_TRUE(Holds(plan, "Alpha"));
+    ASSERT_TRUE(disk.MakeWritable());
+    MakeSave(false);
+    ASSERT_EQ("", ReadProjectFile(plan, 0));
+    EXPECT_EQ("Bravo", Trim(GetTask(g_SubprojectFiles, 1).Name));
+    EXPECT_TRUE(IsListed("Crane"));
+    EXPECT_TRUE(Holds(Path("disk/plan.rsc"), "Crane"));
+    EXPECT_EQ(std::vector<std::string>{}, HiddenFiles(Path("disk")));
 }
 
 }  // namespace
