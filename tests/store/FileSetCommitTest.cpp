@@ -61,6 +61,31 @@ bool KilledAtStep(int n, void (*save)())
     return WEXITSTATUS(status) == kKilled;
 }
 
+// Another program's hold on a folder while it saves there.
+class OtherProgramsLock {
+public:
+    explicit OtherProgramsLock(const std::string& folder) : fd_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY))
+    {
+        EXPECT_EQ(0, ::flock(fd_, LOCK_EX | LOCK_NB));
+    }
+    ~OtherProgramsLock() { ::close(fd_); }
+
+private:
+    int fd_;
+};
+
+// Who meets a commit kept because its rename failed: an open, an open beside a
+// folder another program holds, or a save, which stages nothing and says why.
+struct KeptCommitMeeting {
+    const char* name;
+    bool held, saves;
+};
+constexpr KeptCommitMeeting kKeptCommitMeetings[] = {
+    {"Open", false, false},
+    {"OpenBesideAHeldFolder", true, false},
+    {"Save", false, true},
+};
+
 class FileSetCommitTest : public test::ProjectFileTest {
 protected:
     // The project as first saved ("Alpha", no resource) and as edited since
@@ -107,6 +132,18 @@ protected:
         for (const auto& entry : std::filesystem::directory_iterator(folder))
             if (entry.path().filename().string()[0] == '.') names.push_back(entry.path().filename().string());
         return names;
+    }
+
+    // The open or save of `row` meeting that commit; a save's reason as the system gives it.
+    void MeetTheKeptCommit(const KeptCommitMeeting& row, const std::string& reason)
+    {
+        std::optional<OtherProgramsLock> other;
+        if (row.held) other.emplace(Path(""));
+        if (row.saves)
+            EXPECT_EQ("The project could not be saved to " + PlanPath() + ": " + reason + ".\r\nThe file there is unchanged.",
+                      WriteProjectFile(PlanPath()));
+        else
+            FinishInterruptedSave(PlanPath(), Path("plan.rsc"), FolderLock(Path("")));
     }
 };
 
@@ -220,19 +257,6 @@ TEST_F(FileSetCommitTest, KillAtAnyStepOfTheRotationLeavesEveryArchivePairFromOn
         EXPECT_EQ(std::vector<std::string>{}, HiddenFiles(Path("backup")));
     }
 }
-
-// Another program's hold on a folder while it saves there.
-class OtherProgramsLock {
-public:
-    explicit OtherProgramsLock(const std::string& folder) : fd_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY))
-    {
-        EXPECT_EQ(0, ::flock(fd_, LOCK_EX | LOCK_NB));
-    }
-    ~OtherProgramsLock() { ::close(fd_); }
-
-private:
-    int fd_;
-};
 
 // Whether some program holds the folder: a lock of our own cannot be had.
 bool FolderIsHeld(const std::string& folder)
@@ -543,34 +567,16 @@ TEST_F(FileSetCommitTest, StaleTemporaryFilesOfTheOpenedProjectGo)
 // stages nothing over them and says why, and the next open finishes that save.
 TEST_F(FileSetCommitTest, ACommitWhoseRenameFailsIsKeptForTheNextOpen)
 {
-    struct Row {
-        const char* name;
-        bool held, saves;
-    } const rows[] = {
-        {"Open", false, false},
-        {"OpenBesideAHeldFolder", true, false},
-        {"Save", false, true},
-    };
     test::BuildSampleProject(1, 3, 0);
     g_FolderLockPatience = 50;
-    for (const Row& row : rows) {
+    for (const KeptCommitMeeting& row : kKeptCommitMeetings) {
         SCOPED_TRACE(row.name);
         const auto [newList, oldList] = LeaveSaveKilledBetweenItsRenames();
         MakeSave(false);
         g_StepsTaken = 0;
         g_StopAtStep = 1;   // the rename of the list is the first step
         g_BeforeFileStep = FailAtChosenStep;
-        {
-            std::optional<OtherProgramsLock> other;
-            if (row.held) other.emplace(Path(""));
-            if (row.saves) {
-                EXPECT_EQ("The project could not be saved to " + PlanPath() +
-                              ": Input/output error.\r\nThe file there is unchanged.",
-                          WriteProjectFile(PlanPath()));
-            } else {
-                FinishInterruptedSave(PlanPath(), Path("plan.rsc"), FolderLock(Path("")));
-            }
-        }
+        MeetTheKeptCommit(row, "Input/output error");
         g_BeforeFileStep = nullptr;
         EXPECT_TRUE(Holds(PlanPath(), "Bravo"));
         EXPECT_EQ(oldList, ReadBytes(Path("plan.rsc")));
@@ -589,33 +595,15 @@ TEST_F(FileSetCommitTest, ACommitWhoseRenameFailsIsKeptForTheNextOpen)
 // once the folder is gone.
 TEST_F(FileSetCommitTest, ARenameTheSystemRefusesKeepsTheCommitForTheNextOpen)
 {
-    struct Row {
-        const char* name;
-        bool held, saves;
-    } const rows[] = {
-        {"Open", false, false},
-        {"OpenBesideAHeldFolder", true, false},
-        {"Save", false, true},
-    };
     test::BuildSampleProject(1, 3, 0);
     g_FolderLockPatience = 50;
-    for (const Row& row : rows) {
+    for (const KeptCommitMeeting& row : kKeptCommitMeetings) {
         SCOPED_TRACE(row.name);
         const std::string newList = LeaveSaveKilledBetweenItsRenames().first;
         std::filesystem::remove(Path("plan.rsc"));
         std::filesystem::create_directory(Path("plan.rsc"));
         MakeSave(false);
-        {
-            std::optional<OtherProgramsLock> other;
-            if (row.held) other.emplace(Path(""));
-            if (row.saves) {
-                EXPECT_EQ("The project could not be saved to " + PlanPath() +
-                              ": Is a directory.\r\nThe file there is unchanged.",
-                          WriteProjectFile(PlanPath()));
-            } else {
-                FinishInterruptedSave(PlanPath(), Path("plan.rsc"), FolderLock(Path("")));
-            }
-        }
+        MeetTheKeptCommit(row, "Is a directory");
         EXPECT_TRUE(Holds(PlanPath(), "Bravo"));
         EXPECT_EQ(newList, ReadBytes(Path(".plan.rsc.tmp")));
         EXPECT_TRUE(std::filesystem::exists(Path(".plan.prm.commit")));
