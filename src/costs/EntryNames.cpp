@@ -64,6 +64,14 @@ std::string UniqueListName(const std::string& name, int firstNumber,
     }
 }
 
+bool IsNameListed(const std::vector<ResourceRecord>& list, int count, const std::string& name)
+{
+    const std::string key = LowerCase(Trim(name));
+    for (int i = 1; i <= count; ++i)
+        if (LowerCase(Trim(list[static_cast<size_t>(i)].Name)) == key) return true;
+    return false;
+}
+
 std::unordered_map<std::string, std::string>& CleanedNames(bool resources)
 {
     return resources ? g_CleanedResourceNames : g_CleanedExpenditureNames;

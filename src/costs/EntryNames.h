@@ -4,6 +4,8 @@
 // NoteCleanedName, TellRenamedEntries.
 #pragma once
 
+#include "store/Records.h"
+
 #include <functional>
 #include <string>
 #include <string_view>
@@ -34,6 +36,10 @@ std::string_view EntryIdentity(std::string_view name);
 // the first number from firstNumber on that gives a name not held.
 std::string UniqueListName(const std::string& name, int firstNumber,
                            const std::function<bool(const std::string&)>& isHeld);
+
+// Whether one of the list's entries 1..count has this name, ignoring letter
+// case and surrounding blanks, as the dialogs and the imports compare names.
+bool IsNameListed(const std::vector<ResourceRecord>& list, int count, const std::string& name);
 
 std::unordered_map<std::string, std::string>& CleanedNames(bool resources);
 // The entry read as `identity` (it holds a control character) is now the

@@ -104,9 +104,10 @@ struct SectionEnd {
 };
 
 // An availability the list could not hold as the file gives it: the first one
-// named, the others counted.
+// named (its figure as read, its resource, the figure kept), the others counted.
 struct AvailabilityNotes {
-    std::string first;
+    std::string read, resource;
+    float kept = 0;
     size_t more = 0;
 };
 
@@ -271,7 +272,6 @@ struct CleanedEntry {
     bool renamed = false;
 };
 
-bool SameNameIgnoringCase(const std::string& a, const std::string& b) { return LowerCase(Trim(a)) == LowerCase(Trim(b)); }
 
 // The section's entries whose names the rule cleaned, after the whole section
 // was read: one whose cleaned name meets the name of an entry held before, of
@@ -282,17 +282,14 @@ std::vector<CleanedEntry> NameCleanedEntries(const ListSection& section, int bas
     std::vector<CleanedEntry> cleaned;
     const int count = section.count;
     auto isCleaned = [&](int i) { return i > base && HoldsControlCharacter(identities[static_cast<size_t>(i - base - 1)]); };
-    auto isHeld = [&](const std::string& name) {
-        for (int i = 1; i <= count; ++i)
-            if (SameNameIgnoringCase(section.list[i].Name, name)) return true;
-        return false;
-    };
+    auto isHeld = [&](const std::string& name) { return IsNameListed(section.list, count, name); };
     for (int i = base + 1; i <= count; ++i) {
         if (!isCleaned(i)) continue;
         ResourceRecord& entry = section.list[i];
+        const std::string key = LowerCase(Trim(entry.Name));
         bool meets = false;
         for (int j = 1; j <= count && !meets; ++j)
-            meets = j != i && (j < i || !isCleaned(j)) && SameNameIgnoringCase(section.list[j].Name, entry.Name);
+            meets = j != i && (j < i || !isCleaned(j)) && LowerCase(Trim(section.list[j].Name)) == key;
         if (meets) entry.Name = UniqueListName(entry.Name, 1, isHeld);
         cleaned.push_back({identities[static_cast<size_t>(i - base - 1)], entry.Name, meets});
     }
@@ -308,12 +305,11 @@ void ShowListFullNotice(const ListSection& section)
 
 void NoteAvailability(AvailabilityNotes& notes, const std::string& read, const ResourceRecord& entry)
 {
-    if (!notes.first.empty()) {
+    if (!notes.read.empty()) {
         ++notes.more;
         return;
     }
-    notes.first = "The availability \"" + read + "\" of the resource \"" + entry.Name + "\" was read as " +
-                  AvailabilityText(entry.Quantity) + ".";
+    notes = {read, entry.Name, entry.Quantity, 0};
 }
 
 // Reads one section from line `next` on, adding after `base` entries. The count
@@ -420,14 +416,9 @@ std::string WarningForEnd(const std::string& path, bool empty, SectionEnd resour
                   " on were not read (its count of common expenditures may be too small).\r\n" +
                   Capitalized(Entries(resources.kept, "resource", "resources")) + " and " +
                   Entries(expenditures.kept, "common expenditure", "common expenditures") + " were read from it.";
-    if (notes.first.empty()) return warning;
+    if (notes.read.empty()) return warning;
     warning += warning.empty() ? file + ":\r\n" : "\r\n";
-    warning += notes.first;
-    if (notes.more > 0)
-        warning += std::string(notes.more == 1 ? "\r\nThe availability of " : "\r\nThe availabilities of ") +
-                   Entries(notes.more, "other resource", "other resources") +
-                   (notes.more == 1 ? " was" : " were") + " brought within 0 to 1000 as well.";
-    return warning;
+    return warning + AvailabilityBroughtInText(notes.read, notes.resource, notes.kept, notes.more);
 }
 
 // The entries whose names the rule cleaned, for the remap of the tasks that
@@ -505,6 +496,16 @@ std::string ResourceFileText()
 }
 
 std::string WriteResourceFile(const std::string& path) { return ReplaceFileContents(path, ResourceFileText()); }
+
+std::string AvailabilityBroughtInText(const std::string& read, const std::string& resource, float kept, size_t others)
+{
+    std::string text = "The availability \"" + read + "\" of the resource \"" + resource + "\" was read as " +
+                       AvailabilityText(kept) + ".";
+    if (others == 0) return text;
+    return text + (others == 1 ? "\r\nThe availability of " : "\r\nThe availabilities of ") +
+           Entries(others, "other resource", "other resources") + (others == 1 ? " was" : " were") +
+           " brought within 0 to 1000 as well.";
+}
 
 bool HoldsControlCharacter(std::string_view name) { return std::any_of(name.begin(), name.end(), IsControlCharacter); }
 

@@ -53,6 +53,10 @@ std::string ResourceFileText();
 // back for it. So the list file writes whatever the lists hold, and reads it
 // back whole.
 std::string ListEntryName(std::string_view name);
+// The words of every reader that brings an availability within the list's
+// range: "The availability "1001" of the resource "Rigger" was read as 1000.",
+// then how many other resources' availabilities were brought in as well.
+std::string AvailabilityBroughtInText(const std::string& read, const std::string& resource, float kept, size_t others);
 // Whether the rule changes this name.
 bool HoldsControlCharacter(std::string_view name);
 float ListAvailability(double availability);

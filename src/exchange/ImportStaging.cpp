@@ -121,15 +121,6 @@ std::string RenameNote(const std::string& name, const std::string& renamed, bool
            "To avoid redundancy, the imported " + kind + " has been renamed\r\n[ " + renamed + " ]";
 }
 
-bool NameInList(const std::vector<ResourceRecord>& list, int count, const std::string& name)
-{
-    const std::string key = LowerCase(Trim(name));
-    for (int i = 1; i <= count; ++i)
-        if (LowerCase(Trim(list[static_cast<size_t>(i)].Name)) == key) return true;
-    return false;
-}
-
-
 // Adds the imported entries to one list; the list position of each, 0 when the
 // list was full. Renamed entries and skipped ones are told in notes.
 std::vector<int16_t> MergeList(std::vector<ResourceRecord>& list, int16_t& count, int limit,
@@ -147,7 +138,7 @@ std::vector<int16_t> MergeList(std::vector<ResourceRecord>& list, int16_t& count
         ResourceRecord added = entry;
         const std::string name = ListEntryName(entry.Name);
         // Its numbers start at the list's count, as imports always named them.
-        added.Name = UniqueListName(name, count, [&](const std::string& held) { return NameInList(list, count, held); });
+        added.Name = UniqueListName(name, count, [&](const std::string& held) { return IsNameListed(list, count, held); });
         if (added.Name != Trim(name)) notes.push_back(RenameNote(name, added.Name, resource));
         if (resource) added.Quantity = ListAvailability(entry.Quantity);
         list[static_cast<size_t>(++count)] = added;

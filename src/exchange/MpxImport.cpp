@@ -678,19 +678,6 @@ void NoteWhatWasLeftOut(const MpxReader& reader, const Placement& placement, siz
                                CountText(placement.beyondLastColumn, "task was", "tasks were") + " not imported.");
 }
 
-// "The availability "1e9" of the resource "Rigger" was read as 1000.", as the
-// list file words it, and how many resources after it were brought in too.
-std::string UnitsBroughtInNote(const RawResource& first, size_t others)
-{
-    std::string note = "The availability \"" + ListEntryName(first.unitsOutOfRange) + "\" of the resource \"" +
-                       Trim(ListEntryName(first.entry.Name)) + "\" was read as " +
-                       Trim(StrSingle(first.entry.Quantity)) + ".";
-    if (others == 0) return note;
-    return note + (others == 1 ? "\r\nThe availability of " : "\r\nThe availabilities of ") +
-           CountText(others, "other resource", "other resources") + (others == 1 ? " was" : " were") +
-           " brought within 0 to 1000 as well.";
-}
-
 // What the list's rule changed of the file's resources: Max Units outside the
 // list's range, and names of control characters only, which the list holds blank.
 void NoteListEntriesChanged(const MpxReader& reader, StagedSubproject& staged)
@@ -704,7 +691,10 @@ void NoteListEntriesChanged(const MpxReader& reader, StagedSubproject& staged)
         }
         if (!resource.entry.Name.empty() && Trim(ListEntryName(resource.entry.Name)).empty()) ++blankNames;
     }
-    if (first) staged.notes.push_back(UnitsBroughtInNote(*first, others));
+    if (first)
+        staged.notes.push_back(AvailabilityBroughtInText(ListEntryName(first->unitsOutOfRange),
+                                                         Trim(ListEntryName(first->entry.Name)), first->entry.Quantity,
+                                                         others));
     if (blankNames > 0)
         staged.notes.push_back(CountText(blankNames, "resource name made only of control characters was",
                                          "resource names made only of control characters were") +
