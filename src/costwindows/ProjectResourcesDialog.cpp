@@ -13,6 +13,7 @@
 #include "costwindows/CostListRows.h"
 #include "costwindows/ResourceListCommands.h"
 #include "costwindows/TaskCostsDialog.h"
+#include "files/FileCommands.h"
 #include "windowmodels/Events.h"
 #include "windowmodels/FormDesign.h"
 #include "windowmodels/Forms.h"
@@ -210,6 +211,7 @@ void SaveLists()
 {
     if (!ShowsResourcesPage()) return;
     SaveResourceFile(CompanionListPath(g_ProjectName));
+    NoteOwnListWrite(CompanionListPath(g_ProjectName));
     ShowMessage("Resources Saved to File\r\n" + g_ProjectName + ".rsc", kOkOnly, "");
 }
 
@@ -366,6 +368,7 @@ void CloseProjectResourcesDialog()
     HideChildWindow(kProjResourcesForm);
     RefreshResourceLists();
     SaveResourceFile(CompanionListPath(g_FileName));
+    NoteOwnListWrite(CompanionListPath(g_FileName));
 }
 
 void RegisterProjectResourcesDialog()

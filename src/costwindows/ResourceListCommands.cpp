@@ -6,6 +6,7 @@
 #include "costs/ResourceList.h"
 #include "costwindows/EstimatePanel.h"
 #include "costwindows/ProjectResourcesDialog.h"
+#include "files/FileCommands.h"
 #include "platform/Services.h"
 #include "store/Workspace.h"
 
@@ -75,7 +76,9 @@ void ImportResourceList()
 void ExportResourceList()
 {
     std::string path = ListFilePath(CurrentServices().SaveFileDialog("", kListFilter, g_ProgramFolder, "*.rsc"));
-    if (!path.empty()) SaveResourceFile(path);
+    if (path.empty()) return;
+    SaveResourceFile(path);
+    NoteOwnListWrite(path);
 }
 
 }  // namespace tw

@@ -29,13 +29,15 @@
 #include "store/Workspace.h"
 #include "timeline/TimelineWindow.h"
 
+#include <utility>
+
 namespace tw {
 
 std::string g_CommandLineFile;
 int16_t g_ExitCancelled = 0;
-std::optional<FileStampRecord> g_OpenFileStamp;
+std::optional<PairStampRecord> g_OpenFileStamp;
 std::string g_SavedFilePath;
-std::optional<FileStampRecord> g_LeftFileStamp;
+std::optional<PairStampRecord> g_LeftFileStamp;
 int16_t g_SaveAsDone = 0;
 int16_t g_UntitledProject = 0;
 
@@ -66,6 +68,7 @@ struct OpenFileState {
 };
 
 std::string OpenFilePath() { return g_ProjectDir + g_FileName + "." + g_FileExt; }
+std::string OpenListPath() { return g_ProjectDir + g_FileName + ".rsc"; }
 
 void ShowError(const std::string& text) { ShowMessage(text, kOkOnly, "Error"); }
 
@@ -105,7 +108,7 @@ bool SaveWithRotation()
 }
 
 // The project written over the file expected at path while the progress box says so.
-std::string WriteWithProgress(const std::string& path, const FileStampRecord& expected, KnownFileSaveRecord& save)
+std::string WriteWithProgress(const std::string& path, const PairStampRecord& expected, KnownFileSaveRecord& save)
 {
     AnnounceWhileWorking progress("Save", TranslateText("Saving Project as") + " " + g_ProjectName + ".prm");
     return WriteKnownProjectFile(path, expected, save);
@@ -140,7 +143,7 @@ bool MayReplaceChangedFile(const std::string& path)
 // the user read the question is asked about in turn.
 bool WriteOverOwnFile(const std::string& path)
 {
-    FileStampRecord expected = g_OpenFileStamp.value_or(FileStampRecord{});
+    PairStampRecord expected = g_OpenFileStamp.value_or(PairStampRecord{});
     for (;;) {
         KnownFileSaveRecord save;
         std::string error = WriteWithProgress(path, expected, save);
@@ -171,12 +174,18 @@ void MarkOpenFile(int16_t mark)
         g_FileInUseMarked = 0;
         return;
     }
-    const std::string path = OpenFilePath();
+    // No file is the program's own: whatever stands at its name is left alone.
     if (!g_OpenFileStamp) {
-        SetFileInUseMarker(path, mark);
+        g_FileInUseMarked = mark;
         return;
     }
-    if (std::optional<FileStampRecord> marked = MarkKnownFile(path, mark, *g_OpenFileStamp)) g_OpenFileStamp = marked;
+    if (std::optional<FileStampRecord> marked = MarkKnownFile(OpenFilePath(), mark, g_OpenFileStamp->project))
+        g_OpenFileStamp->project = *marked;
+}
+
+void NoteOwnListWrite(const std::string& path)
+{
+    if (g_OpenFileStamp && g_UntitledProject == 0 && path == OpenListPath()) g_OpenFileStamp->list = FileStampOf(path);
 }
 
 void MakeProjectUntitled(const std::string& name)
@@ -186,13 +195,6 @@ void MakeProjectUntitled(const std::string& name)
     g_FileExt = "prm";
     g_OpenFileStamp.reset();
     g_UntitledProject = -1;
-}
-
-void ClearMarkOfOtherFile(const std::string& path)
-{
-    const int16_t mark = g_FileInUseMarked;
-    SetFileInUseMarker(path, 0);
-    g_FileInUseMarked = mark;
 }
 
 namespace {
@@ -309,7 +311,11 @@ void SaveChosenSubprojects()
     g_FileName = kDeletionFileName;
     g_FileExt = "prm";
     const std::string path = OpenFilePath();
+    // The file is the program's own temporary copy, read back at once: it
+    // carries no in-use mark, which its read-back would ask about.
+    const int16_t mark = std::exchange(g_FileInUseMarked, int16_t{0});
     std::string error = WriteProjectFile(path);
+    g_FileInUseMarked = mark;
     SetIdentity(before);
     if (!error.empty()) {
         ShowError(error);
@@ -335,24 +341,29 @@ void SaveUnderNewName()
     SetIdentity({fileSpec.Folder, fileSpec.Name, fileSpec.Name, "prm", fileSpec.Status});
     KnownFileSaveRecord save;
     std::string error = WriteProjectFile(target, &save);
-    if (!error.empty()) {
+    if (!save.projectFileReplaced) {
         RestoreOpenFile(before);
         ShowError(error);
         return;
     }
+    // The project file has landed under the new name, also where its resource
+    // list could not follow: the program is on that file from now on, and its
+    // next Save or open finishes the list. Only a whole save leaves the
+    // project unchanged and is backed up.
     g_SavedFilePath = target;
     g_UntitledProject = 0;
-    // The file this save wrote, as it stood before the folder was let go: a
+    // The pair this save wrote, as it stood before the folder was let go: a
     // save of another program landing after it is a change on disk.
     g_OpenFileStamp = save.stamp;
-    g_ProjectDirty = 0;
+    if (error.empty()) g_ProjectDirty = 0;
     AddToHistory(fileSpec);
     g_SaveAsDone = -1;
     MarkOpenFile(-1);
-    BackupProject(2);
+    if (error.empty()) BackupProject(2);
     if (Form(kMainForm).enabled) Form(kMainForm).caption = ProjectWindowCaption();
     if (Form(kTimelineForm).enabled) Form(kTimelineForm).caption = ProjectWindowCaption();
     ShowSummaryCaption();
+    if (!error.empty()) ShowError(error);
 }
 
 // g_SaveAllSubprojects is back to -1 however Save As ends, so that a failed
@@ -380,7 +391,8 @@ void StartNewProject(bool resetOrder)
 bool SaveUntitledBeforeLeaving()
 {
     SaveProjectAs();
-    if (g_SaveAsDone == 0) return false;
+    // Not saved whole (its resource list could not follow): the user stays.
+    if (g_SaveAsDone == 0 || g_ProjectDirty != 0) return false;
     MarkOpenFile(0);
     ShowMessage("Project Saved to File\r\n" + g_ProjectName, kOkOnly, "");
     return true;

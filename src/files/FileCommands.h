@@ -7,6 +7,7 @@
 
 #include "project/FileInUseMarker.h"
 #include "platform/TextFiles.h"
+#include "store/FileSetCommit.h"
 
 #include <cstdint>
 #include <optional>
@@ -16,30 +17,34 @@ namespace tw {
 
 extern std::string g_CommandLineFile;   // command-line project path, quotes removed; "" once opened
 extern int16_t g_ExitCancelled;         // -1 after the user cancelled the exit of a main window
-// The open project file as it stood on disk when it was opened or last saved;
-// empty when nothing is known (a project never opened from or saved to a file).
-extern std::optional<FileStampRecord> g_OpenFileStamp;
+// The open project file and its resource list as they stood on disk when they
+// were opened or last saved; empty when nothing is known (a project never
+// opened from or saved to a file).
+extern std::optional<PairStampRecord> g_OpenFileStamp;
 extern std::string g_SavedFilePath;     // the file the last Save As wrote
 // The project's own file as the last Save As under another name left it (its
 // in-use mark cleared), for a command that goes back to that file; empty when
 // the program knew none.
-extern std::optional<FileStampRecord> g_LeftFileStamp;
+extern std::optional<PairStampRecord> g_LeftFileStamp;
 extern int16_t g_SaveAsDone;            // -1 once the last Save As wrote its file, else 0
 // -1 while the open project has no file of its own yet (a merge makes one):
 // its name names no file, Save asks for one, and no file carries its mark.
 extern int16_t g_UntitledProject;
 
 void ResetFileCommandState();
-// SetFileInUseMarker on the open project's file. This rewrite does not count
-// as a change on disk at the next Save; one made by someone else before it does.
+// MarkKnownFile on the open project's file, as the program last knew it: a
+// project with no file known as its own (new, imported, untitled) only
+// records the mark. This rewrite does not count as a change on disk at the
+// next Save; one made by someone else before it does.
 void MarkOpenFile(int16_t mark);
+// The program itself has just written the list file at path (the resource
+// dialogs save it): when that is the open project's own list, the write is
+// no change on disk at the next Save.
+void NoteOwnListWrite(const std::string& path);
 // The open project leaves its file and is called `name` without one: the file
 // loses its in-use mark, and the next Save runs Save As. The folder stays, for
 // the Save As dialog to start in.
 void MakeProjectUntitled(const std::string& name);
-// Takes the in-use mark out of a file that is not the open project's own; the
-// mark recorded for the open file stays.
-void ClearMarkOfOtherFile(const std::string& path);
 // "<path> already exists. Do you want to replace it?": true for Yes.
 bool ConfirmReplacingFile(const std::string& path);
 
@@ -56,12 +61,14 @@ void OpenProjectFromMainWindow();
 void OpenRecentProject(int entry);
 // Saves the open project under its own name and rotates the backup archives;
 // a project never saved ("new_proj") goes through Save As. A read-only file is
-// refused; a file changed on disk since it was opened or saved, or one the
+// refused; a file or resource list changed on disk since it was opened or saved, or one the
 // project was never opened from nor saved to (an import's name), is replaced
 // only after the user agrees; a failed save keeps the project changed.
 void SaveProjectFile();
 // Asks for a file name and writes the whole project there; the project then
-// carries that name. Cancel or a refused name changes nothing. While
+// carries that name, also when only its resource list could not follow (that
+// is said, and the project stays changed). Cancel, a refused name or a
+// project file that could not be written changes nothing. While
 // g_SaveAllSubprojects is 0 (deleting chosen subprojects) it writes the
 // selected subprojects to xtdel.prm beside the project without asking, keeps
 // the project's name, and puts g_SaveAllSubprojects back to -1 however it ends.

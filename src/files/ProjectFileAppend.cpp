@@ -177,8 +177,9 @@ bool AppendFile(const std::string& path, const FileHeader& header)
         if (!error.empty()) ShowError(error);
         return false;
     }
-    // The file was only read: it keeps the mark it had, none if it had none.
-    if (!IsMarkedInUse(header.firstLine)) SetFileInUseMarker(path, 0);
+    // The file was only read: it keeps the mark it had, none if it had none
+    // (the reader's own mark goes from the very file it read, and from no other).
+    if (!IsMarkedInUse(header.firstLine)) MarkKnownFile(path, 0, g_ReadFileStamp.project);
     return true;
 }
 

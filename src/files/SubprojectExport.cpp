@@ -184,11 +184,11 @@ void ReadBackExport(const OpenProjectState& before)
 
 // xtdel.prm and the xtdel.rsc written with it are read as a pair, so the
 // resource lists are those just written, not the ones of the project's last
-// save. The temporary file carries no in-use mark and is not asked about.
+// save. The temporary file was written without an in-use mark and is not
+// asked about.
 void ReadBackDeletion(const OpenProjectState& before)
 {
     const std::string path = g_SavedFilePath;
-    ClearMarkOfOtherFile(path);
     const std::string fileName = g_FileName;
     const int16_t indicate = g_IndicateFileInUse;
     g_FileName = path.substr(g_ProjectDir.size(), path.rfind('.') - g_ProjectDir.size());

@@ -102,6 +102,7 @@ bool IsReadOnlyFile(const std::string& path)
 }
 
 FileStepCheck g_BeforeFileStep = nullptr;
+FileReadHook g_BeforeFileRead = nullptr;
 
 bool MayTakeFileStep()
 {
@@ -141,6 +142,7 @@ void KeepPermissionsOf(const std::string& path, int fd)
 int OpenFileToRead(const std::string& path, bool* notRegular)
 {
     if (notRegular) *notRegular = false;
+    if (g_BeforeFileRead) g_BeforeFileRead(path);
     // O_NONBLOCK: opening a FIFO without a writer would otherwise wait for one.
     int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) return -1;
@@ -163,7 +165,7 @@ int OpenFileToRead(const std::string& path, bool* notRegular)
     return fd;
 }
 
-bool ReadWholeFile(const std::string& path, std::string& bytes, bool* notRegular)
+bool ReadWholeFile(const std::string& path, std::string& bytes, bool* notRegular, FileStampRecord* stamp)
 {
     int fd = OpenFileToRead(path, notRegular);
     if (fd < 0) return false;
@@ -174,6 +176,7 @@ bool ReadWholeFile(const std::string& path, std::string& bytes, bool* notRegular
         errno = reason;
         return false;
     }
+    if (stamp) *stamp = StampOf(st);
     bytes.clear();
     bytes.reserve(static_cast<size_t>(st.st_size));
     char buffer[1 << 16];
@@ -331,6 +334,7 @@ void ResetTextFiles()
 {
     g_SyncToDisk = ::fsync;
     g_BeforeFileStep = nullptr;
+    g_BeforeFileRead = nullptr;
 }
 
 ReplacementFile::ReplacementFile(const std::string& path) : path_(path), temporary_(TemporaryNameFor(path))

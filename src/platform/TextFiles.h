@@ -25,7 +25,10 @@ int OpenFileToRead(const std::string& path, bool* notRegular = nullptr);
 inline constexpr const char* kCannotOpenFileText = "Cannot Open File\r\nFile may Be In Use By Another Application.";
 
 // The file's bytes; false when it cannot be read (*notRegular as OpenFileToRead).
-bool ReadWholeFile(const std::string& path, std::string& bytes, bool* notRegular = nullptr);
+// *stamp (when given): the very file read, whatever its name holds by now.
+struct FileStampRecord;
+bool ReadWholeFile(const std::string& path, std::string& bytes, bool* notRegular = nullptr,
+                   FileStampRecord* stamp = nullptr);
 
 // Reads the lines of an open file a piece at a time through a buffer of its
 // own, so that a large file is never held whole in memory. A line ends at
@@ -99,6 +102,11 @@ extern DiskSync g_SyncToDisk;   // fsync; tests put one in its place that record
 // put one in its place to stop a save at a chosen step; nullptr lets every step run.
 using FileStepCheck = bool (*)();
 extern FileStepCheck g_BeforeFileStep;
+// Run as a file is about to be opened for reading (OpenFileToRead): tests put
+// one in its place to act at a chosen read, as another program that saves
+// just then; nullptr runs nothing.
+using FileReadHook = void (*)(const std::string& path);
+extern FileReadHook g_BeforeFileRead;
 void ResetTextFiles();
 
 // False when g_BeforeFileStep stops the step (errno is then EIO).

@@ -85,15 +85,20 @@ bool CopyWithNewFirstLine(int in, int out, const std::string& beginning)
     }
 }
 
+bool IsProjectFileHeader(std::string_view line) { return line.substr(0, kEnvironmentLine.size()) == kEnvironmentLine; }
+
 // The rewritten file is built under a unique hidden name in the same folder and
-// renamed over the old one once it is complete and on disk. A line 1 that
-// stays the same leaves the file untouched.
-void RewriteFirstLineOf(const std::string& path)
+// renamed over the old one once it is complete and on disk. Only the file
+// opened here is compared with `known`, so the file rewritten is the one
+// compared, whatever stood at path a moment before. A line 1 that stays the
+// same leaves the file untouched.
+void RewriteFirstLineOf(const std::string& path, const FileStampRecord& known)
 {
     struct stat st{};
     int in = OpenFileToRead(path);
     std::string line, rest;
-    if (in < 0 || ::fstat(in, &st) != 0 || !ReadFirstLine(in, line, rest) || NewFirstLine(line) == line) {
+    if (in < 0 || ::fstat(in, &st) != 0 || FileStampOfOpenFile(in) != known || !ReadFirstLine(in, line, rest) ||
+        !IsProjectFileHeader(line) || NewFirstLine(line) == line) {
         if (in >= 0) ::close(in);
         return;
     }
@@ -109,12 +114,12 @@ void RewriteFirstLineOf(const std::string& path)
     else ::unlink(temporary.c_str());
 }
 
-// The mark written into the file at path, with the folder's lock held, which
-// keeps another program's open from taking the rewrite's name for a left-over
-// and another program's save from landing between the look and the rewrite.
-// The file's stamp after it when, with the folder held, the file was `known`
-// (when given); nothing otherwise.
-std::optional<FileStampRecord> RewriteMarkedFile(const std::string& path, int16_t mark, const FileStampRecord* known)
+}  // namespace
+
+// The folder's lock is held from the look to the rewrite, which keeps another
+// program's open from taking the rewrite's name for a left-over and another
+// program's save from landing between the look and the rewrite.
+std::optional<FileStampRecord> MarkKnownFile(const std::string& path, int16_t mark, const FileStampRecord& known)
 {
     g_FileInUseMarked = mark;
     if (!FileExists(path)) return std::nullopt;
@@ -123,20 +128,9 @@ std::optional<FileStampRecord> RewriteMarkedFile(const std::string& path, int16_
     // Another program's save stuck in the folder keeps its files: the mark,
     // only a courtesy to other programs, is left as it is rather than race it.
     FolderLock lock(FolderOf(path));
-    if (!lock.Held()) return std::nullopt;
-    const bool wasKnown = known && FileStampOf(path) == *known;
-    RewriteFirstLineOf(path);
-    if (!wasKnown) return std::nullopt;
+    if (!lock.Held() || FileStampOf(path) != known) return std::nullopt;
+    RewriteFirstLineOf(path, known);
     return FileStampOf(path);
-}
-
-}  // namespace
-
-void SetFileInUseMarker(const std::string& path, int16_t mark) { RewriteMarkedFile(path, mark, nullptr); }
-
-std::optional<FileStampRecord> MarkKnownFile(const std::string& path, int16_t mark, const FileStampRecord& known)
-{
-    return RewriteMarkedFile(path, mark, &known);
 }
 
 }  // namespace tw

@@ -25,20 +25,23 @@
 #include "store/Workspace.h"
 
 #include <algorithm>
-#include <optional>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
+#include <memory>
+#include <optional>
+#include <thread>
 #include <unistd.h>
 
 namespace tw {
 
 int16_t g_FileOpenFailed = 0;
-FileStampRecord g_ReadFileStamp;
+PairStampRecord g_ReadFileStamp;
 
 void ResetProjectFileReader()
 {
     g_FileOpenFailed = 0;
-    g_ReadFileStamp = FileStampRecord{};
+    g_ReadFileStamp = PairStampRecord{};
 }
 
 namespace {
@@ -213,13 +216,15 @@ std::string CompanionPath() { return g_ProjectDir + g_FileName + ".rsc"; }
 struct CompanionRecord {
     ListFileRecord file;
     bool noListFile = false;   // a name stands there that is no readable regular file
+    FileStampRecord stamp;     // the very file read, or what stands at its name when none was
 };
 
 CompanionRecord ReadCompanion(const std::string& source)
 {
     CompanionRecord companion;
-    companion.file = ReadListFile(source);
-    companion.noListFile = FileStampOf(source).exists && !FileExists(source);
+    companion.file.read = ReadWholeFile(source, companion.file.bytes, &companion.file.notRegular, &companion.stamp);
+    if (!companion.file.read) companion.stamp = FileStampOf(source);
+    companion.noListFile = companion.stamp.exists && !FileExists(source);
     return companion;
 }
 
@@ -263,22 +268,43 @@ void RefreshAfterReading()
     RebuildProjectOrderIndex();
 }
 
-void FinishReading(const std::string& path, const ProjectFileContents& file, int16_t firstSlot,
-                   const CompanionRecord& companion)
+// One reading of the project file and of the resource list of its save.
+struct PairRead {
+    StagedSubprojects staged;
+    ProjectFileContents file;
+    std::vector<BlockSize> blocks;
+    FileStampRecord read;      // the project file read
+    CompanionRecord companion;
+    std::string unfinished;    // why a save waiting to replace the project file could not be finished
+};
+
+// Said once the project shows: the file opened is the one before a save that
+// was cut off, and that save shows at the next open that can finish it.
+void TellUnfinishedSave(const std::string& path, const std::string& reason)
 {
-    RebuildWorkTable(file);
-    LoadCompanionLists(firstSlot, companion);
+    ShowMessage("A save of " + path + " was cut off before it was finished, and it cannot be finished now: " + reason +
+                    ".\r\nThe project opens as it was before that save; the next open of the project finishes that " +
+                    "save and shows it.",
+                kOkOnly, "Warning");
+}
+
+void FinishReading(const std::string& path, const PairRead& pair, int16_t firstSlot)
+{
+    RebuildWorkTable(pair.file);
+    LoadCompanionLists(firstSlot, pair.companion);
     const bool scheduled = RecalculateReadProject();
     RefreshAfterReading();
+    if (!pair.unfinished.empty()) TellUnfinishedSave(path, pair.unfinished);
     // Once, for the list file and the task copies both.
     TellRenamedEntries();
     if (g_IndicateFileInUse && g_FileOpenFailed == 0)
-        if (std::optional<FileStampRecord> marked = MarkKnownFile(path, -1, g_ReadFileStamp)) g_ReadFileStamp = *marked;
+        if (std::optional<FileStampRecord> marked = MarkKnownFile(path, -1, g_ReadFileStamp.project))
+            g_ReadFileStamp.project = *marked;
     // The file opens all the same: the link repair utility works on it.
     if (!scheduled) ReportLinkLoop();
-    if (file.alapSeen && g_ResourceLevelling) ShowMessage(JoinedLines(kAlapWarning), kOkOnly, "Warning");
+    if (pair.file.alapSeen && g_ResourceLevelling) ShowMessage(JoinedLines(kAlapWarning), kOkOnly, "Warning");
     // A cut file opens, but a save would make the blank titles and comments permanent: say so.
-    if (file.descriptionsMissing)
+    if (pair.file.descriptionsMissing)
         ShowMessage("The project file " + path + " ends before its project descriptions.\r\n"
                     "The titles, fields and comments of its projects are missing.", kOkOnly, "Warning");
 }
@@ -293,28 +319,88 @@ std::string OpenProjectFile(ProjectFileInput& input, const std::string& path)
     return Refusal("The project file " + path + " cannot be opened: " + std::strerror(errno) + ".");
 }
 
-// The file open for reading once the in-use question is answered, with its
-// folder held (`lock`) as a save holds it, so that the pair read is one save's.
-// Nothing is touched before it: a save killed part-way is finished (or
-// dropped) only after it, and only while no live program holds the folder;
-// the file is then opened again as it stands, and `companionSource` says
-// where the resource list of its save stands. "" or why it was refused;
-// `declined` when the user said No.
-std::string OpenAfterInUseQuestion(std::optional<ProjectFileInput>& input, std::optional<FolderLock>& lock,
-                                   const std::string& path, std::string& companionSource, bool& declined)
+// The in-use question, asked before the folder is waited for; "" or why the
+// file was refused, `declined` when the user said No.
+std::string AskAboutFileInUse(const std::string& path, bool& declined)
 {
-    input.emplace();
-    if (std::string refused = OpenProjectFile(*input, path); !refused.empty()) return refused;
+    ProjectFileInput input;
+    if (std::string refused = OpenProjectFile(input, path); !refused.empty()) return refused;
     // Line 1 is read only for the question: reading it fills a whole piece of the file.
-    declined = g_IndicateFileInUse && DeclinesFileInUse(input->FirstLine());
-    if (declined) return "";
-    input.reset();
-    // A live save holds the folder for a moment, from its first temporary file
-    // to its last rename: the open waits for it.
-    lock.emplace(FolderOf(path));
-    companionSource = FinishInterruptedSave(path, CompanionPath(), *lock);
-    input.emplace();
-    return OpenProjectFile(*input, path);
+    declined = g_IndicateFileInUse && DeclinesFileInUse(input.FirstLine());
+    return "";
+}
+
+std::string NoRoomRefusal(const std::string& path)
+{
+    return Refusal("The project file " + path + " was not opened: the work files cannot grow in the program folder " +
+                   "(the disk may be full).");
+}
+
+// Reads the project file as it stands and the list at companionSource into
+// pair; "" or why the file was refused.
+std::string ReadPairOnce(const std::string& path, const std::string& companionSource, int16_t firstSlot, PairRead& pair)
+{
+    ProjectFileInput input;
+    if (std::string refused = OpenProjectFile(input, path); !refused.empty()) return refused;
+    pair.read = input.Stamp();
+    if (!pair.staged.Open()) return NoRoomRefusal(path);
+    bool kept = true;
+    auto keep = [&pair, &kept](int, const FileSubproject& sub) {
+        pair.blocks.push_back({static_cast<int16_t>(sub.tasks.size()), static_cast<int16_t>(sub.rows.size())});
+        kept = pair.staged.Add(sub) && kept;
+    };
+    FileLineReader lines = input.Reading();
+    std::string reason;
+    if (!ParseProjectFile(lines, firstSlot, keep, pair.file, reason)) {
+        const char* why = lines.Error() ? " cannot be read:\r\n" : " is damaged and was not opened:\r\n";
+        return Refusal("The project file " + path + why + reason + ".");
+    }
+    if (!kept) return NoRoomRefusal(path);
+    pair.companion = ReadCompanion(companionSource);
+    return "";
+}
+
+// The pair read with the folder held, as a save holds it, from the project
+// file's read to its list's read. A save killed part-way is finished (or
+// dropped) first; `companionSource` says where the list of the save that
+// the project file holds stands.
+std::string ReadHeldPair(const std::string& path, int16_t firstSlot, const FolderLock& lock,
+                         std::unique_ptr<PairRead>& pair)
+{
+    const InterruptedSaveRecord save = FinishInterruptedSave(path, CompanionPath(), lock);
+    pair = std::make_unique<PairRead>();
+    pair->unfinished = save.unfinished;
+    return ReadPairOnce(path, save.companion, firstSlot, *pair);
+}
+
+constexpr int kUnheldReadAttempts = 10;
+constexpr auto kUnheldReadPause = std::chrono::milliseconds(20);
+
+// Another program has held the folder past the open's wait, its save stuck
+// between two steps or still going on. The pair is read without the folder
+// and kept only when nothing of that save's names changed from before the
+// reads to after them, so that it is one save's pair, never the project file
+// of one save beside the list of another; otherwise it is read again.
+std::string ReadUnheldPair(const std::string& path, int16_t firstSlot, const FolderLock& lock,
+                           std::unique_ptr<PairRead>& pair)
+{
+    const std::string companion = CompanionPath();
+    for (int attempt = 0; attempt < kUnheldReadAttempts; ++attempt) {
+        if (attempt > 0) std::this_thread::sleep_for(kUnheldReadPause);
+        const InterruptedSaveRecord save = FinishInterruptedSave(path, companion, lock);
+        const std::string staged = save.companion == companion ? "" : save.companion;
+        const SaveNamesRecord before = SaveNamesOf(path, companion, staged);
+        pair = std::make_unique<PairRead>();
+        if (std::string refused = ReadPairOnce(path, save.companion, firstSlot, *pair); !refused.empty()) return refused;
+        const FileStampRecord& list = staged.empty() ? before.list : before.staged;
+        if (pair->read == before.project && pair->companion.stamp == list && SaveNamesOf(path, companion, staged) == before)
+            return "";
+    }
+    pair.reset();
+    std::string folder = FolderOf(path);
+    if (folder.size() > 1) folder.pop_back();
+    return Refusal("Another program is saving files in " + folder + ", so the project file " + path +
+                   " was not opened.\r\nOpen it again when that program is done.");
 }
 
 }  // namespace
@@ -325,41 +411,25 @@ std::string ReadProjectFile(const std::string& path, int16_t firstSlot, const st
     if (firstSlot < 0 || firstSlot >= g_MaxProjects)
         return Refusal("The project file " + path + " cannot be added: the project already has " +
                        std::to_string(firstSlot) + " subprojects.");
-    std::optional<ProjectFileInput> input;
-    std::optional<FolderLock> lock;
-    std::string companionSource;
     bool declined = false;
-    std::string refused = OpenAfterInUseQuestion(input, lock, path, companionSource, declined);
-    if (!refused.empty() || declined) return refused;
-    const FileStampRecord read = input->Stamp();
-    const std::string noRoom = "The project file " + path + " was not opened: the work files cannot grow in the " +
-                               "program folder (the disk may be full).";
-    StagedSubprojects staged;
-    if (!staged.Open()) return Refusal(noRoom);
-    ProjectFileContents file;
-    std::vector<BlockSize> blocks;
-    std::string reason;
-    bool kept = true;
-    auto keep = [&blocks, &staged, &kept](int, const FileSubproject& sub) {
-        blocks.push_back({static_cast<int16_t>(sub.tasks.size()), static_cast<int16_t>(sub.rows.size())});
-        kept = staged.Add(sub) && kept;
-    };
-    FileLineReader lines = input->Reading();
-    if (!ParseProjectFile(lines, firstSlot, keep, file, reason)) {
-        const char* why = lines.Error() ? " cannot be read:\r\n" : " is damaged and was not opened:\r\n";
-        return Refusal("The project file " + path + why + reason + ".");
+    if (std::string refused = AskAboutFileInUse(path, declined); !refused.empty() || declined) return refused;
+    std::unique_ptr<PairRead> pair;
+    {
+        // A live save holds the folder for a moment, from its first temporary
+        // file to its last rename: the open waits for it.
+        FolderLock lock(FolderOf(path));
+        const std::string refused = lock.Held() ? ReadHeldPair(path, firstSlot, lock, pair)
+                                                : ReadUnheldPair(path, firstSlot, lock, pair);
+        if (!refused.empty()) return refused;
     }
-    if (!kept) return Refusal(noRoom);
-    // The pair is read: the folder is let go before anything is shown or marked.
-    const CompanionRecord companion = ReadCompanion(companionSource);
-    lock.reset();
-    SettleListPositions(file.descriptions, firstSlot);
-    if (!MakeRoomForFile(blocks, firstSlot)) return Refusal(noRoom);
+    // The pair is read: the folder was let go before anything is shown or marked.
+    SettleListPositions(pair->file.descriptions, firstSlot);
+    if (!MakeRoomForFile(pair->blocks, firstSlot)) return NoRoomRefusal(path);
     if (beforeChange) beforeChange();
     if (firstSlot == 0) ForgetStartsBeforeLevelling();
-    StoreProjectFile(staged, file, firstSlot);
-    g_ReadFileStamp = read;
-    FinishReading(path, file, firstSlot, companion);
+    StoreProjectFile(pair->staged, pair->file, firstSlot);
+    g_ReadFileStamp = {pair->read, pair->companion.stamp};
+    FinishReading(path, *pair, firstSlot);
     return "";
 }
 

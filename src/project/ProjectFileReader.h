@@ -10,6 +10,7 @@
 #pragma once
 
 #include "platform/TextFiles.h"
+#include "store/FileSetCommit.h"
 
 #include <cstdint>
 #include <functional>
@@ -18,10 +19,11 @@
 namespace tw {
 
 extern int16_t g_FileOpenFailed;   // -1 when the last ReadProjectFile refused or was declined, else 0
-// The project file the last ReadProjectFile read, as it stood when it was
-// opened for reading (and after the reader's own in-use mark): a save landing
-// while it was read is no part of it, and counts as a change on disk.
-extern FileStampRecord g_ReadFileStamp;
+// The project file the last ReadProjectFile read and the resource list read
+// with it, as they stood when they were opened for reading (the project file
+// after the reader's own in-use mark): a save landing while they were read is
+// no part of them, and counts as a change on disk.
+extern PairStampRecord g_ReadFileStamp;
 
 // Reads path; the resource lists come from g_ProjectDir + g_FileName + ".rsc".
 // Returns "" when the file was read, or when the user declined to open a file
@@ -29,7 +31,10 @@ extern FileStampRecord g_ReadFileStamp;
 // file was refused, for the caller to show (title "Error"); g_FileOpenFailed is
 // then -1 and the open project is exactly as it was. beforeChange runs once the
 // file has been read and checked, just before it changes the open project. A
-// file that gives the duration unit sets g_DurationInHours.
+// file that gives the duration unit sets g_DurationInHours. The file and its
+// list are read as one save's pair: with the folder held as a save holds it,
+// or, where another program holds it past the wait, read again until neither
+// changed while they were read (refused, saying so, when they keep changing).
 std::string ReadProjectFile(const std::string& path, int16_t firstSlot, const std::function<void()>& beforeChange = {});
 
 void ResetProjectFileReader();

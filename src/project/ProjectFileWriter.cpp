@@ -435,35 +435,52 @@ std::string FolderHeldRefusal(const std::string& path)
            ".\r\nSave again when that program is done, or use Save As to save the project in another folder.";
 }
 
-// What a commit that failed with `reason` left on disk, said to the user.
+// What a commit that failed with `reason` left on disk, said to the user;
+// `listWasThere` when a resource list stood at companion before the save.
 std::string FailedSaveText(const std::string& path, const std::string& companion, const FileSetCommit& commit,
-                           const std::string& reason)
+                           const std::string& reason, bool listWasThere)
 {
     if (const std::string& changed = commit.ChangedByAnotherProgram(); !changed.empty())
         return "Another program changed " + changed + " while the project was being saved to " + path +
                ", so that file does not hold this save.\r\nSave again to write the project there.";
     // The project file is renamed first: once it is in place, only its resource
     // list is behind, and the commit file left for it lets the next open finish it.
-    if (!commit.Replaced().empty())
+    if (!commit.Replaced().empty()) {
+        if (!listWasThere)
+            return "The project was saved to " + path + ", but its resource list " + companion +
+                   " could not be written: " + reason + ".\r\nThat file is not there yet; opening the project " +
+                   "puts it in place.";
         return "The project was saved to " + path + ", but its resource list " + companion +
                " could not be replaced: " + reason + ".\r\nThat file still holds the resource list saved before; " +
                "opening the project brings it up to date.";
+    }
     const std::string saved = "The project could not be saved to " + path + ": " + reason + ".\r\n";
     if (commit.CommitFileLeft()) return saved + "The file there is unchanged, but opening the project completes this save.";
     return saved + "The file there is unchanged.";
 }
 
-// True, with what stands there in `found`, when a file stands at path that is
-// not `expected`.
-bool IsChangedFrom(const std::string& path, const FileStampRecord& expected, FileStampRecord& found)
+// True, with what stands there in `found`, when a project file stands at path
+// and it or its list is not the pair `expected`.
+bool IsChangedFrom(const std::string& path, const std::string& companion, const PairStampRecord& expected,
+                   PairStampRecord& found)
 {
-    found = FileStampOf(path);
-    return found.exists && found != expected;
+    found = PairStampOf(path, companion);
+    return found.project.exists && !IsSamePair(found, expected);
+}
+
+// The list as this save left it: in place, or staged until the commit file it
+// kept is finished; unknown when another program took its staged file.
+FileStampRecord ListLeftBy(const FileSetCommit& commit, const std::string& companion)
+{
+    const std::vector<std::string>& replaced = commit.Replaced();
+    if (std::find(replaced.begin(), replaced.end(), companion) != replaced.end()) return FileStampOf(companion);
+    if (commit.CommitFileLeft()) return FileStampOf(TemporaryNameFor(companion));
+    return FileStampRecord{};
 }
 
 // The save of both files, checked against `expected` (when given) once the
 // folder is held and before anything is staged.
-std::string WriteHeldProjectFile(const std::string& path, const FileStampRecord* expected, KnownFileSaveRecord& save)
+std::string WriteHeldProjectFile(const std::string& path, const PairStampRecord* expected, KnownFileSaveRecord& save)
 {
     const std::string companion = g_ProjectDir + g_FileName + ".rsc";
     if (std::string refused = ReadOnlyRefusal(path, companion); !refused.empty()) return refused;
@@ -471,16 +488,18 @@ std::string WriteHeldProjectFile(const std::string& path, const FileStampRecord*
     if (!commit.HoldsFolder()) return FolderHeldRefusal(path);
     // Only now is the question of another program's save settled: a save that
     // held the folder until a moment ago has landed, and one that was killed
-    // has just been finished by this commit.
-    if (expected && IsChangedFrom(path, *expected, save.stamp)) {
+    // has just been finished by this commit (one that could not be finished
+    // stops the save below, with its reason, and nothing is asked).
+    if (expected && commit.Refusal().empty() && IsChangedFrom(path, companion, *expected, save.stamp)) {
         save.changedOnDisk = true;
         return "";
     }
+    const bool listWasThere = FileStampOf(companion).exists;
     std::string reason = StageProjectFile(path, commit);
     if (reason.empty()) reason = commit.Commit();
     save.projectFileReplaced = !commit.Replaced().empty();
-    if (save.projectFileReplaced) save.stamp = FileStampOf(path);
-    return reason.empty() ? "" : FailedSaveText(path, companion, commit, reason);
+    if (save.projectFileReplaced) save.stamp = {FileStampOf(path), ListLeftBy(commit, companion)};
+    return reason.empty() ? "" : FailedSaveText(path, companion, commit, reason, listWasThere);
 }
 
 }  // namespace
@@ -491,7 +510,7 @@ std::string WriteProjectFile(const std::string& path, KnownFileSaveRecord* save)
     return WriteHeldProjectFile(path, nullptr, save ? *save : written);
 }
 
-std::string WriteKnownProjectFile(const std::string& path, const FileStampRecord& expected, KnownFileSaveRecord& save)
+std::string WriteKnownProjectFile(const std::string& path, const PairStampRecord& expected, KnownFileSaveRecord& save)
 {
     save = KnownFileSaveRecord{};
     return WriteHeldProjectFile(path, &expected, save);

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "platform/TextFiles.h"
+#include "store/FileSetCommit.h"
 
 #include <string>
 
@@ -18,10 +19,12 @@ struct KnownFileSaveRecord {
     // not the one expected (another program saved or changed it meanwhile).
     bool changedOnDisk = false;
     bool projectFileReplaced = false;
-    // What stands at path: the file found when changedOnDisk, else this save's
-    // own once it replaced the project file. Taken while the folder is held,
-    // so that no other program's save can slip in between.
-    FileStampRecord stamp;
+    // What stands at path and at its resource list: the pair found when
+    // changedOnDisk, else this save's own once it replaced the project file
+    // (its list as the commit puts it in place, also when that waits for the
+    // next open or save). Taken while the folder is held, so that no other
+    // program's save can slip in between.
+    PairStampRecord stamp;
 };
 
 // Writes the subprojects whose g_ExportFlags entry is set (normally all) to path,
@@ -37,14 +40,15 @@ struct KnownFileSaveRecord {
 // given) tells whether path now holds this write, also when the resource list
 // could not follow, and then the stamp of that write.
 std::string WriteProjectFile(const std::string& path, KnownFileSaveRecord* save = nullptr);
-// WriteProjectFile over the file the program last knew at path: `expected`
-// (exists false where it knew none). The check and the write are one step
+// WriteProjectFile over the pair the program last knew at path: `expected`
+// (exists false where it knew none); a change to the project file or to its
+// resource list is another program's. The check and the write are one step
 // under the folder's lock, after a killed program's save there was finished;
-// a file that is missing by then is written without a question, as any
-// missing file is. Returns as WriteProjectFile does ("" also when nothing was
+// a project file that is missing by then is written without a question, as
+// any missing file is. Returns as WriteProjectFile does ("" also when nothing was
 // staged because the file changed: the caller asks, and may save again
 // expecting what it was told).
-std::string WriteKnownProjectFile(const std::string& path, const FileStampRecord& expected, KnownFileSaveRecord& save);
+std::string WriteKnownProjectFile(const std::string& path, const PairStampRecord& expected, KnownFileSaveRecord& save);
 
 class FileSetCommit;
 // The same two files, complete under their temporary names and taken into

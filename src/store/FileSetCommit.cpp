@@ -130,6 +130,23 @@ void FinishListedRenames(const std::string& commitPath)
     if (ReadCommitFile(commitPath, entries) && StagedFilesAreComplete(entries)) RenameListedFiles(commitPath, entries);
 }
 
+// Whether the staged file of a complete commit entry still waits to be renamed.
+bool Waits(const CommitEntry& entry)
+{
+    uint64_t size = 0;
+    return FileSize(entry.temporary, size) && size == entry.size;
+}
+
+// Whether a commit that could not be finished still waits to put the project
+// file at path in place.
+bool ProjectFileWaits(const std::string& commitPath, const std::string& path)
+{
+    std::vector<CommitEntry> entries;
+    if (!ReadCommitFile(commitPath, entries)) return false;
+    return std::any_of(entries.begin(), entries.end(),
+                       [&](const CommitEntry& entry) { return entry.target == path && Waits(entry); });
+}
+
 // The staged list of a commit that could not be finished, when the project
 // file it goes with is in place already (its own staged file renamed, or not
 // listed); otherwise companion, which then belongs to the project file.
@@ -139,8 +156,7 @@ std::string StagedCompanion(const std::string& commitPath, const std::string& pa
     if (!ReadCommitFile(commitPath, entries)) return companion;
     std::string staged = companion;
     for (const CommitEntry& entry : entries) {
-        uint64_t size = 0;
-        const bool waits = FileSize(entry.temporary, size) && size == entry.size;
+        const bool waits = Waits(entry);
         if (entry.target == path && waits) return companion;
         if (entry.target == companion && waits) staged = entry.temporary;
     }
@@ -349,19 +365,41 @@ void RemoveStaleTemporaryFiles(const std::vector<std::string>& files)
     }
 }
 
-std::string FinishInterruptedSave(const std::string& path, const std::string& companion, const FolderLock& lock)
+PairStampRecord PairStampOf(const std::string& path, const std::string& companion)
+{
+    return {FileStampOf(path), FileStampOf(companion)};
+}
+
+bool IsSamePair(const PairStampRecord& found, const PairStampRecord& known)
+{
+    const FileStampRecord& a = found.list;
+    const FileStampRecord& b = known.list;
+    return found.project == known.project && a.exists == b.exists && a.modified == b.modified && a.size == b.size &&
+           a.device == b.device && a.inode == b.inode;
+}
+
+InterruptedSaveRecord FinishInterruptedSave(const std::string& path, const std::string& companion, const FolderLock& lock)
 {
     const std::string commitPath = CommitFileFor(path);
     if (!lock.Held()) {
         FinishListedRenames(commitPath);
-        return companion;
+        return {StagedCompanion(commitPath, path, companion), ""};
     }
     if (FinishPendingCommit(commitPath)) {
         RemoveStaleTemporaryFiles({path, companion});
-        return companion;
+        return {companion, ""};
     }
     // A commit that could not be finished keeps the staged files it lists.
-    return StagedCompanion(commitPath, path, companion);
+    const std::string reason = SystemReason();
+    InterruptedSaveRecord save{StagedCompanion(commitPath, path, companion), ""};
+    if (ProjectFileWaits(commitPath, path)) save.unfinished = reason;
+    return save;
+}
+
+SaveNamesRecord SaveNamesOf(const std::string& path, const std::string& companion, const std::string& staged)
+{
+    return {FileStampOf(path), FileStampOf(companion), staged.empty() ? FileStampRecord{} : FileStampOf(staged),
+            FileStampOf(CommitFileFor(path))};
 }
 
 }  // namespace tw

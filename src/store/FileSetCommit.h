@@ -60,6 +60,9 @@ public:
     // gives the system's reason.
     explicit FileSetCommit(std::string commitPath);
     bool HoldsFolder() const { return lock_.Held(); }
+    // Why no step may be taken: the folder is another program's, or the
+    // commit a killed program left could not be finished; "" when they may.
+    std::string Refusal() const;
     // Files staged but not committed are removed: the old ones stay.
     ~FileSetCommit();
     FileSetCommit(const FileSetCommit&) = delete;
@@ -96,8 +99,6 @@ private:
         int held;
         uint64_t device, inode;
     };
-    // Why no step may be taken ("" when they may).
-    std::string Refusal() const;
     std::string TakeStaged(const std::string& temporary, const std::string& target);
     void LetGoOfStagedFiles(bool remove);
 
@@ -122,16 +123,52 @@ bool FinishPendingCommit(const std::string& commitPath);
 // (".plan.prm.tmp" and ".plan.prm.Ab12Cd.tmp" for plan.prm, never those of
 // plan.v2.prm).
 void RemoveStaleTemporaryFiles(const std::vector<std::string>& files);
+// A project file and its resource list as the program last knew them, read
+// or written as one save's pair; `exists` false in either where it knew none.
+struct PairStampRecord {
+    FileStampRecord project, list;
+    bool operator==(const PairStampRecord&) const = default;
+};
+PairStampRecord PairStampOf(const std::string& path, const std::string& companion);
+// Whether the pair found is still the one known: the project file exactly, the
+// list by its identity, size and time. Finishing a commit that kept a list
+// staged renames that very file into place, which changes only its change
+// time: the program's own save, finished later, is no change on disk.
+bool IsSamePair(const PairStampRecord& found, const PairStampRecord& known);
+
+// What an open found of a save of its project file that a killed program (or
+// one that holds the folder past the open's wait) left unfinished.
+struct InterruptedSaveRecord {
+    // Where the resource list of the save that the project file holds stands:
+    // the companion, or the staged list a commit file names when that save's
+    // project file is in place but its list could not follow.
+    std::string companion;
+    // Why a save whose project file is still staged could not be finished
+    // now; "" when none waits. The project file there is then the one before
+    // it, and the next open that can finish it shows that save.
+    std::string unfinished;
+};
 // Before a project file is opened, with `lock` taken on its folder: a save of
 // it (with its resource list `companion`) that a killed program left is
 // finished or dropped and its temporary files go (they stay while its commit
-// file stays). A program that holds the folder longer keeps its temporary
-// files, but its commit is finished when every file it lists is complete, so
-// that the open never reads half of two saves. Returns where the resource list
-// of the save that path holds stands: companion, or, when that save's project
-// file is in place but its list could not follow, the staged list its commit
-// file names (kept there, with the lock held, until a later open or save
-// finishes the commit).
-std::string FinishInterruptedSave(const std::string& path, const std::string& companion, const FolderLock& lock);
+// file stays, kept there, with the lock held, until a later open or save
+// finishes the commit). A program that holds the folder longer keeps its
+// temporary files, but its commit is finished when every file it lists is
+// complete; one it cannot finish is read as the locked open reads it, so that
+// the open never reads half of two saves.
+InterruptedSaveRecord FinishInterruptedSave(const std::string& path, const std::string& companion,
+                                            const FolderLock& lock);
+
+// What stands at the names of a save of path: the project file, its resource
+// list, the list an unfinished commit staged for it (`staged`, "" for none)
+// and the commit file. An open that reads without the folder held has read
+// one save's pair only when this stayed the same from before its reads to
+// after them: every save changes one of them from its commit file's
+// writing to its removal.
+struct SaveNamesRecord {
+    FileStampRecord project, list, staged, commit;
+    bool operator==(const SaveNamesRecord&) const = default;
+};
+SaveNamesRecord SaveNamesOf(const std::string& path, const std::string& companion, const std::string& staged);
 
 }  // namespace tw

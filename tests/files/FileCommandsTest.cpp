@@ -14,6 +14,7 @@
 #include "platform/TextFiles.h"
 #include "store/FileSetCommit.h"
 #include "mainwindow/TaskDetails.h"
+#include "costs/ResourceList.h"
 
 #include "FileFaults.h"
 #include "TestSupport.h"
@@ -76,7 +77,7 @@ protected:
         g_BeforeFileStep = CountStep;
         EXPECT_EQ("", WriteProjectFile(Path("house.prm")));
         g_BeforeFileStep = nullptr;
-        g_OpenFileStamp = FileStampOf(Path("house.prm"));
+        g_OpenFileStamp = PairStampOf(Path("house.prm"), Path("house.rsc"));
         return g_StepsTaken;
     }
     void Answer(std::initializer_list<int> answers, std::initializer_list<std::string> files = {})
@@ -554,8 +555,7 @@ TEST_F(FileCommandsTest, OpenDispatchesByExtensionAndAFailureChangesNothing)
         if (g_ProjectName.rfind("second", 0) == 0) {
             EXPECT_TRUE(Marked(g_ProjectName + ".prm")) << c.name;
             EXPECT_EQ(g_ProjectName, g_RecentFiles[1].Name) << c.name;
-            g_FileInUseMarked = 0;
-            SetFileInUseMarker(Path(g_ProjectName + ".prm"), 0);
+            MarkOpenFile(0);
         } else if (opened) {
             EXPECT_EQ(0, g_FileInUseMarked) << c.name << ": an imported file is never marked";
             EXPECT_EQ(0, g_RecentFileCount) << c.name << ": nor listed";
@@ -659,6 +659,110 @@ TEST_F(FileCommandsTest, NewClearsTheMarkOfTheFileItLeaves)
     EXPECT_EQ("new_proj", g_ProjectName);
 }
 
+// Another program writes the open project's file anew before the program
+// leaves it (the in-use mark set): a text file, a PDF, or that program's own
+// save with its mark set. Exit, Save As to another name, Open of another
+// project and New each leave that file byte for byte as it stands.
+TEST_F(FileCommandsTest, LeavingTheProjectLeavesAnotherProgramsFileAtItsName)
+{
+    const struct {
+        const char* name;
+        void (*command)();
+        const char* chosen;   // the file dialog's answer
+    } commands[] = {
+        {"Exit", ExitFromSummary, ""},
+        {"SaveAs", SaveProjectAs, "third.prm"},
+        {"Open", OpenProjectFile, "second.prm"},
+        {"New", NewProjectFromList, ""},
+    };
+    struct Standing {
+        const char* name;
+        std::string bytes;   // "" for another program's marked save of the same project
+    } const standing[] = {
+        {"TextFile", "My own notes, line 1\r\nline 2\r\n"},
+        {"Pdf", std::string("%PDF-1.4\n%\xE2\xE3\xCF\xD3\n1 0 obj\r\n") + std::string("\0\x01\xFF", 3)},
+        {"AnotherProgramsMarkedSave", ""},
+    };
+    for (const auto& command : commands) {
+        for (const Standing& row : standing) {
+            SCOPED_TRACE(std::string(command.name) + ", " + row.name);
+            TearDown();   // a fresh program in a fresh folder: Exit ends the one before
+            SetUp();
+            g_IndicateFileInUse = -1;
+            SaveHouse();
+            g_CommandLineFile = Path("house.prm");
+            OpenProjectFile();
+            ASSERT_TRUE(Marked("house.prm"));
+            std::string bytes = row.bytes;
+            if (bytes.empty()) {
+                bytes = ReadBytes(Path("house.prm"));
+                bytes.replace(bytes.find("Pour the slab"), 13, "Lay the bricks");
+            }
+            WriteBytes(Path("second.prm"), ReadBytes(Path("house.prm")));
+            std::filesystem::remove(Path("house.prm"));
+            WriteBytes(Path("house.prm"), bytes);
+            Answer({}, {command.chosen});
+            command.command();
+            EXPECT_TRUE(ReadBytes(Path("house.prm")) == bytes);
+        }
+    }
+}
+
+// A Save As whose resource list cannot follow its project file (a passing disk
+// error at the list's rename): once the project file has landed under the
+// chosen name, the program is on that file (name, caption, recent files), the
+// project stays changed and the message says what stands on disk. The next
+// Save finishes the list there and asks nothing, also where the Save As went
+// over the program's own file, and the file the project came from keeps its
+// bytes.
+TEST_F(FileCommandsTest, SaveAsWhoseListCannotFollowLeavesTheProgramOnTheFileItWrote)
+{
+    struct Row {
+        const char* name;
+        const char* target;
+        std::string shown;
+    } const rows[] = {
+        {"NewName", "plan",
+         "The project was saved to <folder>/plan.prm, but its resource list <folder>/plan.rsc could not be written: "
+         "Input/output error.\r\nThat file is not there yet; opening the project puts it in place. | Error"},
+        {"ItsOwnFile", "house",
+         "The project was saved to <folder>/house.prm, but its resource list <folder>/house.rsc could not be replaced: "
+         "Input/output error.\r\nThat file still holds the resource list saved before; opening the project brings it "
+         "up to date. | Error"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        for (const char* name : {"plan.prm", "plan.rsc"}) std::filesystem::remove(Path(name));
+        const int steps = OpenHouseAndCountTheStepsOfASave();
+        const std::string house = ReadBytes(Path("house.prm")), houseList = ReadBytes(Path("house.rsc"));
+        RenameFirstTask("Raise the roof");
+        g_ProjectDirty = -1;
+        Answer({}, {std::string(row.target) + ".prm"});
+        {
+            test::OneFailingStep failing(steps - 1);
+            SaveProjectAs();
+        }
+        EXPECT_EQ(std::vector<std::string>{row.shown}, Shown());
+        EXPECT_EQ(row.target, g_ProjectName);
+        EXPECT_EQ(row.target, g_FileName);
+        EXPECT_EQ(row.target, g_RecentFiles[1].Name);
+        EXPECT_EQ(0u, Form(kSummaryForm).caption.find(std::string(row.target) + "  /  "));
+        EXPECT_EQ(-1, g_ProjectDirty);
+        Answer({});
+        SaveProjectFile();
+        EXPECT_EQ(std::vector<std::string>{}, Shown());
+        EXPECT_EQ(0, g_ProjectDirty);
+        EXPECT_NE(std::string::npos, ReadBytes(Path(std::string(row.target) + ".prm")).find("Raise the roof"));
+        EXPECT_EQ(ResourceFileText(), ReadBytes(Path(std::string(row.target) + ".rsc")));
+        if (std::string(row.target) != "house") {
+            EXPECT_TRUE(house == ReadBytes(Path("house.prm")));
+            EXPECT_EQ(houseList, ReadBytes(Path("house.rsc")));
+        }
+        EXPECT_EQ(std::vector<std::string>{}, test::TemporaryFilesIn(Path("")));
+        EXPECT_FALSE(std::filesystem::exists(Path("." + std::string(row.target) + ".prm.commit")));
+    }
+}
+
 // The resource list's rename fails after the project file's: the message says
 // the project file holds the save, the project stays changed, and the next
 // Save takes that file for the program's own write (no changed-on-disk
@@ -737,7 +841,7 @@ TEST_F(FileCommandsTest, SaveFinishedByAnotherProgramsOpenCountsAsSaved)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        g_OpenFileStamp = FileStampOf(Path("house.prm"));
+        g_OpenFileStamp = PairStampOf(Path("house.prm"), Path("house.rsc"));
         RenameFirstTask(row.name);
         g_ProjectDirty = -1;
         g_StepsTaken = 0;

@@ -155,7 +155,7 @@ protected:
     std::vector<std::string> SaveA(std::function<void(int)> atStep)
     {
         test::NameTheProject("A");
-        g_OpenFileStamp = FileStampOf(Path("house.prm"));
+        g_OpenFileStamp = PairStampOf(Path("house.prm"), Path("house.rsc"));
         services->messages.clear();
         g_StepsTaken = 0;
         g_AtStep = std::move(atStep);
@@ -351,7 +351,7 @@ TEST_F(SharedProjectFileTest, ASaveLandingWhileAnotherWaitsForTheFolderIsReplace
             SCOPED_TRACE(std::string(row.name) + ", A stands before step " + std::to_string(stand) + " of its save");
             const bool lands = !row.killed || stand >= stepsOfTheSave - 2;
             test::NameTheProject("C");
-            g_OpenFileStamp = FileStampOf(Path("house.prm"));
+            g_OpenFileStamp = PairStampOf(Path("house.prm"), Path("house.rsc"));
             services->messages.clear();
             services->answers = row.exits ? std::deque<int>{kAnswerYes, row.answer} : std::deque<int>{row.answer};
             std::filesystem::remove_all(Path("a"));   // a killed A leaves its program folder, which its next open would use
@@ -381,10 +381,11 @@ TEST_F(SharedProjectFileTest, ASaveLandingWhileAnotherWaitsForTheFolderIsReplace
 // C opens the file while A's save holds the folder for longer than C waits
 // (A stands before the first step of its save), so C reads the file as it was
 // before A's save; A's save lands while C waits to mark the file in use, and C
-// marks A's file. C's Save then asks before it replaces A's save.
+// leaves A's file as it is: it marks only the file it read. C's Save then asks
+// before it replaces A's save.
 //
 //   A  |open|stands still . . . . . . . . . . |save lands|
-//   C            |waits for the folder|reads|waits . . . . |marks|   Save: asks
+//   C            |waits for the folder|reads|waits . . . . |leaves it|   Save: asks
 TEST_F(SharedProjectFileTest, AnOpenThatReadTheFileBeforeAnotherSaveLandedAsksAtItsSave)
 {
     constexpr int kPatience = 500;
@@ -401,7 +402,7 @@ TEST_F(SharedProjectFileTest, AnOpenThatReadTheFileBeforeAnotherSaveLandedAsksAt
     ASSERT_EQ("First", TrimRight(GetTask(g_SubprojectFiles, 1).Name)) << "C read the file as it was before A's save";
     a.Finish();
     ASSERT_NE(std::string::npos, ReadBytes(Path("house.prm")).find("Alder")) << "A's save landed";
-    ASSERT_NE(std::string::npos, ReadBytes(Path("house.prm")).find("FILE_IN_USE")) << "C marked A's file";
+    EXPECT_EQ(std::string::npos, ReadBytes(Path("house.prm")).find("FILE_IN_USE")) << "C left A's file unmarked";
     test::NameTheProject("Cedar");
     services->messages.clear();
     services->answers = {kAnswerNo};
@@ -582,7 +583,7 @@ TEST_F(SharedProjectFileTest, AYesReplacesOnlyTheFileAskedAbout)
         test::NameTheProject("First");
         g_OpenFileStamp.reset();
         ASSERT_EQ("", WriteProjectFile(Path("house.prm")));
-        g_OpenFileStamp = FileStampOf(Path("house.prm"));
+        g_OpenFileStamp = PairStampOf(Path("house.prm"), Path("house.rsc"));
         ASSERT_NE(std::string::npos, StartC(kShortPatience)->Finish().find("dirty 0"));
         test::NameTheProject("A");
         asking.messages.clear();

@@ -226,7 +226,9 @@ TEST_F(SubprojectMergeTest, MergedProjectIsSavedOnlyUnderAChosenName)
     g_ProjectDir = Path("");
     g_FileName = g_ProjectName = "house";
     g_FileExt = "prm";
-    ASSERT_EQ("", WriteProjectFile(Path("house.prm")));
+    KnownFileSaveRecord saved;
+    ASSERT_EQ("", WriteProjectFile(Path("house.prm"), &saved));
+    g_OpenFileStamp = saved.stamp;
     MarkOpenFile(-1);
     ASSERT_TRUE(Marked("house.prm"));
     WriteBytes(Path("merged01.prm"), "an earlier merge");

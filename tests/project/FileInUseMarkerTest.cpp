@@ -65,7 +65,7 @@ TEST_F(FileInUseMarkerTest, OnlyLineOneChanges)
         ::chmod(Plan().c_str(), c.permissions);
         g_IndicateFileInUse = c.option;
         g_DurationInHours = c.hoursChosen;
-        SetFileInUseMarker(Plan(), c.mark);
+        MarkKnownFile(Plan(), c.mark, FileStampOf(Plan()));
         EXPECT_TRUE(ReadBytes(Plan()) == c.after) << c.name;
         EXPECT_EQ(c.option && c.mark ? -1 : 0, g_FileInUseMarked) << c.name;
         EXPECT_EQ(std::vector<std::string>{"plan.prm"}, FolderNames()) << c.name << ": no temporary file stays";
@@ -91,7 +91,7 @@ TEST_F(FileInUseMarkerTest, FailureAtAnyStepKeepsTheFileWhole)
         g_StepsTaken = 0;
         g_FailingStep = step;
         g_BeforeFileStep = FailAtChosenStep;
-        SetFileInUseMarker(Plan(), -1);
+        MarkKnownFile(Plan(), -1, FileStampOf(Plan()));
         g_BeforeFileStep = nullptr;
         if (g_StepsTaken < step) break;
         ++failures;
@@ -132,11 +132,51 @@ TEST_F(FileInUseMarkerTest, FileIsLeftAloneWhereItMayNotBeRewritten)
             ASSERT_EQ(0, ::flock(other, LOCK_EX | LOCK_NB));
         }
         EXPECT_FALSE(MarkKnownFile(path, -1, FileStampOf(Plan())).has_value());
-        SetFileInUseMarker(path, -1);
         ::close(other);
         EXPECT_EQ(-1, g_FileInUseMarked);
         EXPECT_EQ(before, ReadBytes(Plan()));
         EXPECT_EQ(std::vector<std::string>{"plan.prm"}, FolderNames());
+    }
+}
+
+// The program knows the file it opened or saved by its stamp. Whatever else
+// stands at that name by the time the mark is set or cleared (another
+// program's save with its own mark, a text file or a PDF written over it) is
+// left byte for byte as it stands, and so is a known file whose line 1 is no
+// project file's header.
+TEST_F(FileInUseMarkerTest, OnlyTheKnownProjectFileIsRewritten)
+{
+    const std::string own = std::string(kDaysLine) + "\r\nRevision =7.4\r\n";
+    // A PDF's binary bytes too, a NUL among them.
+    const std::string pdf = std::string("%PDF-1.4\n%\xE2\xE3\xCF\xD3\n1 0 obj\r\n<< /Type /Catalog >>\r\nendobj\n") +
+                            std::string("\0\x01\xFF", 3);
+    struct Row {
+        const char* name;
+        std::string standing;   // what stands at the name when the mark is set or cleared
+        bool known;             // it is the very file the program knows (else another program wrote it)
+    } const rows[] = {
+        {"AnotherProgramsMarkedSave", std::string(kDaysLine) + "--FILE_IN_USE\r\nRevision =7.4\r\nother\r\n", false},
+        {"AnotherProgramsUnmarkedSave", std::string(kDaysLine) + "\r\nRevision =7.4\r\nother\r\n", false},
+        {"TextFileWrittenOverIt", "My own notes, line 1\r\nline 2\r\n", false},
+        {"PdfWrittenOverIt", pdf, false},
+        {"KnownFileWithoutAHeader", "My own notes, line 1\r\nline 2\r\n", true},
+        {"KnownFileWithAMarkOnAnotherLine", "Revision =7.4\r\n" + std::string(kDaysLine) + "--FILE_IN_USE\r\n", true},
+    };
+    g_IndicateFileInUse = -1;
+    for (const Row& row : rows) {
+        for (int16_t mark : {int16_t{-1}, int16_t{0}}) {
+            SCOPED_TRACE(std::string(row.name) + (mark ? ", marking" : ", clearing"));
+            std::filesystem::remove(Plan());
+            WriteBytes(Plan(), own);
+            FileStampRecord known = FileStampOf(Plan());
+            std::filesystem::remove(Plan());
+            WriteBytes(Plan(), row.standing);
+            if (row.known) known = FileStampOf(Plan());
+            const std::optional<FileStampRecord> marked = MarkKnownFile(Plan(), mark, known);
+            EXPECT_TRUE(ReadBytes(Plan()) == row.standing);
+            EXPECT_EQ(row.known, marked.has_value());
+            EXPECT_EQ(std::vector<std::string>{"plan.prm"}, FolderNames());
+        }
     }
 }
 
