@@ -15,6 +15,8 @@
 #include "store/FileSetCommit.h"
 #include "mainwindow/TaskDetails.h"
 #include "costs/ResourceList.h"
+#include "costwindows/CostControls.h"
+#include "costwindows/ProjectResourcesDialog.h"
 
 #include "FileFaults.h"
 #include "TestSupport.h"
@@ -705,6 +707,40 @@ TEST_F(FileCommandsTest, LeavingTheProjectLeavesAnotherProgramsFileAtItsName)
             command.command();
             EXPECT_TRUE(ReadBytes(Path("house.prm")) == bytes);
         }
+    }
+}
+
+// Only the resource list changed on disk since the project was opened, where
+// another program wrote it anew: the Save asks before it replaces that pair,
+// and No keeps it. The list this program wrote itself, as its resource dialog
+// closes, is no change.
+TEST_F(FileCommandsTest, SaveAsksWhenOnlyTheResourceListChangedOnDisk)
+{
+    struct Row {
+        const char* name;
+        bool anotherProgram;
+    } const rows[] = {{"AnotherProgramWroteIt", true}, {"ThisProgramsResourceDialogWroteIt", false}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        SaveHouse();
+        g_CommandLineFile = Path("house.prm");
+        OpenProjectFile();
+        const std::string list = ReadBytes(Path("house.rsc"));
+        if (row.anotherProgram) {
+            std::filesystem::remove(Path("house.rsc"));
+            WriteBytes(Path("house.rsc"), list);
+        } else {
+            OpenProjectResourcesDialog(kTaskResourcesForm);
+            CloseProjectResourcesDialog();
+        }
+        const std::string standing = ReadBytes(Path("house.prm"));
+        RenameFirstTask("Raise the roof");
+        g_ProjectDirty = -1;
+        Answer({kAnswerNo});
+        SaveProjectFile();
+        EXPECT_EQ(row.anotherProgram ? std::vector<std::string>{kChangedQuestion} : std::vector<std::string>{}, Shown());
+        EXPECT_EQ(row.anotherProgram, standing == ReadBytes(Path("house.prm")));
+        EXPECT_EQ(row.anotherProgram ? -1 : 0, g_ProjectDirty);
     }
 }
 

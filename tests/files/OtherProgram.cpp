@@ -10,11 +10,12 @@
 //   steps <file steps taken>
 //   opened <file steps its open took>
 // With a step number it is killed just before that file step, as a program
-// ends when the machine stops or the user kills it. With a step to stand
-// still at, it prints "standing" there (at once, for the test to act while
-// it holds whatever it holds) and stands still for the time given before that
-// step, as on a stalled disk; then it is killed there or goes on.
-// usage: tw_other_program FOLDER PROJECT NAME|"" PATIENCE_MS [KILL_AT_STEP [STAND_AT_STEP STAND_MS]]
+// ends when the machine stops or the user kills it. With steps to stand
+// still at (one, or several separated by commas), it prints "standing" at
+// each (at once, for the test to act while it holds whatever it holds) and
+// stands still for the time given before that step, as on a stalled disk;
+// then it is killed there or goes on.
+// usage: tw_other_program FOLDER PROJECT NAME|"" PATIENCE_MS [KILL_AT_STEP [STAND_AT_STEPS STAND_MS]]
 #include "SharedFileChange.h"
 #include "TestSupport.h"
 
@@ -23,30 +24,43 @@
 #include "start/Startup.h"
 #include "store/FileSetCommit.h"
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <sstream>
 #include <thread>
+#include <vector>
 
 namespace tw {
 namespace {
 
-int g_KillAtStep = 0;    // 0: never
-int g_StandAtStep = 0;   // 0: never
+int g_KillAtStep = 0;             // 0: never
+std::vector<int> g_StandAtSteps;   // none: never
 int g_StandMilliseconds = 0;
 int g_StepsTaken = 0;
 int g_StepsOfTheOpen = 0;
 
 bool TakeStepOrDie()
 {
-    if (++g_StepsTaken == g_StandAtStep) {
+    ++g_StepsTaken;
+    if (std::find(g_StandAtSteps.begin(), g_StandAtSteps.end(), g_StepsTaken) != g_StandAtSteps.end()) {
         std::printf("standing\n");
         std::fflush(stdout);
         std::this_thread::sleep_for(std::chrono::milliseconds(g_StandMilliseconds));
     }
     if (g_StepsTaken == g_KillAtStep) std::raise(SIGKILL);
     return true;
+}
+
+// "5" or "5,7": the steps to stand still at.
+std::vector<int> StepsIn(const std::string& text)
+{
+    std::vector<int> steps;
+    std::stringstream in(text);
+    for (std::string step; std::getline(in, step, ',');) steps.push_back(std::atoi(step.c_str()));
+    return steps;
 }
 
 void Report(const FakeServices& services)
@@ -64,7 +78,7 @@ void Report(const FakeServices& services)
 int Run(int argc, char** argv)
 {
     if (argc < 5) {
-        std::fprintf(stderr, "usage: tw_other_program FOLDER PROJECT NAME PATIENCE_MS [KILL_AT_STEP [STAND_AT_STEP STAND_MS]]\n");
+        std::fprintf(stderr, "usage: tw_other_program FOLDER PROJECT NAME PATIENCE_MS [KILL_AT_STEP [STAND_AT_STEPS STAND_MS]]\n");
         return 2;
     }
     g_ProgramFolder = argv[1];
@@ -76,7 +90,7 @@ int Run(int argc, char** argv)
     if (services.endedWithCode != -1) return 3;
     g_FolderLockPatience = std::atoi(argv[4]);
     g_KillAtStep = argc > 5 ? std::atoi(argv[5]) : 0;
-    g_StandAtStep = argc > 7 ? std::atoi(argv[6]) : 0;
+    if (argc > 7) g_StandAtSteps = StepsIn(argv[6]);
     g_StandMilliseconds = argc > 7 ? std::atoi(argv[7]) : 0;
     g_BeforeFileStep = TakeStepOrDie;
     g_CommandLineFile = argv[2];

@@ -30,6 +30,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <thread>
 #include <utility>
 
@@ -42,13 +43,16 @@ namespace {
 class OtherProgram {
 public:
     // standAtStep, standMilliseconds: where and how long it stands still (and
-    // then is killed there when that is killAtStep too).
+    // then is killed there when that is killAtStep too); thenStandAtStep: a
+    // later step where it stands still as long again.
     OtherProgram(const std::string& folder, const std::string& project, const std::string& name, int patience,
-                 int killAtStep = 0, int standAtStep = 0, int standMilliseconds = 0)
+                 int killAtStep = 0, int standAtStep = 0, int standMilliseconds = 0, int thenStandAtStep = 0)
     {
         const std::string program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "tw_other_program";
+        std::string standAt = std::to_string(standAtStep);
+        if (thenStandAtStep != 0) standAt += "," + std::to_string(thenStandAtStep);
         std::vector<std::string> args{program, folder, project, name, std::to_string(patience), std::to_string(killAtStep),
-                                      std::to_string(standAtStep), std::to_string(standMilliseconds)};
+                                      standAt, std::to_string(standMilliseconds)};
         std::vector<char*> argv;
         for (std::string& arg : args) argv.push_back(arg.data());
         argv.push_back(nullptr);
@@ -126,6 +130,13 @@ bool TakeStep()
     return true;
 }
 
+// This test's program runs this as it opens a file to read it.
+std::function<void(const std::string&)> g_AtRead;
+void ReadFile(const std::string& path)
+{
+    if (g_AtRead) g_AtRead(path);
+}
+
 class SharedProjectFileTest : public test::ProgramFolderTest {
 protected:
     static constexpr int kShortPatience = 100;   // milliseconds the others wait for A's folder
@@ -148,6 +159,8 @@ protected:
     {
         g_BeforeFileStep = nullptr;
         g_AtStep = nullptr;
+        g_BeforeFileRead = nullptr;
+        g_AtRead = nullptr;
         ProgramFolderTest::TearDown();
     }
     // A's save of its change over the file as it now stands, with `atStep`
@@ -528,37 +541,151 @@ TEST_F(SharedProjectFileTest, ASaveLandingWhileTheFileIsOpenedLeavesTheOpenOnePa
 }
 
 // C's save is killed once its commit file is complete, before its renames. A
-// opens the file, and of the renames its open makes for C's save, that of the
-// resource list fails (a passing disk error). A shows C's save whole, and its
-// Save, which finishes C's commit, keeps C's resource list.
-TEST_F(SharedProjectFileTest, AnOpenThatCannotFinishAKilledSaveShowsThatSaveWhole)
+// opens the file, and the renames its open makes for C's save meet a passing
+// disk error. Where only the resource list's rename fails, A shows C's save
+// whole, and its Save, which finishes C's commit, keeps C's resource list.
+// Where the project file's own rename fails, nothing of C's save is shown,
+// neither its project file nor its staged list: A shows the pair before it
+// and says that C's save waits for the next open; A's Save then finishes C's
+// save and asks before it replaces what A never saw.
+TEST_F(SharedProjectFileTest, AnOpenThatCannotFinishAKilledSaveShowsOneSavesPairAndSaysWhich)
 {
+    struct Row {
+        const char* name;
+        int failingStep;     // of A's open: 1 the project file's rename, 2 the list's
+        const char* shown;   // whose pair A shows
+        bool told;
+    } const rows[] = {
+        {"OnlyTheListsRenameFails", 2, "C", false},
+        {"TheProjectFilesRenameFails", 1, "First", true},
+    };
     const int stepsOfTheSave = StepsOfASave();
     const int stepsOfTheOpen = NumberAfter(StartC(kShortPatience)->Finish(), "opened ");
     ASSERT_GE(stepsOfTheOpen, 0);
-    test::NameTheProject("First");
-    ASSERT_EQ("", WriteProjectFile(Path("house.prm")));
-    const std::string firstFile = ReadBytes(Path("house.prm")), firstList = ReadBytes(Path("house.rsc"));
-    std::filesystem::remove_all(Path("c"));
-    // killed before the first rename of its save, once its commit file is complete
-    ASSERT_EQ("killed", StartC(kShortPatience, stepsOfTheOpen + stepsOfTheSave - 2)->Finish());
-    ASSERT_TRUE(std::filesystem::exists(Path(".house.prm.commit")));
-    services->messages.clear();
-    g_CommandLineFile = Path("house.prm");
-    {
-        test::OneFailingStep failing(2);
-        OpenProjectFile();
+    const std::string told = "A save of " + Path("house.prm") + " was cut off before it was finished, and it cannot "
+                             "be finished now: Input/output error.\r\nThe project opens as it was before that save; "
+                             "the next open of the project finishes that save and shows it. | Warning";
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        test::NameTheProject("First");
+        ASSERT_EQ("", WriteProjectFile(Path("house.prm")));
+        const std::string firstFile = ReadBytes(Path("house.prm")), firstList = ReadBytes(Path("house.rsc"));
+        std::filesystem::remove_all(Path("c"));
+        // killed before the first rename of its save, once its commit file is complete
+        ASSERT_EQ("killed", StartC(kShortPatience, stepsOfTheOpen + stepsOfTheSave - 2)->Finish());
+        ASSERT_TRUE(std::filesystem::exists(Path(".house.prm.commit")));
+        services->messages.clear();
+        g_CommandLineFile = Path("house.prm");
+        {
+            test::OneFailingStep failing(row.failingStep);
+            OpenProjectFile();
+        }
+        ASSERT_EQ(row.failingStep == 1, firstFile == ReadBytes(Path("house.prm"))) << "C's project file in place";
+        ASSERT_EQ(firstList, ReadBytes(Path("house.rsc"))) << "beside the resource list before it";
+        EXPECT_EQ(row.told ? std::vector<std::string>{told} : std::vector<std::string>{}, Shown());
+        EXPECT_EQ(row.shown, TrimRight(GetTask(g_SubprojectFiles, 1).Name));
+        ASSERT_EQ(1, g_ResourceCount);
+        EXPECT_EQ(row.shown, TrimRight(g_Resources[1].Name));
+        services->messages.clear();
+        services->answers = {kAnswerNo};
+        SaveProjectFile();
+        EXPECT_EQ(row.told ? std::vector<std::string>{ChangedOnDisk("house.prm")} : std::vector<std::string>{}, Shown());
+        EXPECT_EQ(PairOf("C"), OpenB());
+        EXPECT_EQ(std::vector<std::string>{}, TemporaryFiles());
     }
-    ASSERT_NE(firstFile, ReadBytes(Path("house.prm"))) << "C's project file is in place";
-    ASSERT_EQ(firstList, ReadBytes(Path("house.rsc"))) << "beside the resource list before it";
+}
+
+// B, this test's program, opens the project while A, a program of its own,
+// saves it and holds the folder past B's wait. A stands still twice: before
+// its commit file is in place, so that B finds no save to finish and reads
+// without the folder, and again between the rename of its project file and
+// that of its resource list, which it reaches as B starts reading. B never
+// shows A's project file beside the list before it: it reads again and shows
+// A's save whole, also where it cannot rename A's list itself (every file step
+// of its open fails) and reads the list A staged. A is told nothing; B's next
+// Save asks nothing and keeps A's resource list.
+//
+//   A  |open|stage|stands . . . . . .|commit file|.prm|stands . . . . . . . . .|.rsc|
+//   B        |waits for the folder|no save to finish|reads .prm .rsc, again|    Save
+TEST_F(SharedProjectFileTest, AnOpenPastItsWaitNeverShowsAPairThatNoSaveWrote)
+{
+    struct Row {
+        const char* name;
+        bool stepsFail;   // every file step of B's open
+    } const rows[] = {
+        {"TheOpenFinishesTheStuckSave", false},
+        {"TheOpenCannotRenameAnything", true},
+    };
+    constexpr int kStandMilliseconds = 1500;
+    const int stepsOfTheSave = StepsOfASave();
+    const int stepsOfTheOpen =
+        NumberAfter(OtherProgram(Path("a"), Path("house.prm"), "", kShortPatience).Finish(), "opened ");
+    ASSERT_GE(stepsOfTheOpen, 0);
+    // The commit file's rename, and the resource list's.
+    const int commitFileInPlace = stepsOfTheOpen + stepsOfTheSave - 3, listInPlace = stepsOfTheOpen + stepsOfTheSave - 1;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        test::NameTheProject("First");
+        ASSERT_EQ("", WriteProjectFile(Path("house.prm")));
+        std::filesystem::remove_all(Path("a"));
+        OtherProgram a(Path("a"), Path("house.prm"), "A", kShortPatience, 0, commitFileInPlace, kStandMilliseconds,
+                       listInPlace);
+        ASSERT_TRUE(a.WaitFor("standing\n")) << a.Finish();
+        int opens = 0;
+        g_AtRead = [&](const std::string& path) {
+            // The second open of the file is its read, after the wait for the folder.
+            if (path == Path("house.prm") && ++opens == 2) {
+                EXPECT_TRUE(a.WaitFor("standing\nstanding\n"));
+            }
+        };
+        g_BeforeFileRead = ReadFile;
+        services->messages.clear();
+        g_CommandLineFile = Path("house.prm");
+        {
+            std::optional<test::DiskFullFromStep> failing;
+            if (row.stepsFail) failing.emplace(1);
+            OpenProjectFile();
+        }
+        g_BeforeFileRead = nullptr;
+        EXPECT_EQ(std::vector<std::string>{}, Shown());
+        EXPECT_EQ("A", TrimRight(GetTask(g_SubprojectFiles, 1).Name));
+        ASSERT_EQ(1, g_ResourceCount);
+        EXPECT_EQ("A", TrimRight(g_Resources[1].Name));
+        const std::string printedByA = a.Finish();
+        EXPECT_EQ(std::string::npos, printedByA.find("message ")) << printedByA;
+        EXPECT_NE(std::string::npos, printedByA.find("dirty 0")) << printedByA;
+        TaskRecord task = GetTask(g_SubprojectFiles, 1);
+        task.Name = FixedText("B", kTaskNameWidth);
+        PutTask(g_SubprojectFiles, 1, task);
+        StoreSubproject(g_CurrentSubproject);
+        g_ProjectDirty = -1;
+        SaveProjectFile();
+        EXPECT_EQ(std::vector<std::string>{}, Shown());
+        EXPECT_EQ("task B\nresource A\n", OpenB());
+        EXPECT_EQ(std::vector<std::string>{}, TemporaryFiles());
+    }
+}
+
+// C starts its save while this program's open reads between the project file
+// and its resource list. The open holds the folder from the one read to the
+// other, so C's save waits for it and is refused after its wait, and the open
+// shows the pair it read.
+TEST_F(SharedProjectFileTest, AnOpenHoldsTheFolderFromItsProjectFileToItsResourceList)
+{
+    std::string printedByC;
+    g_AtRead = [&](const std::string& path) {
+        if (path == Path("house.rsc") && printedByC.empty()) printedByC = StartC(kShortPatience)->Finish();
+    };
+    g_BeforeFileRead = ReadFile;
+    g_CommandLineFile = Path("house.prm");
+    OpenProjectFile();
+    g_BeforeFileRead = nullptr;
+    EXPECT_NE(std::string::npos, printedByC.find(Refused())) << printedByC;
     EXPECT_EQ(std::vector<std::string>{}, Shown());
-    EXPECT_EQ("C", TrimRight(GetTask(g_SubprojectFiles, 1).Name));
+    EXPECT_EQ("First", TrimRight(GetTask(g_SubprojectFiles, 1).Name));
     ASSERT_EQ(1, g_ResourceCount);
-    EXPECT_EQ("C", TrimRight(g_Resources[1].Name));
-    SaveProjectFile();
-    EXPECT_EQ(std::vector<std::string>{}, Shown());
-    EXPECT_EQ(PairOf("C"), OpenB());
-    EXPECT_EQ(std::vector<std::string>{}, TemporaryFiles());
+    EXPECT_EQ("First", TrimRight(g_Resources[1].Name));
+    EXPECT_EQ(PairOf("First"), OpenB());
 }
 
 // A's Save meets C's save and asks; while the question is up, C saves again.

@@ -376,6 +376,35 @@ TEST_F(SubprojectExportTest, CancelledFileDialogLeavesTheProjectAsItWas)
     EXPECT_EQ(saved, ReadBytes(Path("house.prm")));
 }
 
+// An untitled project (a merge's) exports a subproject, but the file written
+// cannot be read back (the work files cannot grow): the project is put back
+// untitled under its own name, so that its next Save asks for a file and
+// writes over neither the file it came from nor the export.
+TEST_F(SubprojectExportTest, AnUntitledProjectWhoseExportCannotBeReadBackStaysUntitled)
+{
+    BuildHouse(3);
+    MakeProjectUntitled("merged01");
+    const std::string house = ReadBytes(Path("house.prm"));
+    std::filesystem::create_directory(Path(".project-read.tmp"));   // where the read-back stages the file
+    ExportSubprojectsDialog();
+    Tick({g_CurrentSubproject});
+    Continue({}, {"part.prm"});
+    std::filesystem::remove(Path(".project-read.tmp"));
+    ASSERT_EQ(1u, services->messages.size());
+    EXPECT_NE(std::string::npos, services->messages[0].prompt.find("was not opened")) << services->messages[0].prompt;
+    EXPECT_EQ(-1, g_UntitledProject);
+    EXPECT_EQ("merged01", g_ProjectName);
+    EXPECT_EQ("merged01", g_FileName);
+    EXPECT_EQ(3, g_SubprojectCount);
+    const std::string part = ReadBytes(Path("part.prm"));
+    services->dialogFolders.clear();
+    services->fileAnswers = {""};
+    SaveProjectFile();
+    EXPECT_EQ(1u, services->dialogFolders.size()) << "the Save asked for a file";
+    EXPECT_EQ(house, ReadBytes(Path("house.prm")));
+    EXPECT_EQ(part, ReadBytes(Path("part.prm")));
+}
+
 // The project list, when it shows, lists the subprojects read back.
 TEST_F(SubprojectExportTest, ProjectListFollowsTheExport)
 {
