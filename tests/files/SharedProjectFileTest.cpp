@@ -23,7 +23,9 @@
 #include "TestSupport.h"
 #include "store/ProjectFileSamples.h"
 
+#include <fcntl.h>
 #include <spawn.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -664,6 +666,37 @@ TEST_F(SharedProjectFileTest, AnOpenPastItsWaitNeverShowsAPairThatNoSaveWrote)
         EXPECT_EQ("task B\nresource A\n", OpenB());
         EXPECT_EQ(std::vector<std::string>{}, TemporaryFiles());
     }
+}
+
+// Another program holds the folder past the open's wait and writes the
+// resource list anew each time the open reads the project file: the open
+// never finds the pair still, refuses to show it, and says why; the open
+// project stays as it was.
+TEST_F(SharedProjectFileTest, AnOpenWhoseFilesKeepChangingPastItsWaitIsRefused)
+{
+    test::NameTheProject("Other");
+    g_ProjectDirty = 0;
+    const int other = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_EQ(0, ::flock(other, LOCK_EX | LOCK_NB));
+    const std::string list = ReadBytes(Path("house.rsc"));
+    g_AtRead = [&](const std::string& path) {
+        if (path != Path("house.prm")) return;
+        std::filesystem::remove(Path("house.rsc"));
+        WriteBytes(Path("house.rsc"), list);
+    };
+    g_BeforeFileRead = ReadFile;
+    services->messages.clear();
+    g_CommandLineFile = Path("house.prm");
+    OpenProjectFile();
+    g_BeforeFileRead = nullptr;
+    ::close(other);
+    EXPECT_EQ(std::vector<std::string>{"Another program is saving files in " + folder_.string() +
+                                       ", so the project file " + Path("house.prm") +
+                                       " was not opened.\r\nOpen it again when that program is done.\r\n"
+                                       "The open project is unchanged. | Error"},
+              Shown());
+    EXPECT_EQ("Other", TrimRight(GetTask(g_SubprojectFiles, 1).Name));
+    EXPECT_EQ("Other", TrimRight(g_Resources[1].Name));
 }
 
 // C starts its save while this program's open reads between the project file
