@@ -397,9 +397,7 @@ std::string ReadUnheldPair(const std::string& path, int16_t firstSlot, const Fol
             return "";
     }
     pair.reset();
-    std::string folder = FolderOf(path);
-    if (folder.size() > 1) folder.pop_back();
-    return Refusal("Another program is saving files in " + folder + ", so the project file " + path +
+    return Refusal("Another program is saving files in " + FolderNameOf(path) + ", so the project file " + path +
                    " was not opened.\r\nOpen it again when that program is done.");
 }
 

@@ -1,5 +1,6 @@
 #include "project/ProjectFileWriter.h"
 
+#include "app/FileNames.h"
 #include "app/Options.h"
 #include "app/Values.h"
 #include "costs/ResourceList.h"
@@ -429,9 +430,7 @@ std::string ReadOnlyRefusal(const std::string& path, const std::string& companio
 // stays changed.
 std::string FolderHeldRefusal(const std::string& path)
 {
-    std::string folder = FolderOf(path);
-    if (folder.size() > 1) folder.pop_back();
-    return "Another program is saving files in " + folder + ", so the project was not saved to " + path +
+    return "Another program is saving files in " + FolderNameOf(path) + ", so the project was not saved to " + path +
            ".\r\nSave again when that program is done, or use Save As to save the project in another folder.";
 }
 
@@ -494,7 +493,7 @@ std::string WriteHeldProjectFile(const std::string& path, const PairStampRecord*
         save.changedOnDisk = true;
         return "";
     }
-    const bool listWasThere = FileStampOf(companion).exists;
+    const bool listWasThere = FileExists(companion);
     std::string reason = StageProjectFile(path, commit);
     if (reason.empty()) reason = commit.Commit();
     save.projectFileReplaced = !commit.Replaced().empty();

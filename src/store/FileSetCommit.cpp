@@ -365,6 +365,15 @@ void RemoveStaleTemporaryFiles(const std::vector<std::string>& files)
     }
 }
 
+std::string FolderNameOf(const std::string& path)
+{
+    std::string folder = FolderOf(path);
+    std::error_code ec;
+    if (folder.empty()) folder = std::filesystem::current_path(ec).string() + "/";
+    if (folder.size() > 1) folder.pop_back();
+    return folder;
+}
+
 PairStampRecord PairStampOf(const std::string& path, const std::string& companion)
 {
     return {FileStampOf(path), FileStampOf(companion)};

@@ -47,6 +47,10 @@ private:
 
 // Why a commit kept from its folder by another program's lock stages nothing.
 inline constexpr const char* kFolderHeldReason = "another program is saving files in that folder";
+// The folder of path as a message names it: without its closing separator,
+// and the current folder in full where path names none (a project named on
+// the command line without one).
+std::string FolderNameOf(const std::string& path);
 
 class FileSetCommit {
 public:

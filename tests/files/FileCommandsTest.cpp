@@ -27,6 +27,7 @@
 #include <fstream>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -708,6 +709,32 @@ TEST_F(FileCommandsTest, LeavingTheProjectLeavesAnotherProgramsFileAtItsName)
             EXPECT_TRUE(ReadBytes(Path("house.prm")) == bytes);
         }
     }
+}
+
+// A project named without a folder (on the command line, from the folder it
+// lies in) cannot be saved while another program holds that folder: the
+// message names the folder in full, never an empty name.
+TEST_F(FileCommandsTest, ARefusalNamesTheFolderOfAProjectNamedWithoutOne)
+{
+    SaveHouse();
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(folder_);
+    g_CommandLineFile = "house.prm";
+    OpenProjectFile();
+    g_FolderLockPatience = 50;
+    const int other = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_EQ(0, ::flock(other, LOCK_EX | LOCK_NB));
+    RenameFirstTask("Raise the roof");
+    g_ProjectDirty = -1;
+    Answer({});
+    SaveProjectFile();
+    ::close(other);
+    std::filesystem::current_path(before);
+    ASSERT_EQ("", g_ProjectDir);
+    EXPECT_EQ(std::vector<std::string>{"Another program is saving files in " + folder_.string() +
+                                       ", so the project was not saved to house.prm.\r\nSave again when that program "
+                                       "is done, or use Save As to save the project in another folder. | Error"},
+              Shown());
 }
 
 // Only the resource list changed on disk since the project was opened, where
