@@ -65,6 +65,15 @@ public:
         return found == first_.end() ? 0 : found->second;
     }
 
+    // Whether an entry 1..count has this key in lower case, as the lists
+    // compare names. Keyed so only once a pass names a cleaned copy.
+    bool HoldsIgnoringCase(const std::string& lowerKey)
+    {
+        TakeNewEntries();
+        for (; lowered_ < known_; ++lowered_) lowerKeys_.insert(LowerCase(EntryKey(ListOf(kind_)[lowered_ + 1].Name)));
+        return lowerKeys_.count(lowerKey) != 0;
+    }
+
 private:
     void TakeNewEntries()
     {
@@ -76,6 +85,8 @@ private:
     EntryKind kind_;
     int known_ = 0;   // entries 1..known_ are keyed
     std::unordered_map<std::string, int> first_;
+    int lowered_ = 0;   // entries 1..lowered_ are in lowerKeys_
+    std::unordered_set<std::string> lowerKeys_;
 };
 
 // Adds the names of one task's copies of a kind that the list's rule leaves as
@@ -170,12 +181,9 @@ int AppendCleanedCopy(KindKeys& keys, std::string_view identity, const ResourceR
     if (name.empty() || CountOf(kind) >= MaxOf(kind)) return 0;
     // The pass has stored the edited subproject.
     if (!keys.uncleanedCopies) keys.uncleanedCopies = CleanCopyNames(kind, 0);
-    auto isHeld = [&](const std::string& candidate) {
+    auto isHeld = [&keys](const std::string& candidate) {
         const std::string key = LowerCase(candidate);
-        if (keys.uncleanedCopies->count(key) != 0) return true;
-        for (int i = 1; i <= CountOf(kind); ++i)
-            if (LowerCase(EntryKey(ListOf(kind)[i].Name)) == key) return true;
-        return false;
+        return keys.uncleanedCopies->count(key) != 0 || keys.listed.HoldsIgnoringCase(key);
     };
     ResourceRecord entry = copy;
     entry.Name = UniqueListName(name, 1, isHeld);
