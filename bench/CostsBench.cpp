@@ -1,15 +1,17 @@
 // The resource layer on the largest project (100 subprojects of 200 tasks, each
 // task with three resources and two expenditures: 20,000 assignment records):
 // a list change carried to every task, the Task Costs dialog opened on a task,
-// the cost panel refilled for a task clicked in the Timeline grid, and a rename
-// in the panel's resource list of an entry 1,000 tasks use. Targets: 100 ms,
-// 16 ms, 16 ms and 100 ms.
+// the cost panel refilled for a task clicked in the Timeline grid, a rename
+// in the panel's resource list of an entry 1,000 tasks use, and a list file of
+// 100 resources read as an open reads it. Targets: 100 ms, 16 ms, 16 ms,
+// 100 ms and 16 ms.
 #include "BenchSupport.h"
 
 #include "calendar/Calendar.h"
 #include "costwindows/CostControls.h"
 #include "costwindows/EstimateGrids.h"
 #include "costwindows/EstimatePanel.h"
+#include "costs/EntryNames.h"
 #include "costs/ResourceList.h"
 #include "costs/ResourceListEdits.h"
 #include "costs/ResourcePropagation.h"
@@ -141,5 +143,44 @@ void BM_CommitProjectResourceCell(benchmark::State& state)
     tw::bench::Finish(state);
 }
 BENCHMARK(BM_CommitProjectResourceCell)->Unit(benchmark::kMillisecond);
+
+// A list file of 100 resources: clean names, or names that all clean to one
+// ("Crew^A^AA", "Crew^A^BA" ... are all "Crew  A"), each of which the read
+// names apart from the entries before it and from the tasks' copies.
+std::string HundredResourcesFile(bool cleaning)
+{
+    std::vector<char> controls;   // none that ends a line, nor the tab the rule keeps
+    for (char c = 1; c < 32; ++c)
+        if (c != '\t' && c != '\n' && c != '\r') controls.push_back(c);
+    std::string file = "Number= 100\r\n";
+    for (int i = 0; i < 100; ++i) {
+        const std::string name = cleaning ? std::string("Crew") + controls[static_cast<size_t>(i) / controls.size()] +
+                                                controls[static_cast<size_t>(i) % controls.size()] + "A"
+                                          : "Crew " + std::to_string(i);
+        file += tw::FixedText(name, 30) + "1\r\n 20 \r\n 0 \r\n";
+    }
+    return file + "Number= 0\r\n";
+}
+
+// First argument 1: the names that clean alike; second argument 1: with the
+// largest project, whose every task's copies the read of such names looks at,
+// else with no task. The lists are replaced at every read.
+void BM_ReadResourceList(benchmark::State& state)
+{
+    if (state.range(1) != 0) {
+        PrepareAssignedProject("listread");
+        tw::StoreSubproject(tw::g_CurrentSubproject);   // as after a project file was read
+    } else {
+        tw::bench::PrepareProgramFolder("listread");
+    }
+    const tw::ListFileRecord file{true, false, HundredResourcesFile(state.range(0) != 0)};
+    for (auto _ : state) {
+        tw::ReadResourceList("hundred.rsc", file, 0);
+        tw::g_RenamedEntryLines.clear();
+    }
+    if (tw::g_ResourceCount != 100) state.SkipWithError("the list did not take the file's entries");
+    tw::bench::Finish(state);
+}
+BENCHMARK(BM_ReadResourceList)->Args({0, 0})->Args({1, 0})->Args({0, 1})->Args({1, 1})->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -66,11 +66,13 @@ std::string UniqueListName(const std::string& name, int firstNumber,
 
 bool IsNameListed(const std::vector<ResourceRecord>& list, int count, const std::string& name)
 {
-    const std::string key = LowerCase(Trim(name));
+    const std::string key = ListedNameKey(name);
     for (int i = 1; i <= count; ++i)
-        if (LowerCase(Trim(list[static_cast<size_t>(i)].Name)) == key) return true;
+        if (ListedNameKey(list[static_cast<size_t>(i)].Name) == key) return true;
     return false;
 }
+
+std::string ListedNameKey(std::string_view name) { return LowerCase(TrimmedView(name)); }
 
 std::unordered_map<std::string, std::string>& CleanedNames(bool resources)
 {

@@ -40,6 +40,8 @@ std::string UniqueListName(const std::string& name, int firstNumber,
 // Whether one of the list's entries 1..count has this name, ignoring letter
 // case and surrounding blanks, as the dialogs and the imports compare names.
 bool IsNameListed(const std::vector<ResourceRecord>& list, int count, const std::string& name);
+// A name as IsNameListed compares it: without surrounding blanks, in lower case.
+std::string ListedNameKey(std::string_view name);
 
 std::unordered_map<std::string, std::string>& CleanedNames(bool resources);
 // The entry read as `identity` (it holds a control character) is now the

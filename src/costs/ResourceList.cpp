@@ -4,13 +4,15 @@
 #include "app/Values.h"
 #include "costs/EntryNames.h"
 #include "costs/Money.h"
+#include "costs/ResourcePropagation.h"
 #include "platform/TextFiles.h"
+#include "store/Workspace.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-
+#include <unordered_set>
 
 namespace tw {
 
@@ -109,6 +111,15 @@ struct AvailabilityNotes {
     std::string read, resource;
     float kept = 0;
     size_t more = 0;
+};
+
+// One reading of a list file: the availabilities brought within the list's
+// range, for the warning, and the subproject whose task copies the edited set
+// holds (0: the store holds every subproject as it stands), for the names the
+// rule cleans.
+struct ListReading {
+    AvailabilityNotes notes;
+    int16_t edited = 0;
 };
 
 // More entries than any list file holds: a larger count ends as a file cut short.
@@ -272,25 +283,58 @@ struct CleanedEntry {
     bool renamed = false;
 };
 
+// The names a cleaned entry meets, as IsNameListed compares them: `taken`, by
+// the entries held before, the entries read clean, the cleaned ones named so
+// far and the task copies the rule leaves as they are; and `waiting`, the
+// cleaned names of the entries still to be named, which no new name takes
+// either. Sets, so that a list of names that all clean alike costs a look-up
+// for each number tried, not a pass over the list.
+struct NamesMet {
+    std::unordered_set<std::string> taken;
+    std::unordered_multiset<std::string> waiting;
+
+    bool IsHeld(const std::string& name) const
+    {
+        const std::string key = ListedNameKey(name);
+        return taken.count(key) != 0 || waiting.count(key) != 0;
+    }
+};
+
+// The names met before the first cleaned entry of the section is named.
+NamesMet NamesBesideCleanedEntries(const ListSection& section, const std::vector<bool>& isCleaned, int16_t edited)
+{
+    NamesMet names;
+    for (int i = 1; i <= section.count; ++i) {
+        const std::string key = ListedNameKey(section.list[i].Name);
+        if (isCleaned[static_cast<size_t>(i)]) names.waiting.insert(key);
+        else names.taken.insert(key);
+    }
+    names.taken.merge(CleanCopyNames(section.hasAvailability ? EntryKind::Resource : EntryKind::Expenditure, edited));
+    return names;
+}
 
 // The section's entries whose names the rule cleaned, after the whole section
-// was read: one whose cleaned name meets the name of an entry held before, of
-// an entry read clean, or of a cleaned one before it gets a name of its own,
-// unique in the list. So an entry read clean keeps its name wherever it stands.
-std::vector<CleanedEntry> NameCleanedEntries(const ListSection& section, int base, const std::vector<std::string>& identities)
+// was read: one whose cleaned name meets a name taken (above) gets a name of
+// its own, in list order. So an entry read clean, and a task copy, keep their
+// names wherever they stand.
+std::vector<CleanedEntry> NameCleanedEntries(const ListSection& section, int base, const std::vector<std::string>& identities,
+                                             int16_t edited)
 {
+    std::vector<bool> isCleaned(static_cast<size_t>(section.count) + 1, false);
+    for (int i = base + 1; i <= section.count; ++i)
+        isCleaned[static_cast<size_t>(i)] = HoldsControlCharacter(identities[static_cast<size_t>(i - base - 1)]);
     std::vector<CleanedEntry> cleaned;
-    const int count = section.count;
-    auto isCleaned = [&](int i) { return i > base && HoldsControlCharacter(identities[static_cast<size_t>(i - base - 1)]); };
-    auto isHeld = [&](const std::string& name) { return IsNameListed(section.list, count, name); };
-    for (int i = base + 1; i <= count; ++i) {
-        if (!isCleaned(i)) continue;
+    if (std::find(isCleaned.begin(), isCleaned.end(), true) == isCleaned.end()) return cleaned;
+    NamesMet names = NamesBesideCleanedEntries(section, isCleaned, edited);
+    const auto isHeld = [&names](const std::string& name) { return names.IsHeld(name); };
+    for (int i = base + 1; i <= section.count; ++i) {
+        if (!isCleaned[static_cast<size_t>(i)]) continue;
         ResourceRecord& entry = section.list[i];
-        const std::string key = LowerCase(Trim(entry.Name));
-        bool meets = false;
-        for (int j = 1; j <= count && !meets; ++j)
-            meets = j != i && (j < i || !isCleaned(j)) && LowerCase(Trim(section.list[j].Name)) == key;
+        const std::string key = ListedNameKey(entry.Name);
+        names.waiting.erase(names.waiting.find(key));
+        const bool meets = names.taken.count(key) != 0;
         if (meets) entry.Name = UniqueListName(entry.Name, 1, isHeld);
+        names.taken.insert(ListedNameKey(entry.Name));
         cleaned.push_back({identities[static_cast<size_t>(i - base - 1)], entry.Name, meets});
     }
     return cleaned;
@@ -317,7 +361,7 @@ void NoteAvailability(AvailabilityNotes& notes, const std::string& read, const R
 // the rest of its entries are still read, so that a damaged one is found, but
 // not kept.
 SectionEnd ReadSection(const std::vector<std::string_view>& lines, size_t& next, const ListSection& section, int base,
-                       AvailabilityNotes& notes, std::vector<CleanedEntry>& cleaned)
+                       ListReading& reading, std::vector<CleanedEntry>& cleaned)
 {
     if (section.list.size() < static_cast<size_t>(section.max) + 2) section.list.resize(static_cast<size_t>(section.max) + 2);
     if (base > section.max) base = section.max;
@@ -353,11 +397,11 @@ SectionEnd ReadSection(const std::vector<std::string_view>& lines, size_t& next,
         section.list[base + accepted + 1] = entry;
         identities.emplace_back(identity);
         ++accepted;
-        if (!availabilityRead.empty()) NoteAvailability(notes, availabilityRead, entry);
+        if (!availabilityRead.empty()) NoteAvailability(reading.notes, availabilityRead, entry);
     }
     section.count = static_cast<int16_t>(base + accepted);
     end.kept = static_cast<size_t>(accepted);
-    cleaned = NameCleanedEntries(section, base, identities);
+    cleaned = NameCleanedEntries(section, base, identities, reading.edited);
     return end;
 }
 
@@ -429,21 +473,8 @@ void NoteCleanedEntries(const std::vector<CleanedEntry>& resources, const std::v
     for (const CleanedEntry& entry : expenditures) NoteCleanedName(false, entry.identity, entry.name, entry.renamed);
 }
 
-}  // namespace
-
-ListFileRecord ReadListFile(const std::string& path)
-{
-    ListFileRecord file;
-    file.read = ReadWholeFile(path, file.bytes, &file.notRegular);
-    return file;
-}
-
-std::string ReadResourceFile(const std::string& path, int16_t append)
-{
-    return ReadResourceList(path, ReadListFile(path), append);
-}
-
-std::string ReadResourceList(const std::string& path, const ListFileRecord& file, int16_t append)
+// ReadResourceList, with the task copies of subproject `edited` read from the edited set.
+std::string ReadLists(const std::string& path, const ListFileRecord& file, int16_t append, int16_t edited)
 {
     int16_t expendituresBefore = g_ExpenditureCount;
     // Names cleaned before are of lists this read replaces; the renames told
@@ -458,17 +489,17 @@ std::string ReadResourceList(const std::string& path, const ListFileRecord& file
     }
     std::vector<std::string_view> lines = SplitTextLines(file.bytes);
     size_t next = 0;
-    AvailabilityNotes notes;
+    ListReading reading{{}, edited};
     std::vector<CleanedEntry> cleanedResources, cleanedExpenditures;
     const SectionEnd resources =
-        ReadSection(lines, next, ResourceSection(), append ? g_ResourceCount : 0, notes, cleanedResources);
+        ReadSection(lines, next, ResourceSection(), append ? g_ResourceCount : 0, reading, cleanedResources);
     // The expenditures are looked for only behind a whole resource list: the
     // lines after a damaged one are not theirs.
     SectionEnd expenditures = resources;
     size_t linesNotRead = 0;
     if (resources.kind == SectionEnd::Whole) {
         expenditures =
-            ReadSection(lines, next, ExpenditureSection(), append ? g_ExpenditureCount : 0, notes, cleanedExpenditures);
+            ReadSection(lines, next, ExpenditureSection(), append ? g_ExpenditureCount : 0, reading, cleanedExpenditures);
         if (expenditures.kind == SectionEnd::Whole) linesNotRead = FirstLineAfterTheLists(lines, next);
     }
     if (expenditures.kind != SectionEnd::Whole) {
@@ -477,7 +508,26 @@ std::string ReadResourceList(const std::string& path, const ListFileRecord& file
         cleanedExpenditures.clear();
     }
     NoteCleanedEntries(cleanedResources, cleanedExpenditures);
-    return WarningForEnd(path, lines.empty(), resources, expenditures, linesNotRead, notes);
+    return WarningForEnd(path, lines.empty(), resources, expenditures, linesNotRead, reading.notes);
+}
+
+}  // namespace
+
+ListFileRecord ReadListFile(const std::string& path)
+{
+    ListFileRecord file;
+    file.read = ReadWholeFile(path, file.bytes, &file.notRegular);
+    return file;
+}
+
+std::string ReadResourceFile(const std::string& path, int16_t append)
+{
+    return ReadLists(path, ReadListFile(path), append, g_CurrentSubproject);
+}
+
+std::string ReadResourceList(const std::string& path, const ListFileRecord& file, int16_t append)
+{
+    return ReadLists(path, file, append, 0);
 }
 
 void LoadResourceFile(const std::string& path, int16_t append)

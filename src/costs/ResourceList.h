@@ -20,12 +20,14 @@ extern int g_MaxResources, g_MaxExpenditures, g_MaxResourcesPerTask, g_MaxExpend
 // missing or not read; lines after its last counted expenditure are not read,
 // and an availability no entry may have is brought within the list's range.
 // Each is told in one warning titled "Warning", with what the lists hold. A
-// name that the rule below cleans into the name of another entry gets a name
-// of its own, told in a warning of its own (TellRenamedEntries).
+// name that the rule below cleans into the name of another entry, or of a
+// task copy of its kind that the rule leaves as it is, gets a name of its own,
+// told in a warning of its own (TellRenamedEntries).
 void LoadResourceFile(const std::string& path, int16_t append);
 // Reads as LoadResourceFile does and returns that warning ("" for a whole
 // file) instead of showing it, for a caller that reads one file twice; the
-// renamed entries are kept for the caller to tell.
+// renamed entries are kept for the caller to tell. The copies of the edited
+// subproject are those of the edited set.
 std::string ReadResourceFile(const std::string& path, int16_t append);
 // A list file's bytes as they stood at one moment, for a reader that must
 // take them together with the project file they were saved with.
@@ -36,6 +38,8 @@ struct ListFileRecord {
 };
 ListFileRecord ReadListFile(const std::string& path);
 // ReadResourceFile on a list file read before; path is its name in messages.
+// Every subproject's copies are read from the store, as a project file read
+// leaves them.
 std::string ReadResourceList(const std::string& path, const ListFileRecord& file, int16_t append);
 // Reports a failure in a message box titled "Error".
 void SaveResourceFile(const std::string& path);

@@ -65,6 +65,15 @@ public:
         return found == first_.end() ? 0 : found->second;
     }
 
+    // Whether an entry 1..count has this key in lower case, as the lists
+    // compare names. Keyed so only once a pass names a cleaned copy.
+    bool HoldsIgnoringCase(const std::string& lowerKey)
+    {
+        TakeNewEntries();
+        for (; lowered_ < known_; ++lowered_) lowerKeys_.insert(LowerCase(EntryKey(ListOf(kind_)[lowered_ + 1].Name)));
+        return lowerKeys_.count(lowerKey) != 0;
+    }
+
 private:
     void TakeNewEntries()
     {
@@ -76,33 +85,31 @@ private:
     EntryKind kind_;
     int known_ = 0;   // entries 1..known_ are keyed
     std::unordered_map<std::string, int> first_;
+    int lowered_ = 0;   // entries 1..lowered_ are in lowerKeys_
+    std::unordered_set<std::string> lowerKeys_;
 };
 
-// The names, in lower case, of the copies of one kind in every task of the
-// store that the list's rule leaves as they are. A cleaned name must meet none
-// of them: the task that holds one may come later in the pass and append it
-// under that name. Read only once a pass meets a name to clean, so that an open
-// of clean names pays nothing; the pass has stored the edited subproject.
-std::unordered_set<std::string> UncleanedCopyNames(EntryKind kind)
+// Adds the names of one task's copies of a kind that the list's rule leaves as
+// they are. A project repeats a few names over its tasks: `seen` holds every
+// name met as stored, so that each is keyed once.
+void AddCleanCopyNames(const AssignmentFields& fields, EntryKind kind, std::unordered_set<std::string>& names,
+                       std::unordered_set<std::string>& seen)
 {
-    std::unordered_set<std::string> names;
-    for (int s = 1; s <= g_SubprojectCount; ++s) {
-        const int tasks = StoredTaskCount(s);
-        for (int t = 1; t <= tasks; ++t) {
-            AssignmentFields fields(g_StoreFiles.resources, StoreRecord(s, t));
-            const int slots = fields.Count(kind);
-            for (int k = 1; k <= slots; ++k) {
-                const std::string name = fields.Name(kind, k);
-                const std::string_view identity = EntryIdentity(name);
-                if (!identity.empty() && !HoldsControlCharacter(identity)) names.insert(LowerCase(identity));
-            }
-        }
+    const int slots = fields.Count(kind);
+    for (int k = 1; k <= slots; ++k) {
+        std::string name = fields.Name(kind, k);
+        if (seen.count(name) != 0) continue;
+        const std::string_view identity = EntryIdentity(name);
+        if (!identity.empty() && !HoldsControlCharacter(identity)) names.insert(ListedNameKey(identity));
+        seen.insert(std::move(name));
     }
-    return names;
 }
 
 // One list's keys for one pass, and the names of its kind that task copies
-// hold uncleaned once a pass needs them.
+// hold uncleaned once a pass needs them (CleanCopyNames): a cleaned name must
+// meet none of them, as the task that holds one may come later in the pass and
+// append it under that name. Read only once a pass meets a name to clean, so
+// that an open of clean names pays nothing.
 struct KindKeys {
     explicit KindKeys(EntryKind kind) : kind(kind), listed(kind) {}
     EntryKind kind;
@@ -172,13 +179,11 @@ int AppendCleanedCopy(KindKeys& keys, std::string_view identity, const ResourceR
     const EntryKind kind = keys.kind;
     const std::string name = Trim(ListEntryName(identity));
     if (name.empty() || CountOf(kind) >= MaxOf(kind)) return 0;
-    if (!keys.uncleanedCopies) keys.uncleanedCopies = UncleanedCopyNames(kind);
-    auto isHeld = [&](const std::string& candidate) {
+    // The pass has stored the edited subproject.
+    if (!keys.uncleanedCopies) keys.uncleanedCopies = CleanCopyNames(kind, 0);
+    auto isHeld = [&keys](const std::string& candidate) {
         const std::string key = LowerCase(candidate);
-        if (keys.uncleanedCopies->count(key) != 0) return true;
-        for (int i = 1; i <= CountOf(kind); ++i)
-            if (LowerCase(EntryKey(ListOf(kind)[i].Name)) == key) return true;
-        return false;
+        return keys.uncleanedCopies->count(key) != 0 || keys.listed.HoldsIgnoringCase(key);
     };
     ResourceRecord entry = copy;
     entry.Name = UniqueListName(name, 1, isHeld);
@@ -258,6 +263,19 @@ std::string EntryKey(const std::string& name)
     while (end > start && blank(name[end - 1])) --end;
     while (start < end && blank(name[start])) ++start;
     return ListEntryName(std::string_view(name).substr(start, end - start));
+}
+
+std::unordered_set<std::string> CleanCopyNames(EntryKind kind, int16_t edited)
+{
+    std::unordered_set<std::string> names, seen;
+    for (int s = 1; s <= g_SubprojectCount; ++s) {
+        const bool inEditedSet = s == edited;
+        RecordFile& records = inEditedSet ? g_SubprojectFiles.resources : g_StoreFiles.resources;
+        const int tasks = inEditedSet ? std::clamp<int>(g_TaskCount, 0, kStoreBlock) : StoredTaskCount(s);
+        for (int t = 1; t <= tasks; ++t)
+            AddCleanCopyNames(AssignmentFields(records, inEditedSet ? t : StoreRecord(s, t)), kind, names, seen);
+    }
+    return names;
 }
 
 long RemapTaskResourcesAllSubprojects()

@@ -9,7 +9,9 @@
 
 #include "costs/AssignmentFields.h"
 
+#include <cstdint>
 #include <string>
+#include <unordered_set>
 
 namespace tw {
 
@@ -26,6 +28,12 @@ std::string EntryKey(const std::string& name);
 // entry's name; the renames are kept for TellRenamedEntries. Returns the
 // records rewritten.
 long RemapTaskResourcesAllSubprojects();
+// The names (ListedNameKey) that task copies of one kind hold as the list's
+// rule leaves them, in every task of every subproject: a name the rule cleans
+// is to become none of them, so that such a copy keeps its own name and
+// figures. Subproject `edited` is read from the edited set, every other one
+// from the store; 0 reads them all from the store.
+std::unordered_set<std::string> CleanCopyNames(EntryKind kind, int16_t edited);
 // Every assigned resource takes the availability and cost of the first list
 // entry of its exact name; one the list lacks gets availability 1. Returns the
 // records rewritten.

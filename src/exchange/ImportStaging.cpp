@@ -151,6 +151,48 @@ std::vector<int16_t> MergeList(std::vector<ResourceRecord>& list, int16_t& count
     return positions;
 }
 
+// Names made only of control characters that the list took and keeps blank:
+// one it named apart from a blank name is blank no longer.
+size_t BlankNamesKept(const std::vector<ResourceRecord>& imported, const std::vector<int16_t>& positions,
+                      const std::vector<ResourceRecord>& list)
+{
+    size_t blank = 0;
+    for (size_t i = 0; i < imported.size(); ++i)
+        if (positions[i] != 0 && !imported[i].Name.empty() && Trim(list[static_cast<size_t>(positions[i])].Name).empty())
+            ++blank;
+    return blank;
+}
+
+// The notes of the list's rule in their place among the staged notes: the
+// first availability brought in, under the name the list gave its resource,
+// with the others counted, then the names kept blank. A resource the full list
+// left out is none of the list's, and is not told.
+void InsertListRuleNotes(StagedSubproject& staged, const std::vector<int16_t>& resourceAt,
+                         const std::vector<int16_t>& expenditureAt)
+{
+    if (!staged.listRuleNotes) return;
+    std::vector<std::string> notes;
+    const ListRuleNotesRecord::BroughtIn* first = nullptr;
+    size_t others = 0;
+    for (const ListRuleNotesRecord::BroughtIn& brought : staged.listRuleNotes->availabilities) {
+        if (resourceAt[brought.entry] == 0) continue;
+        if (first) ++others;
+        else first = &brought;
+    }
+    if (first) {
+        const ResourceRecord& entry = g_Resources[static_cast<size_t>(resourceAt[first->entry])];
+        notes.push_back(AvailabilityBroughtInText(first->read, Trim(entry.Name), entry.Quantity, others));
+    }
+    const size_t blank = BlankNamesKept(staged.resources, resourceAt, g_Resources) +
+                         BlankNamesKept(staged.expenditures, expenditureAt, g_CommonExpenditures);
+    if (blank > 0)
+        notes.push_back(std::to_string(blank) +
+                        (blank == 1 ? " resource name made only of control characters was imported blank."
+                                    : " resource names made only of control characters were imported blank."));
+    const size_t at = std::min(staged.listRuleNotes->at, staged.notes.size());
+    staged.notes.insert(staged.notes.begin() + static_cast<std::ptrdiff_t>(at), notes.begin(), notes.end());
+}
+
 void ApplyCalendar(const StagedCalendar& calendar)
 {
     for (int day = 1; day <= 7; ++day) g_WeekdayCalendar[static_cast<size_t>(day)] = calendar.weekdays[static_cast<size_t>(day)];
@@ -353,6 +395,7 @@ std::string ApplyStagedSubproject(StagedSubproject& staged, int16_t mode)
         MergeList(g_Resources, g_ResourceCount, g_MaxResources, staged.resources, true, staged.notes);
     std::vector<int16_t> expenditureAt =
         MergeList(g_CommonExpenditures, g_ExpenditureCount, g_MaxExpenditures, staged.expenditures, false, staged.notes);
+    InsertListRuleNotes(staged, resourceAt, expenditureAt);
     if (useCalendar) ApplyCalendar(*staged.calendar);
     WriteWorkSet(staged, resourceAt, expenditureAt);
     const std::vector<TaskRecord> written = WrittenTasks(staged);

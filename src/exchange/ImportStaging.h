@@ -57,6 +57,20 @@ struct StagedCalendar {
     std::array<std::string, 6> standardTexts;
 };
 
+// What the list's rule changes of an import's resources, told once the lists
+// hold them, each resource by the name the list gave it, which may be the name
+// another resource has in the file.
+struct ListRuleNotesRecord {
+    // A resource whose availability the list's range brought in: its index
+    // among the staged resources and its figure as the file gives it.
+    struct BroughtIn {
+        size_t entry = 0;
+        std::string read;
+    };
+    size_t at = 0;                       // the notes' place among the staged notes
+    std::vector<BroughtIn> availabilities;
+};
+
 struct StagedSubproject {
     std::vector<StagedTask> tasks;           // record order: task n is tasks[n - 1]
     std::vector<OutlineRowRecord> rows;      // row n is rows[n - 1]
@@ -67,6 +81,7 @@ struct StagedSubproject {
     bool autoReposition = true;              // place tasks by their links when the option is on
     bool noteMovedTasks = false;             // tell how many tasks the schedule moves from the file's dates
     std::vector<std::string> notes;          // told the user, titled "Note", once it is in place
+    std::optional<ListRuleNotesRecord> listRuleNotes;   // an MPX file's; none from the other imports
 };
 
 // The task record of a staged task, its dates turned into working slots of the

@@ -678,27 +678,21 @@ void NoteWhatWasLeftOut(const MpxReader& reader, const Placement& placement, siz
                                CountText(placement.beyondLastColumn, "task was", "tasks were") + " not imported.");
 }
 
-// What the list's rule changed of the file's resources: Max Units outside the
-// list's range, and names of control characters only, which the list holds blank.
-void NoteListEntriesChanged(const MpxReader& reader, StagedSubproject& staged)
+// What the list's rule changes of the file's resources (Max Units outside the
+// list's range, names of control characters only, which the list holds blank)
+// is told from this place among the notes once the lists hold them, by the
+// names the list gives them (ApplyStagedSubproject).
+void StageListRuleNotes(const MpxReader& reader, StagedSubproject& staged)
 {
-    const RawResource* first = nullptr;
-    size_t others = 0, blankNames = 0;
+    ListRuleNotesRecord notes;
+    notes.at = staged.notes.size();
+    size_t entry = 0;   // among the staged resources, staged in the file's order (ResolveAssignments)
     for (const RawResource& resource : reader.resources) {
-        if (!resource.unitsOutOfRange.empty()) {
-            if (first) ++others;
-            else first = &resource;
-        }
-        if (!resource.entry.Name.empty() && Trim(ListEntryName(resource.entry.Name)).empty()) ++blankNames;
+        if (resource.expenditure) continue;
+        if (!resource.unitsOutOfRange.empty()) notes.availabilities.push_back({entry, ListEntryName(resource.unitsOutOfRange)});
+        ++entry;
     }
-    if (first)
-        staged.notes.push_back(AvailabilityBroughtInText(ListEntryName(first->unitsOutOfRange),
-                                                         Trim(ListEntryName(first->entry.Name)), first->entry.Quantity,
-                                                         others));
-    if (blankNames > 0)
-        staged.notes.push_back(CountText(blankNames, "resource name made only of control characters was",
-                                         "resource names made only of control characters were") +
-                               " imported blank.");
+    staged.listRuleNotes = notes;
 }
 
 // A task that lasts by its duration although its finish, in the file's own
@@ -752,7 +746,7 @@ std::string FinishStaging(const MpxReader& reader, StagedSubproject& staged)
     NoteImpossibleHours(reader, staged);
     StageCalendar(reader, staged);
     NoteWhatWasLeftOut(reader, placement, simplified, assignmentsLeftOut, staged);
-    NoteListEntriesChanged(reader, staged);
+    StageListRuleNotes(reader, staged);
     NoteDurationsOverFinishes(staged);
     staged.noteMovedTasks = true;
     return "";

@@ -207,6 +207,40 @@ TEST_F(ResourceListTest, NamesThatCleanToAnotherEntrysNameKeepTheirOwnEntry)
     }
 }
 
+// A warning names at most 20 renames and counts the rest; told once, it is
+// not told again by the next read, of the list file the lists were saved to.
+TEST_F(ResourceListTest, MoreThanTwentyRenamesAreNamedUpToTwentyAndCounted)
+{
+    // 22 control characters that end no line: "Saw^A" .. "Saw^Y" clean to "Saw".
+    std::vector<char> controls;
+    for (char c = 1; c <= 25; ++c)
+        if (c != '\t' && c != '\n' && c != '\r') controls.push_back(c);
+    ASSERT_EQ(22u, controls.size());
+    std::string file = "Number= 23\r\n" + Crlf({FixedText("Saw", 30) + "1", " 1 ", " 0 "});
+    std::string prompt = "These names held control characters (shown as ^A, ^B ...). Made blanks, each would have "
+                         "been the name of another entry, so each keeps its own figures under a new name:";
+    for (size_t i = 0; i < controls.size(); ++i) {
+        file += Crlf({FixedText(std::string("Saw") + controls[i], 30) + "2", " 2 ", " 0 "});
+        if (i < 20)
+            prompt += "\r\nResource \"Saw^" + std::string(1, static_cast<char>(controls[i] + 64)) + "\" is now \"Saw_" +
+                      std::to_string(i + 1) + "\".";
+    }
+    prompt += "\r\nand 2 more.";
+    file += "Number= 0\r\n";
+    WriteBytes(Path("saws.rsc"), file);
+    LoadResourceFile(Path("saws.rsc"), 0);
+    ASSERT_EQ(1u, services->messages.size());
+    EXPECT_EQ(prompt, services->messages[0].prompt);
+    ASSERT_EQ(23, g_ResourceCount);
+    EXPECT_EQ("Saw_22", g_Resources[23].Name);
+
+    SaveResourceFile(Path("saved.rsc"));
+    services->messages.clear();
+    LoadResourceFile(Path("saved.rsc"), 0);
+    EXPECT_TRUE(services->messages.empty());
+    EXPECT_EQ(23, g_ResourceCount);
+}
+
 TEST_F(ResourceListTest, AFullListTakesWhatFitsAndSaysSoOnce)
 {
     std::string file = "Number= 10\r\n";

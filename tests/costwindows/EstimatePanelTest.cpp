@@ -4,6 +4,7 @@
 #include "costwindows/CostControls.h"
 #include "costwindows/EstimateGridHelp.h"
 #include "costwindows/EstimateGrids.h"
+#include "costwindows/ResourceListCommands.h"
 #include "windowmodels/Events.h"
 
 #include "costs/CostsFixture.h"
@@ -281,6 +282,47 @@ TEST_F(EstimatePanelTest, DeletedListEntryLeavesEveryOtherAssignmentWhole)
     expectWhole("after the delete");
     test::SaveReopenAndSaveAgain(g_ProgramFolder);
     expectWhole("after a save and an open");
+}
+
+// A list file added to the open project, as the build before the list's rule
+// wrote it: Helper^A cleans to a listed name, Rig^Ager to the name of a copy
+// the list lacks on the task being edited (not yet stored). Each is named
+// apart and told in one warning; the next edit of the list tells nothing
+// again, and lists the copy with its own figures.
+TEST_F(EstimatePanelTest, ListFileNamesCleanedApartFromEditedCopiesAreToldOnce)
+{
+    AssignmentFields edited = Record();
+    edited.SetCount(Kind::Resource, 3);
+    edited.SetEntry(Kind::Resource, 3, Entry("Rig ger", 3, 77, 25));
+    edited.SetQuantity(3, 1);
+    edited.SetMode(3, kUsageFullTime);
+    WriteBytes(Path("old.rsc"), "Number= 2\r\n" + FixedText("Helper\x01", 30) + "4\r\n 40 \r\n 0 \r\n" +
+                                    FixedText("Rig\x01ger", 30) + "7\r\n 11 \r\n 0 \r\nNumber= 0\r\n");
+    services->fileAnswers = {Path("old.rsc")};
+    ImportResourceFile();
+    ASSERT_EQ(1u, services->messages.size());
+    EXPECT_EQ("These names held control characters (shown as ^A, ^B ...). Made blanks, each would have been the name "
+              "of another entry, so each keeps its own figures under a new name:\r\n"
+              "Resource \"Helper^A\" is now \"Helper_1\".\r\nResource \"Rig^Ager\" is now \"Rig ger_1\".",
+              services->messages[0].prompt);
+
+    OpenCostPanel(kAvailableResourcesTab);
+    MoveCostCellQuietly(kAvailableResourcesTab, 5, 1);
+    EditCostCell(kAvailableResourcesTab);
+    g_CostGridLastRow = 5;
+    g_CostGridLastCol = 1;
+    Type("Crane");
+    services->messages.clear();
+    Click(kAvailableResourcesTab, 1, 2);
+    EXPECT_TRUE(services->messages.empty());
+    std::vector<std::string> listed;
+    for (int i = 1; i <= g_ResourceCount; ++i)
+        listed.push_back(EntryKey(g_Resources[i].Name) + " " + std::to_string(g_Resources[i].Cost.Units));
+    EXPECT_EQ((std::vector<std::string>{"Crane 1", "Helper 8", "Helper_1 40", "Rig ger 77", "Rig ger_1 11", "Welder 20"}),
+              listed);
+    EXPECT_EQ("Rig ger", EntryKey(Record().Name(Kind::Resource, 3)));
+    EXPECT_EQ(77, Record().Entry(Kind::Resource, 3).Cost.Units);
+    EXPECT_EQ(25, Record().Entry(Kind::Resource, 3).Cost.Cents);
 }
 
 TEST_F(EstimatePanelTest, HelpTextFollowsTheTab)

@@ -213,6 +213,63 @@ TEST_F(ImportStagingTest, ListRuleChangesAreToldOnceForAllResources)
     }
 }
 
+// The Notes of the list's rule name each resource by the name the list gives
+// it, which may be another's name in the file, and count as blank only the
+// names the list keeps blank; a resource the full list left out is not the
+// list's and is not named:
+//   Crew^AA 1, Crew A 2000, Crew A_1  ->  Crew A 1, Crew A_1 1000, Crew A_1_2 1
+TEST_F(ImportStagingTest, ListRuleNotesNameEachResourceAsTheListHoldsIt)
+{
+    const auto renamed = [](const std::string& name, const std::string& renamedTo) {
+        return "Imported Resource Name " + name + " is already in use.\r\n\r\nTo avoid redundancy, the imported "
+               "Resource has been renamed\r\n[ " + renamedTo + " ]";
+    };
+    const auto readAs = [](const std::string& units, const std::string& resource, const std::string& kept) {
+        return "The availability \"" + units + "\" of the resource \"" + resource + "\" was read as " + kept + ".";
+    };
+    const std::string oneBlank = "1 resource name made only of control characters was imported blank.";
+    const struct {
+        const char* name;
+        std::vector<std::string> listed;   // the list appended to; none: the file is opened
+        int maxResources;
+        const char* lines;                 // record 50 lines: ID, name, Max Units
+        std::vector<std::string> names;    // the list afterwards
+        std::vector<std::string> notes;
+    } rows[] = {
+        // name, list before, most resources, resource lines, list after, notes
+        {"CleanedNameTakenBeforeTheSameNameClean", {}, 100, "50,1,Crew\x01" "A,1\r\n50,2,Crew A,2000\r\n50,3,Crew A_1,1\r\n",
+         {"Crew A", "Crew A_1", "Crew A_1_2"},
+         {readAs("2000", "Crew A_1", "1000"), renamed("Crew A", "Crew A_1"), renamed("Crew A_1", "Crew A_1_2")}},
+        {"NameTheListHolds", {"Rigger"}, 100, "50,1,Rigger,2000\r\n", {"Rigger", "Rigger_1"},
+         {readAs("2000", "Rigger_1", "1000"), renamed("Rigger", "Rigger_1")}},
+        {"NameTheListHoldsInOtherLetters", {"Rigger"}, 100, "50,1,RIGGER,-4\r\n", {"Rigger", "RIGGER_1"},
+         {readAs("-4", "RIGGER_1", "1"), renamed("RIGGER", "RIGGER_1")}},
+        {"SecondBlankNameRenamed", {}, 100, "50,1,\x01,1\r\n50,2,\x02,1\r\n", {"", "_1"}, {oneBlank, renamed("", "_1")}},
+        {"BlankNameRenamedAndBroughtIn", {}, 100, "50,1,\x01,1\r\n50,2,\x02\x03,2000\r\n", {"", "_1"},
+         {readAs("2000", "_1", "1000"), oneBlank, renamed("", "_1")}},
+        {"BlankNameOfAListHoldingABlankName", {""}, 100, "50,1,\x1F,1\r\n50,2,Hoist,1\r\n", {"", "_1", "Hoist"},
+         {renamed("", "_1")}},
+        {"LeftOutOfAFullList", {"Crane"}, 2, "50,1,Hoist,1e4\r\n50,2,Rigger,2000\r\n50,3,\x01,1\r\n",
+         {"Crane", "Hoist"},
+         {readAs("1e4", "Hoist", "1000"),
+          "Only the first 1 imported resources were added:\r\nthe list holds at most 2."}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        g_MaxResources = row.maxResources;
+        g_ResourceCount = 0;
+        for (const std::string& name : row.listed) g_Resources[++g_ResourceCount].Name = FixedText(name, kResourceNameWidth);
+        g_SubprojectCount = row.listed.empty() ? 1 : 2;   // no question about the lists
+        ASSERT_EQ(ImportMpx("MPX,x\r\n41,40,1,41\r\n" + std::string(row.lines) + kHead.substr(20) + "70,1,A,1d\r\n",
+                            row.listed.empty() ? 0 : 1),
+                  "");
+        std::vector<std::string> names;
+        for (int i = 1; i <= g_ResourceCount; ++i) names.push_back(Trim(g_Resources[i].Name));
+        EXPECT_EQ(names, row.names);
+        EXPECT_EQ(TakePrompts(), row.notes);
+    }
+}
+
 TEST_F(ImportStagingTest, AssignmentsFollowOnlyTheirOwnTask)
 {
     // The 75 line after the skipped project line (ID 0) and the one naming no

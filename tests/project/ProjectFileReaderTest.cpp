@@ -794,7 +794,8 @@ TEST_F(ProjectFileReaderTest, ListsTakenFromTaskCopiesAreSavedAsAFileThatReadsWh
 }
 
 // What the lists and the tasks' copies hold, one "name quantity units.cents" a
-// line: the resources, the expenditures, then each task's copies.
+// line: the resources, the expenditures, then each task's copies, the task
+// named by its number in subproject 1 and as "s.t" in subproject s after it.
 std::vector<std::string> ListsAndCopies()
 {
     const auto line = [](const ResourceRecord& entry) {
@@ -804,13 +805,23 @@ std::vector<std::string> ListsAndCopies()
     std::vector<std::string> lines;
     for (int i = 1; i <= g_ResourceCount; ++i) lines.push_back("R " + line(g_Resources[i]));
     for (int i = 1; i <= g_ExpenditureCount; ++i) lines.push_back("E " + line(g_CommonExpenditures[i]));
-    for (int t = 1; t <= StoredTaskCount(1); ++t) {
-        const TaskResourceRecord copies = GetTaskResources(g_StoreFiles, StoreRecord(1, t));
-        for (int k = 1; k <= copies.ResourceCount; ++k) lines.push_back(std::to_string(t) + "R " + line(copies.Resources[k]));
-        for (int k = 1; k <= copies.ExpenditureCount; ++k)
-            lines.push_back(std::to_string(t) + "E " + line(copies.Expenditures[k]));
-    }
+    for (int s = 1; s <= g_SubprojectCount; ++s)
+        for (int t = 1; t <= StoredTaskCount(s); ++t) {
+            const std::string task = (s == 1 ? "" : std::to_string(s) + ".") + std::to_string(t);
+            const TaskResourceRecord copies = GetTaskResources(g_StoreFiles, StoreRecord(s, t));
+            for (int k = 1; k <= copies.ResourceCount; ++k) lines.push_back(task + "R " + line(copies.Resources[k]));
+            for (int k = 1; k <= copies.ExpenditureCount; ++k) lines.push_back(task + "E " + line(copies.Expenditures[k]));
+        }
     return lines;
+}
+
+// The one warning that tells these renames.
+std::string RenamesWarning(const std::vector<std::string>& renames)
+{
+    std::string text = "These names held control characters (shown as ^A, ^B ...). Made blanks, each would have been the "
+                       "name of another entry, so each keeps its own figures under a new name:";
+    for (const std::string& line : renames) text += "\r\n" + line;
+    return text;
 }
 
 // A project and its list file saved by the build before the list's rule, with
@@ -858,12 +869,8 @@ TEST_F(ProjectFileReaderTest, NamesThatCleanToAnotherEntrysKeepTheirEntriesThrou
         "2E Fee X 5 50.0"};
     EXPECT_EQ(expected, ListsAndCopies());
     ASSERT_EQ(1u, services->messages.size());
-    EXPECT_EQ("These names held control characters (shown as ^A, ^B ...). Made blanks, each would have been the name "
-              "of another entry, so each keeps its own figures under a new name:\r\n"
-              "Resource \"Plumber^AX\" is now \"Plumber X_1\".\r\n"
-              "Expenditure \"Fee^AX\" is now \"Fee X_1\".\r\n"
-              "Expenditure \"Fee^_X\" is now \"Fee X_2\".\r\n"
-              "Resource \"A^AB\" is now \"A B_1\".",
+    EXPECT_EQ(RenamesWarning({"Resource \"Plumber^AX\" is now \"Plumber X_1\".", "Expenditure \"Fee^AX\" is now \"Fee X_1\".",
+                              "Expenditure \"Fee^_X\" is now \"Fee X_2\".", "Resource \"A^AB\" is now \"A B_1\"."}),
               services->messages[0].prompt);
     EXPECT_EQ("Warning", services->messages[0].title);
     EXPECT_EQ(kOkOnly, services->messages[0].buttons);
@@ -873,6 +880,126 @@ TEST_F(ProjectFileReaderTest, NamesThatCleanToAnotherEntrysKeepTheirEntriesThrou
     ASSERT_EQ("", ReadProjectFileForWindows(PlanPath(), 0));
     EXPECT_TRUE(services->messages.empty());
     EXPECT_EQ(expected, ListsAndCopies());
+}
+
+// A list file of the build before the list's rule beside task copies the list
+// lacks (a full list could not take them, or the list file was replaced): a
+// name the rule cleans is named apart from every clean name the list or a
+// task copy holds, ignoring letter case, so that each copy keeps its own name
+// and figures. Two subprojects of one task; each row gives the list file, the
+// copies of the tasks 1.1 and 2.1, and what the open leaves:
+//   list A^AB 7 at 11.00   task 2.1: A B 3 at 77.25   ->   A B_1 7 at 11.00, A B 3 at 77.25
+// The save that follows opens again in silence, as it was, and is written again
+// byte for byte.
+TEST_F(ProjectFileReaderTest, CleanTaskCopiesKeepTheirNameAndFiguresBesideCleanedListNames)
+{
+    struct Listed {
+        std::string name;   // as the file holds it
+        float availability;
+        int32_t units;
+        int16_t cents;
+    };
+    struct Copy {
+        int subproject;
+        bool expenditure;
+        ResourceRecord entry;   // an expenditure's quantity is the number used
+    };
+    struct Row {
+        const char* name;
+        std::vector<Listed> resources, expenditures;
+        std::vector<Copy> copies;
+        int maxResources;
+        std::vector<std::string> after;     // ListsAndCopies
+        std::vector<std::string> renames;   // the lines of the one warning
+    };
+    const std::string dirty = "A\x01" "B";
+    const auto copy = [](int subproject, bool expenditure, float quantity, const std::string& name, int32_t units,
+                         int16_t cents) {
+        return Copy{subproject, expenditure, test::SampleEntry(quantity, name.c_str(), units, cents)};
+    };
+    const Row rows[] = {
+        {"CopyOnATaskOfSubproject1", {{dirty, 7, 11, 0}}, {}, {copy(1, false, 3, "A B", 77, 25)}, 100,
+         {"R A B_1 7 11.0", "R A B 3 77.25", "1R A B 3 77.25"}, {"Resource \"A^AB\" is now \"A B_1\"."}},
+        {"CopyOnATaskOfSubproject2", {{dirty, 7, 11, 0}}, {}, {copy(2, false, 3, "A B", 77, 25)}, 100,
+         {"R A B_1 7 11.0", "R A B 3 77.25", "2.1R A B 3 77.25"}, {"Resource \"A^AB\" is now \"A B_1\"."}},
+        {"ExpenditureCopy", {}, {{"Fee\x01X", 1, 100, 0}}, {copy(2, true, 5, "Fee X", 50, 0)}, 100,
+         {"E Fee X_1 1 100.0", "E Fee X 1 50.0", "2.1E Fee X 5 50.0"}, {"Expenditure \"Fee^AX\" is now \"Fee X_1\"."}},
+        {"CopiesHoldingTheNumberedName", {{"X\x01", 1, 1, 0}}, {},
+         {copy(1, false, 2, "X_1", 2, 0), copy(2, false, 3, "X", 3, 0)}, 100,
+         {"R X_2 1 1.0", "R X_1 2 2.0", "R X 3 3.0", "1R X_1 2 2.0", "2.1R X 3 3.0"}, {"Resource \"X^A\" is now \"X_2\"."}},
+        {"CopyNamedAsTheListsRename", {{"Plumber\x01X", 6, 36, 11}, {"Plumber X", 7, 47, 22}}, {},
+         {copy(1, false, 2, "Plumber X_1", 99, 0)}, 100,
+         {"R Plumber X_2 6 36.11", "R Plumber X 7 47.22", "R Plumber X_1 2 99.0", "1R Plumber X_1 2 99.0"},
+         {"Resource \"Plumber^AX\" is now \"Plumber X_2\"."}},
+        {"CopyDifferingInLetterCase", {{dirty, 7, 11, 0}}, {}, {copy(1, false, 3, "a b", 77, 25)}, 100,
+         {"R A B_1 7 11.0", "R a b 3 77.25", "1R a b 3 77.25"}, {"Resource \"A^AB\" is now \"A B_1\"."}},
+        // The list has no room for the copy: it stays on its task, with the
+        // availability 1 of every copy the list lacks.
+        {"FullListLeavesTheCopyOnItsTask", {{"Crane", 1, 1, 0}, {dirty, 7, 11, 0}}, {}, {copy(1, false, 3, "A B", 77, 25)},
+         2, {"R Crane 1 1.0", "R A B_1 7 11.0", "1R A B 1 77.25"}, {"Resource \"A^AB\" is now \"A B_1\"."}},
+        {"TwoCleanedNamesAndNoCleanOne", {{dirty, 7, 11, 0}, {"A\x02" "B", 8, 12, 0}}, {}, {}, 100,
+         {"R A B 7 11.0", "R A B_1 8 12.0"}, {"Resource \"A^BB\" is now \"A B_1\"."}},
+        {"CleanListEntryNoTaskHoldsBesideACleanedCopy", {{"A B", 5, 60, 0}}, {}, {copy(2, false, 3, dirty, 77, 25)}, 100,
+         {"R A B 5 60.0", "R A B_1 3 77.25", "2.1R A B_1 3 77.25"}, {"Resource \"A^AB\" is now \"A B_1\"."}},
+        {"CleanNamesOnly", {{"A B", 5, 60, 0}}, {}, {copy(2, false, 3, "A B", 77, 25)}, 100,
+         {"R A B 5 60.0", "2.1R A B 5 60.0"}, {}},
+    };
+    const auto listFile = [](const std::vector<Listed>& resources, const std::vector<Listed>& expenditures) {
+        std::string file = "Number= " + std::to_string(resources.size()) + "\r\n";
+        const auto add = [&file](const Listed& entry, const std::string& availability) {
+            file += FixedText(entry.name, 30) + availability + "\r\n " + std::to_string(entry.units) + " \r\n " +
+                    std::to_string(entry.cents) + " \r\n";
+        };
+        for (const Listed& entry : resources) add(entry, Trim(StrSingle(entry.availability)));
+        file += "Number= " + std::to_string(expenditures.size()) + "\r\n";
+        for (const Listed& entry : expenditures) add(entry, "");
+        return file;
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        test::BuildSampleProject(2, 1, 0);
+        for (int s = 1; s <= 2; ++s) {
+            TaskResourceRecord copies;
+            for (const Copy& c : row.copies) {
+                if (c.subproject != s) continue;
+                if (c.expenditure) {
+                    copies.Expenditures[++copies.ExpenditureCount] = c.entry;
+                    continue;
+                }
+                const int k = ++copies.ResourceCount;
+                copies.Resources[k] = c.entry;
+                copies.Quantity[k] = 1;
+                copies.UsageMode[k] = 1;
+            }
+            PutTaskResources(g_StoreFiles, StoreRecord(s, 1), copies);
+        }
+        LoadSubproject(g_CurrentSubproject);   // the save stores the edited subproject first
+        g_ResourceCount = g_ExpenditureCount = 0;
+        ASSERT_EQ("", WriteProjectFile(PlanPath()));
+        WriteBytes(Path("plan.rsc"), listFile(row.resources, row.expenditures));
+        g_MaxResources = row.maxResources;
+        services->messages.clear();
+        ASSERT_EQ("", ReadProjectFileForWindows(PlanPath(), 0));
+        EXPECT_EQ(row.after, ListsAndCopies());
+        if (row.renames.empty()) {
+            EXPECT_TRUE(services->messages.empty());
+        } else {
+            ASSERT_EQ(1u, services->messages.size());
+            EXPECT_EQ(RenamesWarning(row.renames), services->messages[0].prompt);
+            EXPECT_EQ("Warning", services->messages[0].title);
+        }
+
+        ASSERT_EQ("", WriteProjectFile(PlanPath()));
+        const std::string project = WholeFile(PlanPath()), list = WholeFile(Path("plan.rsc"));
+        services->messages.clear();
+        ASSERT_EQ("", ReadProjectFileForWindows(PlanPath(), 0));
+        EXPECT_TRUE(services->messages.empty());
+        EXPECT_EQ(row.after, ListsAndCopies());
+        ASSERT_EQ("", WriteProjectFile(PlanPath()));
+        EXPECT_EQ(project, WholeFile(PlanPath()));
+        EXPECT_EQ(list, WholeFile(Path("plan.rsc")));
+        g_MaxResources = 100;
+    }
 }
 
 // The bytes of the assignment and notes records of every valid task in the store.
