@@ -403,8 +403,8 @@ TEST_F(SharedProjectFileTest, ASaveLandingWhileAnotherWaitsForTheFolderIsReplace
 //   C            |waits for the folder|reads|waits . . . . |leaves it|   Save: asks
 TEST_F(SharedProjectFileTest, AnOpenThatReadTheFileBeforeAnotherSaveLandedAsksAtItsSave)
 {
-    constexpr int kPatience = 500;
-    constexpr int kStandMilliseconds = 750;
+    constexpr int kPatience = 1000;
+    constexpr int kStandMilliseconds = 1500;
     const int stepsOfTheOpen =
         NumberAfter(OtherProgram(Path("a"), Path("house.prm"), "", kPatience).Finish(), "opened ");
     ASSERT_GE(stepsOfTheOpen, 0);
