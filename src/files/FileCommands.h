@@ -61,9 +61,10 @@ void OpenProjectFromMainWindow();
 void OpenRecentProject(int entry);
 // Saves the open project under its own name and rotates the backup archives;
 // a project never saved ("new_proj") goes through Save As. A read-only file is
-// refused; a file or resource list changed on disk since it was opened or saved, or one the
-// project was never opened from nor saved to (an import's name), is replaced
-// only after the user agrees; a failed save keeps the project changed.
+// refused; a file or resource list changed on disk since they were opened or
+// saved, or a file the project was never opened from nor saved to (an
+// import's name), is replaced only after the user agrees; a failed save keeps
+// the project changed.
 void SaveProjectFile();
 // Asks for a file name and writes the whole project there; the project then
 // carries that name, also when only its resource list could not follow (that
