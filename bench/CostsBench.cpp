@@ -173,7 +173,9 @@ void BM_ReadResourceList(benchmark::State& state)
     } else {
         tw::bench::PrepareProgramFolder("listread");
     }
-    const tw::ListFileRecord file{true, false, HundredResourcesFile(state.range(0) != 0)};
+    tw::ListFileRecord file;
+    file.read = true;
+    file.bytes = HundredResourcesFile(state.range(0) != 0);
     for (auto _ : state) {
         tw::ReadResourceList("hundred.rsc", file, 0);
         tw::g_RenamedEntryLines.clear();

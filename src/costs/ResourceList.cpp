@@ -516,7 +516,8 @@ std::string ReadLists(const std::string& path, const ListFileRecord& file, int16
 ListFileRecord ReadListFile(const std::string& path)
 {
     ListFileRecord file;
-    file.read = ReadWholeFile(path, file.bytes, &file.notRegular);
+    file.read = ReadWholeFile(path, file.bytes, &file.notRegular, &file.stamp);
+    if (!file.read) file.stamp = FileStampOf(path);
     return file;
 }
 

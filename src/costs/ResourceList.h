@@ -2,6 +2,7 @@
 // file (.rsc). Entry points: LoadResourceFile, SaveResourceFile.
 #pragma once
 
+#include "platform/TextFiles.h"
 #include "store/Records.h"
 
 #include <string>
@@ -35,6 +36,7 @@ struct ListFileRecord {
     bool read = false;         // false: missing or unreadable
     bool notRegular = false;   // the name is no regular file (a FIFO, a device)
     std::string bytes;
+    FileStampRecord stamp;     // the very file read, or what stands at its name when none was
 };
 ListFileRecord ReadListFile(const std::string& path);
 // ReadResourceFile on a list file read before; path is its name in messages.

@@ -88,19 +88,23 @@ bool CopyWithNewFirstLine(int in, int out, const std::string& beginning)
 bool IsProjectFileHeader(std::string_view line) { return line.substr(0, kEnvironmentLine.size()) == kEnvironmentLine; }
 
 // The rewritten file is built under a unique hidden name in the same folder and
-// renamed over the old one once it is complete and on disk. Only the file
-// opened here is compared with `known`, so the file rewritten is the one
-// compared, whatever stood at path a moment before. A line 1 that stays the
-// same leaves the file untouched.
-void RewriteFirstLineOf(const std::string& path, const FileStampRecord& known)
+// renamed over the old one once it is complete and on disk. The file opened
+// here is the one compared with `known`, so the file rewritten is the one
+// compared, whatever stood at path a moment before: false, with nothing
+// written, when it is not that file. A line 1 that stays the same leaves the
+// file untouched.
+bool RewriteFirstLineOf(const std::string& path, const FileStampRecord& known)
 {
     struct stat st{};
     int in = OpenFileToRead(path);
-    std::string line, rest;
-    if (in < 0 || ::fstat(in, &st) != 0 || FileStampOfOpenFile(in) != known || !ReadFirstLine(in, line, rest) ||
-        !IsProjectFileHeader(line) || NewFirstLine(line) == line) {
+    if (in < 0 || ::fstat(in, &st) != 0 || FileStampOfOpenFile(in) != known) {
         if (in >= 0) ::close(in);
-        return;
+        return false;
+    }
+    std::string line, rest;
+    if (!ReadFirstLine(in, line, rest) || !IsProjectFileHeader(line) || NewFirstLine(line) == line) {
+        ::close(in);
+        return true;
     }
     std::string temporary = UniqueTemporaryPattern(path);
     int out = ::mkstemps(temporary.data(), 4);
@@ -108,10 +112,11 @@ void RewriteFirstLineOf(const std::string& path, const FileStampRecord& known)
                 CopyWithNewFirstLine(in, out, NewFirstLine(line) + "\r\n" + rest) && MayTakeFileStep() &&
                 g_SyncToDisk(out) == 0;
     ::close(in);
-    if (out < 0) return;
+    if (out < 0) return true;
     if (::close(out) != 0) done = false;
     if (done && MayTakeFileStep() && ::rename(temporary.c_str(), path.c_str()) == 0) SyncFolderOf(path);
     else ::unlink(temporary.c_str());
+    return true;
 }
 
 }  // namespace
@@ -128,8 +133,7 @@ std::optional<FileStampRecord> MarkKnownFile(const std::string& path, int16_t ma
     // Another program's save stuck in the folder keeps its files: the mark,
     // only a courtesy to other programs, is left as it is rather than race it.
     FolderLock lock(FolderOf(path));
-    if (!lock.Held() || FileStampOf(path) != known) return std::nullopt;
-    RewriteFirstLineOf(path, known);
+    if (!lock.Held() || !RewriteFirstLineOf(path, known)) return std::nullopt;
     return FileStampOf(path);
 }
 

@@ -216,15 +216,13 @@ std::string CompanionPath() { return g_ProjectDir + g_FileName + ".rsc"; }
 struct CompanionRecord {
     ListFileRecord file;
     bool noListFile = false;   // a name stands there that is no readable regular file
-    FileStampRecord stamp;     // the very file read, or what stands at its name when none was
 };
 
 CompanionRecord ReadCompanion(const std::string& source)
 {
     CompanionRecord companion;
-    companion.file.read = ReadWholeFile(source, companion.file.bytes, &companion.file.notRegular, &companion.stamp);
-    if (!companion.file.read) companion.stamp = FileStampOf(source);
-    companion.noListFile = companion.stamp.exists && !FileExists(source);
+    companion.file = ReadListFile(source);
+    companion.noListFile = companion.file.stamp.exists && !FileExists(source);
     return companion;
 }
 
@@ -393,7 +391,7 @@ std::string ReadUnheldPair(const std::string& path, int16_t firstSlot, const Fol
         pair = std::make_unique<PairRead>();
         if (std::string refused = ReadPairOnce(path, save.companion, firstSlot, *pair); !refused.empty()) return refused;
         const FileStampRecord& list = staged.empty() ? before.list : before.staged;
-        if (pair->read == before.project && pair->companion.stamp == list && SaveNamesOf(path, companion, staged) == before)
+        if (pair->read == before.project && pair->companion.file.stamp == list && SaveNamesOf(path, companion, staged) == before)
             return "";
     }
     pair.reset();
@@ -426,7 +424,7 @@ std::string ReadProjectFile(const std::string& path, int16_t firstSlot, const st
     if (beforeChange) beforeChange();
     if (firstSlot == 0) ForgetStartsBeforeLevelling();
     StoreProjectFile(pair->staged, pair->file, firstSlot);
-    g_ReadFileStamp = {pair->read, pair->companion.stamp};
+    g_ReadFileStamp = {pair->read, pair->companion.file.stamp};
     FinishReading(path, *pair, firstSlot);
     return "";
 }

@@ -137,30 +137,31 @@ bool Waits(const CommitEntry& entry)
     return FileSize(entry.temporary, size) && size == entry.size;
 }
 
-// Whether a commit that could not be finished still waits to put the project
-// file at path in place.
-bool ProjectFileWaits(const std::string& commitPath, const std::string& path)
-{
-    std::vector<CommitEntry> entries;
-    if (!ReadCommitFile(commitPath, entries)) return false;
-    return std::any_of(entries.begin(), entries.end(),
-                       [&](const CommitEntry& entry) { return entry.target == path && Waits(entry); });
-}
+// What a commit that could not be finished leaves for an open of path.
+struct KeptCommitRecord {
+    // The staged list, when the project file it goes with is in place already
+    // (its own staged file renamed, or not listed); otherwise the companion,
+    // which then belongs to the project file.
+    std::string companion;
+    bool projectFileWaits = false;   // the project file's own staged file still waits
+};
 
-// The staged list of a commit that could not be finished, when the project
-// file it goes with is in place already (its own staged file renamed, or not
-// listed); otherwise companion, which then belongs to the project file.
-std::string StagedCompanion(const std::string& commitPath, const std::string& path, const std::string& companion)
+KeptCommitRecord KeptCommitFor(const std::string& commitPath, const std::string& path, const std::string& companion)
 {
+    KeptCommitRecord kept{companion, false};
     std::vector<CommitEntry> entries;
-    if (!ReadCommitFile(commitPath, entries)) return companion;
+    if (!ReadCommitFile(commitPath, entries)) return kept;
     std::string staged = companion;
     for (const CommitEntry& entry : entries) {
         const bool waits = Waits(entry);
-        if (entry.target == path && waits) return companion;
+        if (entry.target == path && waits) {
+            kept.projectFileWaits = true;
+            return kept;
+        }
         if (entry.target == companion && waits) staged = entry.temporary;
     }
-    return staged;
+    kept.companion = staged;
+    return kept;
 }
 
 // Removes the regular files of a folder whose names match one of the patterns.
@@ -392,7 +393,7 @@ InterruptedSaveRecord FinishInterruptedSave(const std::string& path, const std::
     const std::string commitPath = CommitFileFor(path);
     if (!lock.Held()) {
         FinishListedRenames(commitPath);
-        return {StagedCompanion(commitPath, path, companion), ""};
+        return {KeptCommitFor(commitPath, path, companion).companion, ""};
     }
     if (FinishPendingCommit(commitPath)) {
         RemoveStaleTemporaryFiles({path, companion});
@@ -400,9 +401,8 @@ InterruptedSaveRecord FinishInterruptedSave(const std::string& path, const std::
     }
     // A commit that could not be finished keeps the staged files it lists.
     const std::string reason = SystemReason();
-    InterruptedSaveRecord save{StagedCompanion(commitPath, path, companion), ""};
-    if (ProjectFileWaits(commitPath, path)) save.unfinished = reason;
-    return save;
+    const KeptCommitRecord kept = KeptCommitFor(commitPath, path, companion);
+    return {kept.companion, kept.projectFileWaits ? reason : ""};
 }
 
 SaveNamesRecord SaveNamesOf(const std::string& path, const std::string& companion, const std::string& staged)
