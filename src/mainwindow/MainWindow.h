@@ -27,8 +27,8 @@ int16_t SizeClassOfScreenHeight(int height);
 void LoadMainWindow();
 void ResizeMainWindow();
 void TickTooltipTimer();
-// A pointer movement over a tooltip item (Parts of the toolbar and the info bar
-// place Text1 and set its text first): restarts the count unless the tip of the
+// A pointer movement over a tooltip item (the toolbar and the info bar place
+// Text1 and set its text first): restarts the count unless the tip of the
 // same item has been shown already.
 void ArmTooltipTimer(int16_t item);
 

@@ -453,9 +453,15 @@ std::string FailedSaveText(const std::string& path, const std::string& companion
                " could not be replaced: " + reason + ".\r\nThat file still holds the resource list saved before; " +
                "opening the project brings it up to date.";
     }
-    const std::string saved = "The project could not be saved to " + path + ": " + reason + ".\r\n";
-    if (commit.CommitFileLeft()) return saved + "The file there is unchanged, but opening the project completes this save.";
-    return saved + "The file there is unchanged.";
+    // A step for another file (its resource list, or one that a killed save
+    // left to be renamed into place) is named, so that the user looks there.
+    const std::string& failed = commit.FailedFile();
+    const bool other = !failed.empty() && failed != path;
+    const std::string saved = "The project could not be saved to " + path +
+                              (other ? ", because " + failed + " could not be written: " : ": ") + reason + ".\r\n" +
+                              (other ? "The project file there is unchanged" : "The file there is unchanged");
+    if (commit.CommitFileLeft()) return saved + ", but opening the project completes this save.";
+    return saved + ".";
 }
 
 // True, with what stands there in `found`, when a project file stands at path

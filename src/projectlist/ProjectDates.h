@@ -1,6 +1,6 @@
 // The date aggregates of one project: its earliest start and latest end with
-// their working slots, read from its tasks. The four routines the Parts name
-// act on the selected project g_CurrentSubproject, reading its tasks 1..n from
+// their working slots, read from its tasks. The four routines below act on
+// the selected project g_CurrentSubproject, reading its tasks 1..n from
 // the edited subproject (n its task count in g_Subprojects; task 1 is read even
 // when n is 0); ScanProjectSpan reads any block of task records, so the summary
 // rebuild can read the project store without paging. Owns g_LatestEndIsMilestone.

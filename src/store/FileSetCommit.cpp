@@ -111,11 +111,14 @@ bool MatchesUniqueName(std::string_view name, const std::string& pattern)
 // true when done. A name already renamed (by its own program going on
 // meanwhile, or by an earlier open) is gone; any other failure keeps the
 // commit file, and the staged files it lists, for the next open.
-bool RenameListedFiles(const std::string& commitPath, const std::vector<CommitEntry>& entries)
+bool RenameListedFiles(const std::string& commitPath, const std::vector<CommitEntry>& entries,
+                       std::string* failedTarget = nullptr)
 {
     for (const CommitEntry& entry : entries)
-        if (!MayTakeFileStep() || (::rename(entry.temporary.c_str(), entry.target.c_str()) != 0 && errno != ENOENT))
+        if (!MayTakeFileStep() || (::rename(entry.temporary.c_str(), entry.target.c_str()) != 0 && errno != ENOENT)) {
+            if (failedTarget) *failedTarget = entry.target;
             return false;
+        }
     if (!entries.empty()) SyncFolderOf(entries.front().target);
     return MayTakeFileStep() && ::unlink(commitPath.c_str()) == 0;
 }
@@ -214,13 +217,19 @@ FolderLock::~FolderLock()
 
 FileSetCommit::FileSetCommit(std::string commitPath) : commitPath_(std::move(commitPath)), lock_(FolderOf(commitPath_))
 {
-    if (lock_.Held() && !FinishPendingCommit(commitPath_)) unfinished_ = SystemReason();
+    if (lock_.Held() && !FinishPendingCommit(commitPath_, &unfinishedFile_)) unfinished_ = SystemReason();
 }
 
 std::string FileSetCommit::Refusal() const
 {
     if (!lock_.Held()) return kFolderHeldReason;
     return unfinished_;
+}
+
+std::string FileSetCommit::Refuse()
+{
+    if (!unfinished_.empty()) failedFile_ = unfinishedFile_;
+    return Refusal();
 }
 
 FileSetCommit::~FileSetCommit() { LetGoOfStagedFiles(true); }
@@ -254,32 +263,38 @@ void FileSetCommit::LetGoOfStagedFiles(bool remove)
 
 std::string FileSetCommit::Add(ReplacementFile& file)
 {
-    if (std::string refused = Refusal(); !refused.empty()) return refused;
+    if (std::string refused = Refuse(); !refused.empty()) return refused;
     std::string reason = file.Stage();
-    if (!reason.empty()) return reason;
-    return TakeStaged(file.TemporaryPath(), file.Path());
+    if (reason.empty()) reason = TakeStaged(file.TemporaryPath(), file.Path());
+    if (!reason.empty()) failedFile_ = file.Path();
+    return reason;
 }
 
 std::string FileSetCommit::AddCopy(const std::string& from, const std::string& to)
 {
-    if (std::string refused = Refusal(); !refused.empty()) return refused;
+    if (std::string refused = Refuse(); !refused.empty()) return refused;
     const std::string temporary = TemporaryNameFor(to);
     ::unlink(temporary.c_str());
-    if (!MayTakeFileStep()) return SystemReason();
-    if (::link(from.c_str(), temporary.c_str()) != 0) {
+    std::string reason;
+    if (!MayTakeFileStep()) reason = SystemReason();
+    else if (::link(from.c_str(), temporary.c_str()) == 0) reason = TakeStaged(temporary, to);
+    else {
         // No second names on this file system: a copy of the bytes, made durable.
         std::string bytes;
-        if (!ReadWholeFile(from, bytes)) return SystemReason();
-        ReplacementFile copy(to);
-        copy.Text() = std::move(bytes);
-        return Add(copy);
+        if (!ReadWholeFile(from, bytes)) reason = SystemReason();
+        else {
+            ReplacementFile copy(to);
+            copy.Text() = std::move(bytes);
+            return Add(copy);
+        }
     }
-    return TakeStaged(temporary, to);
+    if (!reason.empty()) failedFile_ = to;
+    return reason;
 }
 
 std::string FileSetCommit::Commit()
 {
-    if (std::string refused = Refusal(); !refused.empty()) return refused;
+    if (std::string refused = Refuse(); !refused.empty()) return refused;
     const std::string folder = FolderOf(commitPath_);
     std::string text;
     for (const Pending& file : pending_)
@@ -307,6 +322,7 @@ std::string FileSetCommit::Commit()
             finishedByAnotherProgram = true;
             continue;
         }
+        failedFile_ = file.target;
         if (!IsSameFile(file.temporary, file.device, file.inode, file.size)) {
             // Moved away and not in place: what stands at the target is not this save.
             changedByAnotherProgram_ = file.target;
@@ -333,7 +349,7 @@ std::string CommitFileFor(const std::string& path)
     return FolderOf(path) + "." + (slash == std::string::npos ? path : path.substr(slash + 1)) + ".commit";
 }
 
-bool FinishPendingCommit(const std::string& commitPath)
+bool FinishPendingCommit(const std::string& commitPath, std::string* failedTarget)
 {
     // A commit file cut off while it was written listed nothing yet.
     ::unlink(TemporaryNameFor(commitPath).c_str());
@@ -347,7 +363,7 @@ bool FinishPendingCommit(const std::string& commitPath)
         for (const CommitEntry& entry : entries) ::unlink(entry.temporary.c_str());
         return true;
     }
-    return RenameListedFiles(commitPath, entries);
+    return RenameListedFiles(commitPath, entries, failedTarget);
 }
 
 void RemoveStaleTemporaryFiles(const std::vector<std::string>& files)

@@ -93,6 +93,10 @@ public:
     // After a Commit that failed: its commit file stays with the staged files
     // it lists, and the next open finishes the renames.
     bool CommitFileLeft() const { return commitFileLeft_; }
+    // The file whose step failed: a target being staged or renamed, or one
+    // that the commit a killed program left could not rename into place; ""
+    // while none failed, or where the commit file itself could not be written.
+    const std::string& FailedFile() const { return failedFile_; }
 
 private:
     struct Pending {
@@ -104,11 +108,15 @@ private:
         uint64_t device, inode;
     };
     std::string TakeStaged(const std::string& temporary, const std::string& target);
+    // Refusal(), noting the file that the killed program's commit could not rename.
+    std::string Refuse();
     void LetGoOfStagedFiles(bool remove);
 
     std::string commitPath_;
     FolderLock lock_;
     std::string unfinished_;   // why the commit a killed program left could not be finished
+    std::string unfinishedFile_;   // the target that commit could not rename into place
+    std::string failedFile_;
     std::vector<Pending> pending_;
     std::vector<std::string> replaced_;
     std::string changedByAnotherProgram_;
@@ -120,8 +128,10 @@ std::string CommitFileFor(const std::string& path);
 // Finishes the renames of a commit file left by an interrupted save, or drops
 // them when one of its files is incomplete; nothing when there is none. True
 // when no commit file is left; false (errno says why) when a step failed, and
-// the commit file then stays with the staged files it lists, for the next try.
-bool FinishPendingCommit(const std::string& commitPath);
+// the commit file then stays with the staged files it lists, for the next try;
+// *failedTarget (when given) then names the file a rename could not replace,
+// "" when the step that failed was the commit file's own.
+bool FinishPendingCommit(const std::string& commitPath, std::string* failedTarget = nullptr);
 // Removes the hidden temporary files that interrupted writes of these files
 // left beside them: exactly their own temporary names, nothing else
 // (".plan.prm.tmp" and ".plan.prm.Ab12Cd.tmp" for plan.prm, never those of

@@ -858,6 +858,53 @@ TEST_F(FileCommandsTest, FailedListRenameIsReportedAsItStandsAndCountsAsOwnWrite
     EXPECT_TRUE(saved == ReadBytes(Path("house.prm")));
 }
 
+// A save stopped by its resource list names the list, not the project file,
+// and says that the project file is unchanged: a folder standing at the list's
+// name (the save before put the project file in place and left its list to
+// come; this one meets that rename first), and a list that cannot even be
+// staged (a folder at its temporary name).
+TEST_F(FileCommandsTest, ASaveStoppedByItsListNamesTheList)
+{
+    struct Row {
+        const char* name;
+        const char* obstacle;   // the folder made
+        std::string reason;
+    } const rows[] = {
+        {"AFolderAtTheList", "house.rsc", "Is a directory"},
+        {"AFolderAtTheListsTemporaryName", ".house.rsc.tmp", "File exists"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        SaveHouse();
+        g_CommandLineFile = Path("house.prm");
+        OpenProjectFile();
+        if (std::string(row.obstacle) == "house.rsc") {
+            std::filesystem::remove(Path("house.rsc"));
+            std::filesystem::create_directory(Path("house.rsc"));
+            RenameFirstTask("Raise the roof");
+            g_ProjectDirty = -1;
+            Answer({kAnswerYes});
+            SaveProjectFile();   // the project file lands, its list does not
+        } else {
+            std::filesystem::create_directory(Path(row.obstacle));
+        }
+        const std::string standing = ReadBytes(Path("house.prm"));
+        RenameFirstTask("Lay the floor");
+        g_ProjectDirty = -1;
+        Answer({});
+        SaveProjectFile();
+        EXPECT_EQ(std::vector<std::string>{"The project could not be saved to <folder>/house.prm, because "
+                                           "<folder>/house.rsc could not be written: " +
+                                           row.reason + ".\r\nThe project file there is unchanged. | Error"},
+                  Shown());
+        EXPECT_TRUE(standing == ReadBytes(Path("house.prm")));
+        EXPECT_EQ(-1, g_ProjectDirty);
+        std::filesystem::remove_all(Path(row.obstacle));
+        std::filesystem::remove(Path(".house.prm.commit"));
+        std::filesystem::remove(Path(".house.rsc.tmp"));
+    }
+}
+
 // Another program opens the project while this one's save stands still before
 // its step n (the commit file written, the renames to come), longer than a
 // save takes: the open finishes the renames as it does for a stuck save. With

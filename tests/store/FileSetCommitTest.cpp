@@ -140,7 +140,8 @@ protected:
         std::optional<OtherProgramsLock> other;
         if (row.held) other.emplace(Path(""));
         if (row.saves)
-            EXPECT_EQ("The project could not be saved to " + PlanPath() + ": " + reason + ".\r\nThe file there is unchanged.",
+            EXPECT_EQ("The project could not be saved to " + PlanPath() + ", because " + Path("plan.rsc") +
+                          " could not be written: " + reason + ".\r\nThe project file there is unchanged.",
                       WriteProjectFile(PlanPath()));
         else
             FinishInterruptedSave(PlanPath(), Path("plan.rsc"), FolderLock(Path("")));
@@ -214,7 +215,10 @@ TEST_F(FileSetCommitTest, FailureAtAnyStepOfASaveIsReportedAndLeavesOnePair)
             EXPECT_EQ(0u, error.find("The project was saved to " + PlanPath() + ", but its resource list")) << error;
         } else if (!error.empty()) {
             EXPECT_NE(std::string::npos, error.find("could not be saved")) << error;
-            EXPECT_NE(std::string::npos, error.find("The file there is unchanged.")) << error;
+            // A failed step of the list names the list and the project file as unchanged.
+            const bool listStep = error.find(", because " + Path("plan.rsc") + " could not be written") != std::string::npos;
+            EXPECT_NE(std::string::npos, error.find(listStep ? "The project file there is unchanged." : "The file there is unchanged."))
+                << error;
         }
         ASSERT_EQ("", ReadProjectFile(PlanPath(), 0));
         EXPECT_EQ(Holds(PlanPath(), "Bravo"), Holds(Path("plan.rsc"), "Crane"));

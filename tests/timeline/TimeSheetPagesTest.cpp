@@ -105,7 +105,7 @@ protected:
     YieldingServices services_;
 };
 
-// The table of Part-free rules: rows per page by size and orientation, times
+// The table of the page rules: rows per page by size and orientation, times
 // the page class for pictures (whole part); a size not in the table keeps the screen's 15.
 TEST_F(TimeSheetPagesTest, RowsPerPageBySizeOrientationAndClass)
 {
