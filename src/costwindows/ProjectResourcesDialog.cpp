@@ -13,7 +13,6 @@
 #include "costwindows/CostListRows.h"
 #include "costwindows/ResourceListCommands.h"
 #include "costwindows/TaskCostsDialog.h"
-#include "files/FileCommands.h"
 #include "windowmodels/Events.h"
 #include "windowmodels/FormDesign.h"
 #include "windowmodels/Forms.h"
@@ -85,13 +84,6 @@ std::string ButtonName(int index) { return ControlName(kListButtons, index); }
 bool ShowsResourcesPage() { return Dialog()[kResourcesPage].visible; }
 
 std::string MaxText(float quantity) { return Trim(StrSingle(quantity)); }
-
-// The list file beside the open project, in the program folder for a project never saved.
-std::string CompanionListPath(const std::string& name)
-{
-    std::string folder = g_ProjectDir.empty() ? g_ProgramFolder + "/" : g_ProjectDir;
-    return folder + name + ".rsc";
-}
 
 void ApplyHelpLayout()
 {
@@ -210,9 +202,8 @@ void EnterExpenditureBox(const char* box)
 void SaveLists()
 {
     if (!ShowsResourcesPage()) return;
-    SaveResourceFile(CompanionListPath(g_ProjectName));
-    NoteOwnListWrite(CompanionListPath(g_ProjectName));
-    ShowMessage("Resources Saved to File\r\n" + g_ProjectName + ".rsc", kOkOnly, "");
+    // "Saved" only once it was: a list not written stays a change of the project.
+    if (WriteOpenProjectList(true)) ShowMessage("Resources Saved to File\r\n" + g_ProjectName + ".rsc", kOkOnly, "");
 }
 
 void ClearResources()
@@ -367,8 +358,7 @@ void CloseProjectResourcesDialog()
     if (ShowsResourcesPage() && PropagateResourceListChange() > 0) g_ProjectDirty = -1;
     HideChildWindow(kProjResourcesForm);
     RefreshResourceLists();
-    SaveResourceFile(CompanionListPath(g_FileName));
-    NoteOwnListWrite(CompanionListPath(g_FileName));
+    WriteOpenProjectList(false);
 }
 
 void RegisterProjectResourcesDialog()

@@ -6,8 +6,8 @@
 #include "costs/ResourceList.h"
 #include "costwindows/EstimatePanel.h"
 #include "costwindows/ProjectResourcesDialog.h"
-#include "files/FileCommands.h"
 #include "platform/Services.h"
+#include "project/ProjectFileWriter.h"
 #include "store/Workspace.h"
 
 namespace tw {
@@ -40,6 +40,8 @@ bool AsksToReplaceLists()
                          TranslateText("Click 'No' to add imported resources to the existing List.") + "\r\n";
     return ShowMessage(prompt, kYesNo, "Please Choose") == kAnswerYes;
 }
+
+constexpr const char* kCannotSaveList = "Cannot Save to File\r\nFile May Be Open of Invalid Filename.";
 
 }  // namespace
 
@@ -77,8 +79,31 @@ void ExportResourceList()
 {
     std::string path = ListFilePath(CurrentServices().SaveFileDialog("", kListFilter, g_ProgramFolder, "*.rsc"));
     if (path.empty()) return;
-    SaveResourceFile(path);
-    NoteOwnListWrite(path);
+    if (IsOwnListFile(path)) WriteOpenProjectList(true);
+    else SaveResourceFile(path);
+}
+
+bool WriteOpenProjectList(bool tellNoFile)
+{
+    const OwnListWriteRecord write = WriteOwnResourceList();
+    if (write.outcome == OwnListWrite::Written) return true;
+    g_ProjectDirty = -1;
+    switch (write.outcome) {
+    case OwnListWrite::ChangedOnDisk:
+        ShowMessage("The resource list was not written to " + write.path +
+                        ", as the project's files there were changed on disk since they were opened or saved; save "
+                        "the project to keep this list.",
+                    kOkOnly, "Warning");
+        break;
+    case OwnListWrite::NoFileOfItsOwn:
+        if (tellNoFile)
+            ShowMessage("The resource list was not written, as the project has no file of its own yet; save the "
+                        "project to keep this list.",
+                        kOkOnly, "Note");
+        break;
+    default: ShowMessage(kCannotSaveList, kOkOnly, "Error"); break;
+    }
+    return false;
 }
 
 }  // namespace tw

@@ -1,7 +1,9 @@
 // The Import and Export commands of the resource-list file (.rsc): Import of the
 // Project Resources dialog, Import and Export of the Timeline window's cost
 // panel. The chosen file is always read or written with the extension ".rsc".
-// Entry points: ImportResourceFile, ImportResourceList, ExportResourceList.
+// The open project's own list file is written through WriteOpenProjectList.
+// Entry points: ImportResourceFile, ImportResourceList, ExportResourceList,
+// WriteOpenProjectList.
 #pragma once
 
 namespace tw {
@@ -12,7 +14,15 @@ void ImportResourceFile();
 // says so for a project of at most one task; on cancel or failure "Did Not
 // Read Resource List" and the lists are as before.
 void ImportResourceList();
-// Writes both lists to a chosen list file.
+// Writes both lists to a chosen list file; the open project's own list file
+// only as WriteOpenProjectList writes it.
 void ExportResourceList();
+// Writes both lists to the open project's own list file, as its pair with the
+// project file allows (WriteOwnResourceList). A list not written stays a
+// change of the project, and is told: a failed write as every list write
+// tells it, a pair changed on disk in one line, and a project without a file
+// of its own only when `tellNoFile` (a command that would otherwise say that
+// it saved). True when written.
+bool WriteOpenProjectList(bool tellNoFile);
 
 }  // namespace tw

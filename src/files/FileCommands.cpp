@@ -35,7 +35,6 @@ namespace tw {
 
 std::string g_CommandLineFile;
 int16_t g_ExitCancelled = 0;
-std::optional<PairStampRecord> g_OpenFileStamp;
 std::string g_SavedFilePath;
 std::optional<PairStampRecord> g_LeftFileStamp;
 int16_t g_SaveAsDone = 0;
@@ -43,7 +42,6 @@ int16_t g_UntitledProject = 0;
 
 void ResetFileCommandState()
 {
-    g_OpenFileStamp.reset();
     g_SavedFilePath.clear();
     g_LeftFileStamp.reset();
     g_SaveAsDone = 0;
@@ -68,7 +66,6 @@ struct OpenFileState {
 };
 
 std::string OpenFilePath() { return g_ProjectDir + g_FileName + "." + g_FileExt; }
-std::string OpenListPath() { return g_ProjectDir + g_FileName + ".rsc"; }
 
 void ShowError(const std::string& text) { ShowMessage(text, kOkOnly, "Error"); }
 
@@ -181,11 +178,6 @@ void MarkOpenFile(int16_t mark)
     }
     if (std::optional<FileStampRecord> marked = MarkKnownFile(OpenFilePath(), mark, g_OpenFileStamp->project))
         g_OpenFileStamp->project = *marked;
-}
-
-void NoteOwnListWrite(const std::string& path)
-{
-    if (g_OpenFileStamp && g_UntitledProject == 0 && path == OpenListPath()) g_OpenFileStamp->list = FileStampOf(path);
 }
 
 void MakeProjectUntitled(const std::string& name)

@@ -1,11 +1,12 @@
 // File commands of the windows: Open, Save, Save As, New and Exit of the
 // project list and the Timeline window, and the commands of other windows that
-// they start. Owns g_CommandLineFile, g_ExitCancelled, g_OpenFileStamp,
+// they start. Owns g_CommandLineFile, g_ExitCancelled,
 // g_SavedFilePath, g_LeftFileStamp, g_SaveAsDone, g_UntitledProject. The recent-file list is in RecentFiles.h, the
 // in-use mark in project/FileInUseMarker.h.
 #pragma once
 
 #include "project/FileInUseMarker.h"
+#include "project/ProjectFileWriter.h"   // g_OpenFileStamp
 #include "platform/TextFiles.h"
 #include "store/FileSetCommit.h"
 
@@ -17,10 +18,6 @@ namespace tw {
 
 extern std::string g_CommandLineFile;   // command-line project path, quotes removed; "" once opened
 extern int16_t g_ExitCancelled;         // -1 after the user cancelled the exit of a main window
-// The open project file and its resource list as they stood on disk when they
-// were opened or last saved; empty when nothing is known (a project never
-// opened from or saved to a file).
-extern std::optional<PairStampRecord> g_OpenFileStamp;
 extern std::string g_SavedFilePath;     // the file the last Save As wrote
 // The project's own file as the last Save As under another name left it (its
 // in-use mark cleared), for a command that goes back to that file; empty when
@@ -37,10 +34,6 @@ void ResetFileCommandState();
 // records the mark. This rewrite does not count as a change on disk at the
 // next Save; one made by someone else before it does.
 void MarkOpenFile(int16_t mark);
-// The program itself has just written the list file at path (the resource
-// dialogs save it): when that is the open project's own list, the write is
-// no change on disk at the next Save.
-void NoteOwnListWrite(const std::string& path);
 // The open project leaves its file and is called `name` without one: the file
 // loses its in-use mark, and the next Save runs Save As. The folder stays, for
 // the Save As dialog to start in.

@@ -17,6 +17,7 @@
 #include "store/OutlineLookups.h"
 #include "store/Paging.h"
 #include "project/ProjectFileReader.h"
+#include "project/ProjectFileWriter.h"
 #include "store/RecordFile.h"
 #include "project/TaskClipboard.h"
 #include "project/TaskColumns.h"
@@ -61,6 +62,7 @@ void InitializeModelGlobals()
     ResetCurrentState();
     ResetTransientFlags();
     g_FileInUseMarked = 0;
+    g_OpenFileStamp.reset();
     CreateCalendarAndResourceArrays();
     ResetEntryNames();
     ResetWorkingTimeState();

@@ -2,6 +2,7 @@
 
 #include "app/FileNames.h"
 #include "app/Options.h"
+#include "app/ProgramFolder.h"
 #include "app/Values.h"
 #include "costs/ResourceList.h"
 #include "project/FileInUseMarker.h"
@@ -14,11 +15,15 @@
 #include "store/Workspace.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 namespace tw {
+
+std::optional<PairStampRecord> g_OpenFileStamp;
 
 namespace {
 
@@ -520,6 +525,37 @@ std::string WriteKnownProjectFile(const std::string& path, const PairStampRecord
     save = KnownFileSaveRecord{};
     return WriteHeldProjectFile(path, &expected, save);
 }
+
+namespace {
+
+std::string OwnProjectPath() { return g_ProjectDir + g_FileName + ".prm"; }
+std::string OwnListPath() { return g_ProjectDir + g_FileName + ".rsc"; }
+
+// The known pair's list written with the folder held, after a killed save
+// there was finished, and only while the pair there is the one known.
+OwnListWriteRecord WriteKnownList(const std::string& projectPath, const std::string& listPath)
+{
+    FileSetCommit commit(CommitFileFor(projectPath));
+    if (std::string refused = commit.Refusal(); !refused.empty()) return {OwnListWrite::Failed, listPath, refused};
+    if (!IsSamePair(PairStampOf(projectPath, listPath), *g_OpenFileStamp)) return {OwnListWrite::ChangedOnDisk, listPath, ""};
+    if (IsReadOnlyFile(listPath)) return {OwnListWrite::Failed, listPath, std::strerror(EACCES)};
+    if (std::string reason = WriteResourceFile(listPath); !reason.empty()) return {OwnListWrite::Failed, listPath, reason};
+    g_OpenFileStamp->list = FileStampOf(listPath);
+    return {OwnListWrite::Written, listPath, ""};
+}
+
+}  // namespace
+
+OwnListWriteRecord WriteOwnResourceList()
+{
+    const std::string listPath = OwnListPath();
+    if (g_OpenFileStamp) return WriteKnownList(OwnProjectPath(), listPath);
+    if (listPath != ProgramPath("new_proj.rsc")) return {OwnListWrite::NoFileOfItsOwn, listPath, ""};
+    std::string reason = WriteResourceFile(listPath);
+    return {reason.empty() ? OwnListWrite::Written : OwnListWrite::Failed, listPath, reason};
+}
+
+bool IsOwnListFile(const std::string& path) { return g_OpenFileStamp && path == OwnListPath(); }
 
 std::string FileKindFromExtension(const std::string& name)
 {

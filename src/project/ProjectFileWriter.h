@@ -2,16 +2,24 @@
 // The file is line-oriented text (CR LF, Windows-1252 bytes) read back by
 // position: the header with the subproject table, one block per written
 // subproject (tasks, outline rows, notes, assignments) and one description block
-// per selected project-list slot, written out a block at a time. Entry points:
-// WriteProjectFile, ProjectFileFirstLine, FileKindFromExtension.
+// per selected project-list slot, written out a block at a time. Owns
+// g_OpenFileStamp, the pair the program knows as its own. Entry points:
+// WriteProjectFile, WriteKnownProjectFile, WriteOwnResourceList,
+// ProjectFileFirstLine, FileKindFromExtension.
 #pragma once
 
 #include "platform/TextFiles.h"
 #include "store/FileSetCommit.h"
 
+#include <optional>
 #include <string>
 
 namespace tw {
+
+// The open project file and its resource list as they stood on disk when they
+// were opened or last saved; empty when nothing is known (a project never
+// opened from or saved to a file: new, imported, untitled).
+extern std::optional<PairStampRecord> g_OpenFileStamp;
 
 // What a save over a file the program knows found and left at its path.
 struct KnownFileSaveRecord {
@@ -49,6 +57,30 @@ std::string WriteProjectFile(const std::string& path, KnownFileSaveRecord* save 
 // staged because the file changed: the caller asks, and may save again
 // expecting what it was told).
 std::string WriteKnownProjectFile(const std::string& path, const PairStampRecord& expected, KnownFileSaveRecord& save);
+
+// What a write of the open project's resource list alone did.
+enum class OwnListWrite {
+    Written,          // the list file holds both lists
+    ChangedOnDisk,    // the pair on disk is not the one the program knows: nothing written
+    NoFileOfItsOwn,   // the project has no file of its own: nothing written beside its name
+    Failed,           // refused or failed, for `reason`: the file there is as it was
+};
+struct OwnListWriteRecord {
+    OwnListWrite outcome = OwnListWrite::Failed;
+    std::string path;     // the list file beside the project
+    std::string reason;   // the system's, when Failed
+};
+// Writes both lists to the open project's own list file between saves (the
+// resource dialog's Done and Save, an export onto that name). The project file
+// and its list are one pair that only a save writes as a pair: the list is
+// written only while the pair on disk is g_OpenFileStamp, compared with the
+// folder held as a save compares it, and only then does its new stamp become
+// the program's own. A project with no file of its own writes nothing beside
+// its name, except the new project's list in the program folder, which is the
+// program's own (it is written at every exit too). Shows nothing.
+OwnListWriteRecord WriteOwnResourceList();
+// Whether path names the list file of the pair the program knows as its own.
+bool IsOwnListFile(const std::string& path);
 
 class FileSetCommit;
 // The same two files, complete under their temporary names and taken into

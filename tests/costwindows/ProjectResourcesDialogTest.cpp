@@ -3,6 +3,7 @@
 #include "costs/ResourceListEdits.h"
 #include "costwindows/CostControls.h"
 #include "costwindows/TaskCostsDialog.h"
+#include "project/ProjectFileWriter.h"
 #include "windowmodels/Events.h"
 
 #include "costs/CostsFixture.h"
@@ -171,6 +172,8 @@ TEST_F(ProjectResourcesDialogTest, DoneOrAFrameCloseHandsTheTaskCostsDialogBackA
     g_FileName = "site";
     for (bool byFrame : {false, true}) {
         SCOPED_TRACE(byFrame);
+        // The project's own pair, as an open of site.prm (not there yet) knows it.
+        g_OpenFileStamp = PairStampOf(Path("site.prm"), Path("site.rsc"));
         ShowTaskCostsDialog("1");
         OpenProjectResourcesDialog(kTaskResourcesForm);
         EXPECT_FALSE(Form(kTaskResourcesForm).enabled);

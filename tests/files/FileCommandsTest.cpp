@@ -5,6 +5,7 @@
 #include "exchange/MpxExport.h"
 #include "files/RecentFiles.h"
 #include "store/Workspace.h"
+#include "app/ProgramFolder.h"
 #include "app/Values.h"
 #include "windowmodels/Events.h"
 #include "windowmodels/Forms.h"
@@ -17,6 +18,7 @@
 #include "costs/ResourceList.h"
 #include "costwindows/CostControls.h"
 #include "costwindows/ProjectResourcesDialog.h"
+#include "costwindows/ResourceListCommands.h"
 
 #include "FileFaults.h"
 #include "TestSupport.h"
@@ -769,6 +771,132 @@ TEST_F(FileCommandsTest, SaveAsksWhenOnlyTheResourceListChangedOnDisk)
         EXPECT_EQ(row.anotherProgram, standing == ReadBytes(Path("house.prm")));
         EXPECT_EQ(row.anotherProgram ? -1 : 0, g_ProjectDirty);
     }
+}
+
+// The resource dialog's Done (with an edit or without), its Save and an
+// export onto the project's own list name write that list only over the pair
+// the program knows. Where another program saved the project meanwhile, its
+// pair stays byte for byte, one line says so, the project stays changed and
+// the next Save asks; where the write fails, only the failure is said. An
+// export under another name writes that file and is no write of the project's
+// own list: the list another program put there is still asked about.
+TEST_F(FileCommandsTest, ResourceListWritesKeepThePairOnDisk)
+{
+    enum Action { Done, DoneAfterAnEdit, SaveButton, ExportOntoItsName, ExportUnderAnotherName };
+    enum Disk { AsKnown, SavedByAnotherProgram, ListWrittenByAnotherProgram, WriteFails };
+    const std::string notWritten =
+        "The resource list was not written to <folder>/house.rsc, as the project's files there were changed on disk "
+        "since they were opened or saved; save the project to keep this list. | Warning";
+    const std::string cannotSave = "Cannot Save to File\r\nFile May Be Open of Invalid Filename. | Error";
+    const std::string saved = "Resources Saved to File\r\nhouse.rsc | ";
+    struct Row {
+        const char* name;
+        Action action;
+        Disk disk;
+        std::vector<std::string> shown;
+        bool ownListWritten;   // house.rsc holds this program's list
+    } const rows[] = {
+        {"DoneOverItsOwnPair", Done, AsKnown, {}, true},
+        {"SaveOverItsOwnPair", SaveButton, AsKnown, {saved}, true},
+        {"ExportOverItsOwnPair", ExportOntoItsName, AsKnown, {}, true},
+        {"DoneAfterAnotherSave", Done, SavedByAnotherProgram, {notWritten}, false},
+        {"DoneWithAnEditAfterAnotherSave", DoneAfterAnEdit, SavedByAnotherProgram, {notWritten}, false},
+        {"SaveAfterAnotherSave", SaveButton, SavedByAnotherProgram, {notWritten}, false},
+        {"ExportOntoItsNameAfterAnotherSave", ExportOntoItsName, SavedByAnotherProgram, {notWritten}, false},
+        {"ExportUnderAnotherNameAfterAnotherList", ExportUnderAnotherName, ListWrittenByAnotherProgram, {}, false},
+        {"DoneThatFails", Done, WriteFails, {cannotSave}, false},
+        {"SaveThatFails", SaveButton, WriteFails, {cannotSave}, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        SaveHouse();
+        g_CommandLineFile = Path("house.prm");
+        OpenProjectFile();
+        g_ResourceCount = 1;
+        g_Resources[1].Name = FixedText("Crane", 30);
+        if (row.disk == SavedByAnotherProgram) {
+            WriteBytes(Path("house.prm.other"), "another program's project");
+            std::filesystem::rename(Path("house.prm.other"), Path("house.prm"));
+        }
+        if (row.disk == SavedByAnotherProgram || row.disk == ListWrittenByAnotherProgram) {
+            WriteBytes(Path("house.rsc.other"), "another program's list");
+            std::filesystem::rename(Path("house.rsc.other"), Path("house.rsc"));
+        }
+        const std::string project = ReadBytes(Path("house.prm")), list = ReadBytes(Path("house.rsc"));
+        OpenProjectResourcesDialog(kTaskResourcesForm);
+        if (row.action == DoneAfterAnEdit) {
+            Form(kProjResourcesForm)[kResourceNameBox].text = "Rigger";
+            Form(kProjResourcesForm)[kResourceCostBox].text = "40";
+            AddProjectResource();
+        }
+        g_ProjectDirty = 0;
+        Answer({}, {row.action == ExportUnderAnotherName ? "spare.rsc" : "house.rsc"});
+        {
+            std::optional<test::OneFailingStep> failing;
+            if (row.disk == WriteFails) failing.emplace(1);
+            if (row.action == SaveButton)
+                FireEvent(kProjResourcesForm, ControlName(kListButtons, kSaveListsButton), EventKind::Click);
+            else if (row.action == ExportOntoItsName || row.action == ExportUnderAnotherName)
+                ExportResourceList();
+            else
+                CloseProjectResourcesDialog();
+        }
+        EXPECT_EQ(row.shown, Shown());
+        EXPECT_TRUE(project == ReadBytes(Path("house.prm")));
+        EXPECT_EQ(row.ownListWritten ? ResourceFileText() : list, ReadBytes(Path("house.rsc")));
+        if (row.action == ExportUnderAnotherName) {
+            EXPECT_EQ(ResourceFileText(), ReadBytes(Path("spare.rsc")));
+        }
+        const bool keptAsChange = !row.ownListWritten && row.action != ExportUnderAnotherName;
+        EXPECT_EQ(keptAsChange ? -1 : 0, g_ProjectDirty) << "a list not written stays a change of the project";
+        HideChildWindow(kProjResourcesForm);
+        // The next Save asks exactly where another program's pair stands.
+        RenameFirstTask("Raise the roof");
+        g_ProjectDirty = -1;
+        Answer({kAnswerNo});
+        SaveProjectFile();
+        const bool anotherPair = row.disk == SavedByAnotherProgram || row.disk == ListWrittenByAnotherProgram;
+        EXPECT_EQ(anotherPair ? std::vector<std::string>{kChangedQuestion} : std::vector<std::string>{}, Shown());
+        EXPECT_EQ(anotherPair, project == ReadBytes(Path("house.prm")));
+        std::filesystem::remove(Path("spare.rsc"));
+    }
+}
+
+// A project with no file of its own (an import named like another program's
+// project) writes no list beside that name: the dialog's Done leaves that
+// program's pair byte for byte, silently, and its Save says that nothing was
+// written instead of "Saved". The new project's list in the program folder is
+// the program's own and is written as before.
+TEST_F(FileCommandsTest, AProjectWithoutAFileOfItsOwnWritesNoListBesideItsName)
+{
+    SaveHouse();
+    const std::string project = ReadBytes(Path("house.prm")), list = ReadBytes(Path("house.rsc"));
+    g_OpenFileStamp.reset();   // as an import named "house" leaves it
+    g_ResourceCount = 1;
+    g_Resources[1].Name = FixedText("Crane", 30);
+    for (bool saveButton : {false, true}) {
+        SCOPED_TRACE(saveButton);
+        OpenProjectResourcesDialog(kTaskResourcesForm);
+        g_ProjectDirty = 0;
+        Answer({});
+        if (saveButton) FireEvent(kProjResourcesForm, ControlName(kListButtons, kSaveListsButton), EventKind::Click);
+        else CloseProjectResourcesDialog();
+        EXPECT_EQ(saveButton ? std::vector<std::string>{"The resource list was not written, as the project has no file "
+                                                        "of its own yet; save the project to keep this list. | Note"}
+                             : std::vector<std::string>{},
+                  Shown());
+        EXPECT_TRUE(project == ReadBytes(Path("house.prm")));
+        EXPECT_EQ(list, ReadBytes(Path("house.rsc")));
+        EXPECT_EQ(-1, g_ProjectDirty);
+        HideChildWindow(kProjResourcesForm);
+    }
+    NewProjectFromList();
+    g_ResourceCount = 1;
+    OpenProjectResourcesDialog(kTaskResourcesForm);
+    Answer({});
+    CloseProjectResourcesDialog();
+    EXPECT_EQ(std::vector<std::string>{}, Shown());
+    EXPECT_EQ(ResourceFileText(), ReadBytes(ProgramPath("new_proj.rsc")));
 }
 
 // A Save As whose resource list cannot follow its project file (a passing disk
