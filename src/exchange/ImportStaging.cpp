@@ -121,18 +121,41 @@ std::string RenameNote(const std::string& name, const std::string& renamed, bool
            "To avoid redundancy, the imported " + kind + " has been renamed\r\n[ " + renamed + " ]";
 }
 
+// How many assignments of the staged tasks name each imported entry of one list.
+std::vector<size_t> AssignmentsOfEachEntry(const StagedSubproject& staged, bool expenditure)
+{
+    std::vector<size_t> assignments((expenditure ? staged.expenditures : staged.resources).size(), 0);
+    for (const StagedTask& task : staged.tasks)
+        for (const StagedAssignment& assignment : task.assignments)
+            if (assignment.expenditure == expenditure) ++assignments[assignment.entry];
+    return assignments;
+}
+
+// "\r\n3 assignments of the resources left out were not imported.", "" when
+// the entries left out had none.
+std::string AssignmentsLeftOutLine(size_t assignments, size_t entries, bool resource)
+{
+    if (assignments == 0) return "";
+    const std::string kind = std::string(resource ? "resource" : "expenditure") + (entries == 1 ? "" : "s");
+    return "\r\n" + std::to_string(assignments) + (assignments == 1 ? " assignment" : " assignments") + " of the " +
+           kind + " left out " + (assignments == 1 ? "was" : "were") + " not imported.";
+}
+
 // Adds the imported entries to one list; the list position of each, 0 when the
-// list was full. Renamed entries and skipped ones are told in notes.
+// list was full. Renamed entries and skipped ones are told in notes, the
+// skipped ones with the assignments (assignmentsOf, by entry) that go with them.
 std::vector<int16_t> MergeList(std::vector<ResourceRecord>& list, int16_t& count, int limit,
-                               const std::vector<ResourceRecord>& imported, bool resource,
-                               std::vector<std::string>& notes)
+                               const std::vector<ResourceRecord>& imported, const std::vector<size_t>& assignmentsOf,
+                               bool resource, std::vector<std::string>& notes)
 {
     std::vector<int16_t> positions;
-    size_t skipped = 0;
-    for (const ResourceRecord& entry : imported) {
+    size_t skipped = 0, assignmentsSkipped = 0;
+    for (size_t i = 0; i < imported.size(); ++i) {
+        const ResourceRecord& entry = imported[i];
         if (count >= limit) {
             positions.push_back(0);
             ++skipped;
+            assignmentsSkipped += assignmentsOf[i];
             continue;
         }
         ResourceRecord added = entry;
@@ -147,7 +170,7 @@ std::vector<int16_t> MergeList(std::vector<ResourceRecord>& list, int16_t& count
     if (skipped > 0)
         notes.push_back("Only the first " + std::to_string(imported.size() - skipped) + " imported " +
                         (resource ? "resources" : "expenditures") + " were added:\r\nthe list holds at most " +
-                        std::to_string(limit) + ".");
+                        std::to_string(limit) + "." + AssignmentsLeftOutLine(assignmentsSkipped, skipped, resource));
     return positions;
 }
 
@@ -214,7 +237,7 @@ TaskResourceRecord AssignmentRecord(const StagedTask& staged, const TaskRecord& 
     record.PercentComplete = staged.percentComplete;
     for (const StagedAssignment& assignment : staged.assignments) {
         int16_t position = assignment.expenditure ? expenditureAt[assignment.entry] : resourceAt[assignment.entry];
-        if (position == 0) continue;
+        if (position == 0) continue;   // left out of the full list, and counted in its Note (MergeList)
         if (!assignment.expenditure && record.ResourceCount < g_MaxResourcesPerTask) {
             const int m = ++record.ResourceCount;
             const size_t slot = static_cast<size_t>(m);
@@ -391,10 +414,11 @@ std::string ApplyStagedSubproject(StagedSubproject& staged, int16_t mode)
     StoreSubproject(g_CurrentSubproject);
     if (mode == 0) StartCleanProject();
     if (replaceLists) g_ResourceCount = g_ExpenditureCount = 0;
-    std::vector<int16_t> resourceAt =
-        MergeList(g_Resources, g_ResourceCount, g_MaxResources, staged.resources, true, staged.notes);
+    std::vector<int16_t> resourceAt = MergeList(g_Resources, g_ResourceCount, g_MaxResources, staged.resources,
+                                                AssignmentsOfEachEntry(staged, false), true, staged.notes);
     std::vector<int16_t> expenditureAt =
-        MergeList(g_CommonExpenditures, g_ExpenditureCount, g_MaxExpenditures, staged.expenditures, false, staged.notes);
+        MergeList(g_CommonExpenditures, g_ExpenditureCount, g_MaxExpenditures, staged.expenditures,
+                  AssignmentsOfEachEntry(staged, true), false, staged.notes);
     InsertListRuleNotes(staged, resourceAt, expenditureAt);
     if (useCalendar) ApplyCalendar(*staged.calendar);
     WriteWorkSet(staged, resourceAt, expenditureAt);

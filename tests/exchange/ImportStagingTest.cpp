@@ -182,7 +182,8 @@ TEST_F(ImportStagingTest, MaxUnitsReadWithTheirExponentAndBroughtIntoRangeAreTol
 }
 
 // One Note names the first Max Units brought into range and counts the
-// others; an expenditure has no availability to bring in. Names of control
+// others; an expenditure has no availability to bring in, and one listed
+// before a resource leaves the Note naming that resource. Names of control
 // characters only become blank, resources' and expenditures' alike.
 TEST_F(ImportStagingTest, ListRuleChangesAreToldOnceForAllResources)
 {
@@ -199,6 +200,8 @@ TEST_F(ImportStagingTest, ListRuleChangesAreToldOnceForAllResources)
          {"The availability \"-3\" of the resource \"Crane\" was read as 1.\r\nThe availabilities of 2 other "
           "resources were brought within 0 to 1000 as well."}},
         {"ExpenditureUnitsUnsaid", "50,1,Skip,2000,,$15.00\r\n", {}},
+        {"ExpenditureListedBeforeTheResource", "50,1,Skip,1,,$15.00\r\n50,2,Rigger,2000\r\n50,3,Crane,1\r\n",
+         {"The availability \"2000\" of the resource \"Rigger\" was read as 1000."}},
         {"ControlCharacterName", "50,1,\x01\x02,1\r\n",
          {"1 resource name made only of control characters was imported blank."}},
         {"ControlCharacterNamesOfBothLists", "50,1,\x01\x02,1\r\n50,2,\x7F\x1F,1,,$15.00\r\n50,3,Cr\x01ne,1\r\n",
@@ -309,6 +312,68 @@ TEST_F(ImportStagingTest, FilesBeyondTheLimitsImportTheFirstEntriesWithANotice)
     EXPECT_EQ(prompts[0], "The file holds more tasks or outline rows than a subproject can:\r\n50 tasks after the "
                           "first 200 were not imported.");
     EXPECT_EQ(prompts[1], "Only the first 100 imported resources were added:\r\nthe list holds at most 100.");
+}
+
+// An entry the full list leaves out takes its assignments with it: the list's
+// Note counts them, and says no more when none was assigned. Resource k of the
+// file has ID k, expenditure k ID 1000 + k.
+TEST_F(ImportStagingTest, AssignmentsOfEntriesTheFullListLeavesOutAreCounted)
+{
+    const std::string resourcesCut = "Only the first 100 imported resources were added:\r\nthe list holds at most 100.";
+    const std::string expendituresCut =
+        "Only the first 100 imported expenditures were added:\r\nthe list holds at most 100.";
+    const struct {
+        const char* name;
+        int listed;                    // resources the list holds; 0: the file is opened, else added
+        int resources, expenditures;   // the file's
+        const char* tasks;             // task lines, each followed by its assignment lines
+        int kept;                      // assignments the tasks keep
+        std::vector<std::string> notes;
+    } rows[] = {
+        // name, listed, resources, expenditures, tasks, kept, notes
+        {"ThreeResourcesLeftOut", 0, 103, 0,
+         "70,1,A,1d\r\n75,1,1\r\n75,101,1\r\n70,2,B,1d\r\n75,102,1\r\n70,3,C,1d\r\n75,103,1\r\n", 1,
+         {resourcesCut + "\r\n3 assignments of the resources left out were not imported."}},
+        {"OneResourceLeftOutAssignedOnce", 0, 101, 0, "70,1,A,1d\r\n75,101,1\r\n", 0,
+         {resourcesCut + "\r\n1 assignment of the resource left out was not imported."}},
+        {"OneResourceLeftOutAssignedTwice", 0, 101, 0, "70,1,A,1d\r\n75,101,1\r\n70,2,B,1d\r\n75,101,50%\r\n", 0,
+         {resourcesCut + "\r\n2 assignments of the resource left out were not imported."}},
+        {"ResourcesLeftOutUnassigned", 0, 103, 0, "70,1,A,1d\r\n75,100,1\r\n", 1, {resourcesCut}},
+        {"ExpendituresLeftOut", 0, 1, 102,
+         "70,1,A,1d\r\n75,1,1\r\n75,1101,2\r\n70,2,B,1d\r\n75,1102,1\r\n75,1100,1\r\n", 2,
+         {expendituresCut + "\r\n2 assignments of the expenditures left out were not imported."}},
+        {"BothListsLeaveOneOut", 0, 101, 101, "70,1,A,1d\r\n75,101,1\r\n75,1101,1\r\n75,1,1\r\n", 1,
+         {resourcesCut + "\r\n1 assignment of the resource left out was not imported.",
+          expendituresCut + "\r\n1 assignment of the expenditure left out was not imported."}},
+        {"AddedToANearlyFullList", 99, 3, 0, "70,1,A,1d\r\n75,1,1\r\n75,2,1\r\n70,2,B,1d\r\n75,3,1\r\n", 1,
+         {"Only the first 1 imported resources were added:\r\nthe list holds at most 100.\r\n"
+          "2 assignments of the resources left out were not imported."}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        g_ResourceCount = g_ExpenditureCount = 0;
+        for (int i = 1; i <= row.listed; ++i)
+            g_Resources[++g_ResourceCount].Name = FixedText("Held " + std::to_string(i), kResourceNameWidth);
+        g_SubprojectCount = row.listed == 0 ? 1 : 2;   // no question about the lists
+        g_CurrentSubproject = 1;
+        std::string text = "MPX,x\r\n40,ID,Name,Standard Rate,Cost Per Use\r\n";
+        for (int k = 1; k <= row.resources; ++k)
+            text += "50," + std::to_string(k) + ",Crew " + std::to_string(k) + ",$10.00/h,\r\n";
+        for (int k = 1; k <= row.expenditures; ++k)
+            text += "50," + std::to_string(1000 + k) + ",Skip " + std::to_string(k) + ",,$15.00\r\n";
+        const int16_t mode = row.listed == 0 ? 0 : 1;
+        ASSERT_EQ(ImportMpx(text + "60,ID,Name,Duration\r\n" + row.tasks, mode), "");
+        EXPECT_EQ(TakePrompts(), row.notes);
+        const WorkFileSet& set = mode == 0 ? g_SubprojectFiles : g_StoreFiles;
+        const long first = mode == 0 ? 0 : StoreRecord(g_SubprojectCount, 0);
+        const int16_t tasks = mode == 0 ? g_TaskCount : g_Subprojects[static_cast<size_t>(g_SubprojectCount)].TaskCount;
+        int kept = 0;
+        for (long n = 1; n <= tasks; ++n) {
+            const TaskResourceRecord assigned = GetTaskResources(set, first + n);
+            kept += assigned.ResourceCount + assigned.ExpenditureCount;
+        }
+        EXPECT_EQ(kept, row.kept);
+    }
 }
 
 struct SummaryLimitCase {
