@@ -24,9 +24,11 @@
 #include "TestSupport.h"
 #include "app/WindowNames.h"
 #include "planning/TaskNotes.h"
+#include "projectlist/ProjectListWindow.h"
 #include "start/InfoWindowControls.h"
 
 #include <fstream>
+#include <set>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -104,6 +106,15 @@ protected:
         return shown;
     }
     bool Marked(const std::string& name) const { return ReadBytes(Path(name)).find("--FILE_IN_USE") != std::string::npos; }
+    // The files in the backup folder, by name: each backup of a save adds or moves on an archive there.
+    std::set<std::string> Archives() const
+    {
+        std::set<std::string> names;
+        std::error_code ec;
+        for (const auto& entry : std::filesystem::directory_iterator(Path("backup"), ec))
+            names.insert(entry.path().filename().string());
+        return names;
+    }
 };
 
 const std::string kChangedQuestion =
@@ -362,7 +373,7 @@ TEST_F(FileCommandsTest, NotesTypedForOneProjectStayOutOfTheNextOne)
 // way round but Save As; one changed on disk by someone else is replaced only on Yes.
 TEST_F(FileCommandsTest, SaveKeepsAReadOnlyFileAndAsksBeforeReplacingAChangedOne)
 {
-    enum Change { None, Rewritten, ReplacedBySameSizeAndTime };
+    enum Change { None, Rewritten, ReplacedBySameSizeAndTime, ListReplacedBySameSizeAndTime };
     const struct {
         const char* name;
         bool readOnly;
@@ -379,6 +390,21 @@ TEST_F(FileCommandsTest, SaveKeepsAReadOnlyFileAndAsksBeforeReplacingAChangedOne
         // Another file put in its place with the same size and modification time.
         {"ReplacedKeptOnNo", false, ReplacedBySameSizeAndTime, {kAnswerNo}, {kChangedQuestion}, false},
         {"ReplacedReplacedOnYes", false, ReplacedBySameSizeAndTime, {kAnswerYes}, {kChangedQuestion}, true},
+        // The same for the resource list alone: its file identity tells the two apart.
+        {"ListReplacedKeptOnNo", false, ListReplacedBySameSizeAndTime, {kAnswerNo}, {kChangedQuestion}, false},
+        {"ListReplacedReplacedOnYes", false, ListReplacedBySameSizeAndTime, {kAnswerYes}, {kChangedQuestion}, true},
+    };
+    // Another file put in the place of `name`, with `from` in it edited to `to`
+    // (as long), and the size and modification time of the one it replaces.
+    const auto replaceBySameSizeAndTime = [this](const std::string& name, const std::string& from, const std::string& to) {
+        std::string other = ReadBytes(Path(name));
+        other.replace(other.find(from), from.size(), to);
+        WriteBytes(Path("other"), other);
+        struct stat st{};
+        ::stat(Path(name).c_str(), &st);
+        const struct timespec times[2] = {st.st_atim, st.st_mtim};
+        ::utimensat(AT_FDCWD, Path("other").c_str(), times, 0);
+        std::filesystem::rename(Path("other"), Path(name));
     };
     // The project as an open leaves it (scheduled), so that a save and an open keep it as it is.
     SaveHouse();
@@ -386,24 +412,17 @@ TEST_F(FileCommandsTest, SaveKeepsAReadOnlyFileAndAsksBeforeReplacingAChangedOne
     for (const auto& c : cases) {
         SaveHouse();
         if (c.change == Rewritten) WriteBytes(Path("house.prm"), "saved by another program");
-        if (c.change == ReplacedBySameSizeAndTime) {
-            std::string other = ReadBytes(Path("house.prm"));
-            other.replace(other.find("Pour"), 4, "Dig ");
-            WriteBytes(Path("other.prm"), other);
-            struct stat st{};
-            ::stat(Path("house.prm").c_str(), &st);
-            const struct timespec times[2] = {st.st_atim, st.st_mtim};
-            ::utimensat(AT_FDCWD, Path("other.prm").c_str(), times, 0);
-            std::filesystem::rename(Path("other.prm"), Path("house.prm"));
-        }
+        if (c.change == ReplacedBySameSizeAndTime) replaceBySameSizeAndTime("house.prm", "Pour", "Dig ");
+        if (c.change == ListReplacedBySameSizeAndTime) replaceBySameSizeAndTime("house.rsc", "Number= 0", "Number=00");
         if (c.readOnly) ::chmod(Path("house.prm").c_str(), 0444);
-        const std::string before = ReadBytes(Path("house.prm"));
+        const std::string before = ReadBytes(Path("house.prm")), beforeList = ReadBytes(Path("house.rsc"));
         Answer(c.answers);
         SaveProjectFile();
         EXPECT_EQ(c.shown, Shown()) << c.name;
         EXPECT_EQ(c.saved, ReadBytes(Path("house.prm")).find("Frame the walls") != std::string::npos) << c.name;
         if (!c.saved) {
             EXPECT_EQ(before, ReadBytes(Path("house.prm"))) << c.name;
+            EXPECT_EQ(beforeList, ReadBytes(Path("house.rsc"))) << c.name;
             EXPECT_EQ(-1, g_ProjectDirty) << c.name << ": the project stays changed";
             EXPECT_FALSE(std::filesystem::exists(Path("backup/tk_archive_1.prm"))) << c.name << ": no rotation";
         } else {
@@ -902,24 +921,29 @@ TEST_F(FileCommandsTest, AProjectWithoutAFileOfItsOwnWritesNoListBesideItsName)
 // A Save As whose resource list cannot follow its project file (a passing disk
 // error at the list's rename): once the project file has landed under the
 // chosen name, the program is on that file (name, caption, recent files), the
-// project stays changed and the message says what stands on disk. The next
-// Save finishes the list there and asks nothing, also where the Save As went
-// over the program's own file, and the file the project came from keeps its
-// bytes.
+// project stays changed, no backup archive is taken of a save that is not
+// whole, and the message says what stands on disk. The next Save finishes the
+// list there and asks nothing, not even for a name where the project was
+// untitled (a merge's), also where the Save As went over the program's own
+// file, and the file the project came from keeps its bytes.
 TEST_F(FileCommandsTest, SaveAsWhoseListCannotFollowLeavesTheProgramOnTheFileItWrote)
 {
     struct Row {
         const char* name;
         const char* target;
+        bool untitled;
         std::string shown;
     } const rows[] = {
-        {"NewName", "plan",
+        {"NewName", "plan", false,
          "The project was saved to <folder>/plan.prm, but its resource list <folder>/plan.rsc could not be written: "
          "Input/output error.\r\nThat file is not there yet; opening the project puts it in place. | Error"},
-        {"ItsOwnFile", "house",
+        {"ItsOwnFile", "house", false,
          "The project was saved to <folder>/house.prm, but its resource list <folder>/house.rsc could not be replaced: "
          "Input/output error.\r\nThat file still holds the resource list saved before; opening the project brings it "
          "up to date. | Error"},
+        {"UntitledProject", "plan", true,
+         "The project was saved to <folder>/plan.prm, but its resource list <folder>/plan.rsc could not be written: "
+         "Input/output error.\r\nThat file is not there yet; opening the project puts it in place. | Error"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -927,20 +951,25 @@ TEST_F(FileCommandsTest, SaveAsWhoseListCannotFollowLeavesTheProgramOnTheFileItW
         const int steps = OpenHouseAndCountTheStepsOfASave();
         const std::string house = ReadBytes(Path("house.prm")), houseList = ReadBytes(Path("house.rsc"));
         RenameFirstTask("Raise the roof");
+        if (row.untitled) MakeProjectUntitled("merged01");
         g_ProjectDirty = -1;
+        const std::set<std::string> archives = Archives();
         Answer({}, {std::string(row.target) + ".prm"});
         {
             test::OneFailingStep failing(steps - 1);
             SaveProjectAs();
         }
         EXPECT_EQ(std::vector<std::string>{row.shown}, Shown());
+        EXPECT_EQ(archives, Archives());
         EXPECT_EQ(row.target, g_ProjectName);
         EXPECT_EQ(row.target, g_FileName);
         EXPECT_EQ(row.target, g_RecentFiles[1].Name);
         EXPECT_EQ(0u, Form(kSummaryForm).caption.find(std::string(row.target) + "  /  "));
         EXPECT_EQ(-1, g_ProjectDirty);
+        const size_t dialogs = services->dialogFolders.size();
         Answer({});
         SaveProjectFile();
+        EXPECT_EQ(dialogs, services->dialogFolders.size()) << "no name asked for";
         EXPECT_EQ(std::vector<std::string>{}, Shown());
         EXPECT_EQ(0, g_ProjectDirty);
         EXPECT_NE(std::string::npos, ReadBytes(Path(std::string(row.target) + ".prm")).find("Raise the roof"));
@@ -951,6 +980,43 @@ TEST_F(FileCommandsTest, SaveAsWhoseListCannotFollowLeavesTheProgramOnTheFileItW
         }
         EXPECT_EQ(std::vector<std::string>{}, test::TemporaryFilesIn(Path("")));
         EXPECT_FALSE(std::filesystem::exists(Path("." + std::string(row.target) + ".prm.commit")));
+    }
+}
+
+// An untitled project (a merge's) left with Yes to the save question: its
+// Save As lands the project file, but a folder stands at the name of its
+// resource list. The exit (or New) that waited on that Save As does not go
+// on, says nothing of a saved project and takes no backup archive: the
+// project stays changed.
+TEST_F(FileCommandsTest, AnExitWaitingOnASaveAsWhoseListCannotFollowStays)
+{
+    struct Row {
+        const char* name;
+        void (*command)();
+    } const rows[] = {
+        {"ExitOfTheProjectList", ExitFromSummary},
+        {"ExitOfTheMainWindow", ExitFromMainWindow},
+        {"New", NewProjectFromList},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TearDown();   // a fresh program in a fresh folder for each
+        SetUp();
+        SaveHouse();
+        MakeProjectUntitled("merged01");
+        std::filesystem::create_directory(Path("plan.rsc"));
+        Answer({kAnswerYes}, {"plan.prm"});
+        row.command();
+        EXPECT_EQ((std::vector<std::string>{
+                      "Save Changes to merged01 ? | Save?",
+                      "The project was saved to <folder>/plan.prm, but its resource list <folder>/plan.rsc could not "
+                      "be written: Is a directory.\r\nThat file is not there yet; opening the project puts it in "
+                      "place. | Error"}),
+                  Shown());
+        EXPECT_EQ(-1, services->endedWithCode);
+        EXPECT_EQ(-1, g_ProjectDirty);
+        EXPECT_EQ(std::set<std::string>{}, Archives());
+        EXPECT_NE(std::string::npos, ReadBytes(Path("plan.prm")).find("Frame the walls"));
     }
 }
 
@@ -1154,6 +1220,45 @@ TEST_F(FileCommandsTest, SavingAnImportOverAnotherProjectFileAsksFirst)
         ASSERT_EQ("", ReadProjectFile(Path("plan.prm"), 0));
         ASSERT_EQ("", WriteProjectFile(Path("plan.prm")));
         EXPECT_TRUE(saved == ReadBytes(Path("plan.prm")));
+    }
+}
+
+// plan.prm is another program's, marked in use by it or not, beside plan.mpx,
+// and Indicate File In Use is on. The import of plan.mpx is named plan, but no
+// file is its own: the import, the mark set again when the close of the
+// project list is given up (its save declined), and the exit each leave
+// plan.prm byte for byte.
+TEST_F(FileCommandsTest, AnImportOnlyRecordsItsInUseMark)
+{
+    struct Row {
+        const char* name;
+        bool marked;   // by the program whose file it is
+    } const rows[] = {{"UnmarkedFile", false}, {"MarkedFile", true}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TearDown();   // a fresh program in a fresh folder: Exit ends the one before
+        SetUp();
+        g_IndicateFileInUse = -1;
+        FileSpecRecord mpx{Path(""), "plan", "mpx", "OK   "};
+        ASSERT_TRUE(ExportMpx(mpx));
+        std::string other = ReadBytes(tw::test::TestDataFolder() + "/projectfile/two_subprojects.prm");
+        if (row.marked) other.insert(other.find("\r\n"), "--FILE_IN_USE");
+        WriteBytes(Path("plan.prm"), other);
+        Answer({}, {"plan.mpx"});
+        OpenProjectFile();
+        ASSERT_EQ("plan", g_ProjectName);
+        EXPECT_TRUE(other == ReadBytes(Path("plan.prm"))) << "imported";
+        Answer({kAnswerYes, kAnswerNo});
+        EXPECT_FALSE(CloseSummaryForm());
+        EXPECT_EQ((std::vector<std::string>{"Save Changes to plan ? | Save?",
+                                            "<folder>/plan.prm already exists.\r\nDo you want to replace it? | Save As"}),
+                  Shown());
+        EXPECT_TRUE(other == ReadBytes(Path("plan.prm"))) << "marked again";
+        Answer({kAnswerNo});
+        ExitFromSummary();
+        EXPECT_EQ(std::vector<std::string>{"Save Changes to plan ? | Save?"}, Shown());
+        EXPECT_EQ(0, services->endedWithCode);
+        EXPECT_TRUE(other == ReadBytes(Path("plan.prm"))) << "left";
     }
 }
 

@@ -17,6 +17,10 @@
 #include "app/WindowNames.h"
 #include "start/InfoWindowControls.h"
 
+#include <filesystem>
+#include <fstream>
+#include <utility>
+
 namespace tw {
 namespace {
 
@@ -143,6 +147,41 @@ TEST_F(ProjectFileAppendTest, FileMarkedByAnotherUserKeepsItsMark)
     Import({kAnswerYes}, "other.prm");
     EXPECT_EQ(5, g_SubprojectCount);
     EXPECT_TRUE(Marked("other.prm"));
+}
+
+// Another program's marked save takes the imported file's place once the file
+// and its list were read, as the reader goes to mark what it read: the
+// import takes the subprojects it read and leaves that save byte for byte,
+// its mark too. The mark the import takes out is that of the file it read.
+std::string g_ImportedFile, g_ImportedList, g_SaveReplacingIt;
+bool g_ImportedListRead = false;
+void ReplaceTheImportedFileAfterItsList(const std::string& path)
+{
+    if (path == g_ImportedList) g_ImportedListRead = true;
+    if (path != g_ImportedFile || !g_ImportedListRead || g_SaveReplacingIt.empty()) return;
+    std::ofstream(path + ".other", std::ios::binary) << std::exchange(g_SaveReplacingIt, "");
+    std::filesystem::rename(path + ".other", path);
+}
+
+TEST_F(ProjectFileAppendTest, AFileReplacedBetweenItsReadAndItsClearIsLeftAlone)
+{
+    WriteBytes(Path("other.prm"), Sample());
+    std::string marked = Sample();
+    marked.insert(marked.find("\r\n"), kFileInUseMarker);
+    marked.replace(marked.find("Sub 2"), 5, "Sub 9");
+    g_ImportedFile = Path("other.prm");
+    g_ImportedList = Path("other.rsc");
+    g_SaveReplacingIt = marked;
+    g_ImportedListRead = false;
+    g_BeforeFileRead = ReplaceTheImportedFileAfterItsList;
+    g_IndicateFileInUse = -1;
+    Import({}, "other.prm");
+    g_BeforeFileRead = nullptr;
+    ASSERT_EQ("", g_SaveReplacingIt) << "the file was replaced";
+    EXPECT_EQ(std::vector<std::string>{}, Shown());
+    EXPECT_EQ(5, g_SubprojectCount);
+    EXPECT_EQ(FixedText("Sub 2", kSubprojectNameWidth), g_Subprojects[5].Name);
+    EXPECT_TRUE(marked == ReadBytes(Path("other.prm")));
 }
 
 // Every way the import can fail leaves the open project exactly as it was.

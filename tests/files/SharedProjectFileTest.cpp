@@ -597,6 +597,62 @@ TEST_F(SharedProjectFileTest, AnOpenThatCannotFinishAKilledSaveShowsOneSavesPair
     }
 }
 
+// C's save is killed between its renames: its project file is in place, its
+// resource list waits staged, listed in its commit file. A, which read the
+// pair before C's save, saves, and the rename that would finish C's save
+// fails (a passing disk error, or a folder standing at the list's name). A's
+// save stops at once with the reason, before any question about C's project
+// file, and A stays changed. Once that rename can be made, A's Save finishes
+// C's save and asks before it replaces it.
+TEST_F(SharedProjectFileTest, ASaveThatCannotFinishAKilledSaveStopsBeforeAskingAboutAChange)
+{
+    struct Row {
+        const char* name;
+        bool folderAtTheList;   // else the rename meets a passing disk error
+        const char* reason;
+    } const rows[] = {
+        {"APassingDiskError", false, "Input/output error"},
+        {"AFolderWhereTheListGoes", true, "Is a directory"},
+    };
+    const int stepsOfTheSave = StepsOfASave();
+    const int stepsOfTheOpen = NumberAfter(StartC(kShortPatience)->Finish(), "opened ");
+    ASSERT_GE(stepsOfTheOpen, 0);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        test::NameTheProject("First");
+        ASSERT_EQ("", WriteProjectFile(Path("house.prm")));
+        g_OpenFileStamp = PairStampOf(Path("house.prm"), Path("house.rsc"));
+        std::filesystem::remove_all(Path("c"));
+        // killed before the rename of its resource list, its project file renamed
+        ASSERT_EQ("killed", StartC(kShortPatience, stepsOfTheOpen + stepsOfTheSave - 1)->Finish());
+        ASSERT_TRUE(std::filesystem::exists(Path(".house.prm.commit")));
+        if (row.folderAtTheList) {
+            std::filesystem::remove(Path("house.rsc"));
+            std::filesystem::create_directory(Path("house.rsc"));
+        }
+        test::NameTheProject("A");
+        services->messages.clear();
+        {
+            std::optional<test::OneFailingStep> failing;
+            if (!row.folderAtTheList) failing.emplace(1);   // the rename of C's list is the save's first step
+            SaveProjectFile();
+        }
+        EXPECT_EQ(std::vector<std::string>{"The project could not be saved to " + Path("house.prm") + ": " + row.reason +
+                                           ".\r\nThe file there is unchanged. | Error"},
+                  Shown());
+        EXPECT_EQ(-1, g_ProjectDirty);
+        EXPECT_TRUE(std::filesystem::exists(Path(".house.prm.commit")));
+        if (row.folderAtTheList) std::filesystem::remove(Path("house.rsc"));
+        services->messages.clear();
+        services->answers = {kAnswerNo};
+        SaveProjectFile();
+        EXPECT_EQ(std::vector<std::string>{ChangedOnDisk("house.prm")}, Shown());
+        EXPECT_EQ(-1, g_ProjectDirty);
+        EXPECT_EQ(PairOf("C"), OpenB());
+        EXPECT_EQ(std::vector<std::string>{}, TemporaryFiles());
+    }
+}
+
 // B, this test's program, opens the project while A, a program of its own,
 // saves it and holds the folder past B's wait. A stands still twice: before
 // its commit file is in place, so that B finds no save to finish and reads
