@@ -401,7 +401,9 @@ bool LeaveProgram()
     const OpenFileState before;
     MarkOpenFile(0);
     if (answer == kAnswerYes && !SaveProjectBeforeExit()) {
-        RestoreOpenFile(before);
+        // A Save As that landed the project file, but not its list, has put
+        // the program on that file with its mark: the user stays there.
+        if (before.identity.folder == g_ProjectDir && before.identity.fileName == g_FileName) RestoreOpenFile(before);
         return false;
     }
     ExitProgram();

@@ -1017,6 +1017,17 @@ TEST_F(FileCommandsTest, AnExitWaitingOnASaveAsWhoseListCannotFollowStays)
         EXPECT_EQ(-1, g_ProjectDirty);
         EXPECT_EQ(std::set<std::string>{}, Archives());
         EXPECT_NE(std::string::npos, ReadBytes(Path("plan.prm")).find("Frame the walls"));
+        // The program is on plan.prm: the next Save asks for no name and finishes the list there.
+        EXPECT_EQ("plan", g_ProjectName);
+        std::filesystem::remove(Path("plan.rsc"));
+        RenameFirstTask("Raise the roof");
+        g_ProjectDirty = -1;
+        Answer({});
+        SaveProjectFile();
+        EXPECT_EQ(std::vector<std::string>{}, Shown());
+        EXPECT_NE(std::string::npos, ReadBytes(Path("plan.prm")).find("Raise the roof"));
+        EXPECT_EQ(ResourceFileText(), ReadBytes(Path("plan.rsc")));
+        EXPECT_FALSE(std::filesystem::exists(Path("merged01.prm")));
     }
 }
 

@@ -637,8 +637,12 @@ TEST_F(SharedProjectFileTest, ASaveThatCannotFinishAKilledSaveStopsBeforeAskingA
             if (!row.folderAtTheList) failing.emplace(1);   // the rename of C's list is the save's first step
             SaveProjectFile();
         }
-        EXPECT_EQ(std::vector<std::string>{"The project could not be saved to " + Path("house.prm") + ": " + row.reason +
-                                           ".\r\nThe file there is unchanged. | Error"},
+        // The disk error stops the first rename C's commit file lists, that of
+        // its project file; the folder stops the rename onto its list, which is named.
+        const std::string stopped = row.folderAtTheList ? ", because " + Path("house.rsc") + " could not be written: " : ": ";
+        EXPECT_EQ(std::vector<std::string>{"The project could not be saved to " + Path("house.prm") + stopped + row.reason +
+                                           ".\r\nThe " + (row.folderAtTheList ? "project " : "") +
+                                           "file there is unchanged. | Error"},
                   Shown());
         EXPECT_EQ(-1, g_ProjectDirty);
         EXPECT_TRUE(std::filesystem::exists(Path(".house.prm.commit")));
