@@ -69,6 +69,22 @@ std::string OpenFilePath() { return g_ProjectDir + g_FileName + "." + g_FileExt;
 
 void ShowError(const std::string& text) { ShowMessage(text, kOkOnly, "Error"); }
 
+// The project file a name leads to: where a link at folder + name + ".prm"
+// points, so that the project's file, the resource list beside it and the
+// folder held while they are written are those of the file itself, and a
+// program using the link and one using the file's own name meet there. A
+// name that is no link, a link that points nowhere (its write is refused
+// with the reason) or one that leads to a file not named ".prm" stays as it is.
+FileSpecRecord ProjectFileThroughLinks(const FileSpecRecord& spec)
+{
+    const std::string named = spec.Folder + spec.Name + ".prm";
+    const std::string file = FileThroughLinks(named);
+    if (file.empty() || file == named) return spec;
+    const FileSpecRecord through = ValidateFileName(file);
+    if (through.Status.substr(0, 5) == "Error" || through.Name.empty() || through.Extension != "prm") return spec;
+    return through;
+}
+
 }  // namespace
 
 bool ConfirmReplacingFile(const std::string& path)
@@ -222,8 +238,10 @@ bool ReadChosenFile(const std::string& chosen, bool fromList)
     }
     const ProjectIdentity before = CurrentIdentity();
     const std::string kind = LowerCase(fileSpec.Extension);
-    SetIdentity({fileSpec.Folder, fileSpec.Name, fileSpec.Name, "prm", fileSpec.Status});
     ProjectImporter import = ImporterFor(kind);
+    // A project file is the one a link leads to; an import is read where it was chosen.
+    if (!import) fileSpec = ProjectFileThroughLinks(fileSpec);
+    SetIdentity({fileSpec.Folder, fileSpec.Name, fileSpec.Name, "prm", fileSpec.Status});
     std::string error;
     {
         AnnounceWhileWorking progress("Open Project", TranslateText("Opening Project") + " " + g_ProjectName);
@@ -233,8 +251,12 @@ bool ReadChosenFile(const std::string& chosen, bool fromList)
             g_FileOpenFailed = error.empty() ? 0 : -1;
             if (error.empty()) {
                 ForgetNotesTask();   // the notes window's task belonged to the project replaced
-                // The project file of the import's name, if one exists, is not its own.
+                // The project file of the import's name, if one exists, is not its own;
+                // its name leads where a link there points, as every project file's does.
                 g_OpenFileStamp.reset();
+                const FileSpecRecord named = ProjectFileThroughLinks(fileSpec);
+                if (named.Folder != fileSpec.Folder || named.Name != fileSpec.Name)
+                    SetIdentity({named.Folder, named.Name, named.Name, "prm", named.Status});
             }
         } else {
             if (g_FileOpenFailed == 0) {
@@ -292,7 +314,8 @@ std::string ChooseSaveAsPath()
     // The dialog asked about the name typed; alpha.txt writes alpha.prm, so that is the one to ask about.
     const std::string target = fileSpec.Folder + fileSpec.Name + ".prm";
     if (target != chosen && FileStampOf(target).exists && !ConfirmReplacingFile(target)) return "";
-    return target;
+    const FileSpecRecord through = ProjectFileThroughLinks(fileSpec);
+    return through.Folder + through.Name + ".prm";
 }
 
 // The deletion of chosen subprojects writes them to xtdel.prm beside the

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/mman.h>
@@ -32,6 +33,47 @@ bool WriteAll(int fd, std::string_view bytes)
 }
 
 }  // namespace
+
+std::string FileThroughLinks(const std::string& path)
+{
+    // As the system itself counts links before it gives up (ELOOP).
+    constexpr int kMostLinks = 40;
+    std::string file = path;
+    for (int links = 0;; ++links) {
+        struct stat st{};
+        if (::lstat(file.c_str(), &st) != 0) {
+            // A name not there yet is a new file; the end of a link that is not there points nowhere.
+            if (links == 0) return path;
+            return "";
+        }
+        if (!S_ISLNK(st.st_mode)) break;
+        if (links == kMostLinks) {
+            errno = ELOOP;
+            return "";
+        }
+        std::string target(static_cast<size_t>(st.st_size > 0 ? st.st_size : 255) + 1, '\0');
+        const ssize_t n = ::readlink(file.c_str(), target.data(), target.size());
+        if (n < 0) return "";
+        target.resize(static_cast<size_t>(n));
+        file = target.starts_with('/') ? target : FolderOf(file) + target;
+    }
+    if (file == path) return path;
+    // Named in its own folder as the system names it, without the ".." of a relative link.
+    const std::string folder = FolderOf(file);
+    char* real = ::realpath(folder.empty() ? "." : folder.c_str(), nullptr);
+    if (real == nullptr) return "";
+    std::string named = std::string(real) + (std::string_view(real) == "/" ? "" : "/") + file.substr(folder.size());
+    std::free(real);
+    return named;
+}
+
+bool IsSameFileName(const std::string& a, const std::string& b)
+{
+    if (a == b) return true;
+    struct stat first{}, second{};
+    return ::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0 && first.st_dev == second.st_dev &&
+           first.st_ino == second.st_ino;
+}
 
 // The temporary name sits in the target's own folder so that the rename stays
 // within one file system and is atomic.
@@ -337,8 +379,14 @@ void ResetTextFiles()
     g_BeforeFileRead = nullptr;
 }
 
-ReplacementFile::ReplacementFile(const std::string& path) : path_(path), temporary_(TemporaryNameFor(path))
+ReplacementFile::ReplacementFile(const std::string& path) : path_(FileThroughLinks(path))
 {
+    if (path_.empty()) {
+        reason_ = SystemReason();
+        path_ = path;
+        return;
+    }
+    temporary_ = TemporaryNameFor(path_);
     ::unlink(temporary_.c_str());   // a left-over of an interrupted earlier save
     fd_ = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd_ < 0) reason_ = SystemReason();
@@ -370,7 +418,7 @@ std::string ReplacementFile::Stage()
     int fd = fd_;
     fd_ = -1;
     if (fd >= 0 && ::close(fd) != 0) Fail();
-    if (!reason_.empty()) ::unlink(temporary_.c_str());
+    if (!reason_.empty() && !temporary_.empty()) ::unlink(temporary_.c_str());
     return reason_;
 }
 
@@ -398,8 +446,10 @@ std::string ReplaceFileContents(const std::string& path, std::string_view bytes)
     return file.Commit();
 }
 
-std::string CopyFileReplacing(const std::string& from, const std::string& to)
+std::string CopyFileReplacing(const std::string& from, const std::string& path)
 {
+    const std::string to = FileThroughLinks(path);
+    if (to.empty()) return SystemReason();
     // Files written here are only ever replaced whole, never changed in place,
     // so a second name for the same data is as good as a copy, and costs nothing.
     std::string temporary = TemporaryNameFor(to);

@@ -133,6 +133,16 @@ FileStampRecord FileStampOfOpenFile(int fd);
 // never replaced.
 bool IsReadOnlyFile(const std::string& path);
 
+// The file that path leads to: path itself when it is no symbolic link, else
+// the file its links lead to (each relative link read from its own folder),
+// named in its own folder. Every file the program replaces is replaced there,
+// so that a link stays a link. "" with errno when a link points nowhere (the
+// file it names is not there) or the links go round.
+std::string FileThroughLinks(const std::string& path);
+// Whether two names lead to one file: the same name, or an existing file
+// reached by both (through links or linked folders).
+bool IsSameFileName(const std::string& a, const std::string& b);
+
 // The name under which a replacement of path is written: hidden, beside it.
 std::string TemporaryNameFor(const std::string& path);
 // The same with "XXXXXX" before its ".tmp", for mkstemps: a name of its own for
@@ -146,7 +156,9 @@ void SyncFolderOf(const std::string& path);
 // A file that replaces the one at path: its text is written beside it under a
 // temporary name, a part at a time, and renamed over it on Commit, so a failure
 // part-way never leaves half a file where the last good copy was. Without
-// Commit the temporary file goes again.
+// Commit the temporary file goes again. A path that is a symbolic link is
+// written where the link leads (FileThroughLinks, which Path() then names);
+// one that points nowhere fails with the system's reason.
 class ReplacementFile {
 public:
     explicit ReplacementFile(const std::string& path);

@@ -129,12 +129,14 @@ std::optional<FileStampRecord> MarkKnownFile(const std::string& path, int16_t ma
     g_FileInUseMarked = mark;
     if (!FileExists(path)) return std::nullopt;
     if (g_IndicateFileInUse == 0) g_FileInUseMarked = 0;
-    if (IsReadOnlyFile(path)) return std::nullopt;
+    // Rewritten where a link leads, in that file's folder: the link stays a link.
+    const std::string file = FileThroughLinks(path);
+    if (file.empty() || IsReadOnlyFile(file)) return std::nullopt;
     // Another program's save stuck in the folder keeps its files: the mark,
     // only a courtesy to other programs, is left as it is rather than race it.
-    FolderLock lock(FolderOf(path));
-    if (!lock.Held() || !RewriteFirstLineOf(path, known)) return std::nullopt;
-    return FileStampOf(path);
+    FolderLock lock(FolderOf(file));
+    if (!lock.Held() || !RewriteFirstLineOf(file, known)) return std::nullopt;
+    return FileStampOf(file);
 }
 
 }  // namespace tw

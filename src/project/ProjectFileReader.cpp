@@ -14,6 +14,7 @@
 #include "schedule/LevelledStarts.h"
 #include "schedule/Schedule.h"
 #include "project/FileInUseMarker.h"
+#include "project/ProjectFileWriter.h"
 #include "store/FileSetCommit.h"
 #include "store/Paging.h"
 #include "store/ProjectFileFormat.h"
@@ -210,7 +211,7 @@ void RebuildWorkTable(const ProjectFileContents& file)
     BuildCumulativeWorkTable(g_WorkTableBaseDate);
 }
 
-std::string CompanionPath() { return g_ProjectDir + g_FileName + ".rsc"; }
+std::string CompanionPath() { return CompanionListFile(); }
 
 // The resource list of the save the project file came from, read with it.
 struct CompanionRecord {
@@ -401,8 +402,11 @@ std::string ReadUnheldPair(const std::string& path, int16_t firstSlot, const Fol
 
 }  // namespace
 
-std::string ReadProjectFile(const std::string& path, int16_t firstSlot, const std::function<void()>& beforeChange)
+std::string ReadProjectFile(const std::string& named, int16_t firstSlot, const std::function<void()>& beforeChange)
 {
+    // Read where a link leads, with that file's folder held, as a save of it holds it.
+    const std::string through = FileThroughLinks(named);
+    const std::string& path = through.empty() ? named : through;
     g_FileOpenFailed = 0;
     if (firstSlot < 0 || firstSlot >= g_MaxProjects)
         return Refusal("The project file " + path + " cannot be added: the project already has " +

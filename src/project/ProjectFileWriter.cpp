@@ -413,7 +413,7 @@ std::string StageProjectFile(const std::string& path, FileSetCommit& commit)
         reason = commit.Add(file);
     }
     if (!reason.empty()) return reason;
-    ReplacementFile companion(g_ProjectDir + g_FileName + ".rsc");
+    ReplacementFile companion(g_ProjectDir + g_FileName + ".rsc");   // where a link there leads
     companion.Text() = ResourceFileText();
     return commit.Add(companion);
 }
@@ -439,6 +439,16 @@ std::string FolderHeldRefusal(const std::string& path)
            ".\r\nSave again when that program is done, or use Save As to save the project in another folder.";
 }
 
+// Nothing of the save was renamed into place: the project file is as it
+// was. A step for another file (its resource list, or one that a killed save
+// left to be renamed into place) names that file, so that the user looks there.
+std::string UnsavedText(const std::string& path, const std::string& reason, const std::string& failed = "")
+{
+    const bool other = !failed.empty() && failed != path;
+    return "The project could not be saved to " + path + (other ? ", because " + failed + " could not be written: " : ": ") +
+           reason + ".\r\n" + (other ? "The project file there is unchanged" : "The file there is unchanged");
+}
+
 // What a commit that failed with `reason` left on disk, said to the user;
 // `listWasThere` when a resource list stood at companion before the save.
 std::string FailedSaveText(const std::string& path, const std::string& companion, const FileSetCommit& commit,
@@ -458,13 +468,7 @@ std::string FailedSaveText(const std::string& path, const std::string& companion
                " could not be replaced: " + reason + ".\r\nThat file still holds the resource list saved before; " +
                "opening the project brings it up to date.";
     }
-    // A step for another file (its resource list, or one that a killed save
-    // left to be renamed into place) is named, so that the user looks there.
-    const std::string& failed = commit.FailedFile();
-    const bool other = !failed.empty() && failed != path;
-    const std::string saved = "The project could not be saved to " + path +
-                              (other ? ", because " + failed + " could not be written: " : ": ") + reason + ".\r\n" +
-                              (other ? "The project file there is unchanged" : "The file there is unchanged");
+    const std::string saved = UnsavedText(path, reason, commit.FailedFile());
     if (commit.CommitFileLeft()) return saved + ", but opening the project completes this save.";
     return saved + ".";
 }
@@ -490,9 +494,14 @@ FileStampRecord ListLeftBy(const FileSetCommit& commit, const std::string& compa
 
 // The save of both files, checked against `expected` (when given) once the
 // folder is held and before anything is staged.
-std::string WriteHeldProjectFile(const std::string& path, const PairStampRecord* expected, KnownFileSaveRecord& save)
+std::string WriteHeldProjectFile(const std::string& named, const PairStampRecord* expected, KnownFileSaveRecord& save)
 {
-    const std::string companion = g_ProjectDir + g_FileName + ".rsc";
+    // A link is written where it leads, with that file's folder held, so that
+    // a program saving through the link and one using the file's own name
+    // keep out of each other's way; one that points nowhere is refused.
+    const std::string path = FileThroughLinks(named);
+    if (path.empty()) return UnsavedText(named, std::strerror(errno)) + ".";
+    const std::string companion = CompanionListFile();
     if (std::string refused = ReadOnlyRefusal(path, companion); !refused.empty()) return refused;
     FileSetCommit commit(CommitFileFor(path));
     if (!commit.HoldsFolder()) return FolderHeldRefusal(path);
@@ -529,7 +538,6 @@ std::string WriteKnownProjectFile(const std::string& path, const PairStampRecord
 namespace {
 
 std::string OwnProjectPath() { return g_ProjectDir + g_FileName + ".prm"; }
-std::string OwnListPath() { return g_ProjectDir + g_FileName + ".rsc"; }
 
 // The known pair's list written with the folder held, after a killed save
 // there was finished, and only while the pair there is the one known.
@@ -548,14 +556,25 @@ OwnListWriteRecord WriteKnownList(const std::string& projectPath, const std::str
 
 OwnListWriteRecord WriteOwnResourceList()
 {
-    const std::string listPath = OwnListPath();
-    if (g_OpenFileStamp) return WriteKnownList(OwnProjectPath(), listPath);
+    if (g_OpenFileStamp) {
+        const std::string projectPath = FileThroughLinks(OwnProjectPath());
+        if (projectPath.empty()) return {OwnListWrite::Failed, CompanionListFile(), std::strerror(errno)};
+        return WriteKnownList(projectPath, CompanionListFile());
+    }
+    const std::string listPath = g_ProjectDir + g_FileName + ".rsc";
     if (listPath != ProgramPath("new_proj.rsc")) return {OwnListWrite::NoFileOfItsOwn, listPath, ""};
     std::string reason = WriteResourceFile(listPath);
     return {reason.empty() ? OwnListWrite::Written : OwnListWrite::Failed, listPath, reason};
 }
 
-bool IsOwnListFile(const std::string& path) { return g_OpenFileStamp && path == OwnListPath(); }
+bool IsOwnListFile(const std::string& path) { return g_OpenFileStamp && IsSameFileName(path, CompanionListFile()); }
+
+std::string CompanionListFile()
+{
+    const std::string named = g_ProjectDir + g_FileName + ".rsc";
+    const std::string file = FileThroughLinks(named);
+    return file.empty() ? named : file;
+}
 
 std::string FileKindFromExtension(const std::string& name)
 {

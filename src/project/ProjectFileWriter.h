@@ -81,6 +81,9 @@ struct OwnListWriteRecord {
 OwnListWriteRecord WriteOwnResourceList();
 // Whether path names the list file of the pair the program knows as its own.
 bool IsOwnListFile(const std::string& path);
+// The open project's resource list: beside its project file and named as it,
+// the file a link at that name leads to where one stands there.
+std::string CompanionListFile();
 
 class FileSetCommit;
 // The same two files, complete under their temporary names and taken into

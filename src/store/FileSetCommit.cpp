@@ -270,9 +270,15 @@ std::string FileSetCommit::Add(ReplacementFile& file)
     return reason;
 }
 
-std::string FileSetCommit::AddCopy(const std::string& from, const std::string& to)
+std::string FileSetCommit::AddCopy(const std::string& from, const std::string& path)
 {
     if (std::string refused = Refuse(); !refused.empty()) return refused;
+    // A link is replaced where it leads, as a ReplacementFile replaces it.
+    const std::string to = FileThroughLinks(path);
+    if (to.empty()) {
+        failedFile_ = path;
+        return SystemReason();
+    }
     const std::string temporary = TemporaryNameFor(to);
     ::unlink(temporary.c_str());
     std::string reason;

@@ -758,6 +758,106 @@ TEST_F(FileCommandsTest, ARefusalNamesTheFolderOfAProjectNamedWithoutOne)
               Shown());
 }
 
+// A project kept in real/ and opened through relative links in links/
+// (plan.prm and plan.rsc): the project's file is the one the links lead to,
+// so the open's mark, Save, the resource dialog's write and a Save As onto
+// another link all land in real/, where a program using the real names finds
+// them; every link stays a link and links/ gets no file of the program's. The
+// folder held while the files are written is real/, so a program holding it
+// keeps the save out. A link that points nowhere, or into a folder that
+// cannot be written, is refused with the system's reason and stays a link.
+TEST_F(FileCommandsTest, AProjectReachedThroughLinksIsWrittenWhereTheyLead)
+{
+    namespace fs = std::filesystem;
+    fs::create_directories(Path("real"));
+    fs::create_directories(Path("links"));
+    g_IndicateFileInUse = -1;
+    g_ProjectDir = Path("real/");
+    g_FileName = g_ProjectName = "plan";
+    g_OpenFileStamp.reset();
+    RenameFirstTask("Pour the slab");
+    SaveProjectFile();
+    fs::copy_file(Path("real/plan.prm"), Path("real/other.prm"));
+    const char* links[][2] = {{"plan.prm", "../real/plan.prm"},
+                              {"plan.rsc", "../real/plan.rsc"},
+                              {"other.prm", "../real/other.prm"},
+                              {"gone.prm", "../real/gone.prm"},
+                              {"locked.prm", "../locked/locked.prm"}};
+    for (const auto& [name, target] : links) fs::create_symlink(target, Path("links/" + std::string(name)));
+    const auto linksStayLinks = [&] {
+        for (const auto& [name, target] : links) EXPECT_TRUE(fs::is_symlink(Path("links/" + std::string(name)))) << name;
+        EXPECT_EQ(std::size(links), static_cast<size_t>(std::distance(fs::directory_iterator(Path("links")), {})));
+    };
+
+    g_CommandLineFile = Path("links/plan.prm");
+    OpenProjectFile();
+    EXPECT_EQ(Path("real/"), g_ProjectDir);
+    EXPECT_TRUE(Marked("real/plan.prm"));
+    linksStayLinks();
+
+    RenameFirstTask("Frame the walls");
+    g_ProjectDirty = -1;
+    g_ResourceCount = 1;
+    g_Resources[1].Name = FixedText("Crane", 30);
+    Answer({});
+    SaveProjectFile();
+    OpenProjectResourcesDialog(kTaskResourcesForm);
+    g_Resources[1].Name = FixedText("Rigger", 30);
+    CloseProjectResourcesDialog();
+    EXPECT_EQ(std::vector<std::string>{}, Shown());
+    EXPECT_NE(std::string::npos, ReadBytes(Path("real/plan.prm")).find("Frame the walls"));
+    EXPECT_EQ(ResourceFileText(), ReadBytes(Path("real/plan.rsc")));
+    linksStayLinks();
+
+    g_FolderLockPatience = 50;
+    {
+        const int other = ::open(Path("real").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        ASSERT_EQ(0, ::flock(other, LOCK_EX | LOCK_NB));
+        g_ProjectDirty = -1;
+        Answer({});
+        SaveProjectFile();
+        ::close(other);
+        EXPECT_EQ(std::vector<std::string>{"Another program is saving files in <folder>/real, so the project was not "
+                                           "saved to <folder>/real/plan.prm.\r\nSave again when that program is done, "
+                                           "or use Save As to save the project in another folder. | Error"},
+                  Shown());
+    }
+
+    Answer({}, {"links/other.prm"});
+    SaveProjectAs();
+    EXPECT_EQ(std::vector<std::string>{}, Shown());
+    EXPECT_EQ(Path("real/"), g_ProjectDir);
+    EXPECT_EQ("other", g_FileName);
+    EXPECT_NE(std::string::npos, ReadBytes(Path("real/other.prm")).find("Frame the walls"));
+    EXPECT_EQ(ResourceFileText(), ReadBytes(Path("real/other.rsc")));
+    linksStayLinks();
+
+    test::SmallDiskFolder locked(Path("locked"), "64k");
+    WriteBytes(Path("locked/locked.prm"), "a project on a disk that became read-only");
+    struct Refusal {
+        const char* name;
+        bool needsReadOnlyDisk;
+        std::string shown;
+    } const refusals[] = {
+        {"links/gone.prm", false,
+         "The project could not be saved to <folder>/links/gone.prm: No such file or directory.\r\nThe file there is "
+         "unchanged. | Error"},
+        {"links/locked.prm", true,
+         "<folder>/locked/locked.prm is read-only, so the project was not saved.\r\nUse Save As to save it under "
+         "another name. | Error"},
+    };
+    for (const Refusal& refusal : refusals) {
+        SCOPED_TRACE(refusal.name);
+        if (refusal.needsReadOnlyDisk && !locked.MakeReadOnly()) continue;
+        Answer({}, {refusal.name});
+        SaveProjectAs();
+        EXPECT_EQ(std::vector<std::string>{refusal.shown}, Shown());
+        EXPECT_EQ("other", g_FileName);
+        EXPECT_FALSE(fs::exists(Path("real/gone.prm")));
+        linksStayLinks();
+    }
+}
+
 // Only the resource list changed on disk since the project was opened, where
 // another program wrote it anew: the Save asks before it replaces that pair,
 // and No keeps it. The list this program wrote itself, as its resource dialog

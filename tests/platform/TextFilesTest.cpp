@@ -1,6 +1,9 @@
 #include "platform/TextFiles.h"
 
+#include "FileFaults.h"
 #include "TestSupport.h"
+
+#include <filesystem>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -55,6 +58,69 @@ TEST_F(TextFilesTest, LinesReadPieceByPieceAreTheLinesOfTheWholeText)
 
 // The fast scans give what a byte at a time gives, wherever the byte they look
 // for lies against their blocks of 16 and 64 bytes.
+// A file reached through symbolic links is replaced where they lead, by every
+// way of replacing one: the links stay links, the file gets the bytes and no
+// temporary file is left beside the link. A link that points nowhere, or
+// links that go round, are refused with the system's reason and nothing is
+// made or replaced.
+//   a/plan.prm -> ../b/plan.prm            a relative link
+//   a/chain.prm -> next.prm -> <abs>/b/chain.prm   a chain ending in an absolute link
+//   a/gone.prm -> ../b/gone.prm            b/gone.prm is not there
+//   a/loop.prm -> loop.prm                 a link to itself
+TEST_F(TextFilesTest, ReplacingAFileThroughLinksWritesWhereTheyLead)
+{
+    namespace fs = std::filesystem;
+    fs::create_directories(Path("a"));
+    fs::create_directories(Path("b"));
+    WriteBytes(Path("b/plan.prm"), "old");
+    WriteBytes(Path("b/chain.prm"), "old");
+    fs::create_symlink("../b/plan.prm", Path("a/plan.prm"));
+    fs::create_symlink("next.prm", Path("a/chain.prm"));
+    fs::create_symlink(Path("b/chain.prm"), Path("a/next.prm"));
+    fs::create_symlink("../b/gone.prm", Path("a/gone.prm"));
+    fs::create_symlink("loop.prm", Path("a/loop.prm"));
+    struct Row {
+        const char* name;
+        const char* link;
+        const char* file;     // where the bytes land, "" for none
+        const char* reason;   // "" when written
+    } const rows[] = {
+        {"RelativeLink", "a/plan.prm", "b/plan.prm", ""},
+        {"ChainOfLinks", "a/chain.prm", "b/chain.prm", ""},
+        {"LinkThatPointsNowhere", "a/gone.prm", "", "No such file or directory"},
+        {"LinksThatGoRound", "a/loop.prm", "", "Too many levels of symbolic links"},
+    };
+    using Replace = std::string (*)(const std::string& path, const std::string& bytes);
+    const struct {
+        const char* name;
+        Replace replace;
+    } ways[] = {
+        {"ReplaceFileContents", [](const std::string& path, const std::string& bytes) { return ReplaceFileContents(path, bytes); }},
+        {"CopyFileReplacing",
+         [](const std::string& path, const std::string& bytes) {
+             WriteBytes(path + ".from", bytes);
+             return CopyFileReplacing(path + ".from", path);
+         }},
+    };
+    for (const auto& way : ways)
+        for (const Row& row : rows) {
+            SCOPED_TRACE(std::string(way.name) + " " + row.name);
+            const std::string bytes = std::string("new by ") + way.name;
+            EXPECT_EQ(row.reason, way.replace(Path(row.link), bytes));
+            EXPECT_TRUE(fs::is_symlink(Path(row.link)));
+            if (*row.file) {
+                EXPECT_EQ(bytes, ReadBytes(Path(row.file)));
+            }
+            EXPECT_FALSE(fs::exists(Path("b/gone.prm")));
+            for (const auto& entry : fs::directory_iterator(Path("a")))
+                EXPECT_TRUE(fs::is_symlink(entry.symlink_status()) || entry.path().extension() == ".from")
+                    << entry.path();
+            EXPECT_EQ(std::vector<std::string>{}, test::TemporaryFilesIn(Path("b")));
+        }
+    EXPECT_TRUE(IsSameFileName(Path("a/plan.prm"), Path("b/plan.prm")));
+    EXPECT_FALSE(IsSameFileName(Path("a/plan.prm"), Path("b/chain.prm")));
+}
+
 TEST(TextScansTest, FindLineEndAndTrailingBlanksAgreeWithAByteAtATime)
 {
     for (size_t length = 0; length <= 200; ++length) {

@@ -75,6 +75,22 @@ TEST_F(FileInUseMarkerTest, OnlyLineOneChanges)
     }
 }
 
+// A project file reached through a link (another folder's file) gets its mark
+// where the link leads: the link stays a link, and nothing is left beside it.
+TEST_F(FileInUseMarkerTest, AFileReachedThroughALinkIsMarkedWhereItLeads)
+{
+    std::filesystem::create_directories(Path("real"));
+    WriteBytes(Path("real/plan.prm"), std::string(kDaysLine) + "\r\na\r\n");
+    std::filesystem::create_symlink("real/plan.prm", Plan());
+    g_IndicateFileInUse = -1;
+    const std::optional<FileStampRecord> marked = MarkKnownFile(Plan(), -1, FileStampOf(Plan()));
+    EXPECT_EQ(std::string(kDaysLine) + "--FILE_IN_USE\r\na\r\n", ReadBytes(Path("real/plan.prm")));
+    EXPECT_TRUE(std::filesystem::is_symlink(Plan()));
+    ASSERT_TRUE(marked.has_value());
+    EXPECT_TRUE(*marked == FileStampOf(Path("real/plan.prm")));
+    EXPECT_EQ((std::vector<std::string>{"plan.prm", "real"}), FolderNames());
+}
+
 int g_StepsTaken = 0;
 int g_FailingStep = 0;
 bool FailAtChosenStep() { return ++g_StepsTaken != g_FailingStep; }
