@@ -582,7 +582,7 @@ float ListAvailability(double availability)
 void SaveResourceFile(const std::string& path)
 {
     if (!WriteResourceFile(path).empty())
-        ShowMessage("Cannot Save to File\r\nFile May Be Open of Invalid Filename.", 0, "Error");
+        ShowMessage(kCannotSaveListText, 0, "Error");
 }
 
 }  // namespace tw

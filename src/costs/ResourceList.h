@@ -43,8 +43,9 @@ ListFileRecord ReadListFile(const std::string& path);
 // Every subproject's copies are read from the store, as a project file read
 // leaves them.
 std::string ReadResourceList(const std::string& path, const ListFileRecord& file, int16_t append);
-// Reports a failure in a message box titled "Error".
+// Reports a failure in a message box titled "Error", in these words.
 void SaveResourceFile(const std::string& path);
+inline constexpr const char* kCannotSaveListText = "Cannot Save to File\r\nFile May Be Open of Invalid Filename.";
 // Writes both lists to the file, replacing it safely; "" when done, else why not.
 // Shows nothing: for callers that report on their own.
 std::string WriteResourceFile(const std::string& path);

@@ -41,8 +41,6 @@ bool AsksToReplaceLists()
     return ShowMessage(prompt, kYesNo, "Please Choose") == kAnswerYes;
 }
 
-constexpr const char* kCannotSaveList = "Cannot Save to File\r\nFile May Be Open of Invalid Filename.";
-
 }  // namespace
 
 void ImportResourceFile()
@@ -101,7 +99,7 @@ bool WriteOpenProjectList(bool tellNoFile)
                         "project to keep this list.",
                         kOkOnly, "Note");
         break;
-    default: ShowMessage(kCannotSaveList, kOkOnly, "Error"); break;
+    default: ShowMessage(kCannotSaveListText, kOkOnly, "Error"); break;
     }
     return false;
 }

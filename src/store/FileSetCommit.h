@@ -76,7 +76,8 @@ public:
     // "" when done, else why not.
     std::string Add(ReplacementFile& file);
     // Stages a copy of `from` to replace `to` (a second name of the same data
-    // where the file system allows): "" when done, else why not.
+    // where the file system allows), where a link at `to` leads: "" when
+    // done, else why not.
     std::string AddCopy(const std::string& from, const std::string& to);
     // Replaces every staged target at once: "" when done, else why not. When
     // it fails before the first rename the old files are all untouched; after
