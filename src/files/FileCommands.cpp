@@ -75,13 +75,13 @@ void ShowError(const std::string& text) { ShowMessage(text, kOkOnly, "Error"); }
 // program using the link and one using the file's own name meet there. A
 // name that is no link, a link that points nowhere (its write is refused
 // with the reason) or one that leads to a file not named ".prm" stays as it is.
-FileSpecRecord ProjectFileThroughLinks(const FileSpecRecord& spec)
+FileSpecRecord ProjectFileThroughLinks(const FileSpecRecord& chosen)
 {
-    const std::string named = spec.Folder + spec.Name + ".prm";
+    const std::string named = chosen.Folder + chosen.Name + ".prm";
     const std::string file = FileThroughLinks(named);
-    if (file.empty() || file == named) return spec;
+    if (file.empty() || file == named) return chosen;
     const FileSpecRecord through = ValidateFileName(file);
-    if (through.Status.substr(0, 5) == "Error" || through.Name.empty() || through.Extension != "prm") return spec;
+    if (through.Status.substr(0, 5) == "Error" || through.Name.empty() || through.Extension != "prm") return chosen;
     return through;
 }
 

@@ -211,8 +211,6 @@ void RebuildWorkTable(const ProjectFileContents& file)
     BuildCumulativeWorkTable(g_WorkTableBaseDate);
 }
 
-std::string CompanionPath() { return CompanionListFile(); }
-
 // The resource list of the save the project file came from, read with it.
 struct CompanionRecord {
     ListFileRecord file;
@@ -229,7 +227,7 @@ CompanionRecord ReadCompanion(const std::string& source)
 
 void LoadCompanionLists(int16_t firstSlot, const CompanionRecord& read)
 {
-    const std::string companion = CompanionPath();
+    const std::string companion = CompanionListFile();
     const std::string cutShort = ReadResourceList(companion, read.file, firstSlot > 0 ? -1 : 0);
     // A companion that is no regular file was reported by the first reading.
     if (g_ResourceCount == 0 && !read.noListFile) ReadResourceList(companion, read.file, 0);
@@ -366,7 +364,7 @@ std::string ReadPairOnce(const std::string& path, const std::string& companionSo
 std::string ReadHeldPair(const std::string& path, int16_t firstSlot, const FolderLock& lock,
                          std::unique_ptr<PairRead>& pair)
 {
-    const InterruptedSaveRecord save = FinishInterruptedSave(path, CompanionPath(), lock);
+    const InterruptedSaveRecord save = FinishInterruptedSave(path, CompanionListFile(), lock);
     pair = std::make_unique<PairRead>();
     pair->unfinished = save.unfinished;
     return ReadPairOnce(path, save.companion, firstSlot, *pair);
@@ -383,7 +381,7 @@ constexpr auto kUnheldReadPause = std::chrono::milliseconds(20);
 std::string ReadUnheldPair(const std::string& path, int16_t firstSlot, const FolderLock& lock,
                            std::unique_ptr<PairRead>& pair)
 {
-    const std::string companion = CompanionPath();
+    const std::string companion = CompanionListFile();
     for (int attempt = 0; attempt < kUnheldReadAttempts; ++attempt) {
         if (attempt > 0) std::this_thread::sleep_for(kUnheldReadPause);
         const InterruptedSaveRecord save = FinishInterruptedSave(path, companion, lock);

@@ -413,7 +413,7 @@ std::string StageProjectFile(const std::string& path, FileSetCommit& commit)
         reason = commit.Add(file);
     }
     if (!reason.empty()) return reason;
-    ReplacementFile companion(g_ProjectDir + g_FileName + ".rsc");   // where a link there leads
+    ReplacementFile companion(CompanionListFile());
     companion.Text() = ResourceFileText();
     return commit.Add(companion);
 }
@@ -544,12 +544,11 @@ std::string OwnProjectPath() { return g_ProjectDir + g_FileName + ".prm"; }
 OwnListWriteRecord WriteKnownList(const std::string& projectPath, const std::string& listPath)
 {
     FileSetCommit commit(CommitFileFor(projectPath));
-    if (std::string refused = commit.Refusal(); !refused.empty()) return {OwnListWrite::Failed, listPath, refused};
-    if (!IsSamePair(PairStampOf(projectPath, listPath), *g_OpenFileStamp)) return {OwnListWrite::ChangedOnDisk, listPath, ""};
-    if (IsReadOnlyFile(listPath)) return {OwnListWrite::Failed, listPath, std::strerror(EACCES)};
-    if (std::string reason = WriteResourceFile(listPath); !reason.empty()) return {OwnListWrite::Failed, listPath, reason};
+    if (!commit.Refusal().empty()) return {OwnListWrite::Failed, listPath};
+    if (!IsSamePair(PairStampOf(projectPath, listPath), *g_OpenFileStamp)) return {OwnListWrite::ChangedOnDisk, listPath};
+    if (IsReadOnlyFile(listPath) || !WriteResourceFile(listPath).empty()) return {OwnListWrite::Failed, listPath};
     g_OpenFileStamp->list = FileStampOf(listPath);
-    return {OwnListWrite::Written, listPath, ""};
+    return {OwnListWrite::Written, listPath};
 }
 
 }  // namespace
@@ -558,13 +557,12 @@ OwnListWriteRecord WriteOwnResourceList()
 {
     if (g_OpenFileStamp) {
         const std::string projectPath = FileThroughLinks(OwnProjectPath());
-        if (projectPath.empty()) return {OwnListWrite::Failed, CompanionListFile(), std::strerror(errno)};
+        if (projectPath.empty()) return {OwnListWrite::Failed, CompanionListFile()};
         return WriteKnownList(projectPath, CompanionListFile());
     }
     const std::string listPath = g_ProjectDir + g_FileName + ".rsc";
-    if (listPath != ProgramPath("new_proj.rsc")) return {OwnListWrite::NoFileOfItsOwn, listPath, ""};
-    std::string reason = WriteResourceFile(listPath);
-    return {reason.empty() ? OwnListWrite::Written : OwnListWrite::Failed, listPath, reason};
+    if (listPath != ProgramPath("new_proj.rsc")) return {OwnListWrite::NoFileOfItsOwn, listPath};
+    return {WriteResourceFile(listPath).empty() ? OwnListWrite::Written : OwnListWrite::Failed, listPath};
 }
 
 bool IsOwnListFile(const std::string& path) { return g_OpenFileStamp && IsSameFileName(path, CompanionListFile()); }

@@ -63,12 +63,11 @@ enum class OwnListWrite {
     Written,          // the list file holds both lists
     ChangedOnDisk,    // the pair on disk is not the one the program knows: nothing written
     NoFileOfItsOwn,   // the project has no file of its own: nothing written beside its name
-    Failed,           // refused or failed, for `reason`: the file there is as it was
+    Failed,           // refused or failed: the file there is as it was
 };
 struct OwnListWriteRecord {
     OwnListWrite outcome = OwnListWrite::Failed;
-    std::string path;     // the list file beside the project
-    std::string reason;   // the system's, when Failed
+    std::string path;   // the list file beside the project
 };
 // Writes both lists to the open project's own list file between saves (the
 // resource dialog's Done and Save, an export onto that name). The project file

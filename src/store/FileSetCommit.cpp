@@ -275,27 +275,24 @@ std::string FileSetCommit::AddCopy(const std::string& from, const std::string& p
     if (std::string refused = Refuse(); !refused.empty()) return refused;
     // A link is replaced where it leads, as a ReplacementFile replaces it.
     const std::string to = FileThroughLinks(path);
-    if (to.empty()) {
-        failedFile_ = path;
-        return SystemReason();
-    }
+    const std::string reason = to.empty() ? SystemReason() : StageCopy(from, to);
+    if (!reason.empty()) failedFile_ = to.empty() ? path : to;
+    return reason;
+}
+
+std::string FileSetCommit::StageCopy(const std::string& from, const std::string& to)
+{
     const std::string temporary = TemporaryNameFor(to);
     ::unlink(temporary.c_str());
-    std::string reason;
-    if (!MayTakeFileStep()) reason = SystemReason();
-    else if (::link(from.c_str(), temporary.c_str()) == 0) reason = TakeStaged(temporary, to);
-    else {
-        // No second names on this file system: a copy of the bytes, made durable.
-        std::string bytes;
-        if (!ReadWholeFile(from, bytes)) reason = SystemReason();
-        else {
-            ReplacementFile copy(to);
-            copy.Text() = std::move(bytes);
-            return Add(copy);
-        }
-    }
-    if (!reason.empty()) failedFile_ = to;
-    return reason;
+    if (!MayTakeFileStep()) return SystemReason();
+    if (::link(from.c_str(), temporary.c_str()) == 0) return TakeStaged(temporary, to);
+    // No second names on this file system: a copy of the bytes, made durable.
+    std::string bytes;
+    if (!ReadWholeFile(from, bytes)) return SystemReason();
+    ReplacementFile copy(to);
+    copy.Text() = std::move(bytes);
+    const std::string reason = copy.Stage();
+    return reason.empty() ? TakeStaged(copy.TemporaryPath(), copy.Path()) : reason;
 }
 
 std::string FileSetCommit::Commit()

@@ -111,6 +111,8 @@ private:
     std::string TakeStaged(const std::string& temporary, const std::string& target);
     // Refusal(), noting the file that the killed program's commit could not rename.
     std::string Refuse();
+    // AddCopy's staging of `from` for the file `to` itself: "" or why not.
+    std::string StageCopy(const std::string& from, const std::string& to);
     void LetGoOfStagedFiles(bool remove);
 
     std::string commitPath_;
