@@ -7,7 +7,13 @@
 #include "platform/TextFiles.h"
 
 #include <sys/mount.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
 #include <limits>
 #include <string>
@@ -93,6 +99,49 @@ private:
     std::string path_;
     bool mounted_ = false;
 };
+
+// The kinds of file other than a regular one that may stand at a name the
+// program writes: left there by the user or another program.
+enum class SpecialFile { Fifo, Device, Socket, Folder };
+struct SpecialFileKind {
+    const char* name;
+    SpecialFile kind;
+    mode_t type;   // as lstat gives it
+};
+inline constexpr SpecialFileKind kSpecialFiles[] = {{"Fifo", SpecialFile::Fifo, S_IFIFO},
+                                                    {"Device", SpecialFile::Device, S_IFCHR},
+                                                    {"Socket", SpecialFile::Socket, S_IFSOCK},
+                                                    {"Folder", SpecialFile::Folder, S_IFDIR}};
+
+// Makes one at path: false where this system does not let a test make it (a
+// device needs an administrator; a socket's name has a length limit). The
+// device is the null device's own number, made in the test's folder.
+inline bool MakeSpecialFile(SpecialFile kind, const std::string& path)
+{
+    switch (kind) {
+    case SpecialFile::Fifo: return ::mkfifo(path.c_str(), 0644) == 0;
+    case SpecialFile::Device: return ::mknod(path.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+    case SpecialFile::Folder: return ::mkdir(path.c_str(), 0755) == 0;
+    case SpecialFile::Socket: {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        if (path.size() >= sizeof address.sun_path) return false;
+        std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        const bool bound = fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+        if (fd >= 0) ::close(fd);   // the name stays
+        return bound;
+    }
+    }
+    return false;
+}
+
+// The kind of what stands at path itself (a link is not followed), 0 for none.
+inline mode_t FileTypeAt(const std::string& path)
+{
+    struct stat st{};
+    return ::lstat(path.c_str(), &st) == 0 ? (st.st_mode & S_IFMT) : 0;
+}
 
 // The names in a folder that a write left behind under a temporary name.
 inline std::vector<std::string> TemporaryFilesIn(const std::string& folder)

@@ -579,10 +579,15 @@ float ListAvailability(double availability)
     return static_cast<float>(NumberValue(text));
 }
 
+std::string CannotSaveListText(const std::string& reason)
+{
+    return kCannotSaveListText + (SaysNotRegularFile(reason) ? "\r\n" + reason + "." : std::string());
+}
+
 void SaveResourceFile(const std::string& path)
 {
-    if (!WriteResourceFile(path).empty())
-        ShowMessage(kCannotSaveListText, 0, "Error");
+    if (const std::string reason = WriteResourceFile(path); !reason.empty())
+        ShowMessage(CannotSaveListText(reason), 0, "Error");
 }
 
 }  // namespace tw

@@ -46,6 +46,9 @@ std::string ReadResourceList(const std::string& path, const ListFileRecord& file
 // Reports a failure in a message box titled "Error", in these words.
 void SaveResourceFile(const std::string& path);
 inline constexpr const char* kCannotSaveListText = "Cannot Save to File\r\nFile May Be Open of Invalid Filename.";
+// kCannotSaveListText for a write that failed with `reason`, and on a line of
+// its own the file that is no regular file, where that was why.
+std::string CannotSaveListText(const std::string& reason);
 // Writes both lists to the file, replacing it safely; "" when done, else why not.
 // Shows nothing: for callers that report on their own.
 std::string WriteResourceFile(const std::string& path);

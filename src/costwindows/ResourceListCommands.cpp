@@ -99,7 +99,7 @@ bool WriteOpenProjectList(bool tellNoFile)
                         "project to keep this list.",
                         kOkOnly, "Note");
         break;
-    default: ShowMessage(kCannotSaveListText, kOkOnly, "Error"); break;
+    default: ShowMessage(CannotSaveListText(write.reason), kOkOnly, "Error"); break;
     }
     return false;
 }

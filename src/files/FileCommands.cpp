@@ -85,6 +85,22 @@ FileSpecRecord ProjectFileThroughLinks(const FileSpecRecord& chosen)
     return through;
 }
 
+// The project's list is the one beside the file a link leads to, and only a
+// save writes it there. Where that file has none and a list stands beside the
+// link's own name, the project opens without it: said once, naming both, so
+// that the user can move it; nothing is read from or written to the one
+// beside the link.
+void TellListBesideLink(const FileSpecRecord& chosen, const FileSpecRecord& through)
+{
+    if (chosen.Folder == through.Folder && chosen.Name == through.Name) return;
+    const std::string besideLink = chosen.Folder + chosen.Name + ".rsc";
+    const std::string own = CompanionListFile();
+    if (FileStampOf(own).exists || !FileStampOf(besideLink).exists || IsSameFileName(besideLink, own)) return;
+    ShowMessage("The project has no resource list at " + own + ", so the list " + besideLink +
+                    " beside the link to its project file was not read; move that list to " + own + " to use it.",
+                kOkOnly, "Warning");
+}
+
 }  // namespace
 
 bool ConfirmReplacingFile(const std::string& path)
@@ -240,6 +256,7 @@ bool ReadChosenFile(const std::string& chosen, bool fromList)
     const std::string kind = LowerCase(fileSpec.Extension);
     ProjectImporter import = ImporterFor(kind);
     // A project file is the one a link leads to; an import is read where it was chosen.
+    const FileSpecRecord chosenSpec = fileSpec;
     if (!import) fileSpec = ProjectFileThroughLinks(fileSpec);
     SetIdentity({fileSpec.Folder, fileSpec.Name, fileSpec.Name, "prm", fileSpec.Status});
     std::string error;
@@ -264,6 +281,7 @@ bool ReadChosenFile(const std::string& chosen, bool fromList)
                 g_OpenFileStamp = g_ReadFileStamp;
                 fileSpec.Extension = "prm";
                 AddToHistory(fileSpec);
+                TellListBesideLink(chosenSpec, fileSpec);
             }
         }
         if (g_FileOpenFailed == 0) {

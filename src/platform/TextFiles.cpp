@@ -67,6 +67,30 @@ std::string FileThroughLinks(const std::string& path)
     return named;
 }
 
+namespace {
+
+constexpr std::string_view kNotRegularFileEnding = " is not a regular file";
+
+}  // namespace
+
+std::string NotRegularFileReason(const std::string& file)
+{
+    // A name where nothing stands is a new file; one the system cannot look at
+    // is left to the write itself, which then gives the system's reason.
+    struct stat st{};
+    if (::lstat(file.c_str(), &st) != 0 || S_ISREG(st.st_mode)) return "";
+    return file + std::string(kNotRegularFileEnding);
+}
+
+bool SaysNotRegularFile(std::string_view reason) { return reason.ends_with(kNotRegularFileEnding); }
+
+std::string FileToReplace(const std::string& path, std::string& reason)
+{
+    const std::string file = FileThroughLinks(path);
+    reason = file.empty() ? SystemReason() : NotRegularFileReason(file);
+    return reason.empty() ? file : "";
+}
+
 bool IsSameFileName(const std::string& a, const std::string& b)
 {
     if (a == b) return true;
@@ -379,10 +403,10 @@ void ResetTextFiles()
     g_BeforeFileRead = nullptr;
 }
 
-ReplacementFile::ReplacementFile(const std::string& path) : path_(FileThroughLinks(path))
+ReplacementFile::ReplacementFile(const std::string& path)
 {
+    path_ = FileToReplace(path, reason_);
     if (path_.empty()) {
-        reason_ = SystemReason();
         path_ = path;
         return;
     }
@@ -425,6 +449,13 @@ std::string ReplacementFile::Stage()
 std::string ReplacementFile::Commit()
 {
     if (!Stage().empty()) return reason_;
+    // Looked at again just before the rename: another program may have put a
+    // FIFO or a device there while the file was written.
+    if (std::string refused = NotRegularFileReason(path_); !refused.empty()) {
+        reason_ = refused;
+        ::unlink(temporary_.c_str());
+        return reason_;
+    }
     if (!(MayTakeFileStep() && ::rename(temporary_.c_str(), path_.c_str()) == 0)) {
         Fail();
         ::unlink(temporary_.c_str());
@@ -448,8 +479,9 @@ std::string ReplaceFileContents(const std::string& path, std::string_view bytes)
 
 std::string CopyFileReplacing(const std::string& from, const std::string& path)
 {
-    const std::string to = FileThroughLinks(path);
-    if (to.empty()) return SystemReason();
+    std::string refused;
+    const std::string to = FileToReplace(path, refused);
+    if (to.empty()) return refused;
     // Files written here are only ever replaced whole, never changed in place,
     // so a second name for the same data is as good as a copy, and costs nothing.
     std::string temporary = TemporaryNameFor(to);

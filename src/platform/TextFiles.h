@@ -139,6 +139,18 @@ bool IsReadOnlyFile(const std::string& path);
 // so that a link stays a link. "" with errno when a link points nowhere (the
 // file it names is not there) or the links go round.
 std::string FileThroughLinks(const std::string& path);
+// Where a replacement of path is written: the file its links lead to
+// (FileThroughLinks), when a regular file stands there or nothing does yet.
+// Any other kind of file (a FIFO, a device, a socket, a folder) is never
+// replaced: "" then, with *reason "<file> is not a regular file"; and "" with
+// the system's reason for a link that points nowhere or links that go round.
+std::string FileToReplace(const std::string& path, std::string& reason);
+// "<file> is not a regular file" when something other than a regular file
+// stands at file (a link included: file is one FileToReplace gave), else "".
+std::string NotRegularFileReason(const std::string& file);
+// Whether a reason (of FileToReplace, a replacement or a copy) is that one:
+// for messages of their own that name the file only then.
+bool SaysNotRegularFile(std::string_view reason);
 // Whether two names lead to one file: the same name, or an existing file
 // reached by both (through links or linked folders).
 bool IsSameFileName(const std::string& a, const std::string& b);
@@ -157,8 +169,9 @@ void SyncFolderOf(const std::string& path);
 // temporary name, a part at a time, and renamed over it on Commit, so a failure
 // part-way never leaves half a file where the last good copy was. Without
 // Commit the temporary file goes again. A path that is a symbolic link is
-// written where the link leads (FileThroughLinks, which Path() then names);
-// one that points nowhere fails with the system's reason.
+// written where the link leads (FileToReplace, which Path() then names); one
+// that points nowhere fails with the system's reason, and one where no
+// regular file stands (a FIFO, a device …) fails before anything is written.
 class ReplacementFile {
 public:
     explicit ReplacementFile(const std::string& path);

@@ -97,7 +97,7 @@ void BackupProject(int16_t mode)
 void RecoverBackupFolder()
 {
     // A rotation that could not be finished keeps the staged archives it lists.
-    if (!FinishPendingCommit(RotationCommitFile())) return;
+    if (!FinishPendingCommit(RotationCommitFile()).empty()) return;
     std::vector<std::string> archives;
     for (int n = 1; n <= kArchiveCount; ++n)
         for (const char* extension : {".prm", ".rsc"}) archives.push_back(ArchivePath(n, extension));

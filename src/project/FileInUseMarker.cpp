@@ -114,7 +114,9 @@ bool RewriteFirstLineOf(const std::string& path, const FileStampRecord& known)
     ::close(in);
     if (out < 0) return true;
     if (::close(out) != 0) done = false;
-    if (done && MayTakeFileStep() && ::rename(temporary.c_str(), path.c_str()) == 0) SyncFolderOf(path);
+    // A FIFO or a device put at the name since it was read is never replaced.
+    if (done && NotRegularFileReason(path).empty() && MayTakeFileStep() && ::rename(temporary.c_str(), path.c_str()) == 0)
+        SyncFolderOf(path);
     else ::unlink(temporary.c_str());
     return true;
 }

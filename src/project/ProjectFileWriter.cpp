@@ -540,15 +540,20 @@ namespace {
 std::string OwnProjectPath() { return g_ProjectDir + g_FileName + ".prm"; }
 
 // The known pair's list written with the folder held, after a killed save
-// there was finished, and only while the pair there is the one known.
+// there was finished, and only while the pair there is the one known. A list
+// name where no regular file stands is never written, whatever the pair.
 OwnListWriteRecord WriteKnownList(const std::string& projectPath, const std::string& listPath)
 {
     FileSetCommit commit(CommitFileFor(projectPath));
-    if (!commit.Refusal().empty()) return {OwnListWrite::Failed, listPath};
-    if (!IsSamePair(PairStampOf(projectPath, listPath), *g_OpenFileStamp)) return {OwnListWrite::ChangedOnDisk, listPath};
-    if (IsReadOnlyFile(listPath) || !WriteResourceFile(listPath).empty()) return {OwnListWrite::Failed, listPath};
+    if (!commit.Refusal().empty()) return {OwnListWrite::Failed, listPath, ""};
+    if (std::string refused = NotRegularFileReason(listPath); !refused.empty())
+        return {OwnListWrite::Failed, listPath, refused};
+    if (!IsSamePair(PairStampOf(projectPath, listPath), *g_OpenFileStamp)) return {OwnListWrite::ChangedOnDisk, listPath, ""};
+    if (IsReadOnlyFile(listPath)) return {OwnListWrite::Failed, listPath, ""};
+    if (const std::string reason = WriteResourceFile(listPath); !reason.empty())
+        return {OwnListWrite::Failed, listPath, reason};
     g_OpenFileStamp->list = FileStampOf(listPath);
-    return {OwnListWrite::Written, listPath};
+    return {OwnListWrite::Written, listPath, ""};
 }
 
 }  // namespace
@@ -557,12 +562,13 @@ OwnListWriteRecord WriteOwnResourceList()
 {
     if (g_OpenFileStamp) {
         const std::string projectPath = FileThroughLinks(OwnProjectPath());
-        if (projectPath.empty()) return {OwnListWrite::Failed, CompanionListFile()};
+        if (projectPath.empty()) return {OwnListWrite::Failed, CompanionListFile(), ""};
         return WriteKnownList(projectPath, CompanionListFile());
     }
     const std::string listPath = g_ProjectDir + g_FileName + ".rsc";
-    if (listPath != ProgramPath("new_proj.rsc")) return {OwnListWrite::NoFileOfItsOwn, listPath};
-    return {WriteResourceFile(listPath).empty() ? OwnListWrite::Written : OwnListWrite::Failed, listPath};
+    if (listPath != ProgramPath("new_proj.rsc")) return {OwnListWrite::NoFileOfItsOwn, listPath, ""};
+    const std::string reason = WriteResourceFile(listPath);
+    return {reason.empty() ? OwnListWrite::Written : OwnListWrite::Failed, listPath, reason};
 }
 
 bool IsOwnListFile(const std::string& path) { return g_OpenFileStamp && IsSameFileName(path, CompanionListFile()); }

@@ -67,7 +67,8 @@ enum class OwnListWrite {
 };
 struct OwnListWriteRecord {
     OwnListWrite outcome = OwnListWrite::Failed;
-    std::string path;   // the list file beside the project
+    std::string path;     // the list file beside the project
+    std::string reason;   // why a write that was tried failed (CannotSaveListText), else ""
 };
 // Writes both lists to the open project's own list file between saves (the
 // resource dialog's Done and Save, an export onto that name). The project file

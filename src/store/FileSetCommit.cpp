@@ -108,19 +108,25 @@ bool MatchesUniqueName(std::string_view name, const std::string& pattern)
 }
 
 // Renames every listed file into place and then removes the commit file:
-// true when done. A name already renamed (by its own program going on
-// meanwhile, or by an earlier open) is gone; any other failure keeps the
-// commit file, and the staged files it lists, for the next open.
-bool RenameListedFiles(const std::string& commitPath, const std::vector<CommitEntry>& entries,
-                       std::string* failedTarget = nullptr)
+// "" when done, else why not. A name already renamed (by its own program
+// going on meanwhile, or by an earlier open) is gone; any other failure, and a
+// target where something other than a regular file stands by now (which is
+// never replaced), keeps the commit file, and the staged files it lists, for
+// the next open.
+std::string RenameListedFiles(const std::string& commitPath, const std::vector<CommitEntry>& entries,
+                              std::string* failedTarget = nullptr)
 {
-    for (const CommitEntry& entry : entries)
-        if (!MayTakeFileStep() || (::rename(entry.temporary.c_str(), entry.target.c_str()) != 0 && errno != ENOENT)) {
-            if (failedTarget) *failedTarget = entry.target;
-            return false;
-        }
+    for (const CommitEntry& entry : entries) {
+        std::string reason = NotRegularFileReason(entry.target);
+        if (reason.empty() &&
+            (!MayTakeFileStep() || (::rename(entry.temporary.c_str(), entry.target.c_str()) != 0 && errno != ENOENT)))
+            reason = SystemReason();
+        if (reason.empty()) continue;
+        if (failedTarget) *failedTarget = entry.target;
+        return reason;
+    }
     if (!entries.empty()) SyncFolderOf(entries.front().target);
-    return MayTakeFileStep() && ::unlink(commitPath.c_str()) == 0;
+    return MayTakeFileStep() && ::unlink(commitPath.c_str()) == 0 ? "" : SystemReason();
 }
 
 // A save whose program holds the folder far longer than a save takes is
@@ -217,7 +223,7 @@ FolderLock::~FolderLock()
 
 FileSetCommit::FileSetCommit(std::string commitPath) : commitPath_(std::move(commitPath)), lock_(FolderOf(commitPath_))
 {
-    if (lock_.Held() && !FinishPendingCommit(commitPath_, &unfinishedFile_)) unfinished_ = SystemReason();
+    if (lock_.Held()) unfinished_ = FinishPendingCommit(commitPath_, &unfinishedFile_);
 }
 
 std::string FileSetCommit::Refusal() const
@@ -273,9 +279,10 @@ std::string FileSetCommit::Add(ReplacementFile& file)
 std::string FileSetCommit::AddCopy(const std::string& from, const std::string& path)
 {
     if (std::string refused = Refuse(); !refused.empty()) return refused;
-    // A link is replaced where it leads, as a ReplacementFile replaces it.
-    const std::string to = FileThroughLinks(path);
-    const std::string reason = to.empty() ? SystemReason() : StageCopy(from, to);
+    // A link is replaced where it leads, and only a regular file, as a ReplacementFile replaces it.
+    std::string reason;
+    const std::string to = FileToReplace(path, reason);
+    if (!to.empty()) reason = StageCopy(from, to);
     if (!reason.empty()) failedFile_ = to.empty() ? path : to;
     return reason;
 }
@@ -298,6 +305,13 @@ std::string FileSetCommit::StageCopy(const std::string& from, const std::string&
 std::string FileSetCommit::Commit()
 {
     if (std::string refused = Refuse(); !refused.empty()) return refused;
+    // Looked at again, with the folder held, before anything is renamed: a
+    // FIFO or a device put at a name while the files were staged stays.
+    for (const Pending& file : pending_)
+        if (std::string refused = NotRegularFileReason(file.target); !refused.empty()) {
+            failedFile_ = file.target;
+            return refused;
+        }
     const std::string folder = FolderOf(commitPath_);
     std::string text;
     for (const Pending& file : pending_)
@@ -352,19 +366,19 @@ std::string CommitFileFor(const std::string& path)
     return FolderOf(path) + "." + (slash == std::string::npos ? path : path.substr(slash + 1)) + ".commit";
 }
 
-bool FinishPendingCommit(const std::string& commitPath, std::string* failedTarget)
+std::string FinishPendingCommit(const std::string& commitPath, std::string* failedTarget)
 {
     // A commit file cut off while it was written listed nothing yet.
     ::unlink(TemporaryNameFor(commitPath).c_str());
     std::error_code ec;
-    if (!std::filesystem::exists(commitPath, ec)) return true;
+    if (!std::filesystem::exists(commitPath, ec)) return "";
     std::vector<CommitEntry> entries;
     if (!ReadCommitFile(commitPath, entries) || !StagedFilesAreComplete(entries)) {
         // Dropped: the commit file goes first, so that a kill on the way leaves
         // only temporary files, never a list of which some are gone.
-        if (!MayTakeFileStep() || ::unlink(commitPath.c_str()) != 0) return false;
+        if (!MayTakeFileStep() || ::unlink(commitPath.c_str()) != 0) return SystemReason();
         for (const CommitEntry& entry : entries) ::unlink(entry.temporary.c_str());
-        return true;
+        return "";
     }
     return RenameListedFiles(commitPath, entries, failedTarget);
 }
@@ -414,12 +428,12 @@ InterruptedSaveRecord FinishInterruptedSave(const std::string& path, const std::
         FinishListedRenames(commitPath);
         return {KeptCommitFor(commitPath, path, companion).companion, ""};
     }
-    if (FinishPendingCommit(commitPath)) {
+    const std::string reason = FinishPendingCommit(commitPath);
+    if (reason.empty()) {
         RemoveStaleTemporaryFiles({path, companion});
         return {companion, ""};
     }
     // A commit that could not be finished keeps the staged files it lists.
-    const std::string reason = SystemReason();
     const KeptCommitRecord kept = KeptCommitFor(commitPath, path, companion);
     return {kept.companion, kept.projectFileWaits ? reason : ""};
 }

@@ -129,12 +129,12 @@ private:
 // The commit file that goes with a save of path.
 std::string CommitFileFor(const std::string& path);
 // Finishes the renames of a commit file left by an interrupted save, or drops
-// them when one of its files is incomplete; nothing when there is none. True
-// when no commit file is left; false (errno says why) when a step failed, and
-// the commit file then stays with the staged files it lists, for the next try;
-// *failedTarget (when given) then names the file a rename could not replace,
-// "" when the step that failed was the commit file's own.
-bool FinishPendingCommit(const std::string& commitPath, std::string* failedTarget = nullptr);
+// them when one of its files is incomplete; nothing when there is none. ""
+// when no commit file is left; why not when a step failed, and the commit file
+// then stays with the staged files it lists, for the next try; *failedTarget
+// (when given) then names the file a rename could not replace, "" when the
+// step that failed was the commit file's own.
+std::string FinishPendingCommit(const std::string& commitPath, std::string* failedTarget = nullptr);
 // Removes the hidden temporary files that interrupted writes of these files
 // left beside them: exactly their own temporary names, nothing else
 // (".plan.prm.tmp" and ".plan.prm.Ab12Cd.tmp" for plan.prm, never those of

@@ -3,6 +3,7 @@
 
 #include "start/Startup.h"
 #include "exchange/MpxExport.h"
+#include "files/ExportCommands.h"
 #include "files/RecentFiles.h"
 #include "store/Workspace.h"
 #include "app/ProgramFolder.h"
@@ -858,6 +859,145 @@ TEST_F(FileCommandsTest, AProjectReachedThroughLinksIsWrittenWhereTheyLead)
     }
 }
 
+// No command writes over a name that leads to a FIFO, a device, a socket or a
+// folder: the Save (asked about, as the list changed on disk), the resource
+// dialog's Done, a Save As onto a link to one, and the exports each refuse it
+// naming the file, and the file stays as it was. The Save writes neither file
+// of the pair, and the project stays changed.
+//   house.rsc -> s/house.rsc   x.prm -> s/pipe.prm   out.mpx -> s/out.mpx   spare.rsc -> s/spare.rsc
+TEST_F(FileCommandsTest, NoCommandWritesOverAFileThatIsNotRegular)
+{
+    namespace fs = std::filesystem;
+    for (const test::SpecialFileKind& special : test::kSpecialFiles) {
+        SCOPED_TRACE(special.name);
+        const char* const names[] = {"house.rsc", "x.prm", "out.mpx", "spare.rsc"};
+        for (const char* name : names) fs::remove(Path(name));
+        fs::remove_all(Path("s"));
+        fs::create_directories(Path("s"));
+        SaveHouse();
+        g_CommandLineFile = Path("house.prm");
+        OpenProjectFile();
+        RenameFirstTask("Frame the walls");
+        g_ProjectDirty = -1;
+        for (const char* name : names) {
+            fs::remove(Path(name));
+            const std::string target = std::string("s/") + (std::string(name) == "x.prm" ? "pipe.prm" : name);
+            if (!test::MakeSpecialFile(special.kind, Path(target))) break;
+            fs::create_symlink(Path(target), Path(name));
+        }
+        if (!fs::is_symlink(Path("spare.rsc"))) continue;
+        const std::string project = ReadBytes(Path("house.prm"));
+        const auto staysAsItWas = [&] {
+            for (const char* name : {"house.rsc", "pipe.prm", "out.mpx", "spare.rsc"})
+                EXPECT_EQ(special.type, test::FileTypeAt(Path(std::string("s/") + name))) << name;
+            EXPECT_FALSE(fs::exists(Path("s/pipe.rsc")));
+            EXPECT_TRUE(project == ReadBytes(Path("house.prm")));
+            EXPECT_EQ(std::vector<std::string>{}, test::TemporaryFilesIn(Path("s")));
+        };
+
+        Answer({kAnswerYes});
+        SaveProjectFile();
+        EXPECT_EQ((std::vector<std::string>{kChangedQuestion,
+                                            "The project could not be saved to <folder>/house.prm, because "
+                                            "<folder>/s/house.rsc could not be written: <folder>/s/house.rsc is not a "
+                                            "regular file.\r\nThe project file there is unchanged. | Error"}),
+                  Shown());
+        EXPECT_EQ(-1, g_ProjectDirty);
+        staysAsItWas();
+
+        OpenProjectResourcesDialog(kTaskResourcesForm);
+        g_ProjectDirty = 0;
+        Answer({});
+        CloseProjectResourcesDialog();
+        EXPECT_EQ(std::vector<std::string>{"Cannot Save to File\r\nFile May Be Open of Invalid Filename.\r\n"
+                                           "<folder>/s/house.rsc is not a regular file. | Error"},
+                  Shown());
+        EXPECT_EQ(-1, g_ProjectDirty) << "the list not written stays a change of the project";
+        HideChildWindow(kProjResourcesForm);
+        staysAsItWas();
+
+        Answer({}, {"x.prm"});
+        SaveProjectAs();
+        EXPECT_EQ(std::vector<std::string>{"The project could not be saved to <folder>/s/pipe.prm: <folder>/s/pipe.prm "
+                                           "is not a regular file.\r\nThe file there is unchanged. | Error"},
+                  Shown());
+        EXPECT_EQ("house", g_FileName);
+        staysAsItWas();
+
+        Answer({}, {"out.mpx"});
+        ExportMpxDialog();
+        EXPECT_EQ(std::vector<std::string>{"Problem Exporting To File\r\nThe schedule could not be written to "
+                                           "<folder>/out.mpx: <folder>/s/out.mpx is not a regular file.\r\nThe file "
+                                           "there is unchanged. | Export"},
+                  Shown());
+        Answer({}, {"spare.rsc"});
+        ExportResourceList();
+        EXPECT_EQ(std::vector<std::string>{"Cannot Save to File\r\nFile May Be Open of Invalid Filename.\r\n"
+                                           "<folder>/s/spare.rsc is not a regular file. | Error"},
+                  Shown());
+        staysAsItWas();
+    }
+}
+
+// real/plan.prm has no resource list beside it; links/plan.prm leads to it,
+// and a plain links/plan.rsc holds the user's list. The project's list stays
+// the one beside the file the link leads to: the open says, in one line
+// naming both, that the list beside the link was not read, and nothing is
+// written to that one; the next Save writes the list beside real/plan.prm.
+// Where the file the link leads to has a list, or the two names are one
+// file, nothing is said.
+TEST_F(FileCommandsTest, AListLeftBesideALinkToTheProjectFileIsNamedAtTheOpen)
+{
+    namespace fs = std::filesystem;
+    const std::string told =
+        "The project has no resource list at <folder>/real/plan.rsc, so the list <folder>/links/plan.rsc beside the "
+        "link to its project file was not read; move that list to <folder>/real/plan.rsc to use it. | Warning";
+    const struct {
+        const char* name;
+        bool listBesideTheFile;
+        bool linksFolderIsAName;   // links is a link to real: both names are one file
+        bool toldOfIt;
+    } rows[] = {
+        {"NoListBesideTheFile", false, false, true},
+        {"AListBesideTheFile", true, false, false},
+        {"OneFolderByTwoNames", false, true, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        fs::remove_all(Path("real"));
+        fs::remove_all(Path("links"));
+        fs::create_directories(Path("real"));
+        g_ProjectDir = Path("real/");
+        g_FileName = g_ProjectName = "plan";
+        g_OpenFileStamp.reset();
+        g_ResourceCount = 1;
+        g_Resources[1].Name = FixedText("Crane", 30);
+        SaveProjectFile();
+        const std::string list = ReadBytes(Path("real/plan.rsc"));
+        if (!row.listBesideTheFile) fs::remove(Path("real/plan.rsc"));
+        if (row.linksFolderIsAName) {
+            fs::create_directory_symlink("real", Path("links"));
+        } else {
+            fs::create_directories(Path("links"));
+            fs::create_symlink("../real/plan.prm", Path("links/plan.prm"));
+            WriteBytes(Path("links/plan.rsc"), list);
+        }
+        g_ResourceCount = 0;
+        g_CommandLineFile = Path("links/plan.prm");
+        Answer({});
+        OpenProjectFile();
+        EXPECT_EQ(row.toldOfIt ? std::vector<std::string>{told} : std::vector<std::string>{}, Shown());
+        EXPECT_EQ(row.listBesideTheFile ? 1 : 0, g_ResourceCount);
+        if (row.linksFolderIsAName) continue;
+        g_ProjectDirty = -1;
+        Answer({});
+        SaveProjectFile();
+        EXPECT_EQ(std::vector<std::string>{}, Shown());
+        EXPECT_EQ(list, ReadBytes(Path("links/plan.rsc")));
+        EXPECT_EQ(ResourceFileText(), ReadBytes(Path("real/plan.rsc")));
+    }
+}
+
 // Only the resource list changed on disk since the project was opened, where
 // another program wrote it anew: the Save asks before it replaces that pair,
 // and No keeps it. The list this program wrote itself, as its resource dialog
@@ -1084,10 +1224,10 @@ TEST_F(FileCommandsTest, SaveAsWhoseListCannotFollowLeavesTheProgramOnTheFileItW
 }
 
 // An untitled project (a merge's) left with Yes to the save question: its
-// Save As lands the project file, but a folder stands at the name of its
-// resource list. The exit (or New) that waited on that Save As does not go
-// on, says nothing of a saved project and takes no backup archive: the
-// project stays changed.
+// Save As lands the project file, but its resource list cannot follow (a
+// passing disk error at the list's rename). The exit (or New) that waited on
+// that Save As does not go on, says nothing of a saved project and takes no
+// backup archive: the project stays changed.
 TEST_F(FileCommandsTest, AnExitWaitingOnASaveAsWhoseListCannotFollowStays)
 {
     struct Row {
@@ -1102,16 +1242,20 @@ TEST_F(FileCommandsTest, AnExitWaitingOnASaveAsWhoseListCannotFollowStays)
         SCOPED_TRACE(row.name);
         TearDown();   // a fresh program in a fresh folder for each
         SetUp();
-        SaveHouse();
+        const int steps = OpenHouseAndCountTheStepsOfASave();
+        RenameFirstTask("Frame the walls");
+        g_ProjectDirty = -1;
         MakeProjectUntitled("merged01");
-        std::filesystem::create_directory(Path("plan.rsc"));
         Answer({kAnswerYes}, {"plan.prm"});
-        row.command();
+        {
+            test::OneFailingStep failing(steps - 1);
+            row.command();
+        }
         EXPECT_EQ((std::vector<std::string>{
                       "Save Changes to merged01 ? | Save?",
                       "The project was saved to <folder>/plan.prm, but its resource list <folder>/plan.rsc could not "
-                      "be written: Is a directory.\r\nThat file is not there yet; opening the project puts it in "
-                      "place. | Error"}),
+                      "be written: Input/output error.\r\nThat file is not there yet; opening the project puts it "
+                      "in place. | Error"}),
                   Shown());
         EXPECT_EQ(-1, services->endedWithCode);
         EXPECT_EQ(-1, g_ProjectDirty);
@@ -1119,7 +1263,6 @@ TEST_F(FileCommandsTest, AnExitWaitingOnASaveAsWhoseListCannotFollowStays)
         EXPECT_NE(std::string::npos, ReadBytes(Path("plan.prm")).find("Frame the walls"));
         // The program is on plan.prm: the next Save asks for no name and finishes the list there.
         EXPECT_EQ("plan", g_ProjectName);
-        std::filesystem::remove(Path("plan.rsc"));
         RenameFirstTask("Raise the roof");
         g_ProjectDirty = -1;
         Answer({});
@@ -1166,33 +1309,35 @@ TEST_F(FileCommandsTest, FailedListRenameIsReportedAsItStandsAndCountsAsOwnWrite
 // A save stopped by its resource list names the list, not the project file,
 // and says that the project file is unchanged: a folder standing at the list's
 // name (the save before put the project file in place and left its list to
-// come; this one meets that rename first), and a list that cannot even be
-// staged (a folder at its temporary name).
+// come; this one meets that rename first, and a folder or a FIFO is never
+// replaced), and a list that cannot even be staged (a folder at its temporary
+// name).
 TEST_F(FileCommandsTest, ASaveStoppedByItsListNamesTheList)
 {
     struct Row {
         const char* name;
-        const char* obstacle;   // the folder made
+        const char* obstacle;   // the file made
+        test::SpecialFile kind;
         std::string reason;
     } const rows[] = {
-        {"AFolderAtTheList", "house.rsc", "Is a directory"},
-        {"AFolderAtTheListsTemporaryName", ".house.rsc.tmp", "File exists"},
+        {"AFolderAtTheList", "house.rsc", test::SpecialFile::Folder, "<folder>/house.rsc is not a regular file"},
+        {"AFifoAtTheList", "house.rsc", test::SpecialFile::Fifo, "<folder>/house.rsc is not a regular file"},
+        {"AFolderAtTheListsTemporaryName", ".house.rsc.tmp", test::SpecialFile::Folder, "File exists"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        SaveHouse();
-        g_CommandLineFile = Path("house.prm");
-        OpenProjectFile();
+        const int steps = OpenHouseAndCountTheStepsOfASave();
         if (std::string(row.obstacle) == "house.rsc") {
-            std::filesystem::remove(Path("house.rsc"));
-            std::filesystem::create_directory(Path("house.rsc"));
             RenameFirstTask("Raise the roof");
             g_ProjectDirty = -1;
-            Answer({kAnswerYes});
-            SaveProjectFile();   // the project file lands, its list does not
-        } else {
-            std::filesystem::create_directory(Path(row.obstacle));
+            Answer({});
+            {
+                test::OneFailingStep failing(steps - 1);
+                SaveProjectFile();   // the project file lands, its list does not
+            }
+            std::filesystem::remove(Path("house.rsc"));
         }
+        ASSERT_TRUE(test::MakeSpecialFile(row.kind, Path(row.obstacle)));
         const std::string standing = ReadBytes(Path("house.prm"));
         RenameFirstTask("Lay the floor");
         g_ProjectDirty = -1;
@@ -1203,6 +1348,7 @@ TEST_F(FileCommandsTest, ASaveStoppedByItsListNamesTheList)
                                            row.reason + ".\r\nThe project file there is unchanged. | Error"},
                   Shown());
         EXPECT_TRUE(standing == ReadBytes(Path("house.prm")));
+        EXPECT_NE(S_IFREG, test::FileTypeAt(Path(row.obstacle))) << "what stands there is not replaced";
         EXPECT_EQ(-1, g_ProjectDirty);
         std::filesystem::remove_all(Path(row.obstacle));
         std::filesystem::remove(Path(".house.prm.commit"));

@@ -600,7 +600,8 @@ TEST_F(SharedProjectFileTest, AnOpenThatCannotFinishAKilledSaveShowsOneSavesPair
 // C's save is killed between its renames: its project file is in place, its
 // resource list waits staged, listed in its commit file. A, which read the
 // pair before C's save, saves, and the rename that would finish C's save
-// fails (a passing disk error, or a folder standing at the list's name). A's
+// fails (a passing disk error, or a folder standing at the list's name, which
+// is never replaced). A's
 // save stops at once with the reason, before any question about C's project
 // file, and A stays changed. Once that rename can be made, A's Save finishes
 // C's save and asks before it replaces it.
@@ -609,10 +610,10 @@ TEST_F(SharedProjectFileTest, ASaveThatCannotFinishAKilledSaveStopsBeforeAskingA
     struct Row {
         const char* name;
         bool folderAtTheList;   // else the rename meets a passing disk error
-        const char* reason;
+        std::string reason;
     } const rows[] = {
         {"APassingDiskError", false, "Input/output error"},
-        {"AFolderWhereTheListGoes", true, "Is a directory"},
+        {"AFolderWhereTheListGoes", true, Path("house.rsc") + " is not a regular file"},
     };
     const int stepsOfTheSave = StepsOfASave();
     const int stepsOfTheOpen = NumberAfter(StartC(kShortPatience)->Finish(), "opened ");

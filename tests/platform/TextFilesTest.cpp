@@ -4,6 +4,7 @@
 #include "TestSupport.h"
 
 #include <filesystem>
+#include <functional>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -119,6 +120,58 @@ TEST_F(TextFilesTest, ReplacingAFileThroughLinksWritesWhereTheyLead)
         }
     EXPECT_TRUE(IsSameFileName(Path("a/plan.prm"), Path("b/plan.prm")));
     EXPECT_FALSE(IsSameFileName(Path("a/plan.prm"), Path("b/chain.prm")));
+}
+
+// Only a regular file is ever replaced, or a name where nothing stands yet:
+// any other kind of file there, or where a link at the name leads, is refused
+// with a reason naming it, and stays as it was, with no temporary file left
+// beside it. One put there while the new file was being written is refused too.
+//   n/at.x                  the special file itself
+//   n/link.x -> ../n/at.x   a link to one
+TEST_F(TextFilesTest, OnlyARegularFileIsReplaced)
+{
+    namespace fs = std::filesystem;
+    WriteBytes(Path("from.x"), "new");
+    const struct {
+        const char* name;
+        std::function<std::string(const std::string&)> replace;
+    } ways[] = {
+        {"ReplaceFileContents", [](const std::string& path) { return ReplaceFileContents(path, "new"); }},
+        {"CopyFileReplacing", [this](const std::string& path) { return CopyFileReplacing(Path("from.x"), path); }},
+        {"ReplacementFileCommit", [](const std::string& path) {
+             ReplacementFile file(path);
+             file.Text() = "new";
+             return file.Commit();
+         }},
+    };
+    int folders = 0;
+    for (const test::SpecialFileKind& special : test::kSpecialFiles)
+        for (const bool throughALink : {false, true})
+            for (const auto& way : ways) {
+                SCOPED_TRACE(std::string(special.name) + (throughALink ? " through a link " : " itself ") + way.name);
+                const std::string folder = "n" + std::to_string(++folders) + "/";
+                fs::create_directories(Path(folder));
+                if (!test::MakeSpecialFile(special.kind, Path(folder + "at.x"))) continue;
+                if (throughALink) fs::create_symlink("../" + folder + "at.x", Path(folder + "link.x"));
+                EXPECT_EQ(Path(folder + "at.x") + " is not a regular file",
+                          way.replace(Path(folder + (throughALink ? "link.x" : "at.x"))));
+                EXPECT_EQ(special.type, test::FileTypeAt(Path(folder + "at.x")));
+                if (throughALink) {
+                    EXPECT_TRUE(fs::is_symlink(Path(folder + "link.x")));
+                }
+                EXPECT_EQ(std::vector<std::string>{}, test::TemporaryFilesIn(Path(folder)));
+            }
+    for (const test::SpecialFileKind& special : test::kSpecialFiles) {
+        SCOPED_TRACE(std::string(special.name) + " made while the file was written");
+        const std::string name = Path(std::string("late") + special.name + ".x");
+        ReplacementFile file(name);
+        file.Text() = "new";
+        file.Write();
+        if (!test::MakeSpecialFile(special.kind, name)) continue;
+        EXPECT_EQ(name + " is not a regular file", file.Commit());
+        EXPECT_EQ(special.type, test::FileTypeAt(name));
+        EXPECT_EQ(std::vector<std::string>{}, test::TemporaryFilesIn(Path("")));
+    }
 }
 
 TEST(TextScansTest, FindLineEndAndTrailingBlanksAgreeWithAByteAtATime)

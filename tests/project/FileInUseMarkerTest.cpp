@@ -91,6 +91,36 @@ TEST_F(FileInUseMarkerTest, AFileReachedThroughALinkIsMarkedWhereItLeads)
     EXPECT_EQ((std::vector<std::string>{"plan.prm", "real"}), FolderNames());
 }
 
+// Another program that puts a FIFO at the marked file's name while the mark
+// is being written, at the first step of the rewrite.
+std::string g_FifoToPut;
+bool PutAFifoAtTheName()
+{
+    if (!g_FifoToPut.empty() && ::unlink(g_FifoToPut.c_str()) == 0) ::mkfifo(g_FifoToPut.c_str(), 0644);
+    g_FifoToPut.clear();
+    return true;
+}
+
+// The mark is never written over something other than a regular file: a link
+// that leads to a FIFO is left as it is, and so is a FIFO another program puts
+// at the name while the mark is being written; no temporary file is left.
+TEST_F(FileInUseMarkerTest, NoFileThatIsNotRegularIsMarked)
+{
+    g_IndicateFileInUse = -1;
+    ASSERT_EQ(0, ::mkfifo(Path("pipe.prm").c_str(), 0644));
+    std::filesystem::create_symlink("pipe.prm", Path("link.prm"));
+    EXPECT_FALSE(MarkKnownFile(Path("link.prm"), -1, FileStampOf(Path("link.prm"))).has_value());
+    EXPECT_TRUE(std::filesystem::is_fifo(Path("pipe.prm")));
+
+    WriteBytes(Plan(), std::string(kDaysLine) + "\r\na\r\n");
+    g_FifoToPut = Plan();
+    g_BeforeFileStep = PutAFifoAtTheName;
+    MarkKnownFile(Plan(), -1, FileStampOf(Plan()));
+    g_BeforeFileStep = nullptr;
+    EXPECT_TRUE(std::filesystem::is_fifo(Plan()));
+    EXPECT_EQ((std::vector<std::string>{"link.prm", "pipe.prm", "plan.prm"}), FolderNames());
+}
+
 int g_StepsTaken = 0;
 int g_FailingStep = 0;
 bool FailAtChosenStep() { return ++g_StepsTaken != g_FailingStep; }

@@ -350,12 +350,12 @@ TEST_F(ReportOutputTest, FilingCancelledOrRefused)
                   ": No such file or directory.\r\nThe file there is unchanged.",
               services->messages[0].prompt);
     services->messages.clear();
-    std::filesystem::create_directory(Path("taken.txt"));   // the name is held by a folder
+    std::filesystem::create_directory(Path("taken.txt"));   // the name is held by a folder, never replaced
     services->fileAnswers.push_back(Path("taken.txt"));
     FileReport();
-    ASSERT_EQ(std::vector<std::string>{"Error"}, Titles()) << "a file that could not be written, said once";
-    EXPECT_EQ("The report could not be written to " + Path("taken.txt") +
-                  ": Is a directory.\r\nThe file there is unchanged.",
+    ASSERT_EQ(std::vector<std::string>{"Warning"}, Titles()) << "a file that cannot be made, said once";
+    EXPECT_EQ("The report could not be written to " + Path("taken.txt") + ": " + Path("taken.txt") +
+                  " is not a regular file.\r\nThe file there is unchanged.",
               services->messages[0].prompt);
     EXPECT_FALSE(std::filesystem::exists(Path("taken.txt.tmp")));
 }

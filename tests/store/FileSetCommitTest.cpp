@@ -666,5 +666,103 @@ TEST_F(FileSetCommitTest, ASaveWhoseCommitFileStaysSaysTheNextOpenCompletesIt)
     EXPECT_EQ(std::vector<std::string>{}, HiddenFiles(Path("disk")));
 }
 
+// Set by the step hook below: the special file it puts at the resource list
+// while the save stages that list, as another program might.
+const test::SpecialFileKind* g_LateSpecial = nullptr;
+std::string g_LateSpecialPath;
+bool MakeSpecialWhileTheListIsStaged()
+{
+    if (g_LateSpecial && std::filesystem::exists(TemporaryNameFor(g_LateSpecialPath))) {
+        test::MakeSpecialFile(g_LateSpecial->kind, g_LateSpecialPath);
+        g_LateSpecial = nullptr;
+    }
+    return true;
+}
+
+// A save whose project file or resource list is no regular file (a FIFO, a
+// device, a socket, a folder), at its name or where a link there leads,
+// writes neither file of the pair and names the file; so does one where such a
+// file is put at the list while the list is being staged. Nothing is left
+// under a temporary name, and the file there stays as it was.
+//   plan.rsc                  the special file itself
+//   plan.rsc -> s/plan.rsc    a link to one (likewise plan.prm)
+TEST_F(FileSetCommitTest, ASaveMeetingAFileThatIsNotRegularWritesNeitherFile)
+{
+    namespace fs = std::filesystem;
+    enum Placement { Itself, ThroughALink, PutThereWhileStaged };
+    const struct {
+        const char* name;
+        const char* file;
+        Placement placement;
+    } rows[] = {
+        {"ListItself", "plan.rsc", Itself},
+        {"ListThroughALink", "plan.rsc", ThroughALink},
+        {"ListPutThereWhileStaged", "plan.rsc", PutThereWhileStaged},
+        {"ProjectFileItself", "plan.prm", Itself},
+        {"ProjectFileThroughALink", "plan.prm", ThroughALink},
+    };
+    for (const test::SpecialFileKind& special : test::kSpecialFiles)
+        for (const auto& row : rows) {
+            SCOPED_TRACE(std::string(special.name) + " " + row.name);
+            fs::remove_all(Path("s"));
+            fs::remove_all(PlanPath());
+            fs::remove_all(Path("plan.rsc"));
+            fs::create_directories(Path("s"));
+            MakeSave(false);
+            ASSERT_EQ("", WriteProjectFile(PlanPath()));
+            const bool projectFile = std::string(row.file) == "plan.prm";
+            const std::string name = Path(row.file);
+            const std::string specialPath = row.placement == ThroughALink ? Path(std::string("s/") + row.file) : name;
+            fs::remove(name);
+            if (row.placement == PutThereWhileStaged) {
+                g_LateSpecial = &special;
+                g_LateSpecialPath = name;
+                g_BeforeFileStep = MakeSpecialWhileTheListIsStaged;
+            } else if (!test::MakeSpecialFile(special.kind, specialPath)) {
+                continue;
+            }
+            if (row.placement == ThroughALink) fs::create_symlink(specialPath, name);
+            const std::string alpha = projectFile ? "" : ReadBytes(PlanPath());
+            MakeSave(true);
+            const std::string refused = specialPath + " is not a regular file";
+            const std::string said = WriteProjectFile(PlanPath());
+            g_BeforeFileStep = nullptr;
+            if (row.placement == PutThereWhileStaged && g_LateSpecial) continue;   // not made here
+            EXPECT_EQ(projectFile ? "The project could not be saved to " + specialPath + ": " + refused +
+                                        ".\r\nThe file there is unchanged."
+                                  : "The project could not be saved to " + PlanPath() + ", because " + specialPath +
+                                        " could not be written: " + refused + ".\r\nThe project file there is unchanged.",
+                      said);
+            EXPECT_EQ(special.type, test::FileTypeAt(specialPath));
+            if (!projectFile) {
+                EXPECT_TRUE(alpha == ReadBytes(PlanPath()));
+            }
+            EXPECT_EQ(std::vector<std::string>{}, HiddenFiles(Path("")));
+            EXPECT_EQ(std::vector<std::string>{}, HiddenFiles(Path("s")));
+        }
+    g_LateSpecial = nullptr;
+}
+
+// The backup rotation's copies meet the same refusal: a copy onto a name that
+// leads to no regular file stages nothing and names the file.
+TEST_F(FileSetCommitTest, ACopyOntoAFileThatIsNotRegularIsRefused)
+{
+    namespace fs = std::filesystem;
+    WriteBytes(Path("from.prm"), "an archive");
+    for (const test::SpecialFileKind& special : test::kSpecialFiles) {
+        SCOPED_TRACE(special.name);
+        const std::string at = Path(std::string("to") + special.name + ".prm");
+        if (!test::MakeSpecialFile(special.kind, at)) continue;
+        fs::create_symlink(at, Path(std::string("link") + special.name + ".prm"));
+        for (const std::string& name : {at, Path(std::string("link") + special.name + ".prm")}) {
+            FileSetCommit commit(CommitFileFor(Path("from.prm")));
+            EXPECT_EQ(at + " is not a regular file", commit.AddCopy(Path("from.prm"), name));
+            EXPECT_EQ(name, commit.FailedFile());
+        }
+        EXPECT_EQ(special.type, test::FileTypeAt(at));
+        EXPECT_EQ(std::vector<std::string>{}, HiddenFiles(Path("")));
+    }
+}
+
 }  // namespace
 }  // namespace tw
