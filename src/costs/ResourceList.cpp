@@ -160,6 +160,32 @@ size_t NumberLength(std::string_view text)
     return i;
 }
 
+namespace {
+
+// The power of ten of the first significant digit of a number text NumberLength
+// accepts whole ("0.005" -2, "12e3" 4, "1" followed by 400 zeros 400); the
+// exponent is held within a million, far past a double either way.
+long DecimalMagnitude(std::string_view number)
+{
+    const size_t e = number.find_first_of("Ee");
+    const std::string_view mantissa = number.substr(0, e);
+    long exponent = 0;
+    if (e != std::string_view::npos) {
+        std::string_view digits = number.substr(e + 1);
+        const bool negative = !digits.empty() && digits.front() == '-';
+        if (!digits.empty() && (digits.front() == '-' || digits.front() == '+')) digits.remove_prefix(1);
+        for (char c : digits) exponent = std::min(exponent * 10 + (c - '0'), 1000000L);
+        if (negative) exponent = -exponent;
+    }
+    const size_t point = std::min(mantissa.find('.'), mantissa.size());
+    const size_t first = mantissa.find_first_of("123456789");
+    if (first == std::string_view::npos) return 0;
+    const long place = first < point ? static_cast<long>(point - first) - 1 : -static_cast<long>(first - point);
+    return place + exponent;
+}
+
+}  // namespace
+
 // The value of a text NumberLength accepts whole; beyond a double it is
 // infinite (and 0 below the smallest one), so that a range check refuses it.
 double NumberValue(std::string_view number)
@@ -167,8 +193,8 @@ double NumberValue(std::string_view number)
     if (!number.empty() && number.front() == '+') number.remove_prefix(1);   // from_chars takes a minus sign only
     double value = 0;
     if (std::from_chars(number.data(), number.data() + number.size(), value).ec == std::errc::result_out_of_range) {
-        const size_t exponent = number.find_first_of("Ee");
-        if (exponent != std::string_view::npos && exponent + 1 < number.size() && number[exponent + 1] == '-') return 0;
+        // Out of range either way: by where its first digit stands, not by its exponent's sign alone.
+        if (DecimalMagnitude(number) < 0) return 0;
         return number.front() == '-' ? -HUGE_VAL : HUGE_VAL;
     }
     return value;

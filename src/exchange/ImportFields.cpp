@@ -345,9 +345,9 @@ size_t ExponentLength(std::string_view text)
 
 // The number of a file's field as a plain text for the number readers: its
 // digits, its decimal separator as a point and a leading minus sign, all else
-// passed over; with withExponent, an exponent right after a digit is kept and
-// ends the number. `digits` tells whether there was any.
-std::string FileNumberText(std::string_view body, char decimal, bool withExponent, bool& digits)
+// passed over; an exponent right after a digit is kept and ends the number.
+// `digits` tells whether there was any.
+std::string FileNumberText(std::string_view body, char decimal, bool& digits)
 {
     std::string number;
     digits = false;
@@ -361,7 +361,7 @@ std::string FileNumberText(std::string_view body, char decimal, bool withExponen
         } else if (c == '-' && number.empty()) {
             number += c;
         } else if (const size_t exponent = ExponentLength(body.substr(i));
-                   withExponent && exponent > 0 && i > 0 && IsDigit(body[i - 1])) {
+                   exponent > 0 && i > 0 && IsDigit(body[i - 1])) {
             number += body.substr(i, exponent);
             break;
         }
@@ -377,20 +377,7 @@ bool ParseFileNumber(std::string_view text, char decimal, double& value)
 {
     std::string_view body = text.substr(0, text.find('/'));
     bool digits = false;
-    const std::string number = FileNumberText(body, decimal, false, digits);
-    if (!digits) {
-        value = 0;
-        return IsNoNumber(body);
-    }
-    value = Val(number);
-    return std::isfinite(value);
-}
-
-bool ParseFileNumberWithExponent(std::string_view text, char decimal, double& value)
-{
-    std::string_view body = text.substr(0, text.find('/'));
-    bool digits = false;
-    const std::string number = FileNumberText(body, decimal, true, digits);
+    const std::string number = FileNumberText(body, decimal, digits);
     value = 0;
     if (!digits) return IsNoNumber(body);
     const size_t length = NumberLength(number);

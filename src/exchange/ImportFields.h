@@ -85,14 +85,12 @@ bool ParseMpxDuration(std::string_view text, const TextFormats& formats, int32_t
 // The same text in hours, unrounded (an assignment's work: "200h", "10d").
 bool ParseMpxHours(std::string_view text, const TextFormats& formats, double& hours);
 // A number in the file's decimal form with blanks, currency signs and a "/h"
-// unit around it ("£10.00/h", "$ 5,50"); an empty text is 0. False for a text
-// with no number in it.
+// unit around it ("£10.00/h", "$ 5,50"); an exponent right after a digit
+// belongs to the number and ends it ("$1e2/h" is 100, "5E1%" 50, "2.5e-1"
+// .25). It reads as the resource list file reads a number: a figure beyond a
+// double is infinite, for the caller's range check to bring in, and one below
+// the smallest is 0. An empty text is 0. False for a text with no number in it.
 bool ParseFileNumber(std::string_view text, char decimal, double& value);
-// The same, but an exponent right after a digit belongs to the number and
-// ends it ("1e9" is 1000000000, "5E1" 50, "2.5e-1" .25), and the number reads
-// as the resource list file reads one: a figure beyond a double is infinite,
-// for a range check to bring in, where ParseFileNumber reads 0.
-bool ParseFileNumberWithExponent(std::string_view text, char decimal, double& value);
 
 // Slots 1..5 from a list of task numbers "3,5,201". Numbers above 200, below 1
 // or beyond 16 bits are dropped (the result is then true); after the fifth

@@ -230,28 +230,48 @@ void ApplyCalendar(const StagedCalendar& calendar)
     SaveCalendarFile();
 }
 
+// Assignments past the slots a task holds of each list, over all tasks.
+struct BeyondTaskSlots {
+    size_t resources = 0;
+    size_t expenditures = 0;
+};
+
 TaskResourceRecord AssignmentRecord(const StagedTask& staged, const TaskRecord& task,
-                                    const std::vector<int16_t>& resourceAt, const std::vector<int16_t>& expenditureAt)
+                                    const std::vector<int16_t>& resourceAt, const std::vector<int16_t>& expenditureAt,
+                                    BeyondTaskSlots& beyond)
 {
     TaskResourceRecord record;
     record.PercentComplete = staged.percentComplete;
     for (const StagedAssignment& assignment : staged.assignments) {
         int16_t position = assignment.expenditure ? expenditureAt[assignment.entry] : resourceAt[assignment.entry];
         if (position == 0) continue;   // left out of the full list, and counted in its Note (MergeList)
-        if (!assignment.expenditure && record.ResourceCount < g_MaxResourcesPerTask) {
+        if (!assignment.expenditure && record.ResourceCount >= g_MaxResourcesPerTask) {
+            ++beyond.resources;
+        } else if (!assignment.expenditure) {
             const int m = ++record.ResourceCount;
             const size_t slot = static_cast<size_t>(m);
             record.Resources[slot] = g_Resources[static_cast<size_t>(position)];
             record.Quantity[slot] = assignment.quantity;
             record.UsageMode[slot] = assignment.usageMode;
             record.EffectiveLoad[slot] = static_cast<float>(AssignedLoad(record, m, task));
-        } else if (assignment.expenditure && record.ExpenditureCount < g_MaxExpendituresPerTask) {
+        } else if (record.ExpenditureCount >= g_MaxExpendituresPerTask) {
+            ++beyond.expenditures;
+        } else {
             size_t m = static_cast<size_t>(++record.ExpenditureCount);
             record.Expenditures[m] = g_CommonExpenditures[static_cast<size_t>(position)];
             record.Expenditures[m].Quantity = assignment.quantity;
         }
     }
     return record;
+}
+
+// "Resources limited to 100 on one task:\r\n5 assignments were not imported."
+void NoteBeyondTaskSlots(size_t assignments, const char* entries, int limit, std::vector<std::string>& notes)
+{
+    if (assignments == 0) return;
+    notes.push_back(std::string(entries) + " limited to " + std::to_string(limit) + " on one task:\r\n" +
+                    std::to_string(assignments) + (assignments == 1 ? " assignment was" : " assignments were") +
+                    " not imported.");
 }
 
 }  // namespace
@@ -294,9 +314,12 @@ TaskRecord ResolveStagedTask(const StagedTask& staged)
 
 namespace {
 
-void WriteWorkSet(const StagedSubproject& staged, const std::vector<int16_t>& resourceAt,
-                  const std::vector<int16_t>& expenditureAt)
+// Writes the staged tasks, their links, notes and assignments and the rows
+// into work set 1; the assignments past a task's slots are counted.
+BeyondTaskSlots WriteWorkSet(const StagedSubproject& staged, const std::vector<int16_t>& resourceAt,
+                             const std::vector<int16_t>& expenditureAt)
 {
+    BeyondTaskSlots beyond;
     for (size_t i = 0; i < staged.tasks.size(); ++i) {
         const long n = static_cast<long>(i + 1);
         const StagedTask& task = staged.tasks[i];
@@ -306,13 +329,14 @@ void WriteWorkSet(const StagedSubproject& staged, const std::vector<int16_t>& re
         for (size_t slot = 1; slot <= 5; ++slot) links.Slot[slot] = task.predecessors[slot];
         PutLinks(g_SubprojectFiles, n, links);
         PutNotes(g_SubprojectFiles, n, TaskNotesRecord{});
-        PutTaskResources(g_SubprojectFiles, n, AssignmentRecord(task, resolved, resourceAt, expenditureAt));
+        PutTaskResources(g_SubprojectFiles, n, AssignmentRecord(task, resolved, resourceAt, expenditureAt, beyond));
     }
     const size_t rows = std::max(staged.rows.size(), static_cast<size_t>(std::max<int16_t>(g_RowsInUse, 0)));
     for (size_t r = 0; r < rows; ++r)
         PutRow(g_SubprojectFiles, static_cast<long>(r + 1), r < staged.rows.size() ? staged.rows[r] : OutlineRowRecord{});
     g_TaskCount = static_cast<int16_t>(staged.tasks.size());
     g_RowsInUse = static_cast<int16_t>(std::max<size_t>(staged.rows.size(), 1));
+    return beyond;
 }
 
 // Nothing of the project that was open stays with the one opened: its levelling
@@ -421,7 +445,9 @@ std::string ApplyStagedSubproject(StagedSubproject& staged, int16_t mode)
                   AssignmentsOfEachEntry(staged, true), false, staged.notes);
     InsertListRuleNotes(staged, resourceAt, expenditureAt);
     if (useCalendar) ApplyCalendar(*staged.calendar);
-    WriteWorkSet(staged, resourceAt, expenditureAt);
+    const BeyondTaskSlots beyond = WriteWorkSet(staged, resourceAt, expenditureAt);
+    NoteBeyondTaskSlots(beyond.resources, "Resources", g_MaxResourcesPerTask, staged.notes);
+    NoteBeyondTaskSlots(beyond.expenditures, "Expenditures", g_MaxExpendituresPerTask, staged.notes);
     const std::vector<TaskRecord> written = WrittenTasks(staged);
     g_ProjectDirty = -1;
     if (staged.autoReposition && g_AutoRepositionTasks == -1) g_PlaceImportedTasks();

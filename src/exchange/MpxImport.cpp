@@ -59,6 +59,7 @@ struct RawTask {
     std::vector<RawAssignment> assignments;
     int16_t percentComplete = 0;
     std::optional<bool> summary;   // the file's Summary field, when it has one
+    size_t assignmentsNamingNothing = 0;   // lines whose resource number does not read
 };
 
 struct RawResource {
@@ -85,7 +86,6 @@ struct MpxReader {
     std::vector<RawResource> resources;
     std::vector<RawCalendar> calendars;
     bool lastTaskRead = false;
-    size_t assignmentsLeftOut = 0;   // naming no resource the file holds
     double impossibleHoursPerDay = 0, impossibleHoursPerWeek = 0;   // record 11's, left out; 0: none
 };
 
@@ -146,7 +146,10 @@ void ReadDefaultSettings(MpxReader& reader, std::string_view line)
     auto readHours = [&reader, line](int field, double most, double& into, double& impossible) {
         const std::string text = Trim(CsvField(line, field, reader.formats.delimiter));
         double hours = 0;
-        if (text.empty() || !ParseFileNumber(text, reader.formats.decimal, hours) || !(hours > 0)) return;
+        // A figure beyond a double is left out as one that does not read.
+        if (text.empty() || !ParseFileNumber(text, reader.formats.decimal, hours) || !(hours > 0) ||
+            !std::isfinite(hours))
+            return;
         if (hours <= most) into = hours;
         else impossible = hours;
     };
@@ -236,7 +239,7 @@ std::string ReadTask(MpxReader& reader, std::string_view line)
     if (ReadWholeNumber(Field(reader, line, columns[kTaskOutlineLevel]), level)) task.level = static_cast<int>(level);
     double percent = 0;
     if (ParseFileNumber(Field(reader, line, columns[kTaskPercentComplete]), reader.formats.decimal, percent))
-        task.percentComplete = static_cast<int16_t>(std::clamp(std::lround(percent), 0L, 100L));
+        task.percentComplete = static_cast<int16_t>(std::lround(std::clamp(percent, 0.0, 100.0)));
     const std::string summary = LowerCase(Field(reader, line, columns[kTaskSummary]));
     if (!summary.empty()) task.summary = summary == "yes" || summary == "ja" || summary == "1";
     reader.tasks.push_back(std::move(task));
@@ -254,7 +257,7 @@ std::string ReadAssignment(MpxReader& reader, std::string_view line)
     if (!ParseFileNumber(unitsText, reader.formats.decimal, assignment.units))
         return "Error Importing Resource Data for Task " + std::to_string(reader.tasks.size());
     if (!ReadWholeNumber(CsvField(line, 2, delimiter), assignment.resource)) {
-        ++reader.assignmentsLeftOut;
+        ++reader.tasks.back().assignmentsNamingNothing;
         return "";
     }
     if (!unitsText.empty() && unitsText.back() == '%') assignment.units /= 100;
@@ -290,7 +293,7 @@ std::string ReadResource(MpxReader& reader, std::string_view line)
                                                                           : columns[kResourceUniqueId]),
                          resource.id) ||
         !ParseFileNumber(rateText, decimal, rate) || !ParseFileNumber(perUseText, decimal, perUse) ||
-        !ParseFileNumberWithExponent(unitsText, decimal, units))
+        !ParseFileNumber(unitsText, decimal, units))
         return ResourceProblem(n);
     if (reader.resources.size() >= kMaxLinesRead) return "";
     if (!unitsText.empty() && unitsText.back() == '%') units /= 100;
@@ -498,9 +501,15 @@ StagedAssignment ResourceAssignment(const RawAssignment& raw, size_t entry, doub
     return assignment;
 }
 
-// The list entries of the file and each placed task's assignments; the count of
-// assignments that name no resource of the file.
-size_t ResolveAssignments(const MpxReader& reader, const Placement& placement, StagedSubproject& staged)
+// The assignments of the file that no task holds, each counted once.
+struct AssignmentsLeftOut {
+    size_t namingNothing = 0;   // naming no resource of the file
+    size_t ofSummaries = 0;     // an outline row holds none, whatever they name
+    size_t summaries = 0;       // the summary tasks that had them
+};
+
+// The list entries of the file and each placed task's assignments.
+AssignmentsLeftOut ResolveAssignments(const MpxReader& reader, const Placement& placement, StagedSubproject& staged)
 {
     std::map<long, std::pair<bool, size_t>> entryOfId;   // expenditure?, index
     for (const RawResource& resource : reader.resources) {
@@ -508,20 +517,29 @@ size_t ResolveAssignments(const MpxReader& reader, const Placement& placement, S
         entryOfId.emplace(resource.id, std::make_pair(resource.expenditure, list.size()));
         list.push_back(resource.entry);
     }
-    size_t leftOut = reader.assignmentsLeftOut;
+    AssignmentsLeftOut leftOut;
     for (size_t i = 0; i < reader.tasks.size(); ++i) {
-        int16_t record = placement.recordOfTask[i];
+        const RawTask& raw = reader.tasks[i];
+        if (IsSummary(reader, i)) {
+            const size_t held = raw.assignments.size() + raw.assignmentsNamingNothing;
+            leftOut.ofSummaries += held;
+            leftOut.summaries += held > 0 ? 1 : 0;
+            continue;
+        }
+        leftOut.namingNothing += raw.assignmentsNamingNothing;
+        const int16_t record = placement.recordOfTask[i];
         if (record == 0) continue;
         StagedTask& task = staged.tasks[static_cast<size_t>(record - 1)];
-        for (const RawAssignment& raw : reader.tasks[i].assignments) {
-            auto found = entryOfId.find(raw.resource);
+        for (const RawAssignment& assignment : raw.assignments) {
+            auto found = entryOfId.find(assignment.resource);
             if (found == entryOfId.end()) {
-                ++leftOut;   // no empty slot either
+                ++leftOut.namingNothing;   // no empty slot either
                 continue;
             }
             const auto [expenditure, entry] = found->second;
-            task.assignments.push_back(expenditure ? StagedAssignment{true, entry, static_cast<float>(raw.units), 0}
-                                                   : ResourceAssignment(raw, entry, StagedTaskHours(task)));
+            task.assignments.push_back(expenditure
+                                           ? StagedAssignment{true, entry, static_cast<float>(assignment.units), 0}
+                                           : ResourceAssignment(assignment, entry, StagedTaskHours(task)));
         }
     }
     return leftOut;
@@ -655,7 +673,7 @@ std::string LeftOutText(const Placement& placement, const StagedSubproject& stag
 }
 
 void NoteWhatWasLeftOut(const MpxReader& reader, const Placement& placement, size_t simplified,
-                        size_t assignmentsLeftOut, StagedSubproject& staged)
+                        const AssignmentsLeftOut& assignments, StagedSubproject& staged)
 {
     size_t costsPerUse = 0;
     for (const RawResource& resource : reader.resources) costsPerUse += resource.costPerUseDropped ? 1 : 0;
@@ -666,10 +684,15 @@ void NoteWhatWasLeftOut(const MpxReader& reader, const Placement& placement, siz
     if (costsPerUse > 0)
         staged.notes.push_back(CountText(costsPerUse, "cost per use of a resource that also has a rate was",
                                          "costs per use of resources that also have a rate were") + " not imported.");
-    if (assignmentsLeftOut > 0)
-        staged.notes.push_back(CountText(assignmentsLeftOut, "assignment naming a resource the file does not hold was",
+    if (assignments.namingNothing > 0)
+        staged.notes.push_back(CountText(assignments.namingNothing,
+                                         "assignment naming a resource the file does not hold was",
                                          "assignments naming a resource the file does not hold were") +
                                " not imported.");
+    if (assignments.ofSummaries > 0)
+        staged.notes.push_back(CountText(assignments.ofSummaries, "assignment", "assignments") +
+                               (assignments.summaries == 1 ? " of a summary task" : " of summary tasks") +
+                               (assignments.ofSummaries == 1 ? " was" : " were") + " not imported.");
     if (placement.leftOut > 0 || placement.rowsLeftOut > 0)
         staged.notes.push_back("The file holds more tasks or outline rows than a subproject can:\r\n" +
                                LeftOutText(placement, staged) + " not imported.");
@@ -742,7 +765,7 @@ std::string FinishStaging(const MpxReader& reader, StagedSubproject& staged)
         return " Error in task entry [ " + std::to_string(record) +
                " ]\r\nIndividual Task Duration must be\r\nless than 500 days or 4000 hours.";
     const size_t simplified = ResolveLinks(reader, placement, staged);
-    const size_t assignmentsLeftOut = ResolveAssignments(reader, placement, staged);
+    const AssignmentsLeftOut assignmentsLeftOut = ResolveAssignments(reader, placement, staged);
     NoteImpossibleHours(reader, staged);
     StageCalendar(reader, staged);
     NoteWhatWasLeftOut(reader, placement, simplified, assignmentsLeftOut, staged);

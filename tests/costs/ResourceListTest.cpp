@@ -5,6 +5,7 @@
 
 #include "TestSupport.h"
 
+#include <limits>
 #include <random>
 
 namespace tw {
@@ -533,6 +534,36 @@ TEST_F(ResourceListTest, AvailabilitiesOutsideTheListAreBroughtWithinItAndTold)
     ExpectOneWarning(" is damaged at line 13.\r\n3 resources were read from it, and none of its common expenditures.\r\n"
                      "The availability \"-5\" of the resource \"Saw\" was read as 1.\r\n"
                      "The availabilities of 2 other resources were brought within 0 to 1000 as well.");
+}
+
+// A number out of a double's range is infinite when it lies beyond the largest
+// and 0 when it lies below the smallest, by where its first digit stands: a
+// tiny figure written out in digits is no huge one, and a huge one is not made
+// tiny by a negative exponent.
+TEST(NumberValueTest, OutOfRangeIsInfiniteOrZeroByItsSize)
+{
+    const std::string zeros(400, '0');
+    const double infinite = std::numeric_limits<double>::infinity();
+    const struct {
+        const char* name;
+        std::string text;
+        double value;
+    } rows[] = {
+        // name, text, value
+        {"Ordinary", "2.5e-1", .25},
+        {"BeyondTheLargest", "1e400", infinite},
+        {"NegativeBeyondTheLargest", "-1e400", -infinite},
+        {"BeyondTheLargestInDigits", "1" + zeros, infinite},
+        {"BeyondTheLargestDespiteANegativeExponent", "1" + zeros + "e-5", infinite},
+        {"BelowTheSmallest", "1e-400", 0},
+        {"BelowTheSmallestInDigits", "0." + zeros + "1", 0},
+        {"BelowTheSmallestDespiteAPositiveExponent", "0." + zeros + "1e5", 0},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        ASSERT_EQ(NumberLength(row.text), row.text.size());
+        EXPECT_EQ(NumberValue(row.text), row.value);
+    }
 }
 
 // The warning counts what the lists hold of the file: a full list took 100 of

@@ -57,6 +57,7 @@ const HostileCase kCases[] = {
     {"CsvEndBeforeStart", Reader::Csv, kCsvHead + "Dig,3/4/2025,3/3/2025,\"\"\r\n", "Import Terminated at Task # 1\r\nCannot Set End before Start"},
     {"CsvEndTooLate", Reader::Csv, kCsvHead + "Dig,3/4/2025,3/4/2029,\"\"\r\n", "Import Terminated at Task # 1\r\nDuration >500 days"},
     {"CsvHugeDuration", Reader::Csv, "Description,Start Date,Duration\r\nDig,3/4/2025,99999999999999999999\r\n", "Import Terminated at Task # 1\r\nDuration >500 days"},
+    {"CsvDurationBeyondADouble", Reader::Csv, "Description,Start Date,Duration\r\nDig,3/4/2025,1" + std::string(400, '0') + "\r\n", "Import Terminated at Task # 1\r\nDuration >500 days"},
     {"CsvLetterDuration", Reader::Csv, "Description,Start Date,Duration\r\nDig,3/4/2025,abc\r\n", "Import Terminated at Task # 1\r\nDuration <0"},
     {"CsvNoEndNorDuration", Reader::Csv, "Description,Start Date\r\nDig,3/4/2025\r\n", "Import Terminated at Task # 1\r\nMissing both"},
     {"CsvUnreadableStart", Reader::Csv, kCsvHead + "Dig,someday,3/4/2025,\"\"\r\n", "Import Terminated at Task # 1\r\nInvalid Start Date"},

@@ -3,6 +3,8 @@
 
 #include "exchange/ExchangeFixture.h"
 
+#include <limits>
+
 namespace tw::test {
 namespace {
 
@@ -147,6 +149,63 @@ TEST(ImportFieldsTest, ParseMpxDurationConvertsThroughTheStandardDay)
         ASSERT_EQ(ParseMpxDuration(c.text, formats, slots), c.read) << c.name;
         if (c.read) {
             EXPECT_EQ(slots, c.slots) << c.name;
+        }
+    }
+}
+
+struct FileNumberCase {
+    const char* name;
+    std::string text;
+    char decimal;
+    bool read;
+    double was;     // what the reader gave before it read exponents, for the record
+    double value;
+};
+
+const std::string kFortyZeros(40, '0');
+const std::string kFourHundredZeros(400, '0');
+const double kInfinite = std::numeric_limits<double>::infinity();
+
+const FileNumberCase kFileNumbers[] = {
+    // name, text, decimal, read, was, value
+    {"CurrencyAndHourUnit", "$10.00/h", '.', true, 10, 10},
+    {"PoundSignBefore", "\xA3" "12.50/h", '.', true, 12.5, 12.5},
+    {"EuroSignAfterABlank", "5,50 \x80", ',', true, 5.5, 5.5},
+    {"ThousandsSeparators", "$1,234.50", '.', true, 1234.5, 1234.5},
+    {"ThousandsPointsAndDecimalComma", "1.234,50", ',', true, 1234.5, 1234.5},
+    {"PercentWithDecimalComma", "55,5%", ',', true, 55.5, 55.5},
+    {"Negative", "-7.25", '.', true, -7.25, -7.25},
+    {"BlankIsZero", "", '.', true, 0, 0},
+    {"NotAvailableIsZero", "NA", '.', true, 0, 0},
+    {"WordsAreNoNumber", "abc", '.', false, 0, 0},
+    {"CurrencyWordAfter", "10EUR", '.', true, 10, 10},
+    {"LetterEWithoutDigits", "3e", '.', true, 3, 3},
+    {"BlankBeforeTheLetter", "1 e2", '.', true, 12, 12},
+    {"RateWithExponent", "$1e2/h", '.', true, 12, 100},
+    {"CostWithExponent", "$1e3", '.', true, 13, 1000},
+    {"PercentWithExponent", "5e1%", '.', true, 51, 50},
+    {"UnitsWithExponent", "1e0", '.', true, 10, 1},
+    {"NegativeExponent", "2.5e-1", '.', true, 2.51, .25},
+    {"CapitalExponentWithSign", "1E+3", '.', true, 13, 1000},
+    {"ExponentAfterADecimalComma", "1,5e2", ',', true, 1.52, 150},
+    {"OverLargeInDigits", "1" + kFortyZeros, '.', true, 1e40, 1e40},
+    {"OverLargeWithExponent", "1e40", '.', true, 140, 1e40},
+    {"BeyondADoubleWithExponent", "1e400", '.', true, 1400, kInfinite},
+    {"BeyondADoubleInDigits", "1" + kFourHundredZeros, '.', true, 0, kInfinite},
+    {"BelowTheSmallestWithExponent", "1e-400", '.', true, 1400, 0},
+    {"BelowTheSmallestInDigits", "0." + kFourHundredZeros + "1", '.', true, 0, 0},
+};
+
+// A figure is read by its value, an exponent with it, and every form read
+// before reads the same; a figure beyond a double is infinite, for the
+// caller's range check.
+TEST(ImportFieldsTest, ParseFileNumberReadsEveryFormByItsValue)
+{
+    for (const FileNumberCase& c : kFileNumbers) {
+        double value = -1;
+        ASSERT_EQ(ParseFileNumber(c.text, c.decimal, value), c.read) << c.name;
+        if (c.read) {
+            EXPECT_DOUBLE_EQ(value, c.value) << c.name;
         }
     }
 }

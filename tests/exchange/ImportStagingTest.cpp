@@ -376,6 +376,146 @@ TEST_F(ImportStagingTest, AssignmentsOfEntriesTheFullListLeavesOutAreCounted)
     }
 }
 
+// Every task's resource and expenditure cost, summed.
+double ProjectCost()
+{
+    g_CurrentTask = 1;
+    double cost = 0;
+    for (int16_t n = 1; n <= g_TaskCount; ++n) cost += TaskResourceCost(n) + TaskExpenditureCost(n);
+    return cost;
+}
+
+std::string Repeated(const std::string& line, int times)
+{
+    std::string text;
+    for (int i = 0; i < times; ++i) text += line;
+    return text;
+}
+
+const std::string kCrewsAndSkip = "MPX,x\r\n40,ID,Name,Standard Rate,Cost Per Use\r\n50,1,Crew 1,$11.00/h,\r\n"
+                                  "50,2,Crew 2,$20.00/h,\r\n50,3,Skip,,$15.00\r\n60,ID,Name,Outline Level,Duration\r\n";
+
+// A summary task becomes an outline row, which holds no assignment: its
+// assignments are told, each once, whatever they name.
+//   Phase (summary)   an outline row
+//     Dig  2 days     Crew 1 at $11 an hour: 176.00
+TEST_F(ImportStagingTest, AssignmentsOfSummaryTasksAreCounted)
+{
+    const struct {
+        const char* name;
+        int maxResources;
+        const char* tasks;   // task lines, each followed by its assignment lines
+        std::vector<std::string> notes;
+        double cost;
+    } rows[] = {
+        // name, most resources, tasks, notes, cost
+        {"NoneOnASummary", 100, "70,1,Phase,1,2d\r\n70,2,Dig,2,2d\r\n75,1,1\r\n", {}, 176},
+        {"OneOnASummary", 100, "70,1,Phase,1,2d\r\n75,1,1\r\n70,2,Dig,2,2d\r\n",
+         {"1 assignment of a summary task was not imported."}, 0},
+        {"TwoOnOneSummary", 100, "70,1,Phase,1,2d\r\n75,1,1\r\n75,3,1\r\n70,2,Dig,2,2d\r\n75,1,1\r\n",
+         {"2 assignments of a summary task were not imported."}, 176},
+        {"ThreeOnTwoSummaries", 100,
+         "70,1,Phase,1,2d\r\n75,1,1\r\n70,2,Step,2,2d\r\n75,1,1\r\n75,2,1\r\n70,3,Dig,3,2d\r\n",
+         {"3 assignments of summary tasks were not imported."}, 0},
+        {"NamingNoResourceOnASummary", 100, "70,1,Phase,1,2d\r\n75,9,1\r\n75,R2,1\r\n70,2,Dig,2,2d\r\n",
+         {"2 assignments of a summary task were not imported."}, 0},
+        {"LeftOutOfTheFullListAndAssignedOnlyToASummary", 1, "70,1,Phase,1,2d\r\n75,2,1\r\n70,2,Dig,2,2d\r\n75,1,1\r\n",
+         {"1 assignment of a summary task was not imported.",
+          "Only the first 1 imported resources were added:\r\nthe list holds at most 1."},
+         176},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        g_MaxResources = row.maxResources;
+        ASSERT_EQ(ImportMpx(kCrewsAndSkip + row.tasks), "");
+        EXPECT_EQ(TakePrompts(), row.notes);
+        EXPECT_NEAR(ProjectCost(), row.cost, 1e-6);
+    }
+}
+
+// A task holds 100 resources and, apart from them, 100 expenditures; an entry
+// listed on it more often than that leaves the rest out, and the Note counts
+// them. Assignments the full list or a summary left out are counted there only.
+//   A  2 days: Crew 1 at $11 an hour 176.00, Crew 2 at $20 320.00, Skip 15.00
+TEST_F(ImportStagingTest, AssignmentsPastTheSlotsOfATaskAreCounted)
+{
+    const std::string crew1 = "75,1,1\r\n", crew2 = "75,2,1\r\n", skip = "75,3,1\r\n";
+    const std::string resourcesNote = "Resources limited to 100 on one task:\r\n";
+    const struct {
+        const char* name;
+        int maxResources;
+        std::string tasks;
+        std::vector<std::string> notes;
+        double cost;
+    } rows[] = {
+        // name, most resources, tasks, notes, cost
+        {"ResourceListed105Times", 100, "70,1,A,1,2d\r\n" + Repeated(crew1, 105),
+         {resourcesNote + "5 assignments were not imported."}, 100 * 176},
+        {"ExpenditureListed101Times", 100, "70,1,A,1,2d\r\n" + Repeated(skip, 101),
+         {"Expenditures limited to 100 on one task:\r\n1 assignment was not imported."}, 100 * 15},
+        {"AHundredOfEachFit", 100, "70,1,A,1,2d\r\n" + Repeated(crew1, 100) + Repeated(skip, 100), {},
+         100 * 176 + 100 * 15},
+        {"OverTwoTasks", 100, "70,1,A,1,2d\r\n" + Repeated(crew1, 103) + "70,2,B,1,2d\r\n" + Repeated(crew2, 102),
+         {resourcesNote + "5 assignments were not imported."}, 100 * 176 + 100 * 320},
+        {"LeftOutOfTheFullListTakeNoSlot", 1, "70,1,A,1,2d\r\n" + Repeated(crew1, 100) + Repeated(crew2, 3),
+         {"Only the first 1 imported resources were added:\r\nthe list holds at most 1.\r\n"
+          "3 assignments of the resource left out were not imported."},
+         100 * 176},
+        {"OnASummary", 100, "70,1,Phase,1,2d\r\n" + Repeated(crew1, 105) + "70,2,Dig,2,2d\r\n",
+         {"105 assignments of a summary task were not imported."}, 0},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        g_MaxResources = row.maxResources;
+        ASSERT_EQ(ImportMpx(kCrewsAndSkip + row.tasks), "");
+        EXPECT_EQ(TakePrompts(), row.notes);
+        EXPECT_NEAR(ProjectCost(), row.cost, 1e-6);
+    }
+}
+
+// Rates, costs per use, percents complete and assignment units are read by
+// their value, an exponent with it; a figure too large for its field is
+// brought in as the same figure written out in digits is, never as infinite.
+//   A  10 days (80 hours): Fitter half time at the rate, Skip once at its cost
+TEST_F(ImportStagingTest, FiguresWithAnExponentAreReadByTheirValue)
+{
+    const std::string forty(40, '0');
+    const struct {
+        const char* name;
+        std::string rate, perUse, percent, units;   // as the file writes them
+        int32_t rateUnits, perUseUnits;             // in the lists
+        int16_t percentComplete;
+        float quantity;
+        double cost;
+    } rows[] = {
+        // name, rate, cost per use, % complete, units, rate, cost per use, percent, quantity, cost
+        {"PlainForms", "$10.00/h", "$15.00", "50%", "0.5", 10, 15, 50, .5f, 415},
+        {"Exponents", "$1e1/h", "$1.5e1", "5e1%", "5e-1", 10, 15, 50, .5f, 415},
+        {"UnitsInPercentWithAnExponent", "$1E+1/h", "$15.00", "50%", "5E1%", 10, 15, 50, .5f, 415},
+        {"OverLargeInDigits", "$1" + forty + "/h", "$1" + forty, "1" + forty + "%", "1" + forty, 2000000000,
+         2000000000, 100, 1, 2e9 * 80 + 2e9},
+        {"OverLargeWithAnExponent", "$1e40/h", "$1e40", "1e40%", "1e40", 2000000000, 2000000000, 100, 1,
+         2e9 * 80 + 2e9},
+        {"BeyondADouble", "$1e400/h", "$1e400", "1e400%", "1e400", 2000000000, 2000000000, 100, 1, 2e9 * 80 + 2e9},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        ASSERT_EQ(ImportMpx("MPX,x\r\n40,ID,Name,Standard Rate,Cost Per Use\r\n50,1,Fitter," + row.rate +
+                            ",\r\n50,2,Skip,," + row.perUse + "\r\n60,ID,Name,Duration,% Complete\r\n70,1,A,10d," +
+                            row.percent + "\r\n75,1," + row.units + "\r\n75,2,1\r\n"),
+                  "");
+        ASSERT_EQ(g_ResourceCount, 1);
+        ASSERT_EQ(g_ExpenditureCount, 1);
+        EXPECT_EQ(g_Resources[1].Cost.Units, row.rateUnits);
+        EXPECT_EQ(g_CommonExpenditures[1].Cost.Units, row.perUseUnits);
+        const TaskResourceRecord assigned = GetTaskResources(g_SubprojectFiles, 1);
+        EXPECT_EQ(assigned.PercentComplete, row.percentComplete);
+        ASSERT_EQ(assigned.ResourceCount, 1);
+        EXPECT_FLOAT_EQ(assigned.Quantity[1], row.quantity);
+        EXPECT_NEAR(ProjectCost(), row.cost, row.cost * 1e-9);
+    }
+}
+
 struct SummaryLimitCase {
     const char* name;
     int summaries;            // at level 1, in file order
@@ -444,6 +584,7 @@ const DayLengthCase kDayLengths[] = {
     {"MonthOfTenHourDaysNotFourFortyHourWeeks", WithHours("10.00", "40.00", "1mo"), 25, 0},
     {"MonthWithoutHoursPerDayIsTwentyStandardDays", WithHours("", "30.00", "1mo"), 20, 0},
     {"ElapsedMonthsStayStandard", WithHours("10.00", "40.00", "1emo"), 20, 0},
+    {"HoursWithAnExponent", WithHours("1e1", "5E1", "4d"), 5, 0},
 };
 
 // Durations in days, weeks and months are the file's own working time (record 11).
@@ -479,6 +620,9 @@ const ImpossibleHoursCase kImpossibleHours[] = {
      {"The file gives 24.5 hours a day, which no day holds:\r\nits days were read as 8 hours.",
       "The file gives 168.25 hours a week, which no week holds:\r\nits weeks were read as 40 hours."}},
     {"WholeDayAndWholeWeekAreNotTold", WithHours("24.00", "168.00", "1w"), 21, 0, {}},
+    {"DayOverLargeWithAnExponent", WithHours("1e40", "40.00", "2d"), 2, 0,
+     {"The file gives 1E+40 hours a day, which no day holds:\r\nits days were read as 8 hours."}},
+    {"DayBeyondADoubleIsLeftOutAsInDigits", WithHours("1e400", "40.00", "2d"), 2, 0, {}},
 };
 
 // Record 11 hours that no day or week holds are read as if the file gave none,
