@@ -497,6 +497,45 @@ TEST_F(FileCommandsTest, RefusedSaveAtTheSaveQuestionActsAsCancel)
     }
 }
 
+// Yes to the save question of an exit whose save then fails (its resource
+// list cannot even be staged): the program stays on its file, and the in-use
+// mark that the exit took off before the save is back on it, the file as it
+// was opened; the next Save takes that rewrite for the program's own.
+TEST_F(FileCommandsTest, AnExitWhoseSaveFailsPutsTheMarkBack)
+{
+    struct Row {
+        const char* name;
+        void (*command)();
+    } const rows[] = {{"ExitOfTheProjectList", ExitFromSummary}, {"ExitOfTheMainWindow", ExitFromMainWindow}};
+    g_IndicateFileInUse = -1;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        SaveHouse();
+        g_CommandLineFile = Path("house.prm");
+        OpenProjectFile();
+        const std::string opened = ReadBytes(Path("house.prm"));
+        ASSERT_TRUE(Marked("house.prm"));
+        RenameFirstTask("Raise the roof");
+        g_ProjectDirty = -1;
+        std::filesystem::create_directory(Path(".house.rsc.tmp"));
+        Answer({kAnswerYes});
+        row.command();
+        std::filesystem::remove(Path(".house.rsc.tmp"));
+        EXPECT_EQ((std::vector<std::string>{
+                      "Save Changes to house ? | Save?",
+                      "The project could not be saved to <folder>/house.prm, because <folder>/house.rsc could not be "
+                      "written: File exists.\r\nThe project file there is unchanged. | Error"}),
+                  Shown());
+        EXPECT_EQ(-1, services->endedWithCode);
+        EXPECT_TRUE(opened == ReadBytes(Path("house.prm")));
+        EXPECT_EQ(-1, g_FileInUseMarked);
+        Answer({});
+        SaveProjectFile();
+        EXPECT_EQ(std::vector<std::string>{}, Shown());
+        EXPECT_TRUE(Marked("house.prm"));
+    }
+}
+
 // Only the project New left as it was is closed without the save question.
 TEST_F(FileCommandsTest, UntouchedDefaultProjectExitsWithoutTheQuestion)
 {
@@ -1034,15 +1073,17 @@ TEST_F(FileCommandsTest, SaveAsksWhenOnlyTheResourceListChangedOnDisk)
 
 // The resource dialog's Done (with an edit or without), its Save and an
 // export onto the project's own list name write that list only over the pair
-// the program knows. Where another program saved the project meanwhile, its
-// pair stays byte for byte, one line says so, the project stays changed and
-// the next Save asks; where the write fails, only the failure is said. An
-// export under another name writes that file and is no write of the project's
-// own list: the list another program put there is still asked about.
+// the program knows. Where another program saved the project meanwhile, or
+// wrote only its list (its own Done), its pair stays byte for byte, one line
+// says so, the project stays changed and the next Save asks; where the write
+// fails (a disk error, another program holding the folder, a read-only list),
+// only the failure is said, and the list there stays byte for byte. An export
+// under another name writes that file and is no write of the project's own
+// list: the list another program put there is still asked about.
 TEST_F(FileCommandsTest, ResourceListWritesKeepThePairOnDisk)
 {
     enum Action { Done, DoneAfterAnEdit, SaveButton, ExportOntoItsName, ExportUnderAnotherName };
-    enum Disk { AsKnown, SavedByAnotherProgram, ListWrittenByAnotherProgram, WriteFails };
+    enum Disk { AsKnown, SavedByAnotherProgram, ListWrittenByAnotherProgram, WriteFails, FolderHeld, ReadOnlyList };
     const std::string notWritten =
         "The resource list was not written to <folder>/house.rsc, as the project's files there were changed on disk "
         "since they were opened or saved; save the project to keep this list. | Warning";
@@ -1060,19 +1101,23 @@ TEST_F(FileCommandsTest, ResourceListWritesKeepThePairOnDisk)
         {"ExportOverItsOwnPair", ExportOntoItsName, AsKnown, {}, true},
         {"DoneAfterAnotherSave", Done, SavedByAnotherProgram, {notWritten}, false},
         {"DoneWithAnEditAfterAnotherSave", DoneAfterAnEdit, SavedByAnotherProgram, {notWritten}, false},
+        {"DoneAfterAnotherList", Done, ListWrittenByAnotherProgram, {notWritten}, false},
         {"SaveAfterAnotherSave", SaveButton, SavedByAnotherProgram, {notWritten}, false},
         {"ExportOntoItsNameAfterAnotherSave", ExportOntoItsName, SavedByAnotherProgram, {notWritten}, false},
         {"ExportUnderAnotherNameAfterAnotherList", ExportUnderAnotherName, ListWrittenByAnotherProgram, {}, false},
         {"DoneThatFails", Done, WriteFails, {cannotSave}, false},
         {"SaveThatFails", SaveButton, WriteFails, {cannotSave}, false},
+        {"DoneWhileAnotherProgramHoldsTheFolder", Done, FolderHeld, {cannotSave}, false},
+        {"DoneOverAReadOnlyList", Done, ReadOnlyList, {cannotSave}, false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         SaveHouse();
         g_CommandLineFile = Path("house.prm");
         OpenProjectFile();
+        // Named for the row, so that the list this program writes is never the one on disk.
         g_ResourceCount = 1;
-        g_Resources[1].Name = FixedText("Crane", 30);
+        g_Resources[1].Name = FixedText(row.name, 30);
         if (row.disk == SavedByAnotherProgram) {
             WriteBytes(Path("house.prm.other"), "another program's project");
             std::filesystem::rename(Path("house.prm.other"), Path("house.prm"));
@@ -1082,12 +1127,20 @@ TEST_F(FileCommandsTest, ResourceListWritesKeepThePairOnDisk)
             std::filesystem::rename(Path("house.rsc.other"), Path("house.rsc"));
         }
         const std::string project = ReadBytes(Path("house.prm")), list = ReadBytes(Path("house.rsc"));
+        ASSERT_NE(ResourceFileText(), list);
         OpenProjectResourcesDialog(kTaskResourcesForm);
         if (row.action == DoneAfterAnEdit) {
             Form(kProjResourcesForm)[kResourceNameBox].text = "Rigger";
             Form(kProjResourcesForm)[kResourceCostBox].text = "40";
             AddProjectResource();
         }
+        int holder = -1;   // another program's hold on the folder
+        if (row.disk == FolderHeld) {
+            g_FolderLockPatience = 50;
+            holder = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            ASSERT_EQ(0, ::flock(holder, LOCK_EX | LOCK_NB));
+        }
+        if (row.disk == ReadOnlyList) ::chmod(Path("house.rsc").c_str(), 0444);
         g_ProjectDirty = 0;
         Answer({}, {row.action == ExportUnderAnotherName ? "spare.rsc" : "house.rsc"});
         {
@@ -1108,6 +1161,8 @@ TEST_F(FileCommandsTest, ResourceListWritesKeepThePairOnDisk)
         }
         const bool keptAsChange = !row.ownListWritten && row.action != ExportUnderAnotherName;
         EXPECT_EQ(keptAsChange ? -1 : 0, g_ProjectDirty) << "a list not written stays a change of the project";
+        if (holder >= 0) ::close(holder);
+        if (row.disk == ReadOnlyList) ::chmod(Path("house.rsc").c_str(), 0644);
         HideChildWindow(kProjResourcesForm);
         // The next Save asks exactly where another program's pair stands.
         RenameFirstTask("Raise the roof");

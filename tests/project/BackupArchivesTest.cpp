@@ -167,6 +167,32 @@ TEST_F(BackupArchivesTest, ASingleCopyThatFailsIsTold)
     }
 }
 
+// Archive 2 and its companion are links to files on another disk, where no
+// second name of archive 1 can be made: the rotation copies archive 1's bytes
+// there instead, whole, past any buffer's length and with every byte value,
+// and each link stays a link.
+TEST_F(BackupArchivesTest, ACopyWhereNoSecondNameCanBeMadeIsWhole)
+{
+    test::BuildSampleProject(1, 1, 0);
+    PlaceArchives({1});
+    std::string big;
+    for (size_t i = 0; big.size() < 300000; ++i) big += static_cast<char>((i * 7 + i / 256) % 256);
+    WriteBytes(Archive(1), big);
+    test::SmallDiskFolder disk(Path("disk"), "1m");
+    if (!disk.Mounted()) GTEST_SKIP() << "a test file system cannot be mounted here";
+    for (const char* extension : {".prm", ".rsc"}) {
+        WriteBytes(Path("disk/second") + extension, "old 2");
+        std::filesystem::create_symlink(Path("disk/second") + extension, Archive(2, extension));
+    }
+    BackupProject(2);
+    EXPECT_EQ(0u, services->messages.size());
+    EXPECT_TRUE(big == ReadBytes(Path("disk/second.prm")));
+    EXPECT_EQ("rsc 1", ReadBytes(Path("disk/second.rsc")));
+    for (const char* extension : {".prm", ".rsc"}) EXPECT_TRUE(std::filesystem::is_symlink(Archive(2, extension)));
+    EXPECT_EQ(0u, ArchiveText(1).find("-- Project Environment Data --"));
+    EXPECT_EQ(std::vector<std::string>{}, test::TemporaryFilesIn(Path("disk")));
+}
+
 // A disk error at any step of the backup: a Warning with the system's reason,
 // or none when the backup was made whole all the same.
 TEST_F(BackupArchivesTest, AnErrorAtAnyStepOfTheBackupIsTold)
