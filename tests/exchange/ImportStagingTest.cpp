@@ -395,16 +395,22 @@ std::string Repeated(const std::string& line, int times)
 const std::string kCrewsAndSkip = "MPX,x\r\n40,ID,Name,Standard Rate,Cost Per Use\r\n50,1,Crew 1,$11.00/h,\r\n"
                                   "50,2,Crew 2,$20.00/h,\r\n50,3,Skip,,$15.00\r\n60,ID,Name,Outline Level,Duration\r\n";
 
-// A summary task becomes an outline row, which holds no assignment: its
-// assignments are told, each once, whatever they name.
+// Assignments that no task of the import can hold are told in its Note, each
+// once: a summary task becomes an outline row, which holds none, whatever they
+// name; and a task holds 100 resources and, apart from them, 100
+// expenditures, so an entry listed on it more often than that leaves the rest
+// out. Assignments the full list or a summary left out are counted there only.
 //   Phase (summary)   an outline row
 //     Dig  2 days     Crew 1 at $11 an hour: 176.00
-TEST_F(ImportStagingTest, AssignmentsOfSummaryTasksAreCounted)
+//   A  2 days: Crew 1 at $11 an hour 176.00, Crew 2 at $20 320.00, Skip 15.00
+TEST_F(ImportStagingTest, AssignmentsNoTaskCanHoldAreCounted)
 {
+    const std::string crew1 = "75,1,1\r\n", crew2 = "75,2,1\r\n", skip = "75,3,1\r\n";
+    const std::string resourcesNote = "Resources limited to 100 on one task:\r\n";
     const struct {
         const char* name;
         int maxResources;
-        const char* tasks;   // task lines, each followed by its assignment lines
+        std::string tasks;   // task lines, each followed by its assignment lines
         std::vector<std::string> notes;
         double cost;
     } rows[] = {
@@ -423,32 +429,6 @@ TEST_F(ImportStagingTest, AssignmentsOfSummaryTasksAreCounted)
          {"1 assignment of a summary task was not imported.",
           "Only the first 1 imported resources were added:\r\nthe list holds at most 1."},
          176},
-    };
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.name);
-        g_MaxResources = row.maxResources;
-        ASSERT_EQ(ImportMpx(kCrewsAndSkip + row.tasks), "");
-        EXPECT_EQ(TakePrompts(), row.notes);
-        EXPECT_NEAR(ProjectCost(), row.cost, 1e-6);
-    }
-}
-
-// A task holds 100 resources and, apart from them, 100 expenditures; an entry
-// listed on it more often than that leaves the rest out, and the Note counts
-// them. Assignments the full list or a summary left out are counted there only.
-//   A  2 days: Crew 1 at $11 an hour 176.00, Crew 2 at $20 320.00, Skip 15.00
-TEST_F(ImportStagingTest, AssignmentsPastTheSlotsOfATaskAreCounted)
-{
-    const std::string crew1 = "75,1,1\r\n", crew2 = "75,2,1\r\n", skip = "75,3,1\r\n";
-    const std::string resourcesNote = "Resources limited to 100 on one task:\r\n";
-    const struct {
-        const char* name;
-        int maxResources;
-        std::string tasks;
-        std::vector<std::string> notes;
-        double cost;
-    } rows[] = {
-        // name, most resources, tasks, notes, cost
         {"ResourceListed105Times", 100, "70,1,A,1,2d\r\n" + Repeated(crew1, 105),
          {resourcesNote + "5 assignments were not imported."}, 100 * 176},
         {"ExpenditureListed101Times", 100, "70,1,A,1,2d\r\n" + Repeated(skip, 101),
