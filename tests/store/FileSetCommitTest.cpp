@@ -593,8 +593,8 @@ TEST_F(FileSetCommitTest, ACommitWhoseRenameFailsIsKeptForTheNextOpen)
     }
 }
 
-// The same, but the system itself refuses the rename of the list (a folder
-// stands where it goes), not the step asked about before it: the commit file
+// The same, but the rename of the list is refused for what stands where it
+// goes (a folder, never replaced), not the step asked about before it: the commit file
 // and the staged list stay all the same, and the next open finishes that save
 // once the folder is gone.
 TEST_F(FileSetCommitTest, ARenameTheSystemRefusesKeepsTheCommitForTheNextOpen)
@@ -607,7 +607,7 @@ TEST_F(FileSetCommitTest, ARenameTheSystemRefusesKeepsTheCommitForTheNextOpen)
         std::filesystem::remove(Path("plan.rsc"));
         std::filesystem::create_directory(Path("plan.rsc"));
         MakeSave(false);
-        MeetTheKeptCommit(row, "Is a directory");
+        MeetTheKeptCommit(row, Path("plan.rsc") + " is not a regular file");
         EXPECT_TRUE(Holds(PlanPath(), "Bravo"));
         EXPECT_EQ(newList, ReadBytes(Path(".plan.rsc.tmp")));
         EXPECT_TRUE(std::filesystem::exists(Path(".plan.prm.commit")));
