@@ -97,7 +97,9 @@ TEST_F(TextFilesTest, ALineLongerThanTheLongestEndsTheReadingUnread)
         for (std::string_view line; reader.Next(line);) lines.emplace_back(line);
         const off_t read = ::lseek(in, 0, SEEK_CUR);
         ::close(in);
-        EXPECT_EQ(c.lines, lines);
+        // Compared whole but never printed: a line read whole may be a gigabyte.
+        EXPECT_EQ(c.lines.size(), lines.size());
+        EXPECT_TRUE(c.lines == lines);
         EXPECT_EQ(c.tooLong, reader.LineTooLong());
         EXPECT_EQ(0, reader.Error());
         EXPECT_LE(static_cast<size_t>(read), c.file.head.size() + std::max(kPiece, 2 * c.longestLine) + kPiece);

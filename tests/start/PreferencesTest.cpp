@@ -611,13 +611,15 @@ TEST_F(PreferencesTest, NoMoreThanTheFirstMegabyteIsRead)
     std::vector<std::string> lines = kDefaultLines;
     lines[16] = "CritPath =allcritical";
     const std::string ninety = JoinLines(lines);
+    lines[0] = std::string(2 * test::kMegabyte, 'x');
+    const std::string endlessFirst = JoinLines(lines);
     struct Case {
         const char* name;
         test::LargeFileRecord file;
         std::string criticalPathMode;
     } const cases[] = {
         {"GigabyteOfZeros", {"", test::kGigabyte, '\0'}, oneLine},
-        {"AnEndlessFirstLineThenNinetyLines", {std::string(2 * test::kMegabyte, 'x') + "\r\n" + ninety}, oneLine},
+        {"AnEndlessFirstLine", {endlessFirst}, oneLine},
         {"NinetyLinesThenAHole", {ninety, test::kGigabyte, '\0'}, "allcritical"},
         {"NinetyLinesThenAnEndlessLine", {ninety, 4 * test::kMegabyte, 'x'}, "allcritical"},
     };
