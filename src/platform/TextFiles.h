@@ -3,7 +3,8 @@
 // one under a temporary name, flushed to disk and renamed over it, and the
 // rename is made durable, so a failure part-way never leaves half a file where
 // the last good copy was. Readers split lines at CR LF, a lone LF or a lone CR;
-// a large file is read a piece at a time (FileLineReader).
+// a large file is read a piece at a time (FileLineReader), and no reader takes
+// more of a file or of a line than a file of its kind can hold (ReadBoundedFile).
 #pragma once
 
 #include <cstdint>

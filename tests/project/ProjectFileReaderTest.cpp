@@ -314,15 +314,20 @@ TEST_F(ProjectFileReaderTest, FilesNoProjectFileCanBeAreRefusedAsSoonAsThatShows
         {"NoteOnAsManyLinesAsItsCharacters", noteOnLines(kNotesWidth), ""},
         {"LoneCrsOnly", {"", test::kMegabyte, '\r'}, "the number of subprojects is 0; it must lie between 1 and 100 (line 3)"},
     };
+    ProjectSnapshot before{};
+    bool opened = true;   // the open project is built again after a file that opened
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        test::BuildSampleProject(3, 4, 2);
-        g_CurrentSubproject = 2;
-        LoadSubproject(g_CurrentSubproject);
-        const ProjectSnapshot before = ProjectSnapshot::Take();
+        if (opened) {
+            test::BuildSampleProject(3, 4, 2);
+            g_CurrentSubproject = 2;
+            LoadSubproject(g_CurrentSubproject);
+            before = ProjectSnapshot::Take();
+        }
         test::WriteLargeFile(Path("edited.prm"), c.file);
         const std::string error = ReadProjectFileForWindows(Path("edited.prm"), 0);
-        if (c.reason.empty()) {
+        opened = c.reason.empty();
+        if (opened) {
             EXPECT_EQ("", error);
             EXPECT_EQ(2, g_SubprojectCount);
             continue;
