@@ -138,7 +138,7 @@ bool ParseLargestProjectFile(const SubprojectReceiver& receive)
 {
     int fd = OpenFileToRead(LargestProjectPath());
     if (fd < 0) return false;
-    FileLineReader lines(fd);
+    FileLineReader lines(fd, kLongestProjectFileLine);
     ProjectFileContents file;
     std::string reason;
     bool parsed = ParseProjectFile(lines, 0, receive, file, reason);

@@ -84,7 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const int16_t firstSlot = size > 0 && data[0] == 'A' ? 2 : 0;
     const int input = ::memfd_create("input", MFD_CLOEXEC);
     Require(input >= 0 && ::write(input, data, size) == static_cast<ssize_t>(size) && ::lseek(input, 0, SEEK_SET) == 0);
-    FileLineReader lines(input);
+    FileLineReader lines(input, kLongestProjectFileLine);
     ProjectFileContents file;
     std::string reason;
     int blocks = 0;

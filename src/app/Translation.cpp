@@ -64,11 +64,16 @@ std::vector<std::string> TextLines(std::string_view bytes)
     return lines;
 }
 
+// A translation file holds a line or two for each text and control of the
+// program, some hundreds of KB: a file many times larger is none, and is
+// passed over as an unreadable one is, from its size, unread.
+constexpr TextBoundsRecord kTranslationFileBounds = {4 * 1024 * 1024, 4 * 1024 * 1024};
+
 // The bytes of a file; empty when unreadable.
 std::string FileBytes(const std::string& path)
 {
     std::string bytes;
-    if (!ReadWholeFile(path, bytes)) bytes.clear();
+    if (ReadBoundedFile(path, kTranslationFileBounds, bytes).outcome != BoundedReadRecord::Read) bytes.clear();
     return bytes;
 }
 

@@ -21,6 +21,10 @@ constexpr const char* kHolidaysHead = "--- Holidays ----------";
 constexpr const char* kCustomDaysHead = "--- Custom Days -------";
 constexpr const char* kStandardDayHead = "--- Standard Day --------";
 constexpr int kStandardEntries = 6;   // the file holds entries 0..5 of the standard day
+// The largest calendar file the program writes (100 holidays, 100 custom days
+// with their shifts) is some 40 KB: a file many times larger is none, and is
+// passed over as an unreadable one is, from its size, unread.
+constexpr TextBoundsRecord kCalendarFileBounds = {1024 * 1024, 1024 * 1024};
 
 // ---- writing -----------------------------------------------------------------------
 
@@ -378,7 +382,8 @@ void SaveCalendarFile()
 void LoadCalendarFile()
 {
     std::string bytes;
-    if (!ReadWholeFile(ProgramPath(kCalendarFileName), bytes)) return;
+    if (ReadBoundedFile(ProgramPath(kCalendarFileName), kCalendarFileBounds, bytes).outcome != BoundedReadRecord::Read)
+        return;
     ReadCalendarText(bytes);
 }
 

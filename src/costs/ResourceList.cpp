@@ -125,6 +125,11 @@ struct ListReading {
 // More entries than any list file holds: a larger count ends as a file cut short.
 constexpr double kMostEntries = 1000000000;
 
+// The largest list file the program writes, of full lists at their longest
+// figures, is some 12 KB: a file many times larger is none, and is refused
+// from its size before it is read.
+constexpr TextBoundsRecord kListFileBounds = {256 * 1024, 256 * 1024};
+
 // A NUL is read as a blank, as the names' keys read it.
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\0'; }
 
@@ -508,10 +513,13 @@ std::string ReadLists(const std::string& path, const ListFileRecord& file, int16
     if (!append) ResetEntryNames();
     if (!file.read) {
         // A missing list file leaves empty lists when replacing; a name that is
-        // no file of lists (a FIFO, a device) is said so, and read as missing.
+        // no file of lists (a FIFO, a device) is said so, and read as missing,
+        // and so is a file far too large to be one, in the warning.
         if (file.notRegular) ShowMessage(std::string(kCannotOpenFileText) + "\r\n" + path, 0, "Error");
         if (!append) g_ResourceCount = g_ExpenditureCount = 0;
-        return "";
+        if (file.reading.outcome == BoundedReadRecord::NotRead) return "";
+        return "The resource list file " + path + " is too large to be one.\r\n" +
+               OutOfBoundsText(file.reading, kListFileBounds) + "\r\n" + ResourcesOnlyText(0);
     }
     std::vector<std::string_view> lines = SplitTextLines(file.bytes);
     size_t next = 0;
@@ -542,8 +550,9 @@ std::string ReadLists(const std::string& path, const ListFileRecord& file, int16
 ListFileRecord ReadListFile(const std::string& path)
 {
     ListFileRecord file;
-    file.read = ReadWholeFile(path, file.bytes, &file.notRegular, &file.stamp);
-    if (!file.read) file.stamp = FileStampOf(path);
+    file.reading = ReadBoundedFile(path, kListFileBounds, file.bytes, &file.notRegular, &file.stamp);
+    file.read = file.reading.outcome == BoundedReadRecord::Read;
+    if (file.reading.outcome == BoundedReadRecord::NotRead) file.stamp = FileStampOf(path);
     return file;
 }
 

@@ -463,11 +463,23 @@ std::string ApplyStagedSubproject(StagedSubproject& staged, int16_t mode)
     return "";
 }
 
+namespace {
+
+// A CSV or outline file takes at most 200 tasks, some tens of KB; other
+// programs' files may carry more columns and longer texts, so the bound is
+// generous, but a disk image or one endless line is refused as soon as that shows.
+constexpr TextBoundsRecord kImportedFileBounds = {16 * 1024 * 1024, 1024 * 1024};
+
+}  // namespace
+
 std::string ImportStagedFile(const std::string& path, int16_t mode,
                              std::string (*read)(std::string_view bytes, StagedSubproject& staged))
 {
     std::string bytes;
-    if (!ReadWholeFile(path, bytes)) return kCannotOpenFileText;
+    const BoundedReadRecord reading = ReadBoundedFile(path, kImportedFileBounds, bytes);
+    if (reading.outcome == BoundedReadRecord::NotRead) return kCannotOpenFileText;
+    if (reading.outcome != BoundedReadRecord::Read)
+        return "Import Terminated.\r\n" + OutOfBoundsText(reading, kImportedFileBounds);
     StagedSubproject staged;
     std::string error = read(bytes, staged);
     return error.empty() ? ApplyStagedSubproject(staged, mode) : error;

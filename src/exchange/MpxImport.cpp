@@ -817,12 +817,31 @@ std::string ReadMpxText(std::string_view bytes, StagedSubproject& staged)
     return FinishStaging(reader, staged);
 }
 
+namespace {
+
+// Other programs' MPX files hold many records the import passes over, so the
+// bound is generous: some thousand times the largest file of 200 tasks, and a
+// line some thousand times the longest such programs write. A disk image or
+// one endless line is refused as soon as that shows.
+constexpr TextBoundsRecord kMpxFileBounds = {64 * 1024 * 1024, 1024 * 1024};
+
+std::string MpxFileNotReadText(const BoundedReadRecord& read, bool notRegular)
+{
+    if (read.outcome == BoundedReadRecord::NotRead) return notRegular ? kCannotOpenFileText : "Nothing To read!";
+    const char* first = read.outcome == BoundedReadRecord::TooLarge ? "Can't Read File - It Is Too Large.\r\n"
+                                                                    : "Can't Read File - It Is Not An MPX File.\r\n";
+    return first + OutOfBoundsText(read, kMpxFileBounds);
+}
+
+}  // namespace
+
 void ImportMpxFile(const std::string& path, int16_t mode)
 {
     std::string bytes;
     bool notRegular = false;
-    if (!ReadWholeFile(path, bytes, &notRegular)) {
-        g_MpxImportError = notRegular ? kCannotOpenFileText : "Nothing To read!";
+    const BoundedReadRecord read = ReadBoundedFile(path, kMpxFileBounds, bytes, &notRegular);
+    if (read.outcome != BoundedReadRecord::Read) {
+        g_MpxImportError = MpxFileNotReadText(read, notRegular);
         return;
     }
     StagedSubproject staged;

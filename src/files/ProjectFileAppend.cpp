@@ -90,12 +90,17 @@ std::optional<FileHeader> ReadFileHeader(const std::string& path, std::string& r
         reason = (notRegular ? std::string(kCannotOpenFileText) + "\r\n" : "") + "The project file " + path + why;
         return std::nullopt;
     }
-    FileLineReader reader(fd);
+    FileLineReader reader(fd, kLongestProjectFileLine);
     std::string lines[3];
     int read = 0;
     std::string_view line;
     while (read < 3 && reader.Next(line)) lines[read++] = std::string(line);
     ::close(fd);
+    if (reader.LineTooLong()) {
+        reason = "The project file " + path + " is not a project file: its line " + std::to_string(read + 1) +
+                 " is longer than " + std::to_string(kLongestProjectFileLine) + " characters.";
+        return std::nullopt;
+    }
     if (read < 3) {
         reason = "The project file " + path + " is not a project file: it ends before its number of subprojects.";
         return std::nullopt;

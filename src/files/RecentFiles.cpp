@@ -28,6 +28,10 @@ constexpr std::string_view kCountKey = "Number  y=";
 constexpr std::string_view kEntryKeys[] = {"Path_N   =", "File_N   =", "Ext      =", "Status   ="};
 constexpr size_t kKeyWidth = 10;
 constexpr size_t kValueWidth = 100;
+// The largest list the program writes, four entries of the longest paths, is
+// some 70 KB: a file many times larger is none, and is passed over as a
+// missing one is, from its size, unread.
+constexpr TextBoundsRecord kHistoryFileBounds = {1024 * 1024, 1024 * 1024};
 
 struct HistoryMenu {
     const char* form;
@@ -72,7 +76,7 @@ void LoadHistoryFile()
 {
     ResetRecentFiles();
     std::string bytes;
-    if (ReadWholeFile(HistoryPath(), bytes)) {
+    if (ReadBoundedFile(HistoryPath(), kHistoryFileBounds, bytes).outcome == BoundedReadRecord::Read) {
         std::vector<std::string_view> lines = SplitTextLines(bytes);
         // A count the file does not hold (negative, above 4, more than the
         // entries that follow) is cut to the entries there are.

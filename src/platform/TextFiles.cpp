@@ -260,6 +260,102 @@ bool ReadWholeFile(const std::string& path, std::string& bytes, bool* notRegular
     return true;
 }
 
+namespace {
+
+// Follows the lines of a text read a piece at a time: the number and length of
+// the line being read, counted as SplitTextLines counts lines.
+class LineFollower {
+public:
+    // False once the line being read is longer than `longest`.
+    bool Take(std::string_view piece, size_t longest)
+    {
+        size_t at = 0;
+        if (afterReturn_ && !piece.empty()) {
+            afterReturn_ = false;
+            if (piece[0] == '\n') at = 1;   // the LF of a CR LF that crossed the pieces
+        }
+        for (;;) {
+            const size_t end = FindLineEnd(piece, at);
+            length_ += end - at;
+            if (length_ > longest) return false;
+            if (end == piece.size()) return true;
+            ++number_;
+            length_ = 0;
+            at = end + 1;
+            if (piece[end] != '\r') continue;
+            if (at == piece.size()) afterReturn_ = true;
+            else if (piece[at] == '\n') ++at;
+        }
+    }
+    size_t Number() const { return number_; }
+
+private:
+    size_t number_ = 1, length_ = 0;
+    bool afterReturn_ = false;   // the piece before ended in a CR
+};
+
+BoundedReadRecord ReadOpenFileWithin(int fd, int64_t size, const TextBoundsRecord& bounds, std::string& bytes)
+{
+    BoundedReadRecord read;
+    if (size > bounds.mostBytes) {
+        read.outcome = BoundedReadRecord::TooLarge;
+        read.size = size;
+        return read;
+    }
+    bytes.reserve(static_cast<size_t>(size));
+    LineFollower lines;
+    char buffer[1 << 16];
+    for (;;) {
+        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return read;
+        if (n == 0) break;
+        // A file that grows while it is read is refused at the bound all the same.
+        if (static_cast<int64_t>(bytes.size()) + n > bounds.mostBytes) {
+            read.outcome = BoundedReadRecord::TooLarge;
+            read.size = static_cast<int64_t>(bytes.size()) + n;
+            return read;
+        }
+        bytes.append(buffer, static_cast<size_t>(n));
+        if (!lines.Take(std::string_view(buffer, static_cast<size_t>(n)), bounds.longestLine)) {
+            read.outcome = BoundedReadRecord::LineTooLong;
+            read.line = lines.Number();
+            return read;
+        }
+    }
+    read.outcome = BoundedReadRecord::Read;
+    return read;
+}
+
+}  // namespace
+
+BoundedReadRecord ReadBoundedFile(const std::string& path, const TextBoundsRecord& bounds, std::string& bytes,
+                                  bool* notRegular, FileStampRecord* stamp)
+{
+    bytes.clear();
+    int fd = OpenFileToRead(path, notRegular);
+    if (fd < 0) return {};
+    struct stat st{};
+    BoundedReadRecord read;
+    if (::fstat(fd, &st) == 0) {
+        if (stamp) *stamp = StampOf(st);
+        read = ReadOpenFileWithin(fd, static_cast<int64_t>(st.st_size), bounds, bytes);
+    }
+    const int reason = errno;
+    ::close(fd);
+    errno = reason;
+    return read;
+}
+
+std::string OutOfBoundsText(const BoundedReadRecord& read, const TextBoundsRecord& bounds)
+{
+    if (read.outcome == BoundedReadRecord::LineTooLong)
+        return "Its line " + std::to_string(read.line) + " is longer than " + std::to_string(bounds.longestLine) +
+               " characters.";
+    return "It is " + std::to_string(read.size) + " bytes long; at most " + std::to_string(bounds.mostBytes) +
+           " bytes are read.";
+}
+
 #if defined(__SSE2__)
 namespace {
 
@@ -310,8 +406,12 @@ std::string_view WithoutTrailingBlanks(std::string_view text)
     return text.substr(0, end);
 }
 
-FileLineReader::FileLineReader(int fd, int copyTo)
-    : fd_(fd), copyTo_(copyTo), buffer_(std::make_unique_for_overwrite<char[]>(kPieceBytes)), ends_(kPieceBytes / 64 + 1)
+FileLineReader::FileLineReader(int fd, size_t longestLine, int copyTo)
+    : fd_(fd),
+      copyTo_(copyTo),
+      longestLine_(longestLine),
+      buffer_(std::make_unique_for_overwrite<char[]>(kPieceBytes)),
+      ends_(kPieceBytes / 64 + 1)
 {
 }
 
@@ -333,13 +433,17 @@ void FileLineReader::MarkLineEnds(size_t from, size_t to)
 }
 
 // Moves the bytes not yet returned to the front, grows the buffer when a line
-// fills it, and reads more; false at the end of the file or on an error.
+// fills it, and reads more; false at the end of the file, on an error and at a
+// line too long.
 bool FileLineReader::Fill()
 {
     if (atEnd_ || error_) return false;
     std::memmove(buffer_.get(), buffer_.get() + begin_, end_ - begin_);
     end_ -= begin_;
     begin_ = 0;
+    // The bytes held are one line so far (the last may be the CR of CR LF): one
+    // past the longest already is refused before more of it is read.
+    if (end_ > 0 && end_ - 1 > longestLine_) return RefuseLongLine();
     if (end_ == size_) {
         auto bigger = std::make_unique_for_overwrite<char[]>(size_ * 2);
         std::memcpy(bigger.get(), buffer_.get(), end_);
@@ -374,6 +478,7 @@ bool FileLineReader::NextAfterFill(std::string_view& line)
         // A CR as the last byte read may be the first half of CR LF.
         const bool complete = at < end_ && (buffer_[at] == '\n' || at + 1 < end_ || atEnd_);
         if (complete || (atEnd_ && begin_ < end_ && !error_)) {
+            if (at - begin_ > longestLine_) return RefuseLongLine();
             line = std::string_view(buffer_.get() + begin_, at - begin_);
             const bool crlf = at + 1 < end_ && buffer_[at] == '\r' && buffer_[at + 1] == '\n';
             begin_ = at + (at == end_ ? 0 : crlf ? 2 : 1);
@@ -381,6 +486,15 @@ bool FileLineReader::NextAfterFill(std::string_view& line)
         }
         if (!Fill() && (error_ || begin_ == end_)) return false;
     }
+}
+
+// Nothing of the line is kept, and nothing after it is read.
+bool FileLineReader::RefuseLongLine()
+{
+    tooLong_ = true;
+    atEnd_ = true;
+    begin_ = end_ = 0;
+    return false;
 }
 
 std::vector<std::string_view> SplitTextLines(std::string_view text)

@@ -3,7 +3,8 @@
 // one under a temporary name, flushed to disk and renamed over it, and the
 // rename is made durable, so a failure part-way never leaves half a file where
 // the last good copy was. Readers split lines at CR LF, a lone LF or a lone CR;
-// a large file is read a piece at a time (FileLineReader).
+// a large file is read a piece at a time (FileLineReader), and no reader takes
+// more of a file or of a line than a file of its kind can hold (ReadBoundedFile).
 #pragma once
 
 #include <cstdint>
@@ -30,36 +31,67 @@ struct FileStampRecord;
 bool ReadWholeFile(const std::string& path, std::string& bytes, bool* notRegular = nullptr,
                    FileStampRecord* stamp = nullptr);
 
+// The most that a reader of one kind of file takes: a larger file, or one with
+// a longer line, is no file of that kind, and is refused as soon as that shows
+// (a size at once, a line once that much of it is read), never read whole.
+struct TextBoundsRecord {
+    int64_t mostBytes = 0;
+    size_t longestLine = 0;   // bytes, its line end not counted
+};
+// How a bounded reading ended.
+struct BoundedReadRecord {
+    enum Outcome { Read, NotRead, TooLarge, LineTooLong };
+    Outcome outcome = NotRead;
+    int64_t size = 0;   // TooLarge: the file's size, or the bytes read when it grew past the bound meanwhile
+    size_t line = 0;    // LineTooLong: its 1-based number, lines counted as SplitTextLines counts them
+};
+// ReadWholeFile within bounds: Read with the bytes, NotRead with errno when the
+// file cannot be read, else why it was refused (bytes then hold no more than
+// was read up to there).
+BoundedReadRecord ReadBoundedFile(const std::string& path, const TextBoundsRecord& bounds, std::string& bytes,
+                                  bool* notRegular = nullptr, FileStampRecord* stamp = nullptr);
+// What the readers that report a refused file add to their own words, as a
+// sentence: "It is 2147483648 bytes long; at most 262144 bytes are read." or
+// "Its line 3 is longer than 1048576 characters."
+std::string OutOfBoundsText(const BoundedReadRecord& read, const TextBoundsRecord& bounds);
+
 // Reads the lines of an open file a piece at a time through a buffer of its
 // own, so that a large file is never held whole in memory. A line ends at
-// CR LF, a lone LF or a lone CR; a last line without a line end counts. Every
-// byte read can be copied to a second file as it passes, to read exactly the
-// same bytes again later from that copy.
+// CR LF, a lone LF or a lone CR; a last line without a line end counts. A line
+// longer than the reader's longest ends the reading there, once a piece or so
+// past the longest is read: no more of it is read or held, so a file of one
+// endless line costs no more than the longest.
+// Every byte read can be copied to a second file as it passes, to read exactly
+// the same bytes again later from that copy.
 class FileLineReader {
 public:
     // The bytes asked of the system at a time: few enough calls, and a buffer
     // that stays in the processor's cache.
     static constexpr size_t kPieceBytes = 1 << 16;
 
-    // Reads fd from its current offset; copies what it reads to copyTo unless that is -1.
-    explicit FileLineReader(int fd, int copyTo = -1);
-    // The next line, valid until the next call; false at the end of the file
-    // and after a read or copy error (Error).
+    // Reads fd from its current offset, lines of at most longestLine bytes (their
+    // line ends not counted); copies what it reads to copyTo unless that is -1.
+    FileLineReader(int fd, size_t longestLine, int copyTo = -1);
+    // The next line, valid until the next call; false at the end of the file,
+    // after a read or copy error (Error) and at a line too long (LineTooLong).
     bool Next(std::string_view& line)
     {
         // A line end with a byte after it is complete whatever it is.
         const size_t at = LineEndFrom(begin_);
-        if (at + 1 >= end_) return NextAfterFill(line);
+        if (at + 1 >= end_ || at - begin_ > longestLine_) return NextAfterFill(line);
         line = std::string_view(buffer_.get() + begin_, at - begin_);
         begin_ = at + (buffer_[at] == '\r' && buffer_[at + 1] == '\n' ? 2 : 1);
         return true;
     }
     // errno of the read or copy that failed, else 0.
     int Error() const { return error_; }
+    // True once a line longer than the longest ended the reading.
+    bool LineTooLong() const { return tooLong_; }
 
 private:
     bool Fill();
     bool NextAfterFill(std::string_view& line);
+    bool RefuseLongLine();
     void MarkLineEnds(size_t from, size_t to);
     // The first CR or LF at or after `from` among the bytes read, else end_.
     size_t LineEndFrom(size_t from) const
@@ -75,6 +107,7 @@ private:
     }
 
     int fd_, copyTo_;
+    size_t longestLine_;
     // Left unfilled: only the bytes read are ever looked at, and a reader made
     // for a short file then touches a page or two of it, not all of it.
     std::unique_ptr<char[]> buffer_;
@@ -83,6 +116,7 @@ private:
     size_t begin_ = 0;     // first byte not yet returned
     size_t end_ = 0;       // end of the bytes read
     bool atEnd_ = false;
+    bool tooLong_ = false;
     int error_ = 0;
 };
 

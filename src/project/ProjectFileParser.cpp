@@ -136,6 +136,10 @@ private:
     [[noreturn, gnu::noinline]] void FailForWantOfLine() const
     {
         if (lines_.Error()) Fail(std::string("the file cannot be read: ") + std::strerror(lines_.Error()));
+        // Named as the line it is, which was never read whole.
+        if (lines_.LineTooLong())
+            throw ReadFailure{"a line is longer than " + std::to_string(kLongestProjectFileLine) + " characters",
+                              lineNumber_ + 1};
         Fail("the file ends too early");
     }
     [[noreturn]] void Fail(const std::string& reason) const
@@ -343,12 +347,17 @@ private:
 
     // A multi-line value: the first line's value, then each line up to the
     // terminator, trailing blanks removed from each; cut to the field's width.
+    // Each line break the writer writes is one or two of the field's
+    // characters: a value on more lines than that is damage, refused there
+    // rather than read on to the end of the file.
     void ReadMultiLine(std::string_view terminator, size_t width, std::string& text)
     {
         text.assign(WithoutTrailingBlanks(NextValue(width)));
-        for (;;) {
+        for (size_t breaks = 0;; ++breaks) {
             std::string_view line = NextLine();
             if (line.substr(0, kKeyWidth) == terminator) break;
+            if (breaks == width)
+                Fail("a text of " + std::to_string(width) + " characters runs over more lines than it can hold");
             if (text.size() > width) continue;
             text.append("\r\n");
             text.append(WithoutTrailingBlanks(line.substr(0, width)));

@@ -7,6 +7,7 @@
 // line 1. Entry point: ParseProjectFile.
 #pragma once
 
+#include "store/ProjectFileFormat.h"
 #include "store/Records.h"
 #include "platform/TextFiles.h"
 
@@ -66,7 +67,8 @@ using SubprojectReceiver = std::function<void(int k, const FileSubproject& subpr
 // each subproject block to `receive` (when set). False with a reason (naming
 // the line) when the file is damaged or cannot be read, ends before its
 // subproject blocks are complete, or exceeds a limit; a file ending among its
-// description blocks is not damaged: the missing blocks are blank.
+// description blocks is not damaged: the missing blocks are blank. `lines`
+// reads lines of at most kLongestProjectFileLine bytes, which the reason names.
 bool ParseProjectFile(FileLineReader& lines, int16_t firstSlot, const SubprojectReceiver& receive,
                       ProjectFileContents& out, std::string& reason);
 

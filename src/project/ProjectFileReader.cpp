@@ -131,11 +131,11 @@ public:
     std::string FirstLine()
     {
         std::string_view line;
-        std::string first = FileLineReader(source_).Next(line) ? std::string(line) : "";
+        std::string first = FileLineReader(source_, kLongestProjectFileLine).Next(line) ? std::string(line) : "";
         ::lseek(source_, 0, SEEK_SET);
         return first;
     }
-    FileLineReader Reading() { return FileLineReader(source_); }
+    FileLineReader Reading() { return FileLineReader(source_, kLongestProjectFileLine); }
     FileStampRecord Stamp() const { return FileStampOfOpenFile(source_); }
 
 private:

@@ -24,6 +24,7 @@
 #include "projectlist/SummaryControls.h"
 #include "schedule/Schedule.h"
 #include "store/Paging.h"
+#include "store/ProjectFileFormat.h"
 #include "project/ProjectFileReader.h"
 #include "project/ProjectFileWriter.h"
 #include "platform/TextFiles.h"
@@ -157,7 +158,7 @@ int DeclaredProjectCount(const std::string& path)
 {
     const int fd = OpenFileToRead(path);
     if (fd < 0) return -1;
-    FileLineReader reader(fd);
+    FileLineReader reader(fd, kLongestProjectFileLine);
     std::string_view line;
     int read = 0;
     while (read < 3 && reader.Next(line)) ++read;

@@ -336,6 +336,11 @@ private:
     bool afterReturn_ = false;   // the last byte was a CR, whose LF belongs to it
 };
 
+// The file the program writes is some 20 KB. Its 90 lines end within this
+// much in any preferences file; a file where they do not is taken as ending
+// here, so that a huge one of endless lines is never read through.
+constexpr size_t kMostPreferenceBytes = 1024 * 1024;
+
 bool ReadPreferenceValues(PreferenceValues& values)
 {
     std::string path = ProgramPath(kFileName);
@@ -345,8 +350,10 @@ bool ReadPreferenceValues(PreferenceValues& values)
     if (!in) return false;
     FirstLines lines;
     std::array<char, 1 << 16> buffer;
-    while (in.read(buffer.data(), buffer.size()) || in.gcount() > 0)
+    for (size_t taken = 0; taken < kMostPreferenceBytes && (in.read(buffer.data(), buffer.size()) || in.gcount() > 0);) {
+        taken += static_cast<size_t>(in.gcount());
         if (!lines.Feed({buffer.data(), static_cast<size_t>(in.gcount())})) break;
+    }
     values = lines.Values();
     return true;
 }

@@ -20,6 +20,9 @@ namespace {
 
 // One line per rename, "size<TAB>temporary<TAB>target", then a closing line.
 constexpr const char* kCommitEnd = "end";
+// A save lists a few files, each line two paths long: a file many times
+// larger than any commit file is none, and is not read.
+constexpr TextBoundsRecord kCommitFileBounds = {1024 * 1024, 1024 * 1024};
 // How long a save waits for another program's save in the same folder.
 constexpr int kLockPatienceMilliseconds = 3000;
 constexpr auto kLockRetry = std::chrono::milliseconds(20);
@@ -57,7 +60,7 @@ struct CommitEntry {
 bool ReadCommitFile(const std::string& commitPath, std::vector<CommitEntry>& entries)
 {
     std::string bytes;
-    if (!ReadWholeFile(commitPath, bytes)) return false;
+    if (ReadBoundedFile(commitPath, kCommitFileBounds, bytes).outcome != BoundedReadRecord::Read) return false;
     std::vector<std::string_view> lines = SplitTextLines(bytes);
     if (lines.empty() || lines.back() != kCommitEnd) return false;
     const std::string folder = FolderOf(commitPath);

@@ -71,6 +71,11 @@ constexpr std::string_view kPositionKey = "WINDOWMAPPOS=";
 constexpr size_t kKeyWidth = 10;            // a keyed line's value starts in column 11
 constexpr size_t kMaxValueWidth = 100;      // at most this much of a value is read
 constexpr size_t kNotesWidth = 1000;
+// The longest line the readers take, far above the longest the writer writes
+// (a comments line: its key and 2000 characters) and the most of a line any
+// reader uses: a longer line is damage, or another program's file, and is
+// refused unread beyond this much of it.
+constexpr size_t kLongestProjectFileLine = 32768;
 constexpr int kPredecessorSlots = 5;
 
 // The "critpath =" code of a task's Important, Critical and Asap flags; the

@@ -3,6 +3,7 @@
 #include "windowmodels/Forms.h"
 #include "project/ModelReset.h"
 
+#include "LargeFiles.h"
 #include "TestSupport.h"
 
 namespace tw {
@@ -205,6 +206,32 @@ TEST_F(TranslationTest, DamagedFilesLeaveEnglishAndNeverStop)
         EXPECT_EQ("OK", Form("F_PrinterDialog")["Command1(0)"].caption) << row.name;
         EXPECT_EQ("Open", TranslateText("Open")) << row.name;
         EXPECT_EQ(kAnswerOk, ShowMessage("Open", kOkOnly, "Title")) << row.name;
+    }
+}
+
+// Files far larger than any translation file are passed over from their size,
+// unread, as missing ones are, whatever they begin with: everything stays
+// English.
+TEST_F(TranslationTest, FilesFarLargerThanAnyTranslationLeaveEnglish)
+{
+    struct Row {
+        const char* name;
+        test::LargeFileRecord text, forms;
+    } const rows[] = {
+        {"GigabytesOfZeros", {"", test::kGigabyte, '\0'}, {"", test::kGigabyte, '\0'}},
+        {"TranslationsThenAHole", {kTextFile, test::kGigabyte, '\0'}, {kFormsFile, test::kGigabyte, '\0'}},
+        {"TranslationsThenAnEndlessLine", {kTextFile, 8 * test::kMegabyte, 'x'}, {kFormsFile, 8 * test::kMegabyte, 'x'}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        test::WriteLargeFile(Path("PText.lng"), row.text);
+        test::WriteLargeFile(Path("PForms.lng"), row.forms);
+        InitializeModelGlobals();
+        ASSERT_EQ(-1, g_TranslateForms);
+        Form("F_PrinterDialog")["Label1"].caption = "Paper";
+        TranslateForm("F_PrinterDialog");
+        EXPECT_EQ("Paper", Form("F_PrinterDialog")["Label1"].caption);
+        EXPECT_EQ("Open", TranslateText("Open"));
     }
 }
 

@@ -1,4 +1,5 @@
 #include "CalendarTestSupport.h"
+#include "LargeFiles.h"
 
 #include "calendar/CalendarFile.h"
 #include "calendar/WorkingTime.h"
@@ -151,6 +152,40 @@ TEST_F(CalendarFileTest, MissingFileLeavesTheDefaultCalendar)
     EXPECT_EQ(g_HolidayCount, 0);
     EXPECT_EQ(g_StdDaySlots, 32);
     EXPECT_TRUE(services->messages.empty());
+}
+
+// A file far larger than any calendar file is passed over from its size,
+// unread, as a missing one is, whatever it begins with: the default calendar
+// stays, and nothing is said. The largest calendar the program writes, its
+// lists of holidays and custom days full, reads whole.
+TEST_F(CalendarFileTest, FilesFarLargerThanAnyCalendarAreReadAsMissing)
+{
+    for (int i = 1; i <= 100; ++i) {
+        AddHoliday(kMonday + 2 * i);
+        AddCustomWorkDay(kMonday + 2 * i + 1, Shifts(32, 47, 52, 67, 72, 95));
+    }
+    SaveCalendarFile();
+    const std::string largest = ReadBytes(CalendarPath());
+    struct Case {
+        const char* name;
+        LargeFileRecord file;
+        int16_t holidays, customDays;
+    } const cases[] = {
+        {"GigabyteOfZeros", {"", kGigabyte, '\0'}, 0, 0},
+        {"TheLargestThenAHole", {largest, kGigabyte, '\0'}, 0, 0},
+        {"TheLargestThenAnEndlessLine", {largest, 4 * kMegabyte, 'x'}, 0, 0},
+        {"TheLargestTheProgramWrites", {largest}, 100, 100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(CalendarPath());
+        WriteLargeFile(CalendarPath(), c.file);
+        InitializeCalendarTables();
+        EXPECT_EQ(c.holidays, g_HolidayCount);
+        EXPECT_EQ(c.customDays, g_CustomDayCount);
+        EXPECT_EQ(-1, g_WeekdayCalendar[1].NonWorkingFlag);
+        EXPECT_TRUE(services->messages.empty());
+    }
 }
 
 // What every loaded calendar must be, whatever the file held.

@@ -3,6 +3,7 @@
 #include "start/Startup.h"
 #include "app/Values.h"
 
+#include "LargeFiles.h"
 #include "TestSupport.h"
 
 #include <limits>
@@ -287,6 +288,55 @@ TEST_F(ResourceListTest, MissingOrShortFilesEmptyTheListsOnlyWhenReplacing)
         EXPECT_EQ(c.resources, g_ResourceCount) << c.name;
         EXPECT_EQ(c.expenditures, g_ExpenditureCount) << c.name;
     }
+}
+
+// A file far larger than any list file is refused from its size, unread,
+// whatever it holds: it reads as a missing one does (replacing empties the
+// lists, appending keeps them) and says so in one warning. The largest file the
+// program writes, full lists at their longest figures, reads whole.
+TEST_F(ResourceListTest, FilesFarLargerThanAnyListAreRefusedUnread)
+{
+    SetResources({});
+    SetExpenditures({});
+    auto wholeName = [](std::string name) {
+        name.resize(30, 'x');
+        return name;
+    };
+    for (int i = 1; i <= g_MaxResources; ++i)
+        g_Resources[++g_ResourceCount] = Entry(wholeName("Resource " + std::to_string(i)).c_str(), 999.9999f, 2147483647, 99);
+    for (int i = 1; i <= g_MaxExpenditures; ++i)
+        g_CommonExpenditures[++g_ExpenditureCount] = Entry(wholeName("Expenditure " + std::to_string(i)).c_str(), 1, 2147483647, 99);
+    const std::string largest = ResourceFileText();
+    const std::string tooLarge = " is too large to be one.\r\nIt is ";
+    const std::string nothingRead = " bytes long; at most 262144 bytes are read.\r\nNo resources and no common "
+                                    "expenditures were read from it.";
+    struct Case {
+        const char* name;
+        test::LargeFileRecord file;
+        int16_t append;
+        int16_t resources, expenditures;
+        std::string warning;   // after the file's name; "": none
+    } const cases[] = {
+        {"TwoGigabytesOfZeros", {"", 2 * test::kGigabyte, '\0'}, 0, 0, 0, tooLarge + "2147483648" + nothingRead},
+        {"GigabyteOfZerosAppended", {"", test::kGigabyte, '\0'}, -1, 1, 1, tooLarge + "1073741824" + nothingRead},
+        {"AListThenAHole", {"Number= 1\r\nSaw\r\n 5 \r\n 0 \r\nNumber= 0\r\n", test::kGigabyte, '\0'}, 0, 0, 0,
+         tooLarge + "1073741824" + nothingRead},
+        {"EndlessLineOfX", {"", 4 * test::kMegabyte, 'x'}, 0, 0, 0, tooLarge + "4194304" + nothingRead},
+        {"LargestListTheProgramWrites", {largest}, 0, 100, 100, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetResources({Entry("Crane", 1, 1, 0)});
+        SetExpenditures({Entry("Fuel", 1, 1, 0)});
+        test::WriteLargeFile(Path("case.rsc"), c.file);
+        services->messages.clear();
+        LoadResourceFile(Path("case.rsc"), c.append);
+        EXPECT_EQ(c.resources, g_ResourceCount);
+        EXPECT_EQ(c.expenditures, g_ExpenditureCount);
+        if (c.warning.empty()) EXPECT_TRUE(services->messages.empty());
+        else ExpectOneWarning(c.warning);
+    }
+    EXPECT_TRUE(largest == ResourceFileText()) << "the largest list reads back as it was written";
 }
 
 // A list file cut short is said so once; replacing keeps nothing of the lists

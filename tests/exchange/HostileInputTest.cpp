@@ -6,6 +6,8 @@
 #include "exchange/MpxImport.h"
 #include "exchange/OutlineText.h"
 
+#include "LargeFiles.h"
+
 namespace tw::test {
 namespace {
 
@@ -69,7 +71,8 @@ const HostileCase kCases[] = {
     {"OutlineBinaryJunk", Reader::Outline, kJunk, "File Not Read - It Is Not A Text File."},
 };
 
-class HostileInputTest : public ExchangeTest, public ::testing::WithParamInterface<HostileCase> {
+// An import over an open project, and what of that project an import may change.
+class ImportOverProjectTest : public ExchangeTest {
 protected:
     // The open project: two linked tasks, a resource and the default week.
     void BuildProject()
@@ -92,7 +95,19 @@ protected:
         return state + RawRecords(g_SubprojectFiles.tasks, 3) + RawRecords(g_SubprojectFiles.links, 3) +
                RawRecords(g_SubprojectFiles.rows, 3) + RawRecords(g_StoreFiles.tasks, 3);
     }
+    // Imports the file at path in place of the project: the error text.
+    static std::string Import(Reader reader, const std::string& path)
+    {
+        switch (reader) {
+        case Reader::Mpx: ImportMpxFile(path, 0); return g_MpxImportError;
+        case Reader::Csv: ImportCsvTasks(path, 0); return g_CsvImportError;
+        case Reader::Outline: ImportOutlineText(path, 0); return g_SheetImportError;
+        }
+        return "";
+    }
 };
+
+class HostileInputTest : public ImportOverProjectTest, public ::testing::WithParamInterface<HostileCase> {};
 
 TEST_P(HostileInputTest, EndsInAnErrorTextAndChangesNothing)
 {
@@ -101,12 +116,7 @@ TEST_P(HostileInputTest, EndsInAnErrorTextAndChangesNothing)
     const std::string before = Snapshot();
     const std::string path = Path("input.txt");
     WriteBytes(path, c.bytes);
-    std::string error;
-    switch (c.reader) {
-    case Reader::Mpx: ImportMpxFile(path, 0); error = g_MpxImportError; break;
-    case Reader::Csv: ImportCsvTasks(path, 0); error = g_CsvImportError; break;
-    case Reader::Outline: ImportOutlineText(path, 0); error = g_SheetImportError; break;
-    }
+    const std::string error = Import(c.reader, path);
     EXPECT_EQ(error.substr(0, std::string(c.error).size()), c.error) << error;
     EXPECT_EQ(Snapshot(), before);
     EXPECT_TRUE(services->messages.empty());
@@ -114,6 +124,46 @@ TEST_P(HostileInputTest, EndsInAnErrorTextAndChangesNothing)
 
 INSTANTIATE_TEST_SUITE_P(Readers, HostileInputTest, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A file far larger than any file of its kind is refused from its size,
+// unread, and one with a line longer than any such file has once that much of
+// the line is read, whatever it begins with: a disk image of zeros costs what
+// a short file does. Each is said in the import's own words, with the figure,
+// and the open project stays as it was.
+TEST_F(ImportOverProjectTest, FilesFarLargerThanAnyImportAreRefusedAsSoonAsThatShows)
+{
+    const std::string mpxTooLarge = "Can't Read File - It Is Too Large.\r\nIt is 1073741824 bytes long; at most 67108864 bytes are read.";
+    const std::string notAnMpxFile = "Can't Read File - It Is Not An MPX File.\r\nIts line ";
+    const std::string importTooLarge = "Import Terminated.\r\nIt is 1073741824 bytes long; at most 16777216 bytes are read.";
+    const std::string importLine = "Import Terminated.\r\nIts line ";
+    const std::string longerThan = " is longer than 1048576 characters.";
+    struct Case {
+        const char* name;
+        Reader reader;
+        LargeFileRecord file;
+        std::string error;
+    } const cases[] = {
+        {"MpxGigabyteOfZeros", Reader::Mpx, {"", kGigabyte, '\0'}, mpxTooLarge},
+        {"MpxHeadThenAHole", Reader::Mpx, {kMpxHead, kGigabyte, '\0'}, mpxTooLarge},
+        {"MpxZerosWithinTheSize", Reader::Mpx, {"", 32 * kMegabyte, '\0'}, notAnMpxFile + "1" + longerThan},
+        {"MpxEndlessLineOfX", Reader::Mpx, {"", 4 * kMegabyte, 'x'}, notAnMpxFile + "1" + longerThan},
+        {"MpxHeadThenAnEndlessLine", Reader::Mpx, {kMpxHead, 4 * kMegabyte, 'x'}, notAnMpxFile + "3" + longerThan},
+        {"CsvGigabyteOfZeros", Reader::Csv, {"", kGigabyte, '\0'}, importTooLarge},
+        {"CsvZerosWithinTheSize", Reader::Csv, {"", 8 * kMegabyte, '\0'}, importLine + "1" + longerThan},
+        {"CsvHeadThenAnEndlessLine", Reader::Csv, {kCsvHead, 4 * kMegabyte, 'x'}, importLine + "2" + longerThan},
+        {"OutlineGigabyteOfZeros", Reader::Outline, {"", kGigabyte, '\0'}, importTooLarge},
+        {"OutlineNameThenAnEndlessLine", Reader::Outline, {"Plan\r\n\t", 4 * kMegabyte, 'x'}, importLine + "2" + longerThan},
+    };
+    BuildProject();
+    const std::string before = Snapshot();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteLargeFile(Path("input.txt"), c.file);
+        EXPECT_EQ(c.error, Import(c.reader, Path("input.txt")));
+        EXPECT_EQ(before, Snapshot());
+        EXPECT_TRUE(services->messages.empty());
+    }
+}
 
 }  // namespace
 }  // namespace tw::test

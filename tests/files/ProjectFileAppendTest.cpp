@@ -1,3 +1,4 @@
+#include "LargeFiles.h"
 #include "TestDataFolder.h"
 #include "files/ProjectFileAppend.h"
 
@@ -226,6 +227,36 @@ TEST_F(ProjectFileAppendTest, RefusedOrFailedImportLeavesTheOpenProject)
         } else {
             EXPECT_EQ(c.shown, Shown()) << c.name;
         }
+        ExpectOpenProjectAsItWas(c.name);
+    }
+}
+
+// A file no project file can be is refused from the first line longer than
+// any a project file holds, read no further than that, whether it shows in
+// the header the import looks at first or in the body the reader reads; the
+// open project stays as it was.
+TEST_F(ProjectFileAppendTest, FilesNoProjectFileCanBeAreRefusedAtTheirFirstLineTooLong)
+{
+    const std::string sample = Sample();
+    const std::string header = sample.substr(0, sample.find("W1 "));
+    const struct {
+        const char* name;
+        test::LargeFileRecord file;
+        std::string shown;
+    } cases[] = {
+        {"GigabyteOfZeros", {"", test::kGigabyte, '\0'},
+         "The project file <folder>/other.prm is not a project file: its line 1 is longer than 32768 characters. | Error"},
+        {"EndlessCountLine", {sample.substr(0, sample.find("#Windows")) + "#Windows =", 4 * test::kMegabyte, 'x'},
+         "The project file <folder>/other.prm is not a project file: its line 3 is longer than 32768 characters. | Error"},
+        {"EndlessLineAfterAWholeHeader", {header + "W1 Name  =", 4 * test::kMegabyte, 'x'},
+         "The project file <folder>/other.prm is damaged and was not opened:\r\na line is longer than 32768 characters "
+         "(line 4).\r\nThe open project is unchanged. | Error"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::WriteLargeFile(Path("other.prm"), c.file);
+        Import({}, "other.prm");
+        EXPECT_EQ(std::vector<std::string>{c.shown}, Shown());
         ExpectOpenProjectAsItWas(c.name);
     }
 }

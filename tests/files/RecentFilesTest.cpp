@@ -4,6 +4,7 @@
 #include "files/FileCommands.h"
 #include "windowmodels/Forms.h"
 
+#include "LargeFiles.h"
 #include "TestSupport.h"
 #include "app/WindowNames.h"
 
@@ -55,6 +56,34 @@ TEST_F(RecentFilesTest, CountIsClampedToTheEntriesThere)
     std::filesystem::remove(HistoryFile());
     LoadHistoryFile();
     EXPECT_EQ(0, g_RecentFileCount) << "missing file";
+}
+
+// A file far larger than any list of recent files is passed over from its
+// size, unread, as a missing one is, whatever it begins with: the list is
+// empty. The largest list the program writes, four entries of the longest
+// paths, reads whole.
+TEST_F(RecentFilesTest, FilesFarLargerThanAnyListAreReadAsMissing)
+{
+    const std::string longFolder = "/" + std::string(4000, 'f') + "/";
+    std::string largest = "Number  y= 4\r\n";
+    for (const char* name : {"alpha", "beta", "gamma", "delta"}) largest += Entry(longFolder, name);
+    const std::string listed = "Number  y= 2\r\n" + Entry("/plans/", "alpha") + Entry("/plans/", "beta");
+    struct Case {
+        const char* name;
+        test::LargeFileRecord file;
+        std::vector<std::string> names;
+    } const cases[] = {
+        {"GigabyteOfZeros", {"", test::kGigabyte, '\0'}, {}},
+        {"AListThenAHole", {listed, test::kGigabyte, '\0'}, {}},
+        {"AListThenAnEndlessLine", {listed, 4 * test::kMegabyte, 'x'}, {}},
+        {"TheLargestTheProgramWrites", {largest}, {"alpha", "beta", "gamma", "delta"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::WriteLargeFile(HistoryFile(), c.file);
+        LoadHistoryFile();
+        EXPECT_EQ(c.names, Names());
+    }
 }
 
 TEST_F(RecentFilesTest, NewestFirstWithoutRepeatingTheTop)

@@ -1,6 +1,7 @@
 #include "platform/TextFiles.h"
 
 #include "FileFaults.h"
+#include "LargeFiles.h"
 #include "TestSupport.h"
 
 #include <filesystem>
@@ -44,7 +45,7 @@ TEST_F(TextFilesTest, LinesReadPieceByPieceAreTheLinesOfTheWholeText)
         int in = ::open(Path("in.txt").c_str(), O_RDONLY);
         int copy = ::open(Path("copy.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         ASSERT_GE(in, 0);
-        FileLineReader reader(in, copy);
+        FileLineReader reader(in, 4 * kPiece, copy);
         std::vector<std::string> lines;
         for (std::string_view line; reader.Next(line);) lines.emplace_back(line);
         ::close(in);
@@ -54,6 +55,95 @@ TEST_F(TextFilesTest, LinesReadPieceByPieceAreTheLinesOfTheWholeText)
         for (std::string_view line : SplitTextLines(c.text)) expected.emplace_back(line);
         EXPECT_EQ(expected, lines);
         EXPECT_TRUE(ReadBytes(Path("copy.txt")) == c.text) << "the copy holds every byte read";
+    }
+}
+
+// A line longer than the reader's longest ends the reading there, whatever
+// follows it and wherever it lies against the reader's pieces: the lines
+// before it are read, it is not, and no more of the file is read than the
+// longest and a piece or so (the descriptor's offset shows how much), so that a
+// gigabyte of zeros costs what a short file does. A line of just the longest
+// reads.
+TEST_F(TextFilesTest, ALineLongerThanTheLongestEndsTheReadingUnread)
+{
+    constexpr size_t kPiece = FileLineReader::kPieceBytes;
+    constexpr size_t kLongest = 32768;
+    const std::string longest(kLongest, 'x'), tooLong(kLongest + 1, 'x');
+    struct Case {
+        const char* name;
+        test::LargeFileRecord file;
+        size_t longestLine;
+        std::vector<std::string> lines;   // read before the reading ends
+        bool tooLong;
+    } const cases[] = {
+        {"GigabyteOfZeros", {"", test::kGigabyte, '\0'}, kLongest, {}, true},
+        {"EndlessLineOfX", {"", 4 * test::kMegabyte, 'x'}, kLongest, {}, true},
+        {"LinesThenAnEndlessOne", {"a\r\nb\n", 4 * test::kMegabyte, 'x'}, kLongest, {"a", "b"}, true},
+        {"OneOverTheLongestBetweenShortLines", {"a\r\n" + tooLong + "\r\nnext\r\n", 0, 'x'}, kLongest, {"a"}, true},
+        {"OneOverTheLongestAtTheEnd", {"a\n" + tooLong, 0, 'x'}, kLongest, {"a"}, true},
+        {"TheLongestBetweenShortLines", {"a\r\n" + longest + "\r\nnext", 0, 'x'}, kLongest, {"a", longest, "next"}, false},
+        {"TheLongestEndingInALoneCr", {longest + "\r", 0, 'x'}, kLongest, {longest}, false},
+        {"LoneCrsOnly", {std::string(1000, '\r'), 0, 'x'}, kLongest, std::vector<std::string>(1000), false},
+        {"EndlessLineBeyondALongestOfPieces", {"a\n", 16 * test::kMegabyte, 'x'}, 3 * kPiece, {"a"}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::LargeFileRecord file = c.file;
+        file.size = std::max<int64_t>(file.size, static_cast<int64_t>(file.head.size()));
+        test::WriteLargeFile(Path("in.txt"), file);
+        const int in = ::open(Path("in.txt").c_str(), O_RDONLY);
+        ASSERT_GE(in, 0);
+        FileLineReader reader(in, c.longestLine);
+        std::vector<std::string> lines;
+        for (std::string_view line; reader.Next(line);) lines.emplace_back(line);
+        const off_t read = ::lseek(in, 0, SEEK_CUR);
+        ::close(in);
+        // Compared whole but never printed: a line read whole may be a gigabyte.
+        EXPECT_EQ(c.lines.size(), lines.size());
+        EXPECT_TRUE(c.lines == lines);
+        EXPECT_EQ(c.tooLong, reader.LineTooLong());
+        EXPECT_EQ(0, reader.Error());
+        EXPECT_LE(static_cast<size_t>(read), c.file.head.size() + std::max(kPiece, 2 * c.longestLine) + kPiece);
+    }
+}
+
+// A file out of the bounds of its kind is refused as soon as that shows: one
+// larger than the most from its size, unread; one with a line longer than the
+// longest once that much of the line is read, named by its number as
+// SplitTextLines counts lines (a CR LF across two pieces is one line end). A
+// file of just the bounds reads whole.
+TEST_F(TextFilesTest, BoundedReadRefusesAFileOutOfItsBoundsAsSoonAsThatShows)
+{
+    constexpr int64_t kMost = 2 * test::kMegabyte;
+    constexpr size_t kLongest = 1 << 18;
+    const TextBoundsRecord bounds{kMost, kLongest};
+    const std::string piece(FileLineReader::kPieceBytes - 1, 'a');
+    struct Case {
+        const char* name;
+        test::LargeFileRecord file;
+        BoundedReadRecord::Outcome outcome;
+        int64_t size;   // TooLarge
+        size_t line;    // LineTooLong
+    } const cases[] = {
+        {"TwoGigabytesOfZeros", {"", 2 * test::kGigabyte, '\0'}, BoundedReadRecord::TooLarge, 2 * test::kGigabyte, 0},
+        {"TextThenAHole", {"a\r\nb\r\n", kMost + 1, '\0'}, BoundedReadRecord::TooLarge, kMost + 1, 0},
+        {"EndlessLineOfX", {"", test::kMegabyte, 'x'}, BoundedReadRecord::LineTooLong, 0, 1},
+        {"EndlessZerosWithinTheSize", {"", test::kMegabyte, '\0'}, BoundedReadRecord::LineTooLong, 0, 1},
+        {"HeadThenAnEndlessLine", {"MPX,x\r\n60,ID\n", test::kMegabyte, 'x'}, BoundedReadRecord::LineTooLong, 0, 3},
+        {"CrLfAcrossThePieces", {piece + "\r\nb\r\n", test::kMegabyte, 'x'}, BoundedReadRecord::LineTooLong, 0, 3},
+        {"LoneCrsThenAnEndlessLine", {std::string(10, '\r'), test::kMegabyte, 'x'}, BoundedReadRecord::LineTooLong, 0, 11},
+        {"JustTheBounds", {"a\r\n" + std::string(kLongest, 'x') + "\r\n", kMost, '\n'}, BoundedReadRecord::Read, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::WriteLargeFile(Path("in.txt"), c.file);
+        std::string bytes;
+        const BoundedReadRecord read = ReadBoundedFile(Path("in.txt"), bounds, bytes);
+        EXPECT_EQ(c.outcome, read.outcome);
+        EXPECT_EQ(c.size, read.size);
+        EXPECT_EQ(c.line, read.line);
+        if (c.outcome == BoundedReadRecord::Read) EXPECT_TRUE(bytes == ReadBytes(Path("in.txt")));
+        else EXPECT_LE(bytes.size(), c.file.head.size() + kLongest + FileLineReader::kPieceBytes);
     }
 }
 

@@ -31,7 +31,7 @@ protected:
         }
         WriteBytes(Path("numbers.prm"), text);
         int fd = ::open(Path("numbers.prm").c_str(), O_RDONLY);
-        FileLineReader lines(fd);
+        FileLineReader lines(fd, kLongestProjectFileLine);
         ProjectFileContents file;
         std::string reason;
         ParseProjectFile(lines, 0, [&sub](int, const FileSubproject& block) { sub = block; }, file, reason);

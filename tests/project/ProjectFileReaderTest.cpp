@@ -1,3 +1,4 @@
+#include "LargeFiles.h"
 #include "TestDataFolder.h"
 #include "project/ProjectFileReader.h"
 
@@ -271,6 +272,72 @@ TEST_F(ProjectFileReaderTest, DamagedFilesAreRefusedAndTheOpenProjectIsUntouched
     ASSERT_EQ("", ReadLines(valid));   // the same file undamaged opens
     EXPECT_EQ(0, g_FileOpenFailed);
     EXPECT_EQ(2, g_SubprojectCount);
+}
+
+// Files that no project file can be, however large, are refused as soon as
+// that shows, in the words of the other damage and naming the line: a line
+// longer than the longest any reader takes (a disk image of zeros is one such
+// line, read no further than that), and a note on more lines than its
+// characters can fill. The open project stays as it was. A line of just the
+// longest, and a note on as many lines as its characters, still open.
+TEST_F(ProjectFileReaderTest, FilesNoProjectFileCanBeAreRefusedAsSoonAsThatShows)
+{
+    const std::vector<std::string> valid = Lines(WriteSample(2, 3, 2));
+    const int note = LineStarting(valid, "note     =");
+    const int name = LineStarting(valid, "Descr    =");
+    // The first note on its "note     =" line and `count` empty lines after it.
+    auto noteOnLines = [&valid, note](size_t count) {
+        auto lines = valid;
+        lines.erase(lines.begin() + note + 1, lines.begin() + LineStarting(lines, "endnote  ="));
+        lines.insert(lines.begin() + note + 1, count, "");
+        return test::LargeFileRecord{Joined(lines)};
+    };
+    auto firstLineOf = [&valid](size_t length) {
+        auto lines = valid;
+        lines[0].resize(length, ' ');
+        return test::LargeFileRecord{Joined(lines)};
+    };
+    const std::string head = Joined(std::vector<std::string>(valid.begin(), valid.begin() + name));
+    const std::string tooLong = "a line is longer than 32768 characters (line ";
+    struct Case {
+        const char* name;
+        test::LargeFileRecord file;
+        std::string reason;   // "": the file opens
+    } const cases[] = {
+        {"TwoGigabytesOfZeros", {"", 2 * test::kGigabyte, '\0'}, tooLong + "1)"},
+        {"EndlessLineOfX", {"", 4 * test::kMegabyte, 'x'}, tooLong + "1)"},
+        {"EndlessTaskNameAfterAValidHeader", {head + "Descr    =", 4 * test::kMegabyte, 'x'}, tooLong + std::to_string(name + 1) + ")"},
+        {"LineOneJustOverTheLongest", firstLineOf(kLongestProjectFileLine + 1), tooLong + "1)"},
+        {"LineOneOfTheLongest", firstLineOf(kLongestProjectFileLine), ""},
+        {"NoteOnMoreLinesThanItsCharacters", noteOnLines(kNotesWidth + 1),
+         "a text of 1000 characters runs over more lines than it can hold (line " + std::to_string(note + 1002) + ")"},
+        {"NoteOnAsManyLinesAsItsCharacters", noteOnLines(kNotesWidth), ""},
+        {"LoneCrsOnly", {"", test::kMegabyte, '\r'}, "the number of subprojects is 0; it must lie between 1 and 100 (line 3)"},
+    };
+    ProjectSnapshot before{};
+    bool opened = true;   // the open project is built again after a file that opened
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (opened) {
+            test::BuildSampleProject(3, 4, 2);
+            g_CurrentSubproject = 2;
+            LoadSubproject(g_CurrentSubproject);
+            before = ProjectSnapshot::Take();
+        }
+        test::WriteLargeFile(Path("edited.prm"), c.file);
+        const std::string error = ReadProjectFileForWindows(Path("edited.prm"), 0);
+        opened = c.reason.empty();
+        if (opened) {
+            EXPECT_EQ("", error);
+            EXPECT_EQ(2, g_SubprojectCount);
+            continue;
+        }
+        EXPECT_EQ("The project file " + Path("edited.prm") + " is damaged and was not opened:\r\n" + c.reason +
+                      ".\r\nThe open project is unchanged.",
+                  error);
+        EXPECT_EQ(-1, g_FileOpenFailed);
+        EXPECT_TRUE(ProjectSnapshot::Take() == before) << "the open project changed";
+    }
 }
 
 // Two tasks share the last grid column: the renumbering after reading frees the

@@ -6,6 +6,7 @@
 #include "calendar/WorkingTime.h"
 #include "projectlist/ProjectDates.h"
 
+#include "LargeFiles.h"
 #include "projectlist/ProjectListFixture.h"
 
 #include <fstream>
@@ -122,6 +123,39 @@ TEST_F(ProjectTemplatesTest, ImportIsRefusedWhenTheListWouldPassOneHundredProjec
         bool refused = !services->messages.empty() &&
                        services->messages[0].prompt == "This File Cannot Be Imported.\r\nIt Has Too Many SubProjects.\r\n";
         EXPECT_EQ(count == 100, refused) << count;
+    }
+}
+
+// A file no project file can be is refused from its first line longer than
+// any a project file holds, read no further than that, whether that line
+// stands before the count of projects the import looks at first or after
+// it; the list keeps its projects.
+TEST_F(ProjectTemplatesTest, FilesNoProjectFileCanBeAreRefusedAtTheirFirstLineTooLong)
+{
+    const std::string file = Path("one.prm");
+    const std::string notAProjectFile = "This File Cannot Be Imported.\r\nIt is not a project file.\r\n";
+    const struct {
+        const char* name;
+        test::LargeFileRecord file;
+        std::string prompt;
+    } cases[] = {
+        {"GigabyteOfZeros", {"", test::kGigabyte, '\0'}, notAProjectFile},
+        {"EndlessCountLine", {"x\r\ny\r\n#Windows =", 4 * test::kMegabyte, 'x'}, notAProjectFile},
+        {"EndlessLineAfterTheCount", {"x\r\ny\r\n#Windows = 1\r\n", 4 * test::kMegabyte, 'x'},
+         "The project file " + file + " is damaged and was not opened:\r\na line is longer than 32768 characters "
+         "(line 4).\r\nThe open project is unchanged."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MakeProjects(3);
+        g_ProjectDirty = 0;
+        services->messages.clear();
+        services->fileAnswers = {file};
+        test::WriteLargeFile(file, c.file);
+        ImportIntoProjectList();
+        ASSERT_EQ(1u, services->messages.size());
+        EXPECT_EQ(c.prompt, services->messages[0].prompt);
+        EXPECT_EQ(3, g_SubprojectCount);
     }
 }
 

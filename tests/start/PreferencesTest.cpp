@@ -10,6 +10,7 @@
 #include "store/Workspace.h"
 
 #include "FileFaults.h"
+#include "LargeFiles.h"
 #include "TestSupport.h"
 #include "app/WindowNames.h"
 #include "calendarwindows/CalendarWindow.h"
@@ -596,6 +597,37 @@ TEST_F(PreferencesTest, HostileFilesNeverStopStartUp)
         WriteBytes(Path("pelgor.prf"), bytes);
         EXPECT_NO_THROW(Restart());
         EXPECT_EQ(9600, Form(kSummaryForm).width);
+    }
+}
+
+// Only the first 90 lines are read, and only as far as the first MB: a file
+// whose lines run on beyond that, however large, costs no more, and reads as
+// if it ended there; 90 lines followed by anything read as they are.
+TEST_F(PreferencesTest, NoMoreThanTheFirstMegabyteIsRead)
+{
+    WriteBytes(Path("pelgor.prf"), "x");   // as a file of one line
+    Restart();
+    const std::string oneLine = g_CriticalPathMode;
+    std::vector<std::string> lines = kDefaultLines;
+    lines[16] = "CritPath =allcritical";
+    const std::string ninety = JoinLines(lines);
+    lines[0] = std::string(2 * test::kMegabyte, 'x');
+    const std::string endlessFirst = JoinLines(lines);
+    struct Case {
+        const char* name;
+        test::LargeFileRecord file;
+        std::string criticalPathMode;
+    } const cases[] = {
+        {"GigabyteOfZeros", {"", test::kGigabyte, '\0'}, oneLine},
+        {"AnEndlessFirstLine", {endlessFirst}, oneLine},
+        {"NinetyLinesThenAHole", {ninety, test::kGigabyte, '\0'}, "allcritical"},
+        {"NinetyLinesThenAnEndlessLine", {ninety, 4 * test::kMegabyte, 'x'}, "allcritical"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::WriteLargeFile(Path("pelgor.prf"), c.file);
+        Restart();
+        EXPECT_EQ(c.criticalPathMode, g_CriticalPathMode);
     }
 }
 
