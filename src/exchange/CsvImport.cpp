@@ -142,6 +142,27 @@ void ReadPredecessors(const std::vector<std::string_view>& lines, int16_t column
     }
 }
 
+constexpr const char* kNotATextFile = "Import Terminated.\r\nThe file is not a text file.";
+
+// The header line, the first; "" for an empty text.
+std::string HeaderLine(std::string_view text, size_t& at)
+{
+    std::string_view header;
+    return NextTextLine(text, at, header) ? std::string(header) : std::string();
+}
+
+// What ReadCsvText says of the whole file where its start shows it already: a
+// NUL, or a header line that lacks a field the import needs.
+std::string CsvStartRefusal(std::string_view start)
+{
+    std::string converted;
+    start = Utf8MarkedToWindows1252(start, converted);
+    if (start.find('\0') != std::string_view::npos) return kNotATextFile;
+    const std::string_view lines = CompleteLinesOf(start);
+    size_t at = 0;
+    return lines.empty() ? "" : MissingField(FindColumns(HeaderLine(lines, at)));
+}
+
 }  // namespace
 
 std::string ReadCsvText(std::string_view bytes, StagedSubproject& staged)
@@ -149,17 +170,19 @@ std::string ReadCsvText(std::string_view bytes, StagedSubproject& staged)
     staged = StagedSubproject{};
     std::string converted;   // a file written as UTF-8 with its mark, as Windows-1252
     bytes = Utf8MarkedToWindows1252(bytes, converted);
-    if (bytes.find('\0') != std::string_view::npos) return "Import Terminated.\r\nThe file is not a text file.";
-    std::vector<std::string_view> lines = SplitTextLines(bytes);
-    const std::string header = lines.empty() ? std::string() : std::string(lines[0]);
-    const Columns columns = FindColumns(header);
+    if (bytes.find('\0') != std::string_view::npos) return kNotATextFile;
+    size_t at = 0;
+    const Columns columns = FindColumns(HeaderLine(bytes, at));
     if (std::string missing = MissingField(columns); !missing.empty()) return missing;
+    // A line at a time, and no more task lines than the limit: a file of many
+    // lines costs no list of them.
     std::vector<std::string_view> taskLines;
-    for (size_t i = 1; i < lines.size(); ++i)
-        if (!Trim(lines[i]).empty()) taskLines.push_back(lines[i]);   // empty lines are no tasks
+    for (std::string_view line; NextTextLine(bytes, at, line);) {
+        if (Trim(line).empty()) continue;   // empty lines are no tasks
+        if (taskLines.size() == kImportTaskLimit) return "Import Terminated.\r\nFile Has More Than The 200 Tasks Supported";
+        taskLines.push_back(line);
+    }
     if (taskLines.empty()) return "Import Terminated.\r\nThe file holds no task.";
-    if (taskLines.size() > kImportTaskLimit)
-        return "Import Terminated.\r\nFile Has More Than The 200 Tasks Supported";
     for (size_t i = 0; i < taskLines.size(); ++i) {
         StagedTask task;
         if (std::string problem = ReadTaskLine(taskLines[i], columns, i + 1, task); !problem.empty()) return problem;
@@ -175,6 +198,9 @@ std::string ReadCsvText(std::string_view bytes, StagedSubproject& staged)
     return "";
 }
 
-void ImportCsvTasks(const std::string& path, int16_t mode) { g_CsvImportError = ImportStagedFile(path, mode, ReadCsvText); }
+void ImportCsvTasks(const std::string& path, int16_t mode)
+{
+    g_CsvImportError = ImportStagedFile(path, mode, ReadCsvText, CsvStartRefusal);
+}
 
 }  // namespace tw

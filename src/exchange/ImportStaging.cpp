@@ -473,11 +473,15 @@ constexpr TextBoundsRecord kImportedFileBounds = {16 * 1024 * 1024, 1024 * 1024}
 }  // namespace
 
 std::string ImportStagedFile(const std::string& path, int16_t mode,
-                             std::string (*read)(std::string_view bytes, StagedSubproject& staged))
+                             std::string (*read)(std::string_view bytes, StagedSubproject& staged),
+                             std::string (*refuseStart)(std::string_view start))
 {
     std::string bytes;
-    const BoundedReadRecord reading = ReadBoundedFile(path, kImportedFileBounds, bytes);
+    TextBoundsRecord bounds = kImportedFileBounds;
+    bounds.refuseStart = refuseStart;
+    const BoundedReadRecord reading = ReadBoundedFile(path, bounds, bytes);
     if (reading.outcome == BoundedReadRecord::NotRead) return kCannotOpenFileText;
+    if (reading.outcome == BoundedReadRecord::NotOfItsKind) return reading.refusal;
     if (reading.outcome != BoundedReadRecord::Read)
         return "Import Terminated.\r\n" + OutOfBoundsText(reading, kImportedFileBounds);
     StagedSubproject staged;

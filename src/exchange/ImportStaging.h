@@ -102,8 +102,12 @@ int16_t FindLinkLoop(const StagedSubproject& staged);
 std::string ApplyStagedSubproject(StagedSubproject& staged, int16_t mode);
 // Reads the file whole, stages it with read and applies it as above: "" when
 // done; else the reason (the file could not be opened, read's or the apply's).
+// refuseStart tells, from the file's first piece, what read would say of a
+// file whose start shows already that it is none ("" while it may be one),
+// so that such a file is refused there, unread beyond it.
 std::string ImportStagedFile(const std::string& path, int16_t mode,
-                             std::string (*read)(std::string_view bytes, StagedSubproject& staged));
+                             std::string (*read)(std::string_view bytes, StagedSubproject& staged),
+                             std::string (*refuseStart)(std::string_view start));
 // The task operations ApplyStagedSubproject numbers and places the tasks with:
 // RenumberTasks (project/TaskOperations.h) and PlaceTasksAfterPredecessors
 // (project/TaskColumns.h). Their folder sits above exchange, so exchange

@@ -787,6 +787,17 @@ bool ReadHeader(std::string_view line, MpxReader& reader)
     return true;
 }
 
+constexpr const char* kNotATextFile = "Can't Read File - It Is Not A Text File.";
+constexpr const char* kNotAnMpxFile = "Can't Read File - It Is Not An MPX File.";
+
+// The first line that holds something, read from `at` on; false when none is left.
+bool NextLineHoldingSomething(std::string_view text, size_t& at, std::string_view& line)
+{
+    while (NextTextLine(text, at, line))
+        if (!Trim(line).empty()) return true;
+    return false;
+}
+
 }  // namespace
 
 std::string ReadMpxText(std::string_view bytes, StagedSubproject& staged)
@@ -794,15 +805,14 @@ std::string ReadMpxText(std::string_view bytes, StagedSubproject& staged)
     staged = StagedSubproject{};
     std::string converted;   // a file written as UTF-8 with its mark, as Windows-1252
     bytes = Utf8MarkedToWindows1252(bytes, converted);
-    if (bytes.find('\0') != std::string_view::npos) return "Can't Read File - It Is Not A Text File.";
+    if (bytes.find('\0') != std::string_view::npos) return kNotATextFile;
     MpxReader reader;
-    std::vector<std::string_view> lines = SplitTextLines(bytes);
-    size_t first = 0;
-    while (first < lines.size() && Trim(lines[first]).empty()) ++first;
-    if (first == lines.size() || !ReadHeader(Trim(lines[first]), reader))
-        return "Can't Read File - It Is Not An MPX File.";
-    for (size_t i = first + 1; i < lines.size(); ++i) {
-        std::string line = Trim(lines[i]);
+    // A line at a time: a file of many empty lines costs no list of them.
+    size_t at = 0;
+    std::string_view next;
+    if (!NextLineHoldingSomething(bytes, at, next) || !ReadHeader(Trim(next), reader)) return kNotAnMpxFile;
+    while (NextTextLine(bytes, at, next)) {
+        std::string line = Trim(next);
         long record = 0;
         if (line.empty() || !ReadWholeNumber(CsvField(line, 1, reader.formats.delimiter), record)) continue;
         if (record == 70 && !HasTaskColumns(reader.taskColumns)) {
@@ -823,11 +833,27 @@ namespace {
 // bound is generous: some thousand times the largest file of 200 tasks, and a
 // line some thousand times the longest such programs write. A disk image or
 // one endless line is refused as soon as that shows.
-constexpr TextBoundsRecord kMpxFileBounds = {64 * 1024 * 1024, 1024 * 1024};
+// What ReadMpxText says of the whole file where its start shows it already:
+// a NUL, or a first line holding something that is no MPX header.
+std::string MpxStartRefusal(std::string_view start)
+{
+    std::string converted;
+    start = Utf8MarkedToWindows1252(start, converted);
+    if (start.find('\0') != std::string_view::npos) return kNotATextFile;
+    const std::string_view lines = CompleteLinesOf(start);
+    size_t at = 0;
+    std::string_view first;
+    MpxReader reader;
+    if (!NextLineHoldingSomething(lines, at, first) || ReadHeader(Trim(first), reader)) return "";
+    return kNotAnMpxFile;
+}
+
+constexpr TextBoundsRecord kMpxFileBounds = {64 * 1024 * 1024, 1024 * 1024, MpxStartRefusal};
 
 std::string MpxFileNotReadText(const BoundedReadRecord& read, bool notRegular)
 {
     if (read.outcome == BoundedReadRecord::NotRead) return notRegular ? kCannotOpenFileText : "Nothing To read!";
+    if (read.outcome == BoundedReadRecord::NotOfItsKind) return read.refusal;
     const char* first = read.outcome == BoundedReadRecord::TooLarge ? "Can't Read File - It Is Too Large.\r\n"
                                                                     : "Can't Read File - It Is Not An MPX File.\r\n";
     return first + OutOfBoundsText(read, kMpxFileBounds);

@@ -13,6 +13,7 @@ namespace tw {
 namespace {
 
 constexpr size_t kItemLimit = 500;
+constexpr const char* kNotATextFile = "File Not Read - It Is Not A Text File.";
 constexpr int kDeepestItem = 5;
 
 // Why an item has no place in the subproject.
@@ -27,16 +28,21 @@ struct ReadItem {
     Cut cut = Cut::None;
 };
 
-std::vector<ReadItem> ReadItems(const std::vector<std::string_view>& lines, bool& cut)
+// The items of the lines after the first, which names the project; a line
+// at a time, and no more than the limit, so that a file of many lines costs
+// no list of them.
+std::vector<ReadItem> ReadItems(std::string_view text, bool& cut)
 {
     std::vector<ReadItem> items;
     cut = false;
-    for (size_t i = 1; i < lines.size(); ++i) {
+    size_t at = 0;
+    std::string_view line;
+    NextTextLine(text, at, line);
+    while (NextTextLine(text, at, line)) {
         if (items.size() == kItemLimit) {
             cut = true;
             break;
         }
-        std::string_view line = lines[i];
         size_t tabs = 0;
         while (tabs < line.size() && line[tabs] == '\t') ++tabs;
         // A line of six or more TABs is an item of the deepest level with its own text.
@@ -143,9 +149,9 @@ std::string ReadOutlineText(std::string_view bytes, StagedSubproject& staged)
     staged.autoReposition = false;
     std::string converted;   // a file written as UTF-8 with its mark, as Windows-1252
     bytes = Utf8MarkedToWindows1252(bytes, converted);
-    if (bytes.find('\0') != std::string_view::npos) return "File Not Read - It Is Not A Text File.";
+    if (bytes.find('\0') != std::string_view::npos) return kNotATextFile;
     bool cut = false;
-    std::vector<ReadItem> items = ReadItems(SplitTextLines(bytes), cut);
+    std::vector<ReadItem> items = ReadItems(bytes, cut);
     while (!items.empty() && Trim(items.back().text).empty()) items.pop_back();   // trailing empty lines
     if (items.empty()) return "File Not Read - The File Holds No Outline Item.";
     Classify(items);
@@ -158,6 +164,22 @@ std::string ReadOutlineText(std::string_view bytes, StagedSubproject& staged)
     return "";
 }
 
-void ImportOutlineText(const std::string& path, int16_t mode) { g_SheetImportError = ImportStagedFile(path, mode, ReadOutlineText); }
+namespace {
+
+// What ReadOutlineText says of the whole file where its start shows it
+// already: a NUL (any text is an outline).
+std::string OutlineStartRefusal(std::string_view start)
+{
+    std::string converted;
+    start = Utf8MarkedToWindows1252(start, converted);
+    return start.find('\0') != std::string_view::npos ? kNotATextFile : "";
+}
+
+}  // namespace
+
+void ImportOutlineText(const std::string& path, int16_t mode)
+{
+    g_SheetImportError = ImportStagedFile(path, mode, ReadOutlineText, OutlineStartRefusal);
+}
 
 }  // namespace tw

@@ -317,6 +317,13 @@ BoundedReadRecord ReadOpenFileWithin(int fd, int64_t size, const TextBoundsRecor
             return read;
         }
         bytes.append(buffer, static_cast<size_t>(n));
+        // A file whose start shows what it is not is refused there, however large.
+        if (bounds.refuseStart && bytes.size() == static_cast<size_t>(n))
+            if (std::string refused = bounds.refuseStart(bytes); !refused.empty()) {
+                read.outcome = BoundedReadRecord::NotOfItsKind;
+                read.refusal = std::move(refused);
+                return read;
+            }
         if (!lines.Take(std::string_view(buffer, static_cast<size_t>(n)), bounds.longestLine)) {
             read.outcome = BoundedReadRecord::LineTooLong;
             read.line = lines.Number();
@@ -500,12 +507,24 @@ bool FileLineReader::RefuseLongLine()
 std::vector<std::string_view> SplitTextLines(std::string_view text)
 {
     std::vector<std::string_view> lines;
-    for (size_t start = 0; start < text.size();) {
-        size_t end = FindLineEnd(text, start);
-        lines.push_back(text.substr(start, end - start));
-        start = end + (end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n' ? 2 : 1);
-    }
+    size_t at = 0;
+    for (std::string_view line; NextTextLine(text, at, line);) lines.push_back(line);
     return lines;
+}
+
+bool NextTextLine(std::string_view text, size_t& at, std::string_view& line)
+{
+    if (at >= text.size()) return false;
+    const size_t end = FindLineEnd(text, at);
+    line = text.substr(at, end - at);
+    at = end + (end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n' ? 2 : 1);
+    return true;
+}
+
+std::string_view CompleteLinesOf(std::string_view piece)
+{
+    const size_t last = piece.find_last_of("\r\n");
+    return last == std::string_view::npos ? std::string_view() : piece.substr(0, last + 1);
 }
 
 DiskSync g_SyncToDisk = ::fsync;

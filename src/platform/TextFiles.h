@@ -37,13 +37,19 @@ bool ReadWholeFile(const std::string& path, std::string& bytes, bool* notRegular
 struct TextBoundsRecord {
     int64_t mostBytes = 0;
     size_t longestLine = 0;   // bytes, its line end not counted
+    // Asked of the file's first piece as soon as it is read (nullptr: not
+    // asked): "" while the file may be of the kind, else the reader's own
+    // words for one whose start shows already that it is not, which are the
+    // words its reader would say of the whole file; no more of it is read.
+    std::string (*refuseStart)(std::string_view start) = nullptr;
 };
 // How a bounded reading ended.
 struct BoundedReadRecord {
-    enum Outcome { Read, NotRead, TooLarge, LineTooLong };
+    enum Outcome { Read, NotRead, TooLarge, LineTooLong, NotOfItsKind };
     Outcome outcome = NotRead;
     int64_t size = 0;   // TooLarge: the file's size, or the bytes read when it grew past the bound meanwhile
     size_t line = 0;    // LineTooLong: its 1-based number, lines counted as SplitTextLines counts them
+    std::string refusal;   // NotOfItsKind: what refuseStart said
 };
 // ReadWholeFile within bounds: Read with the bytes, NotRead with errno when the
 // file cannot be read, else why it was refused (bytes then hold no more than
@@ -123,6 +129,13 @@ private:
 // The lines of a text without their line ends; a last line without a line end
 // counts, an empty text has no line.
 std::vector<std::string_view> SplitTextLines(std::string_view text);
+// The same a line at a time, for a reader that needs no more than the line at
+// hand: the line that starts at `at`, and `at` moved past its line end; false
+// at the end of the text.
+bool NextTextLine(std::string_view text, size_t& at, std::string_view& line);
+// The start of a piece of a text up to its last line end, with it: its lines
+// that are complete ("" when it holds no line end).
+std::string_view CompleteLinesOf(std::string_view piece);
 // Index of the first CR or LF at or after `from`, or the text's size.
 size_t FindLineEnd(std::string_view text, size_t from);
 // The text without the blanks it ends with.

@@ -126,10 +126,11 @@ INSTANTIATE_TEST_SUITE_P(Readers, HostileInputTest, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A file far larger than any file of its kind is refused from its size,
-// unread, and one with a line longer than any such file has once that much of
-// the line is read, whatever it begins with: a disk image of zeros costs what
-// a short file does. Each is said in the import's own words, with the figure,
-// and the open project stays as it was.
+// unread, one whose start shows already that it is none (a NUL, a first line
+// no such file begins with) there, and one with a line longer than any such
+// file has once that much of the line is read: a disk image of zeros costs
+// what a short file does. Each is said in the import's own words, with the
+// figure where there is one, and the open project stays as it was.
 TEST_F(ImportOverProjectTest, FilesFarLargerThanAnyImportAreRefusedAsSoonAsThatShows)
 {
     const std::string mpxTooLarge = "Can't Read File - It Is Too Large.\r\nIt is 1073741824 bytes long; at most 67108864 bytes are read.";
@@ -145,13 +146,20 @@ TEST_F(ImportOverProjectTest, FilesFarLargerThanAnyImportAreRefusedAsSoonAsThatS
     } const cases[] = {
         {"MpxGigabyteOfZeros", Reader::Mpx, {"", kGigabyte, '\0'}, mpxTooLarge},
         {"MpxHeadThenAHole", Reader::Mpx, {kMpxHead, kGigabyte, '\0'}, mpxTooLarge},
-        {"MpxZerosWithinTheSize", Reader::Mpx, {"", 32 * kMegabyte, '\0'}, notAnMpxFile + "1" + longerThan},
+        {"MpxZerosWithinTheSize", Reader::Mpx, {"", 32 * kMegabyte, '\0'}, "Can't Read File - It Is Not A Text File."},
+        {"MpxOtherTextWithinTheSize", Reader::Mpx, {"Minutes of the site meeting\r\n", 4 * kMegabyte, 'x'},
+         "Can't Read File - It Is Not An MPX File."},
         {"MpxEndlessLineOfX", Reader::Mpx, {"", 4 * kMegabyte, 'x'}, notAnMpxFile + "1" + longerThan},
         {"MpxHeadThenAnEndlessLine", Reader::Mpx, {kMpxHead, 4 * kMegabyte, 'x'}, notAnMpxFile + "3" + longerThan},
         {"CsvGigabyteOfZeros", Reader::Csv, {"", kGigabyte, '\0'}, importTooLarge},
-        {"CsvZerosWithinTheSize", Reader::Csv, {"", 8 * kMegabyte, '\0'}, importLine + "1" + longerThan},
+        {"CsvZerosWithinTheSize", Reader::Csv, {"", 8 * kMegabyte, '\0'}, "Import Terminated.\r\nThe file is not a text file."},
+        {"CsvHeaderWithoutItsFieldsWithinTheSize", Reader::Csv, {"Name,When\r\n", 4 * kMegabyte, 'x'},
+         "The file cannot be accepted.\r\nRequired Field 'Description' is missing in the first line.\r\nPlease see "
+         "the Help file for details."},
         {"CsvHeadThenAnEndlessLine", Reader::Csv, {kCsvHead, 4 * kMegabyte, 'x'}, importLine + "2" + longerThan},
         {"OutlineGigabyteOfZeros", Reader::Outline, {"", kGigabyte, '\0'}, importTooLarge},
+        {"OutlineZerosWithinTheSize", Reader::Outline, {"Plan\r\n", 8 * kMegabyte, '\0'},
+         "File Not Read - It Is Not A Text File."},
         {"OutlineNameThenAnEndlessLine", Reader::Outline, {"Plan\r\n\t", 4 * kMegabyte, 'x'}, importLine + "2" + longerThan},
     };
     BuildProject();

@@ -147,6 +147,45 @@ TEST_F(TextFilesTest, BoundedReadRefusesAFileOutOfItsBoundsAsSoonAsThatShows)
     }
 }
 
+// A kind whose first line says "no" is no kind for this reader.
+std::string RefuseAFirstLineOfNo(std::string_view start)
+{
+    size_t at = 0;
+    std::string_view first;
+    return NextTextLine(CompleteLinesOf(start), at, first) && first == "no" ? "not of its kind" : "";
+}
+
+// A file whose start shows that it is not of its kind is refused there, in
+// the reader's own words, however large it is within the bounds: nothing
+// after its first piece is read. One whose start fits, or tells nothing yet
+// (no line of it is complete), reads on.
+TEST_F(TextFilesTest, AStartThatShowsAFileIsNotOfItsKindEndsTheReadingThere)
+{
+    const TextBoundsRecord bounds{64 * test::kMegabyte, 1 << 20, RefuseAFirstLineOfNo};
+    struct Case {
+        const char* name;
+        test::LargeFileRecord file;
+        BoundedReadRecord::Outcome outcome;
+    } const cases[] = {
+        {"RefusedAtItsFirstLine", {"no\r\n", 2 * test::kMegabyte, '\n'}, BoundedReadRecord::NotOfItsKind},
+        {"AFirstLineThatFits", {"yes\r\nno\r\n", 2 * test::kMegabyte, '\n'}, BoundedReadRecord::Read},
+        {"NoLineCompleteInTheFirstPiece", {std::string(1 << 17, 'n') + "\r\nno\r\n", 0, '\0'}, BoundedReadRecord::Read},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::WriteLargeFile(Path("in.txt"), c.file);
+        std::string bytes;
+        const BoundedReadRecord read = ReadBoundedFile(Path("in.txt"), bounds, bytes);
+        EXPECT_EQ(c.outcome, read.outcome);
+        if (c.outcome == BoundedReadRecord::Read) {
+            EXPECT_TRUE(bytes == ReadBytes(Path("in.txt")));
+            continue;
+        }
+        EXPECT_EQ("not of its kind", read.refusal);
+        EXPECT_LE(bytes.size(), FileLineReader::kPieceBytes);
+    }
+}
+
 // The fast scans give what a byte at a time gives, wherever the byte they look
 // for lies against their blocks of 16 and 64 bytes.
 // A file reached through symbolic links is replaced where they lead, by every
