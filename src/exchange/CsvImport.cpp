@@ -156,9 +156,8 @@ std::string HeaderLine(std::string_view text, size_t& at)
 std::string CsvStartRefusal(std::string_view start)
 {
     std::string converted;
-    start = Utf8MarkedToWindows1252(start, converted);
-    if (start.find('\0') != std::string_view::npos) return kNotATextFile;
-    const std::string_view lines = CompleteLinesOf(start);
+    std::string_view lines;
+    if (!ImportedStartLines(start, converted, lines)) return kNotATextFile;
     size_t at = 0;
     return lines.empty() ? "" : MissingField(FindColumns(HeaderLine(lines, at)));
 }

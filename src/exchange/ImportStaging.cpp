@@ -11,6 +11,7 @@
 #include "costs/ResourceList.h"
 #include "platform/Services.h"
 #include "platform/TextFiles.h"
+#include "platform/Windows1252.h"
 #include "schedule/LevelledStarts.h"
 #include "schedule/Schedule.h"
 #include "store/Paging.h"
@@ -471,6 +472,14 @@ namespace {
 constexpr TextBoundsRecord kImportedFileBounds = {16 * 1024 * 1024, 1024 * 1024};
 
 }  // namespace
+
+bool ImportedStartLines(std::string_view start, std::string& converted, std::string_view& lines)
+{
+    start = Utf8MarkedToWindows1252(start, converted);
+    if (start.find('\0') != std::string_view::npos) return false;
+    lines = CompleteLinesOf(start);
+    return true;
+}
 
 std::string ImportStagedFile(const std::string& path, int16_t mode,
                              std::string (*read)(std::string_view bytes, StagedSubproject& staged),

@@ -108,6 +108,11 @@ std::string ApplyStagedSubproject(StagedSubproject& staged, int16_t mode);
 std::string ImportStagedFile(const std::string& path, int16_t mode,
                              std::string (*read)(std::string_view bytes, StagedSubproject& staged),
                              std::string (*refuseStart)(std::string_view start));
+// A file's start as the importers read a file (one written as UTF-8 with its
+// mark as Windows-1252, held in `converted`), for the checks of its start:
+// false when it holds a NUL, which no text file does; else `lines` holds its
+// lines that are complete.
+bool ImportedStartLines(std::string_view start, std::string& converted, std::string_view& lines);
 // The task operations ApplyStagedSubproject numbers and places the tasks with:
 // RenumberTasks (project/TaskOperations.h) and PlaceTasksAfterPredecessors
 // (project/TaskColumns.h). Their folder sits above exchange, so exchange

@@ -171,8 +171,8 @@ namespace {
 std::string OutlineStartRefusal(std::string_view start)
 {
     std::string converted;
-    start = Utf8MarkedToWindows1252(start, converted);
-    return start.find('\0') != std::string_view::npos ? kNotATextFile : "";
+    std::string_view lines;
+    return ImportedStartLines(start, converted, lines) ? "" : kNotATextFile;
 }
 
 }  // namespace
