@@ -239,14 +239,14 @@ std::string PreferencesText()
     return text;
 }
 
-// True when the file holds exactly the text.
+// True when the file holds exactly the text. Read no further than the text
+// goes, and never from a FIFO or a device at the name, which would make the
+// program wait on it.
 bool FileHolds(const std::string& path, const std::string& text)
 {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return false;
-    std::string held(text.size() + 1, '\0');
-    file.read(held.data(), static_cast<std::streamsize>(held.size()));
-    return static_cast<size_t>(file.gcount()) == text.size() && held.compare(0, text.size(), text) == 0;
+    std::string held;
+    const TextBoundsRecord bounds{static_cast<int64_t>(text.size()), text.size()};
+    return ReadBoundedFile(path, bounds, held).outcome == BoundedReadRecord::Read && held == text;
 }
 
 // ---- reader --------------------------------------------------------------------

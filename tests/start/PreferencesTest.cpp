@@ -797,6 +797,19 @@ TEST_F(PreferencesTest, FailedWriteKeepsTheLastGoodFile)
     EXPECT_FALSE(std::filesystem::exists(temporary));
 }
 
+// A FIFO at the file's name is neither waited on nor written over: the save
+// says once that the options could not be written, and the FIFO stays.
+TEST_F(PreferencesTest, AFifoAtTheNameIsNeitherWaitedOnNorWrittenOver)
+{
+    std::filesystem::remove(Path("pelgor.prf"));
+    ASSERT_EQ(0, ::mkfifo(Path("pelgor.prf").c_str(), 0644));
+    g_PageSize = "E";
+    SavePreferences();
+    ASSERT_EQ(1u, services->messages.size());
+    EXPECT_EQ("The options could not be written to " + Path("pelgor.prf") + ".", services->messages[0].prompt);
+    EXPECT_TRUE(std::filesystem::is_fifo(Path("pelgor.prf")));
+}
+
 // A disk that fills up at any step of the write: the last good file stays,
 // no temporary file is left, and the failure is said.
 TEST_F(PreferencesTest, DiskFullAtAnyStepKeepsTheLastGoodFile)
