@@ -174,7 +174,7 @@ void BM_ReadResourceList(benchmark::State& state)
         tw::bench::PrepareProgramFolder("listread");
     }
     tw::ListFileRecord file;
-    file.read = true;
+    file.reading.outcome = tw::BoundedReadRecord::Read;
     file.bytes = HundredResourcesFile(state.range(0) != 0);
     for (auto _ : state) {
         tw::ReadResourceList("hundred.rsc", file, 0);

@@ -511,7 +511,7 @@ std::string ReadLists(const std::string& path, const ListFileRecord& file, int16
     // Names cleaned before are of lists this read replaces; the renames told
     // are those of the lists it leaves.
     if (!append) ResetEntryNames();
-    if (!file.read) {
+    if (file.reading.outcome != BoundedReadRecord::Read) {
         // A missing list file leaves empty lists when replacing; a name that is
         // no file of lists (a FIFO, a device) is said so, and read as missing,
         // and so is a file far too large to be one, in the warning.
@@ -551,7 +551,6 @@ ListFileRecord ReadListFile(const std::string& path)
 {
     ListFileRecord file;
     file.reading = ReadBoundedFile(path, kListFileBounds, file.bytes, &file.notRegular, &file.stamp);
-    file.read = file.reading.outcome == BoundedReadRecord::Read;
     if (file.reading.outcome == BoundedReadRecord::NotRead) file.stamp = FileStampOf(path);
     return file;
 }

@@ -33,9 +33,8 @@ std::string ReadResourceFile(const std::string& path, int16_t append);
 // A list file's bytes as they stood at one moment, for a reader that must
 // take them together with the project file they were saved with.
 struct ListFileRecord {
-    bool read = false;         // false: missing, unreadable or refused
-    bool notRegular = false;   // the name is no regular file (a FIFO, a device)
-    BoundedReadRecord reading;   // TooLarge: refused, far larger than any list file
+    BoundedReadRecord reading;   // Read, else missing, unreadable or refused (TooLarge: far larger than any list file)
+    bool notRegular = false;     // the name is no regular file (a FIFO, a device)
     std::string bytes;
     FileStampRecord stamp;     // the very file read, or what stands at its name when none was
 };

@@ -271,8 +271,7 @@ void NoteBeyondTaskSlots(size_t assignments, const char* entries, int limit, std
 {
     if (assignments == 0) return;
     notes.push_back(std::string(entries) + " limited to " + std::to_string(limit) + " on one task:\r\n" +
-                    std::to_string(assignments) + (assignments == 1 ? " assignment was" : " assignments were") +
-                    " not imported.");
+                    CountText(assignments, "assignment was", "assignments were") + " not imported.");
 }
 
 }  // namespace
@@ -472,6 +471,11 @@ namespace {
 constexpr TextBoundsRecord kImportedFileBounds = {16 * 1024 * 1024, 1024 * 1024};
 
 }  // namespace
+
+std::string CountText(size_t count, const std::string& one, const std::string& many)
+{
+    return std::to_string(count) + " " + (count == 1 ? one : many);
+}
 
 bool ImportedStartLines(std::string_view start, std::string& converted, std::string_view& lines)
 {

@@ -108,6 +108,9 @@ std::string ApplyStagedSubproject(StagedSubproject& staged, int16_t mode);
 std::string ImportStagedFile(const std::string& path, int16_t mode,
                              std::string (*read)(std::string_view bytes, StagedSubproject& staged),
                              std::string (*refuseStart)(std::string_view start));
+// "1 link" or "3 links": the count and the words for one or for more, as the
+// imports' notes count what they left out.
+std::string CountText(size_t count, const std::string& one, const std::string& many);
 // A file's start as the importers read a file (one written as UTF-8 with its
 // mark as Windows-1252, held in `converted`), for the checks of its start:
 // false when it holds a NUL, which no text file does; else `lines` holds its

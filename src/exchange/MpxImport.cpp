@@ -643,12 +643,6 @@ void StageCalendar(const MpxReader& reader, StagedSubproject& staged)
     staged.calendar = calendar;
 }
 
-// " was" or "s were", as the count asks.
-std::string CountText(size_t count, const std::string& one, const std::string& many)
-{
-    return std::to_string(count) + " " + (count == 1 ? one : many);
-}
-
 // The first placed task longer than a task may last (500 days), 0 when none is.
 int16_t FirstTaskTooLong(const Placement& placement, const StagedSubproject& staged)
 {
