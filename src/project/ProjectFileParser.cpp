@@ -23,7 +23,8 @@ constexpr double kLastDayNumber = 2958465;
 
 struct ReadFailure {
     std::string reason;
-    size_t line;   // 1-based
+    size_t line;            // 1-based
+    bool fileEnded = false;   // the file has no more lines: not a line it could not take
 };
 
 bool IsDayNumber(std::string_view text)
@@ -140,7 +141,7 @@ private:
         if (lines_.LineTooLong())
             throw ReadFailure{"a line is longer than " + std::to_string(kLongestProjectFileLine) + " characters",
                               lineNumber_ + 1};
-        Fail("the file ends too early");
+        throw ReadFailure{"the file ends too early", lineNumber_ == 0 ? 1 : lineNumber_, true};
     }
     [[noreturn]] void Fail(const std::string& reason) const
     {
@@ -424,6 +425,9 @@ private:
     }
 
     // ---- description blocks: a block the file lacks or ends in stays blank ----
+    // Only the file's end is taken so: a line too long, a text on more lines
+    // than it holds or a read error is damage, as anywhere else in the file, and
+    // never blanks the intact blocks after it.
     void ReadDescriptions()
     {
         file_.descriptions.resize(static_cast<size_t>(file_.subprojectCount));
@@ -432,7 +436,8 @@ private:
             FileDescription& description = file_.descriptions[k - 1];
             try {
                 ReadDescription(description);
-            } catch (const ReadFailure&) {
+            } catch (const ReadFailure& failure) {
+                if (!failure.fileEnded) throw;
                 int16_t important = description.summary.Important;
                 description.summary = ProjectSummaryRecord{};
                 description.summary.Important = important;

@@ -298,6 +298,21 @@ TEST_F(ProjectFileReaderTest, FilesNoProjectFileCanBeAreRefusedAsSoonAsThatShows
         return test::LargeFileRecord{Joined(lines)};
     };
     const std::string head = Joined(std::vector<std::string>(valid.begin(), valid.begin() + name));
+    // The second description block, whose damage once read as the file's end:
+    // that block and every one after it opened blank, and a save kept them so.
+    const int title = LineStarting(valid, "-- Project Description --", 1) + 1;
+    const int comment = LineStarting(valid, "desc     =", 1);
+    auto secondTitleOf = [&valid, title](size_t length) {
+        auto lines = valid;
+        lines[title].resize(length, 'T');
+        return test::LargeFileRecord{Joined(lines)};
+    };
+    auto secondCommentOnLines = [&valid, comment](size_t count) {
+        auto lines = valid;
+        lines.erase(lines.begin() + comment + 1, lines.begin() + LineStarting(lines, "enddesc  =", 1));
+        lines.insert(lines.begin() + comment + 1, count, "");
+        return test::LargeFileRecord{Joined(lines)};
+    };
     const std::string tooLong = "a line is longer than 32768 characters (line ";
     struct Case {
         const char* name;
@@ -313,6 +328,11 @@ TEST_F(ProjectFileReaderTest, FilesNoProjectFileCanBeAreRefusedAsSoonAsThatShows
          "a text of 1000 characters runs over more lines than it can hold (line " + std::to_string(note + 1002) + ")"},
         {"NoteOnAsManyLinesAsItsCharacters", noteOnLines(kNotesWidth), ""},
         {"LoneCrsOnly", {"", test::kMegabyte, '\r'}, "the number of subprojects is 0; it must lie between 1 and 100 (line 3)"},
+        {"DescriptionTitleLongerThanTheLongestLine", secondTitleOf(40000), tooLong + std::to_string(title + 1) + ")"},
+        {"DescriptionTitleOfTheLongestLine", secondTitleOf(kLongestProjectFileLine), ""},
+        {"DescriptionCommentOnMoreLinesThanItsCharacters", secondCommentOnLines(kSummaryCommentsWidth + 100),
+         "a text of 2000 characters runs over more lines than it can hold (line " + std::to_string(comment + 2002) + ")"},
+        {"DescriptionCommentOnAsManyLinesAsItsCharacters", secondCommentOnLines(kSummaryCommentsWidth), ""},
     };
     ProjectSnapshot before{};
     bool opened = true;   // the open project is built again after a file that opened
@@ -330,6 +350,8 @@ TEST_F(ProjectFileReaderTest, FilesNoProjectFileCanBeAreRefusedAsSoonAsThatShows
         if (opened) {
             EXPECT_EQ("", error);
             EXPECT_EQ(2, g_SubprojectCount);
+            EXPECT_EQ(test::SampleSummary(1).Title, g_ProjectSummaries[1].Title);
+            EXPECT_EQ(test::SampleSummary(2).FieldValue1, g_ProjectSummaries[2].FieldValue1);
             continue;
         }
         EXPECT_EQ("The project file " + Path("edited.prm") + " is damaged and was not opened:\r\n" + c.reason +
