@@ -17,6 +17,7 @@
 #include "costs/ResourcePropagation.h"
 #include "costwindows/TaskCostsDialog.h"
 #include "start/FormDesigns.h"
+#include "app/ProgramFolder.h"
 #include "app/Values.h"
 #include "windowmodels/Forms.h"
 #include "store/Paging.h"
@@ -164,7 +165,8 @@ std::string HundredResourcesFile(bool cleaning)
 
 // First argument 1: the names that clean alike; second argument 1: with the
 // largest project, whose every task's copies the read of such names looks at,
-// else with no task. The lists are replaced at every read.
+// else with no task. The file is read through once, and the lists replaced by
+// its entries at every read.
 void BM_ReadResourceList(benchmark::State& state)
 {
     if (state.range(1) != 0) {
@@ -173,9 +175,10 @@ void BM_ReadResourceList(benchmark::State& state)
     } else {
         tw::bench::PrepareProgramFolder("listread");
     }
-    tw::ListFileRecord file;
-    file.reading.outcome = tw::BoundedReadRecord::Read;
-    file.bytes = HundredResourcesFile(state.range(0) != 0);
+    const std::string path = tw::ProgramPath("hundred.rsc");
+    if (!tw::ReplaceFileContents(path, HundredResourcesFile(state.range(0) != 0)).empty())
+        state.SkipWithError("the list file could not be written");
+    const tw::ListFileRecord file = tw::ReadListFile(path);
     for (auto _ : state) {
         tw::ReadResourceList("hundred.rsc", file, 0);
         tw::g_RenamedEntryLines.clear();

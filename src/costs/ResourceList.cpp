@@ -9,10 +9,13 @@
 #include "store/Workspace.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <unordered_set>
+
+#include <unistd.h>
 
 namespace tw {
 
@@ -100,7 +103,7 @@ void AppendSection(std::string& out, const ListSection& section)
 // make up an entry the file does not hold: lines and counts that disagree, a
 // count, units or cents beyond their fields.
 struct SectionEnd {
-    enum Kind { Whole, CutShort, Damaged } kind = Whole;
+    ListFileSectionRecord::End kind = ListFileSectionRecord::Whole;
     size_t line = 0;   // 1-based line of the damage
     size_t kept = 0;   // the section's entries the list took
 };
@@ -125,10 +128,15 @@ struct ListReading {
 // More entries than any list file holds: a larger count ends as a file cut short.
 constexpr double kMostEntries = 1000000000;
 
-// The largest list file the program writes, of full lists at their longest
-// figures, is some 12 KB: a file many times larger is none, and is refused
-// from its size before it is read.
-constexpr TextBoundsRecord kListFileBounds = {256 * 1024, 256 * 1024};
+// A line the program writes is some 40 characters long: a line of the lists
+// many times longer is none, and the file is refused there, read no further.
+// A file's size is no damage: a list of many entries, or one with a long end,
+// is read through a line at a time.
+constexpr TextBoundsRecord kListLineBound = {0, 256 * 1024};
+// A list file ends in a few blank lines at most: its end is looked at no
+// further than this for anything other than blanks, so that a file of endless
+// empty lines is told within a moment.
+constexpr int64_t kMostEndBytes = 16 * 1024 * 1024;
 
 // A NUL is read as a blank, as the names' keys read it.
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\0'; }
@@ -266,36 +274,143 @@ std::string ReadAvailability(std::string_view nameLine, float& quantity)
 }
 
 // Units and cents as whole numbers within their fields (cents beyond 99 carry
-// into the units): the 1-based line whose figure the list cannot hold as
-// written, else 0.
-size_t ReadCost(const std::vector<std::string_view>& lines, size_t unitsLine, MoneyRecord& cost)
+// into the units): 1 for the units line, 2 for the cents line, where the list
+// cannot hold the figure as written, else 0.
+size_t ReadCost(std::string_view unitsLine, std::string_view centsLine, MoneyRecord& cost)
 {
     double units = 0, cents = 0;
-    if (!ReadNumberField(lines[unitsLine], units)) return unitsLine + 1;
+    if (!ReadNumberField(unitsLine, units)) return 1;
     units = RoundBankers(units);
-    if (!(units >= INT32_MIN && units <= INT32_MAX)) return unitsLine + 1;
-    if (!ReadNumberField(lines[unitsLine + 1], cents)) return unitsLine + 2;
+    if (!(units >= INT32_MIN && units <= INT32_MAX)) return 1;
+    if (!ReadNumberField(centsLine, cents)) return 2;
     cents = RoundBankers(cents);
     const double whole = std::floor((units * 100 + cents) / 100);
-    if (!(cents >= INT16_MIN && cents <= INT16_MAX && whole >= INT32_MIN && whole <= INT32_MAX)) return unitsLine + 2;
+    if (!(cents >= INT16_MIN && cents <= INT16_MAX && whole >= INT32_MIN && whole <= INT32_MAX)) return 2;
     cost = MoneyFromParts(units, cents);
     return 0;
 }
 
-// An entry from its three lines, from `first` (0-based) on: the 1-based line
-// that does not read when it is damaged, else 0. `availabilityRead` is the
-// availability the file gives when the list could not hold it as it stands.
-size_t ReadEntry(const std::vector<std::string_view>& lines, size_t first, bool hasAvailability, ResourceRecord& entry,
-                 std::string& availabilityRead)
+// An entry's name, units and cents lines.
+using EntryLines = std::array<std::string, 3>;
+
+// An entry from its three lines: the line of them (1 to 3) that does not read
+// when it is damaged, else 0. `availabilityRead` is the availability the file
+// gives when the list could not hold it as it stands.
+size_t ReadEntry(const EntryLines& lines, bool hasAvailability, ResourceRecord& entry, std::string& availabilityRead)
 {
-    const std::string_view nameLine = lines[first];
-    if (IsWrittenCountLine(nameLine)) return first + 1;
+    const std::string_view nameLine = lines[0];
+    if (IsWrittenCountLine(nameLine)) return 1;
     entry.Quantity = 1.0f;
     if (hasAvailability) availabilityRead = ReadAvailability(nameLine, entry.Quantity);
-    if (const size_t damaged = ReadCost(lines, first + 1, entry.Cost); damaged != 0) return damaged;
+    if (const size_t damaged = ReadCost(lines[1], lines[2], entry.Cost); damaged != 0) return damaged + 1;
     entry.Name = Trim(ListEntryName(nameLine.substr(0, kNameWidth)));
     return 0;
 }
+
+// Reads a list file through once, a line at a time: each section's entries
+// that a list could take, how each section ended, and whether anything
+// follows the lists. A section's entries past a full list are still read, so
+// that a damaged one is found, but not kept.
+class ListFileReading {
+public:
+    explicit ListFileReading(int fd) : lines_(fd, kListLineBound.longestLine) {}
+
+    void ReadInto(ListFileRecord& file)
+    {
+        file.resources = ReadSection(true, g_MaxResources);
+        file.empty = lineNumber_ == 0 && !Stopped();
+        // The expenditures are looked for only behind a whole resource list:
+        // the lines after a damaged one are not theirs.
+        if (file.resources.end == ListFileSectionRecord::Whole) file.expenditures = ReadSection(false, g_MaxExpenditures);
+        file.reading.outcome = BoundedReadRecord::Read;
+        if (lines_.LineTooLong()) {
+            file.reading.outcome = BoundedReadRecord::LineTooLong;
+            file.reading.line = lineNumber_ + 1;
+        } else if (lines_.Error()) {
+            file.reading.outcome = BoundedReadRecord::NotRead;
+        } else if (file.expenditures.end == ListFileSectionRecord::Whole && file.resources.end == ListFileSectionRecord::Whole) {
+            file.linesNotRead = FirstLineAfterTheLists();
+        }
+    }
+
+private:
+    bool Stopped() const { return lines_.LineTooLong() || lines_.Error() != 0; }
+
+    bool NextLine(std::string_view& line)
+    {
+        if (!lines_.Next(line)) return false;
+        ++lineNumber_;
+        return true;
+    }
+
+    bool NextEntryLines()
+    {
+        std::string_view line;
+        for (std::string& kept : entryLines_) {
+            if (!NextLine(line)) return false;
+            kept.assign(line);
+        }
+        return true;
+    }
+
+    // The first entry of each name is kept, and no more names than a full
+    // list and one more, which tells that the list is full whatever it held
+    // before: every entry after them is one no list would take.
+    ListFileSectionRecord ReadSection(bool hasAvailability, int most)
+    {
+        ListFileSectionRecord section;
+        std::string_view countLine;
+        if (!NextLine(countLine)) {
+            section.end = ListFileSectionRecord::CutShort;
+            return section;
+        }
+        double entries = 0;
+        if (!ReadCount(countLine, entries)) {
+            section.end = ListFileSectionRecord::Damaged;
+            section.line = lineNumber_;
+            return section;
+        }
+        entries = std::min(entries, kMostEntries);
+        std::unordered_set<std::string> names;
+        for (double read = 0; read < entries; ++read) {
+            if (!NextEntryLines()) {
+                section.end = ListFileSectionRecord::CutShort;
+                break;
+            }
+            ListFileEntryRecord entry;
+            if (const size_t damaged = ReadEntry(entryLines_, hasAvailability, entry.entry, entry.availabilityRead)) {
+                section.end = ListFileSectionRecord::Damaged;
+                section.line = lineNumber_ - 3 + damaged;
+                break;
+            }
+            if (section.entries.size() > static_cast<size_t>(most)) continue;
+            entry.identity = EntryIdentity(std::string_view(entryLines_[0]).substr(0, kNameWidth));
+            if (names.insert(entry.identity).second) section.entries.push_back(std::move(entry));
+        }
+        return section;
+    }
+
+    // Nothing after the last counted expenditure is read. Blank lines, NULs and
+    // a DOS end-of-file byte (after which nothing is text of the file) are how
+    // files end; the 1-based line of anything else there, for the warning, else
+    // 0. Past kMostEndBytes, and at a line too long or one that cannot be read,
+    // that line is the first not read.
+    size_t FirstLineAfterTheLists()
+    {
+        std::string_view line;
+        for (int64_t looked = 0; NextLine(line); looked += static_cast<int64_t>(line.size()) + 1) {
+            if (looked > kMostEndBytes) return lineNumber_;
+            const size_t endOfFile = line.find('\x1A');
+            if (!WithoutBlanks(line.substr(0, endOfFile)).empty()) return lineNumber_;
+            if (endOfFile != std::string_view::npos) return 0;
+        }
+        return Stopped() ? lineNumber_ + 1 : 0;
+    }
+
+    FileLineReader lines_;
+    size_t lineNumber_ = 0;   // of the line read last, 1-based
+    EntryLines entryLines_;
+};
 
 // Whether the entry read as `identity` is one the list holds already: one of
 // the `base` entries it held before, or one this section read.
@@ -387,66 +502,32 @@ void NoteAvailability(AvailabilityNotes& notes, const std::string& read, const R
     notes = {read, entry.Name, entry.Quantity, 0};
 }
 
-// Reads one section from line `next` on, adding after `base` entries. The count
-// is set to the entries taken before the section ended. Once the list is full
-// the rest of its entries are still read, so that a damaged one is found, but
-// not kept.
-SectionEnd ReadSection(const std::vector<std::string_view>& lines, size_t& next, const ListSection& section, int base,
-                       ListReading& reading, std::vector<CleanedEntry>& cleaned)
+// Takes one section's entries as read into its list, adding after `base`
+// entries. The count is set to the entries taken; the section ends as its
+// reading ended.
+SectionEnd TakeSection(const ListFileSectionRecord& read, const ListSection& section, int base, ListReading& reading,
+                       std::vector<CleanedEntry>& cleaned)
 {
     if (section.list.size() < static_cast<size_t>(section.max) + 2) section.list.resize(static_cast<size_t>(section.max) + 2);
     if (base > section.max) base = section.max;
-    section.count = static_cast<int16_t>(base);   // replacing: no entry survives from the list before
-    if (next >= lines.size()) return {SectionEnd::CutShort, 0, 0};
-    double entries = 0;
-    if (!ReadCount(lines[next], entries)) return {SectionEnd::Damaged, next + 1, 0};
-    ++next;
-    entries = std::min(entries, kMostEntries);
-    SectionEnd end;
     int accepted = 0;
     bool full = false;
     std::vector<std::string> identities;   // of the entries taken, as read
-    for (double read = 0; read < entries; ++read) {
-        if (next + 3 > lines.size()) {
-            end.kind = SectionEnd::CutShort;
-            break;
-        }
-        ResourceRecord entry;
-        std::string availabilityRead;
-        if (const size_t damaged = ReadEntry(lines, next, section.hasAvailability, entry, availabilityRead); damaged != 0) {
-            end = {SectionEnd::Damaged, damaged, 0};
-            break;
-        }
-        const std::string_view identity = EntryIdentity(lines[next].substr(0, kNameWidth));
-        next += 3;
-        if (full || IsListedAlready(section, base, identities, identity)) continue;
+    for (const ListFileEntryRecord& entry : read.entries) {
+        if (full || IsListedAlready(section, base, identities, entry.identity)) continue;
         if (base + accepted >= section.max) {
             ShowListFullNotice(section);
             full = true;
             continue;
         }
-        section.list[base + accepted + 1] = entry;
-        identities.emplace_back(identity);
+        section.list[base + accepted + 1] = entry.entry;
+        identities.push_back(entry.identity);
         ++accepted;
-        if (!availabilityRead.empty()) NoteAvailability(reading.notes, availabilityRead, entry);
+        if (!entry.availabilityRead.empty()) NoteAvailability(reading.notes, entry.availabilityRead, entry.entry);
     }
     section.count = static_cast<int16_t>(base + accepted);
-    end.kept = static_cast<size_t>(accepted);
     cleaned = NameCleanedEntries(section, base, identities, reading.edited);
-    return end;
-}
-
-// Nothing after the last counted expenditure is read. Blank lines, NULs and a
-// DOS end-of-file byte (after which nothing is text of the file) are how files
-// end; the 1-based line of anything else there, for the warning, else 0.
-size_t FirstLineAfterTheLists(const std::vector<std::string_view>& lines, size_t next)
-{
-    for (size_t i = next; i < lines.size(); ++i) {
-        const size_t endOfFile = lines[i].find('\x1A');
-        if (!WithoutBlanks(lines[i].substr(0, endOfFile)).empty()) return i + 1;
-        if (endOfFile != std::string_view::npos) break;
-    }
-    return 0;
+    return {read.end, read.line, static_cast<size_t>(accepted)};
 }
 
 // "3 resources", "1 resource", "no resources".
@@ -479,12 +560,12 @@ std::string WarningForEnd(const std::string& path, bool empty, SectionEnd resour
     const std::string file = "The resource list file " + path;
     if (empty) return file + " is empty.\r\nNo resources and no common expenditures were read from it.";
     std::string warning;
-    const SectionEnd& damaged = resources.kind == SectionEnd::Damaged ? resources : expenditures;
-    if (damaged.kind == SectionEnd::Damaged)
+    const SectionEnd& damaged = resources.kind == ListFileSectionRecord::Damaged ? resources : expenditures;
+    if (damaged.kind == ListFileSectionRecord::Damaged)
         warning = file + " is damaged at line " + std::to_string(damaged.line) + ".\r\n" + ResourcesOnlyText(resources.kept);
-    else if (resources.kind == SectionEnd::CutShort)
+    else if (resources.kind == ListFileSectionRecord::CutShort)
         warning = file + " ends inside its resource list.\r\n" + ResourcesOnlyText(resources.kept);
-    else if (expenditures.kind == SectionEnd::CutShort)
+    else if (expenditures.kind == ListFileSectionRecord::CutShort)
         warning = file + " ends before its common expenditure list is complete.\r\n" + ResourcesOnlyText(resources.kept);
     else if (linesNotRead != 0)
         warning = file + " goes on after its last common expenditure: the lines from line " + std::to_string(linesNotRead) +
@@ -514,35 +595,31 @@ std::string ReadLists(const std::string& path, const ListFileRecord& file, int16
     if (file.reading.outcome != BoundedReadRecord::Read) {
         // A missing list file leaves empty lists when replacing; a name that is
         // no file of lists (a FIFO, a device) is said so, and read as missing,
-        // and so is a file far too large to be one, in the warning.
+        // and so is a file with a line far too long for one, in the warning.
         if (file.notRegular) ShowMessage(std::string(kCannotOpenFileText) + "\r\n" + path, 0, "Error");
         if (!append) g_ResourceCount = g_ExpenditureCount = 0;
         if (file.reading.outcome == BoundedReadRecord::NotRead) return "";
         return "The resource list file " + path + " is too large to be one.\r\n" +
-               OutOfBoundsText(file.reading, kListFileBounds) + "\r\n" + ResourcesOnlyText(0);
+               OutOfBoundsText(file.reading, kListLineBound) + "\r\n" + ResourcesOnlyText(0);
     }
-    std::vector<std::string_view> lines = SplitTextLines(file.bytes);
-    size_t next = 0;
     ListReading reading{{}, edited};
     std::vector<CleanedEntry> cleanedResources, cleanedExpenditures;
     const SectionEnd resources =
-        ReadSection(lines, next, ResourceSection(), append ? g_ResourceCount : 0, reading, cleanedResources);
-    // The expenditures are looked for only behind a whole resource list: the
-    // lines after a damaged one are not theirs.
+        TakeSection(file.resources, ResourceSection(), append ? g_ResourceCount : 0, reading, cleanedResources);
     SectionEnd expenditures = resources;
     size_t linesNotRead = 0;
-    if (resources.kind == SectionEnd::Whole) {
+    if (resources.kind == ListFileSectionRecord::Whole) {
         expenditures =
-            ReadSection(lines, next, ExpenditureSection(), append ? g_ExpenditureCount : 0, reading, cleanedExpenditures);
-        if (expenditures.kind == SectionEnd::Whole) linesNotRead = FirstLineAfterTheLists(lines, next);
+            TakeSection(file.expenditures, ExpenditureSection(), append ? g_ExpenditureCount : 0, reading, cleanedExpenditures);
+        if (expenditures.kind == ListFileSectionRecord::Whole) linesNotRead = file.linesNotRead;
     }
-    if (expenditures.kind != SectionEnd::Whole) {
+    if (expenditures.kind != ListFileSectionRecord::Whole) {
         g_ExpenditureCount = append ? expendituresBefore : 0;
         expenditures.kept = 0;
         cleanedExpenditures.clear();
     }
     NoteCleanedEntries(cleanedResources, cleanedExpenditures);
-    return WarningForEnd(path, lines.empty(), resources, expenditures, linesNotRead, reading.notes);
+    return WarningForEnd(path, file.empty, resources, expenditures, linesNotRead, reading.notes);
 }
 
 }  // namespace
@@ -550,7 +627,12 @@ std::string ReadLists(const std::string& path, const ListFileRecord& file, int16
 ListFileRecord ReadListFile(const std::string& path)
 {
     ListFileRecord file;
-    file.reading = ReadBoundedFile(path, kListFileBounds, file.bytes, &file.notRegular, &file.stamp);
+    const int fd = OpenFileToRead(path, &file.notRegular);
+    if (fd >= 0) {
+        file.stamp = FileStampOfOpenFile(fd);
+        ListFileReading(fd).ReadInto(file);
+        ::close(fd);
+    }
     if (file.reading.outcome == BoundedReadRecord::NotRead) file.stamp = FileStampOf(path);
     return file;
 }

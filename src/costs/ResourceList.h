@@ -30,13 +30,29 @@ void LoadResourceFile(const std::string& path, int16_t append);
 // renamed entries are kept for the caller to tell. The copies of the edited
 // subproject are those of the edited set.
 std::string ReadResourceFile(const std::string& path, int16_t append);
-// A list file's bytes as they stood at one moment, for a reader that must
-// take them together with the project file they were saved with.
+// One entry of a list file as read, before a list takes it.
+struct ListFileEntryRecord {
+    ResourceRecord entry;
+    std::string identity;           // of its name as the file gives it (EntryIdentity)
+    std::string availabilityRead;   // the availability as the file gives it, where the list cannot hold it so
+};
+// One section of a list file as read: the first entry of each name, and no
+// more names than a list can take (later ones could never enter it), so that
+// a file of any length costs no more memory than a full list.
+struct ListFileSectionRecord {
+    enum End { Whole, CutShort, Damaged } end = Whole;
+    size_t line = 0;   // Damaged: the 1-based line that does not read
+    std::vector<ListFileEntryRecord> entries;
+};
+// A list file as it stood at one moment, read through once, for a reader that
+// must take it together with the project file it was saved with.
 struct ListFileRecord {
-    BoundedReadRecord reading;   // Read, else missing, unreadable or refused (TooLarge: far larger than any list file)
+    BoundedReadRecord reading;   // Read, else missing or unreadable, or refused at a line too long
     bool notRegular = false;     // the name is no regular file (a FIFO, a device)
-    std::string bytes;
-    FileStampRecord stamp;     // the very file read, or what stands at its name when none was
+    FileStampRecord stamp;       // the very file read, or what stands at its name when none was
+    bool empty = false;          // the file holds no line
+    ListFileSectionRecord resources, expenditures;   // the expenditures only behind a whole resource section
+    size_t linesNotRead = 0;     // behind whole lists: the 1-based line from which on they hold more, else 0
 };
 ListFileRecord ReadListFile(const std::string& path);
 // ReadResourceFile on a list file read before; path is its name in messages.

@@ -290,11 +290,15 @@ TEST_F(ResourceListTest, MissingOrShortFilesEmptyTheListsOnlyWhenReplacing)
     }
 }
 
-// A file far larger than any list file is refused from its size, unread,
-// whatever it holds: it reads as a missing one does (replacing empties the
-// lists, appending keeps them) and says so in one warning. The largest file the
+// A list's size is no damage: every entry of a list followed by a long end, or
+// of a list of many entries, is read as a list of a few KB is, the end not read
+// (and told where it holds more than blanks), the entries past a full list not
+// kept (and told). A file with a line far longer than any list's (a disk image
+// of zeros is one such line) is refused there, read no further, as a missing
+// one is (replacing empties the lists, appending keeps them), and says so; so
+// is a file of endless empty lines, within a moment. The largest file the
 // program writes, full lists at their longest figures, reads whole.
-TEST_F(ResourceListTest, FilesFarLargerThanAnyListAreRefusedUnread)
+TEST_F(ResourceListTest, ListsOfAnySizeReadWholeAndFilesNoListCanBeAreRefusedAtTheirLine)
 {
     SetResources({});
     SetExpenditures({});
@@ -307,22 +311,38 @@ TEST_F(ResourceListTest, FilesFarLargerThanAnyListAreRefusedUnread)
     for (int i = 1; i <= g_MaxExpenditures; ++i)
         g_CommonExpenditures[++g_ExpenditureCount] = Entry(wholeName("Expenditure " + std::to_string(i)).c_str(), 1, 2147483647, 99);
     const std::string largest = ResourceFileText();
-    const std::string tooLarge = " is too large to be one.\r\nIt is ";
-    const std::string nothingRead = " bytes long; at most 262144 bytes are read.\r\nNo resources and no common "
-                                    "expenditures were read from it.";
+    std::string tenThousand = "Number= 10000\r\n";
+    for (int i = 1; i <= 10000; ++i) tenThousand += FixedText("Crew " + std::to_string(i), 30) + "2\r\n 40 \r\n 0 \r\n";
+    tenThousand += "Number= 4\r\n";
+    for (int i = 1; i <= 4; ++i) tenThousand += FixedText("Cost " + std::to_string(i), 30) + "\r\n 9 \r\n 50 \r\n";
+    std::string otherLines;
+    while (otherLines.size() < 300 * 1024) otherLines += "a line after the lists\r\n";
+    const std::string lineOneTooLong = " is too large to be one.\r\nIts line 1 is longer than 262144 characters.\r\n"
+                                       "No resources and no common expenditures were read from it.";
+    const std::string notRead = " goes on after its last common expenditure: the lines from line ";
+    const std::string countHint = " on were not read (its count of common expenditures may be too small).\r\n";
+    const std::string fullNotice = "Resource List is now at Maximum Allowed = 100\r\nSome Resources From Imported File "
+                                   "Will be Omitted\r\nPlease review the resource list after the import is complete.";
     struct Case {
         const char* name;
         test::LargeFileRecord file;
         int16_t append;
         int16_t resources, expenditures;
         std::string warning;   // after the file's name; "": none
+        bool listFull = false;   // the resource list's notice comes first
     } const cases[] = {
-        {"TwoGigabytesOfZeros", {"", 2 * test::kGigabyte, '\0'}, 0, 0, 0, tooLarge + "2147483648" + nothingRead},
-        {"GigabyteOfZerosAppended", {"", test::kGigabyte, '\0'}, -1, 1, 1, tooLarge + "1073741824" + nothingRead},
-        {"AListThenAHole", {"Number= 1\r\nSaw\r\n 5 \r\n 0 \r\nNumber= 0\r\n", test::kGigabyte, '\0'}, 0, 0, 0,
-         tooLarge + "1073741824" + nothingRead},
-        {"EndlessLineOfX", {"", 4 * test::kMegabyte, 'x'}, 0, 0, 0, tooLarge + "4194304" + nothingRead},
+        {"TwoGigabytesOfZeros", {"", 2 * test::kGigabyte, '\0'}, 0, 0, 0, lineOneTooLong},
+        {"GigabyteOfZerosAppended", {"", test::kGigabyte, '\0'}, -1, 1, 1, lineOneTooLong},
+        {"EndlessLineOfX", {"", 4 * test::kMegabyte, 'x'}, 0, 0, 0, lineOneTooLong},
+        {"EmptyLinesWithoutEnd", {"", 32 * test::kMegabyte, '\n'}, 0, 0, 0,
+         notRead + "16777220" + countHint + "No resources and no common expenditures were read from it."},
+        {"AListThenAHole", {"Number= 1\r\nSaw\r\n 5 \r\n 0 \r\nNumber= 0\r\n", test::kGigabyte, '\0'}, 0, 1, 0,
+         notRead + "6" + countHint + "1 resource and no common expenditures were read from it."},
         {"LargestListTheProgramWrites", {largest}, 0, 100, 100, ""},
+        {"LargestListThenBlankLines", {largest, static_cast<int64_t>(largest.size()) + 300 * 1024, '\n'}, 0, 100, 100, ""},
+        {"LargestListThenOtherLines", {largest + otherLines}, 0, 100, 100,
+         notRead + "603" + countHint + "100 resources and 100 common expenditures were read from it."},
+        {"TenThousandResources", {tenThousand}, 0, 100, 4, "", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -333,9 +353,21 @@ TEST_F(ResourceListTest, FilesFarLargerThanAnyListAreRefusedUnread)
         LoadResourceFile(Path("case.rsc"), c.append);
         EXPECT_EQ(c.resources, g_ResourceCount);
         EXPECT_EQ(c.expenditures, g_ExpenditureCount);
+        if (c.listFull) {
+            ASSERT_FALSE(services->messages.empty());
+            EXPECT_EQ(fullNotice, services->messages[0].prompt);
+            EXPECT_EQ("Notice", services->messages[0].title);
+            services->messages.erase(services->messages.begin());
+        }
         if (c.warning.empty()) EXPECT_TRUE(services->messages.empty());
         else ExpectOneWarning(c.warning);
     }
+    EXPECT_EQ("Crew 100", TrimRight(g_Resources[100].Name)) << "the first 100 of the ten thousand";
+    EXPECT_EQ(2.0f, g_Resources[100].Quantity);
+    EXPECT_EQ("Cost 4", TrimRight(g_CommonExpenditures[4].Name));
+    EXPECT_EQ(50, g_CommonExpenditures[4].Cost.Cents);
+    WriteBytes(Path("largest.rsc"), largest);
+    LoadResourceFile(Path("largest.rsc"), 0);
     EXPECT_TRUE(largest == ResourceFileText()) << "the largest list reads back as it was written";
 }
 

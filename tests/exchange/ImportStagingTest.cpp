@@ -423,6 +423,8 @@ TEST_F(ImportStagingTest, AssignmentsNoTaskCanHoldAreCounted)
         {"ThreeOnTwoSummaries", 100,
          "70,1,Phase,1,2d\r\n75,1,1\r\n70,2,Step,2,2d\r\n75,1,1\r\n75,2,1\r\n70,3,Dig,3,2d\r\n",
          {"3 assignments of summary tasks were not imported."}, 0},
+        {"TwoSummariesOnlyOneHolding", 100, "70,1,Phase,1,2d\r\n70,2,Step,2,2d\r\n75,1,1\r\n70,3,Dig,3,2d\r\n",
+         {"1 assignment of a summary task was not imported."}, 0},
         {"NamingNoResourceOnASummary", 100, "70,1,Phase,1,2d\r\n75,9,1\r\n75,R2,1\r\n70,2,Dig,2,2d\r\n",
          {"2 assignments of a summary task were not imported."}, 0},
         {"LeftOutOfTheFullListAndAssignedOnlyToASummary", 1, "70,1,Phase,1,2d\r\n75,2,1\r\n70,2,Dig,2,2d\r\n75,1,1\r\n",
@@ -763,6 +765,34 @@ TEST_F(ImportStagingTest, ImportedTasksFollowTheirPredecessorsOnlyWithAutomaticR
         ASSERT_EQ(g_CsvImportError, "") << c.name;
         ASSERT_EQ(TaskName(g_SubprojectFiles, 2), "Pour") << c.name;
         EXPECT_EQ(GetTask(g_SubprojectFiles, 2).Col, c.column) << c.name;
+    }
+}
+
+// A CSV file imports up to the 200 tasks a subproject holds, empty lines not
+// counted; one task more refuses the file and leaves the project as it was.
+TEST_F(ImportStagingTest, CsvFilesOfTwoHundredTasksImportAndOfMoreAreRefused)
+{
+    const struct {
+        const char* name;
+        int tasks;
+        const char* error;
+    } cases[] = {
+        // The refused file first: its project is Survey alone.
+        {"TwoHundredAndOne", 201, "Import Terminated.\r\nFile Has More Than The 200 Tasks Supported"},
+        {"TwoHundred", 200, ""},
+    };
+    const double monday = DateSerial(2025, 3, 3);
+    PutScheduledTask(1, "Survey", monday, 0, monday, 31, 1, 0);
+    StoreSubproject(g_CurrentSubproject);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteBytes(Path("in.csv"), Lines("Description,Start Date,Duration,Predecessors\r\n", c.tasks,
+                                         "Task #,3/3/2025,1,\"\"") + "\r\n\r\n");
+        ImportCsvTasks(Path("in.csv"), 0);
+        EXPECT_EQ(g_CsvImportError, c.error);
+        const bool imported = std::string(c.error).empty();
+        EXPECT_EQ(g_TaskCount, imported ? 200 : 1);
+        EXPECT_EQ(TaskName(g_SubprojectFiles, imported ? 200 : 1), imported ? "Task 200" : "Survey");
     }
 }
 

@@ -994,12 +994,14 @@ TEST_F(FileCommandsTest, AListLeftBesideALinkToTheProjectFileIsNamedAtTheOpen)
     const struct {
         const char* name;
         bool listBesideTheFile;
+        bool listBesideTheLink;
         bool linksFolderIsAName;   // links is a link to real: both names are one file
         bool toldOfIt;
     } rows[] = {
-        {"NoListBesideTheFile", false, false, true},
-        {"AListBesideTheFile", true, false, false},
-        {"OneFolderByTwoNames", false, true, false},
+        {"NoListBesideTheFile", false, true, false, true},
+        {"AListBesideTheFile", true, true, false, false},
+        {"OneFolderByTwoNames", false, true, true, false},
+        {"NoListBesideEither", false, false, false, false},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -1019,7 +1021,7 @@ TEST_F(FileCommandsTest, AListLeftBesideALinkToTheProjectFileIsNamedAtTheOpen)
         } else {
             fs::create_directories(Path("links"));
             fs::create_symlink("../real/plan.prm", Path("links/plan.prm"));
-            WriteBytes(Path("links/plan.rsc"), list);
+            if (row.listBesideTheLink) WriteBytes(Path("links/plan.rsc"), list);
         }
         g_ResourceCount = 0;
         g_CommandLineFile = Path("links/plan.prm");
@@ -1032,7 +1034,8 @@ TEST_F(FileCommandsTest, AListLeftBesideALinkToTheProjectFileIsNamedAtTheOpen)
         Answer({});
         SaveProjectFile();
         EXPECT_EQ(std::vector<std::string>{}, Shown());
-        EXPECT_EQ(list, ReadBytes(Path("links/plan.rsc")));
+        if (row.listBesideTheLink) EXPECT_EQ(list, ReadBytes(Path("links/plan.rsc")));
+        else EXPECT_FALSE(fs::exists(fs::symlink_status(Path("links/plan.rsc"))));
         EXPECT_EQ(ResourceFileText(), ReadBytes(Path("real/plan.rsc")));
     }
 }

@@ -794,6 +794,47 @@ TEST_F(ProjectFileReaderTest, CompanionListsReplaceOrAreAdded)
     EXPECT_EQ("Mason", TrimRight(g_Resources[2].Name));
 }
 
+// A companion list's size is no damage: a list of ten thousand resources, or a
+// full one with a long end, opens with every entry a list takes, and the next
+// save writes them, not the task copies alone.
+TEST_F(ProjectFileReaderTest, LargeCompanionListsOpenAndSaveEveryEntryTheListsTake)
+{
+    std::string tenThousand = "Number= 10000\r\n";
+    for (int i = 1; i <= 10000; ++i) tenThousand += FixedText("Crew " + std::to_string(i), 30) + "1\r\n 40 \r\n 0 \r\n";
+    tenThousand += "Number= 4\r\n";
+    for (int i = 1; i <= 4; ++i) tenThousand += FixedText("Cost " + std::to_string(i), 30) + "\r\n 9 \r\n 50 \r\n";
+    std::string full = "Number= 100\r\n";
+    for (int i = 1; i <= 100; ++i) full += FixedText("Hand " + std::to_string(i), 30) + "1\r\n 30 \r\n 0 \r\n";
+    full += "Number= 100\r\n";
+    for (int i = 1; i <= 100; ++i) full += FixedText("Part " + std::to_string(i), 30) + "\r\n 2 \r\n 0 \r\n";
+    struct Row {
+        const char* name;
+        std::string list;
+        const char* lastResource;
+        int16_t expenditures;
+        size_t messages;   // the full list's notice; the warning of lines not read
+    } const rows[] = {
+        {"TenThousandResources", tenThousand, "Crew 100", 4, 1},
+        {"FullListsThenBlankLines", full + std::string(300 * 1024, '\n'), "Hand 100", 100, 0},
+        {"FullListsThenOtherLines", full + std::string(300 * 1024, 'x') + "\r\n", "Hand 100", 100, 1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        WriteSample(1, 1, 0);
+        WriteBytes(Path("plan.rsc"), row.list);
+        services->messages.clear();
+        ASSERT_EQ("", ReadProjectFileForWindows(PlanPath(), 0));
+        EXPECT_EQ(row.messages, services->messages.size());
+        ASSERT_EQ(100, g_ResourceCount);
+        ASSERT_EQ(row.expenditures, g_ExpenditureCount);
+        ASSERT_EQ("", WriteProjectFile(PlanPath()));
+        const std::string saved = ReadBytes(Path("plan.rsc"));
+        EXPECT_NE(std::string::npos, saved.find(FixedText(row.lastResource, 30))) << "the last resource listed is saved";
+        EXPECT_EQ(0u, saved.find("Number= 100\r\n"));
+        EXPECT_NE(std::string::npos, saved.find("Number= " + std::to_string(row.expenditures) + "\r\n"));
+    }
+}
+
 // The opened file's companion list is empty, cut short or damaged: the opened
 // project lists only what that file holds in full, nothing of the project open
 // before, and the user is told once what is missing.
