@@ -328,7 +328,7 @@ public:
             file.reading.line = lineNumber_ + 1;
         } else if (lines_.Error()) {
             file.reading.outcome = BoundedReadRecord::NotRead;
-        } else if (file.expenditures.end == ListFileSectionRecord::Whole && file.resources.end == ListFileSectionRecord::Whole) {
+        } else if (file.resources.end == ListFileSectionRecord::Whole && file.expenditures.end == ListFileSectionRecord::Whole) {
             file.linesNotRead = FirstLineAfterTheLists();
         }
     }
@@ -607,19 +607,16 @@ std::string ReadLists(const std::string& path, const ListFileRecord& file, int16
     const SectionEnd resources =
         TakeSection(file.resources, ResourceSection(), append ? g_ResourceCount : 0, reading, cleanedResources);
     SectionEnd expenditures = resources;
-    size_t linesNotRead = 0;
-    if (resources.kind == ListFileSectionRecord::Whole) {
+    if (resources.kind == ListFileSectionRecord::Whole)
         expenditures =
             TakeSection(file.expenditures, ExpenditureSection(), append ? g_ExpenditureCount : 0, reading, cleanedExpenditures);
-        if (expenditures.kind == ListFileSectionRecord::Whole) linesNotRead = file.linesNotRead;
-    }
     if (expenditures.kind != ListFileSectionRecord::Whole) {
         g_ExpenditureCount = append ? expendituresBefore : 0;
         expenditures.kept = 0;
         cleanedExpenditures.clear();
     }
     NoteCleanedEntries(cleanedResources, cleanedExpenditures);
-    return WarningForEnd(path, file.empty, resources, expenditures, linesNotRead, reading.notes);
+    return WarningForEnd(path, file.empty, resources, expenditures, file.linesNotRead, reading.notes);
 }
 
 }  // namespace

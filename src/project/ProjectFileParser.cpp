@@ -141,12 +141,11 @@ private:
         if (lines_.LineTooLong())
             throw ReadFailure{"a line is longer than " + std::to_string(kLongestProjectFileLine) + " characters",
                               lineNumber_ + 1};
-        throw ReadFailure{"the file ends too early", lineNumber_ == 0 ? 1 : lineNumber_, true};
+        throw ReadFailure{"the file ends too early", LineOfFailure(), true};
     }
-    [[noreturn]] void Fail(const std::string& reason) const
-    {
-        throw ReadFailure{reason, lineNumber_ == 0 ? 1 : lineNumber_};
-    }
+    [[noreturn]] void Fail(const std::string& reason) const { throw ReadFailure{reason, LineOfFailure()}; }
+    // The line read last, or line 1 before any was read.
+    size_t LineOfFailure() const { return lineNumber_ == 0 ? 1 : lineNumber_; }
 
     static std::string_view ValueOf(std::string_view line, size_t column, size_t width)
     {
