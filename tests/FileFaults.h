@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tw::test {
@@ -62,6 +63,49 @@ public:
 class OneFailingStep : public FailingFileSteps {
 public:
     explicit OneFailingStep(int failing) : FailingFileSteps(failing, failing) {}
+};
+
+// A file that stands but cannot be read, as one whose permissions refuse this
+// user or one on a disk that drops a read: the file named `name` (its path, or
+// its last part) fails its read number `read` with `error` (EIO, EACCES …);
+// read 0 fails every opening of it instead, as a permission refused does.
+// Reads are counted over every opening of the file since the fault was made,
+// each ReadFromFile one, so that a test can fail each of them in turn; every
+// other read runs.
+class FailingFileRead {
+public:
+    FailingFileRead(std::string name, int read, int error)
+    {
+        name_ = std::move(name);
+        read_ = read;
+        error_ = error;
+        reads_ = 0;
+        g_FileReadFault = &Fault;
+    }
+    ~FailingFileRead() { g_FileReadFault = nullptr; }
+    FailingFileRead(const FailingFileRead&) = delete;
+    FailingFileRead& operator=(const FailingFileRead&) = delete;
+
+    // The reads of the file so far, the failed one included (its openings not counted).
+    static int Reads() { return reads_; }
+
+private:
+    static bool IsTheFile(const std::string& path)
+    {
+        return path == name_ || (path.size() > name_.size() && path.ends_with(name_) &&
+                                 path[path.size() - name_.size() - 1] == '/');
+    }
+    static int Fault(const std::string& path, bool opening)
+    {
+        if (!IsTheFile(path)) return 0;
+        if (opening) return read_ == 0 ? error_ : 0;
+        return ++reads_ == read_ ? error_ : 0;
+    }
+
+    static inline std::string name_;
+    static inline int read_ = 0;
+    static inline int error_ = 0;
+    static inline int reads_ = 0;
 };
 
 // A folder that is a small file system of its own (a tmpfs of `size`, such as

@@ -1,7 +1,10 @@
 #include "app/FileNames.h"
 
+#include "platform/TextFiles.h"
+
 #include <filesystem>
-#include <fstream>
+
+#include <unistd.h>
 
 namespace tw {
 
@@ -48,8 +51,10 @@ bool FileExists(const std::string& path)
 {
     std::error_code ec;
     if (path.empty() || !std::filesystem::is_regular_file(path, ec)) return false;
-    std::ifstream in(path, std::ios::binary);
-    return in.is_open();
+    const int fd = OpenFileToRead(path);
+    if (fd < 0) return false;
+    ::close(fd);
+    return true;
 }
 
 bool ProjectFileExists(const FileSpecRecord& fileSpec) { return FileExists(fileSpec.Folder + fileSpec.Name + ".prm"); }

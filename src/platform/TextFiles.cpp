@@ -169,6 +169,8 @@ bool IsReadOnlyFile(const std::string& path)
 
 FileStepCheck g_BeforeFileStep = nullptr;
 FileReadHook g_BeforeFileRead = nullptr;
+FileReadFault g_FileReadFault = nullptr;
+std::vector<std::string> g_ReadFileNames;
 
 bool MayTakeFileStep()
 {
@@ -209,9 +211,18 @@ int OpenFileToRead(const std::string& path, bool* notRegular)
 {
     if (notRegular) *notRegular = false;
     if (g_BeforeFileRead) g_BeforeFileRead(path);
+    if (g_FileReadFault)
+        if (const int fault = g_FileReadFault(path, true); fault != 0) {
+            errno = fault;
+            return -1;
+        }
     // O_NONBLOCK: opening a FIFO without a writer would otherwise wait for one.
     int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) return -1;
+    if (g_FileReadFault) {
+        if (g_ReadFileNames.size() <= static_cast<size_t>(fd)) g_ReadFileNames.resize(static_cast<size_t>(fd) + 1);
+        g_ReadFileNames[static_cast<size_t>(fd)] = path;
+    }
     struct stat st{};
     if (::fstat(fd, &st) != 0) {
         int reason = errno;
@@ -231,6 +242,19 @@ int OpenFileToRead(const std::string& path, bool* notRegular)
     return fd;
 }
 
+ssize_t ReadFromFile(int fd, char* buffer, size_t size)
+{
+    if (g_FileReadFault && fd >= 0 && static_cast<size_t>(fd) < g_ReadFileNames.size())
+        if (const int fault = g_FileReadFault(g_ReadFileNames[static_cast<size_t>(fd)], false); fault != 0) {
+            errno = fault;
+            return -1;
+        }
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, size);
+        if (n >= 0 || errno != EINTR) return n;
+    }
+}
+
 bool ReadWholeFile(const std::string& path, std::string& bytes, bool* notRegular, FileStampRecord* stamp)
 {
     int fd = OpenFileToRead(path, notRegular);
@@ -247,10 +271,11 @@ bool ReadWholeFile(const std::string& path, std::string& bytes, bool* notRegular
     bytes.reserve(static_cast<size_t>(st.st_size));
     char buffer[1 << 16];
     for (;;) {
-        ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) continue;
+        ssize_t n = ReadFromFile(fd, buffer, sizeof buffer);
         if (n < 0) {
+            const int reason = errno;
             ::close(fd);
+            errno = reason;
             return false;
         }
         if (n == 0) break;
@@ -306,9 +331,11 @@ BoundedReadRecord ReadOpenFileWithin(int fd, int64_t size, const TextBoundsRecor
     LineFollower lines;
     char buffer[1 << 16];
     for (;;) {
-        ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return read;
+        ssize_t n = ReadFromFile(fd, buffer, sizeof buffer);
+        if (n < 0) {
+            read.error = errno;
+            return read;
+        }
         if (n == 0) break;
         // A file that grows while it is read is refused at the bound all the same.
         if (static_cast<int64_t>(bytes.size()) + n > bounds.mostBytes) {
@@ -340,13 +367,18 @@ BoundedReadRecord ReadBoundedFile(const std::string& path, const TextBoundsRecor
                                   bool* notRegular, FileStampRecord* stamp)
 {
     bytes.clear();
-    int fd = OpenFileToRead(path, notRegular);
-    if (fd < 0) return {};
-    struct stat st{};
     BoundedReadRecord read;
+    int fd = OpenFileToRead(path, notRegular);
+    if (fd < 0) {
+        read.error = errno;
+        return read;
+    }
+    struct stat st{};
     if (::fstat(fd, &st) == 0) {
         if (stamp) *stamp = StampOf(st);
         read = ReadOpenFileWithin(fd, static_cast<int64_t>(st.st_size), bounds, bytes);
+    } else {
+        read.error = errno;
     }
     const int reason = errno;
     ::close(fd);
@@ -460,8 +492,7 @@ bool FileLineReader::Fill()
     }
     MarkLineEnds(0, end_);
     for (;;) {
-        ssize_t n = ::read(fd_, buffer_.get() + end_, size_ - end_);
-        if (n < 0 && errno == EINTR) continue;
+        ssize_t n = ReadFromFile(fd_, buffer_.get() + end_, size_ - end_);
         if (n < 0) error_ = errno;
         if (n <= 0) {
             atEnd_ = true;
@@ -493,6 +524,14 @@ bool FileLineReader::NextAfterFill(std::string_view& line)
         }
         if (!Fill() && (error_ || begin_ == end_)) return false;
     }
+}
+
+bool FileLineReader::NextBytes(std::string_view& bytes)
+{
+    if (begin_ == end_ && !Fill()) return false;
+    bytes = std::string_view(buffer_.get() + begin_, end_ - begin_);
+    begin_ = end_;
+    return true;
 }
 
 // Nothing of the line is kept, and nothing after it is read.
@@ -534,6 +573,8 @@ void ResetTextFiles()
     g_SyncToDisk = ::fsync;
     g_BeforeFileStep = nullptr;
     g_BeforeFileRead = nullptr;
+    g_FileReadFault = nullptr;
+    g_ReadFileNames.clear();
 }
 
 ReplacementFile::ReplacementFile(const std::string& path)

@@ -7,11 +7,14 @@
 // more of a file or of a line than a file of its kind can hold (ReadBoundedFile).
 #pragma once
 
+#include <cerrno>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <sys/types.h>
 
 namespace tw {
 
@@ -22,6 +25,14 @@ namespace tw {
 // The descriptor, or -1 with errno; *notRegular (when given) tells a name that
 // is no regular file from one that cannot be opened.
 int OpenFileToRead(const std::string& path, bool* notRegular = nullptr);
+// One read(2) of a file that OpenFileToRead opened, EINTR taken care of: what
+// every reader of such a file reads through, so that a test can make a read
+// fail (g_FileReadFault).
+ssize_t ReadFromFile(int fd, char* buffer, size_t size);
+// Whether a failed open or read (its errno) says that no file stands at the
+// name, which each reader takes as a missing file; every other failure is of
+// a file that stands and could not be read, and is told or refused.
+inline bool IsNoFileThere(int error) { return error == ENOENT; }
 // What the readers of named files say of one that cannot be opened or is no regular file.
 inline constexpr const char* kCannotOpenFileText = "Cannot Open File\r\nFile may Be In Use By Another Application.";
 
@@ -47,6 +58,7 @@ struct TextBoundsRecord {
 struct BoundedReadRecord {
     enum Outcome { Read, NotRead, TooLarge, LineTooLong, NotOfItsKind };
     Outcome outcome = NotRead;
+    int error = 0;      // NotRead: errno of the open or the read that failed (IsNoFileThere: none there)
     int64_t size = 0;   // TooLarge: the file's size, or the bytes read when it grew past the bound meanwhile
     size_t line = 0;    // LineTooLong: its 1-based number, lines counted as SplitTextLines counts them
     std::string refusal;   // NotOfItsKind: what refuseStart said
@@ -89,6 +101,11 @@ public:
         begin_ = at + (buffer_[at] == '\r' && buffer_[at + 1] == '\n' ? 2 : 1);
         return true;
     }
+    // The bytes after the last line returned as they stand, a piece at a time
+    // (none held longer than the next call), for a reader that looks at the
+    // rest of a file byte by byte however long its lines are; false at the end
+    // of the file and after a read error (Error).
+    bool NextBytes(std::string_view& bytes);
     // errno of the read or copy that failed, else 0.
     int Error() const { return error_; }
     // True once a line longer than the longest ended the reading.
@@ -154,6 +171,15 @@ extern FileStepCheck g_BeforeFileStep;
 // just then; nullptr runs nothing.
 using FileReadHook = void (*)(const std::string& path);
 extern FileReadHook g_BeforeFileRead;
+// Asked as a file is opened by OpenFileToRead (opening true) and before each
+// ReadFromFile of it: an errno makes that open or read fail with it, as a
+// permission refused or a disk that drops a read would; 0 lets it run. Tests
+// put one in its place; nullptr lets every read run.
+using FileReadFault = int (*)(const std::string& path, bool opening);
+extern FileReadFault g_FileReadFault;
+// By descriptor: the name OpenFileToRead opened it by, kept while a
+// g_FileReadFault is in place, for the fault to be asked with.
+extern std::vector<std::string> g_ReadFileNames;
 void ResetTextFiles();
 
 // False when g_BeforeFileStep stops the step (errno is then EIO).

@@ -55,8 +55,7 @@ bool ReadFirstLine(int in, std::string& line, std::string& rest)
     size_t lineEnd = std::string::npos;
     // The byte after a closing CR must be read too: it may be the LF of CR LF.
     for (bool atEnd = false; !atEnd && (lineEnd == std::string::npos || lineEnd + 1 >= head.size());) {
-        ssize_t n = ::read(in, buffer.data(), buffer.size());
-        if (n < 0 && errno == EINTR) continue;
+        ssize_t n = ReadFromFile(in, buffer.data(), buffer.size());
         if (n < 0) return false;
         atEnd = n == 0;
         head.append(buffer.data(), static_cast<size_t>(n));
@@ -77,8 +76,7 @@ bool CopyWithNewFirstLine(int in, int out, const std::string& beginning)
     if (!WriteAllBytes(out, beginning.data(), beginning.size())) return false;
     std::vector<char> buffer(1 << 16);
     for (;;) {
-        ssize_t n = ::read(in, buffer.data(), buffer.size());
-        if (n < 0 && errno == EINTR) continue;
+        ssize_t n = ReadFromFile(in, buffer.data(), buffer.size());
         if (n < 0) return false;
         if (n == 0) return true;
         if (!WriteAllBytes(out, buffer.data(), static_cast<size_t>(n))) return false;
