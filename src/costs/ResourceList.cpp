@@ -11,8 +11,10 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <unordered_set>
 
 #include <unistd.h>
@@ -307,6 +309,37 @@ size_t ReadEntry(const EntryLines& lines, bool hasAvailability, ResourceRecord& 
     return 0;
 }
 
+// Looks at what follows the lists, a piece at a time, counting lines as the
+// line reader counts them (CR LF, a lone LF or a lone CR ends one).
+struct EndOfListFile {
+    size_t line;          // 1-based, of the byte looked at
+    int64_t looked = 0;   // bytes looked at so far
+    bool afterReturn = false;   // the byte before was a CR, whose LF belongs to it
+    size_t notRead = 0;   // once Look is done: the first line not read, 0 for none
+
+    // True once the end is known: a byte of text, the end-of-file byte or the bound.
+    bool Look(std::string_view bytes)
+    {
+        for (const char c : bytes) {
+            if (looked++ > kMostEndBytes) return Stop(line);
+            if (c == '\n' || c == '\r') {
+                if (!(c == '\n' && afterReturn)) ++line;
+                afterReturn = c == '\r';
+                continue;
+            }
+            afterReturn = false;
+            if (c == '\x1A') return Stop(0);
+            if (!IsBlank(c)) return Stop(line);
+        }
+        return false;
+    }
+    bool Stop(size_t first)
+    {
+        notRead = first;
+        return true;
+    }
+};
+
 // Reads a list file through once, a line at a time: each section's entries
 // that a list could take, how each section ended, and whether anything
 // follows the lists. A section's entries past a full list are still read, so
@@ -328,8 +361,10 @@ public:
             file.reading.line = lineNumber_ + 1;
         } else if (lines_.Error()) {
             file.reading.outcome = BoundedReadRecord::NotRead;
+            file.reading.error = lines_.Error();
         } else if (file.resources.end == ListFileSectionRecord::Whole && file.expenditures.end == ListFileSectionRecord::Whole) {
             file.linesNotRead = FirstLineAfterTheLists();
+            file.errorAfterLists = lines_.Error();
         }
     }
 
@@ -390,21 +425,19 @@ private:
         return section;
     }
 
-    // Nothing after the last counted expenditure is read. Blank lines, NULs and
-    // a DOS end-of-file byte (after which nothing is text of the file) are how
-    // files end; the 1-based line of anything else there, for the warning, else
-    // 0. Past kMostEndBytes, and at a line too long or one that cannot be read,
-    // that line is the first not read.
+    // Nothing after the last counted expenditure is read. Blanks, NULs and line
+    // ends, however many and however long their lines, and a DOS end-of-file
+    // byte (after which nothing is text of the file) are how files end: they
+    // are looked at a byte at a time, never held as lines. The 1-based line of
+    // anything else there, for the warning, else 0; past kMostEndBytes, the
+    // line looked at then is the first not read. A read that fails there
+    // leaves 0, its errno kept by the reader.
     size_t FirstLineAfterTheLists()
     {
-        std::string_view line;
-        for (int64_t looked = 0; NextLine(line); looked += static_cast<int64_t>(line.size()) + 1) {
-            if (looked > kMostEndBytes) return lineNumber_;
-            const size_t endOfFile = line.find('\x1A');
-            if (!WithoutBlanks(line.substr(0, endOfFile)).empty()) return lineNumber_;
-            if (endOfFile != std::string_view::npos) return 0;
-        }
-        return Stopped() ? lineNumber_ + 1 : 0;
+        EndOfListFile end{lineNumber_ + 1};
+        for (std::string_view bytes; lines_.NextBytes(bytes);)
+            if (end.Look(bytes)) return end.notRead;
+        return 0;
     }
 
     FileLineReader lines_;
@@ -551,14 +584,21 @@ std::string ResourcesOnlyText(size_t resources)
            " read from it, and none of its common expenditures.";
 }
 
+// What the lists hold of a file whose lists were both read.
+std::string BothListsText(SectionEnd resources, SectionEnd expenditures)
+{
+    return Capitalized(Entries(resources.kept, "resource", "resources")) + " and " +
+           Entries(expenditures.kept, "common expenditure", "common expenditures") + " were read from it.";
+}
+
 // The one warning for a file that did not read whole, "" for a whole one: where
 // the reading ended or what it passed over, what of the file the lists hold,
 // and the first availability brought within the list's range.
-std::string WarningForEnd(const std::string& path, bool empty, SectionEnd resources, SectionEnd expenditures,
-                          size_t linesNotRead, const AvailabilityNotes& notes)
+std::string WarningForEnd(const std::string& path, const ListFileRecord& read, SectionEnd resources,
+                          SectionEnd expenditures, const AvailabilityNotes& notes)
 {
     const std::string file = "The resource list file " + path;
-    if (empty) return file + " is empty.\r\nNo resources and no common expenditures were read from it.";
+    if (read.empty) return file + " is empty.\r\nNo resources and no common expenditures were read from it.";
     std::string warning;
     const SectionEnd& damaged = resources.kind == ListFileSectionRecord::Damaged ? resources : expenditures;
     if (damaged.kind == ListFileSectionRecord::Damaged)
@@ -567,11 +607,14 @@ std::string WarningForEnd(const std::string& path, bool empty, SectionEnd resour
         warning = file + " ends inside its resource list.\r\n" + ResourcesOnlyText(resources.kept);
     else if (expenditures.kind == ListFileSectionRecord::CutShort)
         warning = file + " ends before its common expenditure list is complete.\r\n" + ResourcesOnlyText(resources.kept);
-    else if (linesNotRead != 0)
-        warning = file + " goes on after its last common expenditure: the lines from line " + std::to_string(linesNotRead) +
+    else if (read.errorAfterLists != 0)
+        warning = file + " cannot be read after its last common expenditure: " + std::strerror(read.errorAfterLists) +
+                  ".\r\n" + BothListsText(resources, expenditures);
+    else if (read.linesNotRead != 0)
+        warning = file + " goes on after its last common expenditure: the lines from line " +
+                  std::to_string(read.linesNotRead) +
                   " on were not read (its count of common expenditures may be too small).\r\n" +
-                  Capitalized(Entries(resources.kept, "resource", "resources")) + " and " +
-                  Entries(expenditures.kept, "common expenditure", "common expenditures") + " were read from it.";
+                  BothListsText(resources, expenditures);
     if (notes.read.empty()) return warning;
     warning += warning.empty() ? file + ":\r\n" : "\r\n";
     return warning + AvailabilityBroughtInText(notes.read, notes.resource, notes.kept, notes.more);
@@ -616,7 +659,7 @@ std::string ReadLists(const std::string& path, const ListFileRecord& file, int16
         cleanedExpenditures.clear();
     }
     NoteCleanedEntries(cleanedResources, cleanedExpenditures);
-    return WarningForEnd(path, file.empty, resources, expenditures, file.linesNotRead, reading.notes);
+    return WarningForEnd(path, file, resources, expenditures, reading.notes);
 }
 
 }  // namespace
@@ -625,6 +668,7 @@ ListFileRecord ReadListFile(const std::string& path)
 {
     ListFileRecord file;
     const int fd = OpenFileToRead(path, &file.notRegular);
+    if (fd < 0) file.reading.error = errno;
     if (fd >= 0) {
         file.stamp = FileStampOfOpenFile(fd);
         ListFileReading(fd).ReadInto(file);
@@ -634,9 +678,11 @@ ListFileRecord ReadListFile(const std::string& path)
     return file;
 }
 
-std::string ReadResourceFile(const std::string& path, int16_t append)
+std::string UnreadListText(const std::string& path, const ListFileRecord& file)
 {
-    return ReadLists(path, ReadListFile(path), append, g_CurrentSubproject);
+    if (file.reading.outcome != BoundedReadRecord::NotRead || file.notRegular || IsNoFileThere(file.reading.error))
+        return "";
+    return "The resource list file " + path + " cannot be read: " + std::strerror(file.reading.error) + ".";
 }
 
 std::string ReadResourceList(const std::string& path, const ListFileRecord& file, int16_t append)
@@ -644,11 +690,17 @@ std::string ReadResourceList(const std::string& path, const ListFileRecord& file
     return ReadLists(path, file, append, 0);
 }
 
-void LoadResourceFile(const std::string& path, int16_t append)
+bool LoadResourceFile(const std::string& path, int16_t append)
 {
-    const std::string cutShort = ReadResourceFile(path, append);
+    const ListFileRecord file = ReadListFile(path);
+    if (const std::string unread = UnreadListText(path, file); !unread.empty()) {
+        ShowMessage(unread + "\r\nThe lists are unchanged.", 0, "Error");
+        return false;
+    }
+    const std::string cutShort = ReadLists(path, file, append, g_CurrentSubproject);
     if (!cutShort.empty()) ShowMessage(cutShort, 0, "Warning");
     TellRenamedEntries();
+    return true;
 }
 
 std::string ResourceFileText()

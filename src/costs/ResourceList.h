@@ -24,12 +24,9 @@ extern int g_MaxResources, g_MaxExpenditures, g_MaxResourcesPerTask, g_MaxExpend
 // name that the rule below cleans into the name of another entry, or of a
 // task copy of its kind that the rule leaves as it is, gets a name of its own,
 // told in a warning of its own (TellRenamedEntries).
-void LoadResourceFile(const std::string& path, int16_t append);
-// Reads as LoadResourceFile does and returns that warning ("" for a whole
-// file) instead of showing it, for a caller that reads one file twice; the
-// renamed entries are kept for the caller to tell. The copies of the edited
-// subproject are those of the edited set.
-std::string ReadResourceFile(const std::string& path, int16_t append);
+// A file that stands but cannot be read (a permission refused, a read that
+// failed) changes nothing: said in a message titled "Error", and false.
+bool LoadResourceFile(const std::string& path, int16_t append);
 // One entry of a list file as read, before a list takes it.
 struct ListFileEntryRecord {
     ResourceRecord entry;
@@ -53,11 +50,21 @@ struct ListFileRecord {
     bool empty = false;          // the file holds no line
     ListFileSectionRecord resources, expenditures;   // the expenditures only behind a whole resource section
     size_t linesNotRead = 0;     // behind whole lists: the 1-based line from which on they hold more, else 0
+    int errorAfterLists = 0;     // behind whole lists: errno of a read that failed after them, else 0
 };
 ListFileRecord ReadListFile(const std::string& path);
-// ReadResourceFile on a list file read before; path is its name in messages.
-// Every subproject's copies are read from the store, as a project file read
-// leaves them.
+// Why a list file that stands could not be read: "The resource list file
+// <path> cannot be read: <the system's reason>." ("" when it was read, or when
+// no file stands at the name or one that is no regular file does, which every
+// reader takes as no list). Such a file is never read as an empty list, which
+// the next save would write over it.
+std::string UnreadListText(const std::string& path, const ListFileRecord& file);
+// What LoadResourceFile does with a list file read before, returning its
+// warning ("" for a whole file) instead of showing it, and keeping the renamed
+// entries for the caller to tell; path is its name in messages. A file that
+// could not be read (UnreadListText) is read as a missing one: the caller
+// refuses it first. Every subproject's copies are read from the store, as a
+// project file read leaves them.
 std::string ReadResourceList(const std::string& path, const ListFileRecord& file, int16_t append);
 // Reports a failure in a message box titled "Error", in these words.
 void SaveResourceFile(const std::string& path);

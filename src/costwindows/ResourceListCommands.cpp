@@ -10,6 +10,8 @@
 #include "project/ProjectFileWriter.h"
 #include "store/Workspace.h"
 
+#include <filesystem>
+
 namespace tw {
 
 namespace {
@@ -46,8 +48,7 @@ bool AsksToReplaceLists()
 void ImportResourceFile()
 {
     std::string path = ChooseListToRead();
-    if (path.empty()) return;
-    LoadResourceFile(path, -1);
+    if (path.empty() || !LoadResourceFile(path, -1)) return;
     g_ProjectDirty = -1;
     FillProjectResourceList();
     RefreshCommonExpenditureList();
@@ -60,7 +61,9 @@ void ImportResourceList()
     const int16_t resourceCount = g_ResourceCount, expenditureCount = g_ExpenditureCount;
     bool replace = AsksToReplaceLists();
     std::string path = ChooseListToRead();
-    if (path.empty() || !FileExists(path)) {
+    // A regular file that cannot be read is refused by the reading, which says why.
+    std::error_code ec;
+    if (path.empty() || !std::filesystem::is_regular_file(path, ec)) {
         ShowMessage("Did Not Read Resource List", kOkOnly, "Note");
         g_Resources = resources;
         g_CommonExpenditures = expenditures;
@@ -68,7 +71,7 @@ void ImportResourceList()
         g_ExpenditureCount = expenditureCount;
         return;
     }
-    LoadResourceFile(path, replace ? 0 : -1);
+    if (!LoadResourceFile(path, replace ? 0 : -1)) return;
     g_ProjectDirty = -1;
     RefillEstimateListGrid();
 }

@@ -492,8 +492,10 @@ std::string ImportStagedFile(const std::string& path, int16_t mode,
     std::string bytes;
     TextBoundsRecord bounds = kImportedFileBounds;
     bounds.refuseStart = refuseStart;
-    const BoundedReadRecord reading = ReadBoundedFile(path, bounds, bytes);
-    if (reading.outcome == BoundedReadRecord::NotRead) return kCannotOpenFileText;
+    bool notRegular = false;
+    const BoundedReadRecord reading = ReadBoundedFile(path, bounds, bytes, &notRegular);
+    if (reading.outcome == BoundedReadRecord::NotRead)
+        return notRegular || IsNoFileThere(reading.error) ? kCannotOpenFileText : FileNotReadText(path, reading.error);
     if (reading.outcome == BoundedReadRecord::NotOfItsKind) return reading.refusal;
     if (reading.outcome != BoundedReadRecord::Read)
         return "Import Terminated.\r\n" + OutOfBoundsText(reading, kImportedFileBounds);

@@ -843,9 +843,12 @@ std::string MpxStartRefusal(std::string_view start)
 
 constexpr TextBoundsRecord kMpxFileBounds = {64 * 1024 * 1024, 1024 * 1024, MpxStartRefusal};
 
-std::string MpxFileNotReadText(const BoundedReadRecord& read, bool notRegular)
+std::string MpxFileNotReadText(const std::string& path, const BoundedReadRecord& read, bool notRegular)
 {
-    if (read.outcome == BoundedReadRecord::NotRead) return notRegular ? kCannotOpenFileText : "Nothing To read!";
+    if (read.outcome == BoundedReadRecord::NotRead) {
+        if (notRegular) return kCannotOpenFileText;
+        return IsNoFileThere(read.error) ? "Nothing To read!" : FileNotReadText(path, read.error);
+    }
     if (read.outcome == BoundedReadRecord::NotOfItsKind) return read.refusal;
     const char* first = read.outcome == BoundedReadRecord::TooLarge ? "Can't Read File - It Is Too Large.\r\n"
                                                                     : "Can't Read File - It Is Not An MPX File.\r\n";
@@ -860,7 +863,7 @@ void ImportMpxFile(const std::string& path, int16_t mode)
     bool notRegular = false;
     const BoundedReadRecord read = ReadBoundedFile(path, kMpxFileBounds, bytes, &notRegular);
     if (read.outcome != BoundedReadRecord::Read) {
-        g_MpxImportError = MpxFileNotReadText(read, notRegular);
+        g_MpxImportError = MpxFileNotReadText(path, read, notRegular);
         return;
     }
     StagedSubproject staged;

@@ -96,6 +96,10 @@ std::optional<FileHeader> ReadFileHeader(const std::string& path, std::string& r
     std::string_view line;
     while (read < 3 && reader.Next(line)) lines[read++] = std::string(line);
     ::close(fd);
+    if (reader.Error()) {
+        reason = "The project file " + path + " cannot be read: " + std::strerror(reader.Error()) + ".";
+        return std::nullopt;
+    }
     if (reader.LineTooLong()) {
         reason = "The project file " + path + " is not a project file: its line " + std::to_string(read + 1) +
                  " is longer than " + std::to_string(kLongestProjectFileLine) + " characters.";

@@ -255,6 +255,11 @@ ssize_t ReadFromFile(int fd, char* buffer, size_t size)
     }
 }
 
+std::string FileNotReadText(const std::string& path, int error)
+{
+    return "The file " + path + " cannot be read: " + std::strerror(error) + ".";
+}
+
 bool ReadWholeFile(const std::string& path, std::string& bytes, bool* notRegular, FileStampRecord* stamp)
 {
     int fd = OpenFileToRead(path, notRegular);

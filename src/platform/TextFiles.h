@@ -33,6 +33,9 @@ ssize_t ReadFromFile(int fd, char* buffer, size_t size);
 // name, which each reader takes as a missing file; every other failure is of
 // a file that stands and could not be read, and is told or refused.
 inline bool IsNoFileThere(int error) { return error == ENOENT; }
+// What a reader says of a file the user named that stands but could not be
+// read (error: its errno): "The file <path> cannot be read: <the system's reason>."
+std::string FileNotReadText(const std::string& path, int error);
 // What the readers of named files say of one that cannot be opened or is no regular file.
 inline constexpr const char* kCannotOpenFileText = "Cannot Open File\r\nFile may Be In Use By Another Application.";
 

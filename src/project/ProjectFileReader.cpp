@@ -354,6 +354,9 @@ std::string ReadPairOnce(const std::string& path, const std::string& companionSo
     }
     if (!kept) return NoRoomRefusal(path);
     pair.companion = ReadCompanion(companionSource);
+    // Opened without its entries, the project's next save would write an empty list over them.
+    if (std::string unread = UnreadListText(companionSource, pair.companion.file); !unread.empty())
+        return Refusal("The project file " + path + " was not opened.\r\n" + unread);
     return "";
 }
 

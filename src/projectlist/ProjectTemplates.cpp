@@ -153,17 +153,23 @@ void RefuseImport(const std::string& line)
 }
 
 // The project count a project file declares on its third line; -1 when it has
-// none (also for a name that is no regular file, which is never waited on).
-int DeclaredProjectCount(const std::string& path)
+// none (also for a name that is no regular file, which is never waited on),
+// and -1 with `unread` saying why for a file that stands but cannot be read.
+int DeclaredProjectCount(const std::string& path, std::string& unread)
 {
-    const int fd = OpenFileToRead(path);
-    if (fd < 0) return -1;
+    bool notRegular = false;
+    const int fd = OpenFileToRead(path, &notRegular);
+    if (fd < 0) {
+        if (!notRegular && !IsNoFileThere(errno)) unread = FileNotReadText(path, errno);
+        return -1;
+    }
     FileLineReader reader(fd, kLongestProjectFileLine);
     std::string_view line;
     int read = 0;
     while (read < 3 && reader.Next(line)) ++read;
     const std::string third = read == 3 ? std::string(line) : "";
     ::close(fd);
+    if (reader.Error()) unread = FileNotReadText(path, reader.Error());
     if (read < 3) return -1;
     return third.size() > 10 ? static_cast<int>(Val(third.substr(10, 100))) : 0;
 }
@@ -176,9 +182,10 @@ bool RoomForImport(ImportKind kind, const std::string& projectFilePath)
         RefuseImport("The program already has the maximum number of projects");
         return false;
     }
-    int count = DeclaredProjectCount(projectFilePath);
+    std::string unread;
+    int count = DeclaredProjectCount(projectFilePath, unread);
     if (count < 0) {
-        RefuseImport("It is not a project file.");
+        RefuseImport(unread.empty() ? "It is not a project file." : unread);
         return false;
     }
     if (g_SubprojectCount + count <= g_MaxProjects) return true;

@@ -3,6 +3,7 @@
 #include "start/Startup.h"
 #include "app/Values.h"
 
+#include "FileFaults.h"
 #include "LargeFiles.h"
 #include "TestSupport.h"
 
@@ -264,6 +265,83 @@ TEST_F(ResourceListTest, AFullListTakesWhatFitsAndSaysSoOnce)
     EXPECT_EQ("Fuel", g_CommonExpenditures[1].Name);
 }
 
+// A section keeps the first entry of each name, also past the entries a full
+// list could take: later entries of a name listed already neither take a
+// place nor end the section's reading.
+TEST_F(ResourceListTest, NamesRepeatedInALongSectionAreListedOnceEach)
+{
+    std::string twice = "Number= 120\r\n";
+    for (int round = 1; round <= 2; ++round)
+        for (int i = 1; i <= 60; ++i) twice += Crlf({FixedText("Crew " + std::to_string(i), 30) + std::to_string(round), " 1 ", " 0 "});
+    std::string repeated = "Number= 160\r\n";
+    for (int i = 1; i <= 110; ++i) repeated += Crlf({FixedText("Rigger", 30) + std::to_string(i), " 1 ", " 0 "});
+    for (int i = 1; i <= 50; ++i) repeated += Crlf({FixedText("Hand " + std::to_string(i), 30) + "1", " 1 ", " 0 "});
+    struct Case {
+        const char* name;
+        std::string file;
+        int16_t resources;
+        const char* last;   // the last resource listed
+        float firstAvailability;
+    } const cases[] = {
+        {"SixtyNamesEachWrittenTwice", twice + "Number= 0\r\n", 60, "Crew 60", 1},
+        {"OneNameWrittenOneHundredAndTenTimes", repeated + "Number= 0\r\n", 51, "Hand 50", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoadOverCraneAndFuel(c.file, 0);
+        ASSERT_EQ(c.resources, g_ResourceCount);
+        EXPECT_EQ(c.last, g_Resources[g_ResourceCount].Name);
+        EXPECT_EQ(c.firstAvailability, g_Resources[1].Quantity) << "the first entry of a name is the one listed";
+        EXPECT_TRUE(services->messages.empty());
+    }
+}
+
+// A list file that stands but cannot be read is never taken for a missing
+// one, whose reading empties the lists that the next save then writes over
+// it: it changes nothing and says why. A read that fails after whole lists
+// keeps them, and is told as the read error it is.
+TEST_F(ResourceListTest, ListsThatCannotBeReadChangeNothingAndSayWhy)
+{
+    std::string manyCrews = "Number= 10000\r\n";
+    for (int i = 1; i <= 10000; ++i) manyCrews += FixedText("Crew " + std::to_string(i), 30) + "2\r\n 40 \r\n 0 \r\n";
+    manyCrews += "Number= 0\r\n";
+    const std::string saw = Crlf({"Number= 1", FixedText("Saw", 30) + "1", " 5 ", " 0 ", "Number= 1", "Gas", " 3 ", " 0 "});
+    const std::string cannotBeRead = " cannot be read: Input/output error.\r\nThe lists are unchanged.";
+    struct Case {
+        const char* name;
+        test::LargeFileRecord file;
+        int read;    // the read that fails, 0 the opening
+        int error;
+        int16_t append;
+        bool changed;   // the lists took the file
+        std::string message;   // after the file's name
+    } const cases[] = {
+        {"FirstReadFails", {saw}, 1, EIO, 0, false, cannotBeRead},
+        {"FirstReadFailsAppend", {saw}, 1, EIO, -1, false, cannotBeRead},
+        {"ALaterReadOfALongListFails", {manyCrews}, 3, EIO, 0, false, cannotBeRead},
+        {"PermissionRefused", {saw}, 0, EACCES, 0, false, " cannot be read: Permission denied.\r\nThe lists are unchanged."},
+        {"AReadAfterTheListsFails", {saw, 300 * 1024, '\n'}, 2, EIO, 0, true,
+         " cannot be read after its last common expenditure: Input/output error.\r\n1 resource and 1 common "
+         "expenditure were read from it."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetResources({Entry("Crane", 1, 1, 0)});
+        SetExpenditures({Entry("Fuel", 1, 1, 0)});
+        test::WriteLargeFile(Path("case.rsc"), c.file);
+        services->messages.clear();
+        test::FailingFileRead fault("case.rsc", c.read, c.error);
+        EXPECT_EQ(c.changed, LoadResourceFile(Path("case.rsc"), c.append));
+        ASSERT_EQ(1u, services->messages.size());
+        EXPECT_EQ("The resource list file " + Path("case.rsc") + c.message, services->messages[0].prompt);
+        EXPECT_EQ(c.changed ? "Warning" : "Error", services->messages[0].title);
+        ASSERT_EQ(1, g_ResourceCount);
+        EXPECT_EQ(c.changed ? "Saw" : "Crane", g_Resources[1].Name);
+        ASSERT_EQ(1, g_ExpenditureCount);
+        EXPECT_EQ(c.changed ? "Gas" : "Fuel", g_CommonExpenditures[1].Name);
+    }
+}
+
 TEST_F(ResourceListTest, MissingOrShortFilesEmptyTheListsOnlyWhenReplacing)
 {
     struct Case {
@@ -342,6 +420,11 @@ TEST_F(ResourceListTest, ListsOfAnySizeReadWholeAndFilesNoListCanBeAreRefusedAtT
         {"LargestListThenBlankLines", {largest, static_cast<int64_t>(largest.size()) + 300 * 1024, '\n'}, 0, 100, 100, ""},
         {"LargestListThenOtherLines", {largest + otherLines}, 0, 100, 100,
          notRead + "603" + countHint + "100 resources and 100 common expenditures were read from it."},
+        // Blanks and NULs end a file however long their line.
+        {"LargestListThenALongLineOfNuls", {largest, static_cast<int64_t>(largest.size()) + 300000, '\0'}, 0, 100, 100, ""},
+        {"LargestListThenALongLineOfBlanks", {largest, static_cast<int64_t>(largest.size()) + 300000, ' '}, 0, 100, 100, ""},
+        {"LargestListThenALongLineOfBlanksThenAWord", {largest + std::string(300000, ' ') + "\r\n\r\nend"}, 0, 100, 100,
+         notRead + "605" + countHint + "100 resources and 100 common expenditures were read from it."},
         {"TenThousandResources", {tenThousand}, 0, 100, 4, "", true},
     };
     for (const Case& c : cases) {
@@ -467,6 +550,9 @@ TEST_F(ResourceListTest, FormsOfOtherWritersReadWhole)
          {}, {{"Gas", 1, 5, 25}}},
         {"NulsAfterTheLastEntry", Crlf({"Number= 0", "Number= 1", "Gas", " 5 ", " 25 ", std::string("\0\0 \0", 4)}),
          {}, {{"Gas", 1, 5, 25}}},
+        {"KilobytesOfBlanksAfterAnAvailability",
+         Crlf({"Number= 1", FixedText("Saw", 30) + "2" + std::string(4096, ' '), " 5 ", " 0 ", "Number= 0"}),
+         {{"Saw", 2, 5, 0}}, {}},
     };
     auto entries = [](const std::vector<ResourceRecord>& list, int count) {
         std::vector<Entries> held;
@@ -535,6 +621,9 @@ TEST_F(ResourceListTest, DamagedFilesAreReadUpToTheFirstLineThatDoesNotRead)
         {"UnitsInWords", "Number= 2\r\n" + saw + Crlf({"Drill", " seven ", " 0 "}) + gas, 0, {"Saw"}, {}, at(6, 1)},
         {"ExpenditureUnitsNotANumber", "Number= 1\r\n" + saw + Crlf({"Number= 2", "Gas", " 5 ", " 25 ", "Oil", "-", " 0 "}),
          0, {"Saw"}, {}, at(10, 1)},
+        // Nothing after the damage is read, a line far too long for a list included.
+        {"DamageThenALineTooLong", "Number= 3\r\n" + saw + Crlf({"Drill", " seven ", " 0 ", std::string(300 * 1024, 'x')}) + gas,
+         0, {"Saw"}, {}, at(6, 1)},
         // Bytes that are no list file.
         {"RandomBytes", RandomBytes(), 0, {}, {}, at(1, 0)},
         {"RandomBytesAppend", RandomBytes(), -1, {"Crane"}, {"Fuel"}, at(1, 0)},

@@ -6,6 +6,9 @@
 #include "costs/ResourcePropagation.h"
 
 #include "costs/CostsFixture.h"
+#include "FileFaults.h"
+
+#include <cstring>
 
 namespace tw {
 namespace {
@@ -127,6 +130,52 @@ TEST_F(ResourceListCommandsTest, DialogImportAddsToBothLists)
     EXPECT_EQ(3, g_ResourceCount);
     EXPECT_EQ(1, g_ExpenditureCount);
     EXPECT_EQ(3u, Form(kProjResourcesForm)[kResourceList].items.size());
+}
+
+// A list file that stands but cannot be read is refused by both imports with
+// the system's reason, the lists and the project's changed mark as they were;
+// a replacing import empties nothing.
+TEST_F(ResourceListCommandsTest, AListThatCannotBeReadIsRefusedAndTheListsStay)
+{
+    SetTwoLists();
+    services->fileAnswers = {Path("lists.rsc")};
+    ExportResourceList();
+    struct Case {
+        const char* name;
+        bool fromTheDialog;   // its Import button; else the estimate panel's import, asked to replace
+        int read;             // 0: the opening
+        int error;
+    } const cases[] = {
+        {"ReplacingReadFails", false, 1, EIO},
+        {"ReplacingMayNotRead", false, 0, EACCES},
+        {"DialogReadFails", true, 1, EIO},
+        {"DialogMayNotRead", true, 0, EACCES},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetList(Kind::Resource, {Entry("Painter")});
+        SetList(Kind::Expenditure, {Entry("Paint", 1, 3)});
+        g_ProjectDirty = 0;
+        if (c.fromTheDialog) OpenProjectResourcesDialog(kTaskResourcesForm);
+        services->answers = {kAnswerYes};
+        services->fileAnswers = {Path("lists.rsc")};
+        services->messages.clear();
+        {
+            test::FailingFileRead fault("lists.rsc", c.read, c.error);
+            if (c.fromTheDialog) FireEvent(kProjResourcesForm, ControlName(kListButtons, kImportListsButton), EventKind::Click);
+            else ImportResourceList();
+        }
+        ASSERT_FALSE(services->messages.empty());
+        EXPECT_EQ("The resource list file " + Path("lists.rsc") + " cannot be read: " + std::strerror(c.error) +
+                      ".\r\nThe lists are unchanged.",
+                  services->messages.back().prompt);
+        EXPECT_EQ("Error", services->messages.back().title);
+        ASSERT_EQ(1, g_ResourceCount);
+        EXPECT_EQ("Painter", EntryKey(g_Resources[1].Name));
+        ASSERT_EQ(1, g_ExpenditureCount);
+        EXPECT_EQ("Paint", EntryKey(g_CommonExpenditures[1].Name));
+        EXPECT_EQ(0, g_ProjectDirty);
+    }
 }
 
 }  // namespace

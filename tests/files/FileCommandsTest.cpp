@@ -295,6 +295,81 @@ TEST_F(FileCommandsTest, DamagedListIsSaidOnOpenAndTheNextSaveKeepsOnlyItsWholeE
     }
 }
 
+// A project whose resource list stands but cannot be read is not opened: the
+// changed project stays open with its edit, and its next save writes it, not
+// an empty list over the one that could not be read.
+TEST_F(FileCommandsTest, AProjectWhoseListCannotBeReadIsNotOpenedAndItsListIsNeverWrittenOver)
+{
+    std::string crews = "Number= 100\r\n";
+    for (int i = 1; i <= 100; ++i) crews += FixedText("Crew " + std::to_string(i), 30) + "1\r\n 30 \r\n 0 \r\n";
+    crews += "Number= 100\r\n";
+    for (int i = 1; i <= 100; ++i) crews += FixedText("Part " + std::to_string(i), 30) + "\r\n 2 \r\n 0 \r\n";
+    struct Row {
+        const char* name;
+        int read;   // of crew.rsc; 0 its opening
+        int error;
+    } const rows[] = {{"FirstReadFails", 1, EIO}, {"MayNotBeRead", 0, EACCES}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        SaveHouse();
+        std::filesystem::copy_file(Path("house.prm"), Path("crew.prm"), std::filesystem::copy_options::overwrite_existing);
+        WriteBytes(Path("crew.rsc"), crews);
+        Answer({kAnswerNo}, {"crew.prm"});
+        {
+            test::FailingFileRead fault("crew.rsc", row.read, row.error);
+            OpenProjectFile();
+        }
+        EXPECT_EQ((std::vector<std::string>{"Save Changes to house ? | Save?",
+                                            "The project file <folder>/crew.prm was not opened.\r\nThe resource list "
+                                            "file <folder>/crew.rsc cannot be read: " +
+                                                std::string(std::strerror(row.error)) +
+                                                ".\r\nThe open project is unchanged. | Error"}),
+                  Shown());
+        EXPECT_EQ("house", g_ProjectName);
+        EXPECT_EQ("Frame the walls", TrimRight(GetTask(g_SubprojectFiles, 1).Name));
+        EXPECT_EQ(-1, g_ProjectDirty);
+        Answer({});
+        SaveProjectFile();
+        EXPECT_NE(std::string::npos, ReadBytes(Path("house.prm")).find("Frame the walls"));
+        EXPECT_TRUE(crews == ReadBytes(Path("crew.rsc")));
+    }
+}
+
+// An MPX, CSV or outline file that stands but cannot be read is refused in
+// words that say so, with the system's reason, never as a file that holds
+// nothing to read; the open project stays as it was.
+TEST_F(FileCommandsTest, AnImportThatCannotBeReadSaysWhy)
+{
+    const struct {
+        const char* name;
+        const char* file;
+        std::string bytes;
+        int read;   // 0: its opening
+        int error;
+    } cases[] = {
+        {"MpxReadFails", "road.mpx", "MPX,Other Program,4.0,ANSI\r\n60,ID,Name,Duration\r\n70,1,Dig,1d\r\n", 1, EIO},
+        {"MpxMayNotBeRead", "road.mpx", "MPX,Other Program,4.0,ANSI\r\n", 0, EACCES},
+        {"CsvReadFails", "tasks.csv", "Description,Start Date,End Date,Predecessors\r\nDig,,,\r\n", 1, EIO},
+        {"OutlineTextMayNotBeRead", "map.qmx", "Dig\r\n", 0, EACCES},
+    };
+    SaveHouse();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteBytes(Path(c.file), c.bytes);
+        Answer({kAnswerNo}, {c.file});
+        {
+            test::FailingFileRead fault(c.file, c.read, c.error);
+            OpenProjectFile();
+        }
+        EXPECT_EQ((std::vector<std::string>{"Save Changes to house ? | Save?",
+                                            "The file <folder>/" + std::string(c.file) + " cannot be read: " +
+                                                std::strerror(c.error) + ". | Error"}),
+                  Shown());
+        EXPECT_EQ("house", g_ProjectName);
+        EXPECT_EQ("Frame the walls", TrimRight(GetTask(g_SubprojectFiles, 1).Name));
+    }
+}
+
 // Yes to the save question and then no save (the name dialog cancelled, or a
 // folder that cannot be written): the changed project stays open, not replaced.
 TEST_F(FileCommandsTest, ProjectThatWasNotSavedIsNotReplacedByTheOpenedFile)

@@ -1,3 +1,4 @@
+#include "FileFaults.h"
 #include "LargeFiles.h"
 #include "TestDataFolder.h"
 #include "files/ProjectFileAppend.h"
@@ -258,6 +259,44 @@ TEST_F(ProjectFileAppendTest, FilesNoProjectFileCanBeAreRefusedAtTheirFirstLineT
         Import({}, "other.prm");
         EXPECT_EQ(std::vector<std::string>{c.shown}, Shown());
         ExpectOpenProjectAsItWas(c.name);
+    }
+}
+
+// A file, or its resource list, that stands but cannot be read is refused
+// with the system's reason, never as a file that is not a project file or has
+// no list; the open project stays as it was and the list on disk as it is.
+TEST_F(ProjectFileAppendTest, AFileOrListThatCannotBeReadIsRefusedWithTheSystemsReason)
+{
+    const std::string list = "Number= 1\r\n" + FixedText("Welder", 30) + "1\r\n 5 \r\n 0 \r\nNumber= 0\r\n";
+    const std::string listRefused = "The project file <folder>/other.prm was not opened.\r\nThe resource list file "
+                                    "<folder>/other.rsc cannot be read: ";
+    const struct {
+        const char* name;
+        const char* file;
+        int read;   // 0: its opening
+        int error;
+        std::string shown;
+    } cases[] = {
+        {"FirstReadOfTheFileFails", "other.prm", 1, EIO,
+         "The project file <folder>/other.prm cannot be read: Input/output error. | Error"},
+        {"TheFileMayNotBeRead", "other.prm", 0, EACCES,
+         "The project file <folder>/other.prm cannot be opened: Permission denied. | Error"},
+        {"FirstReadOfItsListFails", "other.rsc", 1, EIO,
+         listRefused + "Input/output error.\r\nThe open project is unchanged. | Error"},
+        {"ItsListMayNotBeRead", "other.rsc", 0, EACCES,
+         listRefused + "Permission denied.\r\nThe open project is unchanged. | Error"},
+    };
+    WriteBytes(Path("other.prm"), Sample());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteBytes(Path("other.rsc"), list);
+        {
+            test::FailingFileRead fault(c.file, c.read, c.error);
+            Import({}, "other.prm");
+        }
+        EXPECT_EQ(std::vector<std::string>{c.shown}, Shown());
+        ExpectOpenProjectAsItWas(c.name);
+        EXPECT_EQ(list, ReadBytes(Path("other.rsc")));
     }
 }
 

@@ -1,3 +1,4 @@
+#include "FileFaults.h"
 #include "LargeFiles.h"
 #include "TestDataFolder.h"
 #include "project/ProjectFileReader.h"
@@ -832,6 +833,84 @@ TEST_F(ProjectFileReaderTest, LargeCompanionListsOpenAndSaveEveryEntryTheListsTa
         EXPECT_NE(std::string::npos, saved.find(FixedText(row.lastResource, 30))) << "the last resource listed is saved";
         EXPECT_EQ(0u, saved.find("Number= 100\r\n"));
         EXPECT_NE(std::string::npos, saved.find("Number= " + std::to_string(row.expenditures) + "\r\n"));
+    }
+}
+
+// A companion list that stands but cannot be read (a read that fails, a
+// permission refused) is no missing list: the open and the insertion of the
+// project are refused, naming the list and the system's reason, so that no
+// save writes an empty list over its entries; the open project stays.
+TEST_F(ProjectFileReaderTest, ACompanionListThatCannotBeReadRefusesTheFile)
+{
+    std::string hundred = "Number= 100\r\n";
+    for (int i = 1; i <= 100; ++i) hundred += FixedText("Hand " + std::to_string(i), 30) + "1\r\n 30 \r\n 0 \r\n";
+    hundred += "Number= 100\r\n";
+    for (int i = 1; i <= 100; ++i) hundred += FixedText("Part " + std::to_string(i), 30) + "\r\n 2 \r\n 0 \r\n";
+    std::string tenThousand = "Number= 10000\r\n";
+    for (int i = 1; i <= 10000; ++i) tenThousand += FixedText("Crew " + std::to_string(i), 30) + "1\r\n 40 \r\n 0 \r\n";
+    tenThousand += "Number= 0\r\n";
+    struct Row {
+        const char* name;
+        const std::string& list;
+        int read;   // of the list; 0 its opening
+        int error;
+        int16_t firstSlot;
+    } const rows[] = {
+        {"FirstReadFails", hundred, 1, EIO, 0},
+        {"ALaterReadOfALongListFails", tenThousand, 4, EIO, 0},
+        {"PermissionRefused", hundred, 0, EACCES, 0},
+        {"FirstReadFailsOnInsertion", hundred, 1, EIO, 2},
+        {"PermissionRefusedOnInsertion", hundred, 0, EACCES, 2},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        WriteSample(2, 3, 2);
+        WriteBytes(Path("plan.rsc"), row.list);
+        test::BuildSampleProject(3, 4, 2);
+        g_CurrentSubproject = 2;
+        LoadSubproject(g_CurrentSubproject);
+        const ProjectSnapshot before = ProjectSnapshot::Take();
+        services->messages.clear();
+        std::string error;
+        {
+            test::FailingFileRead fault("plan.rsc", row.read, row.error);
+            error = ReadProjectFileForWindows(PlanPath(), row.firstSlot);
+        }
+        EXPECT_EQ("The project file " + PlanPath() + " was not opened.\r\nThe resource list file " + Path("plan.rsc") +
+                      " cannot be read: " + std::strerror(row.error) + ".\r\nThe open project is unchanged.",
+                  error);
+        EXPECT_EQ(-1, g_FileOpenFailed);
+        EXPECT_TRUE(services->messages.empty());
+        EXPECT_TRUE(ProjectSnapshot::Take() == before) << "the open project changed";
+        EXPECT_TRUE(ReadBytes(Path("plan.rsc")) == row.list);
+        ASSERT_EQ("", ReadProjectFileForWindows(PlanPath(), row.firstSlot)) << "read again, it opens";
+        EXPECT_EQ(100, g_ResourceCount);
+    }
+}
+
+// A read of the project file that fails anywhere, in its description blocks
+// too, refuses the file as one that cannot be read: no part of it opens blank.
+TEST_F(ProjectFileReaderTest, AReadThatFailsAnywhereInTheProjectFileRefusesIt)
+{
+    const std::string file = WriteSample(3, 120, 2);
+    const size_t descriptions = file.find("-- Project Description --");
+    ASSERT_GT(descriptions, 2 * FileLineReader::kPieceBytes) << "the descriptions lie beyond the first reads";
+    int reads = 0;
+    {
+        test::FailingFileRead count("plan.prm", -1, EIO);
+        ASSERT_EQ("", ReadProjectFileForWindows(PlanPath(), 0));
+        reads = test::FailingFileRead::Reads();
+    }
+    test::BuildSampleProject(2, 3, 2);
+    const ProjectSnapshot before = ProjectSnapshot::Take();
+    for (int read = 1; read <= reads; ++read) {
+        SCOPED_TRACE("read " + std::to_string(read));
+        test::FailingFileRead fault("plan.prm", read, EIO);
+        const std::string error = ReadProjectFileForWindows(PlanPath(), 0);
+        EXPECT_EQ(0u, error.find("The project file " + PlanPath() + " cannot be read:\r\nthe file cannot be read: "
+                                 "Input/output error (line "))
+            << error;
+        EXPECT_TRUE(ProjectSnapshot::Take() == before) << "the open project changed";
     }
 }
 

@@ -6,9 +6,11 @@
 #include "calendar/WorkingTime.h"
 #include "projectlist/ProjectDates.h"
 
+#include "FileFaults.h"
 #include "LargeFiles.h"
 #include "projectlist/ProjectListFixture.h"
 
+#include <cstring>
 #include <fstream>
 
 namespace tw {
@@ -156,6 +158,31 @@ TEST_F(ProjectTemplatesTest, FilesNoProjectFileCanBeAreRefusedAtTheirFirstLineTo
         ASSERT_EQ(1u, services->messages.size());
         EXPECT_EQ(c.prompt, services->messages[0].prompt);
         EXPECT_EQ(3, g_SubprojectCount);
+    }
+}
+
+// A project file that stands but cannot be read is refused with the system's
+// reason, never as one that is no project file; the list keeps its projects.
+TEST_F(ProjectTemplatesTest, AFileThatCannotBeReadIsRefusedWithTheSystemsReason)
+{
+    const std::string file = Path("one.prm");
+    std::ofstream(file) << "x\r\ny\r\n#Windows = 1\r\n";
+    for (const int error : {EIO, EACCES}) {
+        SCOPED_TRACE(error);
+        MakeProjects(3);
+        g_ProjectDirty = 0;
+        services->messages.clear();
+        services->fileAnswers = {file};
+        {
+            test::FailingFileRead fault("one.prm", error == EIO ? 1 : 0, error);
+            ImportIntoProjectList();
+        }
+        ASSERT_EQ(1u, services->messages.size());
+        EXPECT_EQ("This File Cannot Be Imported.\r\nThe file " + file + " cannot be read: " + std::strerror(error) +
+                      ".\r\n",
+                  services->messages[0].prompt);
+        EXPECT_EQ(3, g_SubprojectCount);
+        EXPECT_EQ(0, g_ProjectDirty);
     }
 }
 
