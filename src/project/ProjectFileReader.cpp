@@ -333,6 +333,16 @@ std::string NoRoomRefusal(const std::string& path)
                    "(the disk may be full).");
 }
 
+// A save of the file was cut off, and the record of its renames cannot be
+// read: which list goes with the project file there is unknown, so neither is
+// read, and the files of that save stay for an open that can read it.
+std::string CommitNotReadRefusal(const std::string& path, const std::string& reason)
+{
+    return Refusal("The project file " + path + " was not opened: a save of it was cut off, and its record " +
+                   CommitFileFor(path) + " cannot be read: " + reason + ".\r\nThe files of that save are kept, so " +
+                   "that an open that can read the record finishes it.");
+}
+
 // Reads the project file as it stands and the list at companionSource into
 // pair; "" or why the file was refused.
 std::string ReadPairOnce(const std::string& path, const std::string& companionSource, int16_t firstSlot, PairRead& pair)
@@ -368,6 +378,7 @@ std::string ReadHeldPair(const std::string& path, int16_t firstSlot, const Folde
                          std::unique_ptr<PairRead>& pair)
 {
     const InterruptedSaveRecord save = FinishInterruptedSave(path, CompanionListFile(), lock);
+    if (!save.commitNotRead.empty()) return CommitNotReadRefusal(path, save.commitNotRead);
     pair = std::make_unique<PairRead>();
     pair->unfinished = save.unfinished;
     return ReadPairOnce(path, save.companion, firstSlot, *pair);
@@ -388,6 +399,7 @@ std::string ReadUnheldPair(const std::string& path, int16_t firstSlot, const Fol
     for (int attempt = 0; attempt < kUnheldReadAttempts; ++attempt) {
         if (attempt > 0) std::this_thread::sleep_for(kUnheldReadPause);
         const InterruptedSaveRecord save = FinishInterruptedSave(path, companion, lock);
+        if (!save.commitNotRead.empty()) return CommitNotReadRefusal(path, save.commitNotRead);
         const std::string staged = save.companion == companion ? "" : save.companion;
         const SaveNamesRecord before = SaveNamesOf(path, companion, staged);
         pair = std::make_unique<PairRead>();

@@ -405,7 +405,10 @@ std::string ProjectFileFirstLine()
 std::string StageProjectFile(const std::string& path, FileSetCommit& commit)
 {
     std::string reason;
-    if (!commit.HoldsFolder()) return kFolderHeldReason;   // its staged names may be another program's
+    // Before a temporary name is taken: another program's save, or one that a
+    // killed program left and that could not be finished, may hold files
+    // staged under the very names.
+    if (std::string refused = commit.Refusal(); !refused.empty()) return refused;
     {
         EditedSubprojectGuard guard;
         ReplacementFile file(path);

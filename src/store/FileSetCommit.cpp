@@ -56,25 +56,57 @@ struct CommitEntry {
     std::string temporary, target;
 };
 
-// The entries of a commit file; false when it is not a complete one.
-bool ReadCommitFile(const std::string& commitPath, std::vector<CommitEntry>& entries)
+// A commit file as read.
+struct CommitFileRecord {
+    bool complete = false;   // read whole, up to its closing line
+    std::vector<CommitEntry> entries;
+    // Why a commit file that stands cannot be read ("" when it was read, or
+    // none stands): what it lists is then unknown.
+    std::string notRead;
+};
+
+// Why a reading of the commit file failed, as the system gives a reason (no
+// closing full stop): its own, or the bound the file passes; "" when it was
+// read or no file stands there.
+std::string NotReadReason(const BoundedReadRecord& read)
 {
+    if (read.outcome == BoundedReadRecord::Read) return "";
+    if (read.outcome == BoundedReadRecord::NotRead) return IsNoFileThere(read.error) ? "" : std::strerror(read.error);
+    std::string bound = "it is too large to be one.\r\n" + OutOfBoundsText(read, kCommitFileBounds);
+    bound.pop_back();   // the full stop comes where the reason is said
+    return bound;
+}
+
+// What a save or a rotation that meets such a commit file says of it.
+std::string NotReadCommitText(const std::string& commitPath, const std::string& reason)
+{
+    return "the record " + commitPath + " of a save that was cut off cannot be read: " + reason;
+}
+
+// The entries of a commit file; not complete without its closing line, or
+// at a line without its two tabs (entries then hold the lines before it).
+CommitFileRecord ReadCommitFile(const std::string& commitPath)
+{
+    CommitFileRecord commit;
     std::string bytes;
-    if (ReadBoundedFile(commitPath, kCommitFileBounds, bytes).outcome != BoundedReadRecord::Read) return false;
+    const BoundedReadRecord read = ReadBoundedFile(commitPath, kCommitFileBounds, bytes);
+    commit.notRead = NotReadReason(read);
+    if (read.outcome != BoundedReadRecord::Read) return commit;
     std::vector<std::string_view> lines = SplitTextLines(bytes);
-    if (lines.empty() || lines.back() != kCommitEnd) return false;
+    if (lines.empty() || lines.back() != kCommitEnd) return commit;
     const std::string folder = FolderOf(commitPath);
     for (size_t i = 0; i + 1 < lines.size(); ++i) {
         std::string line(lines[i]);
         size_t first = line.find('\t'), second = line.find('\t', first + 1);
-        if (first == std::string::npos || second == std::string::npos) return false;
+        if (first == std::string::npos || second == std::string::npos) return commit;
         CommitEntry entry;
         entry.size = std::strtoull(line.substr(0, first).c_str(), nullptr, 10);
         entry.temporary = FullName(folder, line.substr(first + 1, second - first - 1));
         entry.target = FullName(folder, line.substr(second + 1));
-        entries.push_back(entry);
+        commit.entries.push_back(entry);
     }
-    return true;
+    commit.complete = true;
+    return commit;
 }
 
 // True when path names this very file: held open by the commit, its device
@@ -136,10 +168,9 @@ std::string RenameListedFiles(const std::string& commitPath, const std::vector<C
 // stuck between its renames. A complete commit file lists only files that are
 // complete, so its renames are finished; anything else of that program's
 // (its commit file being written, files being staged) is left to it.
-void FinishListedRenames(const std::string& commitPath)
+void FinishListedRenames(const std::string& commitPath, const CommitFileRecord& commit)
 {
-    std::vector<CommitEntry> entries;
-    if (ReadCommitFile(commitPath, entries) && StagedFilesAreComplete(entries)) RenameListedFiles(commitPath, entries);
+    if (commit.complete && StagedFilesAreComplete(commit.entries)) RenameListedFiles(commitPath, commit.entries);
 }
 
 // Whether the staged file of a complete commit entry still waits to be renamed.
@@ -158,13 +189,12 @@ struct KeptCommitRecord {
     bool projectFileWaits = false;   // the project file's own staged file still waits
 };
 
-KeptCommitRecord KeptCommitFor(const std::string& commitPath, const std::string& path, const std::string& companion)
+KeptCommitRecord KeptCommitFor(const CommitFileRecord& commit, const std::string& path, const std::string& companion)
 {
     KeptCommitRecord kept{companion, false};
-    std::vector<CommitEntry> entries;
-    if (!ReadCommitFile(commitPath, entries)) return kept;
+    if (!commit.complete) return kept;
     std::string staged = companion;
-    for (const CommitEntry& entry : entries) {
+    for (const CommitEntry& entry : commit.entries) {
         const bool waits = Waits(entry);
         if (entry.target == path && waits) {
             kept.projectFileWaits = true;
@@ -174,6 +204,29 @@ KeptCommitRecord KeptCommitFor(const std::string& commitPath, const std::string&
     }
     kept.companion = staged;
     return kept;
+}
+
+// FinishPendingCommit, with the commit file as read left in `commit` (nothing
+// read where none stands).
+std::string FinishLeftCommit(const std::string& commitPath, CommitFileRecord& commit, std::string* failedTarget)
+{
+    // A commit file cut off while it was written listed nothing yet.
+    ::unlink(TemporaryNameFor(commitPath).c_str());
+    std::error_code ec;
+    if (!std::filesystem::exists(commitPath, ec)) return "";
+    commit = ReadCommitFile(commitPath);
+    // One that stands but cannot be read may list a project file renamed
+    // already, whose list only it names: it is neither finished nor dropped,
+    // and every file it may list stays, for a reading that succeeds.
+    if (!commit.notRead.empty()) return NotReadCommitText(commitPath, commit.notRead);
+    if (!commit.complete || !StagedFilesAreComplete(commit.entries)) {
+        // Dropped: the commit file goes first, so that a kill on the way leaves
+        // only temporary files, never a list of which some are gone.
+        if (!MayTakeFileStep() || ::unlink(commitPath.c_str()) != 0) return SystemReason();
+        for (const CommitEntry& entry : commit.entries) ::unlink(entry.temporary.c_str());
+        return "";
+    }
+    return RenameListedFiles(commitPath, commit.entries, failedTarget);
 }
 
 // Removes the regular files of a folder whose names match one of the patterns.
@@ -226,19 +279,13 @@ FolderLock::~FolderLock()
 
 FileSetCommit::FileSetCommit(std::string commitPath) : commitPath_(std::move(commitPath)), lock_(FolderOf(commitPath_))
 {
-    if (lock_.Held()) unfinished_ = FinishPendingCommit(commitPath_, &unfinishedFile_);
+    if (lock_.Held()) unfinished_ = FinishPendingCommit(commitPath_, &failedFile_);
 }
 
 std::string FileSetCommit::Refusal() const
 {
     if (!lock_.Held()) return kFolderHeldReason;
     return unfinished_;
-}
-
-std::string FileSetCommit::Refuse()
-{
-    if (!unfinished_.empty()) failedFile_ = unfinishedFile_;
-    return Refusal();
 }
 
 FileSetCommit::~FileSetCommit() { LetGoOfStagedFiles(true); }
@@ -272,7 +319,7 @@ void FileSetCommit::LetGoOfStagedFiles(bool remove)
 
 std::string FileSetCommit::Add(ReplacementFile& file)
 {
-    if (std::string refused = Refuse(); !refused.empty()) return refused;
+    if (std::string refused = Refusal(); !refused.empty()) return refused;
     std::string reason = file.Stage();
     if (reason.empty()) reason = TakeStaged(file.TemporaryPath(), file.Path());
     if (!reason.empty()) failedFile_ = file.Path();
@@ -281,7 +328,7 @@ std::string FileSetCommit::Add(ReplacementFile& file)
 
 std::string FileSetCommit::AddCopy(const std::string& from, const std::string& path)
 {
-    if (std::string refused = Refuse(); !refused.empty()) return refused;
+    if (std::string refused = Refusal(); !refused.empty()) return refused;
     // A link is replaced where it leads, and only a regular file, as a ReplacementFile replaces it.
     std::string reason;
     const std::string to = FileToReplace(path, reason);
@@ -307,7 +354,7 @@ std::string FileSetCommit::StageCopy(const std::string& from, const std::string&
 
 std::string FileSetCommit::Commit()
 {
-    if (std::string refused = Refuse(); !refused.empty()) return refused;
+    if (std::string refused = Refusal(); !refused.empty()) return refused;
     // Looked at again, with the folder held, before anything is renamed: a
     // FIFO or a device put at a name while the files were staged stays.
     for (const Pending& file : pending_)
@@ -371,19 +418,8 @@ std::string CommitFileFor(const std::string& path)
 
 std::string FinishPendingCommit(const std::string& commitPath, std::string* failedTarget)
 {
-    // A commit file cut off while it was written listed nothing yet.
-    ::unlink(TemporaryNameFor(commitPath).c_str());
-    std::error_code ec;
-    if (!std::filesystem::exists(commitPath, ec)) return "";
-    std::vector<CommitEntry> entries;
-    if (!ReadCommitFile(commitPath, entries) || !StagedFilesAreComplete(entries)) {
-        // Dropped: the commit file goes first, so that a kill on the way leaves
-        // only temporary files, never a list of which some are gone.
-        if (!MayTakeFileStep() || ::unlink(commitPath.c_str()) != 0) return SystemReason();
-        for (const CommitEntry& entry : entries) ::unlink(entry.temporary.c_str());
-        return "";
-    }
-    return RenameListedFiles(commitPath, entries, failedTarget);
+    CommitFileRecord commit;
+    return FinishLeftCommit(commitPath, commit, failedTarget);
 }
 
 void RemoveStaleTemporaryFiles(const std::vector<std::string>& files)
@@ -428,17 +464,23 @@ InterruptedSaveRecord FinishInterruptedSave(const std::string& path, const std::
 {
     const std::string commitPath = CommitFileFor(path);
     if (!lock.Held()) {
-        FinishListedRenames(commitPath);
-        return {KeptCommitFor(commitPath, path, companion).companion, ""};
+        const CommitFileRecord listed = ReadCommitFile(commitPath);
+        if (!listed.notRead.empty()) return {companion, "", listed.notRead};
+        FinishListedRenames(commitPath, listed);
+        // Read again: what that program's save has come to by now.
+        const CommitFileRecord left = ReadCommitFile(commitPath);
+        return {KeptCommitFor(left, path, companion).companion, "", left.notRead};
     }
-    const std::string reason = FinishPendingCommit(commitPath);
+    CommitFileRecord commit;
+    const std::string reason = FinishLeftCommit(commitPath, commit, nullptr);
+    if (!commit.notRead.empty()) return {companion, "", commit.notRead};
     if (reason.empty()) {
         RemoveStaleTemporaryFiles({path, companion});
-        return {companion, ""};
+        return {companion, "", ""};
     }
     // A commit that could not be finished keeps the staged files it lists.
-    const KeptCommitRecord kept = KeptCommitFor(commitPath, path, companion);
-    return {kept.companion, kept.projectFileWaits ? reason : ""};
+    const KeptCommitRecord kept = KeptCommitFor(commit, path, companion);
+    return {kept.companion, kept.projectFileWaits ? reason : "", ""};
 }
 
 SaveNamesRecord SaveNamesOf(const std::string& path, const std::string& companion, const std::string& staged)

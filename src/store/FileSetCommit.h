@@ -60,8 +60,8 @@ public:
     // nothing (HoldsFolder false, and every step fails), so no file of that
     // program's save is ever touched. A commit that a killed program left is
     // finished or dropped first, so that no name it lists is staged anew; one
-    // that cannot be (a rename fails) stages nothing either, and every step
-    // gives the system's reason.
+    // that cannot be (a rename fails, or its commit file cannot be read)
+    // stages nothing either, and every step gives the system's reason.
     explicit FileSetCommit(std::string commitPath);
     bool HoldsFolder() const { return lock_.Held(); }
     // Why no step may be taken: the folder is another program's, or the
@@ -109,8 +109,6 @@ private:
         uint64_t device, inode;
     };
     std::string TakeStaged(const std::string& temporary, const std::string& target);
-    // Refusal(), noting the file that the killed program's commit could not rename.
-    std::string Refuse();
     // AddCopy's staging of `from` for the file `to` itself: "" or why not.
     std::string StageCopy(const std::string& from, const std::string& to);
     void LetGoOfStagedFiles(bool remove);
@@ -118,7 +116,6 @@ private:
     std::string commitPath_;
     FolderLock lock_;
     std::string unfinished_;   // why the commit a killed program left could not be finished
-    std::string unfinishedFile_;   // the target that commit could not rename into place
     std::string failedFile_;
     std::vector<Pending> pending_;
     std::vector<std::string> replaced_;
@@ -129,11 +126,13 @@ private:
 // The commit file that goes with a save of path.
 std::string CommitFileFor(const std::string& path);
 // Finishes the renames of a commit file left by an interrupted save, or drops
-// them when one of its files is incomplete; nothing when there is none. ""
-// when no commit file is left; why not when a step failed, and the commit file
-// then stays with the staged files it lists, for the next try; *failedTarget
-// (when given) then names the file a rename could not replace, "" when the
-// step that failed was the commit file's own.
+// them when one of its files is incomplete (or it has no closing line);
+// nothing when there is none. "" when no commit file is left; why not when a
+// step failed, and the commit file then stays with the staged files it lists,
+// for the next try; *failedTarget (when given) then names the file a rename
+// could not replace, "" when the step that failed was the commit file's own.
+// A commit file that stands but cannot be read (refused, a read error, past
+// its bounds) is such a step: it and every file it may list stay.
 std::string FinishPendingCommit(const std::string& commitPath, std::string* failedTarget = nullptr);
 // Removes the hidden temporary files that interrupted writes of these files
 // left beside them: exactly their own temporary names, nothing else
@@ -164,6 +163,11 @@ struct InterruptedSaveRecord {
     // now; "" when none waits. The project file there is then the one before
     // it, and the next open that can finish it shows that save.
     std::string unfinished;
+    // Why the commit file of such a save stands but cannot be read (the
+    // system's reason, or the bound it passes); "" when it can be, or none
+    // stands. Nothing of that save is then finished, dropped or removed, and
+    // what the pair on disk is, is unknown: the open reads none of it.
+    std::string commitNotRead;
 };
 // Before a project file is opened, with `lock` taken on its folder: a save of
 // it (with its resource list `companion`) that a killed program left is
@@ -172,7 +176,8 @@ struct InterruptedSaveRecord {
 // finishes the commit). A program that holds the folder longer keeps its
 // temporary files, but its commit is finished when every file it lists is
 // complete; one it cannot finish is read as the locked open reads it, so that
-// the open never reads half of two saves.
+// the open never reads half of two saves. A commit file that stands but cannot
+// be read is neither finished nor dropped, held or not (commitNotRead).
 InterruptedSaveRecord FinishInterruptedSave(const std::string& path, const std::string& companion,
                                             const FolderLock& lock);
 

@@ -125,6 +125,21 @@ protected:
         WriteBytes(Path(".plan.prm.commit"), std::to_string(newList.size()) + "\t.plan.rsc.tmp\tplan.rsc\r\nend");
         return {newList, oldList};
     }
+    // The same save killed before its first rename: its project file waits
+    // staged too, beside the first save's plan.prm. The list it brings.
+    std::string LeaveSaveKilledBeforeItsRenames()
+    {
+        MakeSave(false);
+        EXPECT_EQ("", WriteProjectFile(PlanPath()));
+        const std::string oldProject = ReadBytes(PlanPath());
+        const std::string newList = LeaveSaveKilledBetweenItsRenames().first;
+        const std::string newProject = ReadBytes(PlanPath());
+        WriteBytes(Path(".plan.prm.tmp"), newProject);
+        WriteBytes(PlanPath(), oldProject);
+        WriteBytes(Path(".plan.prm.commit"), std::to_string(newProject.size()) + "\t.plan.prm.tmp\tplan.prm\r\n" +
+                                                 std::to_string(newList.size()) + "\t.plan.rsc.tmp\tplan.rsc\r\nend");
+        return newList;
+    }
     // Leftovers of a save that the next open must have cleared.
     std::vector<std::string> HiddenFiles(const std::string& folder) const
     {
@@ -761,6 +776,194 @@ TEST_F(FileSetCommitTest, ACopyOntoAFileThatIsNotRegularIsRefused)
         }
         EXPECT_EQ(special.type, test::FileTypeAt(at));
         EXPECT_EQ(std::vector<std::string>{}, HiddenFiles(Path("")));
+    }
+}
+
+// A commit file that stands but cannot be read: a read of it fails, or every
+// opening of it is refused, as a permission refused would be.
+struct UnreadableCommit {
+    const char* name;
+    int read;             // as test::FailingFileRead takes it: 0 fails every opening
+    int error;
+    const char* reason;   // as the system says it
+};
+constexpr UnreadableCommit kUnreadableCommits[] = {
+    {"ReadFails", 1, EIO, "Input/output error"},
+    {"OpeningRefused", 0, EACCES, "Permission denied"},
+};
+
+// The files of plan.prm's saves with their bytes: the pair, the staged files
+// and the commit file.
+std::map<std::string, std::string> PlanFiles(const std::string& folder)
+{
+    std::map<std::string, std::string> files = FolderFiles(folder);
+    std::erase_if(files, [](const auto& file) { return file.first.find("plan.") == std::string::npos; });
+    return files;
+}
+
+// The names whose files differ between two such lists, or stand in one only:
+// a project file is too long to be told whole in a failure.
+std::vector<std::string> ChangedFiles(const std::map<std::string, std::string>& before,
+                                      const std::map<std::string, std::string>& after)
+{
+    std::vector<std::string> changed;
+    for (const auto& [name, bytes] : before)
+        if (!after.contains(name) || after.at(name) != bytes) changed.push_back(name);
+    for (const auto& [name, bytes] : after)
+        if (!before.contains(name)) changed.push_back(name);
+    return changed;
+}
+
+// What the open and the save of path say of its commit file `commit`.
+std::string OpenRefusedText(const std::string& path, const std::string& commit, const std::string& reason)
+{
+    return "The project file " + path + " was not opened: a save of it was cut off, and its record " + commit +
+           " cannot be read: " + reason +
+           ".\r\nThe files of that save are kept, so that an open that can read the record finishes it.\r\n"
+           "The open project is unchanged.";
+}
+
+std::string SaveRefusedText(const std::string& path, const std::string& commit, const std::string& reason)
+{
+    return "The project could not be saved to " + path + ": the record " + commit +
+           " of a save that was cut off cannot be read: " + reason + ".\r\nThe file there is unchanged.";
+}
+
+// A save killed between its renames (see LeaveSaveKilledBetweenItsRenames),
+// and an open that cannot read its commit file: dropping that commit would
+// open the new project file beside the old list, which the next save would
+// make final. The open is refused, naming the commit file and the system's
+// reason, with the open project ("Alpha", no resource) unchanged and every file
+// of that save as it was; also beside a folder another program holds. An open
+// that can read the commit file then finishes that save.
+TEST_F(FileSetCommitTest, AnOpenThatCannotReadTheCommitFileIsRefusedAndKeepsTheSave)
+{
+    test::BuildSampleProject(1, 3, 0);
+    g_FolderLockPatience = 50;
+    for (const UnreadableCommit& fault : kUnreadableCommits)
+        for (const bool held : {false, true}) {
+            SCOPED_TRACE(std::string(fault.name) + (held ? "BesideAHeldFolder" : ""));
+            const std::string newList = LeaveSaveKilledBetweenItsRenames().first;
+            MakeSave(false);
+            const std::map<std::string, std::string> left = PlanFiles(Path(""));
+            std::string refused;
+            {
+                std::optional<OtherProgramsLock> other;
+                if (held) other.emplace(Path(""));
+                test::FailingFileRead failing(".plan.prm.commit", fault.read, fault.error);
+                refused = ReadProjectFile(PlanPath(), 0);
+            }
+            EXPECT_EQ(OpenRefusedText(PlanPath(), Path(".plan.prm.commit"), fault.reason), refused);
+            EXPECT_EQ(-1, g_FileOpenFailed);
+            EXPECT_EQ("Alpha", Trim(GetTask(g_SubprojectFiles, 1).Name));
+            EXPECT_FALSE(IsListed("Crane"));
+            EXPECT_EQ(std::vector<std::string>{}, ChangedFiles(left, PlanFiles(Path(""))));
+            ASSERT_EQ("", ReadProjectFile(PlanPath(), 0));
+            EXPECT_EQ("Bravo", Trim(GetTask(g_SubprojectFiles, 1).Name));
+            EXPECT_TRUE(IsListed("Crane"));
+            EXPECT_EQ(newList, ReadBytes(Path("plan.rsc")));
+            EXPECT_EQ(std::vector<std::string>{}, HiddenFiles(Path("")));
+        }
+}
+
+// A save that meets such a commit file, of a save killed between its renames
+// or before the first (its project file staged under the name this save would
+// write first), stages, renames and removes nothing, and says why. An open
+// that can read the commit file then finishes the killed save.
+TEST_F(FileSetCommitTest, ASaveThatCannotReadTheCommitFileWritesNothingAndKeepsTheSave)
+{
+    test::BuildSampleProject(1, 3, 0);
+    for (const UnreadableCommit& fault : kUnreadableCommits)
+        for (const bool projectFileStaged : {false, true}) {
+            SCOPED_TRACE(std::string(fault.name) + (projectFileStaged ? "BeforeTheRenames" : "BetweenTheRenames"));
+            const std::string newList =
+                projectFileStaged ? LeaveSaveKilledBeforeItsRenames() : LeaveSaveKilledBetweenItsRenames().first;
+            MakeSave(false);
+            const std::map<std::string, std::string> left = PlanFiles(Path(""));
+            {
+                test::FailingFileRead failing(".plan.prm.commit", fault.read, fault.error);
+                EXPECT_EQ(SaveRefusedText(PlanPath(), Path(".plan.prm.commit"), fault.reason),
+                          WriteProjectFile(PlanPath()));
+            }
+            EXPECT_EQ(std::vector<std::string>{}, ChangedFiles(left, PlanFiles(Path(""))));
+            ASSERT_EQ("", ReadProjectFile(PlanPath(), 0));
+            EXPECT_EQ("Bravo", Trim(GetTask(g_SubprojectFiles, 1).Name));
+            EXPECT_TRUE(IsListed("Crane"));
+            EXPECT_EQ(newList, ReadBytes(Path("plan.rsc")));
+            EXPECT_EQ(std::vector<std::string>{}, HiddenFiles(Path("")));
+        }
+}
+
+// A commit file larger than its bound (1 MB: a save lists a few files) is not
+// read, and not taken for an incomplete one either: the open and the save that
+// meet it are refused, saying so, and it stays with the files it may list.
+TEST_F(FileSetCommitTest, ACommitFileBeyondItsBoundIsRefusedNotDropped)
+{
+    test::BuildSampleProject(1, 3, 0);
+    for (const bool saves : {false, true}) {
+        SCOPED_TRACE(saves ? "Save" : "Open");
+        const std::string newList = LeaveSaveKilledBetweenItsRenames().first;
+        // Its own line over and over: a commit file in all but its size.
+        const std::string line = std::to_string(newList.size()) + "\t.plan.rsc.tmp\tplan.rsc\r\n";
+        std::string commit;
+        while (commit.size() <= 1024 * 1024) commit += line;
+        WriteBytes(Path(".plan.prm.commit"), commit + "end");
+        MakeSave(false);
+        const std::map<std::string, std::string> left = PlanFiles(Path(""));
+        const std::string bound = "it is too large to be one.\r\nIt is " + std::to_string(commit.size() + 3) +
+                                  " bytes long; at most 1048576 bytes are read";
+        if (saves) {
+            EXPECT_EQ(SaveRefusedText(PlanPath(), Path(".plan.prm.commit"), bound), WriteProjectFile(PlanPath()));
+        } else {
+            EXPECT_EQ(OpenRefusedText(PlanPath(), Path(".plan.prm.commit"), bound), ReadProjectFile(PlanPath(), 0));
+            EXPECT_EQ("Alpha", Trim(GetTask(g_SubprojectFiles, 1).Name));
+            EXPECT_FALSE(IsListed("Crane"));
+        }
+        EXPECT_EQ(std::vector<std::string>{}, ChangedFiles(left, PlanFiles(Path(""))));
+        std::filesystem::remove(Path(".plan.prm.commit"));
+        std::filesystem::remove(Path(".plan.rsc.tmp"));
+    }
+}
+
+// The backup rotation's commit file likewise: a start or a rotation that
+// cannot read it moves and removes no archive (the rotation says why), and the
+// next start that can read it finishes that rotation.
+TEST_F(FileSetCommitTest, ARotationWhoseCommitFileCannotBeReadIsKept)
+{
+    using Files = std::map<std::string, std::string>;
+    test::BuildSampleProject(1, 3, 0);
+    const std::string folder = Path("backup/");
+    const Files rotated = {{"tk_archive_1.prm", "new 1"}, {"tk_archive_1.rsc", "new rsc"},
+                           {"tk_archive_2.prm", "old 1"}, {"tk_archive_2.rsc", "rsc 1"}};
+    for (const UnreadableCommit& fault : kUnreadableCommits) {
+        SCOPED_TRACE(fault.name);
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        const Files left = {{"tk_archive_1.prm", "old 1"},       {"tk_archive_1.rsc", "rsc 1"},
+                            {".tk_archive_2.prm.tmp", "old 1"},  {".tk_archive_2.rsc.tmp", "rsc 1"},
+                            {".tk_archive_1.prm.tmp", "new 1"},  {".tk_archive_1.rsc.tmp", "new rsc"},
+                            {".tk_archive_1.prm.commit", "5\t.tk_archive_2.prm.tmp\ttk_archive_2.prm\r\n"
+                                                         "5\t.tk_archive_2.rsc.tmp\ttk_archive_2.rsc\r\n"
+                                                         "5\t.tk_archive_1.prm.tmp\ttk_archive_1.prm\r\n"
+                                                         "7\t.tk_archive_1.rsc.tmp\ttk_archive_1.rsc\r\nend"}};
+        for (const auto& [name, bytes] : left) WriteBytes(folder + name, bytes);
+        {
+            test::FailingFileRead failing(".tk_archive_1.prm.commit", fault.read, fault.error);
+            RecoverBackupFolder();
+        }
+        EXPECT_EQ(left, FolderFiles(folder));
+        {
+            test::FailingFileRead failing(".tk_archive_1.prm.commit", fault.read, fault.error);
+            BackupProject(2);
+        }
+        ASSERT_FALSE(services->messages.empty());
+        EXPECT_EQ("The project was saved, but its backup in " + Path("backup") + " could not be made: the record " +
+                      folder + ".tk_archive_1.prm.commit of a save that was cut off cannot be read: " + fault.reason +
+                      ".",
+                  services->messages.back().prompt);
+        EXPECT_EQ(left, FolderFiles(folder));
+        RecoverBackupFolder();
+        EXPECT_EQ(rotated, FolderFiles(folder));
     }
 }
 
