@@ -4,6 +4,7 @@
 // so that a test can then fail each of them in turn.
 #pragma once
 
+#include "platform/FakeServices.h"
 #include "platform/TextFiles.h"
 
 #include <sys/mount.h>
@@ -16,6 +17,7 @@
 #include <cstring>
 #include <filesystem>
 #include <limits>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -106,6 +108,35 @@ private:
     static inline int read_ = 0;
     static inline int error_ = 0;
     static inline int reads_ = 0;
+};
+
+// Test services under which a FailingFileRead lasts through the program's
+// start, as a file that cannot be read stays so: InitializeGlobals, which the
+// start runs more than once, takes every read fault away, and the next turn of
+// the event loop puts this one back, its reads counted afresh.
+class FailingReadThroughStart : public FakeServices {
+public:
+    FailingReadThroughStart(std::string name, int read, int error)
+        : name_(std::move(name)), read_(read), error_(error)
+    {
+    }
+    void Yield() override
+    {
+        FakeServices::Yield();
+        if (g_FileReadFault == nullptr && !cleared_) fault_.emplace(name_, read_, error_);
+    }
+    // The file reads again from now on, as a disk that came back.
+    void Clear()
+    {
+        cleared_ = true;
+        fault_.reset();
+    }
+
+private:
+    std::string name_;
+    int read_, error_;
+    bool cleared_ = false;
+    std::optional<FailingFileRead> fault_;
 };
 
 // A folder that is a small file system of its own (a tmpfs of `size`, such as

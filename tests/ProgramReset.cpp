@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 
 #include "start/FormDesigns.h"
+#include "start/Preferences.h"
 #include "start/Startup.h"
 #include "windowmodels/Events.h"
 
@@ -13,6 +14,7 @@ void ResetProgramState()
     RegisterAllFormDesigns();
     SetOptionDefaults();
     g_CommandLineText.clear();   // the process's own argument: set only by the tests that start with one
+    g_PreferencesFileUnread = 0;   // as the options, set by LoadPreferences and left by InitializeGlobals
     InitializeGlobals();
 }
 

@@ -2,22 +2,30 @@
 
 #include "app/WindowNames.h"
 #include "app/ProgramFolder.h"
+#include "app/Translation.h"
 #include "app/Values.h"
 #include "windowmodels/Forms.h"
+#include "platform/Services.h"
 #include "platform/TextFiles.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <string>
 #include <string_view>
+#include <unistd.h>
 
 namespace tw {
 
 std::array<FileSpecRecord, kMaxRecentFiles + 1> g_RecentFiles;
 int16_t g_RecentFileCount = 0;
+int16_t g_HistoryFileUnread = 0;
 
 void ResetRecentFiles()
 {
     g_RecentFiles.fill({});
     g_RecentFileCount = 0;
+    g_HistoryFileUnread = 0;
 }
 
 namespace {
@@ -28,10 +36,10 @@ constexpr std::string_view kCountKey = "Number  y=";
 constexpr std::string_view kEntryKeys[] = {"Path_N   =", "File_N   =", "Ext      =", "Status   ="};
 constexpr size_t kKeyWidth = 10;
 constexpr size_t kValueWidth = 100;
-// The largest list the program writes, four entries of the longest paths, is
-// some 70 KB: a file many times larger is none, and is passed over as a
-// missing one is, from its size, unread.
-constexpr TextBoundsRecord kHistoryFileBounds = {1024 * 1024, 1024 * 1024};
+constexpr int kEntryLines = static_cast<int>(std::size(kEntryKeys));
+// A line the program writes holds at most a path, some KB: a line many times
+// longer among the list's lines is none of a list, and the file cannot be read.
+constexpr size_t kLongestHistoryLine = 1024 * 1024;
 
 struct HistoryMenu {
     const char* form;
@@ -70,29 +78,73 @@ std::string EntryCaption(const FileSpecRecord& entry)
     return entry.Folder == g_ProgramFolder + "/" ? entry.Name : entry.Folder + entry.Name;
 }
 
+// Why the line after `read` lines could not be read, "" at the end of the file.
+std::string LineFailure(const FileLineReader& lines, int read)
+{
+    if (lines.Error() != 0) return std::strerror(lines.Error());
+    if (lines.LineTooLong())
+        return "its line " + std::to_string(read + 1) + " is longer than " + std::to_string(kLongestHistoryLine) +
+               " characters";
+    return "";
+}
+
+// The count line, then four lines an entry for as many entries as it states:
+// no line after those is read, so whatever follows the list does not count,
+// however long. A count the file does not hold (negative, above 4, more than
+// the entries that follow) is cut to the entries there are. "" when read,
+// else why not (the list is then left empty).
+std::string ReadHistoryEntries(FileLineReader& lines)
+{
+    std::string_view line;
+    if (!lines.Next(line)) return LineFailure(lines, 0);
+    const int stated = static_cast<int>(std::clamp<double>(Val(ValueOf(line)), 0, kMaxRecentFiles));
+    for (int slot = 1; slot <= stated; ++slot) {
+        FileSpecRecord entry;
+        for (int field = 0; field < kEntryLines; ++field) {
+            if (!lines.Next(line)) {
+                const std::string failure = LineFailure(lines, (slot - 1) * kEntryLines + field + 1);
+                if (!failure.empty()) ResetRecentFiles();
+                return failure;
+            }
+            SetEntryField(entry, field, ValueOf(line));
+        }
+        g_RecentFiles[static_cast<size_t>(slot)] = std::move(entry);
+        g_RecentFileCount = static_cast<int16_t>(slot);
+    }
+    return "";
+}
+
+// Why a list that stands could not be read; "" when it was read, or where none
+// stands (a FIFO or a folder at the name is passed over as a missing file is).
+std::string ReadHistoryFile()
+{
+    bool notRegular = false;
+    const int fd = OpenFileToRead(HistoryPath(), &notRegular);
+    if (fd < 0) return notRegular || IsNoFileThere(errno) ? "" : std::strerror(errno);
+    FileLineReader lines(fd, kLongestHistoryLine);
+    const std::string failure = ReadHistoryEntries(lines);
+    ::close(fd);
+    return failure;
+}
+
 }  // namespace
 
 void LoadHistoryFile()
 {
     ResetRecentFiles();
-    std::string bytes;
-    if (ReadBoundedFile(HistoryPath(), kHistoryFileBounds, bytes).outcome == BoundedReadRecord::Read) {
-        std::vector<std::string_view> lines = SplitTextLines(bytes);
-        // A count the file does not hold (negative, above 4, more than the
-        // entries that follow) is cut to the entries there are.
-        const double stated = lines.empty() ? 0 : Val(ValueOf(lines[0]));
-        const size_t entries = lines.empty() ? 0 : (lines.size() - 1) / std::size(kEntryKeys);
-        const int count = static_cast<int>(std::clamp<double>(std::min<double>(stated, static_cast<double>(entries)), 0, kMaxRecentFiles));
-        for (int slot = 1; slot <= count; ++slot)
-            for (int field = 0; field < 4; ++field)
-                SetEntryField(g_RecentFiles[slot], field, ValueOf(lines[static_cast<size_t>((slot - 1) * 4 + field + 1)]));
-        g_RecentFileCount = static_cast<int16_t>(count);
-    }
+    const std::string failure = ReadHistoryFile();
     RefreshHistoryMenus();
+    if (failure.empty()) return;
+    // The entries the user kept may still be there for the next start.
+    g_HistoryFileUnread = -1;
+    ShowMessage("The list of recent files " + HistoryPath() + " cannot be read: " + failure +
+                    ".\r\nIt is not written over while the program runs.",
+                kOkOnly, "Warning");
 }
 
 void SaveHistoryFile()
 {
+    if (g_HistoryFileUnread != 0) return;
     std::string text = std::string(kCountKey) + StrInt(g_RecentFileCount) + "\r\n";
     for (int slot = 1; slot <= g_RecentFileCount; ++slot)
         for (int field = 0; field < 4; ++field)

@@ -19,11 +19,12 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
+#include <cstring>
+#include <optional>
 #include <string_view>
 #include <unistd.h>
 
@@ -33,6 +34,7 @@ int16_t g_PreferencesLoading = 0;
 std::string g_PreferencesWrittenPath;
 std::string g_PreferencesWrittenText;
 int16_t g_PreferencesWriteFailed = 0;
+int16_t g_PreferencesFileUnread = 0;
 
 namespace {
 
@@ -341,21 +343,31 @@ private:
 // here, so that a huge one of endless lines is never read through.
 constexpr size_t kMostPreferenceBytes = 1024 * 1024;
 
-bool ReadPreferenceValues(PreferenceValues& values)
+// The values of the file's first 90 lines, read no further than the first MB.
+// None when no regular file stands at the name (a FIFO or a folder is passed
+// over as a missing file is), nor when one stands that cannot be opened or
+// read: error is then its errno, else 0.
+std::optional<PreferenceValues> ReadPreferenceValues(int& error)
 {
-    std::string path = ProgramPath(kFileName);
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) return false;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
+    error = 0;
+    bool notRegular = false;
+    const int fd = OpenFileToRead(ProgramPath(kFileName), &notRegular);
+    if (fd < 0) {
+        if (!notRegular && !IsNoFileThere(errno)) error = errno;
+        return std::nullopt;
+    }
     FirstLines lines;
     std::array<char, 1 << 16> buffer;
-    for (size_t taken = 0; taken < kMostPreferenceBytes && (in.read(buffer.data(), buffer.size()) || in.gcount() > 0);) {
-        taken += static_cast<size_t>(in.gcount());
-        if (!lines.Feed({buffer.data(), static_cast<size_t>(in.gcount())})) break;
+    for (size_t taken = 0; taken < kMostPreferenceBytes;) {
+        const ssize_t n = ReadFromFile(fd, buffer.data(), std::min(buffer.size(), kMostPreferenceBytes - taken));
+        if (n < 0) error = errno;
+        if (n <= 0) break;
+        taken += static_cast<size_t>(n);
+        if (!lines.Feed({buffer.data(), static_cast<size_t>(n)})) break;
     }
-    values = lines.Values();
-    return true;
+    ::close(fd);
+    if (error != 0) return std::nullopt;
+    return lines.Values();
 }
 
 bool Has(const std::string& text, std::string_view token) { return text.find(token) != std::string::npos; }
@@ -617,11 +629,23 @@ void LoadPreferenceValues(const PreferenceValues* values)
     RestoreProjectListPlacement();
 }
 
+// Said at start-up, as the options that were in the file are not in force.
+void TellPreferencesUnread(int error)
+{
+    ShowMessage("The options file " + ProgramPath(kFileName) + " cannot be read: " + std::strerror(error) +
+                    ".\r\nThe default options are in use, and options changed now are not saved over that file.",
+                kOkOnly, "Warning");
+}
+
+// Nothing is written while the file is being read, nor over a file that held
+// options this run could not read: the next start may read them yet.
+bool MayWritePreferences() { return g_PreferencesLoading == 0 && g_PreferencesFileUnread == 0; }
+
 }  // namespace
 
 void SavePreferences()
 {
-    if (g_PreferencesLoading != 0) return;
+    if (!MayWritePreferences()) return;
     // A failed write keeps the options in force for this run, and the last good
     // file is still there for the next start.
     std::string path = ProgramPath(kFileName);
@@ -639,7 +663,7 @@ void SavePreferences()
 
 void SavePreferencesIfChanged()
 {
-    if (g_PreferencesLoading != 0) return;
+    if (!MayWritePreferences()) return;
     if (g_PreferencesWrittenPath == ProgramPath(kFileName) && g_PreferencesWrittenText == PreferencesText()) return;
     SavePreferences();
 }
@@ -656,8 +680,11 @@ void LoadPreferences()
     // A temporary file of a write that a crash cut short is of no further use.
     for (const std::string& leftover : {TemporaryNameFor(ProgramPath(kFileName)), ProgramPath(kOldTemporaryFileName)})
         ::unlink(leftover.c_str());
-    PreferenceValues values;
-    LoadPreferenceValues(ReadPreferenceValues(values) ? &values : nullptr);
+    int error = 0;
+    const std::optional<PreferenceValues> values = ReadPreferenceValues(error);
+    g_PreferencesFileUnread = error != 0 ? -1 : 0;
+    LoadPreferenceValues(values ? &*values : nullptr);
+    if (error != 0) TellPreferencesUnread(error);
 }
 
 void LoadPreferencesFromText(std::string_view text)

@@ -15,17 +15,26 @@ extern int16_t g_PreferencesLoading;   // -1 while LoadPreferences runs: SavePre
 extern std::string g_PreferencesWrittenPath;   // the file SavePreferences last wrote, "" before the first write
 extern std::string g_PreferencesWrittenText;   // what it wrote there
 extern int16_t g_PreferencesWriteFailed;       // -1 after a failed write was reported, until one succeeds
+// -1 when LoadPreferences found the file there but could not open or read it:
+// SavePreferences then writes nothing for the rest of the run, so that a passing
+// read error never costs the user the options kept in it. Read with the options,
+// it lasts the run as they do: InitializeGlobals, which runs again after
+// LoadPreferences at start-up, leaves it; LoadPreferences sets it anew.
+extern int16_t g_PreferencesFileUnread;
 
 // Writes a temporary file beside pelgor.prf and renames it over the old one, so a
 // failed write keeps the last good copy. A failure never ends the program; the
-// first of a run of failures says "Error", naming the file.
+// first of a run of failures says "Error", naming the file. Writes nothing while
+// g_PreferencesFileUnread holds.
 void SavePreferences();
 // SavePreferences only when the file's text would change: redraws that change no
 // setting write nothing.
 void SavePreferencesIfChanged();
 void ResetPreferencesState();
 // Defaults first, then the file's 90 lines by position; a missing file keeps the
-// defaults, and a value that cannot be converted keeps its default. Ends by
+// defaults, and a value that cannot be converted keeps its default. A file that
+// stands but cannot be opened or read keeps the defaults too, and the user is
+// told, with the system's reason, that options changed now are not saved. Ends by
 // placing the Timeline, main and project list windows. A temporary file of a
 // write cut short is removed first.
 void LoadPreferences();

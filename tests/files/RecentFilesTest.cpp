@@ -4,9 +4,15 @@
 #include "files/FileCommands.h"
 #include "windowmodels/Forms.h"
 
+#include "FileFaults.h"
 #include "LargeFiles.h"
 #include "TestSupport.h"
 #include "app/WindowNames.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
 
 namespace tw {
 namespace {
@@ -25,6 +31,12 @@ protected:
         return names;
     }
     FileSpecRecord HistoryEntry(const std::string& name) const { return {Path(""), name, "prm", "OK   "}; }
+    static std::string FourEntries()
+    {
+        std::string text = "Number  y= 4\r\n";
+        for (const char* name : {"alpha", "beta", "gamma", "delta"}) text += Entry("/plans/", name);
+        return text;
+    }
 };
 
 // The count of line 1 is believed only as far as the file bears it out.
@@ -32,6 +44,8 @@ TEST_F(RecentFilesTest, CountIsClampedToTheEntriesThere)
 {
     const std::string two = Entry("/plans/", "alpha") + Entry("/plans/", "beta");
     const std::string six = two + two + two;
+    const std::string alpha = Entry("/plans/", "alpha");
+    const std::string unended = alpha.substr(0, alpha.size() - 2);   // no CR LF after its last line
     struct Case {
         const char* name;
         std::string text;
@@ -47,6 +61,13 @@ TEST_F(RecentFilesTest, CountIsClampedToTheEntriesThere)
         {"EntryCutShort", "Number  y= 2\r\n" + Entry("/plans/", "alpha") + "Path_N   =/plans/\r\n", {"alpha"}},
         {"Empty", "", {}},
         {"LfLineEnds", "Number  y= 1\nPath_N   =/plans/\nFile_N   =alpha\nExt      =prm\nStatus   =OK   \n", {"alpha"}},
+        {"LoneCrLineEnds", "Number  y= 1\rPath_N   =/plans/\rFile_N   =alpha\rExt      =prm\rStatus   =OK   \r", {"alpha"}},
+        {"NoLineEndAfterTheLast", "Number  y= 1\r\n" + unended, {"alpha"}},
+        {"FractionalCount", "Number  y= 1.9\r\n" + two, {"alpha"}},
+        // The CR of the first path's line end is the last byte of the first 64 KB.
+        {"CrLfAcrossTheFirst64Kilobytes",
+         "Number  y= 2\r\n" + Entry("/" + std::string(65509, 'f') + "/", "alpha") + Entry("/plans/", "beta"),
+         {"alpha", "beta"}},
     };
     for (const Case& c : cases) {
         WriteBytes(HistoryFile(), c.text);
@@ -56,34 +77,139 @@ TEST_F(RecentFilesTest, CountIsClampedToTheEntriesThere)
     std::filesystem::remove(HistoryFile());
     LoadHistoryFile();
     EXPECT_EQ(0, g_RecentFileCount) << "missing file";
+    EXPECT_TRUE(services->messages.empty()) << "every one of them is read";
 }
 
-// A file far larger than any list of recent files is passed over from its
-// size, unread, as a missing one is, whatever it begins with: the list is
-// empty. The largest list the program writes, four entries of the longest
-// paths, reads whole.
-TEST_F(RecentFilesTest, FilesFarLargerThanAnyListAreReadAsMissing)
+// The list is read by its lines, the count line and four lines an entry for
+// the entries it states; what follows them is never read, whatever its size: a
+// list with a long end reads as it stands, and the next open keeps its entries.
+// The largest list the program writes, four entries of the longest paths,
+// reads whole.
+TEST_F(RecentFilesTest, ListIsReadByItsLinesWhateverFollowsThem)
 {
     const std::string longFolder = "/" + std::string(4000, 'f') + "/";
     std::string largest = "Number  y= 4\r\n";
     for (const char* name : {"alpha", "beta", "gamma", "delta"}) largest += Entry(longFolder, name);
+    const std::string four = FourEntries();
     const std::string listed = "Number  y= 2\r\n" + Entry("/plans/", "alpha") + Entry("/plans/", "beta");
+    const std::vector<std::string> allFour = {"alpha", "beta", "gamma", "delta"};
     struct Case {
         const char* name;
         test::LargeFileRecord file;
         std::vector<std::string> names;
     } const cases[] = {
-        {"GigabyteOfZeros", {"", test::kGigabyte, '\0'}, {}},
-        {"AListThenAHole", {listed, test::kGigabyte, '\0'}, {}},
-        {"AListThenAnEndlessLine", {listed, 4 * test::kMegabyte, 'x'}, {}},
-        {"TheLargestTheProgramWrites", {largest}, {"alpha", "beta", "gamma", "delta"}},
+        {"FourEntriesThenBlankLines", {four, 2 * test::kMegabyte, '\n'}, allFour},
+        {"FourEntriesThenZeros", {four, 2 * test::kMegabyte, '\0'}, allFour},
+        {"AListThenAHole", {listed, test::kGigabyte, '\0'}, {"alpha", "beta"}},
+        {"AListThenAnEndlessLine", {listed, 4 * test::kMegabyte, 'x'}, {"alpha", "beta"}},
+        {"TheLargestTheProgramWrites", {largest}, allFour},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         test::WriteLargeFile(HistoryFile(), c.file);
         LoadHistoryFile();
         EXPECT_EQ(c.names, Names());
+        AddToHistory(HistoryEntry("epsilon"));
+        LoadHistoryFile();
+        std::vector<std::string> kept = {"epsilon"};
+        kept.insert(kept.end(), c.names.begin(), c.names.begin() + std::min<size_t>(c.names.size(), 3));
+        EXPECT_EQ(kept, Names()) << "the file holds the entries read and the new one";
     }
+    EXPECT_TRUE(services->messages.empty());
+}
+
+// A list that stands but cannot be read (a read error, a permission refused,
+// a line far too long among its lines) is told once with the reason, gives no
+// entries, and is not written over in the run: an open and Clear change the
+// menu alone, and the file keeps the user's entries for the next start. A
+// missing list is silent and written at the first open.
+TEST_F(RecentFilesTest, ListThatCannotBeReadIsToldAndNeverWrittenOver)
+{
+    const std::string four = FourEntries();
+    const std::string longPath = "Path_N   =" + std::string(test::kMegabyte, 'p') + "\r\n";
+    struct Case {
+        const char* name;
+        bool there;
+        test::LargeFileRecord file;
+        int read;    // of the file that fails, 0 its opening
+        int error;   // 0: none fails
+        std::string reason;   // "" when nothing is told
+    } const cases[] = {
+        {"ReadFails", true, {four}, 1, EIO, std::strerror(EIO)},
+        {"OpeningRefused", true, {four}, 0, EACCES, std::strerror(EACCES)},
+        {"AnEntryLineTooLong", true, {"Number  y= 4\r\n" + Entry("/plans/", "alpha") + longPath + four}, 0, 0,
+         "its line 6 is longer than 1048576 characters"},
+        {"AGigabyteOfZeros", true, {"", test::kGigabyte, '\0'}, 0, 0, "its line 1 is longer than 1048576 characters"},
+        {"Missing", false, {}, 0, 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        services->messages.clear();
+        std::filesystem::remove(HistoryFile());
+        if (c.there) test::WriteLargeFile(HistoryFile(), c.file);
+        const FileStampRecord before = FileStampOf(HistoryFile());
+        const bool small = c.file.size <= 4 * test::kMegabyte;
+        const std::string bytes = c.there && small ? ReadBytes(HistoryFile()) : "";
+        {
+            test::FailingFileRead fault("pelgor.hst", c.read, c.error);
+            LoadHistoryFile();
+        }
+        EXPECT_TRUE(Names().empty());
+        const size_t told = c.reason.empty() ? 0 : 1;
+        ASSERT_EQ(told, services->messages.size());
+        if (told != 0) {
+            EXPECT_EQ("The list of recent files " + HistoryFile() + " cannot be read: " + c.reason +
+                          ".\r\nIt is not written over while the program runs.",
+                      services->messages[0].prompt);
+            EXPECT_EQ("Warning", services->messages[0].title);
+        }
+
+        AddToHistory(HistoryEntry("epsilon"));
+        EXPECT_EQ((std::vector<std::string>{"epsilon"}), Names());
+        EXPECT_EQ("epsilon", Form(kSummaryForm)["m2_history1"].caption) << "the menu holds the run's entries";
+        const std::string written = "Number  y= 1\r\nPath_N   =" + Path("") +
+                                    "\r\nFile_N   =epsilon\r\nExt      =prm\r\nStatus   =OK   \r\n";
+        if (!c.there) {
+            EXPECT_EQ(written, ReadBytes(HistoryFile()));
+        }
+        ClearHistoryFile();
+        EXPECT_FALSE(Form(kSummaryForm)["m2_history1"].visible);
+        EXPECT_EQ(told, services->messages.size()) << "told once";
+        if (!c.there) {
+            EXPECT_EQ("Number  y= 0\r\n", ReadBytes(HistoryFile()));
+            continue;
+        }
+        EXPECT_EQ(before, FileStampOf(HistoryFile()));
+        if (small) {
+            EXPECT_EQ(bytes, ReadBytes(HistoryFile()));
+        }
+    }
+}
+
+// At start-up a list that cannot be read is told once, and nothing of the run
+// (a Save As that lists its file, the exit) writes over it.
+TEST_F(RecentFilesTest, ListThatCannotBeReadAtStartStaysAsItIsThroughTheRun)
+{
+    const std::string four = FourEntries();
+    WriteBytes(HistoryFile(), four);
+    test::FailingReadThroughStart start("pelgor.hst", 1, EIO);
+    test::InstallGuard installed;
+    installed.Install(start);
+    g_CommandLineText = "";
+    Main();
+    ASSERT_EQ(-1, start.endedWithCode);
+    ASSERT_EQ(1u, start.messages.size());
+    EXPECT_EQ("The list of recent files " + HistoryFile() + " cannot be read: " + std::strerror(EIO) +
+                  ".\r\nIt is not written over while the program runs.",
+              start.messages[0].prompt);
+    start.Clear();
+    start.fileAnswers = {Path("site.prm")};
+    SaveProjectAs();
+    ASSERT_TRUE(std::filesystem::exists(Path("site.prm")));
+    EXPECT_EQ("site", Form(kSummaryForm)["m2_history1"].caption);
+    ExitProgram();
+    EXPECT_EQ(four, ReadBytes(HistoryFile()));
+    EXPECT_EQ(1u, start.messages.size());
 }
 
 TEST_F(RecentFilesTest, NewestFirstWithoutRepeatingTheTop)

@@ -5,6 +5,7 @@
 #include "app/Values.h"
 #include "costs/Costs.h"
 #include "files/FileCommands.h"
+#include "mainwindow/OptionsMenu.h"
 #include "windowmodels/Forms.h"
 #include "platform/TextFiles.h"
 #include "store/Workspace.h"
@@ -16,6 +17,8 @@
 #include "calendarwindows/CalendarWindow.h"
 #include "timeline/TimeSheetControls.h"
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <sys/stat.h>
 #include <utility>
@@ -797,17 +800,82 @@ TEST_F(PreferencesTest, FailedWriteKeepsTheLastGoodFile)
     EXPECT_FALSE(std::filesystem::exists(temporary));
 }
 
-// A FIFO at the file's name is neither waited on nor written over: the save
-// says once that the options could not be written, and the FIFO stays.
+// A FIFO at the file's name is neither waited on nor written over: loading
+// passes it over in silence, as a missing file, the save says once that the
+// options could not be written, and the FIFO stays.
 TEST_F(PreferencesTest, AFifoAtTheNameIsNeitherWaitedOnNorWrittenOver)
 {
     std::filesystem::remove(Path("pelgor.prf"));
     ASSERT_EQ(0, ::mkfifo(Path("pelgor.prf").c_str(), 0644));
+    Restart();
+    EXPECT_TRUE(services->messages.empty());
     g_PageSize = "E";
     SavePreferences();
     ASSERT_EQ(1u, services->messages.size());
     EXPECT_EQ("The options could not be written to " + Path("pelgor.prf") + ".", services->messages[0].prompt);
     EXPECT_TRUE(std::filesystem::is_fifo(Path("pelgor.prf")));
+}
+
+// Options the user chose, in a file that stands but cannot be read at start-up
+// (a disk that drops a read, once; a permission refused): the defaults are in
+// use and the user is told why, and neither the options changed since nor the
+// exit write over the file, so the next start that can read it has them all
+// back. A missing file is passed over in silence and written at the first
+// change, as ever.
+TEST_F(PreferencesTest, FileThatCannotBeReadAtStartIsToldAndNeverWrittenOver)
+{
+    std::vector<std::string> lines = kDefaultLines;
+    lines[0] = "Currency =\xA3";
+    lines[21] = "Flags1   =TDSI_F,ADP_T,CURB_F,AUTOR_T,SFTN_T,RESLVL_F,HPRF_T,TNSTYLE1,";
+    lines[63] = "Header   =" + std::string(100'000, 'h');   // the file takes two reads
+    const std::string chosen = JoinLines(lines);
+    struct Case {
+        const char* name;
+        bool there;
+        int read;    // of the file that fails, 0 its opening
+        int error;   // 0: none fails
+    } const cases[] = {
+        {"FirstReadFails", true, 1, EIO},
+        {"ALaterReadFails", true, 2, EIO},
+        {"OpeningRefused", true, 0, EACCES},
+        {"Missing", false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        if (c.there) WriteBytes(Path("pelgor.prf"), chosen);
+        test::FailingReadThroughStart start("pelgor.prf", c.read, c.error);
+        test::InstallGuard installed;
+        installed.Install(start);
+        g_CommandLineText = "";
+        Main();
+        ASSERT_EQ(-1, start.endedWithCode);
+        EXPECT_EQ("$", g_CurrencySymbol);
+        EXPECT_EQ(-1, g_CurrencyBefore);
+        const size_t told = c.error != 0 ? 1 : 0;
+        ASSERT_EQ(told, start.messages.size());
+        if (told != 0) {
+            EXPECT_EQ("The options file " + Path("pelgor.prf") + " cannot be read: " + std::strerror(c.error) +
+                          ".\r\nThe default options are in use, and options changed now are not saved over that file.",
+                      start.messages[0].prompt);
+            EXPECT_EQ("Warning", start.messages[0].title);
+        }
+
+        start.Clear();   // the file reads again, and still holds options this run never read
+        PlaceCurrencySymbol(false);
+        if (c.there) EXPECT_EQ(chosen, File());
+        else EXPECT_EQ("Flags1   =TDSI_F,ADP_T,CURB_F,AUTOR_T,SFTN_T,RESLVL_F,HPRF_T,TNSTYLE1,", SplitLines(File())[21]);
+        ToggleFileInUseMark();
+        SavePreferencesIfChanged();
+        ExitProgram();
+        EXPECT_EQ(told, start.messages.size()) << "no write was tried, so no write failed";
+        if (!c.there) continue;
+        EXPECT_EQ(chosen, File());
+        Restart();
+        EXPECT_EQ("\xA3", g_CurrencySymbol);
+        EXPECT_EQ(0, g_CurrencyBefore);
+    }
 }
 
 // A disk that fills up at any step of the write: the last good file stays,
