@@ -7,9 +7,14 @@
 #include "platform/TextFiles.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <unistd.h>
 
 namespace tw {
 
@@ -21,10 +26,13 @@ constexpr const char* kHolidaysHead = "--- Holidays ----------";
 constexpr const char* kCustomDaysHead = "--- Custom Days -------";
 constexpr const char* kStandardDayHead = "--- Standard Day --------";
 constexpr int kStandardEntries = 6;   // the file holds entries 0..5 of the standard day
-// The largest calendar file the program writes (100 holidays, 100 custom days
-// with their shifts) is some 40 KB: a file many times larger is none, and is
-// passed over as an unreadable one is, from its size, unread.
-constexpr TextBoundsRecord kCalendarFileBounds = {1024 * 1024, 1024 * 1024};
+// The program writes no calendar line longer than some 30 characters: a line
+// this long is none of a calendar, and the file holding it is damaged.
+constexpr size_t kLongestCalendarLine = 1024 * 1024;
+// How far the search for the next section head looks, lines and their ends
+// counted: a file that goes on with endless blank lines where a head should
+// stand is read no further, as if it ended there.
+constexpr int64_t kMostBytesBeforeHead = 16 * 1024 * 1024;
 
 // ---- writing -----------------------------------------------------------------------
 
@@ -100,33 +108,69 @@ void AppendStandardDay(std::string& bytes)
 
 // ---- reading -----------------------------------------------------------------------
 
-// The file's lines, read one after the other as views of the file's bytes, which
-// outlive the reader; reading stops at the end of the file instead of repeating
-// the last line.
+// The file's lines one after the other, read from the open file as they are
+// needed (never the whole file in memory) or from its bytes in memory, alike:
+// a line longer than kLongestCalendarLine, or a read that fails, ends the
+// reading as the end of the file does, and says so (LongLine, Error). A line
+// given stays valid until the next line is asked for or looked at.
 class LineReader {
 public:
-    explicit LineReader(std::string_view bytes) : lines_(SplitTextLines(bytes)) {}
+    explicit LineReader(std::string_view bytes) : text_(bytes) {}
+    explicit LineReader(FileLineReader& file) : file_(&file) {}
     bool Next(std::string_view& line)
     {
-        if (next_ >= lines_.size()) return false;
-        line = lines_[next_++];
+        if (!LookAhead()) return false;
+        line = ahead_;
+        held_ = false;
         return true;
     }
     // True when the next line begins a section ("---"): a list that runs into it
     // claimed more entries than it holds.
-    bool AtSectionHead() const { return next_ < lines_.size() && lines_[next_].starts_with("---"); }
-    // Reads up to and including the next section head; false when none is left.
+    bool AtSectionHead() { return LookAhead() && ahead_.starts_with("---"); }
+    // Reads up to and including the next section head; false when none is left
+    // within kMostBytesBeforeHead, after which nothing more is read.
     bool SkipToSectionHead()
     {
         std::string_view line;
-        while (Next(line))
+        for (int64_t looked = 0; Next(line);) {
             if (line.starts_with("---")) return true;
+            looked += static_cast<int64_t>(line.size()) + 1;
+            if (looked > kMostBytesBeforeHead) stopped_ = true;
+        }
+        return false;
+    }
+    // The 1-based number of the line too long that ended the reading, else 0.
+    size_t LongLine() const { return longLine_; }
+    // errno of the read that ended the reading, else 0.
+    int Error() const { return file_ ? file_->Error() : 0; }
+
+private:
+    bool LookAhead()
+    {
+        if (held_) return true;
+        if (stopped_ || !ReadLine(ahead_)) return false;
+        ++lines_;
+        held_ = true;
+        return true;
+    }
+    bool ReadLine(std::string_view& line)
+    {
+        const bool read = file_ ? file_->Next(line) : NextTextLine(text_, at_, line);
+        const bool tooLong = file_ ? file_->LineTooLong() : read && line.size() > kLongestCalendarLine;
+        if (!tooLong) return read;
+        longLine_ = lines_ + 1;
+        stopped_ = true;
         return false;
     }
 
-private:
-    std::vector<std::string_view> lines_;
-    size_t next_ = 0;
+    FileLineReader* file_ = nullptr;
+    std::string_view text_;
+    size_t at_ = 0;           // in text_: where the next line starts
+    std::string_view ahead_;  // the line looked at, while held_
+    bool held_ = false;
+    bool stopped_ = false;
+    size_t lines_ = 0;        // lines read so far
+    size_t longLine_ = 0;
 };
 
 // The value of a keyed line: column 11 on, without surrounding blanks.
@@ -247,9 +291,11 @@ bool ReadCustomDays(LineReader& in)
     std::vector<CustomDayRecord> days;
     bool complete = ReadListEntries(in, count, [&in, &days](std::string_view line) {
         CustomDayRecord day;
-        bool shiftsRead = ReadShiftSet(in, day.Shifts);
         // The index in columns 5 to 7 is not read: entries are numbered by their order.
-        if (ReadDate(ValueOf(line), day.CustomDate)) days.push_back(std::move(day));
+        // The date first: reading the shifts moves past the line.
+        const bool dated = ReadDate(ValueOf(line), day.CustomDate);
+        const bool shiftsRead = ReadShiftSet(in, day.Shifts);
+        if (dated) days.push_back(std::move(day));
         return shiftsRead;
     });
     StoreCustomDays(days);
@@ -347,7 +393,48 @@ void MakeCalendarValid()
     for (int i = 1; i <= g_CustomDayCount; ++i) DropInvalidShifts(g_CustomDays[i].Shifts);
 }
 
+// ---- reading and telling --------------------------------------------------------------
+
+// The tables from the lines. A reading that a failed read or a line far too
+// long ended gives the standard calendar: what follows is unknown, not absent,
+// unlike the rest of a file that ends early.
+void ReadCalendarLines(LineReader& in)
+{
+    std::string_view first;
+    if (in.Next(first)) {
+        if (first.find('V') != std::string::npos) ReadCurrentLayout(in);
+        else ReadOlderLayout(in);
+    }
+    if (in.Error() != 0 || in.LongLine() != 0) ResetCalendarTables();
+    MakeCalendarValid();
+}
+
+// Every warning ends so: the user is told before a save can replace the file.
+constexpr const char* kStandardCalendarInUse =
+    "\r\nThe standard calendar is in use, and the next save of the calendar replaces that file.";
+
+std::string UnreadFileWarning(const std::string& path, int error)
+{
+    return "The calendar file " + path + " cannot be read: " + std::strerror(error) + "." + kStandardCalendarInUse;
+}
+
+std::string LongLineWarning(const std::string& path, size_t line)
+{
+    return "The calendar file " + path + " is damaged: its line " + std::to_string(line) + " is longer than " +
+           std::to_string(kLongestCalendarLine) + " characters." + kStandardCalendarInUse;
+}
+
+// Shows a warning unless it is the one told last; "" (a file read, or none
+// there) lets the next failure be told again.
+void TellCalendarFileWarning(const std::string& warning)
+{
+    if (!warning.empty() && warning != g_CalendarFileWarning) ShowMessage(warning, 0, "Warning");
+    g_CalendarFileWarning = warning;
+}
+
 }  // namespace
+
+std::string g_CalendarFileWarning;
 
 std::string CalendarFileText()
 {
@@ -362,12 +449,7 @@ std::string CalendarFileText()
 void ReadCalendarText(std::string_view bytes)
 {
     LineReader in(bytes);
-    std::string_view first;
-    if (in.Next(first)) {
-        if (first.find('V') != std::string::npos) ReadCurrentLayout(in);
-        else ReadOlderLayout(in);
-    }
-    MakeCalendarValid();
+    ReadCalendarLines(in);
 }
 
 void SaveCalendarFile()
@@ -381,10 +463,22 @@ void SaveCalendarFile()
 
 void LoadCalendarFile()
 {
-    std::string bytes;
-    if (ReadBoundedFile(ProgramPath(kCalendarFileName), kCalendarFileBounds, bytes).outcome != BoundedReadRecord::Read)
+    const std::string path = ProgramPath(kCalendarFileName);
+    bool notRegular = false;
+    const int fd = OpenFileToRead(path, &notRegular);
+    if (fd < 0) {
+        const int error = errno;
+        // No file there, or a name that is none (a FIFO, a folder), which no save replaces either.
+        TellCalendarFileWarning(notRegular || IsNoFileThere(error) ? "" : UnreadFileWarning(path, error));
         return;
-    ReadCalendarText(bytes);
+    }
+    FileLineReader file(fd, kLongestCalendarLine);
+    LineReader in(file);
+    ReadCalendarLines(in);
+    ::close(fd);
+    TellCalendarFileWarning(in.Error() != 0    ? UnreadFileWarning(path, in.Error())
+                            : in.LongLine() != 0 ? LongLineWarning(path, in.LongLine())
+                                                 : "");
 }
 
 }  // namespace tw

@@ -1,4 +1,5 @@
 #include "CalendarTestSupport.h"
+#include "FileFaults.h"
 #include "LargeFiles.h"
 
 #include "calendar/CalendarFile.h"
@@ -6,8 +7,13 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <functional>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 namespace tw::test {
@@ -29,6 +35,15 @@ protected:
         }
         return lines;
     }
+    // The bytes read in memory give the tables that the file gave.
+    static void ExpectTextReadsAsTheFile(const std::string& bytes)
+    {
+        const std::string fromFile = CalendarFileText();
+        ResetCalendarTables();
+        ReadCalendarText(bytes);
+        EXPECT_TRUE(CalendarFileText() == fromFile) << "the text in memory reads otherwise";
+        ResetCalendarTables();
+    }
     void WriteLines(const std::vector<std::string>& lines, const std::string& ending = "\r\n")
     {
         std::string bytes;
@@ -37,6 +52,14 @@ protected:
         WriteBytes(CalendarPath(), bytes);
     }
 };
+
+std::string Repeated(std::string_view text, int64_t times)
+{
+    std::string bytes;
+    bytes.reserve(text.size() * static_cast<size_t>(times));
+    for (int64_t i = 0; i < times; ++i) bytes.append(text);
+    return bytes;
+}
 
 std::vector<std::string> TwelveEmptyShiftLines()
 {
@@ -154,37 +177,209 @@ TEST_F(CalendarFileTest, MissingFileLeavesTheDefaultCalendar)
     EXPECT_TRUE(services->messages.empty());
 }
 
-// A file far larger than any calendar file is passed over from its size,
-// unread, as a missing one is, whatever it begins with: the default calendar
-// stays, and nothing is said. The largest calendar the program writes, its
-// lists of holidays and custom days full, reads whole.
-TEST_F(CalendarFileTest, FilesFarLargerThanAnyCalendarAreReadAsMissing)
+// Nothing after the standard day is read, however long it goes on: the
+// largest calendar the program writes reads whole and silently before a hole
+// of a gigabyte, an endless line, megabytes of blank lines, or other lines.
+TEST_F(CalendarFileTest, LargeFilesGiveTheWholeCalendarTheyBeginWith)
 {
-    for (int i = 1; i <= 100; ++i) {
-        AddHoliday(kMonday + 2 * i);
-        AddCustomWorkDay(kMonday + 2 * i + 1, Shifts(32, 47, 52, 67, 72, 95));
-    }
-    SaveCalendarFile();
-    const std::string largest = ReadBytes(CalendarPath());
-    struct Case {
+    const std::string largest = FillLargestCalendar();
+    const struct Case {
         const char* name;
         LargeFileRecord file;
-        int16_t holidays, customDays;
-    } const cases[] = {
-        {"GigabyteOfZeros", {"", kGigabyte, '\0'}, 0, 0},
-        {"TheLargestThenAHole", {largest, kGigabyte, '\0'}, 0, 0},
-        {"TheLargestThenAnEndlessLine", {largest, 4 * kMegabyte, 'x'}, 0, 0},
-        {"TheLargestTheProgramWrites", {largest}, 100, 100},
+    } cases[] = {
+        {"TheLargestTheProgramWrites", {largest}},
+        {"ThenAHoleOfAGigabyte", {largest, kGigabyte, '\0'}},
+        {"ThenAnEndlessLine", {largest, 4 * kMegabyte, 'x'}},
+        {"ThenBlankLinesOfLf", {largest, 2 * kMegabyte, '\n'}},
+        {"ThenBlankLinesOfCrLf", {largest + Repeated("\r\n", kMegabyte)}},
+        {"ThenCopiesOfItself", {largest + Repeated(largest, 2 * kMegabyte / largest.size())}},
+        {"ThenADosEndOfFileAndText", {largest + "\x1A" + Repeated("more text\r\n", kMegabyte / 5)}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        services->messages.clear();
         std::filesystem::remove(CalendarPath());
         WriteLargeFile(CalendarPath(), c.file);
         InitializeCalendarTables();
-        EXPECT_EQ(c.holidays, g_HolidayCount);
-        EXPECT_EQ(c.customDays, g_CustomDayCount);
-        EXPECT_EQ(-1, g_WeekdayCalendar[1].NonWorkingFlag);
+        EXPECT_EQ(100, g_HolidayCount);
+        EXPECT_EQ(100, g_CustomDayCount);
+        EXPECT_TRUE(CalendarFileText() == largest);
         EXPECT_TRUE(services->messages.empty());
+        SaveCalendarFile();
+        EXPECT_TRUE(ReadBytes(CalendarPath()) == largest) << "the next save writes the same calendar";
+    }
+}
+
+// Blank lines where a section head should follow are passed over, whatever
+// their line ends, up to 16 MB of them: past that the reading stops there, as
+// at the end of the file. The bytes read in memory give what the file gives.
+TEST_F(CalendarFileTest, BlankLinesBeforeASectionHeadAreSkippedUpToSixteenMegabytes)
+{
+    const std::string largest = FillLargestCalendar();
+    const struct Case {
+        const char* name;
+        const char* ending;
+        int64_t blankLines;
+        int16_t customDays;
+    } cases[] = {
+        {"TwoMegabytesOfCrLf", "\r\n", kMegabyte, 100},
+        {"TwoMegabytesOfLf", "\n", 2 * kMegabyte, 100},
+        {"TwoMegabytesOfCr", "\r", 2 * kMegabyte, 100},
+        {"SeventeenMegabytesOfLf", "\n", 17 * kMegabyte, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string bytes = largest;
+        for (size_t at = 0; (at = bytes.find("\r\n", at)) != std::string::npos; at += std::strlen(c.ending))
+            bytes.replace(at, 2, c.ending);
+        bytes.insert(bytes.find("--- Custom Days"), Repeated(c.ending, c.blankLines));
+        WriteBytes(CalendarPath(), bytes);
+        InitializeCalendarTables();
+        EXPECT_EQ(100, g_HolidayCount);
+        EXPECT_EQ(c.customDays, g_CustomDayCount);
+        if (c.customDays == 100) {
+            EXPECT_TRUE(CalendarFileText() == largest);
+        }
+        EXPECT_TRUE(services->messages.empty());
+        ExpectTextReadsAsTheFile(bytes);
+    }
+}
+
+// A line far longer than any calendar line, wherever it stands in what is
+// read, makes the file damaged: the standard calendar is in use, and the user
+// is told so once, naming the line. A line of the longest length still reads,
+// and is written back as it was read.
+TEST_F(CalendarFileTest, LineFarTooLongRefusesTheFileAndIsToldOnce)
+{
+    const std::string standard = CalendarFileText();
+    const std::string largest = FillLargestCalendar();
+    const size_t customHead = largest.find("--- Custom Days");
+    const std::string path = CalendarPath();
+    const auto withShiftText = [](size_t length) {
+        g_CustomDays[1].Shifts.ShiftStartText[0] = std::string(length, 'A');
+        return CalendarFileText();
+    };
+    const std::string longest = withShiftText(1048566);          // "Shift 0  :" and the text: 1048576
+    const std::string oneTooLong = withShiftText(1048567);
+    const size_t shiftLine = 1 + 7 * 13 + 2 + 100 + 2 + 2;      // of the first custom day
+    const size_t lastLine = static_cast<size_t>(std::count(largest.begin(), largest.end(), '\n'));
+    // "Std N 5  :-1" becomes "Std N 5  :" and a number far too long, with no line end.
+    const std::string lastLineTooLong = largest.substr(0, largest.size() - 4) + std::string(1048567, '1');
+    const struct Case {
+        const char* name;
+        LargeFileRecord file;
+        size_t longLine;   // 0: read whole
+    } cases[] = {
+        {"AGigabyteOfNuls", {"", kGigabyte, '\0'}, 1},
+        {"NulsBeforeTheCustomDays",
+         {largest.substr(0, customHead) + std::string(2 * kMegabyte, '\0') + largest.substr(customHead)},
+         1 + 7 * 13 + 2 + 100 + 1},
+        {"AShiftTextAtTheLongest", {longest}, 0},
+        {"AShiftTextOneCharacterLonger", {oneTooLong}, shiftLine},
+        {"TheLastLineWithoutItsLineEnd", {lastLineTooLong}, lastLine},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        services->messages.clear();
+        WriteLargeFile(CalendarPath(), c.file);
+        for (int reading = 1; reading <= 2; ++reading) InitializeCalendarTables();
+        if (c.longLine == 0) {
+            EXPECT_TRUE(services->messages.empty());
+            EXPECT_EQ(g_CustomDays[1].Shifts.ShiftStartText[0].size(), 1048566u);
+            SaveCalendarFile();
+            EXPECT_TRUE(ReadBytes(path) == c.file.head) << "written back as it was read";
+        } else {
+            EXPECT_TRUE(CalendarFileText() == standard);
+            ASSERT_EQ(services->messages.size(), 1u);
+            EXPECT_EQ(services->messages[0].prompt, LongLineCalendarWarning(path, c.longLine));
+            EXPECT_EQ(services->messages[0].buttons, 0);
+            EXPECT_EQ(services->messages[0].title, "Warning");
+        }
+        if (c.file.size == 0) ExpectTextReadsAsTheFile(c.file.head);
+    }
+}
+
+// A calendar file that stands but cannot be read, whether its opening or a
+// read of it fails, gives the standard calendar, and the user is told why and
+// that the next save replaces the file. A read that then succeeds reads it whole.
+TEST_F(CalendarFileTest, UnreadableFileGivesTheStandardCalendarAndSaysWhy)
+{
+    const std::string standard = CalendarFileText();
+    const std::string largest = FillLargestCalendar();
+    const size_t customHead = largest.find("--- Custom Days");
+    // Megabytes before the custom days: the calendar takes many reads.
+    const std::string large = largest.substr(0, customHead) + Repeated("\r\n", kMegabyte) + largest.substr(customHead);
+    const struct Case {
+        const char* name;
+        const std::string& bytes;
+        int read;   // 0: the opening
+        int error;
+        const char* reason;
+    } cases[] = {
+        {"FirstReadFails", largest, 1, EIO, "Input/output error"},
+        {"LaterReadFails", large, 5, EIO, "Input/output error"},
+        {"OpeningRefused", largest, 0, EACCES, "Permission denied"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        services->messages.clear();
+        WriteBytes(CalendarPath(), c.bytes);
+        {
+            FailingFileRead fault("calvb4.dat", c.read, c.error);
+            InitializeCalendarTables();
+            EXPECT_EQ(FailingFileRead::Reads(), c.read);
+        }
+        EXPECT_TRUE(CalendarFileText() == standard);
+        EXPECT_EQ(0, g_HolidayCount);
+        ASSERT_EQ(services->messages.size(), 1u);
+        EXPECT_EQ(services->messages[0].prompt, UnreadCalendarWarning(CalendarPath(), c.reason));
+        EXPECT_EQ(services->messages[0].buttons, 0);
+        EXPECT_EQ(services->messages[0].title, "Warning");
+        InitializeCalendarTables();
+        EXPECT_TRUE(CalendarFileText() == largest) << "read whole once it can be read";
+        EXPECT_EQ(services->messages.size(), 1u);
+    }
+}
+
+// The readings at start-up and at each opening of the calendar window tell a
+// failure once; again only when it changes, or after a reading that read the
+// file or found none there.
+TEST_F(CalendarFileTest, FailureIsToldOnceUntilItChanges)
+{
+    const std::string largest = FillLargestCalendar();
+    enum class At { File, Nothing, Folder };
+    const struct Step {
+        const char* name;
+        At at;
+        int read, error;   // the fault: error 0 none, read 0 at the opening
+        const char* told;  // nullptr: nothing
+    } steps[] = {
+        {"Refused", At::File, 0, EACCES, "Permission denied"},
+        {"RefusedAgain", At::File, 0, EACCES, nullptr},
+        {"ReadFailsInstead", At::File, 1, EIO, "Input/output error"},
+        {"RefusedAfterTheChange", At::File, 0, EACCES, "Permission denied"},
+        {"ReadWhole", At::File, 0, 0, nullptr},
+        {"RefusedAfterARead", At::File, 0, EACCES, "Permission denied"},
+        {"NoFileThere", At::Nothing, 0, 0, nullptr},
+        {"RefusedOnceTheFileIsBack", At::File, 0, EACCES, "Permission denied"},
+        {"AFolderAtTheName", At::Folder, 0, 0, nullptr},
+        {"RefusedAfterTheFolder", At::File, 0, EACCES, "Permission denied"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        services->messages.clear();
+        std::filesystem::remove_all(CalendarPath());
+        if (step.at == At::File) WriteBytes(CalendarPath(), largest);
+        if (step.at == At::Folder) std::filesystem::create_directory(CalendarPath());
+        std::optional<FailingFileRead> fault;
+        if (step.error != 0) fault.emplace("calvb4.dat", step.read, step.error);
+        InitializeCalendarTables();
+        if (step.told == nullptr) {
+            EXPECT_TRUE(services->messages.empty());
+        } else {
+            ASSERT_EQ(services->messages.size(), 1u);
+            EXPECT_EQ(services->messages[0].prompt, UnreadCalendarWarning(CalendarPath(), step.told));
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 #include "TestSupport.h"
 #include "app/Values.h"
 #include "calendar/Calendar.h"
+#include "calendar/CalendarFile.h"
 
 #include <filesystem>
 #include <string>
@@ -91,5 +92,30 @@ inline void MakeEveryWeekdayWeekend()
 }
 
 inline void RebuildWorkTable() { BuildCumulativeWorkTable(g_WorkTableBaseDate); }
+
+// The largest calendar the program writes, its lists of holidays and custom
+// days full, each custom day of three shifts: put into the tables, and its text
+// as the calendar file holds it.
+inline std::string FillLargestCalendar()
+{
+    for (int i = 1; i <= 100; ++i) {
+        AddHoliday(kMonday + 2 * i);
+        AddCustomWorkDay(kMonday + 2 * i + 1, Shifts(32, 47, 52, 67, 72, 95));
+    }
+    return CalendarFileText();
+}
+
+// The warnings of a calendar file that was not read, word for word.
+inline std::string UnreadCalendarWarning(const std::string& path, const std::string& reason)
+{
+    return "The calendar file " + path + " cannot be read: " + reason +
+           ".\r\nThe standard calendar is in use, and the next save of the calendar replaces that file.";
+}
+inline std::string LongLineCalendarWarning(const std::string& path, size_t line)
+{
+    return "The calendar file " + path + " is damaged: its line " + std::to_string(line) +
+           " is longer than 1048576 characters.\r\nThe standard calendar is in use, and the next save of the "
+           "calendar replaces that file.";
+}
 
 }  // namespace tw::test

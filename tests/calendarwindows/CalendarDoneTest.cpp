@@ -1,4 +1,5 @@
 #include "CalendarWindowTestSupport.h"
+#include "FileFaults.h"
 #include "PourAndCureTestSupport.h"
 
 #include "app/Options.h"
@@ -11,6 +12,7 @@
 #include "store/Workspace.h"
 #include "timeline/TimelineControls.h"
 
+#include <cerrno>
 #include <filesystem>
 
 namespace tw::test {
@@ -90,6 +92,44 @@ TEST_F(CalendarDoneTest, DoneCommitsThePendingShiftOfACustomDay)
     EXPECT_TRUE(services->messages.empty());
     InitializeCalendarTables();
     EXPECT_EQ(WorkSlotsInDay(kWednesday10), 8);
+}
+
+// A calendar file that goes on for megabytes after its standard day is read
+// whole when the window opens, and Done writes the same calendar back.
+TEST_F(CalendarDoneTest, DoneWritesALongCalendarFileBackWhole)
+{
+    const std::string path = g_ProgramFolder + "/calvb4.dat";
+    const std::string largest = FillLargestCalendar();
+    std::string blankLines;
+    for (int i = 0; i < 1 << 20; ++i) blankLines += "\r\n";
+    WriteBytes(path, largest + blankLines);
+    OpenCalendarWindow(kMainForm);
+    Click("Command2(0)");
+    EXPECT_TRUE(services->messages.empty());
+    EXPECT_EQ(g_HolidayCount, 100);
+    EXPECT_TRUE(ReadBytes(path) == largest) << ReadBytes(path).size() << " bytes written";
+}
+
+// A calendar file that cannot be read when the window opens is told once,
+// however often the window opens, before Done replaces it with the standard
+// calendar the window showed.
+TEST_F(CalendarDoneTest, UnreadableCalendarIsToldOnceBeforeDoneReplacesIt)
+{
+    const std::string path = g_ProgramFolder + "/calvb4.dat";
+    WriteBytes(path, FillLargestCalendar());
+    FailingFileRead refused("calvb4.dat", 0, EACCES);
+    OpenCalendarWindow(kMainForm);
+    Click("Command2(3)");   // Cancel reads the file again
+    OpenCalendarWindow(kMainForm);
+    EXPECT_EQ(g_HolidayCount, 0);
+    Click("Command2(0)");
+    ASSERT_EQ(services->messages.size(), 1u);
+    EXPECT_EQ(services->messages[0].prompt, UnreadCalendarWarning(path, "Permission denied"));
+    EXPECT_EQ(services->messages[0].buttons, 0);
+    EXPECT_EQ(services->messages[0].title, "Warning");
+    const std::string written = ReadBytes(path);
+    EXPECT_TRUE(written == CalendarFileText());
+    EXPECT_NE(written.find("--- Holidays ----------\r\n 0\r\n"), std::string::npos) << "the standard calendar";
 }
 
 TEST_F(CalendarDoneTest, DoneWithoutAPendingEditChecksNoBoxes)

@@ -9,6 +9,7 @@
 
 #include "TestSupport.h"
 #include "app/WindowNames.h"
+#include "calendar/CalendarTestSupport.h"
 #include "start/InfoWindowControls.h"
 #include "mainwindow/HintBar.h"
 
@@ -127,6 +128,21 @@ TEST_F(StartupTest, LookingAtTheDefaultProjectLeavesItUnchanged)
     FireEvent(kSummaryForm, "m2_Exit", EventKind::Click);
     EXPECT_TRUE(services->messages.empty()) << services->messages[0].prompt;
     EXPECT_EQ(0, services->endedWithCode);
+}
+
+// Start-up reads the calendar file before and again after the splash, each
+// time after a reset of the globals: a file that cannot be read is told once.
+TEST_F(StartupTest, UnreadableCalendarIsToldOnce)
+{
+    std::filesystem::create_symlink("calvb4.dat", Path("calvb4.dat"));   // a link to itself, which no opening follows
+    g_CommandLineText = "";
+    Main();
+    ASSERT_EQ(-1, services->endedWithCode) << "start-up stopped";
+    ASSERT_EQ(1u, services->messages.size());
+    EXPECT_EQ(test::UnreadCalendarWarning(Path("calvb4.dat"), "Too many levels of symbolic links"),
+              services->messages[0].prompt);
+    EXPECT_EQ("Warning", services->messages[0].title);
+    EXPECT_EQ(0, g_HolidayCount);
 }
 
 TEST_F(StartupTest, CommandLineFileIsTakenWithoutQuotes)
