@@ -34,13 +34,18 @@ protected:
         g_ExpenditureCount = 0;
         for (const ResourceRecord& e : entries) g_CommonExpenditures[++g_ExpenditureCount] = e;
     }
-    // Loads the file as case.rsc over the lists Crane and Fuel.
-    void LoadOverCraneAndFuel(const std::string& file, int16_t append)
+    // Writes the file as case.rsc, the lists holding Crane and Fuel and no message shown.
+    void WriteBesideCraneAndFuel(const test::LargeFileRecord& file)
     {
         SetResources({Entry("Crane", 1, 1, 0)});
         SetExpenditures({Entry("Fuel", 1, 1, 0)});
-        WriteBytes(Path("case.rsc"), file);
+        test::WriteLargeFile(Path("case.rsc"), file);
         services->messages.clear();
+    }
+    // Loads the file as case.rsc over the lists Crane and Fuel.
+    void LoadOverCraneAndFuel(const std::string& file, int16_t append)
+    {
+        WriteBesideCraneAndFuel({file});
         LoadResourceFile(Path("case.rsc"), append);
     }
     // The one message shown is the warning for case.rsc with this text after its name.
@@ -326,10 +331,7 @@ TEST_F(ResourceListTest, ListsThatCannotBeReadChangeNothingAndSayWhy)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        SetResources({Entry("Crane", 1, 1, 0)});
-        SetExpenditures({Entry("Fuel", 1, 1, 0)});
-        test::WriteLargeFile(Path("case.rsc"), c.file);
-        services->messages.clear();
+        WriteBesideCraneAndFuel(c.file);
         test::FailingFileRead fault("case.rsc", c.read, c.error);
         EXPECT_EQ(c.changed, LoadResourceFile(Path("case.rsc"), c.append));
         ASSERT_EQ(1u, services->messages.size());
@@ -429,10 +431,7 @@ TEST_F(ResourceListTest, ListsOfAnySizeReadWholeAndFilesNoListCanBeAreRefusedAtT
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        SetResources({Entry("Crane", 1, 1, 0)});
-        SetExpenditures({Entry("Fuel", 1, 1, 0)});
-        test::WriteLargeFile(Path("case.rsc"), c.file);
-        services->messages.clear();
+        WriteBesideCraneAndFuel(c.file);
         LoadResourceFile(Path("case.rsc"), c.append);
         EXPECT_EQ(c.resources, g_ResourceCount);
         EXPECT_EQ(c.expenditures, g_ExpenditureCount);

@@ -149,6 +149,17 @@ protected:
         return names;
     }
 
+    // The killed save ("Bravo" with the list newList) shows at the next open,
+    // which leaves none of its files behind.
+    void ExpectTheNextOpenFinishesTheKilledSave(const std::string& newList)
+    {
+        ASSERT_EQ("", ReadProjectFile(PlanPath(), 0));
+        EXPECT_EQ("Bravo", Trim(GetTask(g_SubprojectFiles, 1).Name));
+        EXPECT_TRUE(IsListed("Crane"));
+        EXPECT_EQ(newList, ReadBytes(Path("plan.rsc")));
+        EXPECT_EQ(std::vector<std::string>{}, HiddenFiles(Path("")));
+    }
+
     // The open or save of `row` meeting that commit; a save's reason as the system gives it.
     void MeetTheKeptCommit(const KeptCommitMeeting& row, const std::string& reason)
     {
@@ -858,11 +869,7 @@ TEST_F(FileSetCommitTest, AnOpenThatCannotReadTheCommitFileIsRefusedAndKeepsTheS
             EXPECT_EQ("Alpha", Trim(GetTask(g_SubprojectFiles, 1).Name));
             EXPECT_FALSE(IsListed("Crane"));
             EXPECT_EQ(std::vector<std::string>{}, ChangedFiles(left, PlanFiles(Path(""))));
-            ASSERT_EQ("", ReadProjectFile(PlanPath(), 0));
-            EXPECT_EQ("Bravo", Trim(GetTask(g_SubprojectFiles, 1).Name));
-            EXPECT_TRUE(IsListed("Crane"));
-            EXPECT_EQ(newList, ReadBytes(Path("plan.rsc")));
-            EXPECT_EQ(std::vector<std::string>{}, HiddenFiles(Path("")));
+            ExpectTheNextOpenFinishesTheKilledSave(newList);
         }
 }
 
@@ -886,11 +893,7 @@ TEST_F(FileSetCommitTest, ASaveThatCannotReadTheCommitFileWritesNothingAndKeepsT
                           WriteProjectFile(PlanPath()));
             }
             EXPECT_EQ(std::vector<std::string>{}, ChangedFiles(left, PlanFiles(Path(""))));
-            ASSERT_EQ("", ReadProjectFile(PlanPath(), 0));
-            EXPECT_EQ("Bravo", Trim(GetTask(g_SubprojectFiles, 1).Name));
-            EXPECT_TRUE(IsListed("Crane"));
-            EXPECT_EQ(newList, ReadBytes(Path("plan.rsc")));
-            EXPECT_EQ(std::vector<std::string>{}, HiddenFiles(Path("")));
+            ExpectTheNextOpenFinishesTheKilledSave(newList);
         }
 }
 
