@@ -31,7 +31,7 @@ constexpr int kStandardEntries = 6;   // the file holds entries 0..5 of the stan
 constexpr size_t kLongestCalendarLine = 1024 * 1024;
 // How far the search for the next section head looks, lines and their ends
 // counted: a file that goes on with endless blank lines where a head should
-// stand is read no further, as if it ended there.
+// stand is read no further, and is damaged there.
 constexpr int64_t kMostBytesBeforeHead = 16 * 1024 * 1024;
 
 // ---- writing -----------------------------------------------------------------------
@@ -127,20 +127,27 @@ public:
     // True when the next line begins a section ("---"): a list that runs into it
     // claimed more entries than it holds.
     bool AtSectionHead() { return LookAhead() && ahead_.starts_with("---"); }
-    // Reads up to and including the next section head; false when none is left
-    // within kMostBytesBeforeHead, after which nothing more is read.
+    // Reads up to and including the next section head; false when none is left,
+    // or none begins within kMostBytesBeforeHead (HeadTooFar), after which
+    // nothing more is read.
     bool SkipToSectionHead()
     {
         std::string_view line;
+        const size_t from = held_ ? lines_ - 1 : lines_;   // the last line given
         for (int64_t looked = 0; Next(line);) {
             if (line.starts_with("---")) return true;
             looked += static_cast<int64_t>(line.size()) + 1;
-            if (looked > kMostBytesBeforeHead) stopped_ = true;
+            if (looked <= kMostBytesBeforeHead) continue;
+            headTooFarAfter_ = from;
+            stopped_ = true;
         }
         return false;
     }
     // The 1-based number of the line too long that ended the reading, else 0.
     size_t LongLine() const { return longLine_; }
+    // The 1-based line after which no section head began within
+    // kMostBytesBeforeHead, where that ended the reading, else 0.
+    size_t HeadTooFar() const { return headTooFarAfter_; }
     // errno of the read that ended the reading, else 0.
     int Error() const { return file_ ? file_->Error() : 0; }
 
@@ -171,6 +178,7 @@ private:
     bool stopped_ = false;
     size_t lines_ = 0;        // lines read so far
     size_t longLine_ = 0;
+    size_t headTooFarAfter_ = 0;
 };
 
 // The value of a keyed line: column 11 on, without surrounding blanks.
@@ -395,9 +403,9 @@ void MakeCalendarValid()
 
 // ---- reading and telling --------------------------------------------------------------
 
-// The tables from the lines. A reading that a failed read or a line far too
-// long ended gives the standard calendar: what follows is unknown, not absent,
-// unlike the rest of a file that ends early.
+// The tables from the lines. A reading that a failed read, a line far too
+// long or a section head too far ended gives the standard calendar: what
+// follows is unknown, not absent, unlike the rest of a file that ends early.
 void ReadCalendarLines(LineReader& in)
 {
     std::string_view first;
@@ -405,7 +413,7 @@ void ReadCalendarLines(LineReader& in)
         if (first.find('V') != std::string::npos) ReadCurrentLayout(in);
         else ReadOlderLayout(in);
     }
-    if (in.Error() != 0 || in.LongLine() != 0) ResetCalendarTables();
+    if (in.Error() != 0 || in.LongLine() != 0 || in.HeadTooFar() != 0) ResetCalendarTables();
     MakeCalendarValid();
 }
 
@@ -416,6 +424,13 @@ constexpr const char* kStandardCalendarInUse =
 std::string UnreadFileWarning(const std::string& path, int error)
 {
     return "The calendar file " + path + " cannot be read: " + std::strerror(error) + "." + kStandardCalendarInUse;
+}
+
+std::string HeadTooFarWarning(const std::string& path, size_t line)
+{
+    return "The calendar file " + path + " is damaged: no section begins within " +
+           std::to_string(kMostBytesBeforeHead) + " characters after its line " + std::to_string(line) + "." +
+           kStandardCalendarInUse;
 }
 
 std::string LongLineWarning(const std::string& path, size_t line)
@@ -476,9 +491,10 @@ void LoadCalendarFile()
     LineReader in(file);
     ReadCalendarLines(in);
     ::close(fd);
-    TellCalendarFileWarning(in.Error() != 0    ? UnreadFileWarning(path, in.Error())
-                            : in.LongLine() != 0 ? LongLineWarning(path, in.LongLine())
-                                                 : "");
+    TellCalendarFileWarning(in.Error() != 0        ? UnreadFileWarning(path, in.Error())
+                            : in.LongLine() != 0   ? LongLineWarning(path, in.LongLine())
+                            : in.HeadTooFar() != 0 ? HeadTooFarWarning(path, in.HeadTooFar())
+                                                   : "");
 }
 
 }  // namespace tw

@@ -20,8 +20,9 @@ void SaveCalendarFile();
 // Reads the file into the tables that the caller has reset to their defaults,
 // a line at a time and no further than its standard day, however long the file.
 // A missing file leaves them; a damaged one gives what could be read, made
-// valid. A file that cannot be read, or holds a line far longer than any
-// calendar line, gives the standard calendar, and a warning titled "Warning"
+// valid. A file that cannot be read, holds a line far longer than any
+// calendar line, or no section head within 16 MB where one should begin,
+// gives the standard calendar, and a warning titled "Warning"
 // says so and that the next save replaces the file (see g_CalendarFileWarning).
 void LoadCalendarFile();
 

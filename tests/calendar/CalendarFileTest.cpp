@@ -211,21 +211,24 @@ TEST_F(CalendarFileTest, LargeFilesGiveTheWholeCalendarTheyBeginWith)
 }
 
 // Blank lines where a section head should follow are passed over, whatever
-// their line ends, up to 16 MB of them: past that the reading stops there, as
-// at the end of the file. The bytes read in memory give what the file gives.
+// their line ends, up to 16 MB of them: past that the file is damaged there,
+// never read as ending early, and the standard calendar is in use, told. The
+// bytes read in memory give what the file gives.
 TEST_F(CalendarFileTest, BlankLinesBeforeASectionHeadAreSkippedUpToSixteenMegabytes)
 {
+    const std::string standard = CalendarFileText();
     const std::string largest = FillLargestCalendar();
+    const size_t lastHoliday = 1 + 7 * 13 + 2 + 100;
     const struct Case {
         const char* name;
         const char* ending;
         int64_t blankLines;
-        int16_t customDays;
+        bool read;   // else damaged after the last holiday
     } cases[] = {
-        {"TwoMegabytesOfCrLf", "\r\n", kMegabyte, 100},
-        {"TwoMegabytesOfLf", "\n", 2 * kMegabyte, 100},
-        {"TwoMegabytesOfCr", "\r", 2 * kMegabyte, 100},
-        {"SeventeenMegabytesOfLf", "\n", 17 * kMegabyte, 0},
+        {"TwoMegabytesOfCrLf", "\r\n", kMegabyte, true},
+        {"TwoMegabytesOfLf", "\n", 2 * kMegabyte, true},
+        {"TwoMegabytesOfCr", "\r", 2 * kMegabyte, true},
+        {"SeventeenMegabytesOfLf", "\n", 17 * kMegabyte, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -234,13 +237,19 @@ TEST_F(CalendarFileTest, BlankLinesBeforeASectionHeadAreSkippedUpToSixteenMegaby
             bytes.replace(at, 2, c.ending);
         bytes.insert(bytes.find("--- Custom Days"), Repeated(c.ending, c.blankLines));
         WriteBytes(CalendarPath(), bytes);
+        services->messages.clear();
         InitializeCalendarTables();
-        EXPECT_EQ(100, g_HolidayCount);
-        EXPECT_EQ(c.customDays, g_CustomDayCount);
-        if (c.customDays == 100) {
-            EXPECT_TRUE(CalendarFileText() == largest);
+        EXPECT_TRUE(CalendarFileText() == (c.read ? largest : standard));
+        if (c.read) {
+            EXPECT_TRUE(services->messages.empty());
+        } else {
+            ASSERT_EQ(1u, services->messages.size());
+            EXPECT_EQ("The calendar file " + CalendarPath() +
+                          " is damaged: no section begins within 16777216 characters after its line " +
+                          std::to_string(lastHoliday) + ".\r\nThe standard calendar is in use, and the next save "
+                                                        "of the calendar replaces that file.",
+                      services->messages[0].prompt);
         }
-        EXPECT_TRUE(services->messages.empty());
         ExpectTextReadsAsTheFile(bytes);
     }
 }
