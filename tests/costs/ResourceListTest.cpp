@@ -5,6 +5,7 @@
 
 #include "FileFaults.h"
 #include "LargeFiles.h"
+#include "ListFileTexts.h"
 #include "TestSupport.h"
 
 #include <limits>
@@ -307,9 +308,7 @@ TEST_F(ResourceListTest, NamesRepeatedInALongSectionAreListedOnceEach)
 // keeps them, and is told as the read error it is.
 TEST_F(ResourceListTest, ListsThatCannotBeReadChangeNothingAndSayWhy)
 {
-    std::string manyCrews = "Number= 10000\r\n";
-    for (int i = 1; i <= 10000; ++i) manyCrews += FixedText("Crew " + std::to_string(i), 30) + "2\r\n 40 \r\n 0 \r\n";
-    manyCrews += "Number= 0\r\n";
+    const std::string manyCrews = test::ListSectionText(10000, "Crew", "2", 40, 0) + "Number= 0\r\n";
     const std::string saw = Crlf({"Number= 1", FixedText("Saw", 30) + "1", " 5 ", " 0 ", "Number= 1", "Gas", " 3 ", " 0 "});
     const std::string cannotBeRead = " cannot be read: Input/output error.\r\nThe lists are unchanged.";
     struct Case {
@@ -391,10 +390,8 @@ TEST_F(ResourceListTest, ListsOfAnySizeReadWholeAndFilesNoListCanBeAreRefusedAtT
     for (int i = 1; i <= g_MaxExpenditures; ++i)
         g_CommonExpenditures[++g_ExpenditureCount] = Entry(wholeName("Expenditure " + std::to_string(i)).c_str(), 1, 2147483647, 99);
     const std::string largest = ResourceFileText();
-    std::string tenThousand = "Number= 10000\r\n";
-    for (int i = 1; i <= 10000; ++i) tenThousand += FixedText("Crew " + std::to_string(i), 30) + "2\r\n 40 \r\n 0 \r\n";
-    tenThousand += "Number= 4\r\n";
-    for (int i = 1; i <= 4; ++i) tenThousand += FixedText("Cost " + std::to_string(i), 30) + "\r\n 9 \r\n 50 \r\n";
+    const std::string tenThousand =
+        test::ListSectionText(10000, "Crew", "2", 40, 0) + test::ListSectionText(4, "Cost", "", 9, 50);
     std::string otherLines;
     while (otherLines.size() < 300 * 1024) otherLines += "a line after the lists\r\n";
     const std::string lineOneTooLong = " is too large to be one.\r\nIts line 1 is longer than 262144 characters.\r\n"

@@ -22,6 +22,7 @@
 #include "costwindows/ResourceListCommands.h"
 
 #include "FileFaults.h"
+#include "ListFileTexts.h"
 #include "TestSupport.h"
 #include "app/WindowNames.h"
 #include "planning/TaskNotes.h"
@@ -300,10 +301,8 @@ TEST_F(FileCommandsTest, DamagedListIsSaidOnOpenAndTheNextSaveKeepsOnlyItsWholeE
 // an empty list over the one that could not be read.
 TEST_F(FileCommandsTest, AProjectWhoseListCannotBeReadIsNotOpenedAndItsListIsNeverWrittenOver)
 {
-    std::string crews = "Number= 100\r\n";
-    for (int i = 1; i <= 100; ++i) crews += FixedText("Crew " + std::to_string(i), 30) + "1\r\n 30 \r\n 0 \r\n";
-    crews += "Number= 100\r\n";
-    for (int i = 1; i <= 100; ++i) crews += FixedText("Part " + std::to_string(i), 30) + "\r\n 2 \r\n 0 \r\n";
+    const std::string crews =
+        test::ListSectionText(100, "Crew", "1", 30, 0) + test::ListSectionText(100, "Part", "", 2, 0);
     struct Row {
         const char* name;
         int read;   // of crew.rsc; 0 its opening

@@ -1,5 +1,6 @@
 #include "FileFaults.h"
 #include "LargeFiles.h"
+#include "ListFileTexts.h"
 #include "TestDataFolder.h"
 #include "project/ProjectFileReader.h"
 
@@ -800,14 +801,9 @@ TEST_F(ProjectFileReaderTest, CompanionListsReplaceOrAreAdded)
 // save writes them, not the task copies alone.
 TEST_F(ProjectFileReaderTest, LargeCompanionListsOpenAndSaveEveryEntryTheListsTake)
 {
-    std::string tenThousand = "Number= 10000\r\n";
-    for (int i = 1; i <= 10000; ++i) tenThousand += FixedText("Crew " + std::to_string(i), 30) + "1\r\n 40 \r\n 0 \r\n";
-    tenThousand += "Number= 4\r\n";
-    for (int i = 1; i <= 4; ++i) tenThousand += FixedText("Cost " + std::to_string(i), 30) + "\r\n 9 \r\n 50 \r\n";
-    std::string full = "Number= 100\r\n";
-    for (int i = 1; i <= 100; ++i) full += FixedText("Hand " + std::to_string(i), 30) + "1\r\n 30 \r\n 0 \r\n";
-    full += "Number= 100\r\n";
-    for (int i = 1; i <= 100; ++i) full += FixedText("Part " + std::to_string(i), 30) + "\r\n 2 \r\n 0 \r\n";
+    const std::string tenThousand =
+        test::ListSectionText(10000, "Crew", "1", 40, 0) + test::ListSectionText(4, "Cost", "", 9, 50);
+    const std::string full = test::ListSectionText(100, "Hand", "1", 30, 0) + test::ListSectionText(100, "Part", "", 2, 0);
     struct Row {
         const char* name;
         std::string list;
@@ -842,13 +838,9 @@ TEST_F(ProjectFileReaderTest, LargeCompanionListsOpenAndSaveEveryEntryTheListsTa
 // save writes an empty list over its entries; the open project stays.
 TEST_F(ProjectFileReaderTest, ACompanionListThatCannotBeReadRefusesTheFile)
 {
-    std::string hundred = "Number= 100\r\n";
-    for (int i = 1; i <= 100; ++i) hundred += FixedText("Hand " + std::to_string(i), 30) + "1\r\n 30 \r\n 0 \r\n";
-    hundred += "Number= 100\r\n";
-    for (int i = 1; i <= 100; ++i) hundred += FixedText("Part " + std::to_string(i), 30) + "\r\n 2 \r\n 0 \r\n";
-    std::string tenThousand = "Number= 10000\r\n";
-    for (int i = 1; i <= 10000; ++i) tenThousand += FixedText("Crew " + std::to_string(i), 30) + "1\r\n 40 \r\n 0 \r\n";
-    tenThousand += "Number= 0\r\n";
+    const std::string hundred =
+        test::ListSectionText(100, "Hand", "1", 30, 0) + test::ListSectionText(100, "Part", "", 2, 0);
+    const std::string tenThousand = test::ListSectionText(10000, "Crew", "1", 40, 0) + "Number= 0\r\n";
     struct Row {
         const char* name;
         const std::string& list;
