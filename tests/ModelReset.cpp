@@ -1,5 +1,6 @@
 #include "TestSupport.h"
 
+#include "calendar/CalendarFile.h"
 #include "windowmodels/Events.h"
 #include "reports/builders/ReportCatalogue.h"
 #include "project/ModelReset.h"
@@ -11,6 +12,8 @@ void ResetProgramState()
     ResetForms();
     ClearEventHandlers();   // a handler a test registered, often on its own locals
     SetOptionDefaults();
+    g_CalendarFileProblem.clear();   // as the calendar tables, left by InitializeModelGlobals
+    g_CalendarKeptText.clear();
     InitializeModelGlobals();
     ResetReportBuilderState();
 }

@@ -3,6 +3,7 @@
 #include "start/FormDesigns.h"
 #include "start/Preferences.h"
 #include "start/Startup.h"
+#include "calendar/CalendarFile.h"
 #include "windowmodels/Events.h"
 
 namespace tw::test {
@@ -15,6 +16,8 @@ void ResetProgramState()
     SetOptionDefaults();
     g_CommandLineText.clear();   // the process's own argument: set only by the tests that start with one
     g_PreferencesFileUnread = 0;   // as the options, set by LoadPreferences and left by InitializeGlobals
+    g_CalendarFileProblem.clear();   // as the calendar tables, left by InitializeGlobals
+    g_CalendarKeptText.clear();
     InitializeGlobals();
 }
 

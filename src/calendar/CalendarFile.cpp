@@ -4,6 +4,7 @@
 #include "app/Translation.h"
 #include "app/Values.h"
 #include "calendar/Calendar.h"
+#include "platform/Services.h"
 #include "platform/TextFiles.h"
 
 #include <algorithm>
@@ -417,39 +418,50 @@ void ReadCalendarLines(LineReader& in)
     MakeCalendarValid();
 }
 
-// Every warning ends so: the user is told before a save can replace the file.
-constexpr const char* kStandardCalendarInUse =
-    "\r\nThe standard calendar is in use, and the next save of the calendar replaces that file.";
-
-std::string UnreadFileWarning(const std::string& path, int error)
+// What a reading found wrong with the file, as the first sentence of what the
+// user is told: at the reading, and again by the question before a save.
+std::string UnreadFileProblem(const std::string& path, int error)
 {
-    return "The calendar file " + path + " cannot be read: " + std::strerror(error) + "." + kStandardCalendarInUse;
+    return "The calendar file " + path + " cannot be read: " + std::strerror(error) + ".";
 }
 
-std::string HeadTooFarWarning(const std::string& path, size_t line)
+std::string HeadTooFarProblem(const std::string& path, size_t line)
 {
     return "The calendar file " + path + " is damaged: no section begins within " +
-           std::to_string(kMostBytesBeforeHead) + " characters after its line " + std::to_string(line) + "." +
-           kStandardCalendarInUse;
+           std::to_string(kMostBytesBeforeHead) + " characters after its line " + std::to_string(line) + ".";
 }
 
-std::string LongLineWarning(const std::string& path, size_t line)
+std::string LongLineProblem(const std::string& path, size_t line)
 {
     return "The calendar file " + path + " is damaged: its line " + std::to_string(line) + " is longer than " +
-           std::to_string(kLongestCalendarLine) + " characters." + kStandardCalendarInUse;
+           std::to_string(kLongestCalendarLine) + " characters.";
 }
 
-// Shows a warning unless it is the one told last; "" (a file read, or none
-// there) lets the next failure be told again.
-void TellCalendarFileWarning(const std::string& warning)
+// Shows the warning of a problem unless it is the one told last; "" (a file
+// read, or none there) lets the next problem be told again.
+void TellCalendarFileProblem(const std::string& problem)
 {
-    if (!warning.empty() && warning != g_CalendarFileWarning) ShowMessage(warning, 0, "Warning");
-    g_CalendarFileWarning = warning;
+    if (!problem.empty() && problem != g_CalendarFileProblem)
+        ShowMessage(problem + "\r\nThe standard calendar is in use, and a save of the calendar asks before it replaces "
+                              "that file.",
+                    0, "Warning");
+    g_CalendarFileProblem = problem;
+}
+
+// A file this run has not read holds a calendar unknown to the program: the
+// user may have one there worth more than the calendar in use.
+bool MayReplaceUnreadFile()
+{
+    return ShowMessage(g_CalendarFileProblem +
+                           "\r\nReplace it with the calendar now in use?\r\nNo keeps that file as it is; the calendar "
+                           "now in use stays in use until the program ends.",
+                       kYesNo, "Save Calendar") == kAnswerYes;
 }
 
 }  // namespace
 
-std::string g_CalendarFileWarning;
+std::string g_CalendarFileProblem;
+std::string g_CalendarKeptText;
 
 std::string CalendarFileText()
 {
@@ -470,30 +482,44 @@ void ReadCalendarText(std::string_view bytes)
 void SaveCalendarFile()
 {
     const std::string path = ProgramPath(kCalendarFileName);
-    const std::string reason = ReplaceFileContents(path, CalendarFileText());
-    if (!reason.empty())
+    std::string text = CalendarFileText();
+    if (!g_CalendarFileProblem.empty() && !MayReplaceUnreadFile()) {
+        g_CalendarKeptText = std::move(text);
+        return;
+    }
+    const std::string reason = ReplaceFileContents(path, text);
+    if (!reason.empty()) {
         ShowMessage("The calendar could not be saved to " + path + ": " + reason + ".\r\nThe file there is unchanged.",
                     0, "Error");
+        g_CalendarKeptText = std::move(text);
+        return;
+    }
+    g_CalendarFileProblem.clear();
+    g_CalendarKeptText.clear();
 }
 
 void LoadCalendarFile()
 {
+    if (!g_CalendarKeptText.empty()) {
+        ReadCalendarText(g_CalendarKeptText);
+        return;
+    }
     const std::string path = ProgramPath(kCalendarFileName);
     bool notRegular = false;
     const int fd = OpenFileToRead(path, &notRegular);
     if (fd < 0) {
         const int error = errno;
         // No file there, or a name that is none (a FIFO, a folder), which no save replaces either.
-        TellCalendarFileWarning(notRegular || IsNoFileThere(error) ? "" : UnreadFileWarning(path, error));
+        TellCalendarFileProblem(notRegular || IsNoFileThere(error) ? "" : UnreadFileProblem(path, error));
         return;
     }
     FileLineReader file(fd, kLongestCalendarLine);
     LineReader in(file);
     ReadCalendarLines(in);
     ::close(fd);
-    TellCalendarFileWarning(in.Error() != 0        ? UnreadFileWarning(path, in.Error())
-                            : in.LongLine() != 0   ? LongLineWarning(path, in.LongLine())
-                            : in.HeadTooFar() != 0 ? HeadTooFarWarning(path, in.HeadTooFar())
+    TellCalendarFileProblem(in.Error() != 0        ? UnreadFileProblem(path, in.Error())
+                            : in.LongLine() != 0   ? LongLineProblem(path, in.LongLine())
+                            : in.HeadTooFar() != 0 ? HeadTooFarProblem(path, in.HeadTooFar())
                                                    : "");
 }
 

@@ -177,7 +177,8 @@ void FinishCalendarEdit(bool customMarkerShown)
 }
 
 // Cancel: nothing is saved, and the day types and shifts changed in the window
-// are read back from the calendar file, so later recalculations do not use them.
+// are read back from the calendar as stored (the file, or the calendar in use
+// that a save did not write), so later recalculations do not use them.
 void CancelCalendarEdit()
 {
     const int16_t activeBox = g_ActiveShiftBox;

@@ -246,8 +246,7 @@ TEST_F(CalendarFileTest, BlankLinesBeforeASectionHeadAreSkippedUpToSixteenMegaby
             ASSERT_EQ(1u, services->messages.size());
             EXPECT_EQ("The calendar file " + CalendarPath() +
                           " is damaged: no section begins within 16777216 characters after its line " +
-                          std::to_string(lastHoliday) + ".\r\nThe standard calendar is in use, and the next save "
-                                                        "of the calendar replaces that file.",
+                          std::to_string(lastHoliday) + "." + kStandardCalendarInUse,
                       services->messages[0].prompt);
         }
         ExpectTextReadsAsTheFile(bytes);
@@ -557,6 +556,14 @@ TEST_F(CalendarFileTest, FailedSaveKeepsTheLastGoodFileAndSaysSo)
     EXPECT_THAT(services->messages[0].prompt, ::testing::EndsWith(".\r\nThe file there is unchanged."));
     EXPECT_EQ(services->messages[0].buttons, 0);
     EXPECT_EQ(services->messages[0].title, "Error");
+    InitializeCalendarTables();
+    EXPECT_TRUE(IsHoliday(kMonday)) << "the calendar not saved stays in use";
+    std::filesystem::remove(Path(".calvb4.dat.tmp"));
+    SaveCalendarFile();
+    EXPECT_TRUE(ReadBytes(CalendarPath()) == CalendarFileText());
+    ResetCalendarTables();
+    InitializeCalendarTables();
+    EXPECT_TRUE(IsHoliday(kMonday)) << "read from the file once it is saved";
 }
 
 }  // namespace

@@ -106,16 +106,17 @@ inline std::string FillLargestCalendar()
 }
 
 // The warnings of a calendar file that was not read, word for word.
+inline const std::string kStandardCalendarInUse =
+    "\r\nThe standard calendar is in use, and a save of the calendar asks before it replaces that file.";
 inline std::string UnreadCalendarWarning(const std::string& path, const std::string& reason)
 {
     return "The calendar file " + path + " cannot be read: " + reason +
-           ".\r\nThe standard calendar is in use, and the next save of the calendar replaces that file.";
+           "." + kStandardCalendarInUse;
 }
 inline std::string LongLineCalendarWarning(const std::string& path, size_t line)
 {
     return "The calendar file " + path + " is damaged: its line " + std::to_string(line) +
-           " is longer than 1048576 characters.\r\nThe standard calendar is in use, and the next save of the "
-           "calendar replaces that file.";
+           " is longer than 1048576 characters." + kStandardCalendarInUse;
 }
 
 }  // namespace tw::test

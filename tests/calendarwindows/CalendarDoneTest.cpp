@@ -3,6 +3,7 @@
 #include "PourAndCureTestSupport.h"
 
 #include "app/Options.h"
+#include "calendar/CalendarFile.h"
 #include "calendar/WorkingTime.h"
 #include "mainwindow/MainControls.h"
 #include "store/Paging.h"
@@ -14,6 +15,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <optional>
 
 namespace tw::test {
 namespace {
@@ -110,26 +112,99 @@ TEST_F(CalendarDoneTest, DoneWritesALongCalendarFileBackWhole)
     EXPECT_TRUE(ReadBytes(path) == largest) << ReadBytes(path).size() << " bytes written";
 }
 
-// A calendar file that cannot be read when the window opens is told once,
-// however often the window opens, before Done replaces it with the standard
-// calendar the window showed.
-TEST_F(CalendarDoneTest, UnreadableCalendarIsToldOnceBeforeDoneReplacesIt)
+// The question Done asks before it writes over a calendar file that this run
+// could not read, whose first sentence says why.
+std::string ReplaceUnreadCalendarQuestion(const std::string& problem)
+{
+    return problem + "\r\nReplace it with the calendar now in use?\r\nNo keeps that file as it is; the calendar now in "
+                     "use stays in use until the program ends.";
+}
+
+// A calendar file of the user's that cannot be read when the window opens is
+// told once, however often the window opens. Done asks before it writes over
+// it: No keeps the file, and the calendar edited stays in use through later
+// openings and a Cancel; Yes at the next Done replaces the file, and the Done
+// after that asks nothing.
+TEST_F(CalendarDoneTest, ACalendarFileNotReadIsReplacedOnlyWhenTheUserSaysSo)
 {
     const std::string path = g_ProgramFolder + "/calvb4.dat";
-    WriteBytes(path, FillLargestCalendar());
-    FailingFileRead refused("calvb4.dat", 0, EACCES);
+    const std::string users = FillLargestCalendar();
+    WriteBytes(path, users);
+    std::optional<FailingFileRead> refused(std::in_place, "calvb4.dat", 0, EACCES);
     OpenCalendarWindow(kMainForm);
     Click("Command2(3)");   // Cancel reads the file again
     OpenCalendarWindow(kMainForm);
     EXPECT_EQ(g_HolidayCount, 0);
+    PressDate(kWednesday10);
+    ClickDayType(DayKind::NonWorking);
+    services->answers = {kAnswerNo};
     Click("Command2(0)");
-    ASSERT_EQ(services->messages.size(), 1u);
+    const std::string problem = "The calendar file " + path + " cannot be read: Permission denied.";
+    ASSERT_EQ(services->messages.size(), 2u);
     EXPECT_EQ(services->messages[0].prompt, UnreadCalendarWarning(path, "Permission denied"));
     EXPECT_EQ(services->messages[0].buttons, 0);
     EXPECT_EQ(services->messages[0].title, "Warning");
+    EXPECT_EQ(services->messages[1].prompt, ReplaceUnreadCalendarQuestion(problem));
+    EXPECT_EQ(services->messages[1].buttons, kYesNo);
+    EXPECT_EQ(services->messages[1].title, "Save Calendar");
+    EXPECT_TRUE(ReadBytes(path) == users) << "the user's calendar is kept";
+    EXPECT_EQ(StartOf(1, 1), At(10, 0)) << "the new holiday is in use";
+
+    OpenCalendarWindow(kMainForm);
+    EXPECT_TRUE(IsHoliday(kWednesday10)) << "the window shows the calendar in use";
+    Click("Command2(3)");
+    EXPECT_TRUE(IsHoliday(kWednesday10)) << "and Cancel goes back to it";
+    OpenCalendarWindow(kMainForm);
+    services->answers = {kAnswerYes};
+    Click("Command2(0)");
+    ASSERT_EQ(services->messages.size(), 3u);
+    EXPECT_EQ(services->messages[2].prompt, ReplaceUnreadCalendarQuestion(problem));
     const std::string written = ReadBytes(path);
     EXPECT_TRUE(written == CalendarFileText());
-    EXPECT_NE(written.find("--- Holidays ----------\r\n 0\r\n"), std::string::npos) << "the standard calendar";
+    EXPECT_EQ(g_HolidayCount, 1);
+
+    refused.reset();   // the file written in its place is the program's own
+    OpenCalendarWindow(kMainForm);
+    Click("Command2(0)");
+    EXPECT_EQ(services->messages.size(), 3u);
+    EXPECT_TRUE(IsHoliday(kWednesday10));
+}
+
+// Whatever kept the file from being read, Done asks before it replaces it,
+// naming the file and why.
+TEST_F(CalendarDoneTest, DoneAsksBeforeReplacingAFileNotReadForAnyCause)
+{
+    const std::string path = g_ProgramFolder + "/calvb4.dat";
+    const std::string users = FillLargestCalendar();
+    std::string tooLong = users;
+    tooLong.insert(tooLong.find("--- Holidays"), std::string(1048577, 'x') + "\r\n");
+    const struct Case {
+        const char* name;
+        const std::string& bytes;
+        int read, error;   // the fault: error 0 none, read 0 at the opening
+        std::string problem;
+    } cases[] = {
+        {"OpeningRefused", users, 0, EACCES, "cannot be read: Permission denied."},
+        {"ReadFails", users, 1, EIO, "cannot be read: Input/output error."},
+        {"LineFarTooLong", tooLong, 0, 0, "is damaged: its line 93 is longer than 1048576 characters."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        services->messages.clear();
+        WriteBytes(path, c.bytes);
+        std::optional<FailingFileRead> fault;
+        if (c.error != 0) fault.emplace("calvb4.dat", c.read, c.error);
+        OpenCalendarWindow(kMainForm);
+        services->answers = {kAnswerNo};
+        Click("Command2(0)");
+        ASSERT_EQ(services->messages.size(), 2u);
+        EXPECT_EQ(services->messages[1].prompt, ReplaceUnreadCalendarQuestion("The calendar file " + path + " " + c.problem));
+        EXPECT_TRUE(ReadBytes(path) == c.bytes);
+        fault.reset();
+        std::filesystem::remove(path);
+        g_CalendarKeptText.clear();
+        g_CalendarFileProblem.clear();
+    }
 }
 
 TEST_F(CalendarDoneTest, DoneWithoutAPendingEditChecksNoBoxes)

@@ -2,15 +2,20 @@
 // the appended subproject, and what a file brings that a project cannot hold.
 #include "exchange/ImportStaging.h"
 
+#include "calendar/Calendar.h"
+#include "calendar/CalendarFile.h"
 #include "costs/Costs.h"
 #include "costs/ResourceList.h"
 #include "exchange/CsvImport.h"
 #include "exchange/ExchangeFixture.h"
+#include "FileFaults.h"
 #include "exchange/MpxImport.h"
 #include "exchange/OutlineText.h"
 #include "files/ProjectImport.h"
 #include "app/Translation.h"
 
+#include <cerrno>
+#include <optional>
 #include <tuple>
 
 namespace tw::test {
@@ -710,6 +715,36 @@ TEST_F(ImportStagingTest, ACalendarTheUserDeclinesChangesNothing)
     ASSERT_EQ(ImportMpx(kCalendarFile), "");
     EXPECT_EQ(g_WeekdayCalendar[7].NonWorkingFlag, week[7].NonWorkingFlag);
     EXPECT_EQ(g_WeekdayCalendar[7].PartDayFlag, week[7].PartDayFlag);
+}
+
+// A calendar file this run could not read is replaced by an imported calendar
+// only when the user says so; on No the imported calendar stays in use, also
+// through a later reading of the calendar, and the file as it was.
+TEST_F(ImportStagingTest, AnImportedCalendarReplacesAFileNotReadOnlyWhenTheUserSays)
+{
+    const std::string path = Path("calvb4.dat");
+    WriteBytes(path, "--- Weekends -------V02\r\n");
+    const std::string question = "The calendar file " + path +
+                                 " cannot be read: Permission denied.\r\nReplace it with the calendar now in use?\r\n"
+                                 "No keeps that file as it is; the calendar now in use stays in use until the program "
+                                 "ends.";
+    for (const int answer : {kAnswerNo, kAnswerYes}) {
+        SCOPED_TRACE(answer);
+        g_CalendarKeptText.clear();   // each answer in a run of its own, started with the file unread
+        g_CalendarFileProblem.clear();
+        std::optional<FailingFileRead> refused(std::in_place, "calvb4.dat", 0, EACCES);
+        InitializeCalendarTables();
+        services->messages.clear();
+        services->answers = {kAnswerYes, answer};
+        ASSERT_EQ(ImportMpx(kCalendarFile), "");
+        ASSERT_EQ(services->messages.size(), 2u);
+        EXPECT_EQ(services->messages[1].prompt, question);
+        EXPECT_EQ(services->messages[1].buttons, kYesNo);
+        if (answer == kAnswerYes) refused.reset();   // the file written in its place is the program's own
+        InitializeCalendarTables();
+        EXPECT_EQ(g_WeekdayCalendar[7].PartDayFlag, -1) << "the imported calendar is in use";
+        EXPECT_EQ(ReadBytes(path) == CalendarFileText(), answer == kAnswerYes);
+    }
 }
 
 TEST_F(ImportStagingTest, TheProgramsOwnWeekIsNotAskedAbout)
