@@ -137,7 +137,8 @@ constexpr double kMostEntries = 1000000000;
 constexpr TextBoundsRecord kListLineBound = {0, 256 * 1024};
 // A list file ends in a few blank lines at most: its end is looked at no
 // further than this for anything other than blanks, so that a file of endless
-// empty lines is told within a moment.
+// empty lines is read within a moment. Blanks up to here end it as any others
+// do, and what lies further is not looked at.
 constexpr int64_t kMostEndBytes = 16 * 1024 * 1024;
 
 // A NUL is read as a blank, as the names' keys read it.
@@ -317,11 +318,13 @@ struct EndOfListFile {
     bool afterReturn = false;   // the byte before was a CR, whose LF belongs to it
     size_t notRead = 0;   // once Look is done: the first line not read, 0 for none
 
-    // True once the end is known: a byte of text, the end-of-file byte or the bound.
+    // True once the end is known: a byte of text, the end-of-file byte or the
+    // bound, reached after nothing but blanks, NULs and line ends: they end the
+    // file however many, so nothing there is a line not read.
     bool Look(std::string_view bytes)
     {
         for (const char c : bytes) {
-            if (looked++ > kMostEndBytes) return Stop(line);
+            if (looked++ > kMostEndBytes) return Stop(0);
             if (c == '\n' || c == '\r') {
                 if (!(c == '\n' && afterReturn)) ++line;
                 afterReturn = c == '\r';
@@ -429,9 +432,9 @@ private:
     // ends, however many and however long their lines, and a DOS end-of-file
     // byte (after which nothing is text of the file) are how files end: they
     // are looked at a byte at a time, never held as lines. The 1-based line of
-    // anything else there, for the warning, else 0; past kMostEndBytes, the
-    // line looked at then is the first not read. A read that fails there
-    // leaves 0, its errno kept by the reader.
+    // anything else within kMostEndBytes, for the warning, else 0: past that
+    // bound nothing is looked at, so only blanks up to it read as the end. A
+    // read that fails there leaves 0, its errno kept by the reader.
     size_t FirstLineAfterTheLists()
     {
         EndOfListFile end{lineNumber_ + 1};

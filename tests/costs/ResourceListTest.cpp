@@ -371,12 +371,16 @@ TEST_F(ResourceListTest, MissingOrShortFilesEmptyTheListsOnlyWhenReplacing)
 
 // A list's size is no damage: every entry of a list followed by a long end, or
 // of a list of many entries, is read as a list of a few KB is, the end not read
-// (and told where it holds more than blanks), the entries past a full list not
-// kept (and told). A file with a line far longer than any list's (a disk image
-// of zeros is one such line) is refused there, read no further, as a missing
-// one is (replacing empties the lists, appending keeps them), and says so; so
-// is a file of endless empty lines, within a moment. The largest file the
-// program writes, full lists at their longest figures, reads whole.
+// (and told at its line where it holds more than blanks within its first
+// 16 MB), the entries past a full list not kept (and told). Blank lines and
+// NULs after the lists end the file however many: where the look at the end
+// meets nothing else up to its bound it stops there, within a moment, and
+// tells nothing, whatever lies further. A file with a line far longer than any
+// list's (a disk image of zeros is one such line) is refused there, read no
+// further, as a missing one is (replacing empties the lists, appending keeps
+// them), and says so; a file of endless empty lines is two empty lists and its
+// end. The largest file the program writes, full lists at their longest
+// figures, reads whole.
 TEST_F(ResourceListTest, ListsOfAnySizeReadWholeAndFilesNoListCanBeAreRefusedAtTheirLine)
 {
     SetResources({});
@@ -411,14 +415,23 @@ TEST_F(ResourceListTest, ListsOfAnySizeReadWholeAndFilesNoListCanBeAreRefusedAtT
         {"TwoGigabytesOfZeros", {"", 2 * test::kGigabyte, '\0'}, 0, 0, 0, lineOneTooLong},
         {"GigabyteOfZerosAppended", {"", test::kGigabyte, '\0'}, -1, 1, 1, lineOneTooLong},
         {"EndlessLineOfX", {"", 4 * test::kMegabyte, 'x'}, 0, 0, 0, lineOneTooLong},
-        {"EmptyLinesWithoutEnd", {"", 32 * test::kMegabyte, '\n'}, 0, 0, 0,
-         notRead + "16777220" + countHint + "No resources and no common expenditures were read from it."},
-        {"AListThenAHole", {"Number= 1\r\nSaw\r\n 5 \r\n 0 \r\nNumber= 0\r\n", test::kGigabyte, '\0'}, 0, 1, 0,
-         notRead + "6" + countHint + "1 resource and no common expenditures were read from it."},
+        {"EmptyLinesWithoutEnd", {"", 32 * test::kMegabyte, '\n'}, 0, 0, 0, ""},
+        {"AListThenAHole", {"Number= 1\r\nSaw\r\n 5 \r\n 0 \r\nNumber= 0\r\n", test::kGigabyte, '\0'}, 0, 1, 0, ""},
         {"LargestListTheProgramWrites", {largest}, 0, 100, 100, ""},
         {"LargestListThenBlankLines", {largest, static_cast<int64_t>(largest.size()) + 300 * 1024, '\n'}, 0, 100, 100, ""},
         {"LargestListThenOtherLines", {largest + otherLines}, 0, 100, 100,
          notRead + "603" + countHint + "100 resources and 100 common expenditures were read from it."},
+        // The look at the end goes 16 MB far: blanks up to there end the file,
+        // text within is told at its line, and what lies further is not looked at.
+        {"LargestListThenMoreBlankLinesThanTheLookGoes",
+         {largest, static_cast<int64_t>(largest.size()) + 20 * test::kMegabyte, '\n'}, 0, 100, 100, ""},
+        {"LargestListThenMoreNulsThanTheLookGoes",
+         {largest, static_cast<int64_t>(largest.size()) + 20 * test::kMegabyte, '\0'}, 0, 100, 100, ""},
+        {"LargestListThenBlankLinesNearlyAsFarAsTheLookGoesThenAWord",
+         {largest, static_cast<int64_t>(largest.size()) + 16 * test::kMegabyte - 1024 + 3, '\n', "end"}, 0, 100, 100,
+         notRead + "16776795" + countHint + "100 resources and 100 common expenditures were read from it."},
+        {"LargestListThenMoreBlankLinesThanTheLookGoesThenAWord",
+         {largest, static_cast<int64_t>(largest.size()) + 20 * test::kMegabyte + 3, '\n', "end"}, 0, 100, 100, ""},
         // Blanks and NULs end a file however long their line.
         {"LargestListThenALongLineOfNuls", {largest, static_cast<int64_t>(largest.size()) + 300000, '\0'}, 0, 100, 100, ""},
         {"LargestListThenALongLineOfBlanks", {largest, static_cast<int64_t>(largest.size()) + 300000, ' '}, 0, 100, 100, ""},

@@ -336,34 +336,39 @@ TEST_F(FileCommandsTest, AProjectWhoseListCannotBeReadIsNotOpenedAndItsListIsNev
 
 // An MPX, CSV or outline file that stands but cannot be read is refused in
 // words that say so, with the system's reason, never as a file that holds
-// nothing to read; the open project stays as it was.
+// nothing to read; an MPX file where none stands still has nothing to read.
+// The open project stays as it was.
 TEST_F(FileCommandsTest, AnImportThatCannotBeReadSaysWhy)
 {
     const struct {
         const char* name;
         const char* file;
         std::string bytes;
-        int read;   // 0: its opening
-        int error;
+        int read;    // 0: its opening
+        int error;   // ENOENT: no file stands at the name
     } cases[] = {
         {"MpxReadFails", "road.mpx", "MPX,Other Program,4.0,ANSI\r\n60,ID,Name,Duration\r\n70,1,Dig,1d\r\n", 1, EIO},
         {"MpxMayNotBeRead", "road.mpx", "MPX,Other Program,4.0,ANSI\r\n", 0, EACCES},
+        {"MpxMissing", "gone.mpx", "", 0, ENOENT},
         {"CsvReadFails", "tasks.csv", "Description,Start Date,End Date,Predecessors\r\nDig,,,\r\n", 1, EIO},
         {"OutlineTextMayNotBeRead", "map.qmx", "Dig\r\n", 0, EACCES},
     };
     SaveHouse();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        WriteBytes(Path(c.file), c.bytes);
         Answer({kAnswerNo}, {c.file});
-        {
+        if (c.error == ENOENT) {
+            std::filesystem::remove(Path(c.file));
+            OpenProjectFile();
+        } else {
+            WriteBytes(Path(c.file), c.bytes);
             test::FailingFileRead fault(c.file, c.read, c.error);
             OpenProjectFile();
         }
-        EXPECT_EQ((std::vector<std::string>{"Save Changes to house ? | Save?",
-                                            "The file <folder>/" + std::string(c.file) + " cannot be read: " +
-                                                std::strerror(c.error) + ". | Error"}),
-                  Shown());
+        const std::string refusal = c.error == ENOENT ? std::string("Nothing To read!")
+                                                      : "The file <folder>/" + std::string(c.file) +
+                                                            " cannot be read: " + std::strerror(c.error) + ".";
+        EXPECT_EQ((std::vector<std::string>{"Save Changes to house ? | Save?", refusal + " | Error"}), Shown());
         EXPECT_EQ("house", g_ProjectName);
         EXPECT_EQ("Frame the walls", TrimRight(GetTask(g_SubprojectFiles, 1).Name));
     }
