@@ -70,7 +70,9 @@ public:
 // A file that stands but cannot be read, as one whose permissions refuse this
 // user or one on a disk that drops a read: the file named `name` (its path, or
 // its last part) fails its read number `read` with `error` (EIO, EACCES …);
-// read 0 fails every opening of it instead, as a permission refused does.
+// read 0 fails every opening of it instead, as a permission refused does, and
+// every look-up of its name (IsFileThere) with it, as a folder on the way that
+// may not be searched refuses both: such a name needs no file behind it.
 // Reads are counted over every opening of the file since the fault was made,
 // each ReadFromFile one, so that a test can fail each of them in turn; every
 // other read runs.

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace tw {
@@ -47,7 +48,20 @@ FileSpecRecord ValidateFileName(const std::string& path)
     return fileSpec;
 }
 
-bool FileExists(const std::string& path)
+// A look-up that fails for any other reason than "none there" (a folder on the
+// way that may not be searched, links that go round) cannot tell: a file may stand.
+bool IsFileThere(const std::string& path)
+{
+    // A folder that may not be searched refuses the look-up as it refuses the opening.
+    if (const int fault = g_FileReadFault ? g_FileReadFault(path, true) : 0; fault != 0) return !IsNoFileThere(fault);
+    struct stat st{};
+    if (::stat(path.c_str(), &st) == 0) return S_ISREG(st.st_mode);
+    return !IsNoFileThere(errno);
+}
+
+bool IsProjectFileThere(const FileSpecRecord& fileSpec) { return IsFileThere(fileSpec.Folder + fileSpec.Name + ".prm"); }
+
+bool CanReadFile(const std::string& path)
 {
     std::error_code ec;
     if (path.empty() || !std::filesystem::is_regular_file(path, ec)) return false;
@@ -56,7 +70,5 @@ bool FileExists(const std::string& path)
     ::close(fd);
     return true;
 }
-
-bool ProjectFileExists(const FileSpecRecord& fileSpec) { return FileExists(fileSpec.Folder + fileSpec.Name + ".prm"); }
 
 }  // namespace tw

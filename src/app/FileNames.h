@@ -1,6 +1,7 @@
-// File-name checks: splitting a path into folder, name and extension, and
-// whether a file can be read. Entry points: ValidateFileName, FileExists,
-// ProjectFileExists.
+// File-name checks: splitting a path into folder, name and extension, whether
+// a file stands at a name and whether it can be read, which are two questions:
+// a file that stands but cannot be read is never taken for a missing one.
+// Entry points: ValidateFileName, IsFileThere, IsProjectFileThere, CanReadFile.
 #pragma once
 
 #include <string>
@@ -25,9 +26,16 @@ inline constexpr const char* kFileStatusBlankPath = "Error - Blank Pathname.";
 // dots); a blank name before an extension and a file whose only "/" opens the
 // path are errors.
 FileSpecRecord ValidateFileName(const std::string& path);
-// True when the path names a file that can be opened for reading.
-bool FileExists(const std::string& path);
-// FileExists of folder + name + ".prm" (the extension field is not used).
-bool ProjectFileExists(const FileSpecRecord& fileSpec);
+// Whether a regular file stands at path (its links followed), asked without
+// opening it: false only where the system says that none does (nothing there,
+// IsNoFileThere, or a file of another kind); true also where it cannot tell,
+// as for a name in a folder this user may not search, so that a file there is
+// never taken for a missing one nor written over unasked. A test's refused
+// opening of the name (g_FileReadFault) refuses its look-up too.
+bool IsFileThere(const std::string& path);
+// IsFileThere of folder + name + ".prm" (the extension field is not used).
+bool IsProjectFileThere(const FileSpecRecord& fileSpec);
+// Whether path names a regular file that can be opened for reading now.
+bool CanReadFile(const std::string& path);
 
 }  // namespace tw

@@ -179,7 +179,7 @@ TabFields FindTabFields(std::string_view line)
 
 bool TranslationFilesPresent()
 {
-    return FileExists(ProgramFileAnyCase("PForms.lng")) && FileExists(ProgramFileAnyCase("PText.lng"));
+    return CanReadFile(ProgramFileAnyCase("PForms.lng")) && CanReadFile(ProgramFileAnyCase("PText.lng"));
 }
 
 void LoadTranslationTables()

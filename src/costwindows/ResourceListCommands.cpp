@@ -10,8 +10,6 @@
 #include "project/ProjectFileWriter.h"
 #include "store/Workspace.h"
 
-#include <filesystem>
-
 namespace tw {
 
 namespace {
@@ -61,9 +59,9 @@ void ImportResourceList()
     const int16_t resourceCount = g_ResourceCount, expenditureCount = g_ExpenditureCount;
     bool replace = AsksToReplaceLists();
     std::string path = ChooseListToRead();
-    // A regular file that cannot be read is refused by the reading, which says why.
-    std::error_code ec;
-    if (path.empty() || !std::filesystem::is_regular_file(path, ec)) {
+    // A file that stands but cannot be read, or whose folder may not be
+    // searched, is refused by the reading, which says why.
+    if (path.empty() || !IsFileThere(path)) {
         ShowMessage("Did Not Read Resource List", kOkOnly, "Note");
         g_Resources = resources;
         g_CommonExpenditures = expenditures;

@@ -462,7 +462,8 @@ void OpenRecentProject(int entry)
     if (IsBusy() || entry < 1 || entry > g_RecentFileCount) return;
     FileSpecRecord file = g_RecentFiles[static_cast<size_t>(entry)];
     if (file.Folder.empty()) file.Folder = g_ProgramFolder + "/";
-    if (!ProjectFileExists(file)) {
+    // One that stands but cannot be opened is refused by the opening, which says why as File > Open does.
+    if (!IsProjectFileThere(file)) {
         ShowMessage("File Cannot Be Found", kOkOnly, "Warning");
         return;
     }

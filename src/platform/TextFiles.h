@@ -174,10 +174,11 @@ extern FileStepCheck g_BeforeFileStep;
 // just then; nullptr runs nothing.
 using FileReadHook = void (*)(const std::string& path);
 extern FileReadHook g_BeforeFileRead;
-// Asked as a file is opened by OpenFileToRead (opening true) and before each
-// ReadFromFile of it: an errno makes that open or read fail with it, as a
-// permission refused or a disk that drops a read would; 0 lets it run. Tests
-// put one in its place; nullptr lets every read run.
+// Asked as a file is opened by OpenFileToRead or its name looked up by
+// IsFileThere (opening true) and before each ReadFromFile of it: an errno makes
+// that open, look-up or read fail with it, as a permission refused or a disk
+// that drops a read would; 0 lets it run. Tests put one in its place; nullptr
+// lets every read run.
 using FileReadFault = int (*)(const std::string& path, bool opening);
 extern FileReadFault g_FileReadFault;
 // By descriptor: the name OpenFileToRead opened it by, kept while a

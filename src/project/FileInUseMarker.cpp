@@ -127,7 +127,7 @@ bool RewriteFirstLineOf(const std::string& path, const FileStampRecord& known)
 std::optional<FileStampRecord> MarkKnownFile(const std::string& path, int16_t mark, const FileStampRecord& known)
 {
     g_FileInUseMarked = mark;
-    if (!FileExists(path)) return std::nullopt;
+    if (!CanReadFile(path)) return std::nullopt;
     if (g_IndicateFileInUse == 0) g_FileInUseMarked = 0;
     // Rewritten where a link leads, in that file's folder: the link stays a link.
     const std::string file = FileThroughLinks(path);

@@ -221,7 +221,7 @@ CompanionRecord ReadCompanion(const std::string& source)
 {
     CompanionRecord companion;
     companion.file = ReadListFile(source);
-    companion.noListFile = companion.file.stamp.exists && !FileExists(source);
+    companion.noListFile = companion.file.stamp.exists && !CanReadFile(source);
     return companion;
 }
 

@@ -453,7 +453,8 @@ std::string UnsavedText(const std::string& path, const std::string& reason, cons
 }
 
 // What a commit that failed with `reason` left on disk, said to the user;
-// `listWasThere` when a resource list stood at companion before the save.
+// `listWasThere` when a resource list stood at companion before the save
+// (readable or not: a list that cannot be read still holds the one saved before).
 std::string FailedSaveText(const std::string& path, const std::string& companion, const FileSetCommit& commit,
                            const std::string& reason, bool listWasThere)
 {
@@ -516,7 +517,7 @@ std::string WriteHeldProjectFile(const std::string& named, const PairStampRecord
         save.changedOnDisk = true;
         return "";
     }
-    const bool listWasThere = FileExists(companion);
+    const bool listWasThere = IsFileThere(companion);
     std::string reason = StageProjectFile(path, commit);
     if (reason.empty()) reason = commit.Commit();
     save.projectFileReplaced = !commit.Replaced().empty();

@@ -116,7 +116,7 @@ std::string ChooseExportPath(const std::string& name)
     if (fileParts.Status.substr(0, 5) == "Error" || fileParts.Name.empty()) return "";
     std::string target = fileParts.Folder + fileParts.Name + ".prm";
     if (target == g_ProjectDir + g_FileName + ".prm") return "";
-    if (target != chosen && FileExists(target) && !ConfirmReplacingFile(target)) return "";
+    if (target != chosen && IsFileThere(target) && !ConfirmReplacingFile(target)) return "";
     return target;
 }
 

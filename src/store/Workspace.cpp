@@ -71,7 +71,7 @@ void SetProgramTexts()
 {
     g_VersionText = Trim(StrInt(7)) + "." + Trim(StrInt(4));
     g_VersionSuffix = "t";
-    g_HelpMode = FileExists(ProgramFileAnyCase("Help.PDF")) ? "vista" : "";
+    g_HelpMode = CanReadFile(ProgramFileAnyCase("Help.PDF")) ? "vista" : "";
     g_ResourceTabsInTimeline = -1;
     g_TranslationActive = g_TranslateForms = TranslationFilesPresent() ? -1 : 0;
     g_SummaryMode = "summary";

@@ -1,6 +1,11 @@
 #include "app/FileNames.h"
 
+#include "FileFaults.h"
 #include "TestSupport.h"
+
+#include <optional>
+
+#include <sys/stat.h>
 
 namespace tw {
 namespace {
@@ -34,19 +39,46 @@ TEST(ValidateFileName, SplitsAndJudgesPaths)
 
 class FileNamesTest : public test::ProgramFolderTest {};
 
-TEST_F(FileNamesTest, OnlyReadableFilesExist)
+// Whether a file stands at a name and whether it can be read are two
+// questions: a file that cannot be opened, for its permissions or for a folder
+// on the way that may not be searched (where the system cannot tell what
+// stands there), is there all the same; only a name the system says holds no
+// regular file is not.
+TEST_F(FileNamesTest, AFileThatCannotBeReadIsThereAllTheSame)
 {
     WriteBytes(Path("plan.prm"), "x");
-    EXPECT_TRUE(FileExists(Path("plan.prm")));
-    EXPECT_FALSE(FileExists(Path("missing.prm")));
-    EXPECT_FALSE(FileExists(g_ProgramFolder)) << "a folder is no file";
-    EXPECT_FALSE(FileExists(Path("no/such/folder/plan.prm")));
-    EXPECT_FALSE(FileExists(""));
+    std::filesystem::create_symlink(Path("plan.prm"), Path("link.prm"));
+    std::filesystem::create_symlink(Path("gone.prm"), Path("dangling.prm"));
+    ASSERT_EQ(0, ::mkfifo(Path("pipe.prm").c_str(), 0644));
+    struct Row {
+        const char* name;
+        std::string path;
+        const char* refused;   // the name whose opening and look-up fail with EACCES, "" for none
+        bool there, readable;
+    } const rows[] = {
+        {"Readable", Path("plan.prm"), "", true, true},
+        {"MayNotBeOpened", Path("plan.prm"), "plan.prm", true, false},
+        {"InAFolderThatMayNotBeSearched", Path("locked/plan.prm"), "locked/plan.prm", true, false},
+        {"ThroughALink", Path("link.prm"), "", true, true},
+        {"LinkThatPointsNowhere", Path("dangling.prm"), "", false, false},
+        {"Missing", Path("missing.prm"), "", false, false},
+        {"InAMissingFolder", Path("no/such/folder/plan.prm"), "", false, false},
+        {"AFolder", g_ProgramFolder, "", false, false},
+        {"AFifo", Path("pipe.prm"), "", false, false},
+        {"NoName", "", "", false, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::optional<test::FailingFileRead> fault;
+        if (*row.refused != 0) fault.emplace(row.refused, 0, EACCES);
+        EXPECT_EQ(row.there, IsFileThere(row.path));
+        EXPECT_EQ(row.readable, CanReadFile(row.path));
+    }
 
     FileSpecRecord fileSpec = ValidateFileName(Path("plan.csv"));
-    EXPECT_TRUE(ProjectFileExists(fileSpec)) << "the extension field is not used";
+    EXPECT_TRUE(IsProjectFileThere(fileSpec)) << "the extension field is not used";
     fileSpec.Name = "other";
-    EXPECT_FALSE(ProjectFileExists(fileSpec));
+    EXPECT_FALSE(IsProjectFileThere(fileSpec));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "TestDataFolder.h"
 #include "files/FileCommands.h"
 
+#include "app/FileNames.h"
 #include "start/Startup.h"
 #include "exchange/MpxExport.h"
 #include "files/ExportCommands.h"
@@ -27,9 +28,13 @@
 #include "app/WindowNames.h"
 #include "planning/TaskNotes.h"
 #include "projectlist/ProjectListWindow.h"
+#include "projectlist/ProjectTemplates.h"
 #include "start/InfoWindowControls.h"
 
+#include <cstring>
+#include <deque>
 #include <fstream>
+#include <optional>
 #include <set>
 
 #include <fcntl.h>
@@ -100,12 +105,21 @@ protected:
     std::vector<std::string> Shown() const
     {
         std::vector<std::string> shown;
-        for (const ShownMessage& m : services->messages) {
-            std::string prompt = m.prompt;
-            for (size_t at; (at = prompt.find(Path(""))) != std::string::npos;) prompt.replace(at, Path("").size(), "<folder>/");
-            shown.push_back(prompt + " | " + m.title);
-        }
+        for (const ShownMessage& m : services->messages) shown.push_back(WithFolderCut(m.prompt) + " | " + m.title);
         return shown;
+    }
+    // The same as "prompt | buttons | title".
+    std::vector<std::string> ShownWithButtons() const
+    {
+        std::vector<std::string> shown;
+        for (const ShownMessage& m : services->messages)
+            shown.push_back(WithFolderCut(m.prompt) + " | " + std::to_string(m.buttons) + " | " + m.title);
+        return shown;
+    }
+    std::string WithFolderCut(std::string prompt) const
+    {
+        for (size_t at; (at = prompt.find(Path(""))) != std::string::npos;) prompt.replace(at, Path("").size(), "<folder>/");
+        return prompt;
     }
     bool Marked(const std::string& name) const { return ReadBytes(Path(name)).find("--FILE_IN_USE") != std::string::npos; }
     // The files in the backup folder, by name: each backup of a save adds or moves on an archive there.
@@ -371,6 +385,92 @@ TEST_F(FileCommandsTest, AnImportThatCannotBeReadSaysWhy)
         EXPECT_EQ((std::vector<std::string>{"Save Changes to house ? | Save?", refusal + " | Error"}), Shown());
         EXPECT_EQ("house", g_ProjectName);
         EXPECT_EQ("Frame the walls", TrimRight(GetTask(g_SubprojectFiles, 1).Name));
+    }
+}
+
+// A name where a file stands but cannot be opened, for its permissions or for
+// a folder on the way that may not be searched (which tells nothing of what
+// stands behind the name), is never taken for one with no file: a recent entry
+// and the cost panel's import say why, in the words of File > Open and of the
+// resource dialog's import, and Export Project asks before it replaces the
+// file of a name typed without its extension. A name with no file is told, or
+// written, as before. The open project and its lists stay as they were, and
+// a file that stood keeps its bytes.
+TEST_F(FileCommandsTest, AFileThatStandsButCannotBeOpenedIsNeverTakenForAMissingOne)
+{
+    WriteBytes(Path("house.prm"), ReadBytes(tw::test::TestDataFolder() + "/projectfile/two_subprojects.prm"));
+    WriteBytes(Path("house.rsc"), test::ListSectionText(2, "Crew", "1", 30, 0) + test::ListSectionText(1, "Part", "", 2, 0));
+    g_CommandLineFile = Path("house.prm");
+    OpenProjectFile();
+    ASSERT_EQ(std::vector<std::string>{}, Shown());
+    const int16_t resources = g_ResourceCount, expenditures = g_ExpenditureCount;
+    ASSERT_LT(0, resources);
+    const std::string denied = std::strerror(EACCES);
+    const std::string projectDenied = "The project file <folder>/plan.prm cannot be opened: " + denied +
+                                      ".\r\nThe open project is unchanged. | 0 | Error";
+    const std::string lockedProjectDenied = "The project file <folder>/locked/plan.prm cannot be opened: " + denied +
+                                            ".\r\nThe open project is unchanged. | 0 | Error";
+    const std::string lockedListDenied = "The resource list file <folder>/locked/crew.rsc cannot be read: " + denied +
+                                         ".\r\nThe lists are unchanged. | 0 | Error";
+    const std::string exportQuestion = "Export Project [Project 1 title] ? | 4 | OK To Export?";
+    const std::string notExported = "The File Was Not Exported | 0 | Note:";
+    using Command = void (*)(const std::string& chosen);
+    const Command fileOpen = [](const std::string&) { OpenProjectFile(); };
+    const Command recentEntry = [](const std::string& chosen) {
+        AddToHistory(ValidateFileName(chosen));
+        OpenRecentProject(1);
+    };
+    const Command dialogImport = [](const std::string&) { ImportResourceFile(); };
+    const Command costPanelImport = [](const std::string&) { ImportResourceList(); };
+    const Command exportProject = [](const std::string&) { ExportSubproject(); };
+    struct Row {
+        const char* name;
+        Command command;
+        const char* chosen;     // the name chosen in the file dialog or listed
+        const char* standing;   // the file put there beforehand ("" none)
+        const char* refused;    // the name whose opening and look-up fail with EACCES ("" none)
+        std::deque<int> answers;
+        std::vector<std::string> shown;
+    } const rows[] = {
+        {"FileOpenMayNotBeOpened", fileOpen, "plan.prm", "plan.prm", "plan.prm", {}, {projectDenied}},
+        {"RecentEntryMayNotBeOpened", recentEntry, "plan.prm", "plan.prm", "plan.prm", {}, {projectDenied}},
+        {"RecentEntryInAFolderThatMayNotBeSearched", recentEntry, "locked/plan.prm", "", "locked/plan.prm", {},
+         {lockedProjectDenied}},
+        {"RecentEntryWithNoFile", recentEntry, "gone.prm", "", "", {}, {"File Cannot Be Found | 0 | Warning"}},
+        {"DialogImportInAFolderThatMayNotBeSearched", dialogImport, "locked/crew.rsc", "", "locked/crew.rsc", {},
+         {lockedListDenied}},
+        {"CostPanelImportInAFolderThatMayNotBeSearched", costPanelImport, "locked/crew.rsc", "", "locked/crew.rsc", {},
+         {lockedListDenied}},
+        {"CostPanelImportWithNoFile", costPanelImport, "gone.rsc", "", "", {}, {"Did Not Read Resource List | 0 | Note"}},
+        {"ExportOverAFileThatMayNotBeOpened", exportProject, "site", "site.prm", "site.prm", {kAnswerYes, kAnswerNo},
+         {exportQuestion, "<folder>/site.prm already exists.\r\nDo you want to replace it? | 4 | Save As", notExported}},
+        {"ExportIntoAFolderThatMayNotBeSearched", exportProject, "locked/site", "", "locked/site.prm",
+         {kAnswerYes, kAnswerNo},
+         {exportQuestion, "<folder>/locked/site.prm already exists.\r\nDo you want to replace it? | 4 | Save As",
+          notExported}},
+        {"ExportWithNoFile", exportProject, "fresh", "", "", {kAnswerYes},
+         {exportQuestion, "The File Was Successfully Exported as <folder>/fresh.prm | 0 | Note:"}},
+    };
+    const std::string stood = "A file that stood there\r\n";
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        if (*row.standing != 0) WriteBytes(Path(row.standing), stood);
+        Answer({}, {row.chosen});
+        services->answers = row.answers;
+        {
+            std::optional<test::FailingFileRead> fault;
+            if (*row.refused != 0) fault.emplace(row.refused, 0, EACCES);
+            row.command(Path(row.chosen));
+        }
+        EXPECT_EQ(row.shown, ShownWithButtons());
+        if (*row.standing != 0) {
+            EXPECT_EQ(stood, ReadBytes(Path(row.standing)));
+        }
+        EXPECT_EQ("house", g_ProjectName);
+        EXPECT_EQ(2, g_SubprojectCount);
+        EXPECT_EQ(0, g_ProjectDirty);
+        EXPECT_EQ(resources, g_ResourceCount);
+        EXPECT_EQ(expenditures, g_ExpenditureCount);
     }
 }
 
@@ -1302,23 +1402,29 @@ TEST_F(FileCommandsTest, AProjectWithoutAFileOfItsOwnWritesNoListBesideItsName)
 // whole, and the message says what stands on disk. The next Save finishes the
 // list there and asks nothing, not even for a name where the project was
 // untitled (a merge's), also where the Save As went over the program's own
-// file, and the file the project came from keeps its bytes.
+// file, and the file the project came from keeps its bytes. A list that
+// stands but cannot be read (write-only) is said to stand all the same.
 TEST_F(FileCommandsTest, SaveAsWhoseListCannotFollowLeavesTheProgramOnTheFileItWrote)
 {
     struct Row {
         const char* name;
         const char* target;
         bool untitled;
+        bool listMayNotBeRead;   // its opening fails with EACCES while the Save As runs
         std::string shown;
     } const rows[] = {
-        {"NewName", "plan", false,
+        {"NewName", "plan", false, false,
          "The project was saved to <folder>/plan.prm, but its resource list <folder>/plan.rsc could not be written: "
          "Input/output error.\r\nThat file is not there yet; opening the project puts it in place. | Error"},
-        {"ItsOwnFile", "house", false,
+        {"ItsOwnFile", "house", false, false,
          "The project was saved to <folder>/house.prm, but its resource list <folder>/house.rsc could not be replaced: "
          "Input/output error.\r\nThat file still holds the resource list saved before; opening the project brings it "
          "up to date. | Error"},
-        {"UntitledProject", "plan", true,
+        {"ItsOwnFileWhoseListMayNotBeRead", "house", false, true,
+         "The project was saved to <folder>/house.prm, but its resource list <folder>/house.rsc could not be replaced: "
+         "Input/output error.\r\nThat file still holds the resource list saved before; opening the project brings it "
+         "up to date. | Error"},
+        {"UntitledProject", "plan", true, false,
          "The project was saved to <folder>/plan.prm, but its resource list <folder>/plan.rsc could not be written: "
          "Input/output error.\r\nThat file is not there yet; opening the project puts it in place. | Error"},
     };
@@ -1333,6 +1439,8 @@ TEST_F(FileCommandsTest, SaveAsWhoseListCannotFollowLeavesTheProgramOnTheFileItW
         const std::set<std::string> archives = Archives();
         Answer({}, {std::string(row.target) + ".prm"});
         {
+            std::optional<test::FailingFileRead> unreadable;
+            if (row.listMayNotBeRead) unreadable.emplace(std::string(row.target) + ".rsc", 0, EACCES);
             test::OneFailingStep failing(steps - 1);
             SaveProjectAs();
         }

@@ -54,7 +54,7 @@ TEST_F(ProjectFileWriterTest, MatchesTheReferenceFileByteForByte)
         WriteBytes(kept, actual);
         FAIL() << "written file differs from the reference; actual kept in " << kept;
     }
-    EXPECT_TRUE(FileExists(Path("plan.rsc")));
+    EXPECT_TRUE(IsFileThere(Path("plan.rsc")));
     EXPECT_TRUE(AllFlagsSet());
 }
 
@@ -327,7 +327,7 @@ TEST_F(ProjectFileWriterTest, MissingFolderIsReportedAndNothingIsWritten)
     test::BuildSampleProject(1, 1, 0);
     std::string error = WriteProjectFile(Path("no/such/folder/plan.prm"));
     EXPECT_NE(std::string::npos, error.find("could not be saved")) << error;
-    EXPECT_FALSE(FileExists(Path("plan.rsc")));
+    EXPECT_FALSE(IsFileThere(Path("plan.rsc")));
     EXPECT_TRUE(AllFlagsSet());
 }
 
