@@ -78,22 +78,29 @@ std::string EntryCaption(const FileSpecRecord& entry)
     return entry.Folder == g_ProgramFolder + "/" ? entry.Name : entry.Folder + entry.Name;
 }
 
-// Why the line after `read` lines could not be read, "" at the end of the file.
-std::string LineFailure(const FileLineReader& lines, int read)
+// Why a list that stands was not read whole: a read that failed, or a line
+// too long, which makes the file damaged there. Neither when it was read, or
+// where none stands.
+struct HistoryFailure {
+    int error = 0;         // errno of the opening or read that failed
+    size_t longLine = 0;   // 1-based number of the line too long
+    bool Failed() const { return error != 0 || longLine != 0; }
+};
+
+// Why the line after `read` lines could not be read; none at the end of the file.
+HistoryFailure LineFailure(const FileLineReader& lines, int read)
 {
-    if (lines.Error() != 0) return std::strerror(lines.Error());
-    if (lines.LineTooLong())
-        return "its line " + std::to_string(read + 1) + " is longer than " + std::to_string(kLongestHistoryLine) +
-               " characters";
-    return "";
+    if (lines.Error() != 0) return {lines.Error(), 0};
+    if (lines.LineTooLong()) return {0, static_cast<size_t>(read) + 1};
+    return {};
 }
 
 // The count line, then four lines an entry for as many entries as it states:
 // no line after those is read, so whatever follows the list does not count,
 // however long. A count the file does not hold (negative, above 4, more than
-// the entries that follow) is cut to the entries there are. "" when read,
-// else why not (the list is then left empty).
-std::string ReadHistoryEntries(FileLineReader& lines)
+// the entries that follow) is cut to the entries there are. Why the list was
+// not read whole, if it was not (it is then left empty).
+HistoryFailure ReadHistoryEntries(FileLineReader& lines)
 {
     std::string_view line;
     if (!lines.Next(line)) return LineFailure(lines, 0);
@@ -102,8 +109,8 @@ std::string ReadHistoryEntries(FileLineReader& lines)
         FileSpecRecord entry;
         for (int field = 0; field < kEntryLines; ++field) {
             if (!lines.Next(line)) {
-                const std::string failure = LineFailure(lines, (slot - 1) * kEntryLines + field + 1);
-                if (!failure.empty()) ResetRecentFiles();
+                const HistoryFailure failure = LineFailure(lines, (slot - 1) * kEntryLines + field + 1);
+                if (failure.Failed()) ResetRecentFiles();
                 return failure;
             }
             SetEntryField(entry, field, ValueOf(line));
@@ -111,18 +118,18 @@ std::string ReadHistoryEntries(FileLineReader& lines)
         g_RecentFiles[static_cast<size_t>(slot)] = std::move(entry);
         g_RecentFileCount = static_cast<int16_t>(slot);
     }
-    return "";
+    return {};
 }
 
-// Why a list that stands could not be read; "" when it was read, or where none
-// stands (a FIFO or a folder at the name is passed over as a missing file is).
-std::string ReadHistoryFile()
+// Why a list that stands was not read whole (a FIFO or a folder at the name is
+// passed over as a missing file is).
+HistoryFailure ReadHistoryFile()
 {
     bool notRegular = false;
     const int fd = OpenFileToRead(HistoryPath(), &notRegular);
-    if (fd < 0) return notRegular || IsNoFileThere(errno) ? "" : std::strerror(errno);
+    if (fd < 0) return {notRegular || IsNoFileThere(errno) ? 0 : errno, 0};
     FileLineReader lines(fd, kLongestHistoryLine);
-    const std::string failure = ReadHistoryEntries(lines);
+    const HistoryFailure failure = ReadHistoryEntries(lines);
     ::close(fd);
     return failure;
 }
@@ -132,14 +139,23 @@ std::string ReadHistoryFile()
 void LoadHistoryFile()
 {
     ResetRecentFiles();
-    const std::string failure = ReadHistoryFile();
+    const HistoryFailure failure = ReadHistoryFile();
     RefreshHistoryMenus();
-    if (failure.empty()) return;
-    // The entries the user kept may still be there for the next start.
-    g_HistoryFileUnread = -1;
-    ShowMessage("The list of recent files " + HistoryPath() + " cannot be read: " + failure +
-                    ".\r\nIt is not written over while the program runs.",
-                kOkOnly, "Warning");
+    if (failure.error != 0) {
+        // The entries the user kept may still be there for the next start.
+        g_HistoryFileUnread = -1;
+        ShowMessage("The list of recent files " + HistoryPath() + " cannot be read: " + std::strerror(failure.error) +
+                        ".\r\nIt is not written over while the program runs.",
+                    kOkOnly, "Warning");
+    } else if (failure.longLine != 0) {
+        // A damaged list holds nothing a later start could read: told once, it
+        // is replaced at its next change, as the calendar's damage is.
+        ShowMessage("The list of recent files " + HistoryPath() + " is damaged: its line " +
+                        std::to_string(failure.longLine) + " is longer than " + std::to_string(kLongestHistoryLine) +
+                        " characters.\r\nNo recent files are listed, and the next change of the list replaces "
+                        "that file.",
+                    kOkOnly, "Warning");
+    }
 }
 
 void SaveHistoryFile()

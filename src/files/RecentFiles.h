@@ -15,14 +15,16 @@ constexpr int kMaxRecentFiles = 4;
 extern std::array<FileSpecRecord, kMaxRecentFiles + 1> g_RecentFiles;   // slots 1..4, 1 the most recent
 extern int16_t g_RecentFileCount;                                       // valid slots, 0..4
 // -1 when LoadHistoryFile found pelgor.hst there but could not read it (a read
-// error, a permission refused, a line far too long): the run keeps its list in
-// memory only, and the file stays as it is for the next start.
+// error, a permission refused): the run keeps its list in memory only, and the
+// file stays as it is for the next start. A damaged file (a line far too long)
+// leaves it 0: the next change of the list replaces that file.
 extern int16_t g_HistoryFileUnread;
 
 void ResetRecentFiles();
 // Reads pelgor.hst (a missing or short file gives the entries it holds) and
-// shows the menu entries; one that stands but cannot be read gives none, and
-// the user is told why.
+// shows the menu entries; one that stands but cannot be read, or is damaged,
+// gives none, and the user is told why and whether the next change of the
+// list replaces the file.
 void LoadHistoryFile();
 // Writes the list over pelgor.hst, unless g_HistoryFileUnread holds.
 void SaveHistoryFile();

@@ -43,6 +43,10 @@ constexpr const char* kFileName = "pelgor.prf";
 constexpr const char* kOldTemporaryFileName = "pelgor.prf.tmp";
 constexpr int kLineCount = 90;
 constexpr size_t kKeyWidth = 10;
+// No line the program writes is longer (a typed text is cut to fit), and its
+// lines are short: a longer one among the first 90 is none of an options
+// file, which is damaged there.
+constexpr size_t kLongestPreferenceLine = 1024 * 1024;
 
 // The keys of lines 1 to 90, blanks and equals signs included. Several keys repeat
 // (the style lines, "Header   =", "Footer   ="), and the italic line of each style
@@ -233,6 +237,11 @@ std::string PreferencesText()
     for (const int32_t* variable : kPlacementVariables) values.push_back(std::to_string(*variable));
     AddStyleValues(values);
     AddReportValues(values);
+    // A typed text of megabytes is cut where its line would pass the line bound,
+    // so that the file the program writes always reads whole: the reader takes
+    // no more than the first few hundred characters of a value in any case.
+    for (std::string& value : values)
+        if (value.size() > kLongestPreferenceLine - kKeyWidth) value.resize(kLongestPreferenceLine - kKeyWidth);
     size_t length = 0;
     for (int i = 0; i < kLineCount; ++i) length += kKeys[i].size() + values[i].size() + 2;
     std::string text;
@@ -276,38 +285,23 @@ bool IsLowerCasedLine(int line)
     return offset != 1;   // name, bold and italic; not the size
 }
 
-// Collects the first 90 lines (CR LF, LF or a lone CR ends a line), fed a piece at
-// a time and keeping of each only what can be used, so a huge or binary file costs
-// no memory.
+// Collects the first 90 lines, given one at a time (CR LF, LF or a lone CR ends
+// a line), keeping of each only what can be used.
 class FirstLines {
 public:
     // False once the 90 lines are complete: the rest need not be read.
-    bool Feed(std::string_view piece)
+    bool Add(std::string_view line)
     {
-        size_t at = 0;
-        SkipLineFeedOfPair(piece, at);
-        while (at < piece.size()) {
-            const size_t end = std::min(piece.find_first_of("\r\n", at), piece.size());
-            Keep(piece.substr(at, end - at));
-            if (end == piece.size()) return true;
-            lines_.push_back(line_);
-            line_.clear();
-            open_ = false;
-            afterReturn_ = piece[end] == '\r';
-            at = end + 1;
-            SkipLineFeedOfPair(piece, at);
-            if (static_cast<int>(lines_.size()) == kLineCount) return false;
-        }
-        return true;
+        lines_.emplace_back(line.substr(0, kKeyWidth + kLabelLineLength));
+        return Count() < kLineCount;
     }
+    int Count() const { return static_cast<int>(lines_.size()); }
     // 1-based: value n is the text of line n from column 11, trimmed; missing lines give empty values.
-    PreferenceValues Values()
+    PreferenceValues Values() const
     {
-        if (open_) lines_.push_back(std::move(line_));
         PreferenceValues values;
-        const int count = std::min(static_cast<int>(lines_.size()), kLineCount);
-        for (int n = 1; n <= count; ++n) {
-            const std::string_view raw = lines_[n - 1];
+        for (int n = 1; n <= Count(); ++n) {
+            const std::string_view raw = lines_[static_cast<size_t>(n - 1)];
             if (raw.size() <= kKeyWidth) continue;
             values[n] = TrimmedView(raw.substr(kKeyWidth, ValueLength(n)));
             if (IsLowerCasedLine(n)) values[n] = LowerCase(values[n]);
@@ -316,58 +310,58 @@ public:
     }
 
 private:
-    // A CR just read takes the LF that follows it, in this piece or the next.
-    void SkipLineFeedOfPair(std::string_view piece, size_t& at)
-    {
-        if (!afterReturn_ || at >= piece.size()) return;
-        afterReturn_ = false;
-        if (piece[at] == '\n') ++at;
-    }
-    // The bytes of a line up to the line end, of which only what can be used is kept.
-    void Keep(std::string_view bytes)
-    {
-        constexpr size_t kKeep = kKeyWidth + kLabelLineLength;
-        if (bytes.empty()) return;
-        open_ = true;
-        if (line_.size() < kKeep) line_.append(bytes.substr(0, kKeep - line_.size()));
-    }
-
     std::vector<std::string> lines_;
-    std::string line_;
-    bool open_ = false;          // line_ has bytes not yet ended by a line end
-    bool afterReturn_ = false;   // the last byte was a CR, whose LF belongs to it
 };
 
-// The file the program writes is some 20 KB. Its 90 lines end within this
-// much in any preferences file; a file where they do not is taken as ending
-// here, so that a huge one of endless lines is never read through.
-constexpr size_t kMostPreferenceBytes = 1024 * 1024;
+// What reading the options file gave: the values of its first 90 lines, or why
+// there are none.
+struct PreferencesReading {
+    // None where no regular file stands at the name (a FIFO or a folder is
+    // passed over as a missing file is), and where the file was not read whole:
+    // none of it is then in force, as what follows the failure is unknown.
+    std::optional<PreferenceValues> values;
+    int error = 0;          // errno of the opening or read that failed, else 0
+    size_t longLine = 0;    // 1-based number of the line too long among the first 90, else 0
+};
 
-// The values of the file's first 90 lines, read no further than the first MB.
-// None when no regular file stands at the name (a FIFO or a folder is passed
-// over as a missing file is), nor when one stands that cannot be opened or
-// read: error is then its errno, else 0.
-std::optional<PreferenceValues> ReadPreferenceValues(int& error)
+// The first 90 lines of the file, each of at most kLongestPreferenceLine
+// characters: a file whose text runs on beyond them, however large, costs no
+// more, and a line too long ends the reading there.
+PreferencesReading ReadPreferencesFile()
 {
-    error = 0;
+    PreferencesReading reading;
     bool notRegular = false;
     const int fd = OpenFileToRead(ProgramPath(kFileName), &notRegular);
     if (fd < 0) {
-        if (!notRegular && !IsNoFileThere(errno)) error = errno;
-        return std::nullopt;
+        if (!notRegular && !IsNoFileThere(errno)) reading.error = errno;
+        return reading;
     }
+    FileLineReader file(fd, kLongestPreferenceLine);
     FirstLines lines;
-    std::array<char, 1 << 16> buffer;
-    for (size_t taken = 0; taken < kMostPreferenceBytes;) {
-        const ssize_t n = ReadFromFile(fd, buffer.data(), std::min(buffer.size(), kMostPreferenceBytes - taken));
-        if (n < 0) error = errno;
-        if (n <= 0) break;
-        taken += static_cast<size_t>(n);
-        if (!lines.Feed({buffer.data(), static_cast<size_t>(n)})) break;
-    }
+    std::string_view line;
+    while (file.Next(line) && lines.Add(line)) continue;
     ::close(fd);
-    if (error != 0) return std::nullopt;
-    return lines.Values();
+    reading.error = file.Error();
+    if (file.LineTooLong()) reading.longLine = static_cast<size_t>(lines.Count()) + 1;
+    if (reading.error == 0 && reading.longLine == 0) reading.values = lines.Values();
+    return reading;
+}
+
+// ReadPreferencesFile from the file's bytes in memory.
+PreferencesReading ReadPreferencesText(std::string_view text)
+{
+    PreferencesReading reading;
+    FirstLines lines;
+    std::string_view line;
+    for (size_t at = 0; NextTextLine(text, at, line);) {
+        if (line.size() > kLongestPreferenceLine) {
+            reading.longLine = static_cast<size_t>(lines.Count()) + 1;
+            return reading;
+        }
+        if (!lines.Add(line)) break;
+    }
+    reading.values = lines.Values();
+    return reading;
 }
 
 bool Has(const std::string& text, std::string_view token) { return text.find(token) != std::string::npos; }
@@ -629,16 +623,23 @@ void LoadPreferenceValues(const PreferenceValues* values)
     RestoreProjectListPlacement();
 }
 
-// Said at start-up, as the options that were in the file are not in force.
-void TellPreferencesUnread(int error)
+// Every warning ends so: none of the file's options are in force, and the file
+// stays as it is for a start that can read it.
+constexpr const char* kDefaultOptionsInUse =
+    "\r\nThe default options are in use, and options changed now are not saved over that file.";
+
+// Said at start-up, of a file that could not be read or is damaged.
+void TellPreferencesUnread(const PreferencesReading& reading)
 {
-    ShowMessage("The options file " + ProgramPath(kFileName) + " cannot be read: " + std::strerror(error) +
-                    ".\r\nThe default options are in use, and options changed now are not saved over that file.",
-                kOkOnly, "Warning");
+    const std::string why = reading.error != 0 ? std::string(" cannot be read: ") + std::strerror(reading.error)
+                                               : " is damaged: its line " + std::to_string(reading.longLine) +
+                                                     " is longer than " + std::to_string(kLongestPreferenceLine) +
+                                                     " characters";
+    ShowMessage("The options file " + ProgramPath(kFileName) + why + "." + kDefaultOptionsInUse, kOkOnly, "Warning");
 }
 
 // Nothing is written while the file is being read, nor over a file that held
-// options this run could not read: the next start may read them yet.
+// options this run did not read whole: the next start may read them yet.
 bool MayWritePreferences() { return g_PreferencesLoading == 0 && g_PreferencesFileUnread == 0; }
 
 }  // namespace
@@ -680,19 +681,16 @@ void LoadPreferences()
     // A temporary file of a write that a crash cut short is of no further use.
     for (const std::string& leftover : {TemporaryNameFor(ProgramPath(kFileName)), ProgramPath(kOldTemporaryFileName)})
         ::unlink(leftover.c_str());
-    int error = 0;
-    const std::optional<PreferenceValues> values = ReadPreferenceValues(error);
-    g_PreferencesFileUnread = error != 0 ? -1 : 0;
-    LoadPreferenceValues(values ? &*values : nullptr);
-    if (error != 0) TellPreferencesUnread(error);
+    const PreferencesReading reading = ReadPreferencesFile();
+    g_PreferencesFileUnread = reading.error != 0 || reading.longLine != 0 ? -1 : 0;
+    LoadPreferenceValues(reading.values ? &*reading.values : nullptr);
+    if (g_PreferencesFileUnread != 0) TellPreferencesUnread(reading);
 }
 
 void LoadPreferencesFromText(std::string_view text)
 {
-    FirstLines lines;
-    lines.Feed(text);
-    const PreferenceValues values = lines.Values();
-    LoadPreferenceValues(&values);
+    const PreferencesReading reading = ReadPreferencesText(text);
+    LoadPreferenceValues(reading.values ? &*reading.values : nullptr);
 }
 
 std::string PreferencesFileText() { return PreferencesText(); }

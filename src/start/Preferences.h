@@ -15,9 +15,10 @@ extern int16_t g_PreferencesLoading;   // -1 while LoadPreferences runs: SavePre
 extern std::string g_PreferencesWrittenPath;   // the file SavePreferences last wrote, "" before the first write
 extern std::string g_PreferencesWrittenText;   // what it wrote there
 extern int16_t g_PreferencesWriteFailed;       // -1 after a failed write was reported, until one succeeds
-// -1 when LoadPreferences found the file there but could not open or read it:
-// SavePreferences then writes nothing for the rest of the run, so that a passing
-// read error never costs the user the options kept in it. Read with the options,
+// -1 when LoadPreferences found the file there but could not open or read it,
+// or found it damaged (a line far too long among its first 90): SavePreferences
+// then writes nothing for the rest of the run, so that a passing read error or
+// a damaged line never costs the user the options kept in it. Read with the options,
 // it lasts the run as they do: InitializeGlobals, which runs again after
 // LoadPreferences at start-up, leaves it; LoadPreferences sets it anew.
 extern int16_t g_PreferencesFileUnread;
@@ -25,20 +26,23 @@ extern int16_t g_PreferencesFileUnread;
 // Writes a temporary file beside pelgor.prf and renames it over the old one, so a
 // failed write keeps the last good copy. A failure never ends the program; the
 // first of a run of failures says "Error", naming the file. Writes nothing while
-// g_PreferencesFileUnread holds.
+// g_PreferencesFileUnread holds. A value too long for a line of 1048576
+// characters is cut there, so that the file written always reads whole.
 void SavePreferences();
 // SavePreferences only when the file's text would change: redraws that change no
 // setting write nothing.
 void SavePreferencesIfChanged();
 void ResetPreferencesState();
-// Defaults first, then the file's 90 lines by position; a missing file keeps the
-// defaults, and a value that cannot be converted keeps its default. A file that
-// stands but cannot be opened or read keeps the defaults too, and the user is
-// told, with the system's reason, that options changed now are not saved. Ends by
-// placing the Timeline, main and project list windows. A temporary file of a
-// write cut short is removed first.
+// Defaults first, then the file's first 90 lines by position, nothing after
+// them read; a missing file keeps the defaults, and a value that cannot be
+// converted keeps its default. A file that stands but cannot be opened or read,
+// or that is damaged (one of those lines longer than 1048576 characters), keeps
+// the defaults for every option, those on the lines before the damage too, and
+// the user is told at once, with the system's reason or the damaged line, that
+// options changed now are not saved. Ends by placing the Timeline, main and
+// project list windows. A temporary file of a write cut short is removed first.
 void LoadPreferences();
-// LoadPreferences from the file's bytes in memory.
+// LoadPreferences from the file's bytes in memory, telling nothing.
 void LoadPreferencesFromText(std::string_view text);
 // The file's text for the options as they stand, as SavePreferences writes it.
 std::string PreferencesFileText();

@@ -118,29 +118,40 @@ TEST_F(RecentFilesTest, ListIsReadByItsLinesWhateverFollowsThem)
     EXPECT_TRUE(services->messages.empty());
 }
 
-// A list that stands but cannot be read (a read error, a permission refused,
-// a line far too long among its lines) is told once with the reason, gives no
-// entries, and is not written over in the run: an open and Clear change the
-// menu alone, and the file keeps the user's entries for the next start. A
-// missing list is silent and written at the first open.
-TEST_F(RecentFilesTest, ListThatCannotBeReadIsToldAndNeverWrittenOver)
+// A list that stands but cannot be read (a read error, a permission refused)
+// is told once with the reason, gives no entries, and is not written over in
+// the run: an open and Clear change the menu alone, and the file keeps the
+// user's entries for the next start. A damaged list (a line far too long among
+// its lines) is told once as well and gives no entries, but holds nothing a
+// later start could read: its next change replaces it, as a missing list is
+// written at the first open, silently.
+TEST_F(RecentFilesTest, ListNotReadIsToldAndKeptOnlyWhereItsReadFailed)
 {
     const std::string four = FourEntries();
     const std::string longPath = "Path_N   =" + std::string(test::kMegabyte, 'p') + "\r\n";
+    const std::string unread = ".\r\nIt is not written over while the program runs.";
+    const std::string damaged = ".\r\nNo recent files are listed, and the next change of the list replaces that file.";
     struct Case {
         const char* name;
         bool there;
         test::LargeFileRecord file;
         int read;    // of the file that fails, 0 its opening
         int error;   // 0: none fails
-        std::string reason;   // "" when nothing is told
+        std::string why;   // what is told after the file's name, "" when nothing is
+        bool kept;         // not written over in the run
     } const cases[] = {
-        {"ReadFails", true, {four}, 1, EIO, std::strerror(EIO)},
-        {"OpeningRefused", true, {four}, 0, EACCES, std::strerror(EACCES)},
+        {"ReadFails", true, {four}, 1, EIO, " cannot be read: " + std::string(std::strerror(EIO)) + unread, true},
+        {"OpeningRefused", true, {four}, 0, EACCES, " cannot be read: " + std::string(std::strerror(EACCES)) + unread,
+         true},
         {"AnEntryLineTooLong", true, {"Number  y= 4\r\n" + Entry("/plans/", "alpha") + longPath + four}, 0, 0,
-         "its line 6 is longer than 1048576 characters"},
-        {"AGigabyteOfZeros", true, {"", test::kGigabyte, '\0'}, 0, 0, "its line 1 is longer than 1048576 characters"},
-        {"Missing", false, {}, 0, 0, ""},
+         " is damaged: its line 6 is longer than 1048576 characters" + damaged, false},
+        {"ACountLineTooLong", true, {"Number  y= " + std::string(test::kMegabyte, '4') + "\r\n" + four}, 0, 0,
+         " is damaged: its line 1 is longer than 1048576 characters" + damaged, false},
+        {"TwoMegabytesOfNuls", true, {"", 2 * test::kMegabyte, '\0'}, 0, 0,
+         " is damaged: its line 1 is longer than 1048576 characters" + damaged, false},
+        {"AGigabyteOfNuls", true, {"", test::kGigabyte, '\0'}, 0, 0,
+         " is damaged: its line 1 is longer than 1048576 characters" + damaged, false},
+        {"Missing", false, {}, 0, 0, "", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -155,12 +166,10 @@ TEST_F(RecentFilesTest, ListThatCannotBeReadIsToldAndNeverWrittenOver)
             LoadHistoryFile();
         }
         EXPECT_TRUE(Names().empty());
-        const size_t told = c.reason.empty() ? 0 : 1;
+        const size_t told = c.why.empty() ? 0 : 1;
         ASSERT_EQ(told, services->messages.size());
         if (told != 0) {
-            EXPECT_EQ("The list of recent files " + HistoryFile() + " cannot be read: " + c.reason +
-                          ".\r\nIt is not written over while the program runs.",
-                      services->messages[0].prompt);
+            EXPECT_EQ("The list of recent files " + HistoryFile() + c.why, services->messages[0].prompt);
             EXPECT_EQ("Warning", services->messages[0].title);
         }
 
@@ -169,13 +178,16 @@ TEST_F(RecentFilesTest, ListThatCannotBeReadIsToldAndNeverWrittenOver)
         EXPECT_EQ("epsilon", Form(kSummaryForm)["m2_history1"].caption) << "the menu holds the run's entries";
         const std::string written = "Number  y= 1\r\nPath_N   =" + Path("") +
                                     "\r\nFile_N   =epsilon\r\nExt      =prm\r\nStatus   =OK   \r\n";
-        if (!c.there) {
+        if (!c.kept) {
+            ASSERT_EQ(written.size(), std::filesystem::file_size(HistoryFile())) << "replaced";
             EXPECT_EQ(written, ReadBytes(HistoryFile()));
+            LoadHistoryFile();
+            EXPECT_EQ((std::vector<std::string>{"epsilon"}), Names()) << "the list written reads whole";
         }
         ClearHistoryFile();
         EXPECT_FALSE(Form(kSummaryForm)["m2_history1"].visible);
         EXPECT_EQ(told, services->messages.size()) << "told once";
-        if (!c.there) {
+        if (!c.kept) {
             EXPECT_EQ("Number  y= 0\r\n", ReadBytes(HistoryFile()));
             continue;
         }
@@ -187,29 +199,60 @@ TEST_F(RecentFilesTest, ListThatCannotBeReadIsToldAndNeverWrittenOver)
 }
 
 // At start-up a list that cannot be read is told once, and nothing of the run
-// (a Save As that lists its file, the exit) writes over it.
-TEST_F(RecentFilesTest, ListThatCannotBeReadAtStartStaysAsItIsThroughTheRun)
+// (a Save As that lists its file, the exit) writes over it: the next start
+// that reads it has the user's entries. A damaged list is told once too, and
+// the Save As replaces it: the next start is told nothing and lists the file
+// saved.
+TEST_F(RecentFilesTest, ListNotReadAtStartIsToldOnceAndReplacedOnlyWhereDamaged)
 {
     const std::string four = FourEntries();
-    WriteBytes(HistoryFile(), four);
-    test::FailingReadThroughStart start("pelgor.hst", 1, EIO);
-    test::InstallGuard installed;
-    installed.Install(start);
-    g_CommandLineText = "";
-    Main();
-    ASSERT_EQ(-1, start.endedWithCode);
-    ASSERT_EQ(1u, start.messages.size());
-    EXPECT_EQ("The list of recent files " + HistoryFile() + " cannot be read: " + std::strerror(EIO) +
-                  ".\r\nIt is not written over while the program runs.",
-              start.messages[0].prompt);
-    start.Clear();
-    start.fileAnswers = {Path("site.prm")};
-    SaveProjectAs();
-    ASSERT_TRUE(std::filesystem::exists(Path("site.prm")));
-    EXPECT_EQ("site", Form(kSummaryForm)["m2_history1"].caption);
-    ExitProgram();
-    EXPECT_EQ(four, ReadBytes(HistoryFile()));
-    EXPECT_EQ(1u, start.messages.size());
+    const std::string unread = ".\r\nIt is not written over while the program runs.";
+    const std::string damaged = ".\r\nNo recent files are listed, and the next change of the list replaces that file.";
+    struct Case {
+        const char* name;
+        test::LargeFileRecord file;
+        int read;   // of the file that fails
+        int error;  // 0: none fails
+        std::string why;
+        std::string nextFirst;   // the first entry the next start lists
+    } const cases[] = {
+        {"ReadFails", {four}, 1, EIO, " cannot be read: " + std::string(std::strerror(EIO)) + unread, "/plans/alpha"},
+        {"TwoMegabytesOfNuls", {"", 2 * test::kMegabyte, '\0'}, 0, 0,
+         " is damaged: its line 1 is longer than 1048576 characters" + damaged, "site"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        test::WriteLargeFile(HistoryFile(), c.file);
+        const std::string bytes = ReadBytes(HistoryFile());
+        test::FailingReadThroughStart start("pelgor.hst", c.read, c.error);
+        test::InstallGuard installed;
+        installed.Install(start);
+        g_CommandLineText = "";
+        Main();
+        ASSERT_EQ(-1, start.endedWithCode);
+        ASSERT_EQ(1u, start.messages.size());
+        EXPECT_EQ("The list of recent files " + HistoryFile() + c.why, start.messages[0].prompt);
+        EXPECT_EQ("Warning", start.messages[0].title);
+        start.Clear();
+        start.fileAnswers = {Path("site.prm")};
+        SaveProjectAs();
+        ASSERT_TRUE(std::filesystem::exists(Path("site.prm")));
+        EXPECT_EQ("site", Form(kSummaryForm)["m2_history1"].caption);
+        ExitProgram();
+        if (c.error != 0) {
+            EXPECT_TRUE(bytes == ReadBytes(HistoryFile())) << "the file stays as it was";
+        }
+        EXPECT_EQ(1u, start.messages.size());
+
+        CloseAllWorkFiles();
+        UnlockProgramFolder();
+        InitializeGlobals();
+        Main();
+        EXPECT_EQ(1u, start.messages.size()) << "the next start reads the list";
+        EXPECT_EQ(c.nextFirst, Form(kSummaryForm)["m2_history1"].caption);
+    }
 }
 
 TEST_F(RecentFilesTest, NewestFirstWithoutRepeatingTheTop)

@@ -603,35 +603,90 @@ TEST_F(PreferencesTest, HostileFilesNeverStopStartUp)
     }
 }
 
-// Only the first 90 lines are read, and only as far as the first MB: a file
-// whose lines run on beyond that, however large, costs no more, and reads as
-// if it ended there; 90 lines followed by anything read as they are.
-TEST_F(PreferencesTest, NoMoreThanTheFirstMegabyteIsRead)
+// Only the first 90 lines are read, each whole up to 1048576 characters
+// however far into the file it runs: a file whose text runs on beyond them,
+// however large, costs no more and reads as they are. A line longer than that
+// among them makes the file damaged there: every option keeps its default,
+// those of the lines before it too, and the user is told which line. The
+// bytes read in memory give the options the file gave, telling nothing.
+TEST_F(PreferencesTest, TheFirstNinetyLinesAreReadEachUpToTheLineBound)
 {
-    WriteBytes(Path("pelgor.prf"), "x");   // as a file of one line
-    Restart();
-    const std::string oneLine = g_CriticalPathMode;
     std::vector<std::string> lines = kDefaultLines;
+    lines[0] = "Currency =\xA3";
     lines[16] = "CritPath =allcritical";
+    lines[83] = "MarginT  =60";
     const std::string ninety = JoinLines(lines);
-    lines[0] = std::string(2 * test::kMegabyte, 'x');
-    const std::string endlessFirst = JoinLines(lines);
+    const auto withLineOf = [&lines](size_t line, size_t length) {
+        std::vector<std::string> longer = lines;
+        longer[line - 1] += std::string(length - longer[line - 1].size(), ' ');   // blanks after its value
+        return JoinLines(longer);
+    };
+    const std::string lastUnended = withLineOf(90, 1048577);
     struct Case {
         const char* name;
         test::LargeFileRecord file;
-        std::string criticalPathMode;
+        size_t damagedLine;   // 0: read
     } const cases[] = {
-        {"GigabyteOfZeros", {"", test::kGigabyte, '\0'}, oneLine},
-        {"AnEndlessFirstLine", {endlessFirst}, oneLine},
-        {"NinetyLinesThenAHole", {ninety, test::kGigabyte, '\0'}, "allcritical"},
-        {"NinetyLinesThenAnEndlessLine", {ninety, 4 * test::kMegabyte, 'x'}, "allcritical"},
+        {"NinetyLinesThenAHole", {ninety, test::kGigabyte, '\0'}, 0},
+        {"NinetyLinesThenAnEndlessLine", {ninety, 4 * test::kMegabyte, 'x'}, 0},
+        {"AFirstLineAtTheLongest", {withLineOf(1, 1048576)}, 0},
+        {"ALineAtTheLongestEndingPastTheFirstMegabyte", {withLineOf(45, 1048576)}, 0},
+        {"AFirstLineOneCharacterTooLong", {withLineOf(1, 1048577)}, 1},
+        {"ALineOfTwoMegabytesAtLine3", {withLineOf(3, 2 * test::kMegabyte)}, 3},
+        {"ALineOfTwoMegabytesAtLine45", {withLineOf(45, 2 * test::kMegabyte)}, 45},
+        {"TheLastLineTooLongWithoutItsLineEnd", {lastUnended.substr(0, lastUnended.size() - 2)}, 90},
+        {"AGigabyteOfNuls", {"", test::kGigabyte, '\0'}, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        services->messages.clear();
         test::WriteLargeFile(Path("pelgor.prf"), c.file);
         Restart();
-        EXPECT_EQ(c.criticalPathMode, g_CriticalPathMode);
+        const bool read = c.damagedLine == 0;
+        EXPECT_EQ(read ? "\xA3" : "$", g_CurrencySymbol);
+        EXPECT_EQ(read ? "allcritical" : "normal", g_CriticalPathMode);
+        EXPECT_EQ(read ? 60 : 100, g_MarginTop);
+        EXPECT_EQ(read ? 0u : 1u, services->messages.size());
+        if (!read && !services->messages.empty()) {
+            EXPECT_EQ("The options file " + Path("pelgor.prf") + " is damaged: its line " +
+                          std::to_string(c.damagedLine) +
+                          " is longer than 1048576 characters.\r\nThe default options are in use, and options "
+                          "changed now are not saved over that file.",
+                      services->messages[0].prompt);
+            EXPECT_EQ("Warning", services->messages[0].title);
+        }
+        if (c.file.size != 0) continue;
+        SetOptionDefaults();
+        LoadPreferencesFromText(c.file.head);
+        EXPECT_EQ(read ? "\xA3" : "$", g_CurrencySymbol);
+        EXPECT_EQ(read ? 60 : 100, g_MarginTop);
+        EXPECT_EQ(read ? 0u : 1u, services->messages.size());
     }
+}
+
+// A typed text of megabytes is written cut where its line reaches the line
+// bound, so that the file the program writes reads back whole: the next start
+// is told nothing and has every option, those of the lines after it too.
+TEST_F(PreferencesTest, ATextOfMegabytesIsWrittenCutToTheLineBoundAndReadsBackWhole)
+{
+    g_ReportHeaderFooter[1] = std::string(2 * test::kMegabyte, 'h');   // line 64
+    g_ReportHeaderFooter[20] = "the last footer line";                  // line 83
+    g_MarginTop = 60;                                                   // line 84
+    g_ReminderTo = DateSerial(2027, 2, 3);                              // line 90
+    SavePreferences();
+    const std::vector<std::string> lines = SplitLines(File());
+    ASSERT_EQ(90u, lines.size());
+    EXPECT_EQ(1048576u, lines[63].size());
+    EXPECT_TRUE(lines[63] == "Header   =" + std::string(1048566, 'h'));
+
+    Restart();
+    EXPECT_TRUE(services->messages.empty());
+    EXPECT_EQ(std::string(100, 'h'), g_ReportHeaderFooter[1]) << "the reader takes 100 characters of a value";
+    EXPECT_EQ("the last footer line", g_ReportHeaderFooter[20]);
+    EXPECT_EQ(60, g_MarginTop);
+    EXPECT_EQ(DateSerial(2027, 2, 3), g_ReminderTo);
+    SavePreferences();
+    EXPECT_EQ("Header   =" + std::string(100, 'h'), SplitLines(File())[63]) << "the file read is written over";
 }
 
 TEST_F(PreferencesTest, LoadingSavesNothingEvenWhereItSetsOptionsThroughTheMenus)
@@ -817,34 +872,49 @@ TEST_F(PreferencesTest, AFifoAtTheNameIsNeitherWaitedOnNorWrittenOver)
 }
 
 // Options the user chose, in a file that stands but cannot be read at start-up
-// (a disk that drops a read, once; a permission refused): the defaults are in
-// use and the user is told why, and neither the options changed since nor the
-// exit write over the file, so the next start that can read it has them all
-// back. A missing file is passed over in silence and written at the first
-// change, as ever.
-TEST_F(PreferencesTest, FileThatCannotBeReadAtStartIsToldAndNeverWrittenOver)
+// (a disk that drops a read, once; a permission refused) or that is damaged
+// (a line far too long among its first 90): the defaults are in use, those of
+// the lines before the damage too, and the user is told why, and neither the
+// options changed since nor the exit write over the file, so the next start
+// that can read it has them all back. A missing file is passed over in silence
+// and written at the first change, as ever.
+TEST_F(PreferencesTest, FileNotReadWholeAtStartIsToldAndNeverWrittenOver)
 {
     std::vector<std::string> lines = kDefaultLines;
     lines[0] = "Currency =\xA3";
     lines[21] = "Flags1   =TDSI_F,ADP_T,CURB_F,AUTOR_T,SFTN_T,RESLVL_F,HPRF_T,TNSTYLE1,";
     lines[63] = "Header   =" + std::string(100'000, 'h');   // the file takes two reads
     const std::string chosen = JoinLines(lines);
+    const auto damagedAt = [&lines](size_t line, size_t length) {
+        std::vector<std::string> damaged = lines;
+        damaged[line - 1] = std::string(length, 'x');
+        return JoinLines(damaged);
+    };
+    const auto cannotBeRead = [](int error) { return std::string(" cannot be read: ") + std::strerror(error); };
+    const auto damaged = [](size_t line) {
+        return " is damaged: its line " + std::to_string(line) + " is longer than 1048576 characters";
+    };
     struct Case {
         const char* name;
-        bool there;
-        int read;    // of the file that fails, 0 its opening
-        int error;   // 0: none fails
+        std::string bytes;   // "": no file there
+        int read;            // of the file that fails, 0 its opening
+        int error;           // 0: none fails
+        std::string why;     // what is told after the file's name; "": nothing
     } const cases[] = {
-        {"FirstReadFails", true, 1, EIO},
-        {"ALaterReadFails", true, 2, EIO},
-        {"OpeningRefused", true, 0, EACCES},
-        {"Missing", false, 0, 0},
+        {"FirstReadFails", chosen, 1, EIO, cannotBeRead(EIO)},
+        {"ALaterReadFails", chosen, 2, EIO, cannotBeRead(EIO)},
+        {"OpeningRefused", chosen, 0, EACCES, cannotBeRead(EACCES)},
+        {"ALineOfTwoMegabytesAtLine3", damagedAt(3, 2 * test::kMegabyte), 0, 0, damaged(3)},
+        {"ALineOfTwoMegabytesAtLine45", damagedAt(45, 2 * test::kMegabyte), 0, 0, damaged(45)},
+        {"AFirstLineOneCharacterTooLong", damagedAt(1, 1048577), 0, 0, damaged(1)},
+        {"Missing", "", 0, 0, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TearDown();
         SetUp();
-        if (c.there) WriteBytes(Path("pelgor.prf"), chosen);
+        const bool there = !c.bytes.empty();
+        if (there) WriteBytes(Path("pelgor.prf"), c.bytes);
         test::FailingReadThroughStart start("pelgor.prf", c.read, c.error);
         test::InstallGuard installed;
         installed.Install(start);
@@ -853,10 +923,10 @@ TEST_F(PreferencesTest, FileThatCannotBeReadAtStartIsToldAndNeverWrittenOver)
         ASSERT_EQ(-1, start.endedWithCode);
         EXPECT_EQ("$", g_CurrencySymbol);
         EXPECT_EQ(-1, g_CurrencyBefore);
-        const size_t told = c.error != 0 ? 1 : 0;
-        ASSERT_EQ(told, start.messages.size());
-        if (told != 0) {
-            EXPECT_EQ("The options file " + Path("pelgor.prf") + " cannot be read: " + std::strerror(c.error) +
+        const size_t told = c.why.empty() ? 0 : 1;
+        EXPECT_EQ(told, start.messages.size());
+        if (told != 0 && !start.messages.empty()) {
+            EXPECT_EQ("The options file " + Path("pelgor.prf") + c.why +
                           ".\r\nThe default options are in use, and options changed now are not saved over that file.",
                       start.messages[0].prompt);
             EXPECT_EQ("Warning", start.messages[0].title);
@@ -864,14 +934,15 @@ TEST_F(PreferencesTest, FileThatCannotBeReadAtStartIsToldAndNeverWrittenOver)
 
         start.Clear();   // the file reads again, and still holds options this run never read
         PlaceCurrencySymbol(false);
-        if (c.there) EXPECT_EQ(chosen, File());
+        if (there) EXPECT_TRUE(c.bytes == File());
         else EXPECT_EQ("Flags1   =TDSI_F,ADP_T,CURB_F,AUTOR_T,SFTN_T,RESLVL_F,HPRF_T,TNSTYLE1,", SplitLines(File())[21]);
         ToggleFileInUseMark();
         SavePreferencesIfChanged();
         ExitProgram();
         EXPECT_EQ(told, start.messages.size()) << "no write was tried, so no write failed";
-        if (!c.there) continue;
-        EXPECT_EQ(chosen, File());
+        if (!there) continue;
+        EXPECT_TRUE(c.bytes == File()) << "the file stays as it was";
+        if (c.error == 0) continue;   // damaged, it stays so for the user to mend
         Restart();
         EXPECT_EQ("\xA3", g_CurrencySymbol);
         EXPECT_EQ(0, g_CurrencyBefore);
