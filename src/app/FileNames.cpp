@@ -2,8 +2,6 @@
 
 #include "platform/TextFiles.h"
 
-#include <filesystem>
-
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -63,8 +61,7 @@ bool IsProjectFileThere(const FileSpecRecord& fileSpec) { return IsFileThere(fil
 
 bool CanReadFile(const std::string& path)
 {
-    std::error_code ec;
-    if (path.empty() || !std::filesystem::is_regular_file(path, ec)) return false;
+    // The opening refuses a name that is no regular file, without waiting on a FIFO.
     const int fd = OpenFileToRead(path);
     if (fd < 0) return false;
     ::close(fd);

@@ -433,8 +433,7 @@ std::string HeadTooFarProblem(const std::string& path, size_t line)
 
 std::string LongLineProblem(const std::string& path, size_t line)
 {
-    return "The calendar file " + path + " is damaged: its line " + std::to_string(line) + " is longer than " +
-           std::to_string(kLongestCalendarLine) + " characters.";
+    return "The calendar file " + path + " is damaged: " + LineTooLongText(line, kLongestCalendarLine) + ".";
 }
 
 // Shows the warning of a problem unless it is the one told last; "" (a file
@@ -510,7 +509,7 @@ void LoadCalendarFile()
     if (fd < 0) {
         const int error = errno;
         // No file there, or a name that is none (a FIFO, a folder), which no save replaces either.
-        TellCalendarFileProblem(notRegular || IsNoFileThere(error) ? "" : UnreadFileProblem(path, error));
+        TellCalendarFileProblem(IsUnreadableFile(error, notRegular) ? UnreadFileProblem(path, error) : "");
         return;
     }
     FileLineReader file(fd, kLongestCalendarLine);

@@ -683,7 +683,7 @@ ListFileRecord ReadListFile(const std::string& path)
 
 std::string UnreadListText(const std::string& path, const ListFileRecord& file)
 {
-    if (file.reading.outcome != BoundedReadRecord::NotRead || file.notRegular || IsNoFileThere(file.reading.error))
+    if (file.reading.outcome != BoundedReadRecord::NotRead || !IsUnreadableFile(file.reading.error, file.notRegular))
         return "";
     return "The resource list file " + path + " cannot be read: " + std::strerror(file.reading.error) + ".";
 }

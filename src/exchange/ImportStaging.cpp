@@ -495,7 +495,7 @@ std::string ImportStagedFile(const std::string& path, int16_t mode,
     bool notRegular = false;
     const BoundedReadRecord reading = ReadBoundedFile(path, bounds, bytes, &notRegular);
     if (reading.outcome == BoundedReadRecord::NotRead)
-        return notRegular || IsNoFileThere(reading.error) ? kCannotOpenFileText : FileNotReadText(path, reading.error);
+        return IsUnreadableFile(reading.error, notRegular) ? FileNotReadText(path, reading.error) : kCannotOpenFileText;
     if (reading.outcome == BoundedReadRecord::NotOfItsKind) return reading.refusal;
     if (reading.outcome != BoundedReadRecord::Read)
         return "Import Terminated.\r\n" + OutOfBoundsText(reading, kImportedFileBounds);

@@ -101,8 +101,8 @@ std::optional<FileHeader> ReadFileHeader(const std::string& path, std::string& r
         return std::nullopt;
     }
     if (reader.LineTooLong()) {
-        reason = "The project file " + path + " is not a project file: its line " + std::to_string(read + 1) +
-                 " is longer than " + std::to_string(kLongestProjectFileLine) + " characters.";
+        reason = "The project file " + path + " is not a project file: " +
+                 LineTooLongText(static_cast<size_t>(read) + 1, kLongestProjectFileLine) + ".";
         return std::nullopt;
     }
     if (read < 3) {

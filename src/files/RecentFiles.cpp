@@ -127,7 +127,7 @@ HistoryFailure ReadHistoryFile()
 {
     bool notRegular = false;
     const int fd = OpenFileToRead(HistoryPath(), &notRegular);
-    if (fd < 0) return {notRegular || IsNoFileThere(errno) ? 0 : errno, 0};
+    if (fd < 0) return {IsUnreadableFile(errno, notRegular) ? errno : 0, 0};
     FileLineReader lines(fd, kLongestHistoryLine);
     const HistoryFailure failure = ReadHistoryEntries(lines);
     ::close(fd);
@@ -150,10 +150,9 @@ void LoadHistoryFile()
     } else if (failure.longLine != 0) {
         // A damaged list holds nothing a later start could read: told once, it
         // is replaced at its next change, as the calendar's damage is.
-        ShowMessage("The list of recent files " + HistoryPath() + " is damaged: its line " +
-                        std::to_string(failure.longLine) + " is longer than " + std::to_string(kLongestHistoryLine) +
-                        " characters.\r\nNo recent files are listed, and the next change of the list replaces "
-                        "that file.",
+        ShowMessage("The list of recent files " + HistoryPath() + " is damaged: " +
+                        LineTooLongText(failure.longLine, kLongestHistoryLine) +
+                        ".\r\nNo recent files are listed, and the next change of the list replaces that file.",
                     kOkOnly, "Warning");
     }
 }

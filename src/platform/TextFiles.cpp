@@ -391,6 +391,11 @@ BoundedReadRecord ReadBoundedFile(const std::string& path, const TextBoundsRecor
     return read;
 }
 
+std::string LineTooLongText(size_t line, size_t longest)
+{
+    return "its line " + std::to_string(line) + " is longer than " + std::to_string(longest) + " characters";
+}
+
 std::string OutOfBoundsText(const BoundedReadRecord& read, const TextBoundsRecord& bounds)
 {
     if (read.outcome == BoundedReadRecord::LineTooLong)

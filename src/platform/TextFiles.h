@@ -33,6 +33,14 @@ ssize_t ReadFromFile(int fd, char* buffer, size_t size);
 // name, which each reader takes as a missing file; every other failure is of
 // a file that stands and could not be read, and is told or refused.
 inline bool IsNoFileThere(int error) { return error == ENOENT; }
+// Whether an opening that failed (its errno, and notRegular as OpenFileToRead
+// set it) met a file that stands and could not be read, which a reader tells
+// or refuses; else no regular file stands at the name (nothing there, or a
+// FIFO, a folder …), which every reader takes as a missing file.
+inline bool IsUnreadableFile(int error, bool notRegular) { return !notRegular && !IsNoFileThere(error); }
+// "its line 3 is longer than 1048576 characters", for a reader's own words
+// of a file damaged by a line too long.
+std::string LineTooLongText(size_t line, size_t longest);
 // What a reader says of a file the user named that stands but could not be
 // read (error: its errno): "The file <path> cannot be read: <the system's reason>."
 std::string FileNotReadText(const std::string& path, int error);

@@ -160,7 +160,7 @@ int DeclaredProjectCount(const std::string& path, std::string& unread)
     bool notRegular = false;
     const int fd = OpenFileToRead(path, &notRegular);
     if (fd < 0) {
-        if (!notRegular && !IsNoFileThere(errno)) unread = FileNotReadText(path, errno);
+        if (IsUnreadableFile(errno, notRegular)) unread = FileNotReadText(path, errno);
         return -1;
     }
     FileLineReader reader(fd, kLongestProjectFileLine);

@@ -333,7 +333,7 @@ PreferencesReading ReadPreferencesFile()
     bool notRegular = false;
     const int fd = OpenFileToRead(ProgramPath(kFileName), &notRegular);
     if (fd < 0) {
-        if (!notRegular && !IsNoFileThere(errno)) reading.error = errno;
+        if (IsUnreadableFile(errno, notRegular)) reading.error = errno;
         return reading;
     }
     FileLineReader file(fd, kLongestPreferenceLine);
@@ -632,9 +632,7 @@ constexpr const char* kDefaultOptionsInUse =
 void TellPreferencesUnread(const PreferencesReading& reading)
 {
     const std::string why = reading.error != 0 ? std::string(" cannot be read: ") + std::strerror(reading.error)
-                                               : " is damaged: its line " + std::to_string(reading.longLine) +
-                                                     " is longer than " + std::to_string(kLongestPreferenceLine) +
-                                                     " characters";
+                                               : " is damaged: " + LineTooLongText(reading.longLine, kLongestPreferenceLine);
     ShowMessage("The options file " + ProgramPath(kFileName) + why + "." + kDefaultOptionsInUse, kOkOnly, "Warning");
 }
 
