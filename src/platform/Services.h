@@ -28,6 +28,9 @@ enum MessageButtons : int {
     kQuestion = 32,
     kExclamation = 48,
     kInformation = 64,
+    // The second button is the default (No of Yes/No): for a question whose
+    // Yes replaces a file the user has not seen, so that Enter keeps it.
+    kDefaultButton2 = 256,
 };
 
 // Answer codes of a message box.

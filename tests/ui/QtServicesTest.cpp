@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFontMetrics>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
@@ -103,6 +104,33 @@ TEST(MessageText, EachStoredLineBreakIsOneBreak)
         {"BlankLineKept", "First\r\n\r\nSecond", "First\n\nSecond"},
     };
     for (const Case& c : cases) EXPECT_EQ(QString(c.shown), MessageText(c.prompt)) << c.name;
+}
+
+// A question that may replace a file the user has not seen keeps it on Enter:
+// its default is the second button; other questions keep the first.
+TEST(MessageBoxFrame, SecondButtonIsTheDefaultWhenAsked)
+{
+    struct Case {
+        const char* name;
+        int buttons;
+        QMessageBox::StandardButton expected;
+    };
+    const Case cases[] = {
+        {"YesNoSecond", kYesNo | kDefaultButton2, QMessageBox::No},
+        {"YesNoCancelSecond", kYesNoCancel | kDefaultButton2, QMessageBox::No},
+        {"OkCancelSecond", kOkCancel | kDefaultButton2, QMessageBox::Cancel},
+        {"YesNoWithIconSecond", kYesNo | kExclamation | kDefaultButton2, QMessageBox::No},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QMessageBox box;
+        PrepareMessageBox(box, "Replace it?", c.buttons, "Save As");
+        ASSERT_NE(box.defaultButton(), nullptr);
+        EXPECT_EQ(box.standardButton(box.defaultButton()), c.expected);
+    }
+    QMessageBox plain;
+    PrepareMessageBox(plain, "Replace it?", kYesNo, "Save As");
+    EXPECT_TRUE(plain.defaultButton() == nullptr || plain.standardButton(plain.defaultButton()) == QMessageBox::Yes);
 }
 
 // A short message under a long title: the box is wide enough for the title in
