@@ -1,5 +1,7 @@
 #include "app/FileNames.h"
 
+#include "app/Translation.h"
+#include "platform/Services.h"
 #include "platform/TextFiles.h"
 
 #include <sys/stat.h>
@@ -66,6 +68,22 @@ bool CanReadFile(const std::string& path)
     if (fd < 0) return false;
     ::close(fd);
     return true;
+}
+
+bool AskToReplaceFile(const std::string& path, int buttons, const std::string& title)
+{
+    return ShowMessage(path + " already exists.\r\nDo you want to replace it?", buttons, title) == kAnswerYes;
+}
+
+bool MayReplaceUnaskedFile(const std::string& returned, const std::string& written, const std::string& title)
+{
+    if (IsSameFileName(returned, written) || !IsFileThere(written)) return true;
+    return AskToReplaceFile(written, kYesNo | kDefaultButton2, title);
+}
+
+void TellFileNotReplaced(const std::string& path, const std::string& outcome, const std::string& title)
+{
+    ShowMessage(path + " was not replaced; " + outcome + ".", kOkOnly, title);
 }
 
 }  // namespace tw

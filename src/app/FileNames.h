@@ -1,7 +1,9 @@
 // File-name checks: splitting a path into folder, name and extension, whether
 // a file stands at a name and whether it can be read, which are two questions:
-// a file that stands but cannot be read is never taken for a missing one.
-// Entry points: ValidateFileName, IsFileThere, IsProjectFileThere, CanReadFile.
+// a file that stands but cannot be read is never taken for a missing one; and
+// the question before a command writes over a file at a name it made itself.
+// Entry points: ValidateFileName, IsFileThere, IsProjectFileThere, CanReadFile,
+// MayReplaceUnaskedFile.
 #pragma once
 
 #include <string>
@@ -37,5 +39,20 @@ bool IsFileThere(const std::string& path);
 bool IsProjectFileThere(const FileSpecRecord& fileSpec);
 // Whether path names a regular file that can be opened for reading now.
 bool CanReadFile(const std::string& path);
+
+// "<path> already exists.\r\nDo you want to replace it?" titled `title` with
+// `buttons` (a MessageButtons value): true for Yes.
+bool AskToReplaceFile(const std::string& path, int buttons, const std::string& title);
+// Before a command writes `written`, a name it made of `returned`, the name its
+// save dialog returned (an extension added or put right: budget.txt writes
+// budget.csv). The dialog asked only about `returned`; where the two do not
+// lead to one file as the file system sees them (budget.CSV and budget.csv are
+// two files on most disks, one on some) and a file stands at `written`
+// (IsFileThere), asks AskToReplaceFile titled `title`, No the default: the user
+// has not seen that file. True to go on: Yes, or nothing to ask.
+bool MayReplaceUnaskedFile(const std::string& returned, const std::string& written, const std::string& title);
+// What a command says after No to that question, titled as the question:
+// "<path> was not replaced; <outcome>." (outcome: "nothing was exported" …).
+void TellFileNotReplaced(const std::string& path, const std::string& outcome, const std::string& title);
 
 }  // namespace tw

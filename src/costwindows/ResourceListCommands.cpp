@@ -76,8 +76,14 @@ void ImportResourceList()
 
 void ExportResourceList()
 {
-    std::string path = ListFilePath(CurrentServices().SaveFileDialog("", kListFilter, g_ProgramFolder, "*.rsc"));
+    const std::string returned = CurrentServices().SaveFileDialog("", kListFilter, g_ProgramFolder, "*.rsc");
+    const std::string path = ListFilePath(returned);
     if (path.empty()) return;
+    // The dialog asked about the name typed; "other" writes other.rsc, another project's list perhaps.
+    if (!MayReplaceUnaskedFile(returned, path, "Export")) {
+        TellFileNotReplaced(path, "nothing was exported", "Export");
+        return;
+    }
     if (IsOwnListFile(path)) WriteOpenProjectList(true);
     else SaveResourceFile(path);
 }

@@ -15,7 +15,8 @@ void ImportResourceFile();
 // Read Resource List" and the lists are as before.
 void ImportResourceList();
 // Writes both lists to a chosen list file; the open project's own list file
-// only as WriteOpenProjectList writes it.
+// only as WriteOpenProjectList writes it. A list file at the name written but
+// not typed (".rsc" added) is replaced only after MayReplaceUnaskedFile.
 void ExportResourceList();
 // Writes both lists to the open project's own list file, as its pair with the
 // project file allows (WriteOwnResourceList). A list not written stays a

@@ -1,6 +1,7 @@
 #include "files/ExportCommands.h"
 
 #include "app/BusyGuard.h"
+#include "app/FileNames.h"
 #include "start/InfoWindowControls.h"
 #include "app/Options.h"
 #include "app/Translation.h"
@@ -118,10 +119,15 @@ void RunExportCommand(const ExportCommand& command)
     RememberDialogFolder(command.dialog, file.Folder);
     // The writer adds its own extension, whatever the user typed.
     const std::string fileName = file.Name + command.extension;
+    const std::string target = file.Folder + fileName;
+    if (!MayReplaceUnaskedFile(path, target, "Export")) {
+        TellFileNotReplaced(target, "nothing was exported", "Export");
+        return;
+    }
     AnnounceState before = ShowExportProgress(fileName);
     bool written = command.writer(file);
     HideExportProgress(before);
-    ShowMessage(OutcomeText(command, written, fileName, file.Folder + fileName), kOkOnly, "Export");
+    ShowMessage(OutcomeText(command, written, fileName, target), kOkOnly, "Export");
 }
 
 // The level an outline row shows: its own, or that of the nearest row above with one.

@@ -103,10 +103,7 @@ void TellListBesideLink(const FileSpecRecord& chosen, const FileSpecRecord& thro
 
 }  // namespace
 
-bool ConfirmReplacingFile(const std::string& path)
-{
-    return ShowMessage(path + " already exists.\r\nDo you want to replace it?", kYesNo, "Save As") == kAnswerYes;
-}
+bool ConfirmReplacingFile(const std::string& path) { return AskToReplaceFile(path, kYesNo, "Save As"); }
 
 namespace {
 
@@ -317,21 +314,24 @@ void OpenChosenProject(bool fromList)
 }
 
 // The chosen name with the project extension; "" when the user cancelled, or
-// declined to replace a project file that the forced extension would replace.
+// declined to replace a project file that the forced extension would replace
+// (which is then said).
 std::string ChooseSaveAsPath()
 {
-    std::string chosen =
+    const std::string returned =
         CurrentServices().SaveFileDialog("Save Project As", kSaveAsFilter, g_ProjectDir, g_ProjectName + ".prm");
-    if (chosen.empty()) return "";
-    chosen = FileKindFromExtension(chosen);
-    FileSpecRecord fileSpec = ValidateFileName(chosen);
+    if (returned.empty()) return "";
+    FileSpecRecord fileSpec = ValidateFileName(FileKindFromExtension(returned));
     if (fileSpec.Status.substr(0, 5) == "Error" || fileSpec.Name.empty()) {
         ShowMessage("Invalid Filename", kOkOnly, "");
         return "";
     }
     // The dialog asked about the name typed; alpha.txt writes alpha.prm, so that is the one to ask about.
     const std::string target = fileSpec.Folder + fileSpec.Name + ".prm";
-    if (target != chosen && FileStampOf(target).exists && !ConfirmReplacingFile(target)) return "";
+    if (!MayReplaceUnaskedFile(returned, target, "Save As")) {
+        TellFileNotReplaced(target, "the project was not saved", "Save As");
+        return "";
+    }
     const FileSpecRecord through = ProjectFileThroughLinks(fileSpec);
     return through.Folder + through.Name + ".prm";
 }

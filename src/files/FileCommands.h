@@ -38,7 +38,9 @@ void MarkOpenFile(int16_t mark);
 // loses its in-use mark, and the next Save runs Save As. The folder stays, for
 // the Save As dialog to start in.
 void MakeProjectUntitled(const std::string& name);
-// "<path> already exists. Do you want to replace it?": true for Yes.
+// The question of Save before it writes over a file the project was neither
+// opened from nor saved to (an import named like another project's file):
+// AskToReplaceFile titled "Save As", true for Yes.
 bool ConfirmReplacingFile(const std::string& path);
 
 // Open of the project list: g_CommandLineFile when set (no question, no
@@ -91,7 +93,9 @@ bool SettleChangesBeforeReplacing();
 // subproject's stored name when there are several.
 std::string ProjectWindowCaption();
 
-// The export commands (ExportCommands.cpp): a Save dialog, the writer, the outcome.
+// The export commands (ExportCommands.cpp): a Save dialog, the writer, the
+// outcome. The writer adds its extension to the name typed; a file standing at
+// the name so made is replaced only after MayReplaceUnaskedFile.
 void ExportSpreadsheetDialog();
 void ExportMpxDialog();
 void ExportMSProjectCsvDialog();

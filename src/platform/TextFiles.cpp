@@ -167,6 +167,15 @@ bool IsReadOnlyFile(const std::string& path)
     return ::access(path.c_str(), W_OK) != 0 && (errno == EACCES || errno == EROFS);
 }
 
+std::string ReadOnlyFileText(const std::string& path)
+{
+    const int fd = OpenFileToRead(path);
+    const int error = errno;
+    if (fd >= 0) ::close(fd);
+    if (fd < 0 && !IsNoFileThere(error)) return path + " cannot be opened: " + std::strerror(error);
+    return path + " is read-only";
+}
+
 FileStepCheck g_BeforeFileStep = nullptr;
 FileReadHook g_BeforeFileRead = nullptr;
 FileReadFault g_FileReadFault = nullptr;

@@ -217,6 +217,11 @@ FileStampRecord FileStampOfOpenFile(int fd);
 // (no write permission for anyone, or none for this user): such a file is
 // never replaced.
 bool IsReadOnlyFile(const std::string& path);
+// Why IsReadOnlyFile keeps the file at path, after its name: "<path> is
+// read-only", or, where the system refuses this user the file itself (mode
+// 000 to anyone but an administrator), "<path> cannot be opened: <the
+// system's reason>", since calling such a file read-only would mislead.
+std::string ReadOnlyFileText(const std::string& path);
 
 // The file that path leads to: path itself when it is no symbolic link, else
 // the file its links lead to (each relative link read from its own folder),

@@ -425,11 +425,13 @@ namespace {
 
 // Renaming over a file needs only the folder's permission: a file the user
 // made read-only is kept by refusing it here. "" when neither is.
-std::string ReadOnlyRefusal(const std::string& path, const std::string& companion)
+std::string ReadOnlyRefusal(const std::string& path, const std::string& companion, KnownFileSaveRecord& save)
 {
     for (const std::string& file : {path, companion})
-        if (IsReadOnlyFile(file))
-            return file + " is read-only, so the project was not saved.\r\nUse Save As to save it under another name.";
+        if (IsReadOnlyFile(file)) {
+            save.readOnlyText = ReadOnlyFileText(file);
+            return save.readOnlyText + ", so the project was not saved.\r\nUse Save As to save it under another name.";
+        }
     return "";
 }
 
@@ -506,7 +508,7 @@ std::string WriteHeldProjectFile(const std::string& named, const PairStampRecord
     const std::string path = FileThroughLinks(named);
     if (path.empty()) return UnsavedText(named, std::strerror(errno)) + ".";
     const std::string companion = CompanionListFile();
-    if (std::string refused = ReadOnlyRefusal(path, companion); !refused.empty()) return refused;
+    if (std::string refused = ReadOnlyRefusal(path, companion, save); !refused.empty()) return refused;
     FileSetCommit commit(CommitFileFor(path));
     if (!commit.HoldsFolder()) return FolderHeldRefusal(path);
     // Only now is the question of another program's save settled: a save that

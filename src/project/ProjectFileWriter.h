@@ -33,6 +33,10 @@ struct KnownFileSaveRecord {
     // next open or save). Taken while the folder is held, so that no other
     // program's save can slip in between.
     PairStampRecord stamp;
+    // Nothing was staged: a file at path or at its list may not be written
+    // (IsReadOnlyFile). ReadOnlyFileText of it, for a command other than a
+    // save to word the refusal in its own name; "" otherwise.
+    std::string readOnlyText;
 };
 
 // Writes the subprojects whose g_ExportFlags entry is set (normally all) to path,
@@ -40,7 +44,7 @@ struct KnownFileSaveRecord {
 // written beside the old ones and renamed over them as a pair, so a failure or
 // a kill leaves the old pair or the new one, never half of each. On every path g_CurrentSubproject and the edited subproject are
 // as before and every g_ExportFlags entry is -1 again.
-// A read-only file at either name is refused and kept.
+// A read-only file at either name is refused and kept (*save says which and why).
 // Returns "" when both files were written (also when another program's open,
 // finding this save stuck, finished their renames), else the reason, for the
 // caller to show (title "Error"): nothing is shown here, and a failed save must

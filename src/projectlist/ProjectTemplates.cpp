@@ -106,8 +106,9 @@ void LeaveTemplateWindow()
 
 // ---- export --------------------------------------------------------------------
 
-// The file the export writes: "" when the user cancelled or the name cannot be
-// used (the open project's own file would lose its other projects).
+// The file the export writes: "" when the user cancelled, the name cannot be
+// used (the open project's own file would lose its other projects) or the user
+// kept the file standing at the name the export made of the one typed.
 std::string ChooseExportPath(const std::string& name)
 {
     std::string chosen = CurrentServices().SaveFileDialog("Export Project", kExportFilter, g_ProjectDir, name + ".prm");
@@ -116,7 +117,7 @@ std::string ChooseExportPath(const std::string& name)
     if (fileParts.Status.substr(0, 5) == "Error" || fileParts.Name.empty()) return "";
     std::string target = fileParts.Folder + fileParts.Name + ".prm";
     if (target == g_ProjectDir + g_FileName + ".prm") return "";
-    if (target != chosen && IsFileThere(target) && !ConfirmReplacingFile(target)) return "";
+    if (!MayReplaceUnaskedFile(chosen, target, "Export Project")) return "";
     return target;
 }
 
@@ -128,9 +129,14 @@ std::string WriteSelectedProject(const std::string& target)
     g_ExportFlags[g_CurrentSubproject] = -1;
     g_ProjectDir = fileParts.Folder;   // the resource companion goes beside the file
     g_FileName = fileParts.Name;
-    std::string error = WriteProjectFile(target);
+    KnownFileSaveRecord save;
+    std::string error = WriteProjectFile(target, &save);
     for (int s = 1; s <= g_MaxProjects; ++s) g_ExportFlags[s] = -1;
     before.Restore();
+    // The writer words its refusal for a save; this is an export.
+    if (!save.readOnlyText.empty())
+        error = save.readOnlyText +
+                ", so the project was not exported.\r\nUse Export Project to export it under another name.";
     return error;
 }
 

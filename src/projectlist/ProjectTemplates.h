@@ -33,7 +33,9 @@ extern std::array<std::string, 2> g_TemplatePickerTexts;
 // disabled until it closes, however it closes.
 void ShowTemplateMenu();
 // Writes the selected project alone to a project file the user names; the open
-// project keeps its name, file and changed mark.
+// project keeps its name, file and changed mark. A file at the name made of
+// the one typed (".prm" added) is replaced only after MayReplaceUnaskedFile; a
+// file that may not be written is refused in the export's own words.
 void ExportSubproject();
 // Appends the projects of a chosen file after the last project, selects the
 // last one and shows its dates in the pickers. Does nothing while busy; Cancel

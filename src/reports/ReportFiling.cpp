@@ -89,13 +89,19 @@ FileSpecRecord SplitReportPath(const std::string& path)
 
 FileSpecRecord ChooseReportFile()
 {
-    std::string path =
+    const std::string returned =
         CurrentServices().SaveFileDialog("Save As", "Reports (.txt)|*.TXT", g_ProgramFolder, ProposedName());
-    if (path.empty()) return {};
+    if (returned.empty()) return {};
+    std::string path = returned;
     if (path.size() >= 4 && LowerCase(path.substr(path.size() - 4)) == "..tx") path.resize(path.size() - 4);
     FileSpecRecord file = SplitReportPath(path);
     if (file.Status.compare(0, 5, "Error") == 0) return {};
     if (file.Extension.empty()) file.Extension = "txt";
+    // The dialog asked about the name typed; "costs" writes costs.txt, so that is the one to ask about.
+    if (const std::string target = ReportFilePath(file); !MayReplaceUnaskedFile(returned, target, "Save As")) {
+        TellFileNotReplaced(target, "the report was not saved", "Save As");
+        return {};
+    }
     return file;
 }
 

@@ -18,7 +18,9 @@ extern FileSpecRecord g_ReportFileSpec;   // folder, name, extension of the last
 // The save dialog for a report file, opening in the program folder and proposing
 // the last file's name (the project's name and ".txt" at first); the file
 // chosen, or four empty texts when the user cancels. A name ending in "..tx"
-// loses those characters; a name without extension gets "txt".
+// loses those characters; a name without extension gets "txt". A file at the
+// name so made is replaced only after MayReplaceUnaskedFile; No is said, and
+// gives the empty texts too.
 FileSpecRecord ChooseReportFile();
 // The folder, name and extension as one path.
 std::string ReportFilePath(const FileSpecRecord& file);

@@ -81,5 +81,55 @@ TEST_F(FileNamesTest, AFileThatCannotBeReadIsThereAllTheSame)
     EXPECT_FALSE(IsProjectFileThere(fileSpec));
 }
 
+// The question before a command writes a name it made of the one its dialog
+// returned: asked only where the two names lead to two files as the file
+// system sees them (a link typed that leads to the file written is that
+// file, which the dialog asked about; a name in capitals is another file here)
+// and a file stands at the written name, or may stand there: a folder on the
+// way that may not be searched cannot tell. Titled by the command, No the
+// default; true for Yes, or where nothing is asked.
+TEST_F(FileNamesTest, AFileAtANameMadeOfTheOneTypedIsReplacedOnlyAfterAsking)
+{
+    WriteBytes(Path("budget.csv"), "x");
+    WriteBytes(Path("twin.CSV"), "x");
+    WriteBytes(Path("twin.csv"), "y");
+    std::filesystem::create_symlink(Path("budget.csv"), Path("budget.txt"));
+    struct Row {
+        const char* name;
+        const char* returned;
+        const char* written;
+        const char* refused;   // the name whose look-up fails with EACCES, "" for none
+        bool asks;
+    } const rows[] = {
+        {"TypedAsWritten", "budget.csv", "budget.csv", "", false},
+        {"ExtensionAdded", "budget", "budget.csv", "", true},
+        {"ExtensionInCapitalsWhereOnlyTheWrittenStands", "budget.CSV", "budget.csv", "", true},
+        {"ExtensionInCapitalsWhereBothStandApart", "twin.CSV", "twin.csv", "", true},
+        {"TypedLinkLeadsToTheWrittenFile", "budget.txt", "budget.csv", "", false},
+        {"NothingStands", "fresh", "fresh.csv", "", false},
+        {"InAFolderThatMayNotBeSearched", "locked/fresh", "locked/fresh.csv", "locked/fresh.csv", true},
+    };
+    for (const Row& row : rows) {
+        for (const int answer : {kAnswerNo, kAnswerYes}) {
+            SCOPED_TRACE(std::string(row.name) + " " + std::to_string(answer));
+            services->messages.clear();
+            services->answers = {answer};
+            std::optional<test::FailingFileRead> fault;
+            if (*row.refused != 0) fault.emplace(row.refused, 0, EACCES);
+            const bool goesOn = MayReplaceUnaskedFile(Path(row.returned), Path(row.written), "Export");
+            EXPECT_EQ(!row.asks || answer == kAnswerYes, goesOn);
+            if (!row.asks) {
+                EXPECT_TRUE(services->messages.empty());
+                continue;
+            }
+            ASSERT_EQ(1u, services->messages.size());
+            EXPECT_EQ(Path(row.written) + " already exists.\r\nDo you want to replace it?",
+                      services->messages[0].prompt);
+            EXPECT_EQ(kYesNo | kDefaultButton2, services->messages[0].buttons);
+            EXPECT_EQ("Export", services->messages[0].title);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace tw

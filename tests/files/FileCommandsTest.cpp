@@ -29,11 +29,15 @@
 #include "planning/TaskNotes.h"
 #include "projectlist/ProjectListWindow.h"
 #include "projectlist/ProjectTemplates.h"
+#include "reports/ReportFiling.h"
+#include "reports/TextReportWindows.h"
+#include "reports/builders/ReportBuffer.h"
 #include "start/InfoWindowControls.h"
 
 #include <cstring>
 #include <deque>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <set>
 
@@ -443,10 +447,12 @@ TEST_F(FileCommandsTest, AFileThatStandsButCannotBeOpenedIsNeverTakenForAMissing
          {lockedListDenied}},
         {"CostPanelImportWithNoFile", costPanelImport, "gone.rsc", "", "", {}, {"Did Not Read Resource List | 0 | Note"}},
         {"ExportOverAFileThatMayNotBeOpened", exportProject, "site", "site.prm", "site.prm", {kAnswerYes, kAnswerNo},
-         {exportQuestion, "<folder>/site.prm already exists.\r\nDo you want to replace it? | 4 | Save As", notExported}},
+         {exportQuestion, "<folder>/site.prm already exists.\r\nDo you want to replace it? | 260 | Export Project",
+          notExported}},
         {"ExportIntoAFolderThatMayNotBeSearched", exportProject, "locked/site", "", "locked/site.prm",
          {kAnswerYes, kAnswerNo},
-         {exportQuestion, "<folder>/locked/site.prm already exists.\r\nDo you want to replace it? | 4 | Save As",
+         {exportQuestion,
+          "<folder>/locked/site.prm already exists.\r\nDo you want to replace it? | 260 | Export Project",
           notExported}},
         {"ExportWithNoFile", exportProject, "fresh", "", "", {kAnswerYes},
          {exportQuestion, "The File Was Successfully Exported as <folder>/fresh.prm | 0 | Note:"}},
@@ -471,6 +477,190 @@ TEST_F(FileCommandsTest, AFileThatStandsButCannotBeOpenedIsNeverTakenForAMissing
         EXPECT_EQ(0, g_ProjectDirty);
         EXPECT_EQ(resources, g_ResourceCount);
         EXPECT_EQ(expenditures, g_ExpenditureCount);
+    }
+}
+
+// Save As Text of a text-report window, opened for it and closed again.
+void SaveReportWindowAsText(const char* form)
+{
+    ShowTextReportWindow(form);
+    SaveTextReport(form);
+    CloseTextReport(form);
+}
+
+// File Report of the report generator, on a report of one line.
+void FileOneLineReport()
+{
+    ASSERT_TRUE(CreateReportBuffer());
+    BeginReport();
+    WriteReportLine(" Frame the walls");
+    FinishReportBuffer();
+    FileReport();
+    CloseReportBuffer();
+}
+
+// Every command that writes a name other than the one its save dialog
+// returned (an extension added or put right) asks before it replaces a file
+// standing at the name it writes, which the dialog never asked about: titled
+// by the command, No the default. No keeps that file byte for byte, writes
+// nothing beside it and says that nothing was written; Yes replaces it. A
+// typed name that already is the name written (the dialog asked) or one where
+// nothing stands is written without a question.
+TEST_F(FileCommandsTest, ACommandAsksBeforeReplacingAFileAtANameItMadeOfTheOneTyped)
+{
+    WriteBytes(Path("house.prm"), ReadBytes(tw::test::TestDataFolder() + "/projectfile/two_subprojects.prm"));
+    const std::string exportQuestion = "Export Project [Project 1 title] ? | 4 | OK To Export?";
+    const std::string notExported = "<folder>/out/%s was not replaced; nothing was exported. | 0 | Export";
+    const std::string reportNotSaved = "<folder>/out/%s was not replaced; the report was not saved. | 0 | Save As";
+    const std::string msProjectCsvDone =
+        "Schedule Exported To File plan.csv\r\nIn MS-Project Use File, Open, and Files of Type '.csv'.\r\n"
+        "Select Import Format 'Top Level Task List' if/when prompted.\r\nSelect Comma-delimited (You May Need to "
+        "choose 'Edit') | 0 | Export";
+    const std::string mpxDone =
+        "Schedule Exported To File plan.mpx\r\nIn MS-Project Use File, Open, and Files of Type '.mpx'. | 0 | Export";
+    const std::string projectDone = "The File Was Successfully Exported as <folder>/out/site.prm | 0 | Note:";
+    auto saveAsText = [](const char* form) { return [form] { SaveReportWindowAsText(form); }; };
+    auto textSaved = [](const char* report, const char* file) {
+        return std::string(report) + "\r\nOutput To Text File\r\n" + file + " | 0 | ";
+    };
+    struct Row {
+        const char* name;
+        std::function<void()> command;
+        std::vector<std::string> first;   // asked before the file name, each answered Yes
+        const char* typed;                // the name the save dialog returns, in out/
+        const char* written;              // the file the command writes there
+        bool standing;                    // a file of the user's stands at `written`
+        const char* title;                // of the question; "" where none is asked
+        std::string notWritten;           // what No says ("%s": the file written)
+        std::vector<std::string> done;    // what the command says once it wrote the file
+    };
+    const Row rows[] = {
+        {"SpreadsheetNameWithoutExtension", ExportSpreadsheetDialog, {}, "budget", "budget.csv", true, "Export",
+         notExported, {"Schedule Exported To File\r\nbudget.csv | 0 | Export"}},
+        {"SpreadsheetOtherExtension", ExportSpreadsheetDialog, {}, "budget.txt", "budget.csv", true, "Export",
+         notExported, {"Schedule Exported To File\r\nbudget.csv | 0 | Export"}},
+        {"SpreadsheetExtensionInCapitals", ExportSpreadsheetDialog, {}, "budget.CSV", "budget.csv", true, "Export",
+         notExported, {"Schedule Exported To File\r\nbudget.csv | 0 | Export"}},
+        {"MsProjectCsv", ExportMSProjectCsvDialog, {}, "plan", "plan.csv", true, "Export", notExported,
+         {msProjectCsvDone}},
+        {"OutlineText", ExportOutlineIntegrationDialog, {}, "plan", "plan.qmx", true, "Export", notExported,
+         {"Schedule Exported To File\r\nplan.qmx | 0 | Export"}},
+        {"Mpx", ExportMpxDialog, {}, "plan.txt", "plan.mpx", true, "Export", notExported, {mpxDone}},
+        {"ExportProject", ExportSubproject, {exportQuestion}, "site", "site.prm", true, "Export Project",
+         "The File Was Not Exported | 0 | Note:", {projectDone}},
+        {"ExportProjectExtensionInCapitals", ExportSubproject, {exportQuestion}, "site.PRM", "site.prm", true,
+         "Export Project", "The File Was Not Exported | 0 | Note:", {projectDone}},
+        {"CostPanelExportList", ExportResourceList, {}, "other", "other.rsc", true, "Export", notExported, {}},
+        {"ProjectDataSaveAsText", saveAsText(kProjectDataForm), {}, "costs", "costs.txt", true, "Save As",
+         reportNotSaved, {textSaved("Project Data Report", "costs.txt")}},
+        {"ExpenseSaveAsText", saveAsText(kExpenseForm), {}, "costs", "costs.txt", true, "Save As", reportNotSaved,
+         {textSaved("Customized Report", "costs.txt")}},
+        {"ExpendituresSaveAsText", saveAsText(kExpendituresForm), {}, "costs", "costs.txt", true, "Save As",
+         reportNotSaved, {textSaved("Expenditures Report", "costs.txt")}},
+        {"CostSummarySaveAsText", saveAsText(kCostSummaryForm), {}, "costs", "costs.txt", true, "Save As",
+         reportNotSaved, {textSaved("Cost Summary Report", "costs.txt")}},
+        {"EarnedValueSaveAsText", saveAsText(kEarnedValueForm), {}, "costs", "costs.txt", true, "Save As",
+         reportNotSaved, {textSaved("Earned Value Report", "costs.txt")}},
+        {"ReportGeneratorFileReport", FileOneLineReport, {}, "report..tx", "report.txt", true, "Save As",
+         reportNotSaved, {}},
+        {"SaveAs", SaveProjectAs, {}, "alpha.txt", "alpha.prm", true, "Save As",
+         "<folder>/out/%s was not replaced; the project was not saved. | 0 | Save As", {}},
+        {"SpreadsheetTypedAsWritten", ExportSpreadsheetDialog, {}, "budget.csv", "budget.csv", true, "", "",
+         {"Schedule Exported To File\r\nbudget.csv | 0 | Export"}},
+        {"ExportProjectTypedAsWritten", ExportSubproject, {exportQuestion}, "site.prm", "site.prm", true, "", "",
+         {projectDone}},
+        {"ExportListWithNothingStanding", ExportResourceList, {}, "fresh", "fresh.rsc", false, "", "", {}},
+        {"ReportWithNothingStanding", saveAsText(kCostSummaryForm), {}, "notes", "notes.txt", false, "", "",
+         {textSaved("Cost Summary Report", "notes.txt")}},
+        {"SaveAsWithNothingStanding", SaveProjectAs, {}, "beta", "beta.prm", false, "", "", {}},
+    };
+    const std::string stood = "A file of the user's\r\n";
+    for (const Row& row : rows) {
+        const bool asks = *row.title != 0;
+        for (const int answer : asks ? std::vector<int>{kAnswerNo, kAnswerYes} : std::vector<int>{kAnswerYes}) {
+            SCOPED_TRACE(std::string(row.name) + (answer == kAnswerNo ? " answered No" : " answered Yes"));
+            g_CommandLineFile = Path("house.prm");
+            OpenProjectFile();
+            std::filesystem::remove_all(Path("out"));
+            std::filesystem::create_directory(Path("out"));
+            const std::string written = Path("out/" + std::string(row.written));
+            if (row.standing) WriteBytes(written, stood);
+            Answer({}, {"out/" + std::string(row.typed)});
+            services->answers.assign(row.first.size(), kAnswerYes);
+            services->answers.push_back(answer);
+            row.command();
+            std::vector<std::string> expected = row.first;
+            if (asks)
+                expected.push_back("<folder>/out/" + std::string(row.written) +
+                                   " already exists.\r\nDo you want to replace it? | " +
+                                   std::to_string(kYesNo | kDefaultButton2) + " | " + row.title);
+            if (answer == kAnswerNo) {
+                std::string notWritten = row.notWritten;
+                if (const size_t at = notWritten.find("%s"); at != std::string::npos)
+                    notWritten.replace(at, 2, row.written);
+                expected.push_back(notWritten);
+                EXPECT_EQ(expected, ShownWithButtons());
+                EXPECT_EQ(stood, ReadBytes(written));
+                std::vector<std::string> names;
+                for (const auto& entry : std::filesystem::directory_iterator(Path("out")))
+                    names.push_back(entry.path().filename().string());
+                EXPECT_EQ(std::vector<std::string>{row.written}, names) << "nothing written beside it";
+                continue;
+            }
+            expected.insert(expected.end(), row.done.begin(), row.done.end());
+            EXPECT_EQ(expected, ShownWithButtons());
+            const std::string bytes = ReadBytes(written);
+            EXPECT_FALSE(bytes.empty());
+            EXPECT_NE(stood, bytes);
+        }
+    }
+}
+
+// Export Project over a file it may not write, the project file or its
+// resource list, says so in the export's own words, never in Save's: the file
+// is read-only, or, where the system refuses this user the file itself (mode
+// 000), the system's reason. An administrator, whom that mode does not stop,
+// meets it here as a refused opening. The file keeps its bytes; nothing is
+// exported.
+TEST_F(FileCommandsTest, ExportProjectRefusesAFileItMayNotWriteInItsOwnWords)
+{
+    WriteBytes(Path("house.prm"), ReadBytes(tw::test::TestDataFolder() + "/projectfile/two_subprojects.prm"));
+    g_CommandLineFile = Path("house.prm");
+    OpenProjectFile();
+    const std::string denied = std::strerror(EACCES);
+    struct Row {
+        const char* name;
+        const char* file;      // the one that stands, of site.prm and site.rsc
+        mode_t mode;
+        bool refusedOpening;   // its opening fails with EACCES, as mode 000 makes it for a user
+        std::string reason;
+    } const rows[] = {
+        {"ReadOnlyProjectFile", "site.prm", 0444, false, "<folder>/site.prm is read-only"},
+        {"ProjectFileWithNoPermissions", "site.prm", 0000, true, "<folder>/site.prm cannot be opened: " + denied},
+        {"ListWithNoPermissions", "site.rsc", 0000, true, "<folder>/site.rsc cannot be opened: " + denied},
+    };
+    const std::string stood = "A file of the user's\r\n";
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::filesystem::remove(Path("site.prm"));
+        std::filesystem::remove(Path("site.rsc"));
+        WriteBytes(Path(row.file), stood);
+        ::chmod(Path(row.file).c_str(), row.mode);
+        Answer({kAnswerYes}, {"site.prm"});
+        {
+            std::optional<test::FailingFileRead> fault;
+            if (row.refusedOpening) fault.emplace(row.file, 0, EACCES);
+            ExportSubproject();
+        }
+        ::chmod(Path(row.file).c_str(), 0644);
+        EXPECT_EQ((std::vector<std::string>{"Export Project [Project 1 title] ? | 4 | OK To Export?",
+                                            row.reason + ", so the project was not exported.\r\nUse Export Project "
+                                                         "to export it under another name. | 0 | Error",
+                                            "The File Was Not Exported | 0 | Note:"}),
+                  ShownWithButtons());
+        EXPECT_EQ(stood, ReadBytes(Path(row.file)));
+        const std::string other = std::string(row.file) == "site.prm" ? "site.rsc" : "site.prm";
+        EXPECT_FALSE(std::filesystem::exists(Path(other))) << "nothing written beside it";
     }
 }
 
@@ -824,7 +1014,9 @@ TEST_F(FileCommandsTest, SaveAsWritesTheNameItAskedAbout)
         {"NewName", "beta.prm", {}, {}, "beta"},
         {"DoubleDotEnding", "beta..pr", {}, {}, "beta"},
         {"ForcedExtensionOverExistingKeptOnNo", "alpha.txt", {kAnswerNo},
-         {"<folder>/alpha.prm already exists.\r\nDo you want to replace it? | Save As"}, "house"},
+         {"<folder>/alpha.prm already exists.\r\nDo you want to replace it? | Save As",
+          "<folder>/alpha.prm was not replaced; the project was not saved. | Save As"},
+         "house"},
         {"ForcedExtensionOverExistingReplacedOnYes", "alpha.txt", {kAnswerYes},
          {"<folder>/alpha.prm already exists.\r\nDo you want to replace it? | Save As"}, "alpha"},
         {"SecondDotSplitsAtTheLast", "plan.v2.prm", {}, {}, "plan.v2"},
