@@ -15,7 +15,8 @@ void ResetProgramState()
     RegisterAllFormDesigns();
     SetOptionDefaults();
     g_CommandLineText.clear();   // the process's own argument: set only by the tests that start with one
-    g_PreferencesFileUnread = 0;   // as the options, set by LoadPreferences and left by InitializeGlobals
+    g_PreferencesFileProblem.clear();   // as the options, set by LoadPreferences and left by InitializeGlobals
+    g_PreferencesFileKept = 0;
     g_CalendarFileProblem.clear();   // as the calendar tables, left by InitializeGlobals
     g_CalendarKeptText.clear();
     InitializeGlobals();

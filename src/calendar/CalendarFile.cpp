@@ -448,13 +448,14 @@ void TellCalendarFileProblem(const std::string& problem)
 }
 
 // A file this run has not read holds a calendar unknown to the program: the
-// user may have one there worth more than the calendar in use.
+// user may have one there worth more than the calendar in use. No is the
+// default, so that Enter, pressed to get the box out of the way, keeps it.
 bool MayReplaceUnreadFile()
 {
     return ShowMessage(g_CalendarFileProblem +
                            "\r\nReplace it with the calendar now in use?\r\nNo keeps that file as it is; the calendar "
                            "now in use stays in use until the program ends.",
-                       kYesNo, "Save Calendar") == kAnswerYes;
+                       kYesNo | kDefaultButton2, "Save Calendar") == kAnswerYes;
 }
 
 }  // namespace

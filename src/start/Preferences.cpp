@@ -34,7 +34,8 @@ int16_t g_PreferencesLoading = 0;
 std::string g_PreferencesWrittenPath;
 std::string g_PreferencesWrittenText;
 int16_t g_PreferencesWriteFailed = 0;
-int16_t g_PreferencesFileUnread = 0;
+std::string g_PreferencesFileProblem;
+int16_t g_PreferencesFileKept = 0;
 
 namespace {
 
@@ -623,28 +624,53 @@ void LoadPreferenceValues(const PreferenceValues* values)
     RestoreProjectListPlacement();
 }
 
-// Every warning ends so: none of the file's options are in force, and the file
-// stays as it is for a start that can read it.
-constexpr const char* kDefaultOptionsInUse =
-    "\r\nThe default options are in use, and options changed now are not saved over that file.";
-
-// Said at start-up, of a file that could not be read or is damaged.
-void TellPreferencesUnread(const PreferencesReading& reading)
+// What a reading found wrong with the file, as the first sentence of what the
+// user is told: at start-up, and again by the question before a save; "" for
+// a file read whole or none there.
+std::string PreferencesFileProblem(const PreferencesReading& reading)
 {
+    if (reading.error == 0 && reading.longLine == 0) return "";
     const std::string why = reading.error != 0 ? std::string(" cannot be read: ") + std::strerror(reading.error)
                                                : " is damaged: " + LineTooLongText(reading.longLine, kLongestPreferenceLine);
-    ShowMessage("The options file " + ProgramPath(kFileName) + why + "." + kDefaultOptionsInUse, kOkOnly, "Warning");
+    return "The options file " + ProgramPath(kFileName) + why + ".";
 }
 
-// Nothing is written while the file is being read, nor over a file that held
-// options this run did not read whole: the next start may read them yet.
-bool MayWritePreferences() { return g_PreferencesLoading == 0 && g_PreferencesFileUnread == 0; }
+// Said at start-up: none of the file's options are in force, and the file
+// stays as it is until the user lets a save replace it.
+void TellPreferencesFileProblem()
+{
+    ShowMessage(g_PreferencesFileProblem +
+                    "\r\nThe default options are in use, and a save of the options asks before it replaces that file.",
+                kOkOnly, "Warning");
+}
+
+// A file this run has not read holds options unknown to the program: the user
+// may have ones there worth more than the defaults in use. Asked once a run,
+// at the first save, whatever it saves: Yes stands for every later save too,
+// a failed write included, and No keeps the file until the program ends. No
+// is the default, so that Enter keeps a file the user has not seen.
+bool MayReplaceUnreadFile()
+{
+    if (g_PreferencesFileProblem.empty()) return true;
+    const bool replace =
+        ShowMessage(g_PreferencesFileProblem +
+                        "\r\nReplace it with the options now in use?\r\nNo keeps that file as it is, and options "
+                        "changed in this run are not saved.",
+                    kYesNo | kDefaultButton2, "Save Options") == kAnswerYes;
+    if (replace) g_PreferencesFileProblem.clear();
+    else g_PreferencesFileKept = -1;
+    return replace;
+}
+
+// Nothing is written while the file is being read, nor over a file the user
+// kept this run.
+bool MayWritePreferences() { return g_PreferencesLoading == 0 && g_PreferencesFileKept == 0; }
 
 }  // namespace
 
 void SavePreferences()
 {
-    if (!MayWritePreferences()) return;
+    if (!MayWritePreferences() || !MayReplaceUnreadFile()) return;
     // A failed write keeps the options in force for this run, and the last good
     // file is still there for the next start.
     std::string path = ProgramPath(kFileName);
@@ -680,9 +706,10 @@ void LoadPreferences()
     for (const std::string& leftover : {TemporaryNameFor(ProgramPath(kFileName)), ProgramPath(kOldTemporaryFileName)})
         ::unlink(leftover.c_str());
     const PreferencesReading reading = ReadPreferencesFile();
-    g_PreferencesFileUnread = reading.error != 0 || reading.longLine != 0 ? -1 : 0;
+    g_PreferencesFileProblem = PreferencesFileProblem(reading);
+    g_PreferencesFileKept = 0;
     LoadPreferenceValues(reading.values ? &*reading.values : nullptr);
-    if (g_PreferencesFileUnread != 0) TellPreferencesUnread(reading);
+    if (!g_PreferencesFileProblem.empty()) TellPreferencesFileProblem();
 }
 
 void LoadPreferencesFromText(std::string_view text)

@@ -15,19 +15,29 @@ extern int16_t g_PreferencesLoading;   // -1 while LoadPreferences runs: SavePre
 extern std::string g_PreferencesWrittenPath;   // the file SavePreferences last wrote, "" before the first write
 extern std::string g_PreferencesWrittenText;   // what it wrote there
 extern int16_t g_PreferencesWriteFailed;       // -1 after a failed write was reported, until one succeeds
-// -1 when LoadPreferences found the file there but could not open or read it,
-// or found it damaged (a line far too long among its first 90): SavePreferences
-// then writes nothing for the rest of the run, so that a passing read error or
-// a damaged line never costs the user the options kept in it. Read with the options,
-// it lasts the run as they do: InitializeGlobals, which runs again after
-// LoadPreferences at start-up, leaves it; LoadPreferences sets it anew.
-extern int16_t g_PreferencesFileUnread;
+// Why LoadPreferences could not read the file it found there (an opening or a
+// read that failed, a line far too long among its first 90), as the first
+// sentence of the warning it gave, naming the file; "" when it read the file
+// whole or found none, and once the user let a save replace it. While it
+// holds, the first save of the run asks before it writes over that file, so
+// that a passing read error or a damaged line never costs the user the options
+// kept in it without a word. Read with the options, it lasts the run as they do:
+// InitializeGlobals, which runs again after LoadPreferences at start-up,
+// leaves it; LoadPreferences sets it anew.
+extern std::string g_PreferencesFileProblem;
+// -1 once the user kept that file (No to the save's question): SavePreferences
+// then writes nothing and asks nothing for the rest of the run. Lasts the run
+// as g_PreferencesFileProblem does.
+extern int16_t g_PreferencesFileKept;
 
 // Writes a temporary file beside pelgor.prf and renames it over the old one, so a
 // failed write keeps the last good copy. A failure never ends the program; the
-// first of a run of failures says "Error", naming the file. Writes nothing while
-// g_PreferencesFileUnread holds. A value too long for a line of 1048576
-// characters is cut there, so that the file written always reads whole.
+// first of a run of failures says "Error", naming the file. Over a file this run
+// could not read (g_PreferencesFileProblem) the first save asks, titled "Save
+// Options", whether to replace it: Yes lets this save and every later one
+// write, No keeps the file and writes nothing for the rest of the run. A value
+// too long for a line of 1048576 characters is cut there, so that the file
+// written always reads whole.
 void SavePreferences();
 // SavePreferences only when the file's text would change: redraws that change no
 // setting write nothing.
@@ -39,8 +49,9 @@ void ResetPreferencesState();
 // or that is damaged (one of those lines longer than 1048576 characters), keeps
 // the defaults for every option, those on the lines before the damage too, and
 // the user is told at once, with the system's reason or the damaged line, that
-// options changed now are not saved. Ends by placing the Timeline, main and
-// project list windows. A temporary file of a write cut short is removed first.
+// a save of the options asks before it replaces that file. Ends by placing the
+// Timeline, main and project list windows. A temporary file of a write cut
+// short is removed first.
 void LoadPreferences();
 // LoadPreferences from the file's bytes in memory, telling nothing.
 void LoadPreferencesFromText(std::string_view text);

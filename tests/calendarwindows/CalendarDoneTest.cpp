@@ -5,6 +5,7 @@
 #include "app/Options.h"
 #include "calendar/CalendarFile.h"
 #include "calendar/WorkingTime.h"
+#include "files/FileCommands.h"
 #include "mainwindow/MainControls.h"
 #include "store/Paging.h"
 #include "mainwindow/TaskDetails.h"
@@ -145,7 +146,7 @@ TEST_F(CalendarDoneTest, ACalendarFileNotReadIsReplacedOnlyWhenTheUserSaysSo)
     EXPECT_EQ(services->messages[0].buttons, 0);
     EXPECT_EQ(services->messages[0].title, "Warning");
     EXPECT_EQ(services->messages[1].prompt, ReplaceUnreadCalendarQuestion(problem));
-    EXPECT_EQ(services->messages[1].buttons, kYesNo);
+    EXPECT_EQ(services->messages[1].buttons, kYesNo | kDefaultButton2);
     EXPECT_EQ(services->messages[1].title, "Save Calendar");
     EXPECT_TRUE(ReadBytes(path) == users) << "the user's calendar is kept";
     EXPECT_EQ(StartOf(1, 1), At(10, 0)) << "the new holiday is in use";
@@ -168,6 +169,56 @@ TEST_F(CalendarDoneTest, ACalendarFileNotReadIsReplacedOnlyWhenTheUserSaysSo)
     Click("Command2(0)");
     EXPECT_EQ(services->messages.size(), 3u);
     EXPECT_TRUE(IsHoliday(kWednesday10));
+}
+
+// A calendar kept with No, edited again and written with Yes, is in use as
+// written: the window's next opening, its Cancel and a new project go back
+// to the file, not to the calendar kept before it was written.
+TEST_F(CalendarDoneTest, ACalendarWrittenAfterOneKeptStaysInUseAsWritten)
+{
+    const std::string path = g_ProgramFolder + "/calvb4.dat";
+    WriteBytes(path, FillLargestCalendar());
+    std::optional<FailingFileRead> refused(std::in_place, "calvb4.dat", 0, EACCES);
+    const double thursday11 = DateSerial(2024, 1, 11), friday12 = DateSerial(2024, 1, 12);
+    OpenCalendarWindow(kMainForm);
+    PressDate(kWednesday10);
+    ClickDayType(DayKind::NonWorking);
+    services->answers = {kAnswerNo};
+    Click("Command2(0)");   // kept
+    OpenCalendarWindow(kMainForm);
+    PressDate(thursday11);
+    ClickDayType(DayKind::NonWorking);
+    services->answers = {kAnswerYes};
+    Click("Command2(0)");   // written
+    ASSERT_EQ(services->messages.size(), 3u) << "the warning, then a question at each Done";
+    EXPECT_EQ(services->messages[2].title, "Save Calendar");
+    refused.reset();   // the file written in its place is the program's own
+    const std::string written = ReadBytes(path);
+
+    // Each reading back shows both holidays of the second edit, and nothing else.
+    const auto expectTheSecondEdit = [&](const char* when) {
+        SCOPED_TRACE(when);
+        EXPECT_TRUE(IsHoliday(kWednesday10));
+        EXPECT_TRUE(IsHoliday(thursday11));
+        EXPECT_FALSE(IsHoliday(friday12));
+        EXPECT_EQ(g_HolidayCount, 2);
+    };
+    OpenCalendarWindow(kMainForm);
+    expectTheSecondEdit("reopened");
+    PressDate(friday12);
+    ClickDayType(DayKind::NonWorking);
+    Click("Command2(3)");
+    expectTheSecondEdit("cancelled");
+    int16_t endSlot = 0, error = 0;
+    EXPECT_EQ(AddWorkSlots(DateSerial(2024, 1, 9), 0, 2, 0, endSlot, error), friday12) << "cancelled";
+    services->answers = {kAnswerNo};   // to saving the project's changes
+    NewProjectFromList();
+    expectTheSecondEdit("a new project");
+    OpenCalendarWindow(kMainForm);
+    expectTheSecondEdit("opened in a new project");
+    Click("Command2(3)");
+    EXPECT_TRUE(ReadBytes(path) == written);
+    EXPECT_EQ(services->messages.size(), 4u) << "the save question of the project only";
 }
 
 // Whatever kept the file from being read, Done asks before it replaces it,

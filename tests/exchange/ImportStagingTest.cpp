@@ -739,7 +739,7 @@ TEST_F(ImportStagingTest, AnImportedCalendarReplacesAFileNotReadOnlyWhenTheUserS
         ASSERT_EQ(ImportMpx(kCalendarFile), "");
         ASSERT_EQ(services->messages.size(), 2u);
         EXPECT_EQ(services->messages[1].prompt, question);
-        EXPECT_EQ(services->messages[1].buttons, kYesNo);
+        EXPECT_EQ(services->messages[1].buttons, kYesNo | kDefaultButton2);
         if (answer == kAnswerYes) refused.reset();   // the file written in its place is the program's own
         InitializeCalendarTables();
         EXPECT_EQ(g_WeekdayCalendar[7].PartDayFlag, -1) << "the imported calendar is in use";

@@ -650,8 +650,8 @@ TEST_F(PreferencesTest, TheFirstNinetyLinesAreReadEachUpToTheLineBound)
         if (!read && !services->messages.empty()) {
             EXPECT_EQ("The options file " + Path("pelgor.prf") + " is damaged: its line " +
                           std::to_string(c.damagedLine) +
-                          " is longer than 1048576 characters.\r\nThe default options are in use, and options "
-                          "changed now are not saved over that file.",
+                          " is longer than 1048576 characters.\r\nThe default options are in use, and a save of "
+                          "the options asks before it replaces that file.",
                       services->messages[0].prompt);
             EXPECT_EQ("Warning", services->messages[0].title);
         }
@@ -873,12 +873,16 @@ TEST_F(PreferencesTest, AFifoAtTheNameIsNeitherWaitedOnNorWrittenOver)
 
 // Options the user chose, in a file that stands but cannot be read at start-up
 // (a disk that drops a read, once; a permission refused) or that is damaged
-// (a line far too long among its first 90): the defaults are in use, those of
-// the lines before the damage too, and the user is told why, and neither the
-// options changed since nor the exit write over the file, so the next start
-// that can read it has them all back. A missing file is passed over in silence
-// and written at the first change, as ever.
-TEST_F(PreferencesTest, FileNotReadWholeAtStartIsToldAndNeverWrittenOver)
+// (NULs a crash left, a line far too long among its first 90): the defaults
+// are in use, those of the lines before the damage too, and the user is told
+// why. The first write of the run, at an option change or at the exit, asks
+// whether to replace that file, naming it and why, with No the default. No
+// keeps the file byte for byte and is not asked again in the run, so that
+// the next start that can read it has the options back; Yes writes the
+// options in use, every later write of the run follows unasked, and the next
+// start is quiet with them. A missing file is passed over in silence and
+// written at the first change, as ever.
+TEST_F(PreferencesTest, FileNotReadWholeAtStartIsReplacedOnlyWhenTheUserSaysSo)
 {
     std::vector<std::string> lines = kDefaultLines;
     lines[0] = "Currency =\xA3";
@@ -890,24 +894,41 @@ TEST_F(PreferencesTest, FileNotReadWholeAtStartIsToldAndNeverWrittenOver)
         damaged[line - 1] = std::string(length, 'x');
         return JoinLines(damaged);
     };
+    const std::string nuls(2 * test::kMegabyte, '\0');
     const auto cannotBeRead = [](int error) { return std::string(" cannot be read: ") + std::strerror(error); };
     const auto damaged = [](size_t line) {
         return " is damaged: its line " + std::to_string(line) + " is longer than 1048576 characters";
     };
+    enum FirstWrite { kOptionChanged, kExit };
     struct Case {
         const char* name;
         std::string bytes;   // "": no file there
         int read;            // of the file that fails, 0 its opening
         int error;           // 0: none fails
-        std::string why;     // what is told after the file's name; "": nothing
+        std::string why;     // what is told after the file's name; "": nothing, and nothing asked
+        int answer;          // to the question before the first write
+        FirstWrite first;
     } const cases[] = {
-        {"FirstReadFails", chosen, 1, EIO, cannotBeRead(EIO)},
-        {"ALaterReadFails", chosen, 2, EIO, cannotBeRead(EIO)},
-        {"OpeningRefused", chosen, 0, EACCES, cannotBeRead(EACCES)},
-        {"ALineOfTwoMegabytesAtLine3", damagedAt(3, 2 * test::kMegabyte), 0, 0, damaged(3)},
-        {"ALineOfTwoMegabytesAtLine45", damagedAt(45, 2 * test::kMegabyte), 0, 0, damaged(45)},
-        {"AFirstLineOneCharacterTooLong", damagedAt(1, 1048577), 0, 0, damaged(1)},
-        {"Missing", "", 0, 0, ""},
+        {"FirstReadFailsKept", chosen, 1, EIO, cannotBeRead(EIO), kAnswerNo, kOptionChanged},
+        {"ALaterReadFailsKept", chosen, 2, EIO, cannotBeRead(EIO), kAnswerNo, kOptionChanged},
+        {"ALaterReadFailsReplaced", chosen, 2, EIO, cannotBeRead(EIO), kAnswerYes, kOptionChanged},
+        {"OpeningRefusedKept", chosen, 0, EACCES, cannotBeRead(EACCES), kAnswerNo, kOptionChanged},
+        {"OpeningRefusedKeptAtExit", chosen, 0, EACCES, cannotBeRead(EACCES), kAnswerNo, kExit},
+        {"OpeningRefusedReplaced", chosen, 0, EACCES, cannotBeRead(EACCES), kAnswerYes, kOptionChanged},
+        {"OpeningRefusedReplacedAtExit", chosen, 0, EACCES, cannotBeRead(EACCES), kAnswerYes, kExit},
+        {"NulsOfTwoMegabytesKept", nuls, 0, 0, damaged(1), kAnswerNo, kOptionChanged},
+        {"NulsOfTwoMegabytesReplaced", nuls, 0, 0, damaged(1), kAnswerYes, kOptionChanged},
+        {"NulsOfTwoMegabytesReplacedAtExit", nuls, 0, 0, damaged(1), kAnswerYes, kExit},
+        {"ALineOfTwoMegabytesAtLine3Kept", damagedAt(3, 2 * test::kMegabyte), 0, 0, damaged(3), kAnswerNo,
+         kOptionChanged},
+        {"ALineOfTwoMegabytesAtLine45KeptAtExit", damagedAt(45, 2 * test::kMegabyte), 0, 0, damaged(45), kAnswerNo,
+         kExit},
+        {"ALineOfTwoMegabytesAtLine45Replaced", damagedAt(45, 2 * test::kMegabyte), 0, 0, damaged(45), kAnswerYes,
+         kOptionChanged},
+        {"AFirstLineOneCharacterTooLongKept", damagedAt(1, 1048577), 0, 0, damaged(1), kAnswerNo, kOptionChanged},
+        {"AFirstLineOneCharacterTooLongReplaced", damagedAt(1, 1048577), 0, 0, damaged(1), kAnswerYes,
+         kOptionChanged},
+        {"Missing", "", 0, 0, "", kAnswerNo, kOptionChanged},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -923,29 +944,52 @@ TEST_F(PreferencesTest, FileNotReadWholeAtStartIsToldAndNeverWrittenOver)
         ASSERT_EQ(-1, start.endedWithCode);
         EXPECT_EQ("$", g_CurrencySymbol);
         EXPECT_EQ(-1, g_CurrencyBefore);
+        const std::string problem = "The options file " + Path("pelgor.prf") + c.why + ".";
         const size_t told = c.why.empty() ? 0 : 1;
-        EXPECT_EQ(told, start.messages.size());
-        if (told != 0 && !start.messages.empty()) {
-            EXPECT_EQ("The options file " + Path("pelgor.prf") + c.why +
-                          ".\r\nThe default options are in use, and options changed now are not saved over that file.",
+        ASSERT_EQ(told, start.messages.size());
+        if (told != 0) {
+            EXPECT_EQ(problem + "\r\nThe default options are in use, and a save of the options asks before it "
+                                "replaces that file.",
                       start.messages[0].prompt);
+            EXPECT_EQ(kOkOnly, start.messages[0].buttons);
             EXPECT_EQ("Warning", start.messages[0].title);
         }
 
         start.Clear();   // the file reads again, and still holds options this run never read
-        PlaceCurrencySymbol(false);
-        if (there) EXPECT_TRUE(c.bytes == File());
-        else EXPECT_EQ("Flags1   =TDSI_F,ADP_T,CURB_F,AUTOR_T,SFTN_T,RESLVL_F,HPRF_T,TNSTYLE1,", SplitLines(File())[21]);
-        ToggleFileInUseMark();
-        SavePreferencesIfChanged();
+        start.answers = {c.answer};
+        if (c.first == kOptionChanged) {
+            PlaceCurrencySymbol(false);
+            const bool replaced = told == 0 || c.answer == kAnswerYes;
+            if (replaced) EXPECT_EQ("Flags1   =TDSI_F,ADP_T,CURB_F,AUTOR_T,SFTN_T,RESLVL_F,HPRF_T,TNSTYLE1,",
+                                    SplitLines(File())[21]);
+            else EXPECT_TRUE(c.bytes == File()) << "No keeps the file";
+            ToggleFileInUseMark();
+            SavePreferencesIfChanged();
+        }
         ExitProgram();
-        EXPECT_EQ(told, start.messages.size()) << "no write was tried, so no write failed";
-        if (!there) continue;
-        EXPECT_TRUE(c.bytes == File()) << "the file stays as it was";
-        if (c.error == 0) continue;   // damaged, it stays so for the user to mend
+        ASSERT_EQ(2 * told, start.messages.size()) << "asked once in the run, and no write failed";
+        if (told != 0) {
+            EXPECT_EQ(problem + "\r\nReplace it with the options now in use?\r\nNo keeps that file as it is, and "
+                                "options changed in this run are not saved.",
+                      start.messages[1].prompt);
+            EXPECT_EQ(kYesNo | kDefaultButton2, start.messages[1].buttons);
+            EXPECT_EQ("Save Options", start.messages[1].title);
+        }
+
+        start.messages.clear();
         Restart();
-        EXPECT_EQ("\xA3", g_CurrencySymbol);
-        EXPECT_EQ(0, g_CurrencyBefore);
+        if (told != 0 && c.answer == kAnswerNo) {
+            EXPECT_TRUE(c.bytes == File()) << "the file stays as it was";
+            if (c.error == 0) continue;   // damaged, it stays so for the user to mend
+            EXPECT_TRUE(start.messages.empty());
+            EXPECT_EQ("\xA3", g_CurrencySymbol) << "the user's options are back";
+            EXPECT_EQ(0, g_CurrencyBefore);
+            continue;
+        }
+        EXPECT_TRUE(start.messages.empty()) << "the next start reads the file written";
+        EXPECT_EQ("$", g_CurrencySymbol);
+        EXPECT_EQ(c.first == kOptionChanged ? 0 : -1, g_CurrencyBefore);
+        EXPECT_EQ(c.first == kOptionChanged ? -1 : 0, g_IndicateFileInUse) << "the writes after the question";
     }
 }
 
