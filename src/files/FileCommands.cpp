@@ -103,7 +103,11 @@ void TellListBesideLink(const FileSpecRecord& chosen, const FileSpecRecord& thro
 
 }  // namespace
 
-bool ConfirmReplacingFile(const std::string& path) { return AskToReplaceFile(path, kYesNo, "Save As"); }
+// No is the default: the file there is not the one the user saw in the program.
+bool ConfirmReplacingFile(const std::string& path)
+{
+    return AskToReplaceFile(path, kYesNo | kDefaultButton2, "Save As");
+}
 
 namespace {
 
@@ -156,8 +160,8 @@ std::string ReadProjectOrImport(ProjectImporter import, const std::string& kind)
 bool MayReplaceChangedFile(const std::string& path)
 {
     if (!g_OpenFileStamp) return ConfirmReplacingFile(path);
-    return ShowMessage(path + " was changed on disk since it was opened. Replace it with this project?", kYesNo,
-                       "Warning") == kAnswerYes;
+    return ShowMessage(path + " was changed on disk since it was opened. Replace it with this project?",
+                       kYesNo | kDefaultButton2, "Warning") == kAnswerYes;
 }
 
 // Writes the project over its own file at path. False, after saying why, when

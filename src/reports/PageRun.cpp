@@ -239,13 +239,14 @@ bool PageRun::ChoosePageFile()
 }
 
 // Asked once, before the first page: the numbered pages of an earlier run are
-// replaced only with the user's leave.
+// replaced only with the user's leave. The dialog asked about none of them, so
+// No is the default.
 bool PageRun::MayReplaceExistingPages()
 {
     if (!AnyNumberedPage(folder_, name_, extension_)) return true;
     std::string pages = name_ + "1." + extension_ + ", " + name_ + "2." + extension_ + " ...";
-    int answer = ShowMessage("Pages named " + pages + " already exist in " + folder_ + "\r\nReplace them?", kYesNo,
-                             "Warning");
+    int answer = ShowMessage("Pages named " + pages + " already exist in " + folder_ + "\r\nReplace them?",
+                             kYesNo | kDefaultButton2, "Warning");
     if (answer == kAnswerYes) return true;
     Stop(PageRunEnd::Cancelled);
     return false;

@@ -1898,8 +1898,8 @@ TEST_F(FileCommandsTest, SavingAnImportOverAnotherProjectFileAsksFirst)
         ASSERT_EQ("plan", g_ProjectName);
         Answer({row.answer});
         SaveProjectFile();
-        EXPECT_EQ(std::vector<std::string>{"<folder>/plan.prm already exists.\r\nDo you want to replace it? | Save As"},
-                  Shown());
+        EXPECT_EQ(std::vector<std::string>{"<folder>/plan.prm already exists.\r\nDo you want to replace it? | 260 | Save As"},
+                  ShownWithButtons());
         if (row.answer == kAnswerNo) {
             EXPECT_EQ(other, ReadBytes(Path("plan.prm")));
             EXPECT_EQ(-1, g_ProjectDirty);

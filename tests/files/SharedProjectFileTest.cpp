@@ -425,6 +425,7 @@ TEST_F(SharedProjectFileTest, AnOpenThatReadTheFileBeforeAnotherSaveLandedAsksAt
     ASSERT_EQ(1u, services->messages.size());
     EXPECT_EQ(Path("house.prm") + " was changed on disk since it was opened. Replace it with this project?",
               services->messages[0].prompt);
+    EXPECT_EQ(kYesNo | kDefaultButton2, services->messages[0].buttons) << "Enter keeps the file not seen";
     EXPECT_EQ(-1, g_ProjectDirty);
     EXPECT_NE(std::string::npos, ReadBytes(Path("house.prm")).find("Alder"));
 }

@@ -258,7 +258,8 @@ TEST_F(PageWritersTest, CancelledSaveDialogIsACancel)
     EXPECT_EQ(PageRunEnd::Refused, RunPageWriter(PageView::Timeline, PageTarget::BmpFile, 1));
 }
 
-// Existing pages of the chosen name are replaced only with leave, asked once.
+// Existing pages of the chosen name are replaced only with leave, asked once;
+// the dialog asked about none of them, so Enter keeps them.
 TEST_F(PageWritersTest, ReplacingEarlierPagesIsAskedOnce)
 {
     WriteBytes(Path("plan1.bmp"), "earlier");
@@ -268,7 +269,7 @@ TEST_F(PageWritersTest, ReplacingEarlierPagesIsAskedOnce)
     EXPECT_EQ(PageRunEnd::Cancelled, RunPageWriter(PageView::Pert, PageTarget::BmpFile, 1));
     EXPECT_EQ("earlier", ReadBytes(Path("plan1.bmp")));
     ASSERT_EQ(1u, services->messages.size());
-    EXPECT_EQ(kYesNo, services->messages[0].buttons);
+    EXPECT_EQ(kYesNo | kDefaultButton2, services->messages[0].buttons);
     EXPECT_EQ("Warning", services->messages[0].title);
 
     services->messages.clear();
