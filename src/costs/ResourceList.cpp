@@ -343,6 +343,19 @@ struct EndOfListFile {
     }
 };
 
+// A line of nothing but blanks and NULs, or none at all.
+bool IsBlankLine(std::string_view line) { return WithoutBlanks(line).empty(); }
+
+// Where blank lines began at the name line of an entry, with nothing but
+// blank lines read since: should nothing but blanks follow them to the end of
+// the file, they are how a file cut short ends (a crash leaves them), not
+// entries, and the list was cut short where they began. A blank number line
+// of a named entry is 0, as ever.
+struct BlankTail {
+    enum Section { None, Resources, Expenditures } section = None;   // the list they began in; None while none are open
+    size_t kept = 0;                                                 // its entries read before them
+};
+
 // Reads a list file through once, a line at a time: each section's entries
 // that a list could take, how each section ended, and whether anything
 // follows the lists. A section's entries past a full list are still read, so
@@ -368,6 +381,10 @@ public:
         } else if (file.resources.end == ListFileSectionRecord::Whole && file.expenditures.end == ListFileSectionRecord::Whole) {
             file.linesNotRead = FirstLineAfterTheLists();
             file.errorAfterLists = lines_.Error();
+            if (file.linesNotRead == 0 && file.errorAfterLists == 0) CutAtBlankTail(file);
+        } else if (file.resources.end != ListFileSectionRecord::Damaged &&
+                   file.expenditures.end != ListFileSectionRecord::Damaged) {
+            CutAtBlankTail(file);   // cut short at the end of the file: maybe where its blank lines began
         }
     }
 
@@ -378,17 +395,35 @@ private:
     {
         if (!lines_.Next(line)) return false;
         ++lineNumber_;
+        if (!IsBlankLine(line)) tail_.section = BlankTail::None;
         return true;
     }
 
-    bool NextEntryLines()
+    // An entry's three lines; a blank name line opens a tail in the list being
+    // read (of `read` entries so far) unless one is open.
+    bool NextEntryLines(BlankTail::Section list, size_t read)
     {
         std::string_view line;
         for (std::string& kept : entryLines_) {
             if (!NextLine(line)) return false;
             kept.assign(line);
+            if (&kept == &entryLines_[0] && tail_.section == BlankTail::None && IsBlankLine(line)) tail_ = {list, read};
         }
         return true;
+    }
+
+    // Once the file is known to hold nothing but blanks after the blank lines
+    // that began at an entry's name line, the list they began in was cut short
+    // there: no entry is made of them, and the expenditures behind a resource
+    // list cut so are none of the file's.
+    void CutAtBlankTail(ListFileRecord& file)
+    {
+        if (tail_.section == BlankTail::None) return;
+        ListFileSectionRecord& cut = tail_.section == BlankTail::Resources ? file.resources : file.expenditures;
+        cut.entries.resize(std::min(cut.entries.size(), tail_.kept));
+        cut.end = ListFileSectionRecord::CutShort;
+        if (tail_.section == BlankTail::Resources) file.expenditures = {};
+        tail_.section = BlankTail::None;
     }
 
     // The first entry of each name is kept, and no more names than a full
@@ -411,7 +446,7 @@ private:
         entries = std::min(entries, kMostEntries);
         std::unordered_set<std::string> names;
         for (double read = 0; read < entries; ++read) {
-            if (!NextEntryLines()) {
+            if (!NextEntryLines(hasAvailability ? BlankTail::Resources : BlankTail::Expenditures, section.entries.size())) {
                 section.end = ListFileSectionRecord::CutShort;
                 break;
             }
@@ -446,6 +481,7 @@ private:
     FileLineReader lines_;
     size_t lineNumber_ = 0;   // of the line read last, 1-based
     EntryLines entryLines_;
+    BlankTail tail_;
 };
 
 // Whether the entry read as `identity` is one the list holds already: one of

@@ -18,7 +18,9 @@ extern int g_MaxResources, g_MaxExpenditures, g_MaxResourcesPerTask, g_MaxExpend
 
 // append -1 adds the file's entries to the lists, 0 replaces them. A file cut
 // short or damaged gives the entries it holds in full before the first line
-// missing or not read; lines after its last counted expenditure are not read,
+// missing or not read (blank lines and NULs that end the file where an entry
+// should start are where it was cut, never an entry of blank name); lines
+// after its last counted expenditure are not read,
 // and an availability no entry may have is brought within the list's range.
 // Each is told in one warning titled "Warning", with what the lists hold. A
 // name that the rule below cleans into the name of another entry, or of a

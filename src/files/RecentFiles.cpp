@@ -31,11 +31,11 @@ void ResetRecentFiles()
 namespace {
 
 // Every line is a 10-character key and its value from column 11: the count,
-// then four lines per entry. The reader goes by position, not by key.
+// then four lines per entry. The reader goes by position, not by key, and
+// takes each value whole, so that a folder of any length opens again.
 constexpr std::string_view kCountKey = "Number  y=";
 constexpr std::string_view kEntryKeys[] = {"Path_N   =", "File_N   =", "Ext      =", "Status   ="};
 constexpr size_t kKeyWidth = 10;
-constexpr size_t kValueWidth = 100;
 constexpr int kEntryLines = static_cast<int>(std::size(kEntryKeys));
 // A line the program writes holds at most a path, some KB: a line many times
 // longer among the list's lines is none of a list, and the file cannot be read.
@@ -57,7 +57,7 @@ std::string HistoryPath() { return g_ProgramFolder + "/pelgor.hst"; }
 
 std::string ValueOf(std::string_view line)
 {
-    return line.size() <= kKeyWidth ? "" : Trim(line.substr(kKeyWidth, kValueWidth));
+    return line.size() <= kKeyWidth ? "" : Trim(line.substr(kKeyWidth));
 }
 
 std::string EntryField(const FileSpecRecord& entry, int field)

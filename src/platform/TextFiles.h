@@ -30,9 +30,12 @@ int OpenFileToRead(const std::string& path, bool* notRegular = nullptr);
 // fail (g_FileReadFault).
 ssize_t ReadFromFile(int fd, char* buffer, size_t size);
 // Whether a failed open or read (its errno) says that no file stands at the
-// name, which each reader takes as a missing file; every other failure is of
-// a file that stands and could not be read, and is told or refused.
-inline bool IsNoFileThere(int error) { return error == ENOENT; }
+// name, which each reader takes as a missing file: nothing there, or a regular
+// file on the way taken for a folder, inside which nothing can stand. Every
+// other failure (a folder that may not be searched, links that go round, a
+// name longer than the system takes) is of a file that may stand and could
+// not be read, and is told or refused.
+inline bool IsNoFileThere(int error) { return error == ENOENT || error == ENOTDIR; }
 // Whether an opening that failed (its errno, and notRegular as OpenFileToRead
 // set it) met a file that stands and could not be read, which a reader tells
 // or refuses; else no regular file stands at the name (nothing there, or a

@@ -239,8 +239,7 @@ std::string PreferencesText()
     AddStyleValues(values);
     AddReportValues(values);
     // A typed text of megabytes is cut where its line would pass the line bound,
-    // so that the file the program writes always reads whole: the reader takes
-    // no more than the first few hundred characters of a value in any case.
+    // so that the file the program writes always reads whole.
     for (std::string& value : values)
         if (value.size() > kLongestPreferenceLine - kKeyWidth) value.resize(kLongestPreferenceLine - kKeyWidth);
     size_t length = 0;
@@ -266,18 +265,6 @@ bool FileHolds(const std::string& path, const std::string& text)
 // 1-based: value n is the text of line n from column 11, trimmed.
 using PreferenceValues = std::array<std::string, kLineCount + 1>;
 
-// Four labels of 50 characters and their markers fit on line 21.
-constexpr size_t kLabelLineLength = 4 * (11 + kSummaryFieldWidth);
-constexpr size_t kFlagLineLength = 150;
-constexpr size_t kValueLength = 100;
-
-size_t ValueLength(int line)
-{
-    if (line == 21) return kLabelLineLength;
-    if (line == 22 || line == 23) return kFlagLineLength;
-    return kValueLength;
-}
-
 bool IsLowerCasedLine(int line)
 {
     if (line == 10 || line >= kFirstMarginLine) return true;
@@ -287,13 +274,14 @@ bool IsLowerCasedLine(int line)
 }
 
 // Collects the first 90 lines, given one at a time (CR LF, LF or a lone CR ends
-// a line), keeping of each only what can be used.
+// a line), each whole: every value the writer writes (a typed header line of
+// any length, up to the line bound) comes back as it was written.
 class FirstLines {
 public:
     // False once the 90 lines are complete: the rest need not be read.
     bool Add(std::string_view line)
     {
-        lines_.emplace_back(line.substr(0, kKeyWidth + kLabelLineLength));
+        lines_.emplace_back(line);
         return Count() < kLineCount;
     }
     int Count() const { return static_cast<int>(lines_.size()); }
@@ -304,7 +292,7 @@ public:
         for (int n = 1; n <= Count(); ++n) {
             const std::string_view raw = lines_[static_cast<size_t>(n - 1)];
             if (raw.size() <= kKeyWidth) continue;
-            values[n] = TrimmedView(raw.substr(kKeyWidth, ValueLength(n)));
+            values[n] = TrimmedView(raw.substr(kKeyWidth));
             if (IsLowerCasedLine(n)) values[n] = LowerCase(values[n]);
         }
         return values;

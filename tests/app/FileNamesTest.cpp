@@ -3,9 +3,14 @@
 #include "FileFaults.h"
 #include "TestSupport.h"
 
+#include <cerrno>
+#include <climits>
+#include <filesystem>
 #include <optional>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace tw {
 namespace {
@@ -129,6 +134,72 @@ TEST_F(FileNamesTest, AFileAtANameMadeOfTheOneTypedIsReplacedOnlyAfterAsking)
             EXPECT_EQ("Export", services->messages[0].title);
         }
     }
+}
+
+// The same questions met by the system itself, with no test fault in place: a
+// look-up the system refuses (links that go round, a name longer than it
+// takes) cannot tell what stands there, so a file may; only one through a
+// regular file taken for a folder is sure to meet nothing.
+TEST_F(FileNamesTest, ALookUpTheSystemRefusesIsOfAFileThatStands)
+{
+    WriteBytes(Path("plan.prm"), "x");
+    std::filesystem::create_symlink(Path("round-b.prm"), Path("round-a.prm"));
+    std::filesystem::create_symlink(Path("round-a.prm"), Path("round-b.prm"));
+    std::filesystem::create_symlink(Path("round-b"), Path("round-a"));
+    std::filesystem::create_symlink(Path("round-a"), Path("round-b"));
+    const std::string tooLong(NAME_MAX + 1, 'n');
+    struct Row {
+        const char* name;
+        std::string path;
+        int error;   // what the system says of the look-up
+        bool there;
+    } const rows[] = {
+        {"LinksThatGoRound", Path("round-a.prm"), ELOOP, true},
+        {"InAFolderWhoseLinksGoRound", Path("round-a/plan.prm"), ELOOP, true},
+        {"ANameLongerThanTheSystemTakes", Path(tooLong + ".prm"), ENAMETOOLONG, true},
+        {"InAFolderNamedLongerThanTheSystemTakes", Path(tooLong + "/plan.prm"), ENAMETOOLONG, true},
+        {"ThroughAFileTakenForAFolder", Path("plan.prm/plan.prm"), ENOTDIR, false},
+        {"ThroughAFileTakenForAFolderFurtherOn", Path("plan.prm/no/such/plan.prm"), ENOTDIR, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        struct stat st{};
+        ASSERT_EQ(-1, ::stat(row.path.c_str(), &st));
+        ASSERT_EQ(row.error, errno) << "the system's own answer";
+        EXPECT_EQ(row.there, IsFileThere(row.path));
+        EXPECT_FALSE(CanReadFile(row.path));
+    }
+}
+
+// A folder that this user may not search: the system refuses the look-up of a
+// name in it, and the file there, which it does not show, is there all the
+// same. Root searches any folder, so there the look-up runs in a child
+// process that has given up root; the row is skipped only where the system
+// cannot be made to refuse.
+TEST_F(FileNamesTest, AFileInAFolderThatMayNotBeSearchedIsThere)
+{
+    std::filesystem::create_directory(Path("locked"));
+    WriteBytes(Path("locked/plan.prm"), "x");
+    ASSERT_EQ(0, ::chmod(Path("locked").c_str(), 0));
+    // What the child says: 0 as expected, else what went otherwise.
+    enum Outcome { AsExpected, NotThere, Readable, NotRefused, NoChild };
+    const std::string path = Path("locked/plan.prm");
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(NotRefused);
+        struct stat st{};
+        if (::stat(path.c_str(), &st) == 0 || errno != EACCES) ::_exit(NotRefused);
+        if (!IsFileThere(path)) ::_exit(NotThere);
+        ::_exit(CanReadFile(path) ? Readable : AsExpected);
+    }
+    int status = 0;
+    const int outcome = child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) ? WEXITSTATUS(status)
+                                                                                                 : NoChild;
+    ::chmod(Path("locked").c_str(), 0755);   // for the folder's removal
+    ASSERT_NE(NoChild, outcome);
+    if (outcome == NotRefused) GTEST_SKIP() << "the system searches the folder all the same";
+    EXPECT_NE(NotThere, outcome) << "a file that may stand is taken for a missing one";
+    EXPECT_EQ(AsExpected, outcome);
 }
 
 }  // namespace

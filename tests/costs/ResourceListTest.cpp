@@ -496,6 +496,87 @@ TEST_F(ResourceListTest, FilesCutShortAreReportedAndReplaceTheListsWhole)
     }
 }
 
+// Blank lines, NULs and blanks end a list file, as a crash leaves them behind
+// its last line. Inside a list whose count is not met they are where the file
+// was cut: the list was cut short there and is told so, with the entries read
+// before them, as a file that simply ends there is (and as one ending in a
+// line of spaces always was); no entry is made of them, and a save writes the
+// entries read. Behind the lists, and behind the lists the program writes at
+// their extremes (no entries, entries of blank names and no figures), they
+// end the file with nothing told.
+TEST_F(ResourceListTest, BlanksThatEndAFileInsideAListAreWhereItWasCut)
+{
+    const auto body = [](const std::string& section) { return section.substr(section.find("\r\n") + 2); };
+    // Counts of 100 resources and 50 expenditures, of which the file holds 60 and 20.
+    const std::string resourcesCut = "Number= 100\r\n" + body(test::ListSectionText(60, "Crew", "2", 40, 0));
+    const std::string expendituresCut = test::ListSectionText(3, "Crew", "2", 40, 0) + "Number= 50\r\n" +
+                                        body(test::ListSectionText(20, "Cost", "", 9, 50));
+    std::vector<std::string> sixty, three;
+    for (int i = 1; i <= 60; ++i) sixty.push_back("Crew " + std::to_string(i));
+    for (int i = 1; i <= 3; ++i) three.push_back("Crew " + std::to_string(i));
+    const std::string inResources = " ends inside its resource list.\r\n60 resources were read from it, and none of its "
+                                    "common expenditures.";
+    const std::string inExpenditures = " ends before its common expenditure list is complete.\r\n3 resources were read "
+                                       "from it, and none of its common expenditures.";
+    std::string crLfLines, lfLines, mixed;
+    while (crLfLines.size() < 1024) crLfLines += "\r\n";
+    lfLines.assign(1024, '\n');
+    while (mixed.size() < 1024) mixed += std::string(" \t\r\n\0\0\n\r  \r\n", 12);
+    const std::string nuls(4096, '\0');
+    const std::string spaces = std::string(40, ' ') + "\r\n";
+    // Lists as the program writes them: none at all, and blank names with no figures last.
+    SetResources({});
+    SetExpenditures({});
+    const std::string writtenEmpty = ResourceFileText();
+    SetResources({Entry("Saw", 2, 5, 0), Entry("", 0, 0, 0)});
+    SetExpenditures({Entry("Gas", 1, 5, 25), Entry("\x01\x02", 1, 0, 0)});
+    const std::string writtenBlankNames = ResourceFileText();
+    struct Row {
+        const char* name;
+        std::string file;
+        std::vector<std::string> resources, expenditures;   // names, in order
+        std::string warning;                                // after the file's name; "": none
+    } const rows[] = {
+        {"InResourcesThenNothing", resourcesCut, sixty, {}, inResources},
+        {"InResourcesThenALineOfSpaces", resourcesCut + spaces, sixty, {}, inResources},
+        {"InResourcesThenCrLfBlankLines", resourcesCut + crLfLines, sixty, {}, inResources},
+        {"InResourcesThenLfBlankLines", resourcesCut + lfLines, sixty, {}, inResources},
+        {"InResourcesThenAFewBlankLines", resourcesCut + "\r\n\r\n\r\n\r\n\r\n\r\n", sixty, {}, inResources},
+        {"InResourcesThenNuls", resourcesCut + nuls, sixty, {}, inResources},
+        {"InResourcesThenBlanksNulsAndLineEnds", resourcesCut + mixed, sixty, {}, inResources},
+        {"InExpendituresThenNothing", expendituresCut, three, {}, inExpenditures},
+        {"InExpendituresThenALineOfSpaces", expendituresCut + spaces, three, {}, inExpenditures},
+        {"InExpendituresThenCrLfBlankLines", expendituresCut + crLfLines, three, {}, inExpenditures},
+        {"InExpendituresThenLfBlankLines", expendituresCut + lfLines, three, {}, inExpenditures},
+        {"InExpendituresThenNuls", expendituresCut + nuls, three, {}, inExpenditures},
+        {"InExpendituresThenBlanksNulsAndLineEnds", expendituresCut + mixed, three, {}, inExpenditures},
+        {"WrittenEmptyThenCrLfBlankLines", writtenEmpty + crLfLines, {}, {}, ""},
+        {"WrittenEmptyThenNuls", writtenEmpty + nuls, {}, {}, ""},
+        {"WrittenWithBlankNamesLast", writtenBlankNames, {"Saw", ""}, {"Gas", ""}, ""},
+        {"WrittenWithBlankNamesLastThenCrLfBlankLines", writtenBlankNames + crLfLines, {"Saw", ""}, {"Gas", ""}, ""},
+        {"WrittenWithBlankNamesLastThenBlanksNulsAndLineEnds", writtenBlankNames + mixed, {"Saw", ""}, {"Gas", ""}, ""},
+    };
+    auto names = [](const std::vector<ResourceRecord>& list, int count) {
+        std::vector<std::string> held;
+        for (int i = 1; i <= count; ++i) held.push_back(TrimRight(list[i].Name));
+        return held;
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        LoadOverCraneAndFuel(row.file, 0);
+        EXPECT_EQ(row.resources, names(g_Resources, g_ResourceCount));
+        EXPECT_EQ(row.expenditures, names(g_CommonExpenditures, g_ExpenditureCount));
+        if (row.warning.empty()) EXPECT_TRUE(services->messages.empty());
+        else ExpectOneWarning(row.warning);
+        const std::string saved = ResourceFileText();
+        EXPECT_EQ("Number= " + std::to_string(row.resources.size()) + "\r\n", saved.substr(0, saved.find("\r\n") + 2))
+            << "a save writes the entries read";
+        if (row.warning.empty()) {
+            EXPECT_TRUE(row.file.substr(0, saved.size()) == saved) << "the lists written read back whole";
+        }
+    }
+}
+
 // 4 KB of bytes that are no list file, the same on every run.
 std::string RandomBytes()
 {

@@ -305,6 +305,52 @@ TEST_F(RecentFilesTest, NextStartReopensTheSavedProjectFromTheMenu)
     EXPECT_EQ(Path(""), g_ProjectDir);
 }
 
+// A project in a folder of any length the system allows is listed with its
+// folder whole, and the next start reopens it from the File menu: the list
+// reads back every character it wrote.
+TEST_F(RecentFilesTest, NextStartReopensAProjectInAFolderOfAnyLength)
+{
+    // A folder of `length` characters, its trailing "/" included, in parts no
+    // longer than a name may be.
+    const auto folderOf = [this](size_t length) {
+        std::string folder = Path("");
+        for (char part = 'a'; folder.size() < length; ++part)
+            folder += std::string(std::min<size_t>(200, length - folder.size() - 1), part) + "/";
+        return folder;
+    };
+    struct Row {
+        const char* name;
+        size_t length;
+    } const rows[] = {
+        {"OneHundredAndTwentyThree", 123},
+        {"OneHundredAndFifty", 150},
+        {"FourThousand", 4000},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TearDown();
+        SetUp();
+        const std::string folder = folderOf(row.length);
+        ASSERT_EQ(row.length, folder.size());
+        std::filesystem::create_directories(folder);
+        Main();
+        services->fileAnswers = {folder + "site.prm"};
+        SaveProjectAs();
+        ASSERT_TRUE(std::filesystem::exists(folder + "site.prm"));
+        CloseAllWorkFiles();
+        UnlockProgramFolder();
+        InitializeGlobals();
+        Main();
+        ASSERT_EQ("new_proj", g_ProjectName);
+        EXPECT_EQ(folder + "site", Form(kSummaryForm)["m2_history1"].caption);
+        services->messages.clear();
+        OpenRecentProject(1);
+        EXPECT_TRUE(services->messages.empty()) << services->messages.front().prompt;
+        EXPECT_EQ("site", g_ProjectName);
+        EXPECT_EQ(folder, g_ProjectDir);
+    }
+}
+
 // A listed file that is gone is named, and the open project stays as it was.
 TEST_F(RecentFilesTest, EntryWhoseFileIsGoneChangesNothing)
 {

@@ -439,8 +439,8 @@ const LoadCase kLoadCases[] = {
          EXPECT_EQ(0, g_StyleTitle.FontBold);
          EXPECT_EQ("Acme", g_ReportHeaderFooter[1]);   // header and footer lines are still read
      }},
-    {"HeaderKeepsItsFirst100Characters", {{65, std::string(100, 'h') + "tail"}, {83, "Page end"}}, [](FakeServices&) {
-         EXPECT_EQ(std::string(100, 'h'), g_ReportHeaderFooter[2]);
+    {"HeaderKeepsEveryCharacter", {{65, std::string(100, 'h') + "tail"}, {83, "Page end"}}, [](FakeServices&) {
+         EXPECT_EQ(std::string(100, 'h') + "tail", g_ReportHeaderFooter[2]);
          EXPECT_EQ("Page end", g_ReportHeaderFooter[20]);
      }},
     {"MarginsLimitedTo50To200", {{84, "300"}, {85, "10"}, {86, ""}, {87, "abc"}}, [](FakeServices&) {
@@ -681,12 +681,66 @@ TEST_F(PreferencesTest, ATextOfMegabytesIsWrittenCutToTheLineBoundAndReadsBackWh
 
     Restart();
     EXPECT_TRUE(services->messages.empty());
-    EXPECT_EQ(std::string(100, 'h'), g_ReportHeaderFooter[1]) << "the reader takes 100 characters of a value";
+    EXPECT_TRUE(std::string(1048566, 'h') == g_ReportHeaderFooter[1]) << "the text as it was written";
     EXPECT_EQ("the last footer line", g_ReportHeaderFooter[20]);
     EXPECT_EQ(60, g_MarginTop);
     EXPECT_EQ(DateSerial(2027, 2, 3), g_ReminderTo);
     SavePreferences();
-    EXPECT_EQ("Header   =" + std::string(100, 'h'), SplitLines(File())[63]) << "the file read is written over";
+    EXPECT_TRUE(lines == SplitLines(File())) << "the file read is written again as it was";
+}
+
+// Every typed text comes back from the file as it was written, however long:
+// a header or footer line of any length (its box sets no limit, and the writer
+// cuts only a line that would pass the line bound), labels of their whole
+// field, font names of any length. Saving after the restart writes the same
+// bytes again.
+TEST_F(PreferencesTest, TypedTextsOfAnyLengthSurviveARestart)
+{
+    struct Row {
+        const char* name;
+        void (*set)();
+    } const rows[] = {
+        {"AHeaderLineOf150Characters",
+         [] { g_ReportHeaderFooter[2] = "Client " + std::string(120, 'c') + " phase " + std::string(16, 'p'); }},
+        {"EveryHeaderAndFooterLineOfTenThousandCharacters",
+         [] {
+             for (int i = 1; i <= 20; ++i) g_ReportHeaderFooter[i] = std::string(10000, static_cast<char>('a' + i));
+         }},
+        {"AFooterLineTypedPastTheLineBound", [] { g_ReportHeaderFooter[11] = std::string(2 * test::kMegabyte, 'f'); }},
+        {"LabelsOfTheirWholeField",
+         [] {
+             g_ProjectSummaries[1].FieldLabel1 = std::string(kSummaryFieldWidth, '1');
+             g_ProjectSummaries[1].FieldLabel2 = std::string(kSummaryFieldWidth, '2');
+             g_ProjectSummaries[1].FieldLabel3 = std::string(kSummaryFieldWidth, '3');
+             g_ProjectSummaries[1].FieldLabel4 = std::string(kSummaryFieldWidth, '4');
+         }},
+        {"FontNamesOf200Characters",
+         [] {
+             for (TextStyleRecord* style : {&g_DefaultStyle, &g_StyleTitle, &g_StyleFooter})
+                 style->FontName = std::string(200, 'm') + " sans";
+         }},
+    };
+    constexpr size_t kLongestValue = 1048576 - 10;   // the line bound less the key
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        SetOptionDefaults();
+        SetSummaryLabels("Label1", "Label2", "Label3", "Label4");
+        row.set();
+        std::array<std::string, 21> written = g_ReportHeaderFooter;
+        for (std::string& line : written)
+            if (line.size() > kLongestValue) line.resize(kLongestValue);
+        const std::string fontName = g_StyleTitle.FontName;
+        SavePreferences();
+        const std::string saved = File();
+        Restart();
+        InitializeGlobals();
+        EXPECT_TRUE(services->messages.empty());
+        EXPECT_TRUE(written == g_ReportHeaderFooter);
+        EXPECT_EQ(fontName, g_StyleTitle.FontName);
+        SetSummaryLabels(g_UserFieldLabel1, g_UserFieldLabel2, g_UserFieldLabel3, g_UserFieldLabel4);
+        SavePreferences();
+        EXPECT_TRUE(saved == File());
+    }
 }
 
 TEST_F(PreferencesTest, LoadingSavesNothingEvenWhereItSetsOptionsThroughTheMenus)
