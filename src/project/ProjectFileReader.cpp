@@ -343,6 +343,16 @@ std::string CommitNotReadRefusal(const std::string& path, const std::string& rea
                    "that an open that can read the record finishes it.");
 }
 
+// A save of the file was cut off between its renames, and the record of its
+// renames is damaged: the project file there is that save's, its list waits
+// staged, and whether that list is whole is not known, so neither is read.
+std::string DamagedCommitRefusal(const std::string& path, const std::string& waitingList)
+{
+    return Refusal("The project file " + path + " was not opened: a save of it was cut off, and its record " +
+                   CommitFileFor(path) + " is damaged, so which resource list goes with the project file there is " +
+                   "not known.\r\nThe files of that save are kept; its resource list waits as " + waitingList + ".");
+}
+
 // Reads the project file as it stands and the list at companionSource into
 // pair; "" or why the file was refused.
 std::string ReadPairOnce(const std::string& path, const std::string& companionSource, int16_t firstSlot, PairRead& pair)
@@ -379,6 +389,7 @@ std::string ReadHeldPair(const std::string& path, int16_t firstSlot, const Folde
 {
     const InterruptedSaveRecord save = FinishInterruptedSave(path, CompanionListFile(), lock);
     if (!save.commitNotRead.empty()) return CommitNotReadRefusal(path, save.commitNotRead);
+    if (!save.damagedCommitList.empty()) return DamagedCommitRefusal(path, save.damagedCommitList);
     pair = std::make_unique<PairRead>();
     pair->unfinished = save.unfinished;
     return ReadPairOnce(path, save.companion, firstSlot, *pair);
@@ -400,6 +411,7 @@ std::string ReadUnheldPair(const std::string& path, int16_t firstSlot, const Fol
         if (attempt > 0) std::this_thread::sleep_for(kUnheldReadPause);
         const InterruptedSaveRecord save = FinishInterruptedSave(path, companion, lock);
         if (!save.commitNotRead.empty()) return CommitNotReadRefusal(path, save.commitNotRead);
+        if (!save.damagedCommitList.empty()) return DamagedCommitRefusal(path, save.damagedCommitList);
         const std::string staged = save.companion == companion ? "" : save.companion;
         const SaveNamesRecord before = SaveNamesOf(path, companion, staged);
         pair = std::make_unique<PairRead>();

@@ -58,11 +58,14 @@ struct CommitEntry {
 
 // A commit file as read.
 struct CommitFileRecord {
+    bool stands = false;     // a file stands at its name, and was read
     bool complete = false;   // read whole, up to its closing line
     std::vector<CommitEntry> entries;
     // Why a commit file that stands cannot be read ("" when it was read, or
     // none stands): what it lists is then unknown.
     std::string notRead;
+    // Found damaged by an open of its pair, and left as it is (IsDamagedBetweenRenames).
+    bool damaged = false;
 };
 
 // Why a reading of the commit file failed, as the system gives a reason (no
@@ -84,7 +87,10 @@ std::string NotReadCommitText(const std::string& commitPath, const std::string& 
 }
 
 // The entries of a commit file; not complete without its closing line, or
-// at a line without its two tabs (entries then hold the lines before it).
+// at a line that no save writes (entries then hold the lines before it): one
+// without its two tabs, or whose staged file is not under its target's
+// temporary name. Such a line could name any file of the folder as staged,
+// the pair itself among them: it is never renamed, nor removed as staged.
 CommitFileRecord ReadCommitFile(const std::string& commitPath)
 {
     CommitFileRecord commit;
@@ -92,6 +98,7 @@ CommitFileRecord ReadCommitFile(const std::string& commitPath)
     const BoundedReadRecord read = ReadBoundedFile(commitPath, kCommitFileBounds, bytes);
     commit.notRead = NotReadReason(read);
     if (read.outcome != BoundedReadRecord::Read) return commit;
+    commit.stands = true;
     std::vector<std::string_view> lines = SplitTextLines(bytes);
     if (lines.empty() || lines.back() != kCommitEnd) return commit;
     const std::string folder = FolderOf(commitPath);
@@ -103,6 +110,7 @@ CommitFileRecord ReadCommitFile(const std::string& commitPath)
         entry.size = std::strtoull(line.substr(0, first).c_str(), nullptr, 10);
         entry.temporary = FullName(folder, line.substr(first + 1, second - first - 1));
         entry.target = FullName(folder, line.substr(second + 1));
+        if (entry.temporary != TemporaryNameFor(entry.target)) return commit;
         commit.entries.push_back(entry);
     }
     commit.complete = true;
@@ -164,13 +172,48 @@ std::string RenameListedFiles(const std::string& commitPath, const std::vector<C
     return MayTakeFileStep() && ::unlink(commitPath.c_str()) == 0 ? "" : SystemReason();
 }
 
-// A save whose program holds the folder far longer than a save takes is
-// stuck between its renames. A complete commit file lists only files that are
-// complete, so its renames are finished; anything else of that program's
-// (its commit file being written, files being staged) is left to it.
-void FinishListedRenames(const std::string& commitPath, const CommitFileRecord& commit)
+// A project file and its list, as an open of the project file meets a save of
+// them that was cut off: the save staged both, the project file first, and
+// renames them in that order.
+struct SavedPairRecord {
+    const std::string& project;
+    const std::string& list;
+};
+
+// Whether every staged file of the pair that still stands is one the commit
+// lists (by identity: a name may be spelt otherwise there). A commit file that
+// leaves one out does not record that save whole: finishing it would leave the
+// file behind, to be removed as stale.
+bool ListsStagedFilesOf(const CommitFileRecord& commit, const SavedPairRecord& pair)
 {
-    if (commit.complete && StagedFilesAreComplete(commit.entries)) RenameListedFiles(commitPath, commit.entries);
+    for (const std::string* target : {&pair.project, &pair.list}) {
+        const FileStampRecord staged = FileStampOf(TemporaryNameFor(*target));
+        if (!staged.exists) continue;
+        const auto isStaged = [&staged](const CommitEntry& entry) {
+            const FileStampRecord listed = FileStampOf(entry.temporary);
+            return listed.exists && listed.device == staged.device && listed.inode == staged.inode;
+        };
+        if (std::none_of(commit.entries.begin(), commit.entries.end(), isStaged)) return false;
+    }
+    return true;
+}
+
+// Whether the renames a commit file lists are to be made: it is complete, so
+// are its staged files, and it lists those of the pair (pair nullptr: no pair
+// is known to the caller).
+bool MayFinish(const CommitFileRecord& commit, const SavedPairRecord* pair)
+{
+    return commit.complete && StagedFilesAreComplete(commit.entries) && (!pair || ListsStagedFilesOf(commit, *pair));
+}
+
+// A save of the pair cut off between its renames (its project file renamed
+// already, its list still staged) whose commit file stands but is not to be
+// finished: that file is damaged, and dropping it would leave the new project
+// file beside the old list, its own list removed. Nothing of it is touched.
+bool IsDamagedBetweenRenames(const CommitFileRecord& commit, const SavedPairRecord& pair)
+{
+    return commit.stands && !MayFinish(commit, &pair) && FileStampOf(TemporaryNameFor(pair.list)).exists &&
+           !FileStampOf(TemporaryNameFor(pair.project)).exists;
 }
 
 // Whether the staged file of a complete commit entry still waits to be renamed.
@@ -189,10 +232,13 @@ struct KeptCommitRecord {
     bool projectFileWaits = false;   // the project file's own staged file still waits
 };
 
-KeptCommitRecord KeptCommitFor(const CommitFileRecord& commit, const std::string& path, const std::string& companion)
+KeptCommitRecord KeptCommitFor(const CommitFileRecord& commit, const SavedPairRecord& pair)
 {
+    const std::string& path = pair.project;
+    const std::string& companion = pair.list;
     KeptCommitRecord kept{companion, false};
-    if (!commit.complete) return kept;
+    // A commit not to be finished names no list of a save: the pair stands as it is.
+    if (!MayFinish(commit, &pair)) return kept;
     std::string staged = companion;
     for (const CommitEntry& entry : commit.entries) {
         const bool waits = Waits(entry);
@@ -206,9 +252,19 @@ KeptCommitRecord KeptCommitFor(const CommitFileRecord& commit, const std::string
     return kept;
 }
 
+// A save whose program holds the folder far longer than a save takes is
+// stuck between its renames. A complete commit file lists only files that are
+// complete, so its renames are finished; anything else of that program's
+// (its commit file being written, files being staged) is left to it.
+void FinishListedRenames(const std::string& commitPath, const CommitFileRecord& commit, const SavedPairRecord& pair)
+{
+    if (MayFinish(commit, &pair)) RenameListedFiles(commitPath, commit.entries);
+}
+
 // FinishPendingCommit, with the commit file as read left in `commit` (nothing
-// read where none stands).
-std::string FinishLeftCommit(const std::string& commitPath, CommitFileRecord& commit, std::string* failedTarget)
+// read where none stands); an open passes the pair whose save it finishes.
+std::string FinishLeftCommit(const std::string& commitPath, CommitFileRecord& commit, std::string* failedTarget,
+                             const SavedPairRecord* pair = nullptr)
 {
     // A commit file cut off while it was written listed nothing yet.
     ::unlink(TemporaryNameFor(commitPath).c_str());
@@ -219,7 +275,11 @@ std::string FinishLeftCommit(const std::string& commitPath, CommitFileRecord& co
     // already, whose list only it names: it is neither finished nor dropped,
     // and every file it may list stays, for a reading that succeeds.
     if (!commit.notRead.empty()) return NotReadCommitText(commitPath, commit.notRead);
-    if (!commit.complete || !StagedFilesAreComplete(commit.entries)) {
+    if (pair && IsDamagedBetweenRenames(commit, *pair)) {
+        commit.damaged = true;
+        return "the record " + commitPath + " is damaged";
+    }
+    if (!MayFinish(commit, pair)) {
         // Dropped: the commit file goes first, so that a kill on the way leaves
         // only temporary files, never a list of which some are gone.
         if (!MayTakeFileStep() || ::unlink(commitPath.c_str()) != 0) return SystemReason();
@@ -463,24 +523,28 @@ bool IsSamePair(const PairStampRecord& found, const PairStampRecord& known)
 InterruptedSaveRecord FinishInterruptedSave(const std::string& path, const std::string& companion, const FolderLock& lock)
 {
     const std::string commitPath = CommitFileFor(path);
+    const SavedPairRecord pair{path, companion};
+    const std::string waitingList = TemporaryNameFor(companion);
     if (!lock.Held()) {
         const CommitFileRecord listed = ReadCommitFile(commitPath);
-        if (!listed.notRead.empty()) return {companion, "", listed.notRead};
-        FinishListedRenames(commitPath, listed);
+        if (!listed.notRead.empty()) return {companion, "", listed.notRead, ""};
+        FinishListedRenames(commitPath, listed, pair);
         // Read again: what that program's save has come to by now.
         const CommitFileRecord left = ReadCommitFile(commitPath);
-        return {KeptCommitFor(left, path, companion).companion, "", left.notRead};
+        if (IsDamagedBetweenRenames(left, pair)) return {companion, "", "", waitingList};
+        return {KeptCommitFor(left, pair).companion, "", left.notRead, ""};
     }
     CommitFileRecord commit;
-    const std::string reason = FinishLeftCommit(commitPath, commit, nullptr);
-    if (!commit.notRead.empty()) return {companion, "", commit.notRead};
+    const std::string reason = FinishLeftCommit(commitPath, commit, nullptr, &pair);
+    if (!commit.notRead.empty()) return {companion, "", commit.notRead, ""};
+    if (commit.damaged) return {companion, "", "", waitingList};
     if (reason.empty()) {
         RemoveStaleTemporaryFiles({path, companion});
-        return {companion, "", ""};
+        return {companion, "", "", ""};
     }
     // A commit that could not be finished keeps the staged files it lists.
-    const KeptCommitRecord kept = KeptCommitFor(commit, path, companion);
-    return {kept.companion, kept.projectFileWaits ? reason : "", ""};
+    const KeptCommitRecord kept = KeptCommitFor(commit, pair);
+    return {kept.companion, kept.projectFileWaits ? reason : "", "", ""};
 }
 
 SaveNamesRecord SaveNamesOf(const std::string& path, const std::string& companion, const std::string& staged)

@@ -126,7 +126,8 @@ private:
 // The commit file that goes with a save of path.
 std::string CommitFileFor(const std::string& path);
 // Finishes the renames of a commit file left by an interrupted save, or drops
-// them when one of its files is incomplete (or it has no closing line);
+// them when one of its files is incomplete (or it has no closing line, or a
+// line that no save writes);
 // nothing when there is none. "" when no commit file is left; why not when a
 // step failed, and the commit file then stays with the staged files it lists,
 // for the next try; *failedTarget (when given) then names the file a rename
@@ -168,6 +169,12 @@ struct InterruptedSaveRecord {
     // stands. Nothing of that save is then finished, dropped or removed, and
     // what the pair on disk is, is unknown: the open reads none of it.
     std::string commitNotRead;
+    // The staged list of a save cut off between its renames whose commit file
+    // stands but does not record that save whole (damaged): the project file
+    // there is that save's, and which list goes with it is not known, so
+    // nothing of that save is finished, dropped or removed, and the open reads
+    // none of it. "" otherwise.
+    std::string damagedCommitList;
 };
 // Before a project file is opened, with `lock` taken on its folder: a save of
 // it (with its resource list `companion`) that a killed program left is
@@ -177,7 +184,8 @@ struct InterruptedSaveRecord {
 // temporary files, but its commit is finished when every file it lists is
 // complete; one it cannot finish is read as the locked open reads it, so that
 // the open never reads half of two saves. A commit file that stands but cannot
-// be read is neither finished nor dropped, held or not (commitNotRead).
+// be read is neither finished nor dropped, held or not (commitNotRead), nor is
+// a damaged one of a save cut off between its renames (damagedCommitList).
 InterruptedSaveRecord FinishInterruptedSave(const std::string& path, const std::string& companion,
                                             const FolderLock& lock);
 

@@ -533,6 +533,30 @@ TEST_F(FileSetCommitTest, PendingCommitWithAnIncompleteFileIsDropped)
     EXPECT_EQ((std::vector<std::string>{".plan.prm.commit", ".plan.prm.tmp", ".plan.rsc.tmp"}), removed);
 }
 
+// A commit file damaged so that a line names a file that is no staged file
+// (not under its target's temporary name) as staged, with a size it does not
+// have: the commit is dropped, and that file is not removed with it.
+TEST_F(FileSetCommitTest, ADroppedCommitRemovesOnlyStagedFiles)
+{
+    struct Row {
+        const char* name;
+        const char* named;   // the file the damaged line names as staged
+        const char* commit;
+    } const rows[] = {
+        {"TheListAsTheProjectFilesStagedFile", "plan.rsc", "1\tplan.rsc\tplan.prm\r\nend"},
+        {"TheProjectFileAsItsOwnStagedFile", "plan.prm", "1\tplan.prm\tplan.prm\r\nend"},
+        {"AnArchiveAsStaged", "tk_archive_1.prm", "1\ttk_archive_1.prm\ttk_archive_2.prm\r\nend"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        WriteBytes(Path(row.named), "kept bytes");
+        WriteBytes(Path(".plan.prm.commit"), row.commit);
+        EXPECT_EQ("", FinishPendingCommit(CommitFileFor(PlanPath())));
+        EXPECT_FALSE(std::filesystem::exists(Path(".plan.prm.commit")));
+        EXPECT_EQ("kept bytes", ReadBytes(Path(row.named)));
+    }
+}
+
 // plan.v2.prm's save was killed between its two renames; opening plan.prm
 // leaves what it left, and opening plan.v2.prm then finishes that save: its
 // new project file beside its new resource list, which a save and an open keep.
@@ -926,6 +950,97 @@ TEST_F(FileSetCommitTest, ACommitFileBeyondItsBoundIsRefusedNotDropped)
         std::filesystem::remove(Path(".plan.prm.commit"));
         std::filesystem::remove(Path(".plan.rsc.tmp"));
     }
+}
+
+// A save killed before its renames or between them, whose commit file was
+// damaged since (a line lost, a size changed, a line no save writes): the open
+// keeps one save whole. Before the renames the save is dropped and the old pair
+// ("Alpha", no resource) opens, with nothing hidden left; a commit file that
+// still lists the list waiting between the renames is finished, and any other
+// there is left as it is with every file of that save, and the open is refused
+// naming it and the waiting list, as the new project file there would
+// otherwise open beside the old list, its own list removed. Also beside a
+// folder another program holds, where the open drops nothing and reads the
+// old pair as it stands.
+TEST_F(FileSetCommitTest, AnOpenMeetingADamagedCommitFileKeepsOneSaveWhole)
+{
+    test::BuildSampleProject(1, 3, 0);
+    g_FolderLockPatience = 50;
+    // The sizes as the staged files have them: {P} the project file, {L} the
+    // list, and {O} the old list's.
+    const std::string project = "{P}\t.plan.prm.tmp\tplan.prm\r\n", list = "{L}\t.plan.rsc.tmp\tplan.rsc\r\n";
+    enum class Opens { OldPair, NewPair, Refused };
+    struct Row {
+        const char* name;
+        std::string commit;
+        Opens beforeTheRenames, betweenThem;
+    } const rows[] = {
+        {"NoClosingLine", project + list, Opens::OldPair, Opens::Refused},
+        {"OnlyTheClosingLine", "end", Opens::OldPair, Opens::Refused},
+        {"ListLineLost", project + "end", Opens::OldPair, Opens::Refused},
+        {"ProjectLineLost", list + "end", Opens::OldPair, Opens::NewPair},
+        {"ListSizeChanged", project + "1" + list + "end", Opens::OldPair, Opens::Refused},
+        {"StagedFilesCrossed", "{P}\t.plan.prm.tmp\tplan.rsc\r\n{L}\t.plan.rsc.tmp\tplan.prm\r\nend", Opens::OldPair,
+         Opens::Refused},
+        {"OldListListedAsStaged", "{O}\tplan.rsc\tplan.prm\r\nend", Opens::OldPair, Opens::Refused},
+    };
+    for (const Row& row : rows)
+        for (const bool between : {false, true})
+            for (const bool held : {false, true}) {
+                SCOPED_TRACE(std::string(row.name) + (between ? "BetweenTheRenames" : "BeforeThem") +
+                             (held ? "BesideAHeldFolder" : ""));
+                const std::string newList =
+                    between ? LeaveSaveKilledBetweenItsRenames().first : LeaveSaveKilledBeforeItsRenames();
+                const std::string oldList = ReadBytes(Path("plan.rsc"));
+                std::string commit = row.commit;
+                const std::pair<const char*, size_t> sizes[] = {
+                    {"{P}", ReadBytes(between ? PlanPath() : Path(".plan.prm.tmp")).size()},
+                    {"{L}", newList.size()},
+                    {"{O}", oldList.size()}};
+                for (const auto& [mark, size] : sizes)
+                    for (size_t at; (at = commit.find(mark)) != std::string::npos;)
+                        commit.replace(at, 3, std::to_string(size));
+                WriteBytes(Path(".plan.prm.commit"), commit);
+                MakeSave(false);
+                const std::map<std::string, std::string> left = PlanFiles(Path(""));
+                const Opens opens = between ? row.betweenThem : row.beforeTheRenames;
+                if (opens == Opens::NewPair && !held) {
+                    ExpectTheNextOpenFinishesTheKilledSave(newList);
+                    continue;
+                }
+                std::string refused;
+                {
+                    std::optional<OtherProgramsLock> other;
+                    if (held) other.emplace(Path(""));
+                    refused = ReadProjectFile(PlanPath(), 0);
+                }
+                if (opens == Opens::NewPair) {
+                    EXPECT_EQ("", refused);
+                    EXPECT_EQ("Bravo", Trim(GetTask(g_SubprojectFiles, 1).Name));
+                    EXPECT_EQ(newList, ReadBytes(Path("plan.rsc")));
+                } else if (opens == Opens::OldPair) {
+                    EXPECT_EQ("", refused);
+                    EXPECT_EQ("Alpha", Trim(GetTask(g_SubprojectFiles, 1).Name));
+                    EXPECT_EQ(oldList, ReadBytes(Path("plan.rsc")));
+                    EXPECT_EQ(FileStampOf(Path("plan.rsc")), g_ReadFileStamp.list) << "the list read with it";
+                    // Beside a held folder the save is another program's, and none of it is dropped.
+                    if (held)
+                        EXPECT_EQ(std::vector<std::string>{}, ChangedFiles(left, PlanFiles(Path(""))));
+                    else
+                        EXPECT_EQ(std::vector<std::string>{}, HiddenFiles(Path("")));
+                } else {
+                    EXPECT_EQ("The project file " + PlanPath() + " was not opened: a save of it was cut off, and its " +
+                                  "record " + Path(".plan.prm.commit") + " is damaged, so which resource list goes " +
+                                  "with the project file there is not known.\r\nThe files of that save are kept; its " +
+                                  "resource list waits as " + Path(".plan.rsc.tmp") +
+                                  ".\r\nThe open project is unchanged.",
+                              refused);
+                    EXPECT_EQ(-1, g_FileOpenFailed);
+                    EXPECT_EQ(std::vector<std::string>{}, ChangedFiles(left, PlanFiles(Path(""))));
+                }
+                for (const char* name : {".plan.prm.commit", ".plan.prm.tmp", ".plan.rsc.tmp"})
+                    std::filesystem::remove(Path(name));
+            }
 }
 
 // The backup rotation's commit file likewise: a start or a rotation that
