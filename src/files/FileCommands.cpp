@@ -101,16 +101,6 @@ void TellListBesideLink(const FileSpecRecord& chosen, const FileSpecRecord& thro
                 kOkOnly, "Warning");
 }
 
-}  // namespace
-
-// No is the default: the file there is not the one the user saw in the program.
-bool ConfirmReplacingFile(const std::string& path)
-{
-    return AskToReplaceFile(path, kYesNo | kDefaultButton2, "Save As");
-}
-
-namespace {
-
 // "Save Changes to <name> ?": the answer code.
 int AskToSaveChanges() { return ShowMessage("Save Changes to " + g_ProjectName + " ?", kYesNoCancel, "Save?"); }
 
@@ -156,10 +146,11 @@ std::string ReadProjectOrImport(ProjectImporter import, const std::string& kind)
 // was not opened from nor saved to (an import named like an existing project)
 // is replaced only when the user agrees, as Save As asks; one changed on disk
 // since it was opened or saved (by another program, or a second copy of this
-// one) likewise.
+// one) likewise. No is the default: the file there is not the one the user
+// saw in the program.
 bool MayReplaceChangedFile(const std::string& path)
 {
-    if (!g_OpenFileStamp) return ConfirmReplacingFile(path);
+    if (!g_OpenFileStamp) return AskToReplaceFile(path, kYesNo | kDefaultButton2, "Save As");
     return ShowMessage(path + " was changed on disk since it was opened. Replace it with this project?",
                        kYesNo | kDefaultButton2, "Warning") == kAnswerYes;
 }

@@ -38,10 +38,6 @@ void MarkOpenFile(int16_t mark);
 // loses its in-use mark, and the next Save runs Save As. The folder stays, for
 // the Save As dialog to start in.
 void MakeProjectUntitled(const std::string& name);
-// The question of Save before it writes over a file the project was neither
-// opened from nor saved to (an import named like another project's file):
-// AskToReplaceFile titled "Save As", true for Yes.
-bool ConfirmReplacingFile(const std::string& path);
 
 // Open of the project list: g_CommandLineFile when set (no question, no
 // dialog), else the save question, the file dialog and the chosen file; then

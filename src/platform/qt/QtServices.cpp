@@ -88,10 +88,10 @@ void PrepareMessageBox(QMessageBox& box, const std::string& prompt, int buttons,
     case kRetryCancel: box.setStandardButtons(QMessageBox::Retry | QMessageBox::Cancel); break;
     default: box.setStandardButtons(QMessageBox::Ok); break;
     }
-    if (buttons & kDefaultButton2) {
-        const bool yesNo = (buttons & 7) == kYesNo || (buttons & 7) == kYesNoCancel;
-        if ((buttons & 7) != kOkOnly) box.setDefaultButton(yesNo ? QMessageBox::No : QMessageBox::Cancel);
-    }
+    // The second button: No of Yes/No (Cancel), Cancel of OK/Cancel and Retry/Cancel.
+    const int set = buttons & 7;
+    if ((buttons & kDefaultButton2) && set != kOkOnly)
+        box.setDefaultButton(set == kYesNo || set == kYesNoCancel ? QMessageBox::No : QMessageBox::Cancel);
     // The box sizes itself to its text; a short text under a long title would
     // leave the frame too narrow and the title cut. A row as wide as the title
     // needs keeps the box at least that wide.
