@@ -20,4 +20,15 @@ inline std::string ListSectionText(int count, const std::string& name, const std
     return text;
 }
 
+// A list file cut inside its common expenditures, as a power loss or a copy
+// that stopped leaves it: `resources` resources "Crew 1" … whole (availability
+// 2, 40.00 each), then the count of `counted` expenditures, of which only
+// "Cost 1" … "Cost <written>" (9.50 each) stand.
+inline std::string ExpendituresCutText(int resources, int written, int counted)
+{
+    const std::string expenditures = ListSectionText(written, "Cost", "", 9, 50);
+    return ListSectionText(resources, "Crew", "2", 40, 0) + "Number= " + std::to_string(counted) + "\r\n" +
+           expenditures.substr(expenditures.find("\r\n") + 2);
+}
+
 }  // namespace tw::test

@@ -623,7 +623,7 @@ std::string ResourcesOnlyText(size_t resources)
            " read from it, and none of its common expenditures.";
 }
 
-// What the lists hold of a file whose lists were both read.
+// What the lists hold of a file whose lists were both read, in full or up to a cut.
 std::string BothListsText(SectionEnd resources, SectionEnd expenditures)
 {
     return Capitalized(Entries(resources.kept, "resource", "resources")) + " and " +
@@ -639,13 +639,15 @@ std::string WarningForEnd(const std::string& path, const ListFileRecord& read, S
     const std::string file = "The resource list file " + path;
     if (read.empty) return file + " is empty.\r\nNo resources and no common expenditures were read from it.";
     std::string warning;
-    const SectionEnd& damaged = resources.kind == ListFileSectionRecord::Damaged ? resources : expenditures;
-    if (damaged.kind == ListFileSectionRecord::Damaged)
-        warning = file + " is damaged at line " + std::to_string(damaged.line) + ".\r\n" + ResourcesOnlyText(resources.kept);
+    if (resources.kind == ListFileSectionRecord::Damaged)
+        warning = file + " is damaged at line " + std::to_string(resources.line) + ".\r\n" + ResourcesOnlyText(resources.kept);
     else if (resources.kind == ListFileSectionRecord::CutShort)
         warning = file + " ends inside its resource list.\r\n" + ResourcesOnlyText(resources.kept);
+    else if (expenditures.kind == ListFileSectionRecord::Damaged)
+        warning = file + " is damaged at line " + std::to_string(expenditures.line) + ".\r\n" +
+                  BothListsText(resources, expenditures);
     else if (expenditures.kind == ListFileSectionRecord::CutShort)
-        warning = file + " ends before its common expenditure list is complete.\r\n" + ResourcesOnlyText(resources.kept);
+        warning = file + " ends before its common expenditure list is complete.\r\n" + BothListsText(resources, expenditures);
     else if (read.errorAfterLists != 0)
         warning = file + " cannot be read after its last common expenditure: " + std::strerror(read.errorAfterLists) +
                   ".\r\n" + BothListsText(resources, expenditures);
@@ -670,7 +672,6 @@ void NoteCleanedEntries(const std::vector<CleanedEntry>& resources, const std::v
 // ReadResourceList, with the task copies of subproject `edited` read from the edited set.
 std::string ReadLists(const std::string& path, const ListFileRecord& file, int16_t append, int16_t edited)
 {
-    int16_t expendituresBefore = g_ExpenditureCount;
     // Names cleaned before are of lists this read replaces; the renames told
     // are those of the lists it leaves.
     if (!append) ResetEntryNames();
@@ -688,15 +689,15 @@ std::string ReadLists(const std::string& path, const ListFileRecord& file, int16
     std::vector<CleanedEntry> cleanedResources, cleanedExpenditures;
     const SectionEnd resources =
         TakeSection(file.resources, ResourceSection(), append ? g_ResourceCount : 0, reading, cleanedResources);
-    SectionEnd expenditures = resources;
+    // Each list keeps the entries read whole before its cut or damage. The
+    // lines after a resource list that did not read whole are none of the
+    // file's expenditures: replacing leaves none, appending the list as it was.
+    SectionEnd expenditures;
     if (resources.kind == ListFileSectionRecord::Whole)
         expenditures =
             TakeSection(file.expenditures, ExpenditureSection(), append ? g_ExpenditureCount : 0, reading, cleanedExpenditures);
-    if (expenditures.kind != ListFileSectionRecord::Whole) {
-        g_ExpenditureCount = append ? expendituresBefore : 0;
-        expenditures.kept = 0;
-        cleanedExpenditures.clear();
-    }
+    else if (!append)
+        g_ExpenditureCount = 0;
     NoteCleanedEntries(cleanedResources, cleanedExpenditures);
     return WarningForEnd(path, file, resources, expenditures, reading.notes);
 }

@@ -479,8 +479,8 @@ TEST_F(ResourceListTest, FilesCutShortAreReportedAndReplaceTheListsWhole)
         {"EndsInsideAResourceAppend", "Number= 2\r\nSaw\r\n 5 \r\n 0 \r\nDrill\r\n", -1, 2, 1,
          " ends inside its resource list.\r\n1 resource was read from it, and none of its common expenditures."},
         {"EndsBeforeTheExpenditures", "Number= 2\r\nSaw\r\n 5 \r\n 0 \r\nDrill\r\n 7 \r\n 0 \r\n", 0, 2, 0,
-         " ends before its common expenditure list is complete.\r\n2 resources were read from it, and none of its "
-         "common expenditures."},
+         " ends before its common expenditure list is complete.\r\n2 resources and no common expenditures were read "
+         "from it."},
         {"OneBlankLine", "\r\n", 0, 0, 0,
          " ends before its common expenditure list is complete.\r\nNo resources and no common expenditures were read "
          "from it."},
@@ -511,13 +511,14 @@ TEST_F(ResourceListTest, BlanksThatEndAFileInsideAListAreWhereItWasCut)
     const std::string resourcesCut = "Number= 100\r\n" + body(test::ListSectionText(60, "Crew", "2", 40, 0));
     const std::string expendituresCut = test::ListSectionText(3, "Crew", "2", 40, 0) + "Number= 50\r\n" +
                                         body(test::ListSectionText(20, "Cost", "", 9, 50));
-    std::vector<std::string> sixty, three;
+    std::vector<std::string> sixty, three, twenty;
     for (int i = 1; i <= 60; ++i) sixty.push_back("Crew " + std::to_string(i));
     for (int i = 1; i <= 3; ++i) three.push_back("Crew " + std::to_string(i));
+    for (int i = 1; i <= 20; ++i) twenty.push_back("Cost " + std::to_string(i));
     const std::string inResources = " ends inside its resource list.\r\n60 resources were read from it, and none of its "
                                     "common expenditures.";
-    const std::string inExpenditures = " ends before its common expenditure list is complete.\r\n3 resources were read "
-                                       "from it, and none of its common expenditures.";
+    const std::string inExpenditures = " ends before its common expenditure list is complete.\r\n3 resources and 20 "
+                                       "common expenditures were read from it.";
     std::string crLfLines, lfLines, mixed;
     while (crLfLines.size() < 1024) crLfLines += "\r\n";
     lfLines.assign(1024, '\n');
@@ -544,12 +545,12 @@ TEST_F(ResourceListTest, BlanksThatEndAFileInsideAListAreWhereItWasCut)
         {"InResourcesThenAFewBlankLines", resourcesCut + "\r\n\r\n\r\n\r\n\r\n\r\n", sixty, {}, inResources},
         {"InResourcesThenNuls", resourcesCut + nuls, sixty, {}, inResources},
         {"InResourcesThenBlanksNulsAndLineEnds", resourcesCut + mixed, sixty, {}, inResources},
-        {"InExpendituresThenNothing", expendituresCut, three, {}, inExpenditures},
-        {"InExpendituresThenALineOfSpaces", expendituresCut + spaces, three, {}, inExpenditures},
-        {"InExpendituresThenCrLfBlankLines", expendituresCut + crLfLines, three, {}, inExpenditures},
-        {"InExpendituresThenLfBlankLines", expendituresCut + lfLines, three, {}, inExpenditures},
-        {"InExpendituresThenNuls", expendituresCut + nuls, three, {}, inExpenditures},
-        {"InExpendituresThenBlanksNulsAndLineEnds", expendituresCut + mixed, three, {}, inExpenditures},
+        {"InExpendituresThenNothing", expendituresCut, three, twenty, inExpenditures},
+        {"InExpendituresThenALineOfSpaces", expendituresCut + spaces, three, twenty, inExpenditures},
+        {"InExpendituresThenCrLfBlankLines", expendituresCut + crLfLines, three, twenty, inExpenditures},
+        {"InExpendituresThenLfBlankLines", expendituresCut + lfLines, three, twenty, inExpenditures},
+        {"InExpendituresThenNuls", expendituresCut + nuls, three, twenty, inExpenditures},
+        {"InExpendituresThenBlanksNulsAndLineEnds", expendituresCut + mixed, three, twenty, inExpenditures},
         {"WrittenEmptyThenCrLfBlankLines", writtenEmpty + crLfLines, {}, {}, ""},
         {"WrittenEmptyThenNuls", writtenEmpty + nuls, {}, {}, ""},
         {"WrittenWithBlankNamesLast", writtenBlankNames, {"Saw", ""}, {"Gas", ""}, ""},
@@ -571,10 +572,110 @@ TEST_F(ResourceListTest, BlanksThatEndAFileInsideAListAreWhereItWasCut)
         const std::string saved = ResourceFileText();
         EXPECT_EQ("Number= " + std::to_string(row.resources.size()) + "\r\n", saved.substr(0, saved.find("\r\n") + 2))
             << "a save writes the entries read";
+        EXPECT_NE(std::string::npos, saved.find("\r\nNumber= " + std::to_string(row.expenditures.size()) + "\r\n"))
+            << "a save writes the expenditures read";
         if (row.warning.empty()) {
             EXPECT_TRUE(row.file.substr(0, saved.size()) == saved) << "the lists written read back whole";
         }
     }
+}
+
+// A list file cut inside its common expenditures (a power loss, a copy that
+// stopped), its resources whole, keeps the expenditures read whole before the
+// cut, as a cut in the resources keeps the resources read: the entry the cut
+// falls in is not made, blank lines and NULs where the next entry should
+// start are where it was cut, the one warning names both counts, and a save
+// writes what was read, which reads back whole. Appending adds them after the
+// list's own.
+TEST_F(ResourceListTest, ExpendituresReadBeforeACutAreKept)
+{
+    const std::string cut = test::ExpendituresCutText(100, 60, 100);
+    std::string crLfLines;
+    while (crLfLines.size() < 1024) crLfLines += "\r\n";
+    const std::string lfLines(1024, '\n'), nuls(4096, '\0');
+    const std::string intoTheNextEntry = FixedText("Cost 61", 30) + "\r\n 9 \r\n";
+    struct Row {
+        const char* name;
+        std::string file;
+        int16_t append;   // over no resources and the expenditure Fuel
+    } const rows[] = {
+        {"PlainEnd", cut, 0},
+        {"CrLfBlankLines", cut + crLfLines, 0},
+        {"LfBlankLines", cut + lfLines, 0},
+        {"Nuls", cut + nuls, 0},
+        {"InsideTheNextEntry", cut + intoTheNextEntry, 0},
+        {"AppendedPlainEnd", cut, -1},
+        {"AppendedCrLfBlankLines", cut + crLfLines, -1},
+        {"AppendedInsideTheNextEntry", cut + intoTheNextEntry, -1},
+    };
+    std::vector<std::string> crew, costs;
+    for (int i = 1; i <= 100; ++i) crew.push_back("Crew " + std::to_string(i));
+    for (int i = 1; i <= 60; ++i) costs.push_back("Cost " + std::to_string(i));
+    const auto names = [](const std::vector<ResourceRecord>& list, int count) {
+        std::vector<std::string> held;
+        for (int i = 1; i <= count; ++i) held.push_back(TrimRight(list[i].Name));
+        return held;
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        SetResources({});
+        SetExpenditures({Entry("Fuel", 1, 1, 0)});
+        WriteBytes(Path("case.rsc"), row.file);
+        services->messages.clear();
+        LoadResourceFile(Path("case.rsc"), row.append);
+        std::vector<std::string> expenditures = costs;
+        if (row.append) expenditures.insert(expenditures.begin(), "Fuel");
+        EXPECT_EQ(crew, names(g_Resources, g_ResourceCount));
+        EXPECT_EQ(expenditures, names(g_CommonExpenditures, g_ExpenditureCount));
+        const ResourceRecord& last = g_CommonExpenditures[g_ExpenditureCount];
+        EXPECT_EQ(1.0f, last.Quantity);
+        EXPECT_EQ(9, last.Cost.Units);
+        EXPECT_EQ(50, last.Cost.Cents);
+        ExpectOneWarning(" ends before its common expenditure list is complete.\r\n100 resources and 60 common "
+                         "expenditures were read from it.");
+
+        SaveResourceFile(Path("saved.rsc"));
+        if (!row.append) {
+            EXPECT_TRUE(ReadBytes(Path("saved.rsc")) == test::ExpendituresCutText(100, 60, 60));
+        }
+        services->messages.clear();
+        LoadResourceFile(Path("saved.rsc"), 0);
+        EXPECT_EQ(crew, names(g_Resources, g_ResourceCount));
+        EXPECT_EQ(expenditures, names(g_CommonExpenditures, g_ExpenditureCount));
+        EXPECT_TRUE(services->messages.empty()) << "the list saved reads back whole";
+    }
+}
+
+// Expenditures kept before a cut are named by the rule as a whole list's are:
+// one whose control character cleans it into another's name gets a name of
+// its own, told, and the save writes both.
+TEST_F(ResourceListTest, ExpendituresKeptBeforeACutKeepTheirOwnNames)
+{
+    LoadOverCraneAndFuel(Crlf({"Number= 0", "Number= 3", FixedText("Fee\x01X", 30), " 100 ", " 0 ",
+                               FixedText("Fee X", 30), " 50 ", " 0 ", "Oil"}),
+                         0);
+    ASSERT_EQ(2, g_ExpenditureCount);
+    EXPECT_EQ("Fee X_1", g_CommonExpenditures[1].Name);
+    EXPECT_EQ(100, g_CommonExpenditures[1].Cost.Units);
+    EXPECT_EQ("Fee X", g_CommonExpenditures[2].Name);
+    ASSERT_EQ(2u, services->messages.size());
+    EXPECT_EQ("The resource list file " + Path("case.rsc") +
+                  " ends before its common expenditure list is complete.\r\nNo resources and 2 common expenditures "
+                  "were read from it.",
+              services->messages[0].prompt);
+    EXPECT_EQ("These names held control characters (shown as ^A, ^B ...). Made blanks, each would have been the name "
+              "of another entry, so each keeps its own figures under a new name:\r\nExpenditure \"Fee^AX\" is now "
+              "\"Fee X_1\".",
+              services->messages[1].prompt);
+    EXPECT_EQ("Warning", services->messages[1].title);
+
+    SaveResourceFile(Path("saved.rsc"));
+    services->messages.clear();
+    LoadResourceFile(Path("saved.rsc"), 0);
+    ASSERT_EQ(2, g_ExpenditureCount);
+    EXPECT_EQ("Fee X_1", g_CommonExpenditures[1].Name);
+    EXPECT_EQ("Fee X", g_CommonExpenditures[2].Name);
+    EXPECT_TRUE(services->messages.empty());
 }
 
 // 4 KB of bytes that are no list file, the same on every run.
@@ -664,8 +765,8 @@ TEST_F(ResourceListTest, FormsOfOtherWritersReadWhole)
 // disagree within a section, a count, units or cents beyond their fields, a
 // number line that starts with no number. The lists hold
 // the entries read whole before it, and nothing is made from the lines of
-// another entry; a damaged file gives no expenditures. Replacing keeps nothing
-// of the lists before, appending keeps them as they were.
+// another entry; behind damaged resources no expenditures are read. Replacing
+// keeps nothing of the lists before, appending keeps them and adds what was read.
 TEST_F(ResourceListTest, DamagedFilesAreReadUpToTheFirstLineThatDoesNotRead)
 {
     const std::string s0 = Crlf({FixedText("S0", 30) + "2", " 30 ", " 0 "});
@@ -680,12 +781,17 @@ TEST_F(ResourceListTest, DamagedFilesAreReadUpToTheFirstLineThatDoesNotRead)
                                            " resources were read from it, and none of its common expenditures.";
         return " is damaged at line " + std::to_string(line) + ".\r\n" + read;
     };
+    // Damage in the expenditures, behind whole resources.
+    const auto inExpenditures = [](int line, const std::string& held) {
+        return " is damaged at line " + std::to_string(line) + ".\r\n" + held + " were read from it.";
+    };
     const NamesCase cases[] = {
         // Lines and counts that disagree.
         {"NegativeZeroCountBeforeAnEntry", "Number= -0\r\n" + s0 + gas, 0, {}, {}, at(2, 0)},
         {"NegativeZeroCountBeforeAnEntryAppend", "Number= -0\r\n" + s0 + gas, -1, {"Crane"}, {"Fuel"}, at(2, 0)},
         {"CountWithoutNumberBeforeAnEntry", "Number=\r\n" + s0 + gas, 0, {}, {}, at(2, 0)},
-        {"CountTooSmall", "Number= 1\r\n" + saw + drill + gas, 0, {"Saw"}, {}, at(5, 1)},
+        {"CountTooSmall", "Number= 1\r\n" + saw + drill + gas, 0, {"Saw"}, {},
+         inExpenditures(5, "1 resource and no common expenditures")},
         {"CountTooLargeRunsIntoTheExpenditures",
          "Number= 3\r\n" + saw + drill + Crlf({"Number= 1", FixedText("2024", 30), " 5 ", " 0 "}), 0,
          {"Saw", "Drill"}, {}, at(8, 2)},
@@ -697,7 +803,7 @@ TEST_F(ResourceListTest, DamagedFilesAreReadUpToTheFirstLineThatDoesNotRead)
         {"NegativeCount", "Number= -1\r\n" + Crlf({"Number= 0"}), 0, {}, {}, at(1, 0)},
         {"HugeNegativeCount", "Number= -9999999999999999999\r\n" + s0 + gas, 0, {}, {}, at(1, 0)},
         {"ExpenditureCountNegative", "Number= 1\r\n" + saw + "Number= -1\r\n" + Crlf({"Gas", " 5 ", " 25 "}), 0,
-         {"Saw"}, {}, at(5, 1)},
+         {"Saw"}, {}, inExpenditures(5, "1 resource and no common expenditures")},
         {"UnitsBeyondTheirField", "Number= 2\r\n" + saw + Crlf({"Drill", " 9999999999999999999 ", " 0 "}) + gas, 0,
          {"Saw"}, {}, at(6, 1)},
         {"UnitsBelowTheirField", "Number= 2\r\n" + saw + Crlf({"Drill", "-2147483649 ", " 0 "}) + gas, 0, {"Saw"}, {},
@@ -710,7 +816,10 @@ TEST_F(ResourceListTest, DamagedFilesAreReadUpToTheFirstLineThatDoesNotRead)
         {"CountInWords", "Number= two\r\n" + s0 + gas, 0, {}, {}, at(1, 0)},
         {"UnitsInWords", "Number= 2\r\n" + saw + Crlf({"Drill", " seven ", " 0 "}) + gas, 0, {"Saw"}, {}, at(6, 1)},
         {"ExpenditureUnitsNotANumber", "Number= 1\r\n" + saw + Crlf({"Number= 2", "Gas", " 5 ", " 25 ", "Oil", "-", " 0 "}),
-         0, {"Saw"}, {}, at(10, 1)},
+         0, {"Saw"}, {"Gas"}, inExpenditures(10, "1 resource and 1 common expenditure")},
+        {"ExpenditureUnitsNotANumberAppend",
+         "Number= 1\r\n" + saw + Crlf({"Number= 3", "Gas", " 5 ", " 25 ", "Oil", " 3 ", " 0 ", "Sand", "-", " 0 "}), -1,
+         {"Crane", "Saw"}, {"Fuel", "Gas", "Oil"}, inExpenditures(13, "1 resource and 2 common expenditures")},
         // Nothing after the damage is read, a line far too long for a list included.
         {"DamageThenALineTooLong", "Number= 3\r\n" + saw + Crlf({"Drill", " seven ", " 0 ", std::string(300 * 1024, 'x')}) + gas,
          0, {"Saw"}, {}, at(6, 1)},
@@ -792,7 +901,7 @@ TEST_F(ResourceListTest, AvailabilitiesOutsideTheListAreBroughtWithinItAndTold)
                          0);
     EXPECT_EQ(3, g_ResourceCount);
     EXPECT_EQ(0, g_ExpenditureCount);
-    ExpectOneWarning(" is damaged at line 13.\r\n3 resources were read from it, and none of its common expenditures.\r\n"
+    ExpectOneWarning(" is damaged at line 13.\r\n3 resources and no common expenditures were read from it.\r\n"
                      "The availability \"-5\" of the resource \"Saw\" was read as 1.\r\n"
                      "The availabilities of 2 other resources were brought within 0 to 1000 as well.");
 }

@@ -7,6 +7,7 @@
 
 #include "costs/CostsFixture.h"
 #include "FileFaults.h"
+#include "ListFileTexts.h"
 
 #include <cstring>
 
@@ -130,6 +131,52 @@ TEST_F(ResourceListCommandsTest, DialogImportAddsToBothLists)
     EXPECT_EQ(3, g_ResourceCount);
     EXPECT_EQ(1, g_ExpenditureCount);
     EXPECT_EQ(3u, Form(kProjResourcesForm)[kResourceList].items.size());
+}
+
+// A list file cut inside its common expenditures, imported into the open
+// lists, adds the expenditures read whole before the cut, as the open keeps
+// them, and tells both counts; the entry the cut falls in is not added.
+TEST_F(ResourceListCommandsTest, ImportingAListCutInsideItsExpendituresAddsThoseRead)
+{
+    const std::string cut = test::ExpendituresCutText(100, 60, 100);
+    const std::string told = "The resource list file " + Path("cut.rsc") +
+                             " ends before its common expenditure list is complete.\r\n100 resources and 60 common "
+                             "expenditures were read from it.";
+    struct Row {
+        const char* name;
+        bool fromTheDialog;   // its Import button; else the cost panel's import, answered No (add)
+        std::string file;
+    } const rows[] = {
+        {"DialogPlainEnd", true, cut},
+        {"DialogNuls", true, cut + std::string(4096, '\0')},
+        {"CostPanelPlainEnd", false, cut},
+        {"CostPanelInsideTheNextEntry", false, cut + FixedText("Cost 61", 30) + "\r\n 9 \r\n"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        SetList(Kind::Resource, {});
+        SetList(Kind::Expenditure, {Entry("Paint", 1, 3)});
+        WriteBytes(Path("cut.rsc"), row.file);
+        if (row.fromTheDialog) OpenProjectResourcesDialog(kTaskResourcesForm);
+        services->answers = {kAnswerNo};
+        services->fileAnswers = {Path("cut.rsc")};
+        services->messages.clear();
+        if (row.fromTheDialog) FireEvent(kProjResourcesForm, ControlName(kListButtons, kImportListsButton), EventKind::Click);
+        else ImportResourceList();
+        ASSERT_FALSE(services->messages.empty());
+        EXPECT_EQ(told, services->messages.back().prompt);
+        EXPECT_EQ("Warning", services->messages.back().title);
+        EXPECT_EQ(row.fromTheDialog ? 1u : 2u, services->messages.size()) << "the cost panel asks first";
+        EXPECT_EQ(100, g_ResourceCount);
+        EXPECT_EQ(61, g_ExpenditureCount);
+        EXPECT_EQ("Paint", EntryKey(g_CommonExpenditures[1].Name));
+        EXPECT_EQ("Cost 1", EntryKey(g_CommonExpenditures[2].Name));
+        EXPECT_EQ("Cost 60", EntryKey(g_CommonExpenditures[61].Name));
+        EXPECT_EQ(50, g_CommonExpenditures[61].Cost.Cents);
+        if (row.fromTheDialog) {
+            EXPECT_EQ(61u, Form(kProjResourcesForm)[kExpenditureList].items.size());
+        }
+    }
 }
 
 // A list file that stands but cannot be read is refused by both imports with

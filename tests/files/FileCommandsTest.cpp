@@ -314,6 +314,52 @@ TEST_F(FileCommandsTest, DamagedListIsSaidOnOpenAndTheNextSaveKeepsOnlyItsWholeE
     }
 }
 
+// A project whose list was cut inside its common expenditures (a power loss, a
+// copy that stopped) opens with the expenditures read whole before the cut,
+// told with both counts, and the next Save writes them: no expenditure read
+// is lost to it.
+TEST_F(FileCommandsTest, AListCutInsideItsExpendituresKeepsThoseReadThroughTheNextSave)
+{
+    const std::string cut = test::ExpendituresCutText(100, 60, 100);
+    std::string crLfLines;
+    while (crLfLines.size() < 1024) crLfLines += "\r\n";
+    const struct {
+        const char* name;
+        std::string list;
+    } rows[] = {
+        {"PlainEnd", cut},
+        {"CrLfBlankLines", cut + crLfLines},
+        {"LfBlankLines", cut + std::string(1024, '\n')},
+        {"Nuls", cut + std::string(4096, '\0')},
+        {"InsideTheNextEntry", cut + FixedText("Cost 61", 30) + "\r\n 9 \r\n"},
+    };
+    SaveHouse();
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        g_ProjectDirty = 0;
+        WriteBytes(Path("house.rsc"), row.list);
+        Answer({});
+        g_CommandLineFile = Path("house.prm");
+        OpenProjectFile();
+        EXPECT_EQ(std::vector<std::string>{"The resource list file <folder>/house.rsc ends before its common "
+                                           "expenditure list is complete.\r\n100 resources and 60 common "
+                                           "expenditures were read from it. | Warning"},
+                  Shown());
+        EXPECT_EQ(100, g_ResourceCount);
+        EXPECT_EQ(60, g_ExpenditureCount);
+        RenameFirstTask("Roof");
+        g_ProjectDirty = -1;
+        Answer({});
+        SaveProjectFile();
+        EXPECT_TRUE(services->messages.empty());
+        EXPECT_TRUE(ReadBytes(Path("house.rsc")) == test::ExpendituresCutText(100, 60, 60)) << "the save writes all 60";
+        g_ProjectDirty = 0;
+        OpenProjectFile();
+        EXPECT_EQ(std::vector<std::string>{}, Shown()) << "the list saved reads back whole";
+        EXPECT_EQ(60, g_ExpenditureCount);
+    }
+}
+
 // A project whose resource list stands but cannot be read is not opened: the
 // changed project stays open with its edit, and its next save writes it, not
 // an empty list over the one that could not be read.

@@ -923,12 +923,12 @@ TEST_F(ProjectFileReaderTest, CompanionCutShortKeepsNothingOfTheListBefore)
         {"EndsInsideAResource", "Number= 2\r\n" + welder + "Hoist\r\n", true,
          " ends inside its resource list.\r\n1 resource was read from it, and none of its common expenditures."},
         {"EndsBeforeTheExpenditures", "Number= 1\r\n" + welder, true,
-         " ends before its common expenditure list is complete.\r\n1 resource was read from it, and none of its "
-         "common expenditures."},
+         " ends before its common expenditure list is complete.\r\n1 resource and no common expenditures were read "
+         "from it."},
         {"NegativeZeroCount", "Number= -0\r\n" + welder + "Number= 0\r\n", false,
          " is damaged at line 2.\r\nNo resources and no common expenditures were read from it."},
         {"ExpenditureUnreadable", "Number= 1\r\n" + welder + "Number= 1\r\nFuel\r\n five \r\n 0 \r\n", true,
-         " is damaged at line 7.\r\n1 resource was read from it, and none of its common expenditures."},
+         " is damaged at line 7.\r\n1 resource and no common expenditures were read from it."},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -944,6 +944,44 @@ TEST_F(ProjectFileReaderTest, CompanionCutShortKeepsNothingOfTheListBefore)
         EXPECT_EQ(row.welderListed, IsListed(g_Resources, g_ResourceCount, "Welder"));
         ASSERT_EQ(1u, services->messages.size());
         EXPECT_EQ("The resource list file " + Path("plan.rsc") + row.prompt, services->messages[0].prompt);
+        EXPECT_EQ("Warning", services->messages[0].title);
+    }
+}
+
+// A companion cut inside its common expenditures (a power loss, a copy that
+// stopped) keeps the expenditures read whole before the cut, whether the file
+// is opened or its projects are added to the open ones (the list then added
+// to the open lists), and tells both counts.
+TEST_F(ProjectFileReaderTest, CompanionCutInsideItsExpendituresKeepsThoseRead)
+{
+    struct Row {
+        const char* name;
+        int16_t firstSlot;
+        int16_t expenditures;   // listed after the read
+        bool listBeforeKept;    // the open project's expenditure E1
+    } const rows[] = {
+        {"Opened", 0, 60, false},
+        {"Added", 2, 61, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        WriteSample(1, 1, 0);
+        WriteBytes(Path("plan.rsc"), test::ExpendituresCutText(3, 60, 100) + std::string(4096, '\0'));
+        test::BuildSampleProject(2, 1, 0);
+        g_ResourceCount = g_ExpenditureCount = 1;
+        g_Resources[1] = test::SampleEntry(1, "S1", 10, 0);
+        g_CommonExpenditures[1] = test::SampleEntry(1, "E1", 3, 0);
+        services->messages.clear();
+        ASSERT_EQ("", ReadProjectFileForWindows(PlanPath(), row.firstSlot));
+        EXPECT_EQ(row.expenditures, g_ExpenditureCount);
+        EXPECT_EQ(row.listBeforeKept, IsListed(g_CommonExpenditures, g_ExpenditureCount, "E1"));
+        EXPECT_TRUE(IsListed(g_CommonExpenditures, g_ExpenditureCount, "Cost 1"));
+        EXPECT_TRUE(IsListed(g_CommonExpenditures, g_ExpenditureCount, "Cost 60"));
+        ASSERT_EQ(1u, services->messages.size());
+        EXPECT_EQ("The resource list file " + Path("plan.rsc") +
+                      " ends before its common expenditure list is complete.\r\n3 resources and 60 common "
+                      "expenditures were read from it.",
+                  services->messages[0].prompt);
         EXPECT_EQ("Warning", services->messages[0].title);
     }
 }
