@@ -203,13 +203,16 @@ void SyncFolderOf(const std::string& path)
     ::close(fd);
 }
 
+mode_t ReplacementPermissions(mode_t oldMode) { return (oldMode & 07777) | S_IRUSR | S_IWUSR; }
+
 namespace {
 
-// A replaced file keeps the permissions the user gave the old one.
+// A replaced file keeps the permissions the user gave the old one, and its
+// owner may read and write it (ReplacementPermissions).
 void KeepPermissionsOf(const std::string& path, int fd)
 {
     struct stat st{};
-    if (::stat(path.c_str(), &st) == 0 && ::fchmod(fd, st.st_mode & 07777) != 0) {
+    if (::stat(path.c_str(), &st) == 0 && ::fchmod(fd, ReplacementPermissions(st.st_mode)) != 0) {
         // The new file keeps the default permissions: still readable by its owner.
     }
 }
@@ -677,6 +680,8 @@ std::string CopyFileReplacing(const std::string& from, const std::string& path)
     if (to.empty()) return refused;
     // Files written here are only ever replaced whole, never changed in place,
     // so a second name for the same data is as good as a copy, and costs nothing.
+    // It has the data's permissions, which the program gave `from` as it wrote
+    // it: changed here, they would change for `from` too.
     std::string temporary = TemporaryNameFor(to);
     ::unlink(temporary.c_str());
     if (::link(from.c_str(), temporary.c_str()) == 0) {

@@ -258,6 +258,14 @@ std::string FolderOf(const std::string& path);
 // Makes the names in the folder of path durable (see SyncFolderOf in the .cpp).
 void SyncFolderOf(const std::string& path);
 
+// The permission bits of a file written in place of one of oldMode: the old
+// file's own (its group's and others', and the set-id bits), with its owner's
+// read and write added where it lacked them, so that a file the user let the
+// program replace is one they can read back and replace again (0640 stays
+// 0640, 0000 becomes 0600, 0444 becomes 0644). Every replacement of a file
+// that stands is given these.
+mode_t ReplacementPermissions(mode_t oldMode);
+
 // A file that replaces the one at path: its text is written beside it under a
 // temporary name, a part at a time, and renamed over it on Commit, so a failure
 // part-way never leaves half a file where the last good copy was. Without

@@ -90,7 +90,8 @@ bool IsProjectFileHeader(std::string_view line) { return line.substr(0, kEnviron
 // here is the one compared with `known`, so the file rewritten is the one
 // compared, whatever stood at path a moment before: false, with nothing
 // written, when it is not that file. A line 1 that stays the same leaves the
-// file untouched.
+// file untouched. The new file has the old one's permissions as every
+// replacement has them (ReplacementPermissions).
 bool RewriteFirstLineOf(const std::string& path, const FileStampRecord& known)
 {
     struct stat st{};
@@ -106,7 +107,7 @@ bool RewriteFirstLineOf(const std::string& path, const FileStampRecord& known)
     }
     std::string temporary = UniqueTemporaryPattern(path);
     int out = ::mkstemps(temporary.data(), 4);
-    bool done = out >= 0 && ::fchmod(out, st.st_mode & 07777) == 0 &&
+    bool done = out >= 0 && ::fchmod(out, ReplacementPermissions(st.st_mode)) == 0 &&
                 CopyWithNewFirstLine(in, out, NewFirstLine(line) + "\r\n" + rest) && MayTakeFileStep() &&
                 g_SyncToDisk(out) == 0;
     ::close(in);

@@ -402,6 +402,8 @@ std::string FileSetCommit::StageCopy(const std::string& from, const std::string&
     const std::string temporary = TemporaryNameFor(to);
     ::unlink(temporary.c_str());
     if (!MayTakeFileStep()) return SystemReason();
+    // A second name has the data's permissions, which the program gave `from`
+    // as it wrote it: changed here, they would change for `from` too.
     if (::link(from.c_str(), temporary.c_str()) == 0) return TakeStaged(temporary, to);
     // No second names on this file system: a copy of the bytes, made durable.
     std::string bytes;

@@ -1,6 +1,7 @@
 #include "CalendarWindowTestSupport.h"
 #include "FileFaults.h"
 #include "PourAndCureTestSupport.h"
+#include "ReplacedPermissions.h"
 
 #include "app/Options.h"
 #include "calendar/CalendarFile.h"
@@ -169,6 +170,27 @@ TEST_F(CalendarDoneTest, ACalendarFileNotReadIsReplacedOnlyWhenTheUserSaysSo)
     Click("Command2(0)");
     EXPECT_EQ(services->messages.size(), 3u);
     EXPECT_TRUE(IsHoliday(kWednesday10));
+}
+
+// A calendar file no one may read (mode 0000), replaced on the user's Yes, is
+// one its owner can read: the next opening of the window reads the calendar
+// written, where it would otherwise meet the same refusal again.
+TEST_F(CalendarDoneTest, ACalendarFileNoOneMayReadIsReplacedAsOneItsOwnerCanRead)
+{
+    const std::string path = g_ProgramFolder + "/calvb4.dat";
+    WriteBytes(path, FillLargestCalendar());
+    ASSERT_EQ(0, ::chmod(path.c_str(), 0000));
+    std::optional<FailingFileRead> refused(std::in_place, "calvb4.dat", 0, EACCES);
+    OpenCalendarWindow(kMainForm);
+    PressDate(kWednesday10);
+    ClickDayType(DayKind::NonWorking);
+    services->answers = {kAnswerYes};
+    Click("Command2(0)");
+    ASSERT_EQ(services->messages.size(), 2u);
+    EXPECT_EQ(services->messages[1].title, "Save Calendar");
+    refused.reset();
+    EXPECT_EQ(PermissionsOf(path), 0600u);
+    EXPECT_TRUE(ReadBytes(path) == CalendarFileText());
 }
 
 // A calendar kept with No, edited again and written with Yes, is in use as

@@ -13,6 +13,7 @@
 #include "start/InfoWindowControls.h"
 
 #include "FileFaults.h"
+#include "ReplacedPermissions.h"
 
 #include <optional>
 #include <ostream>
@@ -251,6 +252,24 @@ TEST_F(ExportTest, AnExportLeavesTheProjectsFolderAndEachDialogKeepsItsOwn)
         EXPECT_FALSE(std::filesystem::exists(Path("out/Yard.prm")));
         std::filesystem::remove(project + "Yard.prm");
         services->messages.clear();
+    }
+}
+
+// An export chosen over a file that stands replaces it with one that keeps its
+// permissions, with the owner's read and write added where they lacked: a
+// file no one could open (mode 0000) becomes one its owner can.
+TEST_F(ExportTest, AnExportOverAFileLeavesOneItsOwnerCanReadAndWrite)
+{
+    for (const ReplacedPermissionsRow& row : kReplacedPermissions) {
+        SCOPED_TRACE(row.name);
+        std::filesystem::remove(Path("plan.csv"));
+        WriteBytes(Path("plan.csv"), "the old export");
+        ASSERT_EQ(0, ::chmod(Path("plan.csv").c_str(), row.before));
+        services->fileAnswers = {Path("plan.csv")};
+        ExportSpreadsheetDialog();
+        EXPECT_EQ(TakePrompts(), std::vector<std::string>{"Schedule Exported To File\r\nplan.csv"});
+        EXPECT_EQ(row.after, PermissionsOf(Path("plan.csv")));
+        EXPECT_NE("the old export", ReadBytes(Path("plan.csv")));
     }
 }
 

@@ -2,12 +2,14 @@
 
 #include "FileFaults.h"
 #include "LargeFiles.h"
+#include "ReplacedPermissions.h"
 #include "TestSupport.h"
 
 #include <filesystem>
 #include <functional>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace tw {
@@ -300,6 +302,69 @@ TEST_F(TextFilesTest, OnlyARegularFileIsReplaced)
         EXPECT_EQ(name + " is not a regular file", file.Commit());
         EXPECT_EQ(special.type, test::FileTypeAt(name));
         EXPECT_EQ(std::vector<std::string>{}, test::TemporaryFilesIn(Path("")));
+    }
+}
+
+// A file written in place of another keeps the permissions the user gave
+// that one, with its owner's read and write added where they lacked: a file
+// of mode 0000 replaced on the user's Yes is one they can read at the next
+// start. Whichever way it is written: whole, a part at a time, through a
+// link (the file where it leads). A name where no file stood gets the
+// system's default, as ever.
+TEST_F(TextFilesTest, AReplacedFileStaysOneItsOwnerCanReadAndWrite)
+{
+    namespace fs = std::filesystem;
+    const struct {
+        const char* name;
+        const char* named;   // the name written to
+        std::function<std::string(const std::string&)> replace;
+    } ways[] = {
+        {"ReplaceFileContents", "plan.x", [](const std::string& path) { return ReplaceFileContents(path, "new"); }},
+        {"ReplacementFileInParts", "plan.x",
+         [](const std::string& path) {
+             ReplacementFile file(path);
+             file.Text() = "ne";
+             file.Write();
+             file.Text() = "w";
+             return file.Commit();
+         }},
+        {"ThroughALink", "link.x", [](const std::string& path) { return ReplaceFileContents(path, "new"); }},
+    };
+    fs::create_symlink("plan.x", Path("link.x"));
+    for (const auto& way : ways)
+        for (const test::ReplacedPermissionsRow& row : test::kReplacedPermissions) {
+            SCOPED_TRACE(std::string(way.name) + " " + row.name);
+            fs::remove(Path("plan.x"));
+            WriteBytes(Path("plan.x"), "old");
+            ASSERT_EQ(0, ::chmod(Path("plan.x").c_str(), row.before));
+            EXPECT_EQ("", way.replace(Path(way.named)));
+            EXPECT_EQ(row.after, test::PermissionsOf(Path("plan.x")));
+            EXPECT_EQ("new", ReadBytes(Path("plan.x")));
+            EXPECT_TRUE(fs::is_symlink(Path("link.x")));
+        }
+    const mode_t mask = ::umask(022);
+    ::umask(mask);
+    EXPECT_EQ("", ReplaceFileContents(Path("new.x"), "new"));
+    EXPECT_EQ(0666 & ~mask, test::PermissionsOf(Path("new.x"))) << "none stood there";
+}
+
+// A copy is a second name of its data where the file system allows, with the
+// data's own permissions (those the program gave the file copied as it wrote
+// it), whatever the file it replaces had: changing them would change them for
+// the file copied too.
+TEST_F(TextFilesTest, ACopyHasThePermissionsOfTheFileCopied)
+{
+    WriteBytes(Path("from.x"), "new");
+    ASSERT_EQ(0, ::chmod(Path("from.x").c_str(), 0640));
+    for (const test::ReplacedPermissionsRow& row : test::kReplacedPermissions) {
+        SCOPED_TRACE(row.name);
+        std::filesystem::remove(Path("to.x"));
+        WriteBytes(Path("to.x"), "old");
+        ASSERT_EQ(0, ::chmod(Path("to.x").c_str(), row.before));
+        EXPECT_EQ("", CopyFileReplacing(Path("from.x"), Path("to.x")));
+        EXPECT_EQ("new", ReadBytes(Path("to.x")));
+        EXPECT_EQ(0640u, test::PermissionsOf(Path("to.x")));
+        EXPECT_EQ(0640u, test::PermissionsOf(Path("from.x")));
     }
 }
 

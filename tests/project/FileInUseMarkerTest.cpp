@@ -4,6 +4,7 @@
 #include "platform/TextFiles.h"
 #include "store/FileSetCommit.h"
 
+#include "ReplacedPermissions.h"
 #include "TestSupport.h"
 
 #include <fcntl.h>
@@ -72,6 +73,28 @@ TEST_F(FileInUseMarkerTest, OnlyLineOneChanges)
         struct stat st{};
         ASSERT_EQ(0, ::stat(Plan().c_str(), &st));
         EXPECT_EQ(c.permissions, st.st_mode & 07777) << c.name;
+    }
+}
+
+// The file rewritten with its mark takes the permissions of the file it
+// replaces, with its owner's read and write added where they lacked, as every
+// replacement does. A file no one may write is left alone (the mark is only a
+// courtesy); one its owner may not write or read is written only by an
+// administrator, for whom the permissions refuse nothing.
+TEST_F(FileInUseMarkerTest, AMarkedFileStaysOneItsOwnerCanReadAndWrite)
+{
+    if (::geteuid() != 0) GTEST_SKIP() << "only an administrator rewrites a file its owner may not read";
+    g_IndicateFileInUse = -1;
+    for (const test::ReplacedPermissionsRow& row : test::kReplacedPermissions) {
+        SCOPED_TRACE(row.name);
+        std::filesystem::remove(Plan());
+        WriteBytes(Plan(), std::string(kDaysLine) + "\r\na\r\n");
+        ::chmod(Plan().c_str(), row.before);
+        MarkKnownFile(Plan(), -1, FileStampOf(Plan()));
+        const bool written = (row.before & 0222) != 0;
+        EXPECT_EQ(written ? std::string(kDaysLine) + "--FILE_IN_USE\r\na\r\n" : std::string(kDaysLine) + "\r\na\r\n",
+                  ReadBytes(Plan()));
+        EXPECT_EQ(written ? row.after : row.before, test::PermissionsOf(Plan()));
     }
 }
 

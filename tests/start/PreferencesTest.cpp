@@ -12,6 +12,7 @@
 
 #include "FileFaults.h"
 #include "LargeFiles.h"
+#include "ReplacedPermissions.h"
 #include "TestSupport.h"
 #include "app/WindowNames.h"
 #include "calendarwindows/CalendarWindow.h"
@@ -934,7 +935,8 @@ TEST_F(PreferencesTest, AFifoAtTheNameIsNeitherWaitedOnNorWrittenOver)
 // keeps the file byte for byte and is not asked again in the run, so that
 // the next start that can read it has the options back; Yes writes the
 // options in use, every later write of the run follows unasked, and the next
-// start is quiet with them. A missing file is passed over in silence and
+// start is quiet with them: a file no one could read (mode 0000) is written
+// as one its owner can. A missing file is passed over in silence and
 // written at the first change, as ever.
 TEST_F(PreferencesTest, FileNotReadWholeAtStartIsReplacedOnlyWhenTheUserSaysSo)
 {
@@ -962,6 +964,7 @@ TEST_F(PreferencesTest, FileNotReadWholeAtStartIsReplacedOnlyWhenTheUserSaysSo)
         std::string why;     // what is told after the file's name; "": nothing, and nothing asked
         int answer;          // to the question before the first write
         FirstWrite first;
+        mode_t before = 0644, after = 0644;   // the file's permissions, and those it has at the next start
     } const cases[] = {
         {"FirstReadFailsKept", chosen, 1, EIO, cannotBeRead(EIO), kAnswerNo, kOptionChanged},
         {"ALaterReadFailsKept", chosen, 2, EIO, cannotBeRead(EIO), kAnswerNo, kOptionChanged},
@@ -970,6 +973,7 @@ TEST_F(PreferencesTest, FileNotReadWholeAtStartIsReplacedOnlyWhenTheUserSaysSo)
         {"OpeningRefusedKeptAtExit", chosen, 0, EACCES, cannotBeRead(EACCES), kAnswerNo, kExit},
         {"OpeningRefusedReplaced", chosen, 0, EACCES, cannotBeRead(EACCES), kAnswerYes, kOptionChanged},
         {"OpeningRefusedReplacedAtExit", chosen, 0, EACCES, cannotBeRead(EACCES), kAnswerYes, kExit},
+        {"NoOneMayReadItReplaced", chosen, 0, EACCES, cannotBeRead(EACCES), kAnswerYes, kOptionChanged, 0000, 0600},
         {"NulsOfTwoMegabytesKept", nuls, 0, 0, damaged(1), kAnswerNo, kOptionChanged},
         {"NulsOfTwoMegabytesReplaced", nuls, 0, 0, damaged(1), kAnswerYes, kOptionChanged},
         {"NulsOfTwoMegabytesReplacedAtExit", nuls, 0, 0, damaged(1), kAnswerYes, kExit},
@@ -989,7 +993,10 @@ TEST_F(PreferencesTest, FileNotReadWholeAtStartIsReplacedOnlyWhenTheUserSaysSo)
         TearDown();
         SetUp();
         const bool there = !c.bytes.empty();
-        if (there) WriteBytes(Path("pelgor.prf"), c.bytes);
+        if (there) {
+            WriteBytes(Path("pelgor.prf"), c.bytes);
+            ASSERT_EQ(0, ::chmod(Path("pelgor.prf").c_str(), c.before));
+        }
         test::FailingReadThroughStart start("pelgor.prf", c.read, c.error);
         test::InstallGuard installed;
         installed.Install(start);
@@ -1031,6 +1038,9 @@ TEST_F(PreferencesTest, FileNotReadWholeAtStartIsReplacedOnlyWhenTheUserSaysSo)
         }
 
         start.messages.clear();
+        if (there) {
+            EXPECT_EQ(c.after, test::PermissionsOf(Path("pelgor.prf")));
+        }
         Restart();
         if (told != 0 && c.answer == kAnswerNo) {
             EXPECT_TRUE(c.bytes == File()) << "the file stays as it was";

@@ -17,6 +17,7 @@
 #include "store/ProjectFileFixture.h"
 
 #include "FileFaults.h"
+#include "ReplacedPermissions.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -791,6 +792,31 @@ TEST_F(FileSetCommitTest, ASaveMeetingAFileThatIsNotRegularWritesNeitherFile)
             EXPECT_EQ(std::vector<std::string>{}, HiddenFiles(Path("s")));
         }
     g_LateSpecial = nullptr;
+}
+
+// Each file of a staged set, a project file and its resource list as a save
+// writes them, takes the permissions of the file it replaces, with its
+// owner's read and write added where they lacked.
+TEST_F(FileSetCommitTest, EachFileOfAStagedSetStaysOneItsOwnerCanReadAndWrite)
+{
+    for (const test::ReplacedPermissionsRow& row : test::kReplacedPermissions) {
+        SCOPED_TRACE(row.name);
+        for (const char* name : {"plan.prm", "plan.rsc"}) {
+            std::filesystem::remove(Path(name));
+            WriteBytes(Path(name), "old");
+            ASSERT_EQ(0, ::chmod(Path(name).c_str(), row.before));
+        }
+        FileSetCommit commit(CommitFileFor(PlanPath()));
+        ReplacementFile project(PlanPath()), list(Path("plan.rsc"));
+        project.Text() = "new project";
+        list.Text() = "new list";
+        ASSERT_EQ("", commit.Add(project));
+        ASSERT_EQ("", commit.Add(list));
+        ASSERT_EQ("", commit.Commit());
+        EXPECT_EQ("new project", ReadBytes(PlanPath()));
+        EXPECT_EQ(row.after, test::PermissionsOf(PlanPath()));
+        EXPECT_EQ(row.after, test::PermissionsOf(Path("plan.rsc")));
+    }
 }
 
 // The backup rotation's copies meet the same refusal: a copy onto a name that
