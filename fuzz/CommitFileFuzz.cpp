@@ -210,6 +210,9 @@ void RecoverAfterKill(KilledAt at, bool heldByAnother, const SavesRecord& saves,
     const Files found = FolderFiles(commitFound);
     const bool commitStays = found.contains(".plan.prm.commit");
     Require(!commitStays || commitFound == commit);
+    // A list waits unrecorded only where no commit file stands, and one stands
+    // in every layout here: whatever it holds, it is read as this save's.
+    Require(save.unrecordedList.empty());
     if (!save.commitNotRead.empty() || !save.damagedCommitList.empty()) {
         // The open is refused for the commit file: every file stays as it was.
         Require(save.damagedCommitList.empty() || save.damagedCommitList == folder + ".plan.rsc.tmp");

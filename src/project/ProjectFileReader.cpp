@@ -346,11 +346,41 @@ std::string CommitNotReadRefusal(const std::string& path, const std::string& rea
 // A save of the file was cut off between its renames, and the record of its
 // renames is damaged: the project file there is that save's, its list waits
 // staged, and whether that list is whole is not known, so neither is read.
-std::string DamagedCommitRefusal(const std::string& path, const std::string& waitingList)
+// Both hidden names are given in full, with the steps that finish that save
+// by hand: the open dialog shows neither file.
+std::string DamagedCommitRefusal(const std::string& path, const std::string& companion, const std::string& waitingList)
 {
     return Refusal("The project file " + path + " was not opened: a save of it was cut off, and its record " +
                    CommitFileFor(path) + " is damaged, so which resource list goes with the project file there is " +
-                   "not known.\r\nThe files of that save are kept; its resource list waits as " + waitingList + ".");
+                   "not known.\r\nThe files of that save are kept; its resource list waits as " + waitingList +
+                   ".\r\nTo open the project as that save left it, rename " + waitingList + " to " + companion +
+                   ", then remove " + CommitFileFor(path) + ".");
+}
+
+// A resource list waits staged beside the project file and no record names
+// it: that of a save cut off between its renames whose record is gone, or
+// part of a write of the list that was cut off. Only the user can tell which,
+// so neither file is read, and the waiting list is neither put in place nor
+// removed; either step the message gives opens one pair the user chose.
+std::string UnrecordedListRefusal(const std::string& path, const std::string& companion, const std::string& waitingList)
+{
+    const std::string keep = FileStampOf(companion).exists ? "with the resource list " + companion + " holds now"
+                                                           : "without a resource list";
+    return Refusal("The project file " + path + " was not opened: a resource list waits as " + waitingList +
+                   ", left by a save of the project or a write of its resource list that was cut off, and whether " +
+                   "it goes with the project file there is not known.\r\nTo open the project with that list, rename " +
+                   waitingList + " to " + companion + "; to open it " + keep + ", remove " + waitingList + ".");
+}
+
+// The refusal for what an open found of a save left unfinished that keeps it
+// from reading the pair; "" when it may read it.
+std::string InterruptedSaveRefusal(const std::string& path, const std::string& companion,
+                                   const InterruptedSaveRecord& save)
+{
+    if (!save.commitNotRead.empty()) return CommitNotReadRefusal(path, save.commitNotRead);
+    if (!save.damagedCommitList.empty()) return DamagedCommitRefusal(path, companion, save.damagedCommitList);
+    if (!save.unrecordedList.empty()) return UnrecordedListRefusal(path, companion, save.unrecordedList);
+    return "";
 }
 
 // Reads the project file as it stands and the list at companionSource into
@@ -387,9 +417,9 @@ std::string ReadPairOnce(const std::string& path, const std::string& companionSo
 std::string ReadHeldPair(const std::string& path, int16_t firstSlot, const FolderLock& lock,
                          std::unique_ptr<PairRead>& pair)
 {
-    const InterruptedSaveRecord save = FinishInterruptedSave(path, CompanionListFile(), lock);
-    if (!save.commitNotRead.empty()) return CommitNotReadRefusal(path, save.commitNotRead);
-    if (!save.damagedCommitList.empty()) return DamagedCommitRefusal(path, save.damagedCommitList);
+    const std::string companion = CompanionListFile();
+    const InterruptedSaveRecord save = FinishInterruptedSave(path, companion, lock);
+    if (std::string refused = InterruptedSaveRefusal(path, companion, save); !refused.empty()) return refused;
     pair = std::make_unique<PairRead>();
     pair->unfinished = save.unfinished;
     return ReadPairOnce(path, save.companion, firstSlot, *pair);
@@ -402,7 +432,10 @@ constexpr auto kUnheldReadPause = std::chrono::milliseconds(20);
 // between two steps or still going on. The pair is read without the folder
 // and kept only when nothing of that save's names changed from before the
 // reads to after them, so that it is one save's pair, never the project file
-// of one save beside the list of another; otherwise it is read again.
+// of one save beside the list of another; otherwise it is read again. A list
+// waiting with no record of a save beside it may be that program's write of
+// it, under way: it is looked at again too, and the open is refused as for a
+// program still at work while it waits.
 std::string ReadUnheldPair(const std::string& path, int16_t firstSlot, const FolderLock& lock,
                            std::unique_ptr<PairRead>& pair)
 {
@@ -410,8 +443,8 @@ std::string ReadUnheldPair(const std::string& path, int16_t firstSlot, const Fol
     for (int attempt = 0; attempt < kUnheldReadAttempts; ++attempt) {
         if (attempt > 0) std::this_thread::sleep_for(kUnheldReadPause);
         const InterruptedSaveRecord save = FinishInterruptedSave(path, companion, lock);
-        if (!save.commitNotRead.empty()) return CommitNotReadRefusal(path, save.commitNotRead);
-        if (!save.damagedCommitList.empty()) return DamagedCommitRefusal(path, save.damagedCommitList);
+        if (!save.unrecordedList.empty()) continue;
+        if (std::string refused = InterruptedSaveRefusal(path, companion, save); !refused.empty()) return refused;
         const std::string staged = save.companion == companion ? "" : save.companion;
         const SaveNamesRecord before = SaveNamesOf(path, companion, staged);
         pair = std::make_unique<PairRead>();

@@ -216,6 +216,31 @@ bool IsDamagedBetweenRenames(const CommitFileRecord& commit, const SavedPairReco
            !FileStampOf(TemporaryNameFor(pair.project)).exists;
 }
 
+// Whether anything stands at path, and whether a regular file does (a link not followed).
+bool StandsAt(const std::string& path)
+{
+    struct stat st{};
+    return ::lstat(path.c_str(), &st) == 0;
+}
+
+bool IsRegularFileAt(const std::string& path)
+{
+    struct stat st{};
+    return ::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+// A list staged for the pair that no commit file records, beside no staged
+// project file. A save stages the project file first and writes its commit
+// file before any rename, so only a commit file removed since (between the
+// renames), or a write of the list alone cut off, leaves this: the list may
+// be that save's, or half a list. Removing it would lose the save; renaming
+// it might put half a list in place: the user decides.
+bool IsListWaitingUnrecorded(const std::string& commitPath, const SavedPairRecord& pair)
+{
+    return IsRegularFileAt(TemporaryNameFor(pair.list)) && !StandsAt(TemporaryNameFor(pair.project)) &&
+           !StandsAt(commitPath);
+}
+
 // Whether the staged file of a complete commit entry still waits to be renamed.
 bool Waits(const CommitEntry& entry)
 {
@@ -527,26 +552,27 @@ InterruptedSaveRecord FinishInterruptedSave(const std::string& path, const std::
     const std::string commitPath = CommitFileFor(path);
     const SavedPairRecord pair{path, companion};
     const std::string waitingList = TemporaryNameFor(companion);
+    if (IsListWaitingUnrecorded(commitPath, pair)) return {companion, "", "", "", waitingList};
     if (!lock.Held()) {
         const CommitFileRecord listed = ReadCommitFile(commitPath);
-        if (!listed.notRead.empty()) return {companion, "", listed.notRead, ""};
+        if (!listed.notRead.empty()) return {companion, "", listed.notRead, "", ""};
         FinishListedRenames(commitPath, listed, pair);
         // Read again: what that program's save has come to by now.
         const CommitFileRecord left = ReadCommitFile(commitPath);
-        if (IsDamagedBetweenRenames(left, pair)) return {companion, "", "", waitingList};
-        return {KeptCommitFor(left, pair).companion, "", left.notRead, ""};
+        if (IsDamagedBetweenRenames(left, pair)) return {companion, "", "", waitingList, ""};
+        return {KeptCommitFor(left, pair).companion, "", left.notRead, "", ""};
     }
     CommitFileRecord commit;
     const std::string reason = FinishLeftCommit(commitPath, commit, nullptr, &pair);
-    if (!commit.notRead.empty()) return {companion, "", commit.notRead, ""};
-    if (commit.damaged) return {companion, "", "", waitingList};
+    if (!commit.notRead.empty()) return {companion, "", commit.notRead, "", ""};
+    if (commit.damaged) return {companion, "", "", waitingList, ""};
     if (reason.empty()) {
         RemoveStaleTemporaryFiles({path, companion});
-        return {companion, "", "", ""};
+        return {companion, "", "", "", ""};
     }
     // A commit that could not be finished keeps the staged files it lists.
     const KeptCommitRecord kept = KeptCommitFor(commit, pair);
-    return {kept.companion, kept.projectFileWaits ? reason : "", "", ""};
+    return {kept.companion, kept.projectFileWaits ? reason : "", "", "", ""};
 }
 
 SaveNamesRecord SaveNamesOf(const std::string& path, const std::string& companion, const std::string& staged)

@@ -175,6 +175,14 @@ struct InterruptedSaveRecord {
     // nothing of that save is finished, dropped or removed, and the open reads
     // none of it. "" otherwise.
     std::string damagedCommitList;
+    // A resource list staged under the companion's temporary name beside no
+    // commit file and no staged project file: a save cut off between its
+    // renames whose commit file was removed since, or a write of that list
+    // cut off (it is staged under the same name). Whether it is whole, and
+    // whether it goes with the project file there, is not known: it is
+    // neither renamed into place nor removed, nothing else is touched, and
+    // the open reads none of the pair. "" otherwise.
+    std::string unrecordedList;
 };
 // Before a project file is opened, with `lock` taken on its folder: a save of
 // it (with its resource list `companion`) that a killed program left is
@@ -185,7 +193,9 @@ struct InterruptedSaveRecord {
 // complete; one it cannot finish is read as the locked open reads it, so that
 // the open never reads half of two saves. A commit file that stands but cannot
 // be read is neither finished nor dropped, held or not (commitNotRead), nor is
-// a damaged one of a save cut off between its renames (damagedCommitList).
+// a damaged one of a save cut off between its renames (damagedCommitList); a
+// list that waits staged with no commit file beside it stays where it is
+// (unrecordedList).
 InterruptedSaveRecord FinishInterruptedSave(const std::string& path, const std::string& companion,
                                             const FolderLock& lock);
 

@@ -1839,6 +1839,65 @@ TEST_F(FileCommandsTest, ASaveStoppedByItsListNamesTheList)
     }
 }
 
+// A save cut off between its renames (house.prm written, its list waiting as
+// .house.rsc.tmp), whose record lost its closing line since. The open says
+// how to get that save back, naming the hidden files in full. The user takes
+// the obvious step instead, removing the record it calls damaged: the next
+// open removes nothing and opens nothing, and says what waits and what either
+// step opens; renaming the waiting list as it says opens that save whole.
+TEST_F(FileCommandsTest, ASaveCutOffBetweenItsRenamesIsGotBackAfterItsRecordIsDamagedOrRemoved)
+{
+    const int steps = OpenHouseAndCountTheStepsOfASave();
+    RenameFirstTask("Raise the roof");
+    g_ResourceCount = 1;
+    g_Resources[1].Name = FixedText("Crane", 30);
+    g_ProjectDirty = -1;
+    Answer({});
+    {
+        test::OneFailingStep failing(steps - 1);
+        SaveProjectFile();   // the project file lands, its list waits
+    }
+    const std::string oldList = ReadBytes(Path("house.rsc")), newList = ReadBytes(Path(".house.rsc.tmp"));
+    ASSERT_NE(oldList, newList);
+    const std::string record = ReadBytes(Path(".house.prm.commit"));
+    ASSERT_TRUE(record.ends_with("\r\nend"));
+    WriteBytes(Path(".house.prm.commit"), record.substr(0, record.size() - 1));
+    RenameFirstTask("Unsaved edit");
+    const auto open = [this] {
+        g_CommandLineFile = Path("house.prm");
+        Answer({});
+        OpenProjectFile();
+    };
+    open();
+    EXPECT_EQ(std::vector<std::string>{
+                  "The project file <folder>/house.prm was not opened: a save of it was cut off, and its record "
+                  "<folder>/.house.prm.commit is damaged, so which resource list goes with the project file there is "
+                  "not known.\r\nThe files of that save are kept; its resource list waits as <folder>/.house.rsc.tmp."
+                  "\r\nTo open the project as that save left it, rename <folder>/.house.rsc.tmp to <folder>/house.rsc, "
+                  "then remove <folder>/.house.prm.commit.\r\nThe open project is unchanged. | 0 | Error"},
+              ShownWithButtons());
+    std::filesystem::remove(Path(".house.prm.commit"));
+    open();
+    EXPECT_EQ(std::vector<std::string>{
+                  "The project file <folder>/house.prm was not opened: a resource list waits as "
+                  "<folder>/.house.rsc.tmp, left by a save of the project or a write of its resource list that was "
+                  "cut off, and whether it goes with the project file there is not known.\r\nTo open the project "
+                  "with that list, rename <folder>/.house.rsc.tmp to <folder>/house.rsc; to open it with the resource "
+                  "list <folder>/house.rsc holds now, remove <folder>/.house.rsc.tmp.\r\nThe open project is "
+                  "unchanged. | 0 | Error"},
+              ShownWithButtons());
+    EXPECT_EQ("Unsaved edit", TrimRight(GetTask(g_SubprojectFiles, 1).Name));
+    EXPECT_EQ(newList, ReadBytes(Path(".house.rsc.tmp")));
+    EXPECT_EQ(oldList, ReadBytes(Path("house.rsc")));
+    std::filesystem::rename(Path(".house.rsc.tmp"), Path("house.rsc"));
+    open();
+    EXPECT_EQ(std::vector<std::string>{}, Shown());
+    EXPECT_EQ("Raise the roof", TrimRight(GetTask(g_SubprojectFiles, 1).Name));
+    EXPECT_EQ(1, g_ResourceCount);
+    EXPECT_EQ("Crane", TrimRight(g_Resources[1].Name));
+    EXPECT_EQ(std::vector<std::string>{}, test::TemporaryFilesIn(Path("")));
+}
+
 // Another program opens the project while this one's save stands still before
 // its step n (the commit file written, the renames to come), longer than a
 // save takes: the open finishes the renames as it does for a stuck save. With

@@ -978,6 +978,39 @@ TEST_F(FileSetCommitTest, ACommitFileBeyondItsBoundIsRefusedNotDropped)
     }
 }
 
+// What an open of plan.prm says of a damaged record of a save cut off between
+// its renames: the steps that open that save, every hidden name in full.
+std::string DamagedRecordRefusedText(const std::string& path)
+{
+    const std::string folder = FolderOf(path);
+    return "The project file " + path + " was not opened: a save of it was cut off, and its record " + folder +
+           ".plan.prm.commit is damaged, so which resource list goes with the project file there is not known.\r\n"
+           "The files of that save are kept; its resource list waits as " + folder + ".plan.rsc.tmp.\r\n"
+           "To open the project as that save left it, rename " + folder + ".plan.rsc.tmp to " + folder +
+           "plan.rsc, then remove " + folder + ".plan.prm.commit.\r\nThe open project is unchanged.";
+}
+
+// The record of a save of plan.prm as a save writes it, {P} and {L} standing
+// for the sizes of the project file and the list it staged.
+std::string RecordWithSizes(std::string record, size_t projectSize, size_t listSize)
+{
+    for (const auto& [mark, size] : {std::pair{"{P}", projectSize}, {"{L}", listSize}})
+        for (size_t at; (at = record.find(mark)) != std::string::npos;) record.replace(at, 3, std::to_string(size));
+    return record;
+}
+
+// The damaged forms of the record of a save of plan.prm that staged both files.
+struct DamagedRecord {
+    const char* name;
+    const char* record;
+    bool readsWhole;   // up to its closing line: once no file it lists waits, its renames are all made
+};
+constexpr DamagedRecord kDamagedRecords[] = {
+    {"ClosingLineCut", "{P}\t.plan.prm.tmp\tplan.prm\r\n{L}\t.plan.rsc.tmp\tplan.rsc\r\nen", false},
+    {"ListLineLost", "{P}\t.plan.prm.tmp\tplan.prm\r\nend", true},
+    {"ListSizeChanged", "{P}\t.plan.prm.tmp\tplan.prm\r\n1{L}\t.plan.rsc.tmp\tplan.rsc\r\nend", true},
+};
+
 // A save killed before its renames or between them, whose commit file was
 // damaged since (a line lost, a size changed, a line no save writes): the open
 // keeps one save whole. Before the renames the save is dropped and the old pair
@@ -1055,18 +1088,182 @@ TEST_F(FileSetCommitTest, AnOpenMeetingADamagedCommitFileKeepsOneSaveWhole)
                     else
                         EXPECT_EQ(std::vector<std::string>{}, HiddenFiles(Path("")));
                 } else {
-                    EXPECT_EQ("The project file " + PlanPath() + " was not opened: a save of it was cut off, and its " +
-                                  "record " + Path(".plan.prm.commit") + " is damaged, so which resource list goes " +
-                                  "with the project file there is not known.\r\nThe files of that save are kept; its " +
-                                  "resource list waits as " + Path(".plan.rsc.tmp") +
-                                  ".\r\nThe open project is unchanged.",
-                              refused);
+                    EXPECT_EQ(DamagedRecordRefusedText(PlanPath()), refused);
                     EXPECT_EQ(-1, g_FileOpenFailed);
                     EXPECT_EQ(std::vector<std::string>{}, ChangedFiles(left, PlanFiles(Path(""))));
                 }
                 for (const char* name : {".plan.prm.commit", ".plan.prm.tmp", ".plan.rsc.tmp"})
                     std::filesystem::remove(Path(name));
             }
+}
+
+// A save cut off between its renames, its record damaged since: the open is
+// refused (also beside a folder another program holds) in words that give the
+// steps that get that save back, with every hidden name in full; doing exactly
+// what they say, the next open shows that save's pair whole.
+TEST_F(FileSetCommitTest, ADamagedRecordBetweenTheRenamesSaysHowToGetTheSaveBack)
+{
+    test::BuildSampleProject(1, 3, 0);
+    g_FolderLockPatience = 50;
+    for (const DamagedRecord& damaged : kDamagedRecords)
+        for (const bool held : {false, true}) {
+            SCOPED_TRACE(std::string(damaged.name) + (held ? "BesideAHeldFolder" : ""));
+            const std::string newList = LeaveSaveKilledBetweenItsRenames().first;
+            WriteBytes(Path(".plan.prm.commit"), RecordWithSizes(damaged.record, ReadBytes(PlanPath()).size(), newList.size()));
+            MakeSave(false);
+            const std::map<std::string, std::string> left = PlanFiles(Path(""));
+            {
+                std::optional<OtherProgramsLock> other;
+                if (held) other.emplace(Path(""));
+                EXPECT_EQ(DamagedRecordRefusedText(PlanPath()), ReadProjectFile(PlanPath(), 0));
+            }
+            EXPECT_EQ("Alpha", Trim(GetTask(g_SubprojectFiles, 1).Name)) << "the open project stays";
+            EXPECT_EQ(std::vector<std::string>{}, ChangedFiles(left, PlanFiles(Path(""))));
+            std::filesystem::rename(Path(".plan.rsc.tmp"), Path("plan.rsc"));
+            std::filesystem::remove(Path(".plan.prm.commit"));
+            ExpectTheNextOpenFinishesTheKilledSave(newList);
+        }
+}
+
+// A list waits staged as .plan.rsc.tmp with no record beside it and no staged
+// project file: a save cut off between its renames whose record was removed by
+// hand (the first save of the project too, with no list before it), or a write
+// of the list alone cut off half-way (the cost panel's Export List onto
+// plan.rsc). The open is refused, naming the waiting list and the two steps
+// the user can take; the waiting list is neither removed nor put in place, and
+// nothing else is touched. Beside a folder another program holds, whose own
+// write the list may be, the open is refused as for a program at work. Each
+// step the message gives then opens the pair the user chose.
+TEST_F(FileSetCommitTest, AListWaitingWithNoRecordIsNeitherRemovedNorOpenedBesideTheOtherList)
+{
+    test::BuildSampleProject(1, 3, 0);
+    g_FolderLockPatience = 50;
+    enum class Left { SaveCutBetweenItsRenames, FirstSaveCutBetweenItsRenames, ListWriteCutOff };
+    enum class Step { RenameTheWaitingList, RemoveTheWaitingList };
+    struct Row {
+        const char* name;
+        Left left;
+        Step step;
+        bool openedBesideAHeldFolder;   // first; the open waits for that program a while
+    } const rows[] = {
+        {"SaveFinishedByHand", Left::SaveCutBetweenItsRenames, Step::RenameTheWaitingList, true},
+        {"SaveDroppedByHand", Left::SaveCutBetweenItsRenames, Step::RemoveTheWaitingList, false},
+        {"FirstSaveFinishedByHand", Left::FirstSaveCutBetweenItsRenames, Step::RenameTheWaitingList, false},
+        {"FirstSaveDroppedByHand", Left::FirstSaveCutBetweenItsRenames, Step::RemoveTheWaitingList, false},
+        {"HalfAListDroppedByHand", Left::ListWriteCutOff, Step::RemoveTheWaitingList, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string newList = LeaveSaveKilledBetweenItsRenames().first;
+        std::filesystem::remove(Path(".plan.prm.commit"));
+        if (row.left == Left::FirstSaveCutBetweenItsRenames) std::filesystem::remove(Path("plan.rsc"));
+        if (row.left == Left::ListWriteCutOff) {
+            WriteBytes(Path("plan.rsc"), newList);
+            WriteBytes(Path(".plan.rsc.tmp"), newList.substr(0, newList.size() / 2));
+        }
+        const bool listThere = std::filesystem::exists(Path("plan.rsc"));
+        // The list the chosen step leaves at plan.rsc: the waiting one, the one there, or none.
+        const std::string opened = ReadBytes(row.step == Step::RenameTheWaitingList ? Path(".plan.rsc.tmp") : Path("plan.rsc"));
+        MakeSave(false);
+        const std::map<std::string, std::string> left = PlanFiles(Path(""));
+        if (row.openedBesideAHeldFolder) {
+            OtherProgramsLock other(Path(""));
+            EXPECT_EQ("Another program is saving files in " + FolderNameOf(PlanPath()) + ", so the project file " +
+                          PlanPath() + " was not opened.\r\nOpen it again when that program is done.\r\n"
+                          "The open project is unchanged.",
+                      ReadProjectFile(PlanPath(), 0));
+        }
+        EXPECT_EQ(std::vector<std::string>{}, ChangedFiles(left, PlanFiles(Path(""))));
+        const std::string waiting = Path(".plan.rsc.tmp"), list = Path("plan.rsc");
+        EXPECT_EQ("The project file " + PlanPath() + " was not opened: a resource list waits as " + waiting +
+                      ", left by a save of the project or a write of its resource list that was cut off, and whether "
+                      "it goes with the project file there is not known.\r\nTo open the project with that list, "
+                      "rename " + waiting + " to " + list + "; to open it " +
+                      (listThere ? "with the resource list " + list + " holds now" : "without a resource list") +
+                      ", remove " + waiting + ".\r\nThe open project is unchanged.",
+                  ReadProjectFile(PlanPath(), 0));
+        EXPECT_EQ(-1, g_FileOpenFailed);
+        EXPECT_EQ("Alpha", Trim(GetTask(g_SubprojectFiles, 1).Name)) << "the open project stays";
+        EXPECT_EQ(std::vector<std::string>{}, ChangedFiles(left, PlanFiles(Path(""))));
+        if (row.step == Step::RenameTheWaitingList)
+            std::filesystem::rename(waiting, list);
+        else
+            std::filesystem::remove(waiting);
+        ASSERT_EQ("", ReadProjectFile(PlanPath(), 0));
+        EXPECT_EQ("Bravo", Trim(GetTask(g_SubprojectFiles, 1).Name));
+        EXPECT_EQ(!opened.empty(), std::filesystem::exists(list));
+        EXPECT_EQ(opened, ReadBytes(list));
+        EXPECT_EQ(FileStampOf(list), g_ReadFileStamp.list) << "the list read with it";
+        EXPECT_EQ(std::vector<std::string>{}, HiddenFiles(Path("")));
+        std::filesystem::remove(list);
+    }
+}
+
+// A save killed while it staged its files, before its record was written (or
+// as it was being written): the old pair is whole, and the open shows it,
+// with nothing of that save left.
+TEST_F(FileSetCommitTest, ASaveKilledWhileStagingOpensTheOldPair)
+{
+    test::BuildSampleProject(1, 3, 0);
+    struct Row {
+        const char* name;
+        bool projectFileWhole, listStaged, listWhole, recordBeingWritten;
+    } const rows[] = {
+        {"ProjectFileBeingStaged", false, false, false, false},
+        {"ListBeingStaged", true, true, false, false},
+        {"RecordBeingWritten", true, true, true, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string newList = LeaveSaveKilledBeforeItsRenames();
+        const std::string newProject = ReadBytes(Path(".plan.prm.tmp"));
+        const std::string oldList = ReadBytes(Path("plan.rsc"));
+        const std::string record = ReadBytes(Path(".plan.prm.commit"));
+        std::filesystem::remove(Path(".plan.prm.commit"));
+        if (!row.projectFileWhole) WriteBytes(Path(".plan.prm.tmp"), newProject.substr(0, newProject.size() / 2));
+        if (!row.listStaged) std::filesystem::remove(Path(".plan.rsc.tmp"));
+        else if (!row.listWhole) WriteBytes(Path(".plan.rsc.tmp"), newList.substr(0, newList.size() / 2));
+        if (row.recordBeingWritten) WriteBytes(Path(".plan.prm.commit.tmp"), record.substr(0, record.size() / 2));
+        MakeSave(true);
+        ASSERT_EQ("", ReadProjectFile(PlanPath(), 0));
+        EXPECT_EQ("Alpha", Trim(GetTask(g_SubprojectFiles, 1).Name));
+        EXPECT_EQ(oldList, ReadBytes(Path("plan.rsc")));
+        EXPECT_EQ(FileStampOf(Path("plan.rsc")), g_ReadFileStamp.list) << "the list read with it";
+        EXPECT_EQ(std::vector<std::string>{}, HiddenFiles(Path("")));
+    }
+}
+
+// A save cut off after both its renames, its record damaged since: nothing of
+// it waits, so the open is not refused and shows that save's pair. The open
+// that holds the folder removes the record; one beside a folder another
+// program holds finishes (removes) only a record that reads whole, and leaves
+// any other to that program.
+TEST_F(FileSetCommitTest, ARecordDamagedAfterBothRenamesLetsTheSavesPairOpen)
+{
+    test::BuildSampleProject(1, 3, 0);
+    g_FolderLockPatience = 50;
+    for (const DamagedRecord& damaged : kDamagedRecords)
+        for (const bool held : {false, true}) {
+            SCOPED_TRACE(std::string(damaged.name) + (held ? "BesideAHeldFolder" : ""));
+            const std::string newList = LeaveSaveKilledBetweenItsRenames().first;
+            std::filesystem::rename(Path(".plan.rsc.tmp"), Path("plan.rsc"));
+            const std::string record = RecordWithSizes(damaged.record, ReadBytes(PlanPath()).size(), newList.size());
+            WriteBytes(Path(".plan.prm.commit"), record);
+            MakeSave(false);
+            {
+                std::optional<OtherProgramsLock> other;
+                if (held) other.emplace(Path(""));
+                ASSERT_EQ("", ReadProjectFile(PlanPath(), 0));
+            }
+            EXPECT_EQ("Bravo", Trim(GetTask(g_SubprojectFiles, 1).Name));
+            EXPECT_EQ(newList, ReadBytes(Path("plan.rsc")));
+            EXPECT_EQ(FileStampOf(Path("plan.rsc")), g_ReadFileStamp.list) << "the list read with it";
+            if (held && !damaged.readsWhole) {
+                EXPECT_EQ(record, ReadBytes(Path(".plan.prm.commit")));
+                std::filesystem::remove(Path(".plan.prm.commit"));
+            }
+            EXPECT_EQ(std::vector<std::string>{}, HiddenFiles(Path("")));
+        }
 }
 
 // The backup rotation's commit file likewise: a start or a rotation that
