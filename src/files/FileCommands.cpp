@@ -161,7 +161,10 @@ bool MayReplaceChangedFile(const std::string& path)
 // out, with the folder held, whether the file is still the one the program
 // knows; the question is asked with the folder free, and a Yes lets the next
 // attempt replace exactly the file asked about, so that a save landing while
-// the user read the question is asked about in turn.
+// the user read the question is asked about in turn. Where no project file
+// stands, the change found is a resource list standing alone at its name
+// (beside an import's name, or put there by another program): that list is
+// the file asked about.
 bool WriteOverOwnFile(const std::string& path)
 {
     PairStampRecord expected = g_OpenFileStamp.value_or(PairStampRecord{});
@@ -174,9 +177,21 @@ bool WriteOverOwnFile(const std::string& path)
             return false;
         }
         if (!save.changedOnDisk) return true;
-        if (!MayReplaceChangedFile(path)) return false;
+        if (!MayReplaceChangedFile(save.stamp.project.exists ? path : CompanionListFile())) return false;
         expected = save.stamp;
     }
+}
+
+// The file a save under a new name found changed once it held the folder, to
+// be asked about again: the project file where one stands that is not the one
+// expected (its list goes with it), else the list where one stands that is
+// not; "" where a file only went away, which loses nothing.
+std::string ChangedFileToAskAbout(const std::string& path, const PairStampRecord& found,
+                                  const PairStampRecord& expected)
+{
+    if (found.project.exists && !(found.project == expected.project)) return path;
+    if (found.list.exists && !IsSameList(found.list, expected.list)) return CompanionListFile();
+    return "";
 }
 
 }  // namespace
@@ -308,27 +323,44 @@ void OpenChosenProject(bool fromList)
     RestoreOpenFile(before);
 }
 
-// The chosen name with the project extension; "" when the user cancelled, or
-// declined to replace a project file that the forced extension would replace
-// (which is then said).
-std::string ChooseSaveAsPath()
+// How a command that writes the project under a new name through Save As
+// names itself in its questions and in what it says after them.
+struct NewNameWordsRecord {
+    const char* title;          // of its questions, and of what No says
+    const char* notWritten;     // what No left undone
+    const char* readOnlyTail;   // after "<file> is read-only"; nullptr keeps Save's words
+};
+constexpr NewNameWordsRecord kSaveAsWords{"Save As", "the project was not saved", nullptr};
+constexpr NewNameWordsRecord kSubprojectExportWords{
+    "Export Subproject(s)", "the project was not exported",
+    ", so the project was not exported.\r\nUse Export Subproject(s) to export it under another name."};
+
+// The chosen name with the project extension; nothing when the user
+// cancelled, or declined to replace a project file that the forced extension
+// would replace, or a resource list standing alone where the project's would
+// go (which is then said).
+std::optional<NewNameTargetRecord> ChooseSaveAsPath(const NewNameWordsRecord& words)
 {
     const std::string returned =
         CurrentServices().SaveFileDialog("Save Project As", kSaveAsFilter, g_ProjectDir, g_ProjectName + ".prm");
-    if (returned.empty()) return "";
+    if (returned.empty()) return std::nullopt;
     FileSpecRecord fileSpec = ValidateFileName(FileKindFromExtension(returned));
     if (fileSpec.Status.substr(0, 5) == "Error" || fileSpec.Name.empty()) {
         ShowMessage("Invalid Filename", kOkOnly, "");
-        return "";
+        return std::nullopt;
     }
     // The dialog asked about the name typed; alpha.txt writes alpha.prm, so that is the one to ask about.
     const std::string target = fileSpec.Folder + fileSpec.Name + ".prm";
-    if (!MayReplaceUnaskedFile(returned, target, "Save As")) {
-        TellFileNotReplaced(target, "the project was not saved", "Save As");
-        return "";
+    if (!MayReplaceUnaskedFile(returned, target, words.title)) {
+        TellFileNotReplaced(target, words.notWritten, words.title);
+        return std::nullopt;
     }
     const FileSpecRecord through = ProjectFileThroughLinks(fileSpec);
-    return through.Folder + through.Name + ".prm";
+    const std::string path = through.Folder + through.Name + ".prm";
+    const std::string list = CompanionListFileOf(through.Folder, through.Name);
+    std::optional<NewNameTargetRecord> asked = AskAboutListAtNewName(path, list, words.title);
+    if (!asked) TellFileNotReplaced(list, words.notWritten, words.title);
+    return asked;
 }
 
 // The deletion of chosen subprojects writes them to xtdel.prm beside the
@@ -356,10 +388,11 @@ void SaveChosenSubprojects()
     BackupProject(2);
 }
 
-void SaveUnderNewName()
+void SaveUnderNewName(const NewNameWordsRecord& words)
 {
-    const std::string target = ChooseSaveAsPath();
-    if (target.empty()) return;
+    const std::optional<NewNameTargetRecord> chosen = ChooseSaveAsPath(words);
+    if (!chosen) return;
+    const std::string& target = chosen->path;
     const OpenFileState before;
     // An untitled name names no file of this project. The file left keeps the
     // stamp of the program's own rewrite, for a command that goes back to it.
@@ -367,8 +400,15 @@ void SaveUnderNewName()
     g_LeftFileStamp = g_OpenFileStamp;
     FileSpecRecord fileSpec = ValidateFileName(target);
     SetIdentity({fileSpec.Folder, fileSpec.Name, fileSpec.Name, "prm", fileSpec.Status});
-    KnownFileSaveRecord save;
-    std::string error = WriteProjectFile(target, &save);
+    NewNameWriteRecord write = WriteUnderNewName(*chosen, words.title);
+    const KnownFileSaveRecord& save = write.save;
+    std::string error = write.error;
+    if (!write.kept.empty()) {
+        RestoreOpenFile(before);
+        TellFileNotReplaced(write.kept, words.notWritten, words.title);
+        return;
+    }
+    if (!save.readOnlyText.empty() && words.readOnlyTail) error = save.readOnlyText + words.readOnlyTail;
     if (!save.projectFileReplaced) {
         RestoreOpenFile(before);
         ShowError(error);
@@ -489,7 +529,42 @@ void SaveProjectAs()
     if (IsBusy()) return;
     g_SaveAsDone = 0;
     if (g_SaveAllSubprojects == 0) SaveChosenSubprojects();
-    else SaveUnderNewName();
+    else SaveUnderNewName(kSaveAsWords);
+}
+
+void SaveProjectAsForExport()
+{
+    SaveAllSubprojectsReset reset;
+    if (IsBusy()) return;
+    g_SaveAsDone = 0;
+    SaveUnderNewName(kSubprojectExportWords);
+}
+
+std::optional<NewNameTargetRecord> AskAboutListAtNewName(const std::string& projectFile, const std::string& listFile,
+                                                         const std::string& title)
+{
+    const NewNameTargetRecord target{projectFile, FileStampOf(listFile)};
+    // A project file there was asked about, by the dialog or by the program: its list goes with it.
+    if (FileStampOf(projectFile).exists || !IsFileThere(listFile) || IsKnownOwnList(listFile)) return target;
+    if (!AskToReplaceFile(listFile, kYesNo | kDefaultButton2, title)) return std::nullopt;
+    return target;
+}
+
+NewNameWriteRecord WriteUnderNewName(const NewNameTargetRecord& target, const std::string& title)
+{
+    NewNameWriteRecord write;
+    // The project file as it stands now: the dialog or the program asked about it.
+    PairStampRecord expected{FileStampOf(target.path), target.list};
+    for (;;) {
+        write.error = WriteKnownProjectFile(target.path, expected, write.save);
+        if (!write.save.changedOnDisk) return write;
+        const std::string changed = ChangedFileToAskAbout(target.path, write.save.stamp, expected);
+        if (!changed.empty() && !AskToReplaceFile(changed, kYesNo | kDefaultButton2, title)) {
+            write.kept = changed;
+            return write;
+        }
+        expected = write.save.stamp;
+    }
 }
 
 bool SettleChangesBeforeReplacing() { return SettleChangedProject(SaveWithRotation); }

@@ -54,17 +54,50 @@ void OpenRecentProject(int entry);
 // a project never saved ("new_proj") goes through Save As. A read-only file is
 // refused; a file or resource list changed on disk since they were opened or
 // saved, or a file the project was never opened from nor saved to (an
-// import's name), is replaced only after the user agrees; a failed save keeps
-// the project changed.
+// import's name, also a resource list standing there alone), is replaced only
+// after the user agrees; a failed save keeps the project changed.
 void SaveProjectFile();
 // Asks for a file name and writes the whole project there; the project then
 // carries that name, also when only its resource list could not follow (that
-// is said, and the project stays changed). Cancel, a refused name or a
+// is said, and the project stays changed). A resource list standing alone at
+// the name is replaced only after AskAboutListAtNewName. Cancel, a refused name or a
 // project file that could not be written changes nothing. While
 // g_SaveAllSubprojects is 0 (deleting chosen subprojects) it writes the
 // selected subprojects to xtdel.prm beside the project without asking, keeps
 // the project's name, and puts g_SaveAllSubprojects back to -1 however it ends.
 void SaveProjectAs();
+// Save As as the writing step of Export Subproject(s): the same dialog, file
+// and questions, but they and its refusals name that command ("the project
+// was not exported").
+void SaveProjectAsForExport();
+// The project file a command writes under a new name, and its resource list
+// as it stood when the user agreed to replace it (exists false where none did).
+struct NewNameTargetRecord {
+    std::string path;
+    FileStampRecord list;
+};
+// Before a command writes the project under a new name, at projectFile with
+// its resource list listFile (where their links lead): a list standing there
+// alone (no project file stands, whose replacement the dialog or the program
+// asked about and whose list goes with it) that is not the project's own
+// (IsKnownOwnList) is a file the user has not seen. It is asked about with
+// AskToReplaceFile titled `title`, No the default; a list that may stand
+// (IsFileThere) counts. Nothing after No.
+std::optional<NewNameTargetRecord> AskAboutListAtNewName(const std::string& projectFile, const std::string& listFile,
+                                                         const std::string& title);
+// What a write under a new name came to.
+struct NewNameWriteRecord {
+    KnownFileSaveRecord save;
+    std::string error;   // the writer's reason; "" when written, or kept
+    std::string kept;    // the file the user kept when asked again, else ""
+};
+// WriteKnownProjectFile of the open project to target.path, its list the one
+// beside g_ProjectDir + g_FileName, over what the user agreed to replace: the
+// project file as it stands now and the list as it stood when asked. Where
+// another program changed either by the time the save holds the folder, that
+// file is asked about again, titled `title`, No the default: No writes
+// nothing and names the file kept.
+NewNameWriteRecord WriteUnderNewName(const NewNameTargetRecord& target, const std::string& title);
 // After the save question (Cancel keeps everything), the default project with
 // one project "Project 1", shown in the project list.
 void NewProjectFromList();

@@ -211,7 +211,8 @@ void WriteAndReadBack(const std::vector<bool>& ticked, bool exporting)
 {
     const OpenProjectState before;
     FlagWrittenSubprojects(ticked, exporting);
-    SaveProjectAs();
+    if (exporting) SaveProjectAsForExport();
+    else SaveProjectAs();
     g_SaveAllSubprojects = -1;
     if (g_SaveAsDone == 0) {
         // Nothing written: the project, its name and its changed mark stay.

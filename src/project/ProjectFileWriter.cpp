@@ -480,12 +480,15 @@ std::string FailedSaveText(const std::string& path, const std::string& companion
 }
 
 // True, with what stands there in `found`, when a project file stands at path
-// and it or its list is not the pair `expected`.
+// and it or its list is not the pair `expected`, or, where no project file
+// stands, a list stands there that is not the one expected: a list alone at
+// the name is a file the save would replace as much as a pair is.
 bool IsChangedFrom(const std::string& path, const std::string& companion, const PairStampRecord& expected,
                    PairStampRecord& found)
 {
     found = PairStampOf(path, companion);
-    return found.project.exists && !IsSamePair(found, expected);
+    if (found.project.exists) return !IsSamePair(found, expected);
+    return found.list.exists && !IsSameList(found.list, expected.list);
 }
 
 // The list as this save left it: in place, or staged until the commit file it
@@ -545,6 +548,10 @@ namespace {
 
 std::string OwnProjectPath() { return g_ProjectDir + g_FileName + ".prm"; }
 
+// The new project's list in the program folder is the program's own: read at
+// start, written at every exit.
+bool IsNewProjectList(const std::string& listPath) { return listPath == ProgramPath("new_proj.rsc"); }
+
 // The known pair's list written with the folder held, after a killed save
 // there was finished, and only while the pair there is the one known. A list
 // name where no regular file stands is never written, whatever the pair.
@@ -572,16 +579,25 @@ OwnListWriteRecord WriteOwnResourceList()
         return WriteKnownList(projectPath, CompanionListFile());
     }
     const std::string listPath = g_ProjectDir + g_FileName + ".rsc";
-    if (listPath != ProgramPath("new_proj.rsc")) return {OwnListWrite::NoFileOfItsOwn, listPath, ""};
+    if (!IsNewProjectList(listPath)) return {OwnListWrite::NoFileOfItsOwn, listPath, ""};
     const std::string reason = WriteResourceFile(listPath);
     return {reason.empty() ? OwnListWrite::Written : OwnListWrite::Failed, listPath, reason};
 }
 
 bool IsOwnListFile(const std::string& path) { return g_OpenFileStamp && IsSameFileName(path, CompanionListFile()); }
 
-std::string CompanionListFile()
+bool IsKnownOwnList(const std::string& path)
 {
+    if (g_OpenFileStamp) return IsOwnListFile(path) && IsSameList(FileStampOf(path), g_OpenFileStamp->list);
     const std::string named = g_ProjectDir + g_FileName + ".rsc";
+    return IsNewProjectList(named) && IsSameFileName(path, named);
+}
+
+std::string CompanionListFile() { return CompanionListFileOf(g_ProjectDir, g_FileName); }
+
+std::string CompanionListFileOf(const std::string& folder, const std::string& name)
+{
+    const std::string named = folder + name + ".rsc";
     const std::string file = FileThroughLinks(named);
     return file.empty() ? named : file;
 }

@@ -5,7 +5,7 @@
 // per selected project-list slot, written out a block at a time. Owns
 // g_OpenFileStamp, the pair the program knows as its own. Entry points:
 // WriteProjectFile, WriteKnownProjectFile, WriteOwnResourceList,
-// ProjectFileFirstLine, FileKindFromExtension.
+// IsKnownOwnList, ProjectFileFirstLine, FileKindFromExtension.
 #pragma once
 
 #include "platform/TextFiles.h"
@@ -57,7 +57,9 @@ std::string WriteProjectFile(const std::string& path, KnownFileSaveRecord* save 
 // resource list is another program's. The check and the write are one step
 // under the folder's lock, after a killed program's save there was finished;
 // a project file that is missing by then is written without a question, as
-// any missing file is. Returns as WriteProjectFile does ("" also when nothing was
+// any missing file is, unless a resource list stands alone at its name that
+// is not the one expected (also where none was): that is a change too.
+// Returns as WriteProjectFile does ("" also when nothing was
 // staged because the file changed: the caller asks, and may save again
 // expecting what it was told).
 std::string WriteKnownProjectFile(const std::string& path, const PairStampRecord& expected, KnownFileSaveRecord& save);
@@ -85,9 +87,17 @@ struct OwnListWriteRecord {
 OwnListWriteRecord WriteOwnResourceList();
 // Whether path names the list file of the pair the program knows as its own.
 bool IsOwnListFile(const std::string& path);
+// Whether the list at path is the open project's own as the program knows it:
+// that of the pair it knows, unchanged since it was read or written, or, for
+// a project without a file, the new project's list in the program folder. A
+// save under a new name replaces it without asking; any other list standing
+// there alone is a file the user has not seen.
+bool IsKnownOwnList(const std::string& path);
 // The open project's resource list: beside its project file and named as it,
 // the file a link at that name leads to where one stands there.
 std::string CompanionListFile();
+// The same for the project file folder + name + ".prm" (folder with its "/").
+std::string CompanionListFileOf(const std::string& folder, const std::string& name);
 
 class FileSetCommit;
 // The same two files, complete under their temporary names and taken into

@@ -31,6 +31,7 @@
 #include "store/Workspace.h"
 
 #include <array>
+#include <optional>
 #include <unistd.h>
 
 namespace tw {
@@ -106,38 +107,42 @@ void LeaveTemplateWindow()
 
 // ---- export --------------------------------------------------------------------
 
-// The file the export writes: "" when the user cancelled, the name cannot be
-// used (the open project's own file would lose its other projects) or the user
-// kept the file standing at the name the export made of the one typed.
-std::string ChooseExportPath(const std::string& name)
+// The file the export writes: nothing when the user cancelled, the name cannot
+// be used (the open project's own file would lose its other projects) or the
+// user kept the file standing at the name the export made of the one typed,
+// or a resource list standing alone where the export's would go.
+std::optional<NewNameTargetRecord> ChooseExportPath(const std::string& name)
 {
     std::string chosen = CurrentServices().SaveFileDialog("Export Project", kExportFilter, g_ProjectDir, name + ".prm");
-    if (chosen.empty()) return "";
+    if (chosen.empty()) return std::nullopt;
     FileSpecRecord fileParts = ValidateFileName(FileKindFromExtension(chosen));
-    if (fileParts.Status.substr(0, 5) == "Error" || fileParts.Name.empty()) return "";
+    if (fileParts.Status.substr(0, 5) == "Error" || fileParts.Name.empty()) return std::nullopt;
     std::string target = fileParts.Folder + fileParts.Name + ".prm";
-    if (target == g_ProjectDir + g_FileName + ".prm") return "";
-    if (!MayReplaceUnaskedFile(chosen, target, "Export Project")) return "";
-    return target;
+    if (target == g_ProjectDir + g_FileName + ".prm") return std::nullopt;
+    if (!MayReplaceUnaskedFile(chosen, target, "Export Project")) return std::nullopt;
+    return AskAboutListAtNewName(target, CompanionListFileOf(fileParts.Folder, fileParts.Name), "Export Project");
 }
 
-std::string WriteSelectedProject(const std::string& target)
+// True when the project was exported; false after the reason is shown, or
+// where the user kept a file that changed after the question.
+bool WriteSelectedProject(const NewNameTargetRecord& target)
 {
     OpenFileIdentity before;
-    FileSpecRecord fileParts = ValidateFileName(target);
+    FileSpecRecord fileParts = ValidateFileName(target.path);
     for (int s = 1; s <= g_MaxProjects; ++s) g_ExportFlags[s] = 0;
     g_ExportFlags[g_CurrentSubproject] = -1;
     g_ProjectDir = fileParts.Folder;   // the resource companion goes beside the file
     g_FileName = fileParts.Name;
-    KnownFileSaveRecord save;
-    std::string error = WriteProjectFile(target, &save);
+    NewNameWriteRecord write = WriteUnderNewName(target, "Export Project");
     for (int s = 1; s <= g_MaxProjects; ++s) g_ExportFlags[s] = -1;
     before.Restore();
+    std::string error = write.error;
     // The writer words its refusal for a save; this is an export.
-    if (!save.readOnlyText.empty())
-        error = save.readOnlyText +
+    if (!write.save.readOnlyText.empty())
+        error = write.save.readOnlyText +
                 ", so the project was not exported.\r\nUse Export Project to export it under another name.";
-    return error;
+    if (!error.empty()) ShowMessage(error, kOkOnly, "Error");
+    return error.empty() && write.kept.empty();
 }
 
 // ---- import --------------------------------------------------------------------
@@ -350,11 +355,11 @@ void ExportSubproject()
     if (title.empty()) title = name;
     if (ShowMessage("Export Project [" + title + "] ?", kYesNo, "OK To Export?") == kAnswerNo) return;
     StoreSubproject(g_CurrentSubproject);
-    std::string target = ChooseExportPath(name);
-    std::string error = target.empty() ? "" : WriteSelectedProject(target);
-    if (!error.empty()) ShowMessage(error, kOkOnly, "Error");
-    if (target.empty() || !error.empty()) ShowMessage("The File Was Not Exported", kOkOnly, "Note:");
-    else ShowMessage("The File Was Successfully Exported as " + target, kOkOnly, "Note:");
+    const std::optional<NewNameTargetRecord> target = ChooseExportPath(name);
+    if (target && WriteSelectedProject(*target))
+        ShowMessage("The File Was Successfully Exported as " + target->path, kOkOnly, "Note:");
+    else
+        ShowMessage("The File Was Not Exported", kOkOnly, "Note:");
 }
 
 void ImportIntoProjectList()

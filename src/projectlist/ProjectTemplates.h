@@ -34,7 +34,8 @@ extern std::array<std::string, 2> g_TemplatePickerTexts;
 void ShowTemplateMenu();
 // Writes the selected project alone to a project file the user names; the open
 // project keeps its name, file and changed mark. A file at the name made of
-// the one typed (".prm" added) is replaced only after MayReplaceUnaskedFile; a
+// the one typed (".prm" added) is replaced only after MayReplaceUnaskedFile,
+// a resource list standing there alone only after AskAboutListAtNewName; a
 // file that may not be written is refused in the export's own words.
 void ExportSubproject();
 // Appends the projects of a chosen file after the last project, selects the

@@ -541,10 +541,13 @@ PairStampRecord PairStampOf(const std::string& path, const std::string& companio
 
 bool IsSamePair(const PairStampRecord& found, const PairStampRecord& known)
 {
-    const FileStampRecord& a = found.list;
-    const FileStampRecord& b = known.list;
-    return found.project == known.project && a.exists == b.exists && a.modified == b.modified && a.size == b.size &&
-           a.device == b.device && a.inode == b.inode;
+    return found.project == known.project && IsSameList(found.list, known.list);
+}
+
+bool IsSameList(const FileStampRecord& found, const FileStampRecord& known)
+{
+    return found.exists == known.exists && found.modified == known.modified && found.size == known.size &&
+           found.device == known.device && found.inode == known.inode;
 }
 
 InterruptedSaveRecord FinishInterruptedSave(const std::string& path, const std::string& companion, const FolderLock& lock)

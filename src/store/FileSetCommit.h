@@ -152,6 +152,8 @@ PairStampRecord PairStampOf(const std::string& path, const std::string& companio
 // staged renames that very file into place, which changes only its change
 // time: the program's own save, finished later, is no change on disk.
 bool IsSamePair(const PairStampRecord& found, const PairStampRecord& known);
+// The list half of IsSamePair: its identity, size and time.
+bool IsSameList(const FileStampRecord& found, const FileStampRecord& known);
 
 // What an open found of a save of its project file that a killed program (or
 // one that holds the folder past the open's wait) left unfinished.

@@ -76,6 +76,7 @@ protected:
         g_FileName = g_ProjectName = "house";
         g_OpenFileStamp.reset();   // named by hand: nothing known of a file there, and none is there
         std::filesystem::remove(Path("house.prm"));
+        std::filesystem::remove(Path("house.rsc"));
         RenameFirstTask("Pour the slab");
         SaveProjectFile();
         std::filesystem::remove_all(Path("backup"));
@@ -667,7 +668,8 @@ TEST_F(FileCommandsTest, ACommandAsksBeforeReplacingAFileAtANameItMadeOfTheOneTy
 // is read-only, or, where the system refuses this user the file itself (mode
 // 000), the system's reason. An administrator, whom that mode does not stop,
 // meets it here as a refused opening. The file keeps its bytes; nothing is
-// exported.
+// exported. A list standing alone there is asked about first, as any list
+// the user has not seen, and answered Yes.
 TEST_F(FileCommandsTest, ExportProjectRefusesAFileItMayNotWriteInItsOwnWords)
 {
     WriteBytes(Path("house.prm"), ReadBytes(tw::test::TestDataFolder() + "/projectfile/two_subprojects.prm"));
@@ -692,18 +694,21 @@ TEST_F(FileCommandsTest, ExportProjectRefusesAFileItMayNotWriteInItsOwnWords)
         std::filesystem::remove(Path("site.rsc"));
         WriteBytes(Path(row.file), stood);
         ::chmod(Path(row.file).c_str(), row.mode);
-        Answer({kAnswerYes}, {"site.prm"});
+        const bool listAlone = std::string(row.file) == "site.rsc";
+        Answer({kAnswerYes, kAnswerYes}, {"site.prm"});
         {
             std::optional<test::FailingFileRead> fault;
             if (row.refusedOpening) fault.emplace(row.file, 0, EACCES);
             ExportSubproject();
         }
         ::chmod(Path(row.file).c_str(), 0644);
-        EXPECT_EQ((std::vector<std::string>{"Export Project [Project 1 title] ? | 4 | OK To Export?",
-                                            row.reason + ", so the project was not exported.\r\nUse Export Project "
-                                                         "to export it under another name. | 0 | Error",
-                                            "The File Was Not Exported | 0 | Note:"}),
-                  ShownWithButtons());
+        std::vector<std::string> expected{"Export Project [Project 1 title] ? | 4 | OK To Export?"};
+        if (listAlone)
+            expected.push_back("<folder>/site.rsc already exists.\r\nDo you want to replace it? | 260 | Export Project");
+        expected.push_back(row.reason +
+                           ", so the project was not exported.\r\nUse Export Project to export it under another name. | 0 | Error");
+        expected.push_back("The File Was Not Exported | 0 | Note:");
+        EXPECT_EQ(expected, ShownWithButtons());
         EXPECT_EQ(stood, ReadBytes(Path(row.file)));
         const std::string other = std::string(row.file) == "site.prm" ? "site.rsc" : "site.prm";
         EXPECT_FALSE(std::filesystem::exists(Path(other))) << "nothing written beside it";
@@ -1070,8 +1075,7 @@ TEST_F(FileCommandsTest, SaveAsWritesTheNameItAskedAbout)
         {"FolderMissing", "gone/beta.prm", {}, {"error"}, "house"},
     };
     for (const auto& c : cases) {
-        std::filesystem::remove(Path("beta.prm"));
-        std::filesystem::remove(Path("plan.v2.prm"));
+        for (const char* name : {"beta.prm", "beta.rsc", "plan.v2.prm", "plan.v2.rsc"}) std::filesystem::remove(Path(name));
         WriteBytes(Path("alpha.prm"), "someone's file");
         SaveHouse();
         Answer(c.answers, {c.chosen});

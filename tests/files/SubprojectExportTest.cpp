@@ -56,6 +56,7 @@ protected:
         g_FileName = g_ProjectName = "house";
         g_OpenFileStamp.reset();   // named by hand, a fresh file
         std::filesystem::remove(Path("house.prm"));
+        std::filesystem::remove(Path("house.rsc"));
         services->messages.clear();
         SaveProjectFile();
         ASSERT_TRUE(services->messages.empty()) << services->messages[0].prompt;
@@ -343,6 +344,7 @@ TEST_F(SubprojectExportTest, ExportAsksTheSaveQuestionWhenTheProjectChanged)
     for (const auto& c : cases) {
         BuildHouse(3);
         std::filesystem::remove(Path("part.prm"));
+        std::filesystem::remove(Path("part.rsc"));
         const std::string saved = ReadBytes(Path("house.prm"));
         TaskRecord task = GetTask(g_SubprojectFiles, 1);
         task.Name = FixedText("Changed", kTaskNameWidth);

@@ -74,6 +74,7 @@ TEST_F(ProjectListWindowTest, ExitRoad)
         if (!c.defaultProject) NameProject("house");
         if (!c.folderWritable) g_ProjectDir = Path("no such folder/");
         std::filesystem::remove(Path("house.prm"));
+        std::filesystem::remove(Path("house.rsc"));
         g_ProjectDirty = c.changed ? -1 : 0;
         services->messages.clear();
         services->answers = std::deque<int>(c.answers.begin(), c.answers.end());

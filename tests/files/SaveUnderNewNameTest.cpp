@@ -1,0 +1,346 @@
+// A project is two files, NAME.prm and its resource list NAME.rsc. The
+// commands that write the project under a new name (Save As, the project
+// list's Export Project, Export Subproject(s) and the first Save of an
+// import) replace a list standing at that name only where the user agreed to.
+#include "files/FileCommands.h"
+
+#include "app/WindowNames.h"
+#include "costs/ResourceList.h"
+#include "exchange/MpxExport.h"
+#include "files/ExportControls.h"
+#include "files/SubprojectExport.h"
+#include "projectlist/ProjectTemplates.h"
+#include "project/ProjectFileWriter.h"
+#include "start/Startup.h"
+#include "windowmodels/Events.h"
+
+#include "TestDataFolder.h"
+#include "TestSupport.h"
+
+#include <functional>
+#include <utility>
+
+#include <sys/stat.h>
+
+namespace tw {
+namespace {
+
+// Services that let another program write a file while a question is up, as
+// one may while the user reads it.
+class ServicesWhileAsking : public FakeServices {
+public:
+    int MessageBox(const std::string& prompt, int buttons, const std::string& title) override
+    {
+        if (whileAsking && prompt.find(askedAbout) != std::string::npos) std::exchange(whileAsking, nullptr)();
+        return FakeServices::MessageBox(prompt, buttons, title);
+    }
+    std::string askedAbout;              // runs at the first question whose prompt holds this
+    std::function<void()> whileAsking;   // once
+};
+
+class SaveUnderNewNameTest : public test::ProgramFolderTest {
+protected:
+    void SetUp() override
+    {
+        ProgramFolderTest::SetUp();
+        installs.Install(asking);
+        installs.Set(services, &asking);
+        Main();
+        ASSERT_EQ(-1, services->endedWithCode);
+        WriteBytes(Path("house.prm"), ReadBytes(test::TestDataFolder() + "/projectfile/two_subprojects.prm"));
+    }
+    // house.prm, two subprojects, opened as the project.
+    void OpenHouse()
+    {
+        g_ProjectDirty = 0;
+        g_CommandLineFile = Path("house.prm");
+        OpenProjectFile();
+        ASSERT_EQ("house", g_ProjectName);
+    }
+    // budget.mpx imported: a project named budget with no file of its own.
+    void ImportBudget()
+    {
+        g_ProjectDirty = 0;
+        if (!std::filesystem::exists(Path("budget.mpx"))) {
+            FileSpecRecord mpx{Path(""), "budget", "mpx", kFileStatusOk};
+            ASSERT_TRUE(ExportMpx(mpx));
+        }
+        Answer({}, {"budget.mpx"});
+        OpenProjectFile();
+        ASSERT_EQ("budget", g_ProjectName);
+    }
+    void Answer(std::initializer_list<int> answers, std::initializer_list<std::string> files = {})
+    {
+        services->answers = answers;
+        services->fileAnswers.clear();
+        for (const std::string& file : files) services->fileAnswers.push_back(file.empty() ? "" : Path(file));
+        services->messages.clear();
+    }
+    // Every message as "prompt | buttons | title", the test's folder cut to "<folder>/".
+    std::vector<std::string> Shown() const
+    {
+        std::vector<std::string> shown;
+        for (const ShownMessage& m : services->messages) {
+            std::string prompt = m.prompt;
+            for (size_t at; (at = prompt.find(Path(""))) != std::string::npos;) prompt.replace(at, Path("").size(), "<folder>/");
+            shown.push_back(prompt + " | " + std::to_string(m.buttons) + " | " + m.title);
+        }
+        return shown;
+    }
+    static std::string ReplaceQuestion(const std::string& file, const std::string& title)
+    {
+        return "<folder>/" + file + " already exists.\r\nDo you want to replace it? | " +
+               std::to_string(kYesNo | kDefaultButton2) + " | " + title;
+    }
+    void RemoveFiles(const std::string& name)
+    {
+        std::filesystem::remove(Path(name + ".prm"));
+        std::filesystem::remove(Path(name + ".rsc"));
+    }
+
+    ServicesWhileAsking asking;
+};
+
+void ExportChosenSubprojects()
+{
+    ExportSubprojectsDialog();   // the current subproject ticked, the other not
+    FireEvent(kExportForm, kContinueButton, EventKind::Click);
+}
+
+// What each command is and says, over `name`.prm and `name`.rsc.
+struct CommandRow {
+    const char* name;
+    bool imported;                    // the project is budget.mpx imported, else house.prm opened
+    void (*command)();
+    const char* typed;                // the name its dialog returns; "" where it shows none
+    const char* written;              // the name of the pair it writes
+    std::vector<std::string> first;   // asked before, each answered Yes
+    const char* title;                // of its questions
+    std::string projectAsked;         // its own question over a project file there; "" where the dialog asked
+    std::vector<std::string> notWritten;   // what it says after No
+    std::vector<std::string> done;         // what it says once it wrote the pair
+};
+
+const std::string kExportQuestion = "Export Project [Project 1 title] ? | 4 | OK To Export?";
+const std::string kExportedNote = "The File Was Successfully Exported as <folder>/costs.prm | 0 | Note:";
+const std::string kNotExportedNote = "The File Was Not Exported | 0 | Note:";
+
+std::vector<CommandRow> CommandRows()
+{
+    const auto notReplaced = [](const std::string& outcome, const std::string& title) {
+        return std::vector<std::string>{"<folder>/costs.rsc was not replaced; " + outcome + ". | 0 | " + title};
+    };
+    const std::string subprojects = "Export Subproject(s)";
+    return {
+        {"SaveAsTypedWithoutExtension", false, SaveProjectAs, "costs", "costs", {}, "Save As",
+         "costs.prm", notReplaced("the project was not saved", "Save As"), {}},
+        {"SaveAsTypedWithExtension", false, SaveProjectAs, "costs.prm", "costs", {}, "Save As", "",
+         notReplaced("the project was not saved", "Save As"), {}},
+        {"ExportProject", false, ExportSubproject, "costs", "costs", {kExportQuestion}, "Export Project",
+         "costs.prm", {kNotExportedNote}, {kExportedNote}},
+        {"ExportSubprojects", false, ExportChosenSubprojects, "costs", "costs", {}, "Export Subproject(s)",
+         "costs.prm", notReplaced("the project was not exported", subprojects), {}},
+        {"FirstSaveOfAnImport", true, SaveProjectFile, "", "budget", {}, "Save As", "budget.prm", {}, {}},
+    };
+}
+
+// The list standing alone is one the cost panel's Export List wrote, or the
+// list of a project file moved away; no dialog asked about it, and it is in
+// no backup. Where a project file stands there its replacement was asked
+// (by the dialog where the name typed is the one written, else by the
+// program) and its list goes with it; where nothing stands nothing is asked.
+//
+//   over            NAME.prm   NAME.rsc   asked about
+//   ListAlone          -         user     NAME.rsc, No the default
+//   Pair             user        user     NAME.prm only
+//   Nothing            -          -       nothing
+TEST_F(SaveUnderNewNameTest, ACommandAsksBeforeReplacingAResourceListStandingAloneAtTheNewName)
+{
+    const std::string stood = "A file of the user's\r\n";
+    enum class Over { ListAloneAnsweredNo, ListAloneAnsweredYes, Pair, Nothing };
+    const std::pair<Over, const char*> overs[] = {{Over::ListAloneAnsweredNo, "ListAloneAnsweredNo"},
+                                                  {Over::ListAloneAnsweredYes, "ListAloneAnsweredYes"},
+                                                  {Over::Pair, "Pair"},
+                                                  {Over::Nothing, "Nothing"}};
+    for (const CommandRow& row : CommandRows()) {
+        for (const auto& [over, overName] : overs) {
+            SCOPED_TRACE(std::string(row.name) + " over " + overName);
+            if (row.imported) ImportBudget();
+            else OpenHouse();
+            const std::string project = Path(std::string(row.written) + ".prm");
+            const std::string list = Path(std::string(row.written) + ".rsc");
+            RemoveFiles(row.written);
+            if (over == Over::Pair) WriteBytes(project, stood);
+            if (over != Over::Nothing) WriteBytes(list, stood);
+            if (*row.typed) Answer({}, {row.typed});
+            else Answer({});
+            services->answers.assign(row.first.size(), kAnswerYes);
+            services->answers.push_back(over == Over::ListAloneAnsweredNo ? kAnswerNo : kAnswerYes);
+            row.command();
+            std::vector<std::string> expected = row.first;
+            if (over == Over::ListAloneAnsweredNo || over == Over::ListAloneAnsweredYes)
+                expected.push_back(ReplaceQuestion(std::string(row.written) + ".rsc", row.title));
+            if (over == Over::Pair && !row.projectAsked.empty())
+                expected.push_back(ReplaceQuestion(row.projectAsked, row.title));
+            if (over == Over::ListAloneAnsweredNo) {
+                expected.insert(expected.end(), row.notWritten.begin(), row.notWritten.end());
+                EXPECT_EQ(expected, Shown());
+                EXPECT_EQ(stood, ReadBytes(list)) << "kept byte for byte";
+                EXPECT_FALSE(std::filesystem::exists(project)) << "nothing written beside it";
+                continue;
+            }
+            expected.insert(expected.end(), row.done.begin(), row.done.end());
+            EXPECT_EQ(expected, Shown());
+            const std::string written = ReadBytes(project);
+            EXPECT_FALSE(written.empty());
+            EXPECT_NE(stood, written);
+            EXPECT_EQ(ResourceFileText(), ReadBytes(list)) << "the project's list beside it";
+        }
+    }
+}
+
+// The project's own list at the name is no file the user has not seen: Save
+// As onto the project's own name, Save As or Save to its name after its
+// project file was removed, and the default project saved under its name
+// beside the list the program keeps for it in its folder, ask nothing and
+// write the pair, as before. A list that another program put there since
+// the project was opened is no longer its own: Save As asks about it as
+// about any list standing alone, Save as about a change on disk.
+TEST_F(SaveUnderNewNameTest, TheProjectsOwnListAtTheNameIsNotAskedAbout)
+{
+    const std::string others = "Another program's list\r\n";
+    struct Row {
+        const char* name;
+        bool defaultProject;      // the default project, new_proj, beside new_proj.rsc in the program folder
+        bool projectFileRemoved;  // house.prm removed after the pair was saved
+        bool listReplaced;        // and house.rsc then written by another program
+        void (*command)();
+        const char* typed;        // "" where no dialog shows
+        std::vector<std::string> shown;   // each question answered No
+    };
+    const Row rows[] = {
+        {"SaveAsOntoItsOwnName", false, false, false, SaveProjectAs, "house.prm", {}},
+        {"SaveAsAfterItsProjectFileWasRemoved", false, true, false, SaveProjectAs, "house", {}},
+        {"SaveAfterItsProjectFileWasRemoved", false, true, false, SaveProjectFile, "", {}},
+        {"DefaultProjectSavedUnderItsName", true, false, false, SaveProjectFile, "new_proj", {}},
+        {"SaveAsOverAListAnotherProgramWroteSince", false, true, true, SaveProjectAs, "house",
+         {ReplaceQuestion("house.rsc", "Save As"),
+          "<folder>/house.rsc was not replaced; the project was not saved. | 0 | Save As"}},
+        {"SaveOverAListAnotherProgramWroteSince", false, true, true, SaveProjectFile, "",
+         {"<folder>/house.rsc was changed on disk since it was opened. Replace it with this project? | " +
+          std::to_string(kYesNo | kDefaultButton2) + " | Warning"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TearDown();   // a fresh program in a fresh folder
+        SetUp();
+        const std::string name = row.defaultProject ? "new_proj" : "house";
+        if (row.defaultProject) {
+            ASSERT_EQ("new_proj", g_ProjectName);
+            WriteBytes(ProgramPath("new_proj.rsc"), ResourceFileText());
+        } else {
+            OpenHouse();
+            g_ProjectDirty = -1;
+            Answer({});
+            SaveProjectFile();   // house.rsc written beside it: the pair is the project's own
+            ASSERT_EQ(std::vector<std::string>{}, Shown());
+        }
+        if (row.projectFileRemoved) std::filesystem::remove(Path("house.prm"));
+        if (row.listReplaced) WriteBytes(Path("house.rsc"), others);
+        g_ProjectDirty = -1;
+        if (*row.typed) Answer({kAnswerNo, kAnswerNo}, {row.typed});
+        else Answer({kAnswerNo, kAnswerNo});
+        row.command();
+        EXPECT_EQ(row.shown, Shown());
+        if (row.listReplaced) {
+            EXPECT_EQ(others, ReadBytes(Path("house.rsc")));
+            EXPECT_FALSE(std::filesystem::exists(Path("house.prm")));
+            EXPECT_EQ(-1, g_ProjectDirty);
+            continue;
+        }
+        EXPECT_EQ(0, g_ProjectDirty);
+        EXPECT_TRUE(std::filesystem::exists(Path(name + ".prm")));
+        EXPECT_EQ(ResourceFileText(), ReadBytes(Path(name + ".rsc")));
+    }
+}
+
+// The question about a list standing alone is asked with the folder free; a
+// list another program writes there while the user reads it is a file the
+// user has not seen. The save, finding with the folder held that the list is
+// not the one asked about, asks about it again: No keeps that program's list
+// and writes nothing, Yes writes the pair.
+TEST_F(SaveUnderNewNameTest, AListWrittenWhileTheUserReadTheQuestionIsAskedAboutAgain)
+{
+    const std::string stood = "A file of the user's\r\n";
+    const std::string others = "Another program's list, written meanwhile\r\n";
+    for (const CommandRow& row : CommandRows()) {
+        for (const int second : {kAnswerNo, kAnswerYes}) {
+            SCOPED_TRACE(std::string(row.name) + (second == kAnswerNo ? " answered No" : " answered Yes"));
+            if (row.imported) ImportBudget();
+            else OpenHouse();
+            const std::string project = Path(std::string(row.written) + ".prm");
+            const std::string list = Path(std::string(row.written) + ".rsc");
+            RemoveFiles(row.written);
+            WriteBytes(list, stood);
+            if (*row.typed) Answer({}, {row.typed});
+            else Answer({});
+            services->answers.assign(row.first.size(), kAnswerYes);
+            services->answers.push_back(kAnswerYes);
+            services->answers.push_back(second);
+            asking.askedAbout = "already exists";
+            asking.whileAsking = [&] { WriteBytes(list, others); };
+            row.command();
+            std::vector<std::string> expected = row.first;
+            expected.push_back(ReplaceQuestion(std::string(row.written) + ".rsc", row.title));
+            expected.push_back(ReplaceQuestion(std::string(row.written) + ".rsc", row.title));
+            if (second == kAnswerNo) {
+                expected.insert(expected.end(), row.notWritten.begin(), row.notWritten.end());
+                EXPECT_EQ(expected, Shown());
+                EXPECT_EQ(others, ReadBytes(list));
+                EXPECT_FALSE(std::filesystem::exists(project));
+                continue;
+            }
+            expected.insert(expected.end(), row.done.begin(), row.done.end());
+            EXPECT_EQ(expected, Shown());
+            EXPECT_TRUE(std::filesystem::exists(project));
+            EXPECT_EQ(ResourceFileText(), ReadBytes(list));
+        }
+    }
+}
+
+// Export Subproject(s) writes through Save As, but a file it may not write
+// is refused in its own words, never in Save's; the file keeps its bytes and
+// the open project stays as it was.
+TEST_F(SaveUnderNewNameTest, ExportSubprojectsRefusesAReadOnlyFileInItsOwnWords)
+{
+    const std::string stood = "A file of the user's\r\n";
+    struct Row {
+        const char* name;
+        const char* file;   // the read-only one, standing alone
+        std::vector<std::string> asked;
+    } const rows[] = {
+        {"ReadOnlyProjectFile", "costs.prm", {}},
+        {"ReadOnlyList", "costs.rsc", {ReplaceQuestion("costs.rsc", "Export Subproject(s)")}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        OpenHouse();
+        RemoveFiles("costs");
+        WriteBytes(Path(row.file), stood);
+        ::chmod(Path(row.file).c_str(), 0444);
+        Answer({kAnswerYes}, {"costs.prm"});
+        ExportChosenSubprojects();
+        ::chmod(Path(row.file).c_str(), 0644);
+        std::vector<std::string> expected = row.asked;
+        expected.push_back("<folder>/" + std::string(row.file) +
+                           " is read-only, so the project was not exported.\r\nUse Export Subproject(s) to export it "
+                           "under another name. | 0 | Error");
+        EXPECT_EQ(expected, Shown());
+        EXPECT_EQ(stood, ReadBytes(Path(row.file)));
+        EXPECT_EQ("house", g_ProjectName);
+        EXPECT_EQ(2, g_SubprojectCount);
+    }
+}
+
+}  // namespace
+}  // namespace tw
