@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -37,9 +38,10 @@ constexpr std::string_view kCountKey = "Number  y=";
 constexpr std::string_view kEntryKeys[] = {"Path_N   =", "File_N   =", "Ext      =", "Status   ="};
 constexpr size_t kKeyWidth = 10;
 constexpr int kEntryLines = static_cast<int>(std::size(kEntryKeys));
-// A line the program writes holds at most a path, some KB: a line many times
-// longer among the list's lines is none of a list, and the file cannot be read.
-constexpr size_t kLongestHistoryLine = 1024 * 1024;
+// A line the program writes holds at most a path, which the system takes up to
+// PATH_MAX: a longer line among the list's lines is none of a list, which is
+// damaged there, and is never read whole, however long.
+constexpr size_t kLongestHistoryLine = kKeyWidth + PATH_MAX;
 
 struct HistoryMenu {
     const char* form;

@@ -44,10 +44,10 @@ constexpr const char* kFileName = "pelgor.prf";
 constexpr const char* kOldTemporaryFileName = "pelgor.prf.tmp";
 constexpr int kLineCount = 90;
 constexpr size_t kKeyWidth = 10;
-// No line the program writes is longer (a typed text is cut to fit), and its
-// lines are short: a longer one among the first 90 is none of an options
-// file, which is damaged there.
-constexpr size_t kLongestPreferenceLine = 1024 * 1024;
+// No line the program writes is longer (a longer value is cut to fit): a
+// longer one among the first 90 is none of an options file, which is damaged
+// there, and is never read whole, however long.
+constexpr size_t kLongestPreferenceLine = kKeyWidth + kLongestPreferenceValue;
 
 // The keys of lines 1 to 90, blanks and equals signs included. Several keys repeat
 // (the style lines, "Header   =", "Footer   ="), and the italic line of each style
@@ -238,10 +238,12 @@ std::string PreferencesText()
     for (const int32_t* variable : kPlacementVariables) values.push_back(std::to_string(*variable));
     AddStyleValues(values);
     AddReportValues(values);
-    // A typed text of megabytes is cut where its line would pass the line bound,
-    // so that the file the program writes always reads whole.
+    // A typed text longer than the longest value is cut there, so that the file
+    // the program writes always reads whole; blanks the cut leaves at its end
+    // go too, as the reader would drop them, so that it reads back as written.
     for (std::string& value : values)
-        if (value.size() > kLongestPreferenceLine - kKeyWidth) value.resize(kLongestPreferenceLine - kKeyWidth);
+        if (value.size() > kLongestPreferenceValue)
+            value = TrimRight(std::string_view(value).substr(0, kLongestPreferenceValue));
     size_t length = 0;
     for (int i = 0; i < kLineCount; ++i) length += kKeys[i].size() + values[i].size() + 2;
     std::string text;
@@ -274,8 +276,8 @@ bool IsLowerCasedLine(int line)
 }
 
 // Collects the first 90 lines, given one at a time (CR LF, LF or a lone CR ends
-// a line), each whole: every value the writer writes (a typed header line of
-// any length, up to the line bound) comes back as it was written.
+// a line), each whole: every value the writer writes (a typed header line up
+// to the longest value) comes back as it was written.
 class FirstLines {
 public:
     // False once the 90 lines are complete: the rest need not be read.

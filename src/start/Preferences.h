@@ -5,11 +5,18 @@
 // sets the option defaults and reads it back once at start-up.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace tw {
+
+// The longest value a line of the file holds, its key not counted: every typed
+// text an option keeps (a header or footer line, a label, a font name) fits
+// whole, and a longer one is cut there as it is written. A longer line is no
+// line the program writes: the file is damaged there.
+constexpr size_t kLongestPreferenceValue = 4096;
 
 extern int16_t g_PreferencesLoading;   // -1 while LoadPreferences runs: SavePreferences then writes nothing
 extern std::string g_PreferencesWrittenPath;   // the file SavePreferences last wrote, "" before the first write
@@ -36,8 +43,8 @@ extern int16_t g_PreferencesFileKept;
 // could not read (g_PreferencesFileProblem) the first save asks, titled "Save
 // Options", whether to replace it: Yes lets this save and every later one
 // write, No keeps the file and writes nothing for the rest of the run. A value
-// too long for a line of 1048576 characters is cut there, so that the file
-// written always reads whole.
+// longer than kLongestPreferenceValue is cut there, so that the file written
+// always reads whole.
 void SavePreferences();
 // SavePreferences only when the file's text would change: redraws that change no
 // setting write nothing.
@@ -46,12 +53,12 @@ void ResetPreferencesState();
 // Defaults first, then the file's first 90 lines by position, nothing after
 // them read; a missing file keeps the defaults, and a value that cannot be
 // converted keeps its default. A file that stands but cannot be opened or read,
-// or that is damaged (one of those lines longer than 1048576 characters), keeps
-// the defaults for every option, those on the lines before the damage too, and
-// the user is told at once, with the system's reason or the damaged line, that
-// a save of the options asks before it replaces that file. Ends by placing the
-// Timeline, main and project list windows. A temporary file of a write cut
-// short is removed first.
+// or that is damaged (one of those lines longer than its key and the longest
+// value, never read whole), keeps the defaults for every option, those on the
+// lines before the damage too, and the user is told at once, with the system's
+// reason or the damaged line, that a save of the options asks before it
+// replaces that file. Ends by placing the Timeline, main and project list
+// windows. A temporary file of a write cut short is removed first.
 void LoadPreferences();
 // LoadPreferences from the file's bytes in memory, telling nothing.
 void LoadPreferencesFromText(std::string_view text);

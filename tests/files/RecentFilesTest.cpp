@@ -46,6 +46,16 @@ TEST_F(RecentFilesTest, CountIsClampedToTheEntriesThere)
     const std::string six = two + two + two;
     const std::string alpha = Entry("/plans/", "alpha");
     const std::string unended = alpha.substr(0, alpha.size() - 2);   // no CR LF after its last line
+    std::string acrossTheFirstPiece = "Number  y= 4\r\n";
+    std::vector<std::string> longestNames;
+    for (char letter : {'a', 'b', 'c', 'd'}) {
+        longestNames.push_back(std::string(4096, letter));
+        acrossTheFirstPiece += "Path_N   =/" + std::string(4094, letter) + "/\r\nFile_N   =" + longestNames.back() +
+                               "\r\nExt      =" + std::string(4096, 'e') + "\r\nStatus   =" + std::string(4096, 's') +
+                               "\r\n";
+    }
+    acrossTheFirstPiece.resize(65535);   // the last status value 3891 characters long, its CR at byte 65535
+    acrossTheFirstPiece += "\r\n";
     struct Case {
         const char* name;
         std::string text;
@@ -64,10 +74,9 @@ TEST_F(RecentFilesTest, CountIsClampedToTheEntriesThere)
         {"LoneCrLineEnds", "Number  y= 1\rPath_N   =/plans/\rFile_N   =alpha\rExt      =prm\rStatus   =OK   \r", {"alpha"}},
         {"NoLineEndAfterTheLast", "Number  y= 1\r\n" + unended, {"alpha"}},
         {"FractionalCount", "Number  y= 1.9\r\n" + two, {"alpha"}},
-        // The CR of the first path's line end is the last byte of the first 64 KB.
-        {"CrLfAcrossTheFirst64Kilobytes",
-         "Number  y= 2\r\n" + Entry("/" + std::string(65509, 'f') + "/", "alpha") + Entry("/plans/", "beta"),
-         {"alpha", "beta"}},
+        // Every value at the longest, a path the system takes, but the last status
+        // line's: the CR of its line end is the last byte of the first 64 KB.
+        {"CrLfAcrossTheFirst64Kilobytes", acrossTheFirstPiece, longestNames},
     };
     for (const Case& c : cases) {
         WriteBytes(HistoryFile(), c.text);
@@ -121,10 +130,10 @@ TEST_F(RecentFilesTest, ListIsReadByItsLinesWhateverFollowsThem)
 // A list that stands but cannot be read (a read error, a permission refused)
 // is told once with the reason, gives no entries, and is not written over in
 // the run: an open and Clear change the menu alone, and the file keeps the
-// user's entries for the next start. A damaged list (a line far too long among
-// its lines) is told once as well and gives no entries, but holds nothing a
-// later start could read: its next change replaces it, as a missing list is
-// written at the first open, silently.
+// user's entries for the next start. A damaged list (a line among its lines
+// longer than a path the system takes) is told once as well and gives no
+// entries, but holds nothing a later start could read: its next change
+// replaces it, as a missing list is written at the first open, silently.
 TEST_F(RecentFilesTest, ListNotReadIsToldAndKeptOnlyWhereItsReadFailed)
 {
     const std::string four = FourEntries();
@@ -143,14 +152,16 @@ TEST_F(RecentFilesTest, ListNotReadIsToldAndKeptOnlyWhereItsReadFailed)
         {"ReadFails", true, {four}, 1, EIO, " cannot be read: " + std::string(std::strerror(EIO)) + unread, true},
         {"OpeningRefused", true, {four}, 0, EACCES, " cannot be read: " + std::string(std::strerror(EACCES)) + unread,
          true},
+        {"AFolderOneCharacterLongerThanAPath", true, {"Number  y= 1\r\n" + Entry(std::string(4097, 'p'), "alpha")},
+         0, 0, " is damaged: its line 2 is longer than 4106 characters" + damaged, false},
         {"AnEntryLineTooLong", true, {"Number  y= 4\r\n" + Entry("/plans/", "alpha") + longPath + four}, 0, 0,
-         " is damaged: its line 6 is longer than 1048576 characters" + damaged, false},
+         " is damaged: its line 6 is longer than 4106 characters" + damaged, false},
         {"ACountLineTooLong", true, {"Number  y= " + std::string(test::kMegabyte, '4') + "\r\n" + four}, 0, 0,
-         " is damaged: its line 1 is longer than 1048576 characters" + damaged, false},
+         " is damaged: its line 1 is longer than 4106 characters" + damaged, false},
         {"TwoMegabytesOfNuls", true, {"", 2 * test::kMegabyte, '\0'}, 0, 0,
-         " is damaged: its line 1 is longer than 1048576 characters" + damaged, false},
+         " is damaged: its line 1 is longer than 4106 characters" + damaged, false},
         {"AGigabyteOfNuls", true, {"", test::kGigabyte, '\0'}, 0, 0,
-         " is damaged: its line 1 is longer than 1048576 characters" + damaged, false},
+         " is damaged: its line 1 is longer than 4106 characters" + damaged, false},
         {"Missing", false, {}, 0, 0, "", false},
     };
     for (const Case& c : cases) {
@@ -198,6 +209,65 @@ TEST_F(RecentFilesTest, ListNotReadIsToldAndKeptOnlyWhereItsReadFailed)
     }
 }
 
+// A line of the list holds at most its key and a path the system takes
+// (PATH_MAX, 4096 characters): four entries whose every value is that long
+// read whole and are written back the same. A value one character longer, or
+// of the megabyte earlier versions took, is no value the program writes: the
+// list is damaged there, told, and gives no entry, the long one not cut short
+// either; the file stays until the list's next change replaces it.
+TEST_F(RecentFilesTest, ValuesUpToAPathReadWholeAndALongerLineIsDamage)
+{
+    const auto entry = [](char letter, size_t folder, size_t name) {
+        return "Path_N   =/" + std::string(folder - 2, letter) + "/\r\nFile_N   =" + std::string(name, letter) +
+               "\r\nExt      =" + std::string(4096, 'e') + "\r\nStatus   =" + std::string(4096, 's') + "\r\n";
+    };
+    const auto list = [&entry](size_t folder3, size_t name1, size_t folders) {
+        return "Number  y= 4\r\n" + entry('a', folders, name1) + entry('b', folders, 4096) +
+               entry('c', folder3, 4096) + entry('d', folders, 4096);
+    };
+    struct Row {
+        const char* name;
+        std::string bytes;
+        size_t damagedLine;   // 0: read
+    } const rows[] = {
+        {"FourEntriesAtTheLongest", list(4096, 4096, 4096), 0},
+        {"AFolderOneOver", list(4097, 4096, 4096), 10},
+        {"ANameOneOver", list(4096, 4097, 4096), 3},
+        {"FourFoldersOfTheMegabyteEarlierVersionsTook", list(1048566, 4096, 1048566), 2},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        services->messages.clear();
+        WriteBytes(HistoryFile(), row.bytes);
+        LoadHistoryFile();
+        if (row.damagedLine == 0) {
+            EXPECT_TRUE(services->messages.empty());
+            ASSERT_EQ(4, g_RecentFileCount);
+            EXPECT_EQ("/" + std::string(4094, 'c') + "/", g_RecentFiles[3].Folder);
+            EXPECT_EQ(std::string(4096, 'a'), g_RecentFiles[1].Name);
+            EXPECT_EQ("/" + std::string(4094, 'd') + "/" + std::string(4096, 'd'),
+                      Form(kSummaryForm)["m2_History4"].caption);
+            SaveHistoryFile();
+            EXPECT_TRUE(row.bytes == ReadBytes(HistoryFile())) << "written back the same";
+            continue;
+        }
+        ASSERT_EQ(1u, services->messages.size());
+        EXPECT_EQ("The list of recent files " + HistoryFile() + " is damaged: its line " +
+                      std::to_string(row.damagedLine) +
+                      " is longer than 4106 characters.\r\nNo recent files are listed, and the next change of the "
+                      "list replaces that file.",
+                  services->messages[0].prompt);
+        EXPECT_EQ("Warning", services->messages[0].title);
+        EXPECT_EQ(0, g_RecentFileCount);
+        EXPECT_FALSE(Form(kSummaryForm)["m2_history1"].visible);
+        EXPECT_TRUE(row.bytes == ReadBytes(HistoryFile())) << "the file stays until the list changes";
+        AddToHistory(HistoryEntry("epsilon"));
+        LoadHistoryFile();
+        EXPECT_EQ(1u, services->messages.size()) << "the list written reads whole";
+        EXPECT_EQ((std::vector<std::string>{"epsilon"}), Names());
+    }
+}
+
 // At start-up a list that cannot be read is told once, and nothing of the run
 // (a Save As that lists its file, the exit) writes over it: the next start
 // that reads it has the user's entries. A damaged list is told once too, and
@@ -218,7 +288,7 @@ TEST_F(RecentFilesTest, ListNotReadAtStartIsToldOnceAndReplacedOnlyWhereDamaged)
     } const cases[] = {
         {"ReadFails", {four}, 1, EIO, " cannot be read: " + std::string(std::strerror(EIO)) + unread, "/plans/alpha"},
         {"TwoMegabytesOfNuls", {"", 2 * test::kMegabyte, '\0'}, 0, 0,
-         " is damaged: its line 1 is longer than 1048576 characters" + damaged, "site"},
+         " is damaged: its line 1 is longer than 4106 characters" + damaged, "site"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -604,12 +604,12 @@ TEST_F(PreferencesTest, HostileFilesNeverStopStartUp)
     }
 }
 
-// Only the first 90 lines are read, each whole up to 1048576 characters
-// however far into the file it runs: a file whose text runs on beyond them,
-// however large, costs no more and reads as they are. A line longer than that
-// among them makes the file damaged there: every option keeps its default,
-// those of the lines before it too, and the user is told which line. The
-// bytes read in memory give the options the file gave, telling nothing.
+// Only the first 90 lines are read, each whole up to 4106 characters (its key
+// and the longest value the program writes): a file whose text runs on beyond
+// them, however large, costs no more and reads as they are. A line longer than
+// that among them makes the file damaged there: every option keeps its
+// default, those of the lines before it too, and the user is told which line.
+// The bytes read in memory give the options the file gave, telling nothing.
 TEST_F(PreferencesTest, TheFirstNinetyLinesAreReadEachUpToTheLineBound)
 {
     std::vector<std::string> lines = kDefaultLines;
@@ -622,7 +622,9 @@ TEST_F(PreferencesTest, TheFirstNinetyLinesAreReadEachUpToTheLineBound)
         longer[line - 1] += std::string(length - longer[line - 1].size(), ' ');   // blanks after its value
         return JoinLines(longer);
     };
-    const std::string lastUnended = withLineOf(90, 1048577);
+    const std::string lastUnended = withLineOf(90, 4107);
+    std::vector<std::string> longest = lines;   // every line at the longest, 369540 bytes
+    for (std::string& line : longest) line += std::string(4106 - line.size(), ' ');
     struct Case {
         const char* name;
         test::LargeFileRecord file;
@@ -630,9 +632,10 @@ TEST_F(PreferencesTest, TheFirstNinetyLinesAreReadEachUpToTheLineBound)
     } const cases[] = {
         {"NinetyLinesThenAHole", {ninety, test::kGigabyte, '\0'}, 0},
         {"NinetyLinesThenAnEndlessLine", {ninety, 4 * test::kMegabyte, 'x'}, 0},
-        {"AFirstLineAtTheLongest", {withLineOf(1, 1048576)}, 0},
-        {"ALineAtTheLongestEndingPastTheFirstMegabyte", {withLineOf(45, 1048576)}, 0},
-        {"AFirstLineOneCharacterTooLong", {withLineOf(1, 1048577)}, 1},
+        {"AFirstLineAtTheLongest", {withLineOf(1, 4106)}, 0},
+        {"EveryLineAtTheLongest", {JoinLines(longest)}, 0},
+        {"AFirstLineOneCharacterTooLong", {withLineOf(1, 4107)}, 1},
+        {"ALineOfTheMegabyteEarlierVersionsTookAtLine45", {withLineOf(45, 1048576)}, 45},
         {"ALineOfTwoMegabytesAtLine3", {withLineOf(3, 2 * test::kMegabyte)}, 3},
         {"ALineOfTwoMegabytesAtLine45", {withLineOf(45, 2 * test::kMegabyte)}, 45},
         {"TheLastLineTooLongWithoutItsLineEnd", {lastUnended.substr(0, lastUnended.size() - 2)}, 90},
@@ -651,7 +654,7 @@ TEST_F(PreferencesTest, TheFirstNinetyLinesAreReadEachUpToTheLineBound)
         if (!read && !services->messages.empty()) {
             EXPECT_EQ("The options file " + Path("pelgor.prf") + " is damaged: its line " +
                           std::to_string(c.damagedLine) +
-                          " is longer than 1048576 characters.\r\nThe default options are in use, and a save of "
+                          " is longer than 4106 characters.\r\nThe default options are in use, and a save of "
                           "the options asks before it replaces that file.",
                       services->messages[0].prompt);
             EXPECT_EQ("Warning", services->messages[0].title);
@@ -665,9 +668,9 @@ TEST_F(PreferencesTest, TheFirstNinetyLinesAreReadEachUpToTheLineBound)
     }
 }
 
-// A typed text of megabytes is written cut where its line reaches the line
-// bound, so that the file the program writes reads back whole: the next start
-// is told nothing and has every option, those of the lines after it too.
+// A typed text of megabytes is written cut to the longest value a line holds,
+// so that the file the program writes reads back whole: the next start is
+// told nothing and has every option, those of the lines after it too.
 TEST_F(PreferencesTest, ATextOfMegabytesIsWrittenCutToTheLineBoundAndReadsBackWhole)
 {
     g_ReportHeaderFooter[1] = std::string(2 * test::kMegabyte, 'h');   // line 64
@@ -677,12 +680,12 @@ TEST_F(PreferencesTest, ATextOfMegabytesIsWrittenCutToTheLineBoundAndReadsBackWh
     SavePreferences();
     const std::vector<std::string> lines = SplitLines(File());
     ASSERT_EQ(90u, lines.size());
-    EXPECT_EQ(1048576u, lines[63].size());
-    EXPECT_TRUE(lines[63] == "Header   =" + std::string(1048566, 'h'));
+    EXPECT_EQ(4106u, lines[63].size());
+    EXPECT_TRUE(lines[63] == "Header   =" + std::string(4096, 'h'));
 
     Restart();
     EXPECT_TRUE(services->messages.empty());
-    EXPECT_TRUE(std::string(1048566, 'h') == g_ReportHeaderFooter[1]) << "the text as it was written";
+    EXPECT_TRUE(std::string(4096, 'h') == g_ReportHeaderFooter[1]) << "the text as it was written";
     EXPECT_EQ("the last footer line", g_ReportHeaderFooter[20]);
     EXPECT_EQ(60, g_MarginTop);
     EXPECT_EQ(DateSerial(2027, 2, 3), g_ReminderTo);
@@ -690,11 +693,11 @@ TEST_F(PreferencesTest, ATextOfMegabytesIsWrittenCutToTheLineBoundAndReadsBackWh
     EXPECT_TRUE(lines == SplitLines(File())) << "the file read is written again as it was";
 }
 
-// Every typed text comes back from the file as it was written, however long:
-// a header or footer line of any length (its box sets no limit, and the writer
-// cuts only a line that would pass the line bound), labels of their whole
-// field, font names of any length. Saving after the restart writes the same
-// bytes again.
+// Every typed text comes back from the file as it was written: a header or
+// footer line, a font name up to the longest value a line holds (4096
+// characters) whole, a longer one cut there by the writer, its blanks at the
+// cut dropped as the reader drops them; labels of their whole field. Saving
+// after the restart writes the same bytes again.
 TEST_F(PreferencesTest, TypedTextsOfAnyLengthSurviveARestart)
 {
     struct Row {
@@ -708,6 +711,10 @@ TEST_F(PreferencesTest, TypedTextsOfAnyLengthSurviveARestart)
              for (int i = 1; i <= 20; ++i) g_ReportHeaderFooter[i] = std::string(10000, static_cast<char>('a' + i));
          }},
         {"AFooterLineTypedPastTheLineBound", [] { g_ReportHeaderFooter[11] = std::string(2 * test::kMegabyte, 'f'); }},
+        {"AHeaderLineAtTheLongest", [] { g_ReportHeaderFooter[1] = std::string(4095, 'h') + "!"; }},
+        {"AHeaderLineOneOverTheLongest", [] { g_ReportHeaderFooter[10] = std::string(4096, 'h') + "!"; }},
+        {"BlanksWhereTheCutFalls",
+         [] { g_ReportHeaderFooter[20] = std::string(4090, 'f') + std::string(10, ' ') + "end"; }},
         {"LabelsOfTheirWholeField",
          [] {
              g_ProjectSummaries[1].FieldLabel1 = std::string(kSummaryFieldWidth, '1');
@@ -720,17 +727,20 @@ TEST_F(PreferencesTest, TypedTextsOfAnyLengthSurviveARestart)
              for (TextStyleRecord* style : {&g_DefaultStyle, &g_StyleTitle, &g_StyleFooter})
                  style->FontName = std::string(200, 'm') + " sans";
          }},
+        {"AFontNameOverTheLongest", [] { g_StyleTitle.FontName = std::string(5000, 'm'); }},
     };
-    constexpr size_t kLongestValue = 1048576 - 10;   // the line bound less the key
+    // What a text reads back as: cut to the longest value, without the blanks the cut leaves at its end.
+    const auto cut = [](const std::string& text) {
+        return text.size() > kLongestPreferenceValue ? TrimRight(text.substr(0, kLongestPreferenceValue)) : text;
+    };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         SetOptionDefaults();
         SetSummaryLabels("Label1", "Label2", "Label3", "Label4");
         row.set();
         std::array<std::string, 21> written = g_ReportHeaderFooter;
-        for (std::string& line : written)
-            if (line.size() > kLongestValue) line.resize(kLongestValue);
-        const std::string fontName = g_StyleTitle.FontName;
+        for (std::string& line : written) line = cut(line);
+        const std::string fontName = cut(g_StyleTitle.FontName);
         SavePreferences();
         const std::string saved = File();
         Restart();
@@ -741,6 +751,74 @@ TEST_F(PreferencesTest, TypedTextsOfAnyLengthSurviveARestart)
         SetSummaryLabels(g_UserFieldLabel1, g_UserFieldLabel2, g_UserFieldLabel3, g_UserFieldLabel4);
         SavePreferences();
         EXPECT_TRUE(saved == File());
+    }
+}
+
+// A line holds at most its key and 4096 characters, the longest value the
+// program writes: a file whose every typed text (font names, header and
+// footer lines) is at the longest reads whole and is written back the same. A
+// value one character longer, or of the megabyte earlier versions took, is no
+// value the program writes: the file is damaged there, told, and none of it
+// is read, the long value not cut short either; the first save asks before it
+// replaces the file, and No keeps it.
+TEST_F(PreferencesTest, TypedTextsAtTheLongestReadWholeAndALongerLineIsDamage)
+{
+    std::vector<std::string> longest = kDefaultLines;
+    longest[0] = "Currency =\xA3";
+    for (size_t line : {43, 47, 51, 55, 59}) longest[line] = "FontName =" + std::string(4096, 'm');
+    for (size_t line = 63; line < 83; ++line) longest[line] = longest[line].substr(0, 10) + std::string(4096, 'h');
+    const auto withValueOf = [&longest](size_t line, size_t length) {
+        std::vector<std::string> lines = longest;
+        lines[line - 1] = lines[line - 1].substr(0, 10) + std::string(length, 'v');
+        return JoinLines(lines);
+    };
+    struct Row {
+        const char* name;
+        std::string bytes;
+        size_t damagedLine;   // 0: read
+    } const rows[] = {
+        {"EveryTypedTextAtTheLongest", JoinLines(longest), 0},
+        {"AHeaderLineOneOver", withValueOf(64, 4097), 64},
+        {"AFooterLineOneOver", withValueOf(83, 4097), 83},
+        {"AFontNameOneOver", withValueOf(52, 4097), 52},
+        {"TheLabelLineOneOver", withValueOf(21, 4097), 21},
+        {"AHeaderLineOfTheMegabyteEarlierVersionsTook", withValueOf(64, 1048566), 64},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TearDown();
+        SetUp();
+        WriteBytes(Path("pelgor.prf"), row.bytes);
+        Restart();
+        if (row.damagedLine == 0) {
+            EXPECT_TRUE(services->messages.empty());
+            EXPECT_EQ("\xA3", g_CurrencySymbol);
+            EXPECT_EQ(std::string(4096, 'm'), g_StyleFooter.FontName);
+            EXPECT_EQ(std::string(4096, 'h'), g_ReportHeaderFooter[1]);
+            EXPECT_EQ(std::string(4096, 'h'), g_ReportHeaderFooter[20]);
+            SetSummaryLabels(g_UserFieldLabel1, g_UserFieldLabel2, g_UserFieldLabel3, g_UserFieldLabel4);
+            SavePreferences();
+            EXPECT_TRUE(row.bytes == File()) << "written back the same";
+            continue;
+        }
+        const std::string problem = "The options file " + Path("pelgor.prf") + " is damaged: its line " +
+                                    std::to_string(row.damagedLine) + " is longer than 4106 characters.";
+        ASSERT_EQ(1u, services->messages.size());
+        EXPECT_EQ(problem + "\r\nThe default options are in use, and a save of the options asks before it replaces "
+                            "that file.",
+                  services->messages[0].prompt);
+        EXPECT_EQ("$", g_CurrencySymbol);
+        EXPECT_EQ("arial", g_StyleTitle.FontName);
+        for (int i = 1; i <= 20; ++i) EXPECT_EQ("", g_ReportHeaderFooter[i]) << "line " << i;
+        services->answers = {kAnswerNo};
+        SavePreferences();
+        ASSERT_EQ(2u, services->messages.size());
+        EXPECT_EQ(problem + "\r\nReplace it with the options now in use?\r\nNo keeps that file as it is, and options "
+                            "changed in this run are not saved.",
+                  services->messages[1].prompt);
+        EXPECT_EQ(kYesNo | kDefaultButton2, services->messages[1].buttons);
+        EXPECT_EQ("Save Options", services->messages[1].title);
+        EXPECT_TRUE(row.bytes == File()) << "No keeps the file";
     }
 }
 
@@ -943,7 +1021,8 @@ TEST_F(PreferencesTest, FileNotReadWholeAtStartIsReplacedOnlyWhenTheUserSaysSo)
     std::vector<std::string> lines = kDefaultLines;
     lines[0] = "Currency =\xA3";
     lines[21] = "Flags1   =TDSI_F,ADP_T,CURB_F,AUTOR_T,SFTN_T,RESLVL_F,HPRF_T,TNSTYLE1,";
-    lines[63] = "Header   =" + std::string(100'000, 'h');   // the file takes two reads
+    for (size_t line = 63; line < 83; ++line)   // every header and footer line at the longest: the file takes two reads
+        lines[line] = lines[line].substr(0, 10) + std::string(4096, 'h');
     const std::string chosen = JoinLines(lines);
     const auto damagedAt = [&lines](size_t line, size_t length) {
         std::vector<std::string> damaged = lines;
@@ -953,7 +1032,7 @@ TEST_F(PreferencesTest, FileNotReadWholeAtStartIsReplacedOnlyWhenTheUserSaysSo)
     const std::string nuls(2 * test::kMegabyte, '\0');
     const auto cannotBeRead = [](int error) { return std::string(" cannot be read: ") + std::strerror(error); };
     const auto damaged = [](size_t line) {
-        return " is damaged: its line " + std::to_string(line) + " is longer than 1048576 characters";
+        return " is damaged: its line " + std::to_string(line) + " is longer than 4106 characters";
     };
     enum FirstWrite { kOptionChanged, kExit };
     struct Case {
@@ -983,9 +1062,14 @@ TEST_F(PreferencesTest, FileNotReadWholeAtStartIsReplacedOnlyWhenTheUserSaysSo)
          kExit},
         {"ALineOfTwoMegabytesAtLine45Replaced", damagedAt(45, 2 * test::kMegabyte), 0, 0, damaged(45), kAnswerYes,
          kOptionChanged},
-        {"AFirstLineOneCharacterTooLongKept", damagedAt(1, 1048577), 0, 0, damaged(1), kAnswerNo, kOptionChanged},
-        {"AFirstLineOneCharacterTooLongReplaced", damagedAt(1, 1048577), 0, 0, damaged(1), kAnswerYes,
+        {"AFirstLineOneCharacterTooLongKept", damagedAt(1, 4107), 0, 0, damaged(1), kAnswerNo, kOptionChanged},
+        {"AFirstLineOneCharacterTooLongReplaced", damagedAt(1, 4107), 0, 0, damaged(1), kAnswerYes,
          kOptionChanged},
+        {"AHeaderLineOneCharacterTooLongKeptAtExit", damagedAt(64, 4107), 0, 0, damaged(64), kAnswerNo, kExit},
+        {"AHeaderLineOfTheMegabyteEarlierVersionsTookKept", damagedAt(64, 1048576), 0, 0, damaged(64), kAnswerNo,
+         kOptionChanged},
+        {"AHeaderLineOfTheMegabyteEarlierVersionsTookReplaced", damagedAt(64, 1048576), 0, 0, damaged(64),
+         kAnswerYes, kOptionChanged},
         {"Missing", "", 0, 0, "", kAnswerNo, kOptionChanged},
     };
     for (const Case& c : cases) {

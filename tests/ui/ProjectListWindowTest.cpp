@@ -1,6 +1,7 @@
 #include "TestDataFolder.h"
 #include "start/Startup.h"
 #include "app/Values.h"
+#include "files/FileCommands.h"
 #include "files/WindowHandOver.h"
 #include "mainwindow/forms/F_MAIN1.h"
 #include "windowmodels/Forms.h"
@@ -12,7 +13,11 @@
 
 #include <QAction>
 #include <QLineEdit>
+#include <QMenu>
+#include <QScreen>
 #include <QTest>
+
+#include <filesystem>
 
 namespace tw {
 namespace {
@@ -165,6 +170,48 @@ TEST_F(ProjectListWindowTest, MainWindowCloseBoxAsksWhetherToExit)
     services->answers = {kAnswerYes};
     main.close();
     EXPECT_EQ(0, services->endedWithCode);
+}
+
+// A recent file in a folder of 300 characters, too wide for the screen,
+// shows in the File menu shortened in its middle: the start of its folder and
+// its name show, and the menu is no wider than the screen. Choosing it opens
+// the file by its whole path; a short entry shows whole.
+TEST_F(ProjectListWindowTest, ARecentFileInADeepFolderShowsItsNameAndOpensWhole)
+{
+    std::string folder = Path("");
+    folder += std::string(150, 'a') + "/";
+    folder += std::string(300 - folder.size() - 1, 'b') + "/";
+    ASSERT_EQ(300u, folder.size());
+    std::filesystem::create_directories(folder);
+    services->fileAnswers = {folder + "site.prm"};
+    SaveProjectAs();
+    ASSERT_TRUE(std::filesystem::exists(folder + "site.prm"));
+    MirrorBoth();
+
+    const auto shown = [this](const char* entry) {
+        QString text = qobject_cast<QAction*>(summary.Control(entry))->text();
+        return text.remove('&');
+    };
+    auto* deep = qobject_cast<QAction*>(summary.Control("m2_history1"));
+    ASSERT_NE(nullptr, deep);
+    ASSERT_TRUE(deep->isVisible());
+    EXPECT_TRUE(shown("m2_history1").startsWith(QString::fromStdString(Path("")))) << shown("m2_history1").toStdString();
+    EXPECT_TRUE(shown("m2_history1").contains(QChar(0x2026))) << shown("m2_history1").toStdString();
+    EXPECT_TRUE(shown("m2_history1").endsWith("bbbbbbbbbb/site")) << shown("m2_history1").toStdString();
+    auto* menu = qobject_cast<QMenu*>(deep->associatedObjects().value(0));
+    ASSERT_NE(nullptr, menu);
+    EXPECT_LE(menu->sizeHint().width(), summary.screen()->availableGeometry().width());
+    EXPECT_EQ(QString("three_projects"), shown("m2_history2")) << "a short entry shows whole";
+
+    qobject_cast<QAction*>(summary.Control("m2_history2"))->trigger();
+    MirrorBoth();
+    ASSERT_EQ("three_projects", g_ProjectName);
+    services->messages.clear();
+    qobject_cast<QAction*>(summary.Control("m2_history2"))->trigger();
+    MirrorBoth();
+    EXPECT_TRUE(services->messages.empty()) << services->messages.front().prompt;
+    EXPECT_EQ("site", g_ProjectName);
+    EXPECT_EQ(folder, g_ProjectDir);
 }
 
 }  // namespace

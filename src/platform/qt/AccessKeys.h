@@ -17,6 +17,8 @@ namespace tw {
 QString WithAccessKey(const QString& caption, QSet<QChar>& used);
 // Marks every menu of a window (its bar, submenus and pop-ups) afresh; an
 // entry's caption is taken from its "twCaption" property, set by the mirror.
+// A menu that would be wider than the window's screen shows its widest
+// captions shortened in their middle, so that their ends (a file's name) show.
 void AssignAccessKeys(QWidget* window);
 
 }  // namespace tw
