@@ -543,9 +543,9 @@ void SaveProjectAsForExport()
 std::optional<NewNameTargetRecord> AskAboutListAtNewName(const std::string& projectFile, const std::string& listFile,
                                                          const std::string& title)
 {
-    const NewNameTargetRecord target{projectFile, FileStampOf(listFile)};
+    const NewNameTargetRecord target{projectFile, FileStampOf(projectFile).exists, FileStampOf(listFile)};
     // A project file there was asked about, by the dialog or by the program: its list goes with it.
-    if (FileStampOf(projectFile).exists || !IsFileThere(listFile) || IsKnownOwnList(listFile)) return target;
+    if (target.projectStood || !IsFileThere(listFile) || IsKnownOwnList(listFile)) return target;
     if (!AskToReplaceFile(listFile, kYesNo | kDefaultButton2, title)) return std::nullopt;
     return target;
 }
@@ -553,8 +553,9 @@ std::optional<NewNameTargetRecord> AskAboutListAtNewName(const std::string& proj
 NewNameWriteRecord WriteUnderNewName(const NewNameTargetRecord& target, const std::string& title)
 {
     NewNameWriteRecord write;
-    // The project file as it stands now: the dialog or the program asked about it.
-    PairStampRecord expected{FileStampOf(target.path), target.list};
+    // A project file that stood when the name was chosen was asked about; one
+    // that another program put there since is a file the user has not seen.
+    PairStampRecord expected{target.projectStood ? FileStampOf(target.path) : FileStampRecord{}, target.list};
     for (;;) {
         write.error = WriteKnownProjectFile(target.path, expected, write.save);
         if (!write.save.changedOnDisk) return write;

@@ -70,10 +70,13 @@ void SaveProjectAs();
 // and questions, but they and its refusals name that command ("the project
 // was not exported").
 void SaveProjectAsForExport();
-// The project file a command writes under a new name, and its resource list
-// as it stood when the user agreed to replace it (exists false where none did).
+// The project file a command writes under a new name, whether one stood there
+// when the user chose the name (the dialog or the program asked about it), and
+// its resource list as it stood when the user agreed to replace it (exists
+// false where none did).
 struct NewNameTargetRecord {
     std::string path;
+    bool projectStood;
     FileStampRecord list;
 };
 // Before a command writes the project under a new name, at projectFile with
@@ -93,7 +96,9 @@ struct NewNameWriteRecord {
 };
 // WriteKnownProjectFile of the open project to target.path, its list the one
 // beside g_ProjectDir + g_FileName, over what the user agreed to replace: the
-// project file as it stands now and the list as it stood when asked. Where
+// project file as it stands now where one stood when asked (the in-use mark
+// of the project's own file is cleared since), none where none did, and the
+// list as it stood when asked. Where
 // another program changed either by the time the save holds the folder, that
 // file is asked about again, titled `title`, No the default: No writes
 // nothing and names the file kept.

@@ -308,6 +308,54 @@ TEST_F(SaveUnderNewNameTest, AListWrittenWhileTheUserReadTheQuestionIsAskedAbout
     }
 }
 
+// No project file stood when the user chose the name, so only the list
+// standing alone was asked about; a project file another program writes there
+// while the user reads that question is one the user has not seen either. The
+// save, finding it with the folder held, asks about it: No keeps both files
+// as they are and writes nothing, Yes writes the pair.
+TEST_F(SaveUnderNewNameTest, AProjectFileWrittenWhileTheUserReadTheQuestionIsAskedAbout)
+{
+    const std::string stood = "A file of the user's\r\n";
+    const std::string others = "Another program's project file, written meanwhile\r\n";
+    for (const CommandRow& row : CommandRows()) {
+        for (const int second : {kAnswerNo, kAnswerYes}) {
+            SCOPED_TRACE(std::string(row.name) + (second == kAnswerNo ? " answered No" : " answered Yes"));
+            if (row.imported) ImportBudget();
+            else OpenHouse();
+            const std::string project = Path(std::string(row.written) + ".prm");
+            const std::string list = Path(std::string(row.written) + ".rsc");
+            RemoveFiles(row.written);
+            WriteBytes(list, stood);
+            if (*row.typed) Answer({}, {row.typed});
+            else Answer({});
+            services->answers.assign(row.first.size(), kAnswerYes);
+            services->answers.push_back(kAnswerYes);
+            services->answers.push_back(second);
+            asking.askedAbout = "already exists";
+            asking.whileAsking = [&] { WriteBytes(project, others); };
+            row.command();
+            std::vector<std::string> expected = row.first;
+            expected.push_back(ReplaceQuestion(std::string(row.written) + ".rsc", row.title));
+            expected.push_back(ReplaceQuestion(std::string(row.written) + ".prm", row.title));
+            if (second == kAnswerNo) {
+                for (std::string notWritten : row.notWritten) {
+                    if (const size_t at = notWritten.find(".rsc was not"); at != std::string::npos)
+                        notWritten.replace(at, 4, ".prm");
+                    expected.push_back(notWritten);
+                }
+                EXPECT_EQ(expected, Shown());
+                EXPECT_EQ(others, ReadBytes(project));
+                EXPECT_EQ(stood, ReadBytes(list));
+                continue;
+            }
+            expected.insert(expected.end(), row.done.begin(), row.done.end());
+            EXPECT_EQ(expected, Shown());
+            EXPECT_NE(others, ReadBytes(project));
+            EXPECT_EQ(ResourceFileText(), ReadBytes(list));
+        }
+    }
+}
+
 // Export Subproject(s) writes through Save As, but a file it may not write
 // is refused in its own words, never in Save's; the file keeps its bytes and
 // the open project stays as it was.
