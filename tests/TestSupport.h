@@ -43,6 +43,29 @@ protected:
         if (started_) installs.Restore();
     }
     std::string Path(const std::string& name) const { return (folder_ / name).string(); }
+    // The fake services' scripted answers: message box answers, then the file
+    // dialogs' names in this test's folder ("" for a cancelled dialog); the
+    // messages shown so far are forgotten.
+    void Answer(std::initializer_list<int> answers, std::initializer_list<std::string> files = {})
+    {
+        services->answers = answers;
+        services->fileAnswers.clear();
+        for (const std::string& file : files) services->fileAnswers.push_back(file.empty() ? "" : Path(file));
+        services->messages.clear();
+    }
+    // Every message shown as "prompt | buttons | title", the test's folder cut to "<folder>/".
+    std::vector<std::string> ShownWithButtons() const
+    {
+        std::vector<std::string> shown;
+        for (const ShownMessage& m : services->messages)
+            shown.push_back(WithFolderCut(m.prompt) + " | " + std::to_string(m.buttons) + " | " + m.title);
+        return shown;
+    }
+    std::string WithFolderCut(std::string prompt) const
+    {
+        for (size_t at; (at = prompt.find(Path(""))) != std::string::npos;) prompt.replace(at, Path("").size(), "<folder>/");
+        return prompt;
+    }
     static std::string ReadBytes(const std::string& path)
     {
         std::ifstream in(path, std::ios::binary);

@@ -99,32 +99,12 @@ protected:
         g_OpenFileStamp = PairStampOf(Path("house.prm"), Path("house.rsc"));
         return g_StepsTaken;
     }
-    void Answer(std::initializer_list<int> answers, std::initializer_list<std::string> files = {})
-    {
-        services->answers = answers;
-        services->fileAnswers.clear();
-        for (const std::string& file : files) services->fileAnswers.push_back(file.empty() ? "" : Path(file));
-        services->messages.clear();
-    }
     // Every message as "prompt | title", the folder of the test cut to "<folder>/".
     std::vector<std::string> Shown() const
     {
         std::vector<std::string> shown;
         for (const ShownMessage& m : services->messages) shown.push_back(WithFolderCut(m.prompt) + " | " + m.title);
         return shown;
-    }
-    // The same as "prompt | buttons | title".
-    std::vector<std::string> ShownWithButtons() const
-    {
-        std::vector<std::string> shown;
-        for (const ShownMessage& m : services->messages)
-            shown.push_back(WithFolderCut(m.prompt) + " | " + std::to_string(m.buttons) + " | " + m.title);
-        return shown;
-    }
-    std::string WithFolderCut(std::string prompt) const
-    {
-        for (size_t at; (at = prompt.find(Path(""))) != std::string::npos;) prompt.replace(at, Path("").size(), "<folder>/");
-        return prompt;
     }
     bool Marked(const std::string& name) const { return ReadBytes(Path(name)).find("--FILE_IN_USE") != std::string::npos; }
     // The files in the backup folder, by name: each backup of a save adds or moves on an archive there.

@@ -69,24 +69,6 @@ protected:
         OpenProjectFile();
         ASSERT_EQ("budget", g_ProjectName);
     }
-    void Answer(std::initializer_list<int> answers, std::initializer_list<std::string> files = {})
-    {
-        services->answers = answers;
-        services->fileAnswers.clear();
-        for (const std::string& file : files) services->fileAnswers.push_back(file.empty() ? "" : Path(file));
-        services->messages.clear();
-    }
-    // Every message as "prompt | buttons | title", the test's folder cut to "<folder>/".
-    std::vector<std::string> Shown() const
-    {
-        std::vector<std::string> shown;
-        for (const ShownMessage& m : services->messages) {
-            std::string prompt = m.prompt;
-            for (size_t at; (at = prompt.find(Path(""))) != std::string::npos;) prompt.replace(at, Path("").size(), "<folder>/");
-            shown.push_back(prompt + " | " + std::to_string(m.buttons) + " | " + m.title);
-        }
-        return shown;
-    }
     static std::string ReplaceQuestion(const std::string& file, const std::string& title)
     {
         return "<folder>/" + file + " already exists.\r\nDo you want to replace it? | " +
@@ -184,13 +166,13 @@ TEST_F(SaveUnderNewNameTest, ACommandAsksBeforeReplacingAResourceListStandingAlo
                 expected.push_back(ReplaceQuestion(row.projectAsked, row.title));
             if (over == Over::ListAloneAnsweredNo) {
                 expected.insert(expected.end(), row.notWritten.begin(), row.notWritten.end());
-                EXPECT_EQ(expected, Shown());
+                EXPECT_EQ(expected, ShownWithButtons());
                 EXPECT_EQ(stood, ReadBytes(list)) << "kept byte for byte";
                 EXPECT_FALSE(std::filesystem::exists(project)) << "nothing written beside it";
                 continue;
             }
             expected.insert(expected.end(), row.done.begin(), row.done.end());
-            EXPECT_EQ(expected, Shown());
+            EXPECT_EQ(expected, ShownWithButtons());
             const std::string written = ReadBytes(project);
             EXPECT_FALSE(written.empty());
             EXPECT_NE(stood, written);
@@ -243,7 +225,7 @@ TEST_F(SaveUnderNewNameTest, TheProjectsOwnListAtTheNameIsNotAskedAbout)
             g_ProjectDirty = -1;
             Answer({});
             SaveProjectFile();   // house.rsc written beside it: the pair is the project's own
-            ASSERT_EQ(std::vector<std::string>{}, Shown());
+            ASSERT_EQ(std::vector<std::string>{}, ShownWithButtons());
         }
         if (row.projectFileRemoved) std::filesystem::remove(Path("house.prm"));
         if (row.listReplaced) WriteBytes(Path("house.rsc"), others);
@@ -251,7 +233,7 @@ TEST_F(SaveUnderNewNameTest, TheProjectsOwnListAtTheNameIsNotAskedAbout)
         if (*row.typed) Answer({kAnswerNo, kAnswerNo}, {row.typed});
         else Answer({kAnswerNo, kAnswerNo});
         row.command();
-        EXPECT_EQ(row.shown, Shown());
+        EXPECT_EQ(row.shown, ShownWithButtons());
         if (row.listReplaced) {
             EXPECT_EQ(others, ReadBytes(Path("house.rsc")));
             EXPECT_FALSE(std::filesystem::exists(Path("house.prm")));
@@ -264,94 +246,61 @@ TEST_F(SaveUnderNewNameTest, TheProjectsOwnListAtTheNameIsNotAskedAbout)
     }
 }
 
-// The question about a list standing alone is asked with the folder free; a
-// list another program writes there while the user reads it is a file the
-// user has not seen. The save, finding with the folder held that the list is
-// not the one asked about, asks about it again: No keeps that program's list
-// and writes nothing, Yes writes the pair.
-TEST_F(SaveUnderNewNameTest, AListWrittenWhileTheUserReadTheQuestionIsAskedAboutAgain)
+// The question about a list standing alone is asked with the folder free,
+// and only that list was asked about: no project file stood at the name. A
+// list or a project file another program writes there while the user reads
+// it is a file the user has not seen. The save, finding with the folder held
+// that it is not what was asked about, asks about it: No keeps both files as
+// they then are and writes nothing, Yes writes the pair.
+//
+//   written meanwhile   asked again about   after No
+//   NAME.rsc            NAME.rsc            the other program's list, no NAME.prm
+//   NAME.prm            NAME.prm            its project file, the user's list
+TEST_F(SaveUnderNewNameTest, AFileWrittenWhileTheUserReadTheQuestionIsAskedAbout)
 {
     const std::string stood = "A file of the user's\r\n";
-    const std::string others = "Another program's list, written meanwhile\r\n";
-    for (const CommandRow& row : CommandRows()) {
-        for (const int second : {kAnswerNo, kAnswerYes}) {
-            SCOPED_TRACE(std::string(row.name) + (second == kAnswerNo ? " answered No" : " answered Yes"));
-            if (row.imported) ImportBudget();
-            else OpenHouse();
-            const std::string project = Path(std::string(row.written) + ".prm");
-            const std::string list = Path(std::string(row.written) + ".rsc");
-            RemoveFiles(row.written);
-            WriteBytes(list, stood);
-            if (*row.typed) Answer({}, {row.typed});
-            else Answer({});
-            services->answers.assign(row.first.size(), kAnswerYes);
-            services->answers.push_back(kAnswerYes);
-            services->answers.push_back(second);
-            asking.askedAbout = "already exists";
-            asking.whileAsking = [&] { WriteBytes(list, others); };
-            row.command();
-            std::vector<std::string> expected = row.first;
-            expected.push_back(ReplaceQuestion(std::string(row.written) + ".rsc", row.title));
-            expected.push_back(ReplaceQuestion(std::string(row.written) + ".rsc", row.title));
-            if (second == kAnswerNo) {
-                expected.insert(expected.end(), row.notWritten.begin(), row.notWritten.end());
-                EXPECT_EQ(expected, Shown());
-                EXPECT_EQ(others, ReadBytes(list));
-                EXPECT_FALSE(std::filesystem::exists(project));
-                continue;
-            }
-            expected.insert(expected.end(), row.done.begin(), row.done.end());
-            EXPECT_EQ(expected, Shown());
-            EXPECT_TRUE(std::filesystem::exists(project));
-            EXPECT_EQ(ResourceFileText(), ReadBytes(list));
-        }
-    }
-}
-
-// No project file stood when the user chose the name, so only the list
-// standing alone was asked about; a project file another program writes there
-// while the user reads that question is one the user has not seen either. The
-// save, finding it with the folder held, asks about it: No keeps both files
-// as they are and writes nothing, Yes writes the pair.
-TEST_F(SaveUnderNewNameTest, AProjectFileWrittenWhileTheUserReadTheQuestionIsAskedAbout)
-{
-    const std::string stood = "A file of the user's\r\n";
-    const std::string others = "Another program's project file, written meanwhile\r\n";
-    for (const CommandRow& row : CommandRows()) {
-        for (const int second : {kAnswerNo, kAnswerYes}) {
-            SCOPED_TRACE(std::string(row.name) + (second == kAnswerNo ? " answered No" : " answered Yes"));
-            if (row.imported) ImportBudget();
-            else OpenHouse();
-            const std::string project = Path(std::string(row.written) + ".prm");
-            const std::string list = Path(std::string(row.written) + ".rsc");
-            RemoveFiles(row.written);
-            WriteBytes(list, stood);
-            if (*row.typed) Answer({}, {row.typed});
-            else Answer({});
-            services->answers.assign(row.first.size(), kAnswerYes);
-            services->answers.push_back(kAnswerYes);
-            services->answers.push_back(second);
-            asking.askedAbout = "already exists";
-            asking.whileAsking = [&] { WriteBytes(project, others); };
-            row.command();
-            std::vector<std::string> expected = row.first;
-            expected.push_back(ReplaceQuestion(std::string(row.written) + ".rsc", row.title));
-            expected.push_back(ReplaceQuestion(std::string(row.written) + ".prm", row.title));
-            if (second == kAnswerNo) {
-                for (std::string notWritten : row.notWritten) {
-                    if (const size_t at = notWritten.find(".rsc was not"); at != std::string::npos)
-                        notWritten.replace(at, 4, ".prm");
-                    expected.push_back(notWritten);
+    const std::string others = "Another program's file, written meanwhile\r\n";
+    for (const char* meanwhile : {".rsc", ".prm"}) {
+        for (const CommandRow& row : CommandRows()) {
+            for (const int second : {kAnswerNo, kAnswerYes}) {
+                SCOPED_TRACE(std::string(row.name) + ", " + meanwhile + " written meanwhile, answered " +
+                             (second == kAnswerNo ? "No" : "Yes"));
+                if (row.imported) ImportBudget();
+                else OpenHouse();
+                const std::string project = Path(std::string(row.written) + ".prm");
+                const std::string list = Path(std::string(row.written) + ".rsc");
+                const std::string written = Path(row.written + std::string(meanwhile));
+                RemoveFiles(row.written);
+                WriteBytes(list, stood);
+                if (*row.typed) Answer({}, {row.typed});
+                else Answer({});
+                services->answers.assign(row.first.size(), kAnswerYes);
+                services->answers.push_back(kAnswerYes);
+                services->answers.push_back(second);
+                asking.askedAbout = "already exists";
+                asking.whileAsking = [&] { WriteBytes(written, others); };
+                row.command();
+                std::vector<std::string> expected = row.first;
+                expected.push_back(ReplaceQuestion(std::string(row.written) + ".rsc", row.title));
+                expected.push_back(ReplaceQuestion(row.written + std::string(meanwhile), row.title));
+                if (second == kAnswerNo) {
+                    for (std::string notWritten : row.notWritten) {
+                        if (const size_t at = notWritten.find(".rsc was not"); at != std::string::npos)
+                            notWritten.replace(at, 4, meanwhile);
+                        expected.push_back(notWritten);
+                    }
+                    EXPECT_EQ(expected, ShownWithButtons());
+                    EXPECT_EQ(others, ReadBytes(written));
+                    if (written == list) EXPECT_FALSE(std::filesystem::exists(project));
+                    else EXPECT_EQ(stood, ReadBytes(list));
+                    continue;
                 }
-                EXPECT_EQ(expected, Shown());
-                EXPECT_EQ(others, ReadBytes(project));
-                EXPECT_EQ(stood, ReadBytes(list));
-                continue;
+                expected.insert(expected.end(), row.done.begin(), row.done.end());
+                EXPECT_EQ(expected, ShownWithButtons());
+                EXPECT_TRUE(std::filesystem::exists(project));
+                EXPECT_NE(others, ReadBytes(project));
+                EXPECT_EQ(ResourceFileText(), ReadBytes(list));
             }
-            expected.insert(expected.end(), row.done.begin(), row.done.end());
-            EXPECT_EQ(expected, Shown());
-            EXPECT_NE(others, ReadBytes(project));
-            EXPECT_EQ(ResourceFileText(), ReadBytes(list));
         }
     }
 }
@@ -383,7 +332,7 @@ TEST_F(SaveUnderNewNameTest, ExportSubprojectsRefusesAReadOnlyFileInItsOwnWords)
         expected.push_back("<folder>/" + std::string(row.file) +
                            " is read-only, so the project was not exported.\r\nUse Export Subproject(s) to export it "
                            "under another name. | 0 | Error");
-        EXPECT_EQ(expected, Shown());
+        EXPECT_EQ(expected, ShownWithButtons());
         EXPECT_EQ(stood, ReadBytes(Path(row.file)));
         EXPECT_EQ("house", g_ProjectName);
         EXPECT_EQ(2, g_SubprojectCount);
