@@ -70,6 +70,20 @@ bool CanReadFile(const std::string& path)
     return true;
 }
 
+std::string UnusedPairName(const std::string& folder, const std::string& stem)
+{
+    // A name the system cannot look at counts as free: the write there then
+    // fails with the system's reason, where a search for another would not end.
+    auto taken = [](const std::string& path) {
+        struct stat st{};
+        return ::lstat(path.c_str(), &st) == 0;
+    };
+    for (int n = 1;; ++n) {
+        std::string name = stem + std::to_string(n);
+        if (!taken(folder + name + ".prm") && !taken(folder + name + ".rsc")) return name;
+    }
+}
+
 bool AskToReplaceFile(const std::string& path, int buttons, const std::string& title)
 {
     return ShowMessage(path + " already exists.\r\nDo you want to replace it?", buttons, title) == kAnswerYes;

@@ -3,7 +3,7 @@
 // a file that stands but cannot be read is never taken for a missing one; and
 // the question before a command writes over a file at a name it made itself.
 // Entry points: ValidateFileName, IsFileThere, IsProjectFileThere, CanReadFile,
-// MayReplaceUnaskedFile.
+// MayReplaceUnaskedFile, UnusedPairName.
 #pragma once
 
 #include <string>
@@ -39,6 +39,10 @@ bool IsFileThere(const std::string& path);
 bool IsProjectFileThere(const FileSpecRecord& fileSpec);
 // Whether path names a regular file that can be opened for reading now.
 bool CanReadFile(const std::string& path);
+// The first of stem + "1", stem + "2" … under which nothing stands at folder +
+// name + ".prm" nor at ".rsc" (not even a link), for a pair of the program's
+// own working files that replaces no file: folder with its trailing "/".
+std::string UnusedPairName(const std::string& folder, const std::string& stem);
 
 // "<path> already exists.\r\nDo you want to replace it?" titled `title` with
 // `buttons` (a MessageButtons value): true for Yes.

@@ -363,12 +363,28 @@ std::optional<NewNameTargetRecord> ChooseSaveAsPath(const NewNameWordsRecord& wo
     return asked;
 }
 
+// The name of the deletion's working pair beside the project: xtdel, which
+// each deletion writes over, unless either of its files is the open project's
+// own file or list (opened to get a deleted subproject back: a deletion never
+// rewrites it) or no plain file (a link, whose write would land in the file it
+// leads to): then a name where neither file stands.
+std::string DeletionFileName()
+{
+    const std::string ownFile = g_ProjectDir + g_FileName + ".prm", ownList = CompanionListFile();
+    for (const char* extension : {".prm", ".rsc"}) {
+        const std::string file = g_ProjectDir + kDeletionFileName + extension;
+        if (!NotRegularFileReason(file).empty() || IsSameFileName(file, ownFile) || IsSameFileName(file, ownList))
+            return UnusedPairName(g_ProjectDir, kDeletionFileName);
+    }
+    return kDeletionFileName;
+}
+
 // The deletion of chosen subprojects writes them to xtdel.prm beside the
 // project; the project keeps its own name and file.
 void SaveChosenSubprojects()
 {
     const ProjectIdentity before = CurrentIdentity();
-    g_FileName = kDeletionFileName;
+    g_FileName = DeletionFileName();
     g_FileExt = "prm";
     const std::string path = OpenFilePath();
     // The file is the program's own temporary copy, read back at once: it

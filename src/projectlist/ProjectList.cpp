@@ -1,6 +1,7 @@
 #include "projectlist/ProjectList.h"
 
 #include "timeline/TimeSheetControls.h"
+#include "app/FileNames.h"
 #include "app/Options.h"
 #include "start/Preferences.h"
 #include "app/ProgramFolder.h"
@@ -27,7 +28,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
-#include <filesystem>
 #include <vector>
 
 namespace tw {
@@ -147,21 +147,6 @@ void RestoreState(const KeptState& kept)
     g_ExpenditureCount = kept.expenditureCount;
 }
 
-bool IsPathTaken(const std::string& path)
-{
-    std::error_code ec;
-    return std::filesystem::exists(std::filesystem::symlink_status(path, ec));
-}
-
-// A name in the program folder that nothing has yet, for the .prm and its .rsc.
-std::string UnusedTemporaryName()
-{
-    for (int n = 1;; ++n) {
-        std::string name = "xtdel" + std::to_string(n);
-        if (!IsPathTaken(ProgramPath(name + ".prm")) && !IsPathTaken(ProgramPath(name + ".rsc"))) return name;
-    }
-}
-
 void FlagAllProjectsBut(int16_t left)
 {
     for (int s = 1; s <= g_MaxProjects; ++s) g_ExportFlags[s] = IsProject(s) && s != left ? -1 : 0;
@@ -173,7 +158,8 @@ bool ReplaceByTheOtherProjects(int16_t left)
 {
     FlushNotesWindow();
     KeptState kept = KeepState();
-    std::string name = UnusedTemporaryName();
+    // A name in the program folder that nothing has yet, for the .prm and its .rsc.
+    std::string name = UnusedPairName(ProgramPath(""), "xtdel");
     g_ProjectDir = g_ProgramFolder + "/";
     g_FileName = g_ProjectName = name;
     g_FileExt = "prm";

@@ -43,7 +43,7 @@ protected:
         int subproject, task;
         std::vector<int16_t> codes;
     };
-    void BuildHouse(int subprojects, const std::vector<LinkSet>& links = {})
+    void BuildHouse(int subprojects, const std::vector<LinkSet>& links = {}, const std::string& name = "house")
     {
         test::BuildSampleProject(subprojects, 3, 0);
         for (const LinkSet& set : links) {
@@ -53,10 +53,10 @@ protected:
         }
         LoadSubproject(g_CurrentSubproject);
         g_ProjectDir = Path("");
-        g_FileName = g_ProjectName = "house";
+        g_FileName = g_ProjectName = name;
         g_OpenFileStamp.reset();   // named by hand, a fresh file
-        std::filesystem::remove(Path("house.prm"));
-        std::filesystem::remove(Path("house.rsc"));
+        std::filesystem::remove(Path(name + ".prm"));
+        std::filesystem::remove(Path(name + ".rsc"));
         services->messages.clear();
         SaveProjectFile();
         ASSERT_TRUE(services->messages.empty()) << services->messages[0].prompt;
@@ -273,6 +273,80 @@ TEST_F(SubprojectExportTest, DeletionKeepsTheResourceListOfTheOpenProject)
     std::vector<std::string> names;
     for (int r = 1; r <= g_ResourceCount; ++r) names.push_back(TrimRight(g_Resources[r].Name));
     EXPECT_NE(names.end(), std::find(names.begin(), names.end(), "Plumber added"));
+}
+
+// The deletion's working pair xtdel.prm and xtdel.rsc never replaces the
+// user's own file nor writes where a link at its names leads: the user opened
+// xtdel.prm, the deletion's leftover, to get a deleted subproject back; the
+// project's list is xtdel.rsc, reached by a link; or a link there leads to a
+// file elsewhere. The pair then goes under a name where
+// neither file stands; the project, read back from it, is the user's, which
+// Save writes.
+TEST_F(SubprojectExportTest, DeletionWritesItsPairOverNoFileOfTheUsersNorThroughALink)
+{
+    namespace fs = std::filesystem;
+    const struct {
+        const char* name;
+        const char* project;   // the project opened
+        const char* link;      // a name of the pair that links to elsewhere/, or nullptr
+        bool ownListAtXtdel;   // house.rsc a link to xtdel.rsc, which holds the project's list
+        std::vector<std::string> kept;   // unchanged by the deletion
+    } rows[] = {
+        {"ProjectOpenedFromXtdel", "xtdel", nullptr, false, {"xtdel.prm", "xtdel.rsc"}},
+        {"ListNameLinksToAListElsewhere", "house", "xtdel.rsc", false, {"elsewhere/xtdel.rsc", "house.prm"}},
+        {"FileNameLinksToAFileElsewhere", "house", "xtdel.prm", false, {"elsewhere/xtdel.prm", "house.prm"}},
+        {"ProjectsListIsXtdelRsc", "house", nullptr, true, {"xtdel.rsc", "house.prm"}},
+    };
+    // The count of subprojects a project file holds, as its third line says it.
+    const auto windowsLine = [this](const std::string& name) {
+        const std::string bytes = ReadBytes(Path(name));
+        const std::vector<std::string_view> lines = SplitTextLines(bytes);
+        return lines.size() > 2 ? std::string(lines[2]) : "";
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        for (const char* name : {"xtdel.prm", "xtdel.rsc", "xtdel1.prm", "xtdel1.rsc"}) fs::remove(Path(name));
+        fs::remove_all(Path("elsewhere"));
+        BuildHouse(3, {}, row.project);
+        if (row.link) {
+            fs::create_directories(Path("elsewhere"));
+            WriteBytes(Path(std::string("elsewhere/") + row.link), "A file of the user's\r\n");
+            fs::create_symlink(Path(std::string("elsewhere/") + row.link), Path(row.link));
+        }
+        if (row.ownListAtXtdel) {
+            fs::rename(Path("house.rsc"), Path("xtdel.rsc"));
+            fs::create_symlink("xtdel.rsc", Path("house.rsc"));
+        }
+        g_CommandLineFile = Path(std::string(row.project) + ".prm");
+        OpenProjectFile();
+        std::vector<std::string> before;
+        for (const std::string& name : row.kept) before.push_back(ReadBytes(Path(name)));
+        g_Resources[1] = test::SampleEntry(1, "Plumber added", 40, 0);   // a list the files do not hold
+        g_ResourceCount = 1;
+        g_ProjectDirty = -1;
+        DeleteSubprojectsDialog();
+        Tick({2});
+        Continue();
+        EXPECT_TRUE(Shown().empty()) << Shown()[0];
+        for (size_t i = 0; i < row.kept.size(); ++i)
+            EXPECT_TRUE(before[i] == ReadBytes(Path(row.kept[i]))) << row.kept[i] << " kept byte for byte";
+        if (row.link) {
+            EXPECT_TRUE(fs::is_symlink(Path(row.link)));
+        }
+        if (row.ownListAtXtdel) {
+            EXPECT_TRUE(fs::is_symlink(Path("house.rsc")));
+        }
+        EXPECT_EQ("#Windows = 2", windowsLine("xtdel1.prm")) << "the pair written under a name where none stood";
+        EXPECT_EQ(2, g_SubprojectCount);
+        EXPECT_EQ(FixedText("Sub 3", kSubprojectNameWidth), g_Subprojects[2].Name);
+        EXPECT_EQ(row.project, g_ProjectName);
+        EXPECT_EQ(row.project, g_FileName);
+        EXPECT_EQ(-1, g_ProjectDirty);
+        SaveProjectFile();
+        EXPECT_TRUE(Shown().empty()) << Shown()[0];
+        EXPECT_EQ(0, g_ProjectDirty);
+        EXPECT_EQ("#Windows = 2", windowsLine(std::string(row.project) + ".prm"));
+    }
 }
 
 TEST_F(SubprojectExportTest, DeletionNeitherAsksAboutNorMarksItsTemporaryFile)
