@@ -123,6 +123,8 @@ std::vector<CommandRow> CommandRows()
         {"ExportSubprojects", false, ExportChosenSubprojects, "costs", "costs", {}, "Export Subproject(s)",
          "costs.prm", notReplaced("the project was not exported", subprojects), {}},
         {"FirstSaveOfAnImport", true, SaveProjectFile, "", "budget", {}, "Save As", "budget.prm", {}, {}},
+        {"SaveAsOfAnImportUnderItsOwnName", true, SaveProjectAs, "budget", "budget", {}, "Save As", "budget.prm",
+         {"<folder>/budget.rsc was not replaced; the project was not saved. | 0 | Save As"}, {}},
     };
 }
 
@@ -134,14 +136,16 @@ std::vector<CommandRow> CommandRows()
 //
 //   over            NAME.prm   NAME.rsc   asked about
 //   ListAlone          -         user     NAME.rsc, No the default
+//   ListLink           -         link     the list it leads to, written there on Yes
 //   Pair             user        user     NAME.prm only
 //   Nothing            -          -       nothing
 TEST_F(SaveUnderNewNameTest, ACommandAsksBeforeReplacingAResourceListStandingAloneAtTheNewName)
 {
     const std::string stood = "A file of the user's\r\n";
-    enum class Over { ListAloneAnsweredNo, ListAloneAnsweredYes, Pair, Nothing };
+    enum class Over { ListAloneAnsweredNo, ListAloneAnsweredYes, ListLinkAnsweredYes, Pair, Nothing };
     const std::pair<Over, const char*> overs[] = {{Over::ListAloneAnsweredNo, "ListAloneAnsweredNo"},
                                                   {Over::ListAloneAnsweredYes, "ListAloneAnsweredYes"},
+                                                  {Over::ListLinkAnsweredYes, "ListLinkAnsweredYes"},
                                                   {Over::Pair, "Pair"},
                                                   {Over::Nothing, "Nothing"}};
     for (const CommandRow& row : CommandRows()) {
@@ -152,8 +156,16 @@ TEST_F(SaveUnderNewNameTest, ACommandAsksBeforeReplacingAResourceListStandingAlo
             const std::string project = Path(std::string(row.written) + ".prm");
             const std::string list = Path(std::string(row.written) + ".rsc");
             RemoveFiles(row.written);
+            const std::string linked = Path("elsewhere/" + std::string(row.written) + ".rsc");
+            std::filesystem::remove_all(Path("elsewhere"));
             if (over == Over::Pair) WriteBytes(project, stood);
-            if (over != Over::Nothing) WriteBytes(list, stood);
+            if (over == Over::ListLinkAnsweredYes) {
+                std::filesystem::create_directories(Path("elsewhere"));
+                WriteBytes(linked, stood);
+                std::filesystem::create_symlink(linked, list);
+            } else if (over != Over::Nothing) {
+                WriteBytes(list, stood);
+            }
             if (*row.typed) Answer({}, {row.typed});
             else Answer({});
             services->answers.assign(row.first.size(), kAnswerYes);
@@ -162,6 +174,8 @@ TEST_F(SaveUnderNewNameTest, ACommandAsksBeforeReplacingAResourceListStandingAlo
             std::vector<std::string> expected = row.first;
             if (over == Over::ListAloneAnsweredNo || over == Over::ListAloneAnsweredYes)
                 expected.push_back(ReplaceQuestion(std::string(row.written) + ".rsc", row.title));
+            if (over == Over::ListLinkAnsweredYes)
+                expected.push_back(ReplaceQuestion("elsewhere/" + std::string(row.written) + ".rsc", row.title));
             if (over == Over::Pair && !row.projectAsked.empty())
                 expected.push_back(ReplaceQuestion(row.projectAsked, row.title));
             if (over == Over::ListAloneAnsweredNo) {
@@ -177,6 +191,10 @@ TEST_F(SaveUnderNewNameTest, ACommandAsksBeforeReplacingAResourceListStandingAlo
             EXPECT_FALSE(written.empty());
             EXPECT_NE(stood, written);
             EXPECT_EQ(ResourceFileText(), ReadBytes(list)) << "the project's list beside it";
+            if (over == Over::ListLinkAnsweredYes) {
+                EXPECT_TRUE(std::filesystem::is_symlink(list)) << "written where the link leads";
+                EXPECT_EQ(ResourceFileText(), ReadBytes(linked));
+            }
         }
     }
 }

@@ -819,6 +819,27 @@ TEST_F(FileSetCommitTest, EachFileOfAStagedSetStaysOneItsOwnerCanReadAndWrite)
     }
 }
 
+// A staged copy (the backup rotation's) is a second name of its data where the
+// file system allows, with the data's own permissions, whatever the file it
+// replaces had: changing them would change them for the file copied too.
+TEST_F(FileSetCommitTest, AStagedCopyHasThePermissionsOfTheFileCopied)
+{
+    WriteBytes(Path("from.prm"), "an archive");
+    ASSERT_EQ(0, ::chmod(Path("from.prm").c_str(), 0640));
+    for (const test::ReplacedPermissionsRow& row : test::kReplacedPermissions) {
+        SCOPED_TRACE(row.name);
+        std::filesystem::remove(Path("to.prm"));
+        WriteBytes(Path("to.prm"), "old");
+        ASSERT_EQ(0, ::chmod(Path("to.prm").c_str(), row.before));
+        FileSetCommit commit(CommitFileFor(Path("from.prm")));
+        ASSERT_EQ("", commit.AddCopy(Path("from.prm"), Path("to.prm")));
+        ASSERT_EQ("", commit.Commit());
+        EXPECT_EQ("an archive", ReadBytes(Path("to.prm")));
+        EXPECT_EQ(0640u, test::PermissionsOf(Path("to.prm")));
+        EXPECT_EQ(0640u, test::PermissionsOf(Path("from.prm")));
+    }
+}
+
 // The backup rotation's copies meet the same refusal: a copy onto a name that
 // leads to no regular file stages nothing and names the file.
 TEST_F(FileSetCommitTest, ACopyOntoAFileThatIsNotRegularIsRefused)
