@@ -363,20 +363,31 @@ std::optional<NewNameTargetRecord> ChooseSaveAsPath(const NewNameWordsRecord& wo
     return asked;
 }
 
-// The name of the deletion's working pair beside the project: xtdel, which
-// each deletion writes over, unless either of its files is the open project's
-// own file or list (opened to get a deleted subproject back: a deletion never
-// rewrites it) or no plain file (a link, whose write would land in the file it
-// leads to): then a name where neither file stands.
-std::string DeletionFileName()
+// Whether the deletion may write its pair under stem beside the project: each
+// file is absent or a plain file that is not the open project's own file or
+// list (opened to get a deleted subproject back: a deletion never rewrites
+// it). A link is no plain file: a write there would land in the file it leads to.
+bool MayHoldDeletionPair(const std::string& stem)
 {
     const std::string ownFile = g_ProjectDir + g_FileName + ".prm", ownList = CompanionListFile();
     for (const char* extension : {".prm", ".rsc"}) {
-        const std::string file = g_ProjectDir + kDeletionFileName + extension;
+        const std::string file = g_ProjectDir + stem + extension;
         if (!NotRegularFileReason(file).empty() || IsSameFileName(file, ownFile) || IsSameFileName(file, ownList))
-            return UnusedPairName(g_ProjectDir, kDeletionFileName);
+            return false;
     }
-    return kDeletionFileName;
+    return true;
+}
+
+// The name of the deletion's working pair: xtdel, else the first of xtdel1,
+// xtdel2 … that may hold it, so that each deletion writes over the pair the
+// last one left instead of leaving one more. A name where nothing stands, or
+// one the system cannot look at, may hold it: the search ends.
+std::string DeletionFileName()
+{
+    for (int n = 0;; ++n) {
+        std::string stem = kDeletionFileName + (n == 0 ? std::string() : std::to_string(n));
+        if (MayHoldDeletionPair(stem)) return stem;
+    }
 }
 
 // The deletion of chosen subprojects writes them to xtdel.prm beside the

@@ -64,8 +64,8 @@ void SaveProjectFile();
 // project file that could not be written changes nothing. While
 // g_SaveAllSubprojects is 0 (deleting chosen subprojects) it writes the
 // selected subprojects to xtdel.prm beside the project without asking (to
-// xtdel1.prm or the next name where neither it nor its list stands, when
-// xtdel.prm or xtdel.rsc is the project's own file or list, or a link), keeps
+// xtdel1.prm or the next name whose pair is neither the project's own file or
+// list nor a link, when xtdel.prm or xtdel.rsc is one of them), keeps
 // the project's name, and puts g_SaveAllSubprojects back to -1 however it ends.
 void SaveProjectAs();
 // Save As as the writing step of Export Subproject(s): the same dialog, file

@@ -305,7 +305,8 @@ TEST_F(SubprojectExportTest, DeletionWritesItsPairOverNoFileOfTheUsersNorThrough
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        for (const char* name : {"xtdel.prm", "xtdel.rsc", "xtdel1.prm", "xtdel1.rsc"}) fs::remove(Path(name));
+        for (const char* name : {"xtdel.prm", "xtdel.rsc", "xtdel1.prm", "xtdel1.rsc", "xtdel2.prm", "xtdel2.rsc"})
+            fs::remove(Path(name));
         fs::remove_all(Path("elsewhere"));
         BuildHouse(3, {}, row.project);
         if (row.link) {
@@ -346,6 +347,13 @@ TEST_F(SubprojectExportTest, DeletionWritesItsPairOverNoFileOfTheUsersNorThrough
         EXPECT_TRUE(Shown().empty()) << Shown()[0];
         EXPECT_EQ(0, g_ProjectDirty);
         EXPECT_EQ("#Windows = 2", windowsLine(std::string(row.project) + ".prm"));
+        DeleteSubprojectsDialog();
+        Tick({2});
+        Continue();
+        EXPECT_TRUE(Shown().empty()) << Shown()[0];
+        EXPECT_EQ(1, g_SubprojectCount);
+        EXPECT_EQ("#Windows = 1", windowsLine("xtdel1.prm")) << "the next deletion writes over the pair the last one left";
+        EXPECT_FALSE(fs::exists(fs::symlink_status(Path("xtdel2.prm"))));
     }
 }
 
