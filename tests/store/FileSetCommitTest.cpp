@@ -1207,28 +1207,32 @@ TEST_F(FileSetCommitTest, AListWaitingWithNoRecordIsNeitherRemovedNorOpenedBesid
 // list goes, as the files of a save killed while staging go; the next save
 // writes that whole list. Beside a folder another program holds, whose write
 // under way the waiting list may be, it stays, and the open is refused as for
-// a program at work. A waiting list that reads whole is refused as before, the
-// message saying what each list holds.
+// a program at work. A waiting list that reads whole, or that cannot be read
+// (it may be whole), is refused as before, the message saying what each list
+// holds.
 TEST_F(FileSetCommitTest, AWaitingListThatDoesNotReadWholeGoesAndThePairOpens)
 {
     test::BuildSampleProject(1, 3, 0);
     g_FolderLockPatience = 50;
     const std::string resources = test::ListSectionText(100, "Crew", "2", 40, 0);
     const std::string list = resources + test::ListSectionText(100, "Cost", "", 9, 50);
+    const std::string whole = resources + test::ListSectionText(60, "Cost", "", 9, 50);
     std::string damaged = list;
     damaged.replace(damaged.find(FixedText("Cost 31", 30)) + 32, 3, "abc");   // its units line
+    const std::string waiting = Path(".plan.rsc.tmp"), companion = Path("plan.rsc");
     struct Row {
         const char* name;
         std::string waiting;
-        bool readsWhole;
+        int readError;       // every opening of the waiting list fails with it; 0 for none
+        std::string holds;   // what the refusal says the waiting list holds; "" where the pair opens
     } const rows[] = {
-        {"Empty", "", false},
-        {"FirstBytesOfAList", list.substr(0, 3000), false},
-        {"DamagedAtALine", damaged, false},
-        {"NoList", "A note of the user's\r\n", false},
-        {"Whole", resources + test::ListSectionText(60, "Cost", "", 9, 50), true},
+        {"Empty", "", 0, ""},
+        {"FirstBytesOfAList", list.substr(0, 3000), 0, ""},
+        {"DamagedAtALine", damaged, 0, ""},
+        {"NoList", "A note of the user's\r\n", 0, ""},
+        {"Whole", whole, 0, waiting + " holds 100 resources and 60 common expenditures."},
+        {"CannotBeRead", whole, EACCES, "The resource list file " + waiting + " cannot be read: Permission denied."},
     };
-    const std::string waiting = Path(".plan.rsc.tmp"), companion = Path("plan.rsc");
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         MakeSave(false);
@@ -1236,6 +1240,8 @@ TEST_F(FileSetCommitTest, AWaitingListThatDoesNotReadWholeGoesAndThePairOpens)
         WriteBytes(companion, list);
         WriteBytes(waiting, row.waiting);
         MakeSave(true);
+        std::optional<test::FailingFileRead> unreadable;
+        if (row.readError != 0) unreadable.emplace(".plan.rsc.tmp", 0, row.readError);
         {
             OtherProgramsLock other(Path(""));
             EXPECT_EQ("Another program is saving files in " + FolderNameOf(PlanPath()) + ", so the project file " +
@@ -1245,15 +1251,15 @@ TEST_F(FileSetCommitTest, AWaitingListThatDoesNotReadWholeGoesAndThePairOpens)
         }
         EXPECT_EQ(row.waiting, ReadBytes(waiting)) << "another program's write under way stays";
         const std::string refused = ReadProjectFile(PlanPath(), 0);
+        unreadable.reset();
         EXPECT_EQ(list, ReadBytes(companion));
-        if (row.readsWhole) {
+        if (!row.holds.empty()) {
             EXPECT_EQ("The project file " + PlanPath() + " was not opened: a resource list waits as " + waiting +
                           ", left by a save of the project or a write of its resource list that was cut off, and "
-                          "whether it goes with the project file there is not known.\r\n" + waiting +
-                          " holds 100 resources and 60 common expenditures. " + companion +
-                          " holds 100 resources and 100 common expenditures.\r\nTo open the project with that list, "
-                          "rename " + waiting + " to " + companion + "; to open it with the resource list " +
-                          companion + " holds now, remove " + waiting + ".\r\nThe open project is unchanged.",
+                          "whether it goes with the project file there is not known.\r\n" + row.holds + " " +
+                          companion + " holds 100 resources and 100 common expenditures.\r\nTo open the project "
+                          "with that list, rename " + waiting + " to " + companion + "; to open it with the resource "
+                          "list " + companion + " holds now, remove " + waiting + ".\r\nThe open project is unchanged.",
                       refused);
             EXPECT_EQ("Bravo", Trim(GetTask(g_SubprojectFiles, 1).Name)) << "the open project stays";
             EXPECT_EQ(row.waiting, ReadBytes(waiting));
