@@ -357,19 +357,76 @@ std::string DamagedCommitRefusal(const std::string& path, const std::string& com
                    ", then remove " + CommitFileFor(path) + ".");
 }
 
-// A resource list waits staged beside the project file and no record names
-// it: that of a save cut off between its renames whose record is gone, or
-// part of a write of the list that was cut off. Only the user can tell which,
-// so neither file is read, and the waiting list is neither put in place nor
-// removed; either step the message gives opens one pair the user chose.
-std::string UnrecordedListRefusal(const std::string& path, const std::string& companion, const std::string& waitingList)
+// A list file as a save stages it: read to its end, both lists whole, nothing
+// after them and no read failing. A save writes its record only once its staged
+// files are whole, so a waiting list that is anything less was cut off before
+// any save of it could finish.
+bool IsCompleteListFile(const ListFileRecord& file)
 {
+    return file.reading.outcome == BoundedReadRecord::Read && !file.empty &&
+           file.resources.end == ListFileSectionRecord::Whole &&
+           file.expenditures.end == ListFileSectionRecord::Whole && file.linesNotRead == 0 && file.errorAfterLists == 0;
+}
+
+// A waiting list whose bytes could not all be read may be a whole one: only
+// the user can tell.
+bool IsUnreadListFile(const std::string& path, const ListFileRecord& file)
+{
+    return !UnreadListText(path, file).empty() || file.errorAfterLists != 0;
+}
+
+// "3 resources", "1 common expenditure", "no resources".
+std::string EntryCount(size_t count, const char* one, const char* many)
+{
+    if (count == 0) return std::string("no ") + many;
+    return std::to_string(count) + " " + (count == 1 ? one : many);
+}
+
+// What a list file at path holds, as a sentence, for the user to choose
+// between two lists knowing that.
+std::string ListHoldingText(const std::string& path, const ListFileRecord& file)
+{
+    if (!file.stamp.exists || file.notRegular) return "No resource list stands at " + path + ".";
+    if (std::string unread = UnreadListText(path, file); !unread.empty()) return unread;
+    const size_t resources = file.resources.entries.size(), expenditures = file.expenditures.entries.size();
+    const std::string entries = EntryCount(resources, "resource", "resources") + " and " +
+                                EntryCount(expenditures, "common expenditure", "common expenditures");
+    if (IsCompleteListFile(file)) return path + " holds " + entries + ".";
+    return path + " does not read whole: " + entries + " were read from it.";
+}
+
+// A resource list waits staged beside the project file and no record names
+// it, and it reads whole or cannot be read: that of a save cut off between its
+// renames whose record is gone, or a write of the list, cut off. Only the
+// user can tell which, so neither file is read, and the waiting list is
+// neither put in place nor removed; the message says what each list holds,
+// and either step it gives opens one pair the user chose.
+std::string UnrecordedListRefusal(const std::string& path, const std::string& companion, const std::string& waitingList,
+                                  const ListFileRecord& waiting)
+{
+    const ListFileRecord there = ReadListFile(companion);
     const std::string keep = FileStampOf(companion).exists ? "with the resource list " + companion + " holds now"
                                                            : "without a resource list";
     return Refusal("The project file " + path + " was not opened: a resource list waits as " + waitingList +
                    ", left by a save of the project or a write of its resource list that was cut off, and whether " +
-                   "it goes with the project file there is not known.\r\nTo open the project with that list, rename " +
+                   "it goes with the project file there is not known.\r\n" + ListHoldingText(waitingList, waiting) +
+                   " " + ListHoldingText(companion, there) + "\r\nTo open the project with that list, rename " +
                    waitingList + " to " + companion + "; to open it " + keep + ", remove " + waitingList + ".");
+}
+
+// A list waiting with no record beside it, looked at with the folder held:
+// one that does not read whole was cut off before any save could finish, and
+// goes, as the files of a save killed while staging go; the pair opens as it
+// stands. Only the very file read goes, never one put there since. "" or the
+// refusal that leaves the choice to the user.
+std::string SettleUnrecordedList(const std::string& path, const std::string& companion, const std::string& waitingList)
+{
+    const ListFileRecord waiting = ReadListFile(waitingList);
+    if (IsCompleteListFile(waiting) || IsUnreadListFile(waitingList, waiting) ||
+        !(FileStampOf(waitingList) == waiting.stamp) || ::unlink(waitingList.c_str()) != 0)
+        return UnrecordedListRefusal(path, companion, waitingList, waiting);
+    SyncFolderOf(waitingList);
+    return "";
 }
 
 // The refusal for what an open found of a save left unfinished that keeps it
@@ -379,7 +436,6 @@ std::string InterruptedSaveRefusal(const std::string& path, const std::string& c
 {
     if (!save.commitNotRead.empty()) return CommitNotReadRefusal(path, save.commitNotRead);
     if (!save.damagedCommitList.empty()) return DamagedCommitRefusal(path, companion, save.damagedCommitList);
-    if (!save.unrecordedList.empty()) return UnrecordedListRefusal(path, companion, save.unrecordedList);
     return "";
 }
 
@@ -419,7 +475,10 @@ std::string ReadHeldPair(const std::string& path, int16_t firstSlot, const Folde
 {
     const std::string companion = CompanionListFile();
     const InterruptedSaveRecord save = FinishInterruptedSave(path, companion, lock);
-    if (std::string refused = InterruptedSaveRefusal(path, companion, save); !refused.empty()) return refused;
+    const std::string refused = save.unrecordedList.empty()
+                                    ? InterruptedSaveRefusal(path, companion, save)
+                                    : SettleUnrecordedList(path, companion, save.unrecordedList);
+    if (!refused.empty()) return refused;
     pair = std::make_unique<PairRead>();
     pair->unfinished = save.unfinished;
     return ReadPairOnce(path, save.companion, firstSlot, *pair);

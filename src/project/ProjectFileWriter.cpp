@@ -456,9 +456,12 @@ std::string UnsavedText(const std::string& path, const std::string& reason, cons
 
 // What a commit that failed with `reason` left on disk, said to the user;
 // `listWasThere` when a resource list stood at companion before the save
-// (readable or not: a list that cannot be read still holds the one saved before).
+// (readable or not: a list that cannot be read still holds the one saved
+// before), `projectWasThere` likewise for a project file at path. A list that
+// stood there alone was no list saved with a project file there: the one the
+// user agreed to replace, or one left behind.
 std::string FailedSaveText(const std::string& path, const std::string& companion, const FileSetCommit& commit,
-                           const std::string& reason, bool listWasThere)
+                           const std::string& reason, bool listWasThere, bool projectWasThere)
 {
     if (const std::string& changed = commit.ChangedByAnotherProgram(); !changed.empty())
         return "Another program changed " + changed + " while the project was being saved to " + path +
@@ -470,6 +473,10 @@ std::string FailedSaveText(const std::string& path, const std::string& companion
             return "The project was saved to " + path + ", but its resource list " + companion +
                    " could not be written: " + reason + ".\r\nThat file is not there yet; opening the project " +
                    "puts it in place.";
+        if (!projectWasThere)
+            return "The project was saved to " + path + ", but its resource list " + companion +
+                   " could not be replaced: " + reason + ".\r\nThat file still holds the resource list that stood " +
+                   "there alone before this save; opening the project puts this save's list in its place.";
         return "The project was saved to " + path + ", but its resource list " + companion +
                " could not be replaced: " + reason + ".\r\nThat file still holds the resource list saved before; " +
                "opening the project brings it up to date.";
@@ -522,12 +529,13 @@ std::string WriteHeldProjectFile(const std::string& named, const PairStampRecord
         save.changedOnDisk = true;
         return "";
     }
-    const bool listWasThere = IsFileThere(companion);
+    const bool listWasThere = IsFileThere(companion), projectWasThere = IsFileThere(path);
     std::string reason = StageProjectFile(path, commit);
     if (reason.empty()) reason = commit.Commit();
     save.projectFileReplaced = !commit.Replaced().empty();
+    save.listWaits = save.projectFileReplaced && !reason.empty() && commit.CommitFileLeft();
     if (save.projectFileReplaced) save.stamp = {FileStampOf(path), ListLeftBy(commit, companion)};
-    return reason.empty() ? "" : FailedSaveText(path, companion, commit, reason, listWasThere);
+    return reason.empty() ? "" : FailedSaveText(path, companion, commit, reason, listWasThere, projectWasThere);
 }
 
 }  // namespace

@@ -27,6 +27,9 @@ struct KnownFileSaveRecord {
     // not the one expected (another program saved or changed it meanwhile).
     bool changedOnDisk = false;
     bool projectFileReplaced = false;
+    // The project file is in place and its list could not follow: the list
+    // waits staged, with the record that has the next open put it in place.
+    bool listWaits = false;
     // What stands at path and at its resource list: the pair found when
     // changedOnDisk, else this save's own once it replaced the project file
     // (its list as the commit puts it in place, also when that waits for the

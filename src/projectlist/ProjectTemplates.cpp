@@ -123,9 +123,13 @@ std::optional<NewNameTargetRecord> ChooseExportPath(const std::string& name)
     return AskAboutListAtNewName(target, CompanionListFileOf(fileParts.Folder, fileParts.Name), "Export Project");
 }
 
-// True when the project was exported; false after the reason is shown, or
-// where the user kept a file that changed after the question.
-bool WriteSelectedProject(const NewNameTargetRecord& target)
+enum class ExportOutcome { NotExported, Exported, ListWaits };
+
+// Exported, or NotExported after the reason is shown, or where the user kept
+// a file that changed after the question; ListWaits, after the reason is
+// shown, where the project file was written and its resource list could not
+// follow: the next open of that file puts the list in place.
+ExportOutcome WriteSelectedProject(const NewNameTargetRecord& target)
 {
     OpenFileIdentity before;
     FileSpecRecord fileParts = ValidateFileName(target.path);
@@ -142,7 +146,8 @@ bool WriteSelectedProject(const NewNameTargetRecord& target)
         error = write.save.readOnlyText +
                 ", so the project was not exported.\r\nUse Export Project to export it under another name.";
     if (!error.empty()) ShowMessage(error, kOkOnly, "Error");
-    return error.empty() && write.kept.empty();
+    if (write.save.listWaits) return ExportOutcome::ListWaits;
+    return error.empty() && write.kept.empty() ? ExportOutcome::Exported : ExportOutcome::NotExported;
 }
 
 // ---- import --------------------------------------------------------------------
@@ -356,8 +361,13 @@ void ExportSubproject()
     if (ShowMessage("Export Project [" + title + "] ?", kYesNo, "OK To Export?") == kAnswerNo) return;
     StoreSubproject(g_CurrentSubproject);
     const std::optional<NewNameTargetRecord> target = ChooseExportPath(name);
-    if (target && WriteSelectedProject(*target))
+    const ExportOutcome outcome = target ? WriteSelectedProject(*target) : ExportOutcome::NotExported;
+    if (outcome == ExportOutcome::Exported)
         ShowMessage("The File Was Successfully Exported as " + target->path, kOkOnly, "Note:");
+    else if (outcome == ExportOutcome::ListWaits)
+        ShowMessage("The File Was Exported as " + target->path + "\r\nIts resource list is put in place when the " +
+                        "file is next opened.",
+                    kOkOnly, "Note:");
     else
         ShowMessage("The File Was Not Exported", kOkOnly, "Note:");
 }

@@ -234,7 +234,8 @@ bool IsRegularFileAt(const std::string& path)
 // file before any rename, so only a commit file removed since (between the
 // renames), or a write of the list alone cut off, leaves this: the list may
 // be that save's, or half a list. Removing it would lose the save; renaming
-// it might put half a list in place: the user decides.
+// it might put half a list in place: nothing is done to it here, and the open,
+// which can tell a whole list from half of one, decides.
 bool IsListWaitingUnrecorded(const std::string& commitPath, const SavedPairRecord& pair)
 {
     return IsRegularFileAt(TemporaryNameFor(pair.list)) && !StandsAt(TemporaryNameFor(pair.project)) &&

@@ -180,10 +180,10 @@ struct InterruptedSaveRecord {
     // A resource list staged under the companion's temporary name beside no
     // commit file and no staged project file: a save cut off between its
     // renames whose commit file was removed since, or a write of that list
-    // cut off (it is staged under the same name). Whether it is whole, and
-    // whether it goes with the project file there, is not known: it is
-    // neither renamed into place nor removed, nothing else is touched, and
-    // the open reads none of the pair. "" otherwise.
+    // cut off (it is staged under the same name). Whether it goes with the
+    // project file there is not known: it is neither renamed into place nor
+    // removed here, and nothing else is touched. The open, which can tell
+    // whether it reads whole, decides. "" otherwise.
     std::string unrecordedList;
 };
 // Before a project file is opened, with `lock` taken on its folder: a save of

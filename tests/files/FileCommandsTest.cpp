@@ -1865,8 +1865,9 @@ TEST_F(FileCommandsTest, ASaveCutOffBetweenItsRenamesIsGotBackAfterItsRecordIsDa
     EXPECT_EQ(std::vector<std::string>{
                   "The project file <folder>/house.prm was not opened: a resource list waits as "
                   "<folder>/.house.rsc.tmp, left by a save of the project or a write of its resource list that was "
-                  "cut off, and whether it goes with the project file there is not known.\r\nTo open the project "
-                  "with that list, rename <folder>/.house.rsc.tmp to <folder>/house.rsc; to open it with the resource "
+                  "cut off, and whether it goes with the project file there is not known.\r\n<folder>/.house.rsc.tmp "
+                  "holds 1 resource and no common expenditures. <folder>/house.rsc holds no resources and no common "
+                  "expenditures.\r\nTo open the project with that list, rename <folder>/.house.rsc.tmp to <folder>/house.rsc; to open it with the resource "
                   "list <folder>/house.rsc holds now, remove <folder>/.house.rsc.tmp.\r\nThe open project is "
                   "unchanged. | 0 | Error"},
               ShownWithButtons());

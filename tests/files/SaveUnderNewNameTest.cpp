@@ -9,7 +9,9 @@
 #include "exchange/MpxExport.h"
 #include "files/ExportControls.h"
 #include "files/SubprojectExport.h"
+#include "platform/TextFiles.h"
 #include "projectlist/ProjectTemplates.h"
+#include "project/ProjectFileReader.h"
 #include "project/ProjectFileWriter.h"
 #include "start/Startup.h"
 #include "windowmodels/Events.h"
@@ -17,6 +19,7 @@
 #include "TestDataFolder.h"
 #include "TestSupport.h"
 
+#include <filesystem>
 #include <functional>
 #include <utility>
 
@@ -354,6 +357,89 @@ TEST_F(SaveUnderNewNameTest, ExportSubprojectsRefusesAReadOnlyFileInItsOwnWords)
         EXPECT_EQ(stood, ReadBytes(Path(row.file)));
         EXPECT_EQ("house", g_ProjectName);
         EXPECT_EQ(2, g_SubprojectCount);
+    }
+}
+
+// A disk error at the rename of the staged list into place, once: the step a
+// save of `name`.prm takes once its project file is renamed, its record
+// standing and its list still waiting.
+class FailingListRename {
+public:
+    FailingListRename(const std::string& folder, const std::string& name)
+    {
+        commit_ = folder + "." + name + ".prm.commit";
+        stagedProject_ = folder + "." + name + ".prm.tmp";
+        stagedList_ = folder + "." + name + ".rsc.tmp";
+        failed_ = false;
+        g_BeforeFileStep = &Step;
+    }
+    ~FailingListRename() { g_BeforeFileStep = nullptr; }
+    FailingListRename(const FailingListRename&) = delete;
+    FailingListRename& operator=(const FailingListRename&) = delete;
+
+    static bool Failed() { return failed_; }
+
+private:
+    static bool Step()
+    {
+        if (failed_ || !std::filesystem::exists(commit_) || std::filesystem::exists(stagedProject_) ||
+            !std::filesystem::exists(stagedList_))
+            return true;
+        failed_ = true;
+        return false;
+    }
+
+    static inline std::string commit_, stagedProject_, stagedList_;
+    static inline bool failed_ = false;
+};
+
+// Yes to replacing the list standing alone at the new name, and the disk
+// fails at the rename of the list: the project file is written, and the
+// record left beside it has the next open put this save's list in place. The
+// message says that the list there is still the one that stood there alone
+// (the one the user was asked about, no list saved before with a project file
+// there), and what the next open does; Export Project says the file was
+// exported, not that it was not. The next open puts the list in place (Export
+// Subproject(s) reads its file back at once).
+TEST_F(SaveUnderNewNameTest, AListThatCannotFollowOverAListStandingAloneIsToldAsItStands)
+{
+    const std::string stood = "A file of the user's\r\n";
+    for (const CommandRow& row : CommandRows()) {
+        SCOPED_TRACE(row.name);
+        if (row.imported) ImportBudget();
+        else OpenHouse();
+        const std::string name = row.written;
+        const std::string project = Path(name + ".prm"), list = Path(name + ".rsc");
+        RemoveFiles(name);
+        WriteBytes(list, stood);
+        const std::string lists = ResourceFileText();
+        if (*row.typed) Answer({}, {row.typed});
+        else Answer({});
+        services->answers.assign(row.first.size() + 1, kAnswerYes);
+        {
+            FailingListRename failing(Path(""), name);
+            row.command();
+            EXPECT_TRUE(FailingListRename::Failed());
+        }
+        std::vector<std::string> expected = row.first;
+        expected.push_back(ReplaceQuestion(name + ".rsc", row.title));
+        expected.push_back("The project was saved to <folder>/" + name + ".prm, but its resource list <folder>/" +
+                           name + ".rsc could not be replaced: Input/output error.\r\nThat file still holds the "
+                           "resource list that stood there alone before this save; opening the project puts this "
+                           "save's list in its place. | 0 | Error");
+        if (row.command == ExportSubproject)
+            expected.push_back("The File Was Exported as <folder>/costs.prm\r\nIts resource list is put in place when "
+                               "the file is next opened. | 0 | Note:");
+        EXPECT_EQ(expected, ShownWithButtons());
+        EXPECT_TRUE(std::filesystem::exists(project));
+        if (row.command != ExportChosenSubprojects) {
+            EXPECT_EQ(stood, ReadBytes(list));
+            Answer({kAnswerYes});
+            ASSERT_EQ("", ReadProjectFile(project, 0));
+        }
+        EXPECT_EQ(lists, ReadBytes(list)) << "this save's list in place";
+        EXPECT_FALSE(std::filesystem::exists(Path("." + name + ".prm.commit")));
+        EXPECT_FALSE(std::filesystem::exists(Path("." + name + ".rsc.tmp")));
     }
 }
 

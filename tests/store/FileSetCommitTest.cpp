@@ -17,6 +17,7 @@
 #include "store/ProjectFileFixture.h"
 
 #include "FileFaults.h"
+#include "ListFileTexts.h"
 #include "ReplacedPermissions.h"
 
 #include <fcntl.h>
@@ -1147,19 +1148,19 @@ TEST_F(FileSetCommitTest, ADamagedRecordBetweenTheRenamesSaysHowToGetTheSaveBack
 }
 
 // A list waits staged as .plan.rsc.tmp with no record beside it and no staged
-// project file: a save cut off between its renames whose record was removed by
-// hand (the first save of the project too, with no list before it), or a write
-// of the list alone cut off half-way (the cost panel's Export List onto
-// plan.rsc). The open is refused, naming the waiting list and the two steps
-// the user can take; the waiting list is neither removed nor put in place, and
-// nothing else is touched. Beside a folder another program holds, whose own
-// write the list may be, the open is refused as for a program at work. Each
-// step the message gives then opens the pair the user chose.
+// project file, and it reads whole: a save cut off between its renames whose
+// record was removed by hand (the first save of the project too, with no list
+// before it). The open is refused, naming the waiting list, saying what each
+// list holds, and giving the two steps the user can take; the waiting list is
+// neither removed nor put in place, and nothing else is touched. Beside a
+// folder another program holds, whose own write the list may be, the open is
+// refused as for a program at work. Each step the message gives then opens the
+// pair the user chose.
 TEST_F(FileSetCommitTest, AListWaitingWithNoRecordIsNeitherRemovedNorOpenedBesideTheOtherList)
 {
     test::BuildSampleProject(1, 3, 0);
     g_FolderLockPatience = 50;
-    enum class Left { SaveCutBetweenItsRenames, FirstSaveCutBetweenItsRenames, ListWriteCutOff };
+    enum class Left { SaveCutBetweenItsRenames, FirstSaveCutBetweenItsRenames };
     enum class Step { RenameTheWaitingList, RemoveTheWaitingList };
     struct Row {
         const char* name;
@@ -1171,17 +1172,13 @@ TEST_F(FileSetCommitTest, AListWaitingWithNoRecordIsNeitherRemovedNorOpenedBesid
         {"SaveDroppedByHand", Left::SaveCutBetweenItsRenames, Step::RemoveTheWaitingList, false},
         {"FirstSaveFinishedByHand", Left::FirstSaveCutBetweenItsRenames, Step::RenameTheWaitingList, false},
         {"FirstSaveDroppedByHand", Left::FirstSaveCutBetweenItsRenames, Step::RemoveTheWaitingList, false},
-        {"HalfAListDroppedByHand", Left::ListWriteCutOff, Step::RemoveTheWaitingList, true},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        const std::string newList = LeaveSaveKilledBetweenItsRenames().first;
+        g_ExpenditureCount = 0;   // an open before may have taken one from the tasks
+        LeaveSaveKilledBetweenItsRenames();
         std::filesystem::remove(Path(".plan.prm.commit"));
         if (row.left == Left::FirstSaveCutBetweenItsRenames) std::filesystem::remove(Path("plan.rsc"));
-        if (row.left == Left::ListWriteCutOff) {
-            WriteBytes(Path("plan.rsc"), newList);
-            WriteBytes(Path(".plan.rsc.tmp"), newList.substr(0, newList.size() / 2));
-        }
         const bool listThere = std::filesystem::exists(Path("plan.rsc"));
         // The list the chosen step leaves at plan.rsc: the waiting one, the one there, or none.
         const std::string opened = ReadBytes(row.step == Step::RenameTheWaitingList ? Path(".plan.rsc.tmp") : Path("plan.rsc"));
@@ -1198,8 +1195,11 @@ TEST_F(FileSetCommitTest, AListWaitingWithNoRecordIsNeitherRemovedNorOpenedBesid
         const std::string waiting = Path(".plan.rsc.tmp"), list = Path("plan.rsc");
         EXPECT_EQ("The project file " + PlanPath() + " was not opened: a resource list waits as " + waiting +
                       ", left by a save of the project or a write of its resource list that was cut off, and whether "
-                      "it goes with the project file there is not known.\r\nTo open the project with that list, "
-                      "rename " + waiting + " to " + list + "; to open it " +
+                      "it goes with the project file there is not known.\r\n" + waiting +
+                      " holds 1 resource and no common expenditures. " +
+                      (listThere ? list + " holds no resources and no common expenditures."
+                                 : "No resource list stands at " + list + ".") +
+                      "\r\nTo open the project with that list, rename " + waiting + " to " + list + "; to open it " +
                       (listThere ? "with the resource list " + list + " holds now" : "without a resource list") +
                       ", remove " + waiting + ".\r\nThe open project is unchanged.",
                   ReadProjectFile(PlanPath(), 0));
@@ -1217,6 +1217,84 @@ TEST_F(FileSetCommitTest, AListWaitingWithNoRecordIsNeitherRemovedNorOpenedBesid
         EXPECT_EQ(FileStampOf(list), g_ReadFileStamp.list) << "the list read with it";
         EXPECT_EQ(std::vector<std::string>{}, HiddenFiles(Path("")));
         std::filesystem::remove(list);
+    }
+}
+
+// A list waits staged as .plan.rsc.tmp with no record beside it, and does not
+// read whole (empty, the first 3,000 bytes of a list, damaged at a line, no
+// list at all): a write of it cut off before any save of it could finish, as a
+// save writes its record only once its staged files are whole. The open opens
+// the pair as it stands, with the whole list plan.rsc holds, and the waiting
+// list goes, as the files of a save killed while staging go; the next save
+// writes that whole list. Beside a folder another program holds, whose write
+// under way the waiting list may be, it stays, and the open is refused as for
+// a program at work. A waiting list that reads whole, or that cannot be read
+// (it may be whole), is refused as before, the message saying what each list
+// holds.
+TEST_F(FileSetCommitTest, AWaitingListThatDoesNotReadWholeGoesAndThePairOpens)
+{
+    test::BuildSampleProject(1, 3, 0);
+    g_FolderLockPatience = 50;
+    const std::string resources = test::ListSectionText(100, "Crew", "2", 40, 0);
+    const std::string list = resources + test::ListSectionText(100, "Cost", "", 9, 50);
+    const std::string whole = resources + test::ListSectionText(60, "Cost", "", 9, 50);
+    std::string damaged = list;
+    damaged.replace(damaged.find(FixedText("Cost 31", 30)) + 32, 3, "abc");   // its units line
+    const std::string waiting = Path(".plan.rsc.tmp"), companion = Path("plan.rsc");
+    struct Row {
+        const char* name;
+        std::string waiting;
+        int readError;       // every opening of the waiting list fails with it; 0 for none
+        std::string holds;   // what the refusal says the waiting list holds; "" where the pair opens
+    } const rows[] = {
+        {"Empty", "", 0, ""},
+        {"FirstBytesOfAList", list.substr(0, 3000), 0, ""},
+        {"DamagedAtALine", damaged, 0, ""},
+        {"NoList", "A note of the user's\r\n", 0, ""},
+        {"Whole", whole, 0, waiting + " holds 100 resources and 60 common expenditures."},
+        {"CannotBeRead", whole, EACCES, "The resource list file " + waiting + " cannot be read: Permission denied."},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        MakeSave(false);
+        ASSERT_EQ("", WriteProjectFile(PlanPath()));
+        WriteBytes(companion, list);
+        WriteBytes(waiting, row.waiting);
+        MakeSave(true);
+        std::optional<test::FailingFileRead> unreadable;
+        if (row.readError != 0) unreadable.emplace(".plan.rsc.tmp", 0, row.readError);
+        {
+            OtherProgramsLock other(Path(""));
+            EXPECT_EQ("Another program is saving files in " + FolderNameOf(PlanPath()) + ", so the project file " +
+                          PlanPath() + " was not opened.\r\nOpen it again when that program is done.\r\n"
+                          "The open project is unchanged.",
+                      ReadProjectFile(PlanPath(), 0));
+        }
+        EXPECT_EQ(row.waiting, ReadBytes(waiting)) << "another program's write under way stays";
+        const std::string refused = ReadProjectFile(PlanPath(), 0);
+        unreadable.reset();
+        EXPECT_EQ(list, ReadBytes(companion));
+        if (!row.holds.empty()) {
+            EXPECT_EQ("The project file " + PlanPath() + " was not opened: a resource list waits as " + waiting +
+                          ", left by a save of the project or a write of its resource list that was cut off, and "
+                          "whether it goes with the project file there is not known.\r\n" + row.holds + " " +
+                          companion + " holds 100 resources and 100 common expenditures.\r\nTo open the project "
+                          "with that list, rename " + waiting + " to " + companion + "; to open it with the resource "
+                          "list " + companion + " holds now, remove " + waiting + ".\r\nThe open project is unchanged.",
+                      refused);
+            EXPECT_EQ("Bravo", Trim(GetTask(g_SubprojectFiles, 1).Name)) << "the open project stays";
+            EXPECT_EQ(row.waiting, ReadBytes(waiting));
+            std::filesystem::remove(waiting);
+            continue;
+        }
+        ASSERT_EQ("", refused);
+        EXPECT_EQ("Alpha", Trim(GetTask(g_SubprojectFiles, 1).Name));
+        EXPECT_EQ(100, g_ResourceCount);
+        EXPECT_EQ(100, g_ExpenditureCount);
+        EXPECT_EQ(FileStampOf(companion), g_ReadFileStamp.list) << "the list read with it";
+        EXPECT_EQ(std::vector<std::string>{}, HiddenFiles(Path("")));
+        ASSERT_EQ("", WriteProjectFile(PlanPath()));
+        EXPECT_EQ(list, ReadBytes(companion)) << "the next save writes the whole list";
     }
 }
 
