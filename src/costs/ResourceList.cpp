@@ -795,4 +795,12 @@ void SaveResourceFile(const std::string& path)
         ShowMessage(CannotSaveListText(reason), 0, "Error");
 }
 
+bool IsListReadWhole(const ListFileRecord& file)
+{
+    if (file.reading.outcome != BoundedReadRecord::Read) return !file.stamp.exists;
+    return file.resources.end != ListFileSectionRecord::Damaged &&
+           file.expenditures.end != ListFileSectionRecord::Damaged && file.linesNotRead == 0 &&
+           file.errorAfterLists == 0;
+}
+
 }  // namespace tw

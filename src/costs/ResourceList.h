@@ -104,4 +104,11 @@ float ListAvailability(double availability);
 size_t NumberLength(std::string_view text);
 double NumberValue(std::string_view number);
 
+// Whether the file holds nothing the program did not read: its lists read to
+// their end or cut short (nothing but blanks after the cut), with nothing
+// after them, or no file at the name. A damaged line, a line past the bound,
+// text or a read error after the lists leave lines that only the file holds,
+// which a write of the lists in use would lose.
+bool IsListReadWhole(const ListFileRecord& file);
+
 }  // namespace tw

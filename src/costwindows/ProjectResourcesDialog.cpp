@@ -25,6 +25,7 @@ namespace tw {
 
 namespace {
 
+constexpr const char* kDialogTitle = "Project Resources";   // its caption, and the title of its questions
 constexpr int kRowWidth = 56;
 constexpr int kBoldFont = 1, kRegularFont = 0;
 constexpr int kRightAligned = 1;
@@ -203,7 +204,8 @@ void SaveLists()
 {
     if (!ShowsResourcesPage()) return;
     // "Saved" only once it was: a list not written stays a change of the project.
-    if (WriteOpenProjectList(true)) ShowMessage("Resources Saved to File\r\n" + g_ProjectName + ".rsc", kOkOnly, "");
+    if (WriteOpenProjectList(true, kDialogTitle))
+        ShowMessage("Resources Saved to File\r\n" + g_ProjectName + ".rsc", kOkOnly, "");
 }
 
 void ClearResources()
@@ -233,7 +235,7 @@ void ClickButton(int index)
 
 void DesignProjectResourcesDialog(FormState& form)
 {
-    form.caption = "Project Resources";
+    form.caption = kDialogTitle;
     form.width = 7770;
     form.height = 5010;
     form.controlBox = false;   // Done is the way out
@@ -358,7 +360,7 @@ void CloseProjectResourcesDialog()
     if (ShowsResourcesPage() && PropagateResourceListChange() > 0) g_ProjectDirty = -1;
     HideChildWindow(kProjResourcesForm);
     RefreshResourceLists();
-    WriteOpenProjectList(false);
+    WriteOpenProjectList(false, kDialogTitle);
 }
 
 void RegisterProjectResourcesDialog()

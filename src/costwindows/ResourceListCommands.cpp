@@ -84,12 +84,16 @@ void ExportResourceList()
         TellFileNotReplaced(path, "nothing was exported", "Export");
         return;
     }
-    if (IsOwnListFile(path)) WriteOpenProjectList(true);
+    if (IsOwnListFile(path)) WriteOpenProjectList(true, "Export");
     else SaveResourceFile(path);
 }
 
-bool WriteOpenProjectList(bool tellNoFile)
+bool WriteOpenProjectList(bool tellNoFile, const std::string& title)
 {
+    if (!MayReplaceUnreadOwnList(CompanionListFile(), title, "the lists now in use are not written")) {
+        g_ProjectDirty = -1;
+        return false;
+    }
     const OwnListWriteRecord write = WriteOwnResourceList();
     if (write.outcome == OwnListWrite::Written) return true;
     g_ProjectDirty = -1;

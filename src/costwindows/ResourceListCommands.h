@@ -6,6 +6,8 @@
 // WriteOpenProjectList.
 #pragma once
 
+#include <string>
+
 namespace tw {
 
 // Adds the entries of a chosen list file to both lists and refills the dialog's lists.
@@ -23,7 +25,8 @@ void ExportResourceList();
 // change of the project, and is told: a failed write as every list write
 // tells it, a pair changed on disk in one line, and a project without a file
 // of its own only when `tellNoFile` (a command that would otherwise say that
-// it saved). True when written.
-bool WriteOpenProjectList(bool tellNoFile);
+// it saved). A list its open did not read whole is replaced only after
+// MayReplaceUnreadOwnList, asked under `title`. True when written.
+bool WriteOpenProjectList(bool tellNoFile, const std::string& title);
 
 }  // namespace tw

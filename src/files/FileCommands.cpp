@@ -167,6 +167,7 @@ bool MayReplaceChangedFile(const std::string& path)
 // the file asked about.
 bool WriteOverOwnFile(const std::string& path)
 {
+    if (!MayReplaceUnreadOwnList(CompanionListFile(), "Save", "the project is not saved")) return false;
     PairStampRecord expected = g_OpenFileStamp.value_or(PairStampRecord{});
     for (;;) {
         KnownFileSaveRecord save;
@@ -286,6 +287,7 @@ bool ReadChosenFile(const std::string& chosen, bool fromList)
             if (g_FileOpenFailed == 0) {
                 g_ProjectDirty = 0;
                 g_OpenFileStamp = g_ReadFileStamp;
+                g_UnreadOwnList = {g_ReadListProblem, g_ReadFileStamp.list};
                 fileSpec.Extension = "prm";
                 AddToHistory(fileSpec);
                 TellListBesideLink(chosenSpec, fileSpec);
@@ -329,11 +331,13 @@ struct NewNameWordsRecord {
     const char* title;          // of its questions, and of what No says
     const char* notWritten;     // what No left undone
     const char* readOnlyTail;   // after "<file> is read-only"; nullptr keeps Save's words
+    const char* notDone;        // what No leaves undone, in a question that says it
 };
-constexpr NewNameWordsRecord kSaveAsWords{"Save As", "the project was not saved", nullptr};
+constexpr NewNameWordsRecord kSaveAsWords{"Save As", "the project was not saved", nullptr, "the project is not saved"};
 constexpr NewNameWordsRecord kSubprojectExportWords{
     "Export Subproject(s)", "the project was not exported",
-    ", so the project was not exported.\r\nUse Export Subproject(s) to export it under another name."};
+    ", so the project was not exported.\r\nUse Export Subproject(s) to export it under another name.",
+    "the project is not exported"};
 
 // The chosen name with the project extension; nothing when the user
 // cancelled, or declined to replace a project file that the forced extension
@@ -360,6 +364,9 @@ std::optional<NewNameTargetRecord> ChooseSaveAsPath(const NewNameWordsRecord& wo
     const std::string list = CompanionListFileOf(through.Folder, through.Name);
     std::optional<NewNameTargetRecord> asked = AskAboutListAtNewName(path, list, words.title);
     if (!asked) TellFileNotReplaced(list, words.notWritten, words.title);
+    // Onto the project's own name: its list, where the open did not read it
+    // whole, is asked about as Save asks about it; the question says what No does.
+    if (asked && !MayReplaceUnreadOwnList(list, words.title, words.notDone)) return std::nullopt;
     return asked;
 }
 

@@ -63,6 +63,7 @@ void InitializeModelGlobals()
     ResetTransientFlags();
     g_FileInUseMarked = 0;
     g_OpenFileStamp.reset();
+    g_UnreadOwnList = UnreadListRecord{};
     CreateCalendarAndResourceArrays();
     ResetEntryNames();
     ResetWorkingTimeState();

@@ -38,11 +38,13 @@ namespace tw {
 
 int16_t g_FileOpenFailed = 0;
 PairStampRecord g_ReadFileStamp;
+std::string g_ReadListProblem;
 
 void ResetProjectFileReader()
 {
     g_FileOpenFailed = 0;
     g_ReadFileStamp = PairStampRecord{};
+    g_ReadListProblem.clear();
 }
 
 namespace {
@@ -231,8 +233,15 @@ void LoadCompanionLists(int16_t firstSlot, const CompanionRecord& read)
     const std::string cutShort = ReadResourceList(companion, read.file, firstSlot > 0 ? -1 : 0);
     // A companion that is no regular file was reported by the first reading.
     if (g_ResourceCount == 0 && !read.noListFile) ReadResourceList(companion, read.file, 0);
+    // A file holding lines not read is kept from the lists in use, which hold
+    // less: the open's save asks before it replaces that file. A file added
+    // to the open project is not the one its save writes.
+    g_ReadListProblem = IsListReadWhole(read.file) ? "" : cutShort;
     // The same file read twice is cut short in the same place: said once.
-    if (!cutShort.empty()) ShowMessage(cutShort, kOkOnly, "Warning");
+    if (!g_ReadListProblem.empty() && firstSlot == 0)
+        ShowMessage(cutShort + "\r\nA save asks before it replaces that file.", kOkOnly, "Warning");
+    else if (!cutShort.empty())
+        ShowMessage(cutShort, kOkOnly, "Warning");
 }
 
 void LoadFirstSubproject()

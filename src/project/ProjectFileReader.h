@@ -24,6 +24,10 @@ extern int16_t g_FileOpenFailed;   // -1 when the last ReadProjectFile refused o
 // after the reader's own in-use mark): a save landing while they were read is
 // no part of them, and counts as a change on disk.
 extern PairStampRecord g_ReadFileStamp;
+// The warning its open gave of that resource list where the file holds lines
+// the program did not read (IsListReadWhole), "" where it read whole: a save
+// of the project opened replaces that file only when the user says so.
+extern std::string g_ReadListProblem;
 
 // Reads path; the resource lists come from g_ProjectDir + g_FileName + ".rsc".
 // Returns "" when the file was read, or when the user declined to open a file

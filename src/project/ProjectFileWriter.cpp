@@ -3,8 +3,10 @@
 #include "app/FileNames.h"
 #include "app/Options.h"
 #include "app/ProgramFolder.h"
+#include "app/Translation.h"
 #include "app/Values.h"
 #include "costs/ResourceList.h"
+#include "platform/Services.h"
 #include "project/FileInUseMarker.h"
 #include "store/FileSetCommit.h"
 #include "store/OutlineLookups.h"
@@ -24,6 +26,7 @@
 namespace tw {
 
 std::optional<PairStampRecord> g_OpenFileStamp;
+UnreadListRecord g_UnreadOwnList;
 
 namespace {
 
@@ -593,6 +596,20 @@ OwnListWriteRecord WriteOwnResourceList()
 }
 
 bool IsOwnListFile(const std::string& path) { return g_OpenFileStamp && IsSameFileName(path, CompanionListFile()); }
+
+bool MayReplaceUnreadOwnList(const std::string& listPath, const std::string& title, const std::string& notDone)
+{
+    // Only the very file read: one the program wrote since, or another
+    // program's, is no longer it (the save asks about another program's).
+    if (g_UnreadOwnList.problem.empty() || !IsOwnListFile(listPath) ||
+        !IsSameList(g_OpenFileStamp->list, g_UnreadOwnList.stamp) ||
+        !IsSameList(FileStampOf(listPath), g_UnreadOwnList.stamp))
+        return true;
+    return ShowMessage(listPath + " could not be read whole when the project was opened:\r\n" +
+                           g_UnreadOwnList.problem + "\r\nReplace it with the lists now in use?\r\nNo keeps that file " +
+                           "as it is, and " + notDone + ".",
+                       kYesNo | kDefaultButton2, title) == kAnswerYes;
+}
 
 bool IsKnownOwnList(const std::string& path)
 {

@@ -21,6 +21,17 @@ namespace tw {
 // opened from or saved to a file: new, imported, untitled).
 extern std::optional<PairStampRecord> g_OpenFileStamp;
 
+// The open project's own resource list where its open did not read it whole
+// (g_ReadListProblem): the open's warning, and the file as it was read. Set
+// by each open (empty `problem` for a list read whole), and past once the
+// pair the program knows holds another list (its own write, New, another
+// file): a write that would replace that very file asks first.
+struct UnreadListRecord {
+    std::string problem;
+    FileStampRecord stamp;
+};
+extern UnreadListRecord g_UnreadOwnList;
+
 // What a save over a file the program knows found and left at its path.
 struct KnownFileSaveRecord {
     // Nothing was staged: once the save held the folder, the file at path was
@@ -90,6 +101,15 @@ struct OwnListWriteRecord {
 OwnListWriteRecord WriteOwnResourceList();
 // Whether path names the list file of the pair the program knows as its own.
 bool IsOwnListFile(const std::string& path);
+// Before a write that would replace the list at listPath: where that is the
+// open project's own list as its open found it, holding lines the program did
+// not read (g_UnreadOwnList), the user is asked, titled `title`, No the
+// default, whose words say that No keeps the file and `notDone` (no more is
+// shown after No). True to write: Yes, or no such file stands there. The write
+// then replaces only the file asked about, the one the program read: the pair
+// it knows is compared with what stands there once the folder is held, and
+// another program's file is asked about as a change on disk.
+bool MayReplaceUnreadOwnList(const std::string& listPath, const std::string& title, const std::string& notDone);
 // Whether the list at path is the open project's own as the program knows it:
 // that of the pair it knows, unchanged since it was read or written, or, for
 // a project without a file, the new project's list in the program folder. A

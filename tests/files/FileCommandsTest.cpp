@@ -251,7 +251,7 @@ TEST_F(FileCommandsTest, DamagedFileIsRefusedAndTheOpenProjectStays)
 // opens, and the next Save writes the entries read whole before the damage,
 // nothing made from the lines after it; lines after the last counted
 // expenditure cost no entry read.
-TEST_F(FileCommandsTest, DamagedListIsSaidOnOpenAndTheNextSaveKeepsOnlyItsWholeEntries)
+TEST_F(FileCommandsTest, DamagedListIsSaidOnOpenAndASaveTheUserAllowsKeepsOnlyItsWholeEntries)
 {
     const std::string s0 = FixedText("S0", 30) + "2\r\n 30 \r\n 0 \r\n";
     const std::string gas = "Number= 1\r\n" + FixedText("Gas", 30) + "\r\n 5 \r\n 25 \r\n";
@@ -285,12 +285,16 @@ TEST_F(FileCommandsTest, DamagedListIsSaidOnOpenAndTheNextSaveKeepsOnlyItsWholeE
         Answer({});
         g_CommandLineFile = Path("house.prm");
         OpenProjectFile();
-        EXPECT_EQ(std::vector<std::string>{c.shown}, Shown());
+        // The file holds lines not read: a save asks before it replaces it.
+        std::string shown = c.shown;
+        shown.insert(shown.rfind(" | "), "\r\nA save asks before it replaces that file.");
+        EXPECT_EQ(std::vector<std::string>{shown}, Shown());
         RenameFirstTask("Roof");
         g_ProjectDirty = -1;
-        Answer({});
+        Answer({kAnswerYes});
         SaveProjectFile();
-        EXPECT_TRUE(services->messages.empty());
+        ASSERT_EQ(1u, services->messages.size());
+        EXPECT_EQ(0u, services->messages[0].prompt.find(Path("house.rsc") + " could not be read whole"));
         EXPECT_EQ(c.saved, ReadBytes(Path("house.rsc")));
     }
 }

@@ -926,9 +926,11 @@ TEST_F(ProjectFileReaderTest, CompanionCutShortKeepsNothingOfTheListBefore)
          " ends before its common expenditure list is complete.\r\n1 resource and no common expenditures were read "
          "from it."},
         {"NegativeZeroCount", "Number= -0\r\n" + welder + "Number= 0\r\n", false,
-         " is damaged at line 2.\r\nNo resources and no common expenditures were read from it."},
+         " is damaged at line 2.\r\nNo resources and no common expenditures were read from it.\r\nA save asks before it "
+         "replaces that file."},
         {"ExpenditureUnreadable", "Number= 1\r\n" + welder + "Number= 1\r\nFuel\r\n five \r\n 0 \r\n", true,
-         " is damaged at line 7.\r\n1 resource and no common expenditures were read from it."},
+         " is damaged at line 7.\r\n1 resource and no common expenditures were read from it.\r\nA save asks before it "
+         "replaces that file."},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
