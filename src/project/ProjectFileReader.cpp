@@ -228,10 +228,11 @@ CompanionRecord ReadCompanion(const std::string& source)
 void LoadCompanionLists(int16_t firstSlot, const CompanionRecord& read)
 {
     const std::string companion = CompanionListFile();
-    const std::string cutShort = ReadResourceList(companion, read.file, firstSlot > 0 ? -1 : 0);
+    std::string cutShort = ReadResourceList(companion, read.file, firstSlot > 0 ? -1 : 0);
     // A companion that is no regular file was reported by the first reading.
-    if (g_ResourceCount == 0 && !read.noListFile) ReadResourceList(companion, read.file, 0);
-    // The same file read twice is cut short in the same place: said once.
+    // The same file read twice is cut short in the same place: said once, in
+    // the words of the reading that made the lists, which say what was added.
+    if (g_ResourceCount == 0 && !read.noListFile) cutShort = ReadResourceList(companion, read.file, 0);
     if (!cutShort.empty()) ShowMessage(cutShort, kOkOnly, "Warning");
 }
 
