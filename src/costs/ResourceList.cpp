@@ -528,6 +528,7 @@ private:
     BlankRun run_;
     size_t notLookedFrom_ = 0;   // ListFileRecord::endNotLookedAt
 };
+
 // Whether the entry read as `identity` is one the list holds already: one of
 // the `base` entries it held before, or one this section read.
 bool IsListedAlready(const ListSection& section, int base, const std::vector<std::string>& identities,

@@ -405,6 +405,9 @@ TEST_F(ResourceListTest, ListsOfAnySizeReadWholeAndFilesNoListCanBeAreRefusedAtT
                                          "were read from it.";
     const std::string notLookedAt = " holds blanks from line 603 on for more than 64 MB: anything after them was not "
                                     "read.\r\n100 resources and 100 common expenditures were read from it.";
+    const std::string sixty = test::ExpendituresCutText(100, 60, 100);
+    const std::string sixtyNotLookedAt = " holds blanks from line 483 on for more than 64 MB: anything after them was "
+                                         "not read.\r\n100 resources and 60 common expenditures were read from it.";
     const std::string notRead = " goes on after its last common expenditure: the lines from line ";
     const std::string countHint = " on were not read (its count of common expenditures may be too small).\r\n";
     const std::string fullNotice = "Resource List is now at Maximum Allowed = 100\r\nSome Resources From Imported File "
@@ -440,6 +443,11 @@ TEST_F(ResourceListTest, ListsOfAnySizeReadWholeAndFilesNoListCanBeAreRefusedAtT
          notRead + "67108443" + countHint + "100 resources and 100 common expenditures were read from it."},
         {"LargestListThenMoreBlanksThanTheLookGoesThenAWord",
          {largest, static_cast<int64_t>(largest.size()) + 70 * test::kMegabyte + 3, ' ', "end"}, 0, 100, 100, notLookedAt},
+        // Where the 61st expenditure should begin: the 60 before are kept.
+        {"SixtyExpendituresThenMoreBlanksThanTheLookGoes",
+         {sixty, static_cast<int64_t>(sixty.size()) + 70 * test::kMegabyte, ' '}, 0, 100, 60, sixtyNotLookedAt},
+        {"SixtyExpendituresThenMoreBlankLinesThanTheLookGoes",
+         {sixty, static_cast<int64_t>(sixty.size()) + 70 * test::kMegabyte, '\n'}, 0, 100, 60, sixtyNotLookedAt},
         // Blanks and NULs end a file however long their line.
         {"LargestListThenALongLineOfNuls", {largest, static_cast<int64_t>(largest.size()) + 300000, '\0'}, 0, 100, 100, ""},
         {"LargestListThenALongLineOfBlanks", {largest, static_cast<int64_t>(largest.size()) + 300000, ' '}, 0, 100, 100, ""},
