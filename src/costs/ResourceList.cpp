@@ -107,7 +107,10 @@ void AppendSection(std::string& out, const ListSection& section)
 struct SectionEnd {
     ListFileSectionRecord::End kind = ListFileSectionRecord::Whole;
     size_t line = 0;   // 1-based line of the damage
-    size_t kept = 0;   // the section's entries the list took
+    size_t read = 0;   // the section's entries read whole
+    size_t kept = 0;   // those the list took
+    bool named = false;   // some were not taken: their names were listed already
+    bool full = false;    // some were not taken: the list was full
 };
 
 // An availability the list could not hold as the file gives it: the first one
@@ -135,11 +138,13 @@ constexpr double kMostEntries = 1000000000;
 // A file's size is no damage: a list of many entries, or one with a long end,
 // is read through a line at a time.
 constexpr TextBoundsRecord kListLineBound = {0, 256 * 1024};
-// A list file ends in a few blank lines at most: its end is looked at no
-// further than this for anything other than blanks, so that a file of endless
-// empty lines is read within a moment. Blanks up to here end it as any others
-// do, and what lies further is not looked at.
-constexpr int64_t kMostEndBytes = 16 * 1024 * 1024;
+// Blanks, NULs and line ends that end a file, however many, are where it was
+// cut or how its writer ended it. A list file ends in a few blank lines at
+// most, so no more than this of them (holes of a sparse file, which cost no
+// reading, not counted) are looked through for anything else, so that a file
+// of endless blanks is read within a moment. A file whose blanks go further
+// was not looked at to its end: it is told, and not taken as read whole.
+constexpr int64_t kMostBlankBytes = 64 * 1024 * 1024;
 
 // A NUL is read as a blank, as the names' keys read it.
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\0'; }
@@ -310,50 +315,24 @@ size_t ReadEntry(const EntryLines& lines, bool hasAvailability, ResourceRecord& 
     return 0;
 }
 
-// Looks at what follows the lists, a piece at a time, counting lines as the
-// line reader counts them (CR LF, a lone LF or a lone CR ends one).
-struct EndOfListFile {
-    size_t line;          // 1-based, of the byte looked at
-    int64_t looked = 0;   // bytes looked at so far
-    bool afterReturn = false;   // the byte before was a CR, whose LF belongs to it
-    size_t notRead = 0;   // once Look is done: the first line not read, 0 for none
-
-    // True once the end is known: a byte of text, the end-of-file byte or the
-    // bound, reached after nothing but blanks, NULs and line ends: they end the
-    // file however many, so nothing there is a line not read.
-    bool Look(std::string_view bytes)
-    {
-        for (const char c : bytes) {
-            if (looked++ > kMostEndBytes) return Stop(0);
-            if (c == '\n' || c == '\r') {
-                if (!(c == '\n' && afterReturn)) ++line;
-                afterReturn = c == '\r';
-                continue;
-            }
-            afterReturn = false;
-            if (c == '\x1A') return Stop(0);
-            if (!IsBlank(c)) return Stop(line);
-        }
-        return false;
-    }
-    bool Stop(size_t first)
-    {
-        notRead = first;
-        return true;
-    }
-};
-
 // A line of nothing but blanks and NULs, or none at all.
 bool IsBlankLine(std::string_view line) { return WithoutBlanks(line).empty(); }
 
-// Where blank lines began at the name line of an entry, with nothing but
-// blank lines read since: should nothing but blanks follow them to the end of
-// the file, they are how a file cut short ends (a crash leaves them), not
-// entries, and the list was cut short where they began. A blank number line
-// of a named entry is 0, as ever.
-struct BlankTail {
+// What a list had read before an entry: the entries it kept, those it read,
+// those whose names repeated.
+struct SectionCounts {
+    size_t kept = 0, read = 0, repeated = 0;
+};
+
+// Where a run of blank lines began, with nothing but blank lines read since:
+// should nothing but blanks follow them to the end of the file, they are how
+// a file cut short ends (a crash leaves them), and the list was cut where they
+// began, at any line: no entry is made of the entry they began in, as of none
+// at a cut. Blank number lines of an entry that text follows are 0, as ever.
+struct BlankRun {
     enum Section { None, Resources, Expenditures } section = None;   // the list they began in; None while none are open
-    size_t kept = 0;                                                 // its entries read before them
+    size_t line = 0;                                                 // their first line
+    SectionCounts before;   // what that list had read before the entry (or count line) they began in
 };
 
 // Reads a list file through once, a line at a time: each section's entries
@@ -362,15 +341,16 @@ struct BlankTail {
 // that a damaged one is found, but not kept.
 class ListFileReading {
 public:
-    explicit ListFileReading(int fd) : lines_(fd, kListLineBound.longestLine) {}
+    explicit ListFileReading(int fd) : lines_(fd, kListLineBound.longestLine) { lines_.PassBlankRests(kMostBlankBytes); }
 
     void ReadInto(ListFileRecord& file)
     {
-        file.resources = ReadSection(true, g_MaxResources);
+        file.resources = ReadSection(BlankRun::Resources, g_MaxResources);
         file.empty = lineNumber_ == 0 && !Stopped();
         // The expenditures are looked for only behind a whole resource list:
         // the lines after a damaged one are not theirs.
-        if (file.resources.end == ListFileSectionRecord::Whole) file.expenditures = ReadSection(false, g_MaxExpenditures);
+        if (file.resources.end == ListFileSectionRecord::Whole)
+            file.expenditures = ReadSection(BlankRun::Expenditures, g_MaxExpenditures);
         file.reading.outcome = BoundedReadRecord::Read;
         if (lines_.LineTooLong()) {
             file.reading.outcome = BoundedReadRecord::LineTooLong;
@@ -381,11 +361,12 @@ public:
         } else if (file.resources.end == ListFileSectionRecord::Whole && file.expenditures.end == ListFileSectionRecord::Whole) {
             file.linesNotRead = FirstLineAfterTheLists();
             file.errorAfterLists = lines_.Error();
-            if (file.linesNotRead == 0 && file.errorAfterLists == 0) CutAtBlankTail(file);
+            if (file.linesNotRead == 0 && file.errorAfterLists == 0 && notLookedFrom_ == 0) CutAtBlankTail(file);
         } else if (file.resources.end != ListFileSectionRecord::Damaged &&
                    file.expenditures.end != ListFileSectionRecord::Damaged) {
             CutAtBlankTail(file);   // cut short at the end of the file: maybe where its blank lines began
         }
+        file.endNotLookedAt = notLookedFrom_;
     }
 
 private:
@@ -395,45 +376,81 @@ private:
     {
         if (!lines_.Next(line)) return false;
         ++lineNumber_;
-        if (!IsBlankLine(line)) tail_.section = BlankTail::None;
+        if (!IsBlankLine(line)) run_.section = BlankRun::None;
+        else if (run_.section == BlankRun::None) run_ = {section_, lineNumber_, before_};
+        if (lines_.BlanksNotLookedPast() && notLookedFrom_ == 0)
+            notLookedFrom_ = run_.section != BlankRun::None ? run_.line : lineNumber_;
         return true;
     }
 
-    // An entry's three lines; a blank name line opens a tail in the list being
-    // read (of `read` entries so far) unless one is open.
-    bool NextEntryLines(BlankTail::Section list, size_t read)
+    // An entry's three lines.
+    bool NextEntryLines()
     {
         std::string_view line;
         for (std::string& kept : entryLines_) {
             if (!NextLine(line)) return false;
             kept.assign(line);
-            if (&kept == &entryLines_[0] && tail_.section == BlankTail::None && IsBlankLine(line)) tail_ = {list, read};
         }
         return true;
     }
 
+    // Whether the last line read, which the file may end without a line end,
+    // stands whole: with its line end; or without, but not ended by a NUL (no
+    // writer's byte: a power loss leaves NULs where the file was cut) nor by
+    // blanks that went on further than were looked at.
+    bool LastLineStandsWhole(std::string_view line) const
+    {
+        if (lines_.LineEnded()) return true;
+        return !line.empty() && line.back() != '\0' && !lines_.BlanksNotLookedPast();
+    }
+
+    // A count line that ends the file stands whole when its number does: "Number= 0"
+    // is a whole empty list, "Numb" or "Number=" is where the file was cut.
+    bool CountLineStandsWhole(std::string_view line) const
+    {
+        if (lines_.LineEnded()) return true;
+        const std::string_view field = line.size() > kCountKey.size() ? line.substr(kCountKey.size()) : "";
+        return LastLineStandsWhole(line) && NumberLength(WithoutBlanks(field)) != 0;
+    }
+
+    // After an entry's three blank lines: whether nothing but blanks follows
+    // them to the end of the file (or to a DOS end-of-file byte), where they
+    // are how the file was cut; else text follows them, and they are damage.
+    bool BlankEntryEndsTheFile()
+    {
+        const FileLineReader::BlankRunRecord after = lines_.PassBlanks();
+        if (after.stop == FileLineReader::BlankRunRecord::NotLookedPast && notLookedFrom_ == 0) notLookedFrom_ = run_.line;
+        return after.stop != FileLineReader::BlankRunRecord::Text || after.text == '\x1A';
+    }
+
     // Once the file is known to hold nothing but blanks after the blank lines
-    // that began at an entry's name line, the list they began in was cut short
-    // there: no entry is made of them, and the expenditures behind a resource
-    // list cut so are none of the file's.
+    // of a run, the list they began in was cut short there: no entry is made
+    // of the entry they began in, and the expenditures behind a resource list
+    // cut so are none of the file's.
     void CutAtBlankTail(ListFileRecord& file)
     {
-        if (tail_.section == BlankTail::None) return;
-        ListFileSectionRecord& cut = tail_.section == BlankTail::Resources ? file.resources : file.expenditures;
-        cut.entries.resize(std::min(cut.entries.size(), tail_.kept));
+        if (run_.section == BlankRun::None) return;
+        ListFileSectionRecord& cut = run_.section == BlankRun::Resources ? file.resources : file.expenditures;
+        cut.entries.resize(std::min(cut.entries.size(), run_.before.kept));
+        cut.read = run_.before.read;
+        cut.repeated = run_.before.repeated;
         cut.end = ListFileSectionRecord::CutShort;
-        if (tail_.section == BlankTail::Resources) file.expenditures = {};
-        tail_.section = BlankTail::None;
+        if (run_.section == BlankRun::Resources) file.expenditures = {};
+        run_.section = BlankRun::None;
     }
 
     // The first entry of each name is kept, and no more names than a full
     // list and one more, which tells that the list is full whatever it held
-    // before: every entry after them is one no list would take.
-    ListFileSectionRecord ReadSection(bool hasAvailability, int most)
+    // before: every entry after them is one no list would take. Every entry
+    // read whole is counted.
+    ListFileSectionRecord ReadSection(BlankRun::Section list, int most)
     {
+        const bool hasAvailability = list == BlankRun::Resources;
         ListFileSectionRecord section;
+        section_ = list;
+        before_ = {};
         std::string_view countLine;
-        if (!NextLine(countLine)) {
+        if (!NextLine(countLine) || !CountLineStandsWhole(countLine)) {
             section.end = ListFileSectionRecord::CutShort;
             return section;
         }
@@ -446,7 +463,27 @@ private:
         entries = std::min(entries, kMostEntries);
         std::unordered_set<std::string> names;
         for (double read = 0; read < entries; ++read) {
-            if (!NextEntryLines(hasAvailability ? BlankTail::Resources : BlankTail::Expenditures, section.entries.size())) {
+            before_ = {section.entries.size(), section.read, section.repeated};
+            if (!NextEntryLines()) {
+                section.end = ListFileSectionRecord::CutShort;
+                break;
+            }
+            // Lines of only blanks where an entry begins are no entry (the
+            // program writes a number on every number line). Where text
+            // follows them the damage is told at the first of them: where the
+            // entry should begin, the reading stopped and the entries kept end,
+            // the text being maybe far behind a run of blank lines.
+            if (std::all_of(entryLines_.begin(), entryLines_.end(), IsBlankLine)) {
+                section.end = BlankEntryEndsTheFile() ? ListFileSectionRecord::CutShort : ListFileSectionRecord::Damaged;
+                section.line = section.end == ListFileSectionRecord::Damaged ? lineNumber_ - 2 : 0;
+                if (section.end == ListFileSectionRecord::Damaged) run_.section = BlankRun::None;
+                break;
+            }
+            // An entry whose last line ends the file without its line end is
+            // where the file was cut (" 50 " cut to " 5"), unless it is the
+            // last entry the file counts: a whole list may end so.
+            const bool lastCounted = !hasAvailability && read + 1 >= entries;
+            if (!lines_.LineEnded() && !(lastCounted && LastLineStandsWhole(entryLines_[2]))) {
                 section.end = ListFileSectionRecord::CutShort;
                 break;
             }
@@ -456,9 +493,11 @@ private:
                 section.line = lineNumber_ - 3 + damaged;
                 break;
             }
+            ++section.read;
             if (section.entries.size() > static_cast<size_t>(most)) continue;
             entry.identity = EntryIdentity(std::string_view(entryLines_[0]).substr(0, kNameWidth));
             if (names.insert(entry.identity).second) section.entries.push_back(std::move(entry));
+            else ++section.repeated;
         }
         return section;
     }
@@ -466,22 +505,28 @@ private:
     // Nothing after the last counted expenditure is read. Blanks, NULs and line
     // ends, however many and however long their lines, and a DOS end-of-file
     // byte (after which nothing is text of the file) are how files end: they
-    // are looked at a byte at a time, never held as lines. The 1-based line of
-    // anything else within kMostEndBytes, for the warning, else 0: past that
-    // bound nothing is looked at, so only blanks up to it read as the end. A
-    // read that fails there leaves 0, its errno kept by the reader.
+    // are passed over, never held as lines. The 1-based line of anything else,
+    // for the warning, else 0. A read that fails there leaves 0, its errno
+    // kept by the reader; blanks that go on past what is looked through leave
+    // 0 too, the line they began at kept for the warning.
     size_t FirstLineAfterTheLists()
     {
-        EndOfListFile end{lineNumber_ + 1};
-        for (std::string_view bytes; lines_.NextBytes(bytes);)
-            if (end.Look(bytes)) return end.notRead;
-        return 0;
+        const FileLineReader::BlankRunRecord after = lines_.PassBlanks();
+        if (after.stop == FileLineReader::BlankRunRecord::NotLookedPast) {
+            notLookedFrom_ = run_.section != BlankRun::None ? run_.line : lineNumber_ + 1;
+            return 0;
+        }
+        if (after.stop != FileLineReader::BlankRunRecord::Text || after.text == '\x1A') return 0;
+        return lineNumber_ + 1 + after.lineEnds;
     }
 
     FileLineReader lines_;
     size_t lineNumber_ = 0;   // of the line read last, 1-based
     EntryLines entryLines_;
-    BlankTail tail_;
+    BlankRun::Section section_ = BlankRun::None;   // the list being read
+    SectionCounts before_;                         // what it had read before the entry being read
+    BlankRun run_;
+    size_t notLookedFrom_ = 0;   // ListFileRecord::endNotLookedAt
 };
 
 // Whether the entry read as `identity` is one the list holds already: one of
@@ -584,9 +629,14 @@ SectionEnd TakeSection(const ListFileSectionRecord& read, const ListSection& sec
     if (base > section.max) base = section.max;
     int accepted = 0;
     bool full = false;
+    size_t listed = 0;   // entries not taken, their names listed already
     std::vector<std::string> identities;   // of the entries taken, as read
     for (const ListFileEntryRecord& entry : read.entries) {
-        if (full || IsListedAlready(section, base, identities, entry.identity)) continue;
+        if (full) continue;
+        if (IsListedAlready(section, base, identities, entry.identity)) {
+            ++listed;
+            continue;
+        }
         if (base + accepted >= section.max) {
             ShowListFullNotice(section);
             full = true;
@@ -599,7 +649,7 @@ SectionEnd TakeSection(const ListFileSectionRecord& read, const ListSection& sec
     }
     section.count = static_cast<int16_t>(base + accepted);
     cleaned = NameCleanedEntries(section, base, identities, reading.edited);
-    return {read.end, read.line, static_cast<size_t>(accepted)};
+    return {read.end, read.line, read.read, static_cast<size_t>(accepted), listed + read.repeated != 0, full};
 }
 
 // "3 resources", "1 resource", "no resources".
@@ -615,19 +665,61 @@ std::string Capitalized(std::string text)
     return text;
 }
 
-// What the lists hold of a file whose common expenditures were not read.
-std::string ResourcesOnlyText(size_t resources)
+// The words for the entries of one list.
+struct ListWords {
+    const char* one;
+    const char* many;
+    const char* list;
+};
+constexpr ListWords kResourceWords = {"resource", "resources", "resource list"};
+constexpr ListWords kExpenditureWords = {"common expenditure", "common expenditures", "common expenditure list"};
+
+// Why the entries of a list read but not added were not.
+std::string WhyNotAdded(const SectionEnd& section, const ListWords& words)
 {
-    if (resources == 0) return "No resources and no common expenditures were read from it.";
-    return Entries(resources, "resource", "resources") + (resources == 1 ? " was" : " were") +
-           " read from it, and none of its common expenditures.";
+    const std::string list = std::string("as the ") + words.list;
+    const char* names = section.read == 1                   ? "its name"
+                        : section.kept == 0                 ? "their names"
+                        : section.read - section.kept == 1 ? "the other's name"
+                                                            : "the others' names";
+    if (section.full && section.named)
+        return list + " is full and already holds some of " + (section.kept == 0 ? "their names" : "the others' names");
+    if (section.full) return list + " is full";
+    return list + " already holds " + names;
 }
 
-// What the lists hold of a file whose lists were both read, in full or up to a cut.
-std::string BothListsText(SectionEnd resources, SectionEnd expenditures)
+// How many of a list's entries read were added, and why not the others, as a
+// sentence of its own; "" when every one was.
+std::string NotAddedText(const SectionEnd& section, const ListWords& words)
 {
-    return Capitalized(Entries(resources.kept, "resource", "resources")) + " and " +
-           Entries(expenditures.kept, "common expenditure", "common expenditures") + " were read from it.";
+    if (section.kept >= section.read) return "";
+    std::string added;
+    if (section.read == 1) added = std::string("The ") + words.one + " was not added";
+    else if (section.kept == 0) added = std::string("None of the ") + words.many + " were added";
+    else added = std::to_string(section.kept) + " of the " + words.many + (section.kept == 1 ? " was" : " were") + " added";
+    return "\r\n" + added + ", " + WhyNotAdded(section, words) + ".";
+}
+
+// What the lists hold of a file whose common expenditures were not read: the
+// resources read, and how many of them were added where fewer were.
+std::string ResourcesOnlyText(const SectionEnd& resources)
+{
+    if (resources.read == 0) return "No resources and no common expenditures were read from it.";
+    return Entries(resources.read, "resource", "resources") + (resources.read == 1 ? " was" : " were") +
+           " read from it, and none of its common expenditures." + NotAddedText(resources, kResourceWords);
+}
+
+// What the lists hold of a file whose lists were both read, in full or up to a
+// cut: the entries read, and how many were added where fewer were (one
+// sentence for both lists where neither took any, for one reason).
+std::string BothListsText(const SectionEnd& resources, const SectionEnd& expenditures)
+{
+    std::string text = Capitalized(Entries(resources.read, "resource", "resources")) + " and " +
+                       Entries(expenditures.read, "common expenditure", "common expenditures") + " were read from it.";
+    if (resources.read != 0 && expenditures.read != 0 && resources.kept == 0 && expenditures.kept == 0 &&
+        resources.full == expenditures.full && resources.named == expenditures.named && resources.full != resources.named)
+        return text + "\r\nNone of them were added, as the lists " + (resources.full ? "are full." : "already hold their names.");
+    return text + NotAddedText(resources, kResourceWords) + NotAddedText(expenditures, kExpenditureWords);
 }
 
 // The one warning for a file that did not read whole, "" for a whole one: where
@@ -639,10 +731,15 @@ std::string WarningForEnd(const std::string& path, const ListFileRecord& read, S
     const std::string file = "The resource list file " + path;
     if (read.empty) return file + " is empty.\r\nNo resources and no common expenditures were read from it.";
     std::string warning;
-    if (resources.kind == ListFileSectionRecord::Damaged)
-        warning = file + " is damaged at line " + std::to_string(resources.line) + ".\r\n" + ResourcesOnlyText(resources.kept);
+    if (read.endNotLookedAt != 0)
+        warning = file + " holds blanks from line " + std::to_string(read.endNotLookedAt) + " on for more than " +
+                  std::to_string(kMostBlankBytes / (1024 * 1024)) + " MB: anything after them was not read.\r\n" +
+                  (resources.kind == ListFileSectionRecord::Whole ? BothListsText(resources, expenditures)
+                                                                  : ResourcesOnlyText(resources));
+    else if (resources.kind == ListFileSectionRecord::Damaged)
+        warning = file + " is damaged at line " + std::to_string(resources.line) + ".\r\n" + ResourcesOnlyText(resources);
     else if (resources.kind == ListFileSectionRecord::CutShort)
-        warning = file + " ends inside its resource list.\r\n" + ResourcesOnlyText(resources.kept);
+        warning = file + " ends inside its resource list.\r\n" + ResourcesOnlyText(resources);
     else if (expenditures.kind == ListFileSectionRecord::Damaged)
         warning = file + " is damaged at line " + std::to_string(expenditures.line) + ".\r\n" +
                   BothListsText(resources, expenditures);
@@ -683,7 +780,7 @@ std::string ReadLists(const std::string& path, const ListFileRecord& file, int16
         if (!append) g_ResourceCount = g_ExpenditureCount = 0;
         if (file.reading.outcome == BoundedReadRecord::NotRead) return "";
         return "The resource list file " + path + " is too large to be one.\r\n" +
-               OutOfBoundsText(file.reading, kListLineBound) + "\r\n" + ResourcesOnlyText(0);
+               OutOfBoundsText(file.reading, kListLineBound) + "\r\n" + ResourcesOnlyText({});
     }
     ListReading reading{{}, edited};
     std::vector<CleanedEntry> cleanedResources, cleanedExpenditures;
@@ -800,7 +897,7 @@ bool IsListReadWhole(const ListFileRecord& file)
     if (file.reading.outcome != BoundedReadRecord::Read) return !file.stamp.exists;
     return file.resources.end != ListFileSectionRecord::Damaged &&
            file.expenditures.end != ListFileSectionRecord::Damaged && file.linesNotRead == 0 &&
-           file.errorAfterLists == 0;
+           file.errorAfterLists == 0 && file.endNotLookedAt == 0;
 }
 
 }  // namespace tw

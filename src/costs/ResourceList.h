@@ -18,11 +18,13 @@ extern int g_MaxResources, g_MaxExpenditures, g_MaxResourcesPerTask, g_MaxExpend
 
 // append -1 adds the file's entries to the lists, 0 replaces them. A file cut
 // short or damaged gives the entries it holds in full before the first line
-// missing or not read (blank lines and NULs that end the file where an entry
-// should start are where it was cut, never an entry of blank name); lines
-// after its last counted expenditure are not read,
-// and an availability no entry may have is brought within the list's range.
-// Each is told in one warning titled "Warning", with what the lists hold. A
+// missing or not read: an entry counts only when its three lines stand before
+// the cut, the last with its line end (blank lines and NULs that end the file,
+// however many, are where it was cut, and lines of only blanks where an entry
+// begins are never an entry of blank name); lines after its last counted
+// expenditure are not read, and an availability no entry may have is brought
+// within the list's range. Each is told in one warning titled "Warning", with
+// the entries read and, where fewer were added, how many and why. A
 // name that the rule below cleans into the name of another entry, or of a
 // task copy of its kind that the rule leaves as it is, gets a name of its own,
 // told in a warning of its own (TellRenamedEntries).
@@ -42,6 +44,8 @@ struct ListFileSectionRecord {
     enum End { Whole, CutShort, Damaged } end = Whole;
     size_t line = 0;   // Damaged: the 1-based line that does not read
     std::vector<ListFileEntryRecord> entries;
+    size_t read = 0;       // the entries read whole, each counted (`entries` holds fewer where names repeat or pass a full list)
+    size_t repeated = 0;   // of those within a full list and one more, the ones whose name an entry before them has
 };
 // A list file as it stood at one moment, read through once, for a reader that
 // must take it together with the project file it was saved with.
@@ -53,6 +57,10 @@ struct ListFileRecord {
     ListFileSectionRecord resources, expenditures;   // the expenditures only behind a whole resource section
     size_t linesNotRead = 0;     // behind whole lists: the 1-based line from which on they hold more, else 0
     int errorAfterLists = 0;     // behind whole lists: errno of a read that failed after them, else 0
+    // The 1-based line from which on the file holds more blanks than the
+    // reading looks through: anything after them was not looked at, so the
+    // file was not read whole; else 0.
+    size_t endNotLookedAt = 0;
 };
 ListFileRecord ReadListFile(const std::string& path);
 // Why a list file that stands could not be read: "The resource list file
@@ -107,8 +115,8 @@ double NumberValue(std::string_view number);
 // Whether the file holds nothing the program did not read: its lists read to
 // their end or cut short (nothing but blanks after the cut), with nothing
 // after them, or no file at the name. A damaged line, a line past the bound,
-// text or a read error after the lists leave lines that only the file holds,
-// which a write of the lists in use would lose.
+// text or a read error after the lists, or an end not looked at, leave lines
+// that only the file holds, which a write of the lists in use would lose.
 bool IsListReadWhole(const ListFileRecord& file);
 
 }  // namespace tw

@@ -538,13 +538,156 @@ bool FileLineReader::NextAfterFill(std::string_view& line)
         // A CR as the last byte read may be the first half of CR LF.
         const bool complete = at < end_ && (buffer_[at] == '\n' || at + 1 < end_ || atEnd_);
         if (complete || (atEnd_ && begin_ < end_ && !error_)) {
-            if (at - begin_ > longestLine_) return RefuseLongLine();
+            if (at - begin_ > longestLine_) return PassLongLine(line);
             line = std::string_view(buffer_.get() + begin_, at - begin_);
             const bool crlf = at + 1 < end_ && buffer_[at] == '\r' && buffer_[at + 1] == '\n';
             begin_ = at + (at == end_ ? 0 : crlf ? 2 : 1);
+            lineEnded_ = at < end_;
             return true;
         }
+        // Fill would refuse the line held: one past the longest already.
+        if (passBlankRests_ && end_ - begin_ > longestLine_ + 1) return PassLongLine(line);
         if (!Fill() && (error_ || begin_ == end_)) return false;
+    }
+}
+
+namespace {
+
+bool IsBlankByte(char c, bool orLineEnd)
+{
+    return c == ' ' || c == '\t' || c == '\0' || (orLineEnd && (c == '\r' || c == '\n'));
+}
+
+// The line ends among blank bytes as the line reader counts lines: CR LF is
+// one. `afterReturn` carries a CR that ended the bytes before.
+size_t CountLineEnds(const char* bytes, size_t size, bool& afterReturn)
+{
+    size_t ends = 0, i = 0;
+#if defined(__SSE2__)
+    for (unsigned carry = afterReturn ? 1 : 0; i + 16 <= size; i += 16) {
+        const Block block = LoadBlock(bytes + i);
+        const unsigned returns = BitsOf(_mm_cmpeq_epi8(block, BlockOf('\r')));
+        const unsigned feeds = BitsOf(_mm_cmpeq_epi8(block, BlockOf('\n')));
+        const unsigned pairs = feeds & ((returns << 1) | carry);
+        ends += static_cast<size_t>(__builtin_popcount(returns) + __builtin_popcount(feeds) - __builtin_popcount(pairs));
+        carry = (returns >> 15) & 1u;
+        afterReturn = carry != 0;
+    }
+#endif
+    for (; i < size; ++i) {
+        const bool pairsWithReturn = bytes[i] == '\n' && afterReturn;
+        if ((bytes[i] == '\n' || bytes[i] == '\r') && !pairsWithReturn) ++ends;
+        afterReturn = bytes[i] == '\r';
+    }
+    return ends;
+}
+
+}  // namespace
+
+// The first byte held from `from` on that is no blank, tab or NUL (nor, with
+// passLineEnds, a line end); end_ when there is none.
+size_t FileLineReader::FirstNonBlankFrom(size_t from, bool passLineEnds) const
+{
+    const char* bytes = buffer_.get();
+    size_t i = from;
+#if defined(__SSE2__)
+    for (; i + 16 <= end_; i += 16) {
+        const Block block = LoadBlock(bytes + i);
+        Block blank = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(block, BlockOf(' ')), _mm_cmpeq_epi8(block, BlockOf('\t'))),
+                                   _mm_cmpeq_epi8(block, BlockOf('\0')));
+        if (passLineEnds) blank = _mm_or_si128(blank, LineEnds(block));
+        if (const unsigned others = ~BitsOf(blank) & 0xFFFFu) return i + static_cast<size_t>(__builtin_ctz(others));
+    }
+#endif
+    for (; i < end_; ++i)
+        if (!IsBlankByte(bytes[i], passLineEnds)) return i;
+    return end_;
+}
+
+// With everything read passed, steps over a hole of a sparse file (it reads as
+// NULs) to the data after it, or to the end of the file when none follows, so
+// that a hole of gigabytes costs no reading. True when it stepped. A copy
+// being made reads every byte.
+bool FileLineReader::SkipHole()
+{
+    if (copyTo_ >= 0 || atEnd_ || error_ || begin_ != end_) return false;
+    const off_t at = ::lseek(fd_, 0, SEEK_CUR);
+    if (at < 0) return false;
+    const off_t data = ::lseek(fd_, at, SEEK_DATA);
+    if (data >= 0) return data > at;
+    if (errno == ENXIO) atEnd_ = true;   // nothing but a hole up to the end
+    return atEnd_;
+}
+
+// The bound of PassBlankRests is reached: the reading ends here.
+bool FileLineReader::StopAtBound()
+{
+    if (blankBytesLeft_ > 0) return false;
+    notLookedPast_ = true;
+    atEnd_ = true;
+    begin_ = end_ = 0;
+    return true;
+}
+
+// The line held from begin_ is longer than the longest: refused, unless blank
+// rests are passed and the bytes past its longest are blanks up to its line
+// end, the end of the file or the bound.
+bool FileLineReader::PassLongLine(std::string_view& line)
+{
+    if (!passBlankRests_) return RefuseLongLine();
+    longLine_.assign(buffer_.get() + begin_, longestLine_);
+    begin_ += longestLine_;
+    lineEnded_ = false;
+    for (;;) {
+        const size_t at = FirstNonBlankFrom(begin_, false);
+        blankBytesLeft_ -= static_cast<int64_t>(at - begin_);
+        begin_ = at;
+        if (at < end_) {
+            if (buffer_[at] != '\r' && buffer_[at] != '\n') return RefuseLongLine();   // text past the longest
+            // A CR as the last byte read may be the first half of CR LF.
+            if (buffer_[at] == '\n' || at + 1 < end_ || atEnd_) {
+                begin_ = at + (at + 1 < end_ && buffer_[at] == '\r' && buffer_[at + 1] == '\n' ? 2 : 1);
+                lineEnded_ = true;
+                break;
+            }
+        } else if (StopAtBound()) {
+            break;
+        } else {
+            SkipHole();
+        }
+        if (!Fill()) {
+            if (error_) return false;
+            if (begin_ < end_) continue;   // the lone CR held
+            break;
+        }
+    }
+    line = longLine_;
+    return true;
+}
+
+FileLineReader::BlankRunRecord FileLineReader::PassBlanks()
+{
+    BlankRunRecord run;
+    bool afterReturn = false;
+    for (;;) {
+        const size_t at = FirstNonBlankFrom(begin_, true);
+        run.lineEnds += CountLineEnds(buffer_.get() + begin_, at - begin_, afterReturn);
+        blankBytesLeft_ -= static_cast<int64_t>(at - begin_);
+        begin_ = at;
+        if (at < end_) {
+            run.stop = BlankRunRecord::Text;
+            run.text = buffer_[at];
+            return run;
+        }
+        if (StopAtBound()) {
+            run.stop = BlankRunRecord::NotLookedPast;
+            return run;
+        }
+        if (SkipHole()) afterReturn = false;   // the hole's NULs part a CR from a LF
+        if (!Fill()) {
+            run.stop = error_ ? BlankRunRecord::ReadError : BlankRunRecord::FileEnd;
+            return run;
+        }
     }
 }
 

@@ -113,8 +113,39 @@ public:
         if (at + 1 >= end_ || at - begin_ > longestLine_) return NextAfterFill(line);
         line = std::string_view(buffer_.get() + begin_, at - begin_);
         begin_ = at + (buffer_[at] == '\r' && buffer_[at + 1] == '\n' ? 2 : 1);
+        lineEnded_ = true;
         return true;
     }
+    // Whether the last line Next gave ended in a line end: only the last line
+    // of a file may not, where the file was cut or its writer ended it so.
+    bool LineEnded() const { return lineEnded_; }
+    // From here on, a line longer than the longest whose bytes past the longest
+    // are blanks, tabs and NULs only (a power loss's tail, a padded line) is no
+    // line too long: Next gives its first longest bytes and passes over the rest
+    // up to its line end. No more than mostBytes of the file's data are passed
+    // over so, here and in PassBlanks together (the holes of a sparse file cost
+    // nothing: they are stepped over, not read); past them the reading ends as
+    // at the end of the file, BlanksNotLookedPast then true.
+    void PassBlankRests(int64_t mostBytes)
+    {
+        passBlankRests_ = true;
+        blankBytesLeft_ = mostBytes;
+    }
+    // How PassBlanks stopped: before a byte of text (`text`, where the reading
+    // then stands), at the end of the file, at the bound of PassBlankRests, or
+    // at a read that failed (Error).
+    struct BlankRunRecord {
+        enum Stop { FileEnd, Text, NotLookedPast, ReadError } stop = FileEnd;
+        size_t lineEnds = 0;   // the line ends passed, counted as Next counts lines
+        char text = 0;
+    };
+    // Passes over blanks, tabs, NULs and line ends from where the reading
+    // stands, however many and however long their lines, a piece at a time and
+    // holes at once, within the bound of PassBlankRests (none without it).
+    BlankRunRecord PassBlanks();
+    // True once the bound of PassBlankRests ended the reading: what follows
+    // the blanks passed was not looked at.
+    bool BlanksNotLookedPast() const { return notLookedPast_; }
     // The bytes after the last line returned as they stand, a piece at a time
     // (none held longer than the next call), for a reader that looks at the
     // rest of a file byte by byte however long its lines are; false at the end
@@ -129,6 +160,10 @@ private:
     bool Fill();
     bool NextAfterFill(std::string_view& line);
     bool RefuseLongLine();
+    bool PassLongLine(std::string_view& line);
+    bool SkipHole();
+    size_t FirstNonBlankFrom(size_t from, bool passLineEnds) const;
+    bool StopAtBound();
     void MarkLineEnds(size_t from, size_t to);
     // The first CR or LF at or after `from` among the bytes read, else end_.
     size_t LineEndFrom(size_t from) const
@@ -155,6 +190,11 @@ private:
     bool atEnd_ = false;
     bool tooLong_ = false;
     int error_ = 0;
+    bool lineEnded_ = false;
+    bool passBlankRests_ = false;
+    int64_t blankBytesLeft_ = INT64_MAX;
+    bool notLookedPast_ = false;
+    std::string longLine_;   // the first longest bytes of a line whose blank rest was passed
 };
 
 // The lines of a text without their line ends; a last line without a line end

@@ -230,14 +230,15 @@ CompanionRecord ReadCompanion(const std::string& source)
 void LoadCompanionLists(int16_t firstSlot, const CompanionRecord& read)
 {
     const std::string companion = CompanionListFile();
-    const std::string cutShort = ReadResourceList(companion, read.file, firstSlot > 0 ? -1 : 0);
+    std::string cutShort = ReadResourceList(companion, read.file, firstSlot > 0 ? -1 : 0);
     // A companion that is no regular file was reported by the first reading.
-    if (g_ResourceCount == 0 && !read.noListFile) ReadResourceList(companion, read.file, 0);
+    // The same file read twice is cut short in the same place: said once, in
+    // the words of the reading that made the lists, which say what was added.
+    if (g_ResourceCount == 0 && !read.noListFile) cutShort = ReadResourceList(companion, read.file, 0);
     // A file holding lines not read is kept from the lists in use, which hold
     // less: the open's save asks before it replaces that file. A file added
     // to the open project is not the one its save writes.
     g_ReadListProblem = IsListReadWhole(read.file) ? "" : cutShort;
-    // The same file read twice is cut short in the same place: said once.
     if (!g_ReadListProblem.empty() && firstSlot == 0)
         ShowMessage(cutShort + "\r\nA save asks before it replaces that file.", kOkOnly, "Warning");
     else if (!cutShort.empty())
@@ -374,7 +375,8 @@ bool IsCompleteListFile(const ListFileRecord& file)
 {
     return file.reading.outcome == BoundedReadRecord::Read && !file.empty &&
            file.resources.end == ListFileSectionRecord::Whole &&
-           file.expenditures.end == ListFileSectionRecord::Whole && file.linesNotRead == 0 && file.errorAfterLists == 0;
+           file.expenditures.end == ListFileSectionRecord::Whole && file.linesNotRead == 0 && file.errorAfterLists == 0 &&
+           file.endNotLookedAt == 0;
 }
 
 // A waiting list whose bytes could not all be read may be a whole one: only
@@ -397,7 +399,7 @@ std::string ListHoldingText(const std::string& path, const ListFileRecord& file)
 {
     if (!file.stamp.exists || file.notRegular) return "No resource list stands at " + path + ".";
     if (std::string unread = UnreadListText(path, file); !unread.empty()) return unread;
-    const size_t resources = file.resources.entries.size(), expenditures = file.expenditures.entries.size();
+    const size_t resources = file.resources.read, expenditures = file.expenditures.read;
     const std::string entries = EntryCount(resources, "resource", "resources") + " and " +
                                 EntryCount(expenditures, "common expenditure", "common expenditures");
     if (IsCompleteListFile(file)) return path + " holds " + entries + ".";

@@ -8,6 +8,7 @@
 #include "ListFileTexts.h"
 #include "TestSupport.h"
 
+#include <functional>
 #include <limits>
 #include <random>
 
@@ -400,6 +401,13 @@ TEST_F(ResourceListTest, ListsOfAnySizeReadWholeAndFilesNoListCanBeAreRefusedAtT
     while (otherLines.size() < 300 * 1024) otherLines += "a line after the lists\r\n";
     const std::string lineOneTooLong = " is too large to be one.\r\nIts line 1 is longer than 262144 characters.\r\n"
                                        "No resources and no common expenditures were read from it.";
+    const std::string nothingButBlanks = " ends inside its resource list.\r\nNo resources and no common expenditures "
+                                         "were read from it.";
+    const std::string notLookedAt = " holds blanks from line 603 on for more than 64 MB: anything after them was not "
+                                    "read.\r\n100 resources and 100 common expenditures were read from it.";
+    const std::string sixty = test::ExpendituresCutText(100, 60, 100);
+    const std::string sixtyNotLookedAt = " holds blanks from line 483 on for more than 64 MB: anything after them was "
+                                         "not read.\r\n100 resources and 60 common expenditures were read from it.";
     const std::string notRead = " goes on after its last common expenditure: the lines from line ";
     const std::string countHint = " on were not read (its count of common expenditures may be too small).\r\n";
     const std::string fullNotice = "Resource List is now at Maximum Allowed = 100\r\nSome Resources From Imported File "
@@ -412,26 +420,34 @@ TEST_F(ResourceListTest, ListsOfAnySizeReadWholeAndFilesNoListCanBeAreRefusedAtT
         std::string warning;   // after the file's name; "": none
         bool listFull = false;   // the resource list's notice comes first
     } const cases[] = {
-        {"TwoGigabytesOfZeros", {"", 2 * test::kGigabyte, '\0'}, 0, 0, 0, lineOneTooLong},
-        {"GigabyteOfZerosAppended", {"", test::kGigabyte, '\0'}, -1, 1, 1, lineOneTooLong},
+        // Nothing but blanks: a file cut before its first line, however long its blanks.
+        {"TwoGigabytesOfZeros", {"", 2 * test::kGigabyte, '\0'}, 0, 0, 0, nothingButBlanks},
+        {"GigabyteOfZerosAppended", {"", test::kGigabyte, '\0'}, -1, 1, 1, nothingButBlanks},
         {"EndlessLineOfX", {"", 4 * test::kMegabyte, 'x'}, 0, 0, 0, lineOneTooLong},
-        {"EmptyLinesWithoutEnd", {"", 32 * test::kMegabyte, '\n'}, 0, 0, 0, ""},
+        {"EmptyLinesWithoutEnd", {"", 32 * test::kMegabyte, '\n'}, 0, 0, 0, nothingButBlanks},
         {"AListThenAHole", {"Number= 1\r\nSaw\r\n 5 \r\n 0 \r\nNumber= 0\r\n", test::kGigabyte, '\0'}, 0, 1, 0, ""},
         {"LargestListTheProgramWrites", {largest}, 0, 100, 100, ""},
         {"LargestListThenBlankLines", {largest, static_cast<int64_t>(largest.size()) + 300 * 1024, '\n'}, 0, 100, 100, ""},
         {"LargestListThenOtherLines", {largest + otherLines}, 0, 100, 100,
          notRead + "603" + countHint + "100 resources and 100 common expenditures were read from it."},
-        // The look at the end goes 16 MB far: blanks up to there end the file,
-        // text within is told at its line, and what lies further is not looked at.
+        // The look at the end goes through 64 MB of blanks: blanks up to there
+        // end the file, text within is told at its line, and a file whose
+        // blanks go further is told as not looked at to its end. A hole costs
+        // no look.
         {"LargestListThenMoreBlankLinesThanTheLookGoes",
-         {largest, static_cast<int64_t>(largest.size()) + 20 * test::kMegabyte, '\n'}, 0, 100, 100, ""},
-        {"LargestListThenMoreNulsThanTheLookGoes",
-         {largest, static_cast<int64_t>(largest.size()) + 20 * test::kMegabyte, '\0'}, 0, 100, 100, ""},
+         {largest, static_cast<int64_t>(largest.size()) + 70 * test::kMegabyte, '\n'}, 0, 100, 100, notLookedAt},
+        {"LargestListThenAHoleFartherThanTheLookGoes",
+         {largest, static_cast<int64_t>(largest.size()) + 2 * test::kGigabyte, '\0'}, 0, 100, 100, ""},
         {"LargestListThenBlankLinesNearlyAsFarAsTheLookGoesThenAWord",
-         {largest, static_cast<int64_t>(largest.size()) + 16 * test::kMegabyte - 1024 + 3, '\n', "end"}, 0, 100, 100,
-         notRead + "16776795" + countHint + "100 resources and 100 common expenditures were read from it."},
-        {"LargestListThenMoreBlankLinesThanTheLookGoesThenAWord",
-         {largest, static_cast<int64_t>(largest.size()) + 20 * test::kMegabyte + 3, '\n', "end"}, 0, 100, 100, ""},
+         {largest, static_cast<int64_t>(largest.size()) + 64 * test::kMegabyte - 1024 + 3, '\n', "end"}, 0, 100, 100,
+         notRead + "67108443" + countHint + "100 resources and 100 common expenditures were read from it."},
+        {"LargestListThenMoreBlanksThanTheLookGoesThenAWord",
+         {largest, static_cast<int64_t>(largest.size()) + 70 * test::kMegabyte + 3, ' ', "end"}, 0, 100, 100, notLookedAt},
+        // Where the 61st expenditure should begin: the 60 before are kept.
+        {"SixtyExpendituresThenMoreBlanksThanTheLookGoes",
+         {sixty, static_cast<int64_t>(sixty.size()) + 70 * test::kMegabyte, ' '}, 0, 100, 60, sixtyNotLookedAt},
+        {"SixtyExpendituresThenMoreBlankLinesThanTheLookGoes",
+         {sixty, static_cast<int64_t>(sixty.size()) + 70 * test::kMegabyte, '\n'}, 0, 100, 60, sixtyNotLookedAt},
         // Blanks and NULs end a file however long their line.
         {"LargestListThenALongLineOfNuls", {largest, static_cast<int64_t>(largest.size()) + 300000, '\0'}, 0, 100, 100, ""},
         {"LargestListThenALongLineOfBlanks", {largest, static_cast<int64_t>(largest.size()) + 300000, ' '}, 0, 100, 100, ""},
@@ -463,6 +479,35 @@ TEST_F(ResourceListTest, ListsOfAnySizeReadWholeAndFilesNoListCanBeAreRefusedAtT
     EXPECT_TRUE(largest == ResourceFileText()) << "the largest list reads back as it was written";
 }
 
+// A file read whole is one the lists in use may replace: its lists read to
+// their end or to a cut with nothing but blanks after it. Lines the reading
+// passed over, or an end it did not look through, hold what only the file has.
+TEST_F(ResourceListTest, AFileIsReadWholeOnlyWhereNothingOfItWasLeftUnread)
+{
+    const std::string whole = "Number= 1\r\nSaw\r\n 5 \r\n 0 \r\nNumber= 0\r\n";
+    const auto size = static_cast<int64_t>(whole.size());
+    struct Case {
+        const char* name;
+        test::LargeFileRecord file;   // no head and no size: no file at all
+        bool readWhole;
+    } const cases[] = {
+        {"NoFile", {}, true},
+        {"WholeLists", {whole}, true},
+        {"CutWithBlankLinesAfter", {"Number= 2\r\nSaw\r\n 5 \r\n 0 \r\n\r\n\r\n"}, true},
+        {"HoleAfterTheLists", {whole, size + test::kGigabyte, '\0'}, true},
+        {"DamagedAtALine", {"Number= 1\r\nSaw\r\nabc\r\n 0 \r\nNumber= 0\r\n"}, false},
+        {"TextAfterTheLists", {whole + "Drill\r\n"}, false},
+        {"ALineOfTextPastTheBound", {whole, size + 300 * 1024, 'x'}, false},
+        {"BlankLinesFartherThanTheLookGoes", {whole, size + 70 * test::kMegabyte, '\n'}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(Path("case.rsc"));
+        if (!c.file.head.empty() || c.file.size != 0) test::WriteLargeFile(Path("case.rsc"), c.file);
+        EXPECT_EQ(c.readWhole, IsListReadWhole(ReadListFile(Path("case.rsc"))));
+    }
+}
+
 // A list file cut short is said so once; replacing keeps nothing of the lists
 // before, appending keeps them as they were.
 TEST_F(ResourceListTest, FilesCutShortAreReportedAndReplaceTheListsWhole)
@@ -482,8 +527,7 @@ TEST_F(ResourceListTest, FilesCutShortAreReportedAndReplaceTheListsWhole)
          " ends before its common expenditure list is complete.\r\n2 resources and no common expenditures were read "
          "from it."},
         {"OneBlankLine", "\r\n", 0, 0, 0,
-         " ends before its common expenditure list is complete.\r\nNo resources and no common expenditures were read "
-         "from it."},
+         " ends inside its resource list.\r\nNo resources and no common expenditures were read from it."},
         {"WholeFile", "Number= 1\r\nSaw\r\n 5 \r\n 0 \r\nNumber= 0\r\n", 0, 1, 0, nullptr},
     };
     for (const auto& c : cases) {
@@ -678,6 +722,145 @@ TEST_F(ResourceListTest, ExpendituresKeptBeforeACutKeepTheirOwnNames)
     EXPECT_TRUE(services->messages.empty());
 }
 
+// An entry counts only when it was read whole: its three lines stand before
+// the cut (the end of the file, or the blanks and NULs that end it, however
+// many and however long their line, a hole of a sparse file too), the last
+// with its line end. The entry the cut falls in, wherever in it, is not made
+// and not counted, in either list: the list keeps the 60 read before it, the
+// warning counts them, and a save writes them, which reads back whole. Lines
+// of only blanks where an entry begins, with text after them, are damage at
+// the first of them. A gigabyte's hole is stepped over, not read.
+TEST_F(ResourceListTest, AnEntryCountsOnlyWhenItsLinesStandWholeBeforeTheCut)
+{
+    const auto body = [](const std::string& section) { return section.substr(section.find("\r\n") + 2); };
+    std::string blankLines;
+    for (int i = 0; i < 512; ++i) blankLines += "\r\n";
+    const std::string nuls(4096, '\0'), longNuls(300 * 1024, '\0'), nulsWithinTheBound(200 * 1024, '\0');
+    // What stands of the 61st entry, from its name line `n`; a hole of a
+    // gigabyte after it where `hole`.
+    struct Cut {
+        const char* name;
+        std::function<std::string(const std::string& n)> after;
+        bool hole = false;
+    };
+    const Cut cuts[] = {
+        {"NameCut", [](const std::string& n) { return n.substr(0, 6); }},
+        {"NameWithoutItsNumbers", [](const std::string& n) { return n + "\r\n"; }},
+        {"UnitsCut", [](const std::string& n) { return n + "\r\n 9"; }},
+        {"UnitsWithoutTheCents", [](const std::string& n) { return n + "\r\n 9 \r\n"; }},
+        {"CentsCut", [](const std::string& n) { return n + "\r\n 9 \r\n 5"; }},
+        {"CentsWithoutTheirLineEnd", [](const std::string& n) { return n + "\r\n 9 \r\n 50 "; }},
+        {"NulsFromTheUnits", [&](const std::string& n) { return n + "\r\n" + nuls; }},
+        {"NulsFromTheCents", [&](const std::string& n) { return n + "\r\n 9 \r\n" + nuls; }},
+        {"CentsCutThenNuls", [&](const std::string& n) { return n + "\r\n 9 \r\n 5" + nuls; }},
+        {"BlankLinesFromTheUnits", [&](const std::string& n) { return n + "\r\n" + blankLines; }},
+        {"BlankLinesFromTheCents", [&](const std::string& n) { return n + "\r\n 9 \r\n" + blankLines; }},
+        {"ALineOfSpacesForTheCents", [](const std::string& n) { return n + "\r\n 9 \r\n    \r\n"; }},
+        {"NulsPastTheLineBoundFromTheName", [&](const std::string&) { return longNuls; }},
+        {"NulsWithinTheLineBoundFromTheName", [&](const std::string&) { return nulsWithinTheBound; }},
+        {"NulsPastTheLineBoundFromTheCents", [&](const std::string& n) { return n + "\r\n 9 \r\n" + longNuls; }},
+        {"CentsCutThenNulsPastTheLineBound", [&](const std::string& n) { return n + "\r\n 9 \r\n 5" + longNuls; }},
+        {"HoleOfAGigabyteFromTheName", [](const std::string&) { return std::string(); }, true},
+        {"HoleOfAGigabyteFromTheCents", [](const std::string& n) { return n + "\r\n 9 \r\n"; }, true},
+        {"CentsCutThenAHoleOfAGigabyte", [](const std::string& n) { return n + "\r\n 9 \r\n 5"; }, true},
+    };
+    struct List {
+        const char* name;
+        std::string whole;      // the file up to the 61st entry: 60 of the list's 100 entries
+        std::string entry61;    // the 61st entry's name line
+        std::string warning;    // after the file's name
+        bool resources;
+    } const lists[] = {
+        {"Resources", "Number= 100\r\n" + body(test::ListSectionText(60, "Crew", "2", 40, 0)), FixedText("Crew 61", 30) + "2",
+         " ends inside its resource list.\r\n60 resources were read from it, and none of its common expenditures.", true},
+        {"Expenditures", test::ExpendituresCutText(100, 60, 100), FixedText("Cost 61", 30),
+         " ends before its common expenditure list is complete.\r\n100 resources and 60 common expenditures were read "
+         "from it.",
+         false},
+    };
+    for (const List& list : lists) {
+        for (const Cut& cut : cuts) {
+            SCOPED_TRACE(std::string(list.name) + cut.name);
+            const std::string head = list.whole + cut.after(list.entry61);
+            test::FailingFileRead reads("case.rsc", -1, EIO);
+            WriteBesideCraneAndFuel({head, cut.hole ? static_cast<int64_t>(head.size()) + test::kGigabyte : 0});
+            LoadResourceFile(Path("case.rsc"), 0);
+            if (cut.hole) {
+                EXPECT_GT(20, test::FailingFileRead::Reads()) << "the hole is stepped over, not read";
+            }
+            EXPECT_EQ(list.resources ? 60 : 100, g_ResourceCount);
+            EXPECT_EQ(list.resources ? 0 : 60, g_ExpenditureCount);
+            const ResourceRecord& last = list.resources ? g_Resources[60] : g_CommonExpenditures[60];
+            EXPECT_EQ(list.resources ? "Crew 60" : "Cost 60", TrimRight(last.Name));
+            EXPECT_EQ(list.resources ? 40 : 9, last.Cost.Units);
+            EXPECT_EQ(list.resources ? 0 : 50, last.Cost.Cents);
+            ExpectOneWarning(list.warning);
+            SaveResourceFile(Path("saved.rsc"));
+            const std::string saved = ReadBytes(Path("saved.rsc"));
+            if (!list.resources) {
+                EXPECT_TRUE(saved == test::ExpendituresCutText(100, 60, 60)) << "the save writes the 60 read";
+            }
+            services->messages.clear();
+            LoadResourceFile(Path("saved.rsc"), 0);
+            EXPECT_TRUE(services->messages.empty()) << "the list saved reads back whole";
+        }
+        // Blank lines where the 61st entry begins, then text: damage at the
+        // first of them, no entry made of them, the 60 before kept.
+        SCOPED_TRACE(std::string(list.name) + "BlankLinesThenText");
+        LoadOverCraneAndFuel(list.whole + blankLines + list.entry61 + "\r\n 9 \r\n 50 \r\n", 0);
+        EXPECT_EQ(list.resources ? 60 : 100, g_ResourceCount);
+        EXPECT_EQ(list.resources ? 0 : 60, g_ExpenditureCount);
+        ExpectOneWarning(list.resources ? " is damaged at line 182.\r\n60 resources were read from it, and none of its "
+                                          "common expenditures."
+                                        : " is damaged at line 483.\r\n100 resources and 60 common expenditures were "
+                                          "read from it.");
+    }
+}
+
+// Where the lists end: a count line that ends the file holds its number or is
+// where the file was cut ("Numb"), a blank count line with nothing but blanks
+// after it is the cut, and the last counted expenditure may end the file
+// without its line end (a whole list; quiet) but not cut by NULs or blanks.
+TEST_F(ResourceListTest, TheEndsOfTheListsAreWholeOnlyWhenTheirLastLineIs)
+{
+    const std::string crew = test::ListSectionText(100, "Crew", "2", 40, 0);
+    const std::string sixty = test::ExpendituresCutText(100, 60, 60);
+    const std::string sixtyOf61 = test::ExpendituresCutText(100, 60, 61) + FixedText("Cost 61", 30) + "\r\n 9 \r\n";
+    const std::string noExpenditures = " ends before its common expenditure list is complete.\r\n100 resources and no "
+                                       "common expenditures were read from it.";
+    const std::string sixtyRead = " ends before its common expenditure list is complete.\r\n100 resources and 60 "
+                                  "common expenditures were read from it.";
+    struct Row {
+        const char* name;
+        std::string file;
+        int16_t expenditures;
+        std::string warning;   // after the file's name; "": none
+    } const rows[] = {
+        {"ExpenditureCountCut", crew + "Numb", 0, noExpenditures},
+        {"ExpenditureCountWithoutItsNumber", crew + "Number= ", 0, noExpenditures},
+        {"BlankExpenditureCountThenNuls", crew + "\r\n" + std::string(4096, '\0'), 0, noExpenditures},
+        {"BlankExpenditureCountThenBlankLines", crew + "  \r\n\r\n\r\n", 0, noExpenditures},
+        {"LastCentsCutThenNuls", sixtyOf61 + " 5" + std::string(100, '\0'), 60, sixtyRead},
+        {"CutOneByteIntoTheLastLine", sixtyOf61 + " ", 60, sixtyRead},
+        {"LastCentsBlankWithItsLineEnd", sixtyOf61 + "  \r\n", 60, sixtyRead},
+        // Whole lists: quiet.
+        {"EmptyExpenditureListWithoutItsLineEnd", crew + "Number= 0", 0, ""},
+        {"LastCentsWithoutTheirLineEnd", sixty.substr(0, sixty.size() - 2), 60, ""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        LoadOverCraneAndFuel(row.file, 0);
+        EXPECT_EQ(100, g_ResourceCount);
+        EXPECT_EQ(row.expenditures, g_ExpenditureCount);
+        if (row.warning.empty()) EXPECT_TRUE(services->messages.empty());
+        else ExpectOneWarning(row.warning);
+        if (row.expenditures > 0) {
+            EXPECT_EQ("Cost 60", TrimRight(g_CommonExpenditures[60].Name));
+            EXPECT_EQ(50, g_CommonExpenditures[60].Cost.Cents);
+        }
+    }
+}
+
 // 4 KB of bytes that are no list file, the same on every run.
 std::string RandomBytes()
 {
@@ -690,9 +873,8 @@ std::string RandomBytes()
 // The forms a list file may take besides the program's own: blanks and tabs
 // around a number, a sign or a point in a count, any first seven characters
 // of a count line, an empty number line, text behind a number, a blank
-// availability (0), control characters in names (blanks), a file cut one byte
-// into its last line, blank lines, NULs or an end-of-file byte after the last
-// entry. Each reads whole, with no message.
+// availability (0), control characters in names (blanks), blank lines, NULs
+// or an end-of-file byte after the last entry. Each reads whole, with no message.
 TEST_F(ResourceListTest, FormsOfOtherWritersReadWhole)
 {
     const std::string saw = Crlf({FixedText("Saw", 30) + "1", " 5 ", " 0 "});
@@ -720,8 +902,6 @@ TEST_F(ResourceListTest, FormsOfOtherWritersReadWhole)
          {{"Drill", 2, 7, 0}}, {}},
         {"NumbersRoundedToWholeOnes", Crlf({"Number= 2", "Saw", " 12.5 ", " 5.5 ", "Drill", " 13.5 ", " 4.4 ", "Number= 0"}),
          {{"Saw", 1, 12, 6}, {"Drill", 1, 14, 4}}, {}},
-        {"CutOneByteIntoTheLastLine", Crlf({"Number= 0", "Number= 1", FixedText("Gas", 30), " 5 "}) + " ", {},
-         {{"Gas", 1, 5, 0}}},
         {"BlankLinesAfterTheLastEntry", Crlf({"Number= 0", "Number= 1", "Gas", " 5 ", " 25 ", "", "  "}), {},
          {{"Gas", 1, 5, 25}}},
         {"PaddedExpenditureNamedAsACount", Crlf({"Number= 0", "Number= 1", FixedText("Number= 3", 30), " 5 ", " 0 "}),
@@ -837,6 +1017,9 @@ TEST_F(ResourceListTest, LinesAfterTheLastExpenditureAreToldAndEveryEntryKept)
 {
     const std::string saw = Crlf({FixedText("Saw", 30) + "1", " 5 ", " 0 "});
     const std::string four = Crlf({"Gas", " 5 ", " 25 ", "Oil", " 3 ", " 0 ", "Water", " 1 ", " 0 ", "Sand", " 2 ", " 0 "});
+    std::string crLfAndLone, manyCrLf;
+    for (int i = 0; i < 20; ++i) crLfAndLone += "\r\r\n\n";   // three line ends each
+    for (int i = 0; i < 100000; ++i) manyCrLf += "\r\n";
     const auto notRead = [](int line, const std::string& held) {
         return " goes on after its last common expenditure: the lines from line " + std::to_string(line) +
                " on were not read (its count of common expenditures may be too small).\r\n" + held +
@@ -855,6 +1038,13 @@ TEST_F(ResourceListTest, LinesAfterTheLastExpenditureAreToldAndEveryEntryKept)
          notRead(6, "1 resource and no common expenditures")},
         {"ControlCharactersBeforeAnEndOfFileByte", "Number= 0\r\nNumber= 0\r\n\x01\x1A", 0, {}, {},
          notRead(3, "No resources and no common expenditures")},
+        // Line ends counted as lines are, CR LF once wherever it falls in the pieces read.
+        {"LoneAndPairedLineEndsThenAWord", "Number= 1\r\n" + saw + "Number= 4\r\n" + four + crLfAndLone + "end", 0,
+         {"Saw"}, {"Gas", "Oil", "Water", "Sand"}, notRead(78, "1 resource and 4 common expenditures")},
+        {"ManyCrLfLinesThenAWord", "Number= 1\r\n" + saw + "Number= 4\r\n" + four + manyCrLf + "end", 0, {"Saw"},
+         {"Gas", "Oil", "Water", "Sand"}, notRead(100018, "1 resource and 4 common expenditures")},
+        {"ABlankThenManyCrLfLinesThenAWord", "Number= 1\r\n" + saw + "Number= 4\r\n" + four + " " + manyCrLf + "end",
+         0, {"Saw"}, {"Gas", "Oil", "Water", "Sand"}, notRead(100018, "1 resource and 4 common expenditures")},
     };
     for (const NamesCase& c : cases) ExpectNamesAndWarning(c);
 }
@@ -936,9 +1126,9 @@ TEST(NumberValueTest, OutOfRangeIsInfiniteOrZeroByItsSize)
     }
 }
 
-// The warning counts what the lists hold of the file: a full list took 100 of
-// the 140 resources read before the damage.
-TEST_F(ResourceListTest, TheWarningCountsTheEntriesTheListsHold)
+// The warning counts the entries read from the file; where a full list took
+// fewer (100 of the 140 resources read before the damage), it says so.
+TEST_F(ResourceListTest, TheWarningCountsTheEntriesReadAndThoseAFullListTook)
 {
     std::string file = "Number= 150\r\n";
     for (int i = 1; i <= 140; ++i) file += Crlf({FixedText("Worker " + std::to_string(i), 30) + "1", " 1 ", " 0 "});
@@ -947,9 +1137,81 @@ TEST_F(ResourceListTest, TheWarningCountsTheEntriesTheListsHold)
     EXPECT_EQ(100, g_ResourceCount);
     ASSERT_EQ(2u, services->messages.size());
     EXPECT_EQ("Notice", services->messages[0].title);
-    EXPECT_EQ("The resource list file " + Path("case.rsc") + " is damaged at line 423.\r\n100 resources were read "
-              "from it, and none of its common expenditures.",
+    EXPECT_EQ("The resource list file " + Path("case.rsc") + " is damaged at line 423.\r\n140 resources were read "
+              "from it, and none of its common expenditures.\r\n100 of the resources were added, as the resource "
+              "list is full.",
               services->messages[1].prompt);
+}
+
+// A list file added to the lists tells the entries read from it, and where
+// fewer were added (their names listed already, a list full after its
+// notice), how many were and why: never "no resources" of entries read.
+TEST_F(ResourceListTest, AnAddedFileTellsTheEntriesReadAndHowManyWereAdded)
+{
+    const auto named = [](const char* name, int count) {
+        std::vector<ResourceRecord> entries;
+        for (int i = 1; i <= count; ++i) entries.push_back(Entry((name + std::string(" ") + std::to_string(i)).c_str(), 1, 1, 0));
+        return entries;
+    };
+    const std::string fiveAndTwo = test::ExpendituresCutText(5, 2, 3);
+    const std::string cut = " ends before its common expenditure list is complete.\r\n";
+    const std::string resourceNotice = "Resource List is now at Maximum Allowed = 100\r\nSome Resources From Imported "
+                                       "File Will be Omitted\r\nPlease review the resource list after the import is "
+                                       "complete.";
+    const std::string expenditureNotice = "Common Expenditures List is now at Maximum Allowed = 100\r\nSome "
+                                          "Expenditures From Imported File Will be Omitted\r\nPlease review the "
+                                          "Common Expenditures list after the import is complete.";
+    struct Row {
+        const char* name;
+        std::vector<ResourceRecord> resources, expenditures;   // the lists before
+        std::string file;
+        int16_t append;
+        int16_t resourceCount, expenditureCount;   // after
+        std::vector<std::string> notices;
+        std::string warning;   // after the file's name
+    } const rows[] = {
+        {"NamesListedAlready", named("Crew", 5), named("Cost", 2), fiveAndTwo, -1, 5, 2, {},
+         cut + "5 resources and 2 common expenditures were read from it.\r\nNone of them were added, as the lists "
+               "already hold their names."},
+        {"ListsFull", named("Hand", 100), named("Fee", 100), fiveAndTwo, -1, 100, 100, {resourceNotice, expenditureNotice},
+         cut + "5 resources and 2 common expenditures were read from it.\r\nNone of them were added, as the lists are "
+               "full."},
+        {"NinetyNineOfAHundredFit", named("Hand", 1), {}, test::ExpendituresCutText(100, 60, 100), -1, 100, 60,
+         {resourceNotice},
+         cut + "100 resources and 60 common expenditures were read from it.\r\n99 of the resources were added, as the "
+               "resource list is full."},
+        {"SomeNamesListedAlready", named("Crew", 2), {}, fiveAndTwo, -1, 5, 2, {},
+         cut + "5 resources and 2 common expenditures were read from it.\r\n3 of the resources were added, as the "
+               "resource list already holds the others' names."},
+        {"ResourcesOnlyNamesListedAlready", named("Crew", 2), named("Cost", 1),
+         "Number= 3\r\n" + Crlf({FixedText("Crew 1", 30) + "2", " 40 ", " 0 ", FixedText("Crew 2", 30) + "2", " 40 ", " 0 "}), -1, 2, 1, {},
+         " ends inside its resource list.\r\n2 resources were read from it, and none of its common expenditures.\r\n"
+         "None of the resources were added, as the resource list already holds their names."},
+        {"OneExpenditureListedAlreadyOneFull", named("Hand", 100), named("Cost", 1),
+         test::ExpendituresCutText(1, 1, 2), -1, 100, 1, {resourceNotice},
+         cut + "1 resource and 1 common expenditure were read from it.\r\nThe resource was not added, as the resource "
+               "list is full.\r\nThe common expenditure was not added, as the common expenditure list already holds "
+               "its name."},
+        {"ANameRepeatedInTheFile", {}, {}, "Number= 3\r\n" + Crlf({"Saw", " 5 ", " 0 ", "Saw", " 6 ", " 0 "}), 0, 1, 0,
+         {},
+         " ends inside its resource list.\r\n2 resources were read from it, and none of its common expenditures.\r\n"
+         "1 of the resources was added, as the resource list already holds the other's name."},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        g_ResourceCount = g_ExpenditureCount = 0;
+        for (const ResourceRecord& entry : row.resources) g_Resources[++g_ResourceCount] = entry;
+        for (const ResourceRecord& entry : row.expenditures) g_CommonExpenditures[++g_ExpenditureCount] = entry;
+        WriteBytes(Path("case.rsc"), row.file);
+        services->messages.clear();
+        LoadResourceFile(Path("case.rsc"), row.append);
+        EXPECT_EQ(row.resourceCount, g_ResourceCount);
+        EXPECT_EQ(row.expenditureCount, g_ExpenditureCount);
+        ASSERT_EQ(row.notices.size() + 1, services->messages.size());
+        for (size_t i = 0; i < row.notices.size(); ++i) EXPECT_EQ(row.notices[i], services->messages[i].prompt);
+        EXPECT_EQ("The resource list file " + Path("case.rsc") + row.warning, services->messages.back().prompt);
+        EXPECT_EQ("Warning", services->messages.back().title);
+    }
 }
 
 TEST_F(ResourceListTest, AFailedSaveSaysSoAndKeepsTheLists)

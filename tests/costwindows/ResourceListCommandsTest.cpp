@@ -151,6 +151,11 @@ TEST_F(ResourceListCommandsTest, ImportingAListCutInsideItsExpendituresAddsThose
         {"DialogNuls", true, cut + std::string(4096, '\0')},
         {"CostPanelPlainEnd", false, cut},
         {"CostPanelInsideTheNextEntry", false, cut + FixedText("Cost 61", 30) + "\r\n 9 \r\n"},
+        // The cut inside the 61st entry's cents line, or NULs past the line
+        // bound from there: that entry is not added.
+        {"DialogCentsCut", true, cut + FixedText("Cost 61", 30) + "\r\n 9 \r\n 5"},
+        {"CostPanelNulsPastTheLineBoundFromTheCents", false,
+         cut + FixedText("Cost 61", 30) + "\r\n 9 \r\n" + std::string(300 * 1024, '\0')},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -176,6 +181,33 @@ TEST_F(ResourceListCommandsTest, ImportingAListCutInsideItsExpendituresAddsThose
         if (row.fromTheDialog) {
             EXPECT_EQ(61u, Form(kProjResourcesForm)[kExpenditureList].items.size());
         }
+    }
+}
+
+// Both imports tell the entries read from a list file, and how many of them
+// were added where fewer were: none, their names listed already.
+TEST_F(ResourceListCommandsTest, ImportsTellTheEntriesReadAndHowManyWereAdded)
+{
+    const std::string told = "The resource list file " + Path("cut.rsc") +
+                             " ends before its common expenditure list is complete.\r\n5 resources and 2 common "
+                             "expenditures were read from it.\r\nNone of them were added, as the lists already hold "
+                             "their names.";
+    for (const bool fromTheDialog : {true, false}) {
+        SCOPED_TRACE(fromTheDialog ? "Dialog" : "CostPanel");
+        SetList(Kind::Resource, {Entry("Crew 1"), Entry("Crew 2"), Entry("Crew 3"), Entry("Crew 4"), Entry("Crew 5")});
+        SetList(Kind::Expenditure, {Entry("Cost 1"), Entry("Cost 2")});
+        WriteBytes(Path("cut.rsc"), test::ExpendituresCutText(5, 2, 3));
+        if (fromTheDialog) OpenProjectResourcesDialog(kTaskResourcesForm);
+        services->answers = {kAnswerNo};
+        services->fileAnswers = {Path("cut.rsc")};
+        services->messages.clear();
+        if (fromTheDialog) FireEvent(kProjResourcesForm, ControlName(kListButtons, kImportListsButton), EventKind::Click);
+        else ImportResourceList();
+        ASSERT_EQ(fromTheDialog ? 1u : 2u, services->messages.size()) << "the cost panel asks first";
+        EXPECT_EQ(told, services->messages.back().prompt);
+        EXPECT_EQ("Warning", services->messages.back().title);
+        EXPECT_EQ(5, g_ResourceCount);
+        EXPECT_EQ(2, g_ExpenditureCount);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "FileFaults.h"
 #include "LargeFiles.h"
+#include "ListFileTexts.h"
 #include "TestDataFolder.h"
 #include "files/ProjectFileAppend.h"
 
@@ -21,6 +22,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <utility>
 
 namespace tw {
@@ -297,6 +299,53 @@ TEST_F(ProjectFileAppendTest, AFileOrListThatCannotBeReadIsRefusedWithTheSystems
         EXPECT_EQ(std::vector<std::string>{c.shown}, Shown());
         ExpectOpenProjectAsItWas(c.name);
         EXPECT_EQ(list, ReadBytes(Path("other.rsc")));
+    }
+}
+
+// The list of an imported project file tells the entries read from it and,
+// where fewer were added, how many were and why: names the open lists hold
+// already, lists full after their notices, 99 of its 100 resources fitting.
+TEST_F(ProjectFileAppendTest, ItsListTellsTheEntriesReadAndHowManyWereAdded)
+{
+    const auto hold = [](const char* resource, int resources, const char* expenditure, int expenditures) {
+        g_ResourceCount = g_ExpenditureCount = 0;
+        for (int i = 1; i <= resources; ++i) g_Resources[++g_ResourceCount].Name = resource + std::to_string(i);
+        for (int i = 1; i <= expenditures; ++i)
+            g_CommonExpenditures[++g_ExpenditureCount].Name = expenditure + std::to_string(i);
+    };
+    const std::string told = "The resource list file <folder>/other.rsc ends before its common expenditure list is "
+                             "complete.\r\n";
+    const std::string resourceNotice = "Resource List is now at Maximum Allowed = 100\r\nSome Resources From Imported "
+                                       "File Will be Omitted\r\nPlease review the resource list after the import is "
+                                       "complete. | Notice";
+    const std::string expenditureNotice = "Common Expenditures List is now at Maximum Allowed = 100\r\nSome "
+                                          "Expenditures From Imported File Will be Omitted\r\nPlease review the "
+                                          "Common Expenditures list after the import is complete. | Notice";
+    struct Row {
+        const char* name;
+        std::function<void()> lists;   // the open project's lists
+        std::string list;              // other.rsc
+        std::vector<std::string> shown;
+    } const rows[] = {
+        {"NamesListedAlready", [&] { hold("Crew ", 5, "Cost ", 2); }, test::ExpendituresCutText(5, 2, 3),
+         {told + "5 resources and 2 common expenditures were read from it.\r\nNone of them were added, as the lists "
+                 "already hold their names. | Warning"}},
+        {"ListsFull", [&] { hold("Hand ", 100, "Fee ", 100); }, test::ExpendituresCutText(5, 2, 3),
+         {resourceNotice, expenditureNotice,
+          told + "5 resources and 2 common expenditures were read from it.\r\nNone of them were added, as the lists "
+                 "are full. | Warning"}},
+        {"NinetyNineOfAHundredFit", [&] { hold("Hand ", 1, "Fee ", 0); }, test::ExpendituresCutText(100, 60, 100),
+         {resourceNotice, told + "100 resources and 60 common expenditures were read from it.\r\n99 of the resources "
+                                 "were added, as the resource list is full. | Warning"}},
+    };
+    WriteBytes(Path("other.prm"), Sample());
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        row.lists();
+        WriteBytes(Path("other.rsc"), row.list);
+        g_ProjectDirty = 0;   // the import before is no change to save first
+        Import({}, "other.prm");
+        EXPECT_EQ(row.shown, Shown());
     }
 }
 

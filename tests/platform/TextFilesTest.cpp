@@ -109,6 +109,59 @@ TEST_F(TextFilesTest, ALineLongerThanTheLongestEndsTheReadingUnread)
     }
 }
 
+// Where blank rests are passed (a list's reader), a line longer than the
+// longest whose bytes past it are blanks and NULs is given up to the longest
+// and read on from its line end, also where that end crosses the edge of a
+// piece; one with text past the longest still ends the reading there. A hole
+// is stepped over, not read; blanks past the bound end the reading, told.
+// Each line tells whether it had its line end.
+TEST_F(TextFilesTest, BlankRestsPastTheLongestArePassedWhereAsked)
+{
+    constexpr size_t kPiece = FileLineReader::kPieceBytes;
+    constexpr size_t kLongest = 32768;
+    const std::string blankRest = "b" + std::string(kLongest - 1, ' '), holeRest = "b" + std::string(kLongest - 1, '\0');
+    struct Case {
+        const char* name;
+        test::LargeFileRecord file;
+        std::vector<std::string> lines;   // read before the reading ends
+        std::vector<bool> ended;          // each with its line end
+        bool tooLong = false, notLookedPast = false;
+    } const cases[] = {
+        {"BlanksThenALineEnd", {"a\r\nb", 200000, ' ', "\r\nnext\r\n"}, {"a", blankRest, "next"}, {true, true, true}},
+        {"CrLfAcrossThePiece", {"b", kPiece - 1 + 8, ' ', "\r\nnext\r\n"}, {blankRest, "next"}, {true, true}},
+        {"LoneCrAtThePiece", {"b", kPiece - 1 + 5, ' ', "\rnext"}, {blankRest, "next"}, {true, false}},
+        {"TextPastTheLongest", {"a\r\nb", 200000, ' ', "x\r\n"}, {"a"}, {true}, true},
+        {"AHoleToTheEnd", {"a\r\nb", test::kGigabyte, '\0'}, {"a", holeRest}, {true, false}},
+        {"AHoleThenALine", {"a\r\nb", test::kGigabyte, '\0', "\r\nnext"}, {"a", holeRest, "next"}, {true, true, false}},
+        {"BlanksPastTheBound", {"b", 3 * test::kMegabyte, ' ', "\r\nnext"}, {blankRest}, {false}, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::WriteLargeFile(Path("in.txt"), c.file);
+        test::FailingFileRead reads("in.txt", -1, EIO);   // none fails: counted
+        const int in = OpenFileToRead(Path("in.txt"));
+        ASSERT_GE(in, 0);
+        FileLineReader reader(in, kLongest);
+        reader.PassBlankRests(test::kMegabyte);
+        std::vector<std::string> lines;
+        std::vector<bool> ended;
+        for (std::string_view line; reader.Next(line);) {
+            lines.emplace_back(line);
+            ended.push_back(reader.LineEnded());
+        }
+        ::close(in);
+        EXPECT_EQ(c.lines.size(), lines.size());
+        EXPECT_TRUE(c.lines == lines);
+        EXPECT_EQ(c.ended, ended);
+        EXPECT_EQ(c.tooLong, reader.LineTooLong());
+        EXPECT_EQ(c.notLookedPast, reader.BlanksNotLookedPast());
+        EXPECT_EQ(0, reader.Error());
+        if (c.file.size >= test::kGigabyte) {
+            EXPECT_GT(20, test::FailingFileRead::Reads()) << "the hole is stepped over, not read";
+        }
+    }
+}
+
 // A file out of the bounds of its kind is refused as soon as that shows: one
 // larger than the most from its size, unread; one with a line longer than the
 // longest once that much of the line is read, named by its number as

@@ -953,22 +953,32 @@ TEST_F(ProjectFileReaderTest, CompanionCutShortKeepsNothingOfTheListBefore)
 // A companion cut inside its common expenditures (a power loss, a copy that
 // stopped) keeps the expenditures read whole before the cut, whether the file
 // is opened or its projects are added to the open ones (the list then added
-// to the open lists), and tells both counts.
+// to the open lists), and tells both counts. The 61st entry, cut inside its
+// cents line or followed by NULs however many (a hole of a gigabyte), is not
+// made.
 TEST_F(ProjectFileReaderTest, CompanionCutInsideItsExpendituresKeepsThoseRead)
 {
+    const std::string cut = test::ExpendituresCutText(3, 60, 100);
+    const std::string cost61 = FixedText("Cost 61", 30) + "\r\n 9 \r\n";
     struct Row {
         const char* name;
         int16_t firstSlot;
         int16_t expenditures;   // listed after the read
         bool listBeforeKept;    // the open project's expenditure E1
+        test::LargeFileRecord list;
     } const rows[] = {
-        {"Opened", 0, 60, false},
-        {"Added", 2, 61, true},
+        {"Opened", 0, 60, false, {cut + std::string(4096, '\0')}},
+        {"Added", 2, 61, true, {cut + std::string(4096, '\0')}},
+        {"OpenedCentsCut", 0, 60, false, {cut + cost61 + " 5"}},
+        {"AddedCentsCut", 2, 61, true, {cut + cost61 + " 5"}},
+        {"OpenedNulsPastTheLineBoundFromTheCents", 0, 60, false, {cut + cost61 + std::string(300 * 1024, '\0')}},
+        {"AddedHoleOfAGigabyteFromTheCents", 2, 61, true,
+         {cut + cost61, static_cast<int64_t>((cut + cost61).size()) + test::kGigabyte, '\0'}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         WriteSample(1, 1, 0);
-        WriteBytes(Path("plan.rsc"), test::ExpendituresCutText(3, 60, 100) + std::string(4096, '\0'));
+        test::WriteLargeFile(Path("plan.rsc"), row.list);
         test::BuildSampleProject(2, 1, 0);
         g_ResourceCount = g_ExpenditureCount = 1;
         g_Resources[1] = test::SampleEntry(1, "S1", 10, 0);
@@ -979,6 +989,7 @@ TEST_F(ProjectFileReaderTest, CompanionCutInsideItsExpendituresKeepsThoseRead)
         EXPECT_EQ(row.listBeforeKept, IsListed(g_CommonExpenditures, g_ExpenditureCount, "E1"));
         EXPECT_TRUE(IsListed(g_CommonExpenditures, g_ExpenditureCount, "Cost 1"));
         EXPECT_TRUE(IsListed(g_CommonExpenditures, g_ExpenditureCount, "Cost 60"));
+        EXPECT_FALSE(IsListed(g_CommonExpenditures, g_ExpenditureCount, "Cost 61"));
         ASSERT_EQ(1u, services->messages.size());
         EXPECT_EQ("The resource list file " + Path("plan.rsc") +
                       " ends before its common expenditure list is complete.\r\n3 resources and 60 common "
