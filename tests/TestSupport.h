@@ -15,9 +15,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <string>
+#include <utility>
 #include <unistd.h>
 
 namespace tw::test {
@@ -113,6 +115,20 @@ private:
     }
 
     bool started_ = false;
+};
+
+// Services that run something of the test's while a question is up, as
+// another program goes on while the user reads it: once, at the first message
+// whose prompt holds `askedAbout` (any message while that is "").
+class ServicesWhileAsking : public FakeServices {
+public:
+    int MessageBox(const std::string& prompt, int buttons, const std::string& title) override
+    {
+        if (whileAsking && prompt.find(askedAbout) != std::string::npos) std::exchange(whileAsking, nullptr)();
+        return FakeServices::MessageBox(prompt, buttons, title);
+    }
+    std::string askedAbout;
+    std::function<void()> whileAsking;
 };
 
 }  // namespace tw::test

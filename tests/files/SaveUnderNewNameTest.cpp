@@ -28,19 +28,6 @@
 namespace tw {
 namespace {
 
-// Services that let another program write a file while a question is up, as
-// one may while the user reads it.
-class ServicesWhileAsking : public FakeServices {
-public:
-    int MessageBox(const std::string& prompt, int buttons, const std::string& title) override
-    {
-        if (whileAsking && prompt.find(askedAbout) != std::string::npos) std::exchange(whileAsking, nullptr)();
-        return FakeServices::MessageBox(prompt, buttons, title);
-    }
-    std::string askedAbout;              // runs at the first question whose prompt holds this
-    std::function<void()> whileAsking;   // once
-};
-
 class SaveUnderNewNameTest : public test::ProgramFolderTest {
 protected:
     void SetUp() override
@@ -83,7 +70,7 @@ protected:
         std::filesystem::remove(Path(name + ".rsc"));
     }
 
-    ServicesWhileAsking asking;
+    test::ServicesWhileAsking asking;
 };
 
 void ExportChosenSubprojects()

@@ -233,18 +233,6 @@ protected:
     std::unique_ptr<OtherProgram> c_;
 };
 
-// Services that run something of the test's while a message box is up, as
-// another program goes on while the user reads a question.
-class ServicesWhileAsking : public FakeServices {
-public:
-    int MessageBox(const std::string& prompt, int buttons, const std::string& title) override
-    {
-        if (whileAsking) std::exchange(whileAsking, nullptr)();
-        return FakeServices::MessageBox(prompt, buttons, title);
-    }
-    std::function<void()> whileAsking;   // runs once, at the next message
-};
-
 // A stands still before each of its file steps in turn (among them the
 // rename of its commit file, of the project file and of its resource list)
 // while C opens, changes and saves. C's save finds the folder held and says
@@ -796,7 +784,7 @@ TEST_F(SharedProjectFileTest, AYesReplacesOnlyTheFileAskedAbout)
         {"SecondNoKeepsTheLaterSave", kAnswerNo, "C2"},
         {"SecondYesReplacesIt", kAnswerYes, "A"},
     };
-    ServicesWhileAsking asking;
+    test::ServicesWhileAsking asking;
     test::InstallGuard installed;
     installed.Install(asking);
     installed.Set(services, &asking);

@@ -27,18 +27,6 @@
 namespace tw {
 namespace {
 
-// Services that let another program write a file while a question is up.
-class ServicesWhileAsking : public FakeServices {
-public:
-    int MessageBox(const std::string& prompt, int buttons, const std::string& title) override
-    {
-        if (whileAsking && prompt.find(askedAbout) != std::string::npos) std::exchange(whileAsking, nullptr)();
-        return FakeServices::MessageBox(prompt, buttons, title);
-    }
-    std::string askedAbout;              // runs at the first question whose prompt holds this
-    std::function<void()> whileAsking;   // once
-};
-
 class UnreadListSaveTest : public test::ProgramFolderTest {
 protected:
     void SetUp() override
@@ -75,7 +63,7 @@ protected:
         ASSERT_EQ("house", g_ProjectName);
     }
 
-    ServicesWhileAsking asking;
+    test::ServicesWhileAsking asking;
 };
 
 const std::string kWarning = " | 0 | Warning";
