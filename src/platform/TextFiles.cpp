@@ -691,14 +691,6 @@ FileLineReader::BlankRunRecord FileLineReader::PassBlanks()
     }
 }
 
-bool FileLineReader::NextBytes(std::string_view& bytes)
-{
-    if (begin_ == end_ && !Fill()) return false;
-    bytes = std::string_view(buffer_.get() + begin_, end_ - begin_);
-    begin_ = end_;
-    return true;
-}
-
 // Nothing of the line is kept, and nothing after it is read.
 bool FileLineReader::RefuseLongLine()
 {

@@ -146,11 +146,6 @@ public:
     // True once the bound of PassBlankRests ended the reading: what follows
     // the blanks passed was not looked at.
     bool BlanksNotLookedPast() const { return notLookedPast_; }
-    // The bytes after the last line returned as they stand, a piece at a time
-    // (none held longer than the next call), for a reader that looks at the
-    // rest of a file byte by byte however long its lines are; false at the end
-    // of the file and after a read error (Error).
-    bool NextBytes(std::string_view& bytes);
     // errno of the read or copy that failed, else 0.
     int Error() const { return error_; }
     // True once a line longer than the longest ended the reading.
