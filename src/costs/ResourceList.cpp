@@ -827,17 +827,39 @@ std::string ReadResourceList(const std::string& path, const ListFileRecord& file
     return ReadLists(path, file, append, 0);
 }
 
-bool LoadResourceFile(const std::string& path, int16_t append)
+namespace {
+
+// LoadResourceFile; `asks`: the caller asks before it replaces a file not read
+// whole, which the warning then says.
+bool LoadListFile(const std::string& path, int16_t append, bool asks, std::string& notReadWhole, FileStampRecord& stamp)
 {
     const ListFileRecord file = ReadListFile(path);
+    stamp = file.stamp;
     if (const std::string unread = UnreadListText(path, file); !unread.empty()) {
+        notReadWhole = unread;
         ShowMessage(unread + "\r\nThe lists are unchanged.", 0, "Error");
         return false;
     }
     const std::string cutShort = ReadLists(path, file, append, g_CurrentSubproject);
-    if (!cutShort.empty()) ShowMessage(cutShort, 0, "Warning");
+    notReadWhole = IsListReadWhole(file) ? "" : cutShort;
+    if (asks && !notReadWhole.empty()) ShowMessage(cutShort + "\r\nThe program asks before it replaces that file.", 0, "Warning");
+    else if (!cutShort.empty()) ShowMessage(cutShort, 0, "Warning");
     TellRenamedEntries();
     return true;
+}
+
+}  // namespace
+
+bool LoadResourceFile(const std::string& path, int16_t append, std::string& notReadWhole, FileStampRecord& stamp)
+{
+    return LoadListFile(path, append, true, notReadWhole, stamp);
+}
+
+bool LoadResourceFile(const std::string& path, int16_t append)
+{
+    std::string notReadWhole;
+    FileStampRecord stamp;
+    return LoadListFile(path, append, false, notReadWhole, stamp);
 }
 
 std::string ResourceFileText()

@@ -31,6 +31,11 @@ extern int g_MaxResources, g_MaxExpenditures, g_MaxResourcesPerTask, g_MaxExpend
 // A file that stands but cannot be read (a permission refused, a read that
 // failed) changes nothing: said in a message titled "Error", and false.
 bool LoadResourceFile(const std::string& path, int16_t append);
+// The same, telling of a file that stands but was not read whole (it cannot
+// be read, or IsListReadWhole is false of it) what was said of it in
+// `notReadWhole` ("" for a file read whole or none there), and the file read
+// in `stamp`: for a caller that keeps it from being written over unasked.
+bool LoadResourceFile(const std::string& path, int16_t append, std::string& notReadWhole, FileStampRecord& stamp);
 // One entry of a list file as read, before a list takes it.
 struct ListFileEntryRecord {
     ResourceRecord entry;

@@ -64,6 +64,7 @@ void InitializeModelGlobals()
     g_FileInUseMarked = 0;
     g_OpenFileStamp.reset();
     g_UnreadOwnList = UnreadListRecord{};
+    g_UnreadNewProjectList = UnreadListRecord{};
     CreateCalendarAndResourceArrays();
     ResetEntryNames();
     ResetWorkingTimeState();

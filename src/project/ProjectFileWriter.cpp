@@ -27,6 +27,7 @@ namespace tw {
 
 std::optional<PairStampRecord> g_OpenFileStamp;
 UnreadListRecord g_UnreadOwnList;
+UnreadListRecord g_UnreadNewProjectList;
 
 namespace {
 
@@ -597,18 +598,42 @@ OwnListWriteRecord WriteOwnResourceList()
 
 bool IsOwnListFile(const std::string& path) { return g_OpenFileStamp && IsSameFileName(path, CompanionListFile()); }
 
+namespace {
+
+// "Replace it with the lists now in use?", No the default, after what was
+// said of the file when it was read.
+bool AsksToReplaceUnreadList(const std::string& listPath, const std::string& when, const std::string& problem,
+                             const std::string& title, const std::string& notDone)
+{
+    return ShowMessage(listPath + " could not be read whole " + when + ":\r\n" + problem +
+                           "\r\nReplace it with the lists now in use?\r\nNo keeps that file as it is, and " + notDone + ".",
+                       kYesNo | kDefaultButton2, title) == kAnswerYes;
+}
+
+}  // namespace
+
 bool MayReplaceUnreadOwnList(const std::string& listPath, const std::string& title, const std::string& notDone)
 {
+    if (!g_OpenFileStamp && IsNewProjectList(listPath)) return MayReplaceUnreadNewProjectList(title, notDone);
     // Only the very file read: one the program wrote since, or another
     // program's, is no longer it (the save asks about another program's).
     if (g_UnreadOwnList.problem.empty() || !IsOwnListFile(listPath) ||
         !IsSameList(g_OpenFileStamp->list, g_UnreadOwnList.stamp) ||
         !IsSameList(FileStampOf(listPath), g_UnreadOwnList.stamp))
         return true;
-    return ShowMessage(listPath + " could not be read whole when the project was opened:\r\n" +
-                           g_UnreadOwnList.problem + "\r\nReplace it with the lists now in use?\r\nNo keeps that file " +
-                           "as it is, and " + notDone + ".",
-                       kYesNo | kDefaultButton2, title) == kAnswerYes;
+    return AsksToReplaceUnreadList(listPath, "when the project was opened", g_UnreadOwnList.problem, title, notDone);
+}
+
+bool MayReplaceUnreadNewProjectList(const std::string& title, const std::string& notDone)
+{
+    const std::string listPath = ProgramPath("new_proj.rsc");
+    // A file written since, by this program or another, is no longer the one the start could not read.
+    if (g_UnreadNewProjectList.problem.empty() || !IsSameList(FileStampOf(listPath), g_UnreadNewProjectList.stamp))
+        return true;
+    if (!AsksToReplaceUnreadList(listPath, "when the program started", g_UnreadNewProjectList.problem, title, notDone))
+        return false;
+    g_UnreadNewProjectList = UnreadListRecord{};
+    return true;
 }
 
 bool IsKnownOwnList(const std::string& path)

@@ -31,6 +31,10 @@ struct UnreadListRecord {
     FileStampRecord stamp;
 };
 extern UnreadListRecord g_UnreadOwnList;
+// The new project's list in the program folder (new_proj.rsc) where the start
+// did not read it whole: what the start said of it, and the file as it stood.
+// Each exit writes the lists in use there, so it is asked about first.
+extern UnreadListRecord g_UnreadNewProjectList;
 
 // What a save over a file the program knows found and left at its path.
 struct KnownFileSaveRecord {
@@ -110,6 +114,9 @@ bool IsOwnListFile(const std::string& path);
 // it knows is compared with what stands there once the folder is held, and
 // another program's file is asked about as a change on disk.
 bool MayReplaceUnreadOwnList(const std::string& listPath, const std::string& title, const std::string& notDone);
+// The same question for the new project's list as the start found it
+// (g_UnreadNewProjectList), while that very file stands there: true to write.
+bool MayReplaceUnreadNewProjectList(const std::string& title, const std::string& notDone);
 // Whether the list at path is the open project's own as the program knows it:
 // that of the pair it knows, unchanged since it was read or written, or, for
 // a project without a file, the new project's list in the program folder. A

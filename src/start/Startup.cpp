@@ -353,7 +353,11 @@ void ExitProgram()
         std::remove(ProgramPath("pback1.dat").c_str());
         std::remove(ProgramPath("tback1.dat").c_str());
     });
-    RunIgnoringFailure([] { SaveResourceFile(ProgramPath("new_proj.rsc")); });
+    // A list the start could not read whole holds entries the lists in use lack.
+    RunIgnoringFailure([] {
+        if (MayReplaceUnreadNewProjectList("Exit", "the lists now in use are not kept for the next start"))
+            SaveResourceFile(ProgramPath("new_proj.rsc"));
+    });
     RunIgnoringFailure(SavePreferences);
     UnlockProgramFolder();
     CurrentServices().EndProgram(0);
@@ -433,7 +437,8 @@ void InitializeWorkspace()
     CreateDefaultProject();
     PlacePredecessorDialog();
     PlaceNotesWindow();
-    LoadResourceFile(g_ProjectDir + g_ProjectName + ".rsc", 0);
+    LoadResourceFile(g_ProjectDir + g_ProjectName + ".rsc", 0, g_UnreadNewProjectList.problem,
+                     g_UnreadNewProjectList.stamp);
 }
 
 

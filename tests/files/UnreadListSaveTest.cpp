@@ -198,6 +198,59 @@ TEST_F(UnreadListSaveTest, AListNotReadWholeIsReplacedOnlyWhenTheUserSaysSo)
     }
 }
 
+// The new project's list that the start did not read whole holds entries the
+// lists in use lack: the exit, which writes the lists in use there, and the
+// Project Resources dialog's write of the new project's list ask first, No
+// the default. A list the start read up to a cut holds nothing more.
+TEST_F(UnreadListSaveTest, TheListTheStartDidNotReadWholeIsReplacedOnlyWhenTheUserSaysSo)
+{
+    const std::string damaged = "The resource list file <folder>/new_proj.rsc is damaged at line 100.\r\n2 resources and "
+                                "30 common expenditures were read from it.";
+    const std::string cut = "The resource list file <folder>/new_proj.rsc ends before its common expenditure list is "
+                            "complete.\r\n2 resources and 3 common expenditures were read from it.";
+    struct Row {
+        const char* name;
+        std::string list;
+        std::string started;   // the start's warning
+        bool asked;
+        void (*command)();
+        const char* title;
+        const char* notDone;
+        int answer;
+    } const rows[] = {
+        {"ExitAnsweredNo", ListDamagedAtALine(), damaged, true, ExitFromSummary, "Exit",
+         "the lists now in use are not kept for the next start", kAnswerNo},
+        {"ExitAnsweredYes", ListDamagedAtALine(), damaged, true, ExitFromSummary, "Exit",
+         "the lists now in use are not kept for the next start", kAnswerYes},
+        {"DialogSaveAnsweredNo", ListDamagedAtALine(), damaged, true, ClickDialogSave, "Project Resources",
+         "the lists now in use are not written", kAnswerNo},
+        {"ExitAfterACut", test::ExpendituresCutText(2, 3, 5) + "\r\n\r\n", cut, false, ExitFromSummary, "", "", kAnswerYes},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TearDown();   // a fresh program in a fresh folder: Exit ends it
+        SetUp();
+        WriteBytes(Path("new_proj.rsc"), row.list);
+        Answer({});
+        InitializeWorkspace();
+        EXPECT_EQ(std::vector<std::string>{row.started + (row.asked ? "\r\nThe program asks before it replaces that file." : "") +
+                                           kWarning},
+                  ShownWithButtons());
+        if (row.command == ClickDialogSave) OpenProjectResourcesDialog(kTaskResourcesForm);
+        const std::string inUse = ResourceFileText();
+        Answer({row.answer});
+        row.command();
+        std::vector<std::string> expected;
+        if (row.asked)
+            expected.push_back("<folder>/new_proj.rsc could not be read whole when the program started:\r\n" + row.started +
+                               "\r\nReplace it with the lists now in use?\r\nNo keeps that file as it is, and " +
+                               row.notDone + ". | " + std::to_string(kYesNo | kDefaultButton2) + " | " + row.title);
+        EXPECT_EQ(expected, ShownWithButtons());
+        if (row.answer == kAnswerNo) EXPECT_TRUE(row.list == ReadBytes(Path("new_proj.rsc"))) << "kept byte for byte";
+        else EXPECT_TRUE(inUse == ReadBytes(Path("new_proj.rsc"))) << "the lists in use written";
+    }
+}
+
 // Yes lets the save replace the very file asked about: a list that another
 // program wrote while the user read the question is a change on disk, asked
 // about as any is, and No to that keeps both files as they then are.
