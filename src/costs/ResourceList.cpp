@@ -714,8 +714,7 @@ std::string ResourcesOnlyText(const SectionEnd& resources)
 // sentence for both lists where neither took any, for one reason).
 std::string BothListsText(const SectionEnd& resources, const SectionEnd& expenditures)
 {
-    std::string text = Capitalized(Entries(resources.read, "resource", "resources")) + " and " +
-                       Entries(expenditures.read, "common expenditure", "common expenditures") + " were read from it.";
+    std::string text = Capitalized(ListCountsText(resources.read, expenditures.read)) + " were read from it.";
     if (resources.read != 0 && expenditures.read != 0 && resources.kept == 0 && expenditures.kept == 0 &&
         resources.full == expenditures.full && resources.named == expenditures.named && resources.full != resources.named)
         return text + "\r\nNone of them were added, as the lists " + (resources.full ? "are full." : "already hold their names.");
@@ -871,6 +870,12 @@ std::string ResourceFileText()
 }
 
 std::string WriteResourceFile(const std::string& path) { return ReplaceFileContents(path, ResourceFileText()); }
+
+std::string ListCountsText(size_t resources, size_t expenditures)
+{
+    return Entries(resources, "resource", "resources") + " and " +
+           Entries(expenditures, "common expenditure", "common expenditures");
+}
 
 std::string AvailabilityBroughtInText(const std::string& read, const std::string& resource, float kept, size_t others)
 {

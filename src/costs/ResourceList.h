@@ -105,6 +105,10 @@ std::string ListEntryName(std::string_view name);
 // range: "The availability "1001" of the resource "Rigger" was read as 1000.",
 // then how many other resources' availabilities were brought in as well.
 std::string AvailabilityBroughtInText(const std::string& read, const std::string& resource, float kept, size_t others);
+// "3 resources and 1 common expenditure", "no resources and no common
+// expenditures": the counts of both lists, as every message about a list file
+// words them.
+std::string ListCountsText(size_t resources, size_t expenditures);
 // Whether the rule changes this name.
 bool HoldsControlCharacter(std::string_view name);
 float ListAvailability(double availability);

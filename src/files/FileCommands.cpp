@@ -286,8 +286,7 @@ bool ReadChosenFile(const std::string& chosen, bool fromList)
         } else {
             if (g_FileOpenFailed == 0) {
                 g_ProjectDirty = 0;
-                g_OpenFileStamp = g_ReadFileStamp;
-                g_UnreadOwnList = {g_ReadListProblem, g_ReadFileStamp.list};
+                TakeReadPairAsOwn();
                 fileSpec.Extension = "prm";
                 AddToHistory(fileSpec);
                 TellListBesideLink(chosenSpec, fileSpec);

@@ -177,8 +177,7 @@ void ReadBackExport(const OpenProjectState& before)
         return;
     }
     g_ProjectDirty = 0;
-    g_OpenFileStamp = g_ReadFileStamp;
-    g_UnreadOwnList = {g_ReadListProblem, g_ReadFileStamp.list};
+    TakeReadPairAsOwn();
     ClearInterlockSource();   // its subproject number names another subproject now, or none
     ShowReadProject();
 }

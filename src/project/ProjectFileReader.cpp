@@ -367,16 +367,14 @@ std::string DamagedCommitRefusal(const std::string& path, const std::string& com
                    ", then remove " + CommitFileFor(path) + ".");
 }
 
-// A list file as a save stages it: read to its end, both lists whole, nothing
-// after them and no read failing. A save writes its record only once its staged
-// files are whole, so a waiting list that is anything less was cut off before
-// any save of it could finish.
+// A list file as a save stages it: both lists whole and the file read whole.
+// A save writes its record only once its staged files are whole, so a waiting
+// list that is anything less was cut off before any save of it could finish.
 bool IsCompleteListFile(const ListFileRecord& file)
 {
     return file.reading.outcome == BoundedReadRecord::Read && !file.empty &&
            file.resources.end == ListFileSectionRecord::Whole &&
-           file.expenditures.end == ListFileSectionRecord::Whole && file.linesNotRead == 0 && file.errorAfterLists == 0 &&
-           file.endNotLookedAt == 0;
+           file.expenditures.end == ListFileSectionRecord::Whole && IsListReadWhole(file);
 }
 
 // A waiting list whose bytes could not all be read may be a whole one: only
@@ -386,22 +384,13 @@ bool IsUnreadListFile(const std::string& path, const ListFileRecord& file)
     return !UnreadListText(path, file).empty() || file.errorAfterLists != 0;
 }
 
-// "3 resources", "1 common expenditure", "no resources".
-std::string EntryCount(size_t count, const char* one, const char* many)
-{
-    if (count == 0) return std::string("no ") + many;
-    return std::to_string(count) + " " + (count == 1 ? one : many);
-}
-
 // What a list file at path holds, as a sentence, for the user to choose
 // between two lists knowing that.
 std::string ListHoldingText(const std::string& path, const ListFileRecord& file)
 {
     if (!file.stamp.exists || file.notRegular) return "No resource list stands at " + path + ".";
     if (std::string unread = UnreadListText(path, file); !unread.empty()) return unread;
-    const size_t resources = file.resources.read, expenditures = file.expenditures.read;
-    const std::string entries = EntryCount(resources, "resource", "resources") + " and " +
-                                EntryCount(expenditures, "common expenditure", "common expenditures");
+    const std::string entries = ListCountsText(file.resources.read, file.expenditures.read);
     if (IsCompleteListFile(file)) return path + " holds " + entries + ".";
     return path + " does not read whole: " + entries + " were read from it.";
 }

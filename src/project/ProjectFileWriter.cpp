@@ -8,6 +8,7 @@
 #include "costs/ResourceList.h"
 #include "platform/Services.h"
 #include "project/FileInUseMarker.h"
+#include "project/ProjectFileReader.h"
 #include "store/FileSetCommit.h"
 #include "store/OutlineLookups.h"
 #include "store/Paging.h"
@@ -622,6 +623,12 @@ bool MayReplaceUnreadOwnList(const std::string& listPath, const std::string& tit
         !IsSameList(FileStampOf(listPath), g_UnreadOwnList.stamp))
         return true;
     return AsksToReplaceUnreadList(listPath, "when the project was opened", g_UnreadOwnList.problem, title, notDone);
+}
+
+void TakeReadPairAsOwn()
+{
+    g_OpenFileStamp = g_ReadFileStamp;
+    g_UnreadOwnList = {g_ReadListProblem, g_ReadFileStamp.list};
 }
 
 bool MayReplaceUnreadNewProjectList(const std::string& title, const std::string& notDone)

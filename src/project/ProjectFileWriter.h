@@ -35,6 +35,9 @@ extern UnreadListRecord g_UnreadOwnList;
 // did not read it whole: what the start said of it, and the file as it stood.
 // Each exit writes the lists in use there, so it is asked about first.
 extern UnreadListRecord g_UnreadNewProjectList;
+// The pair the last ReadProjectFile read becomes the program's own, as it was
+// read (g_ReadFileStamp), with its list where the open did not read it whole.
+void TakeReadPairAsOwn();
 
 // What a save over a file the program knows found and left at its path.
 struct KnownFileSaveRecord {
