@@ -213,32 +213,16 @@ void RebuildWorkTable(const ProjectFileContents& file)
     BuildCumulativeWorkTable(g_WorkTableBaseDate);
 }
 
-// The resource list of the save the project file came from, read with it.
-struct CompanionRecord {
-    ListFileRecord file;
-    bool noListFile = false;   // a name stands there that is no readable regular file
-};
-
-CompanionRecord ReadCompanion(const std::string& source)
+void LoadCompanionLists(int16_t firstSlot, const ListFileRecord& read)
 {
-    CompanionRecord companion;
-    companion.file = ReadListFile(source);
-    companion.noListFile = companion.file.stamp.exists && !CanReadFile(source);
-    return companion;
-}
-
-void LoadCompanionLists(int16_t firstSlot, const CompanionRecord& read)
-{
-    const std::string companion = CompanionListFile();
-    std::string cutShort = ReadResourceList(companion, read.file, firstSlot > 0 ? -1 : 0);
-    // A companion that is no regular file was reported by the first reading.
-    // The same file read twice is cut short in the same place: said once, in
-    // the words of the reading that made the lists, which say what was added.
-    if (g_ResourceCount == 0 && !read.noListFile) cutShort = ReadResourceList(companion, read.file, 0);
+    // A file added to the open project only adds to the open lists: however
+    // little its list holds (none, an empty one, expenditures alone), no entry
+    // of the open project is taken away or replaced.
+    const std::string cutShort = ReadResourceList(CompanionListFile(), read, firstSlot > 0 ? -1 : 0);
     // A file holding lines not read is kept from the lists in use, which hold
     // less: the open's save asks before it replaces that file. A file added
     // to the open project is not the one its save writes.
-    g_ReadListProblem = IsListReadWhole(read.file) ? "" : cutShort;
+    g_ReadListProblem = IsListReadWhole(read) ? "" : cutShort;
     if (!g_ReadListProblem.empty() && firstSlot == 0)
         ShowMessage(cutShort + "\r\nA save asks before it replaces that file.", kOkOnly, "Warning");
     else if (!cutShort.empty())
@@ -281,7 +265,7 @@ struct PairRead {
     ProjectFileContents file;
     std::vector<BlockSize> blocks;
     FileStampRecord read;      // the project file read
-    CompanionRecord companion;
+    ListFileRecord companion;   // the resource list of the save the project file came from
     std::string unfinished;    // why a save waiting to replace the project file could not be finished
 };
 
@@ -459,9 +443,9 @@ std::string ReadPairOnce(const std::string& path, const std::string& companionSo
         return Refusal("The project file " + path + why + reason + ".");
     }
     if (!kept) return NoRoomRefusal(path);
-    pair.companion = ReadCompanion(companionSource);
+    pair.companion = ReadListFile(companionSource);
     // Opened without its entries, the project's next save would write an empty list over them.
-    if (std::string unread = UnreadListText(companionSource, pair.companion.file); !unread.empty())
+    if (std::string unread = UnreadListText(companionSource, pair.companion); !unread.empty())
         return Refusal("The project file " + path + " was not opened.\r\n" + unread);
     return "";
 }
@@ -509,7 +493,7 @@ std::string ReadUnheldPair(const std::string& path, int16_t firstSlot, const Fol
         pair = std::make_unique<PairRead>();
         if (std::string refused = ReadPairOnce(path, save.companion, firstSlot, *pair); !refused.empty()) return refused;
         const FileStampRecord& list = staged.empty() ? before.list : before.staged;
-        if (pair->read == before.project && pair->companion.file.stamp == list && SaveNamesOf(path, companion, staged) == before)
+        if (pair->read == before.project && pair->companion.stamp == list && SaveNamesOf(path, companion, staged) == before)
             return "";
     }
     pair.reset();
@@ -545,7 +529,7 @@ std::string ReadProjectFile(const std::string& named, int16_t firstSlot, const s
     if (beforeChange) beforeChange();
     if (firstSlot == 0) ForgetStartsBeforeLevelling();
     StoreProjectFile(pair->staged, pair->file, firstSlot);
-    g_ReadFileStamp = {pair->read, pair->companion.file.stamp};
+    g_ReadFileStamp = {pair->read, pair->companion.stamp};
     FinishReading(path, *pair, firstSlot);
     return "";
 }

@@ -12,6 +12,7 @@
 #include "store/Paging.h"
 #include "store/ProjectFileFormat.h"
 #include "platform/TextFiles.h"
+#include "projectlist/ProjectTemplates.h"
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"
 
@@ -346,6 +347,65 @@ TEST_F(ProjectFileAppendTest, ItsListTellsTheEntriesReadAndHowManyWereAdded)
         g_ProjectDirty = 0;   // the import before is no change to save first
         Import({}, "other.prm");
         EXPECT_EQ(row.shown, Shown());
+    }
+}
+
+// A project file added to the open one only adds to the open lists, through
+// either command that adds one: a project whose list holds common
+// expenditures and no resource keeps them whatever the added file's list
+// holds (none, an empty one, expenditures alone, a damaged one), and its
+// Save writes them. The added file is no file this project's save writes:
+// its damage is told without the save's question.
+TEST_F(ProjectFileAppendTest, AnAddedFileOnlyAddsToTheOpenLists)
+{
+    const std::string keep = test::ListSectionText(3, "Keep", "", 7, 25);
+    const std::string fuel = FixedText("Fuel", 30) + "\r\n 40 \r\n 0 \r\n";
+    struct Command {
+        const char* name;
+        void (*run)();
+    } const commands[] = {{"ImportProject", ImportProjectFile}, {"ImportFileOfTheProjectList", ImportIntoProjectList}};
+    struct Row {
+        const char* name;
+        std::optional<std::string> list;   // other.rsc; none where nothing stands there
+        std::string savedExpenditures;     // house.rsc after the import and Save
+        std::vector<std::string> shown;
+    } const rows[] = {
+        {"NoList", std::nullopt, keep, {}},
+        {"EmptyList", "Number= 0\r\nNumber= 0\r\n", keep, {}},
+        {"ExpendituresAlone", "Number= 0\r\nNumber= 1\r\n" + fuel, "Number= 4" + keep.substr(9) + fuel, {}},
+        {"DamagedList", "Number= 0\r\nNumber= 1\r\nFuel\r\n forty \r\n 0 \r\n", keep,
+         {"The resource list file <folder>/other.rsc is damaged at line 4.\r\nNo resources and no common "
+          "expenditures were read from it. | Warning"}},
+    };
+    for (const Command& command : commands) {
+        for (const Row& row : rows) {
+            SCOPED_TRACE(std::string(command.name) + " of a file with " + row.name);
+            test::BuildSampleProject(1, 1, 0);   // its one task uses no resource
+            g_ResourceCount = g_ExpenditureCount = 0;
+            ASSERT_EQ("", WriteProjectFile(Path("other.prm")));
+            std::filesystem::remove(Path("other.rsc"));
+            if (row.list) WriteBytes(Path("other.rsc"), *row.list);
+            test::BuildSampleProject(2, 1, 0);
+            g_ExpenditureCount = 3;
+            for (int i = 1; i <= 3; ++i) g_CommonExpenditures[i] = test::SampleEntry(1, ("Keep " + std::to_string(i)).c_str(), 7, 25);
+            ASSERT_EQ("", WriteProjectFile(Path("house.prm")));
+            g_OpenFileStamp = PairStampOf(Path("house.prm"), Path("house.rsc"));
+            g_ProjectDirty = 0;
+            ASSERT_EQ("Number= 0\r\n" + keep, ReadBytes(Path("house.rsc")));
+            services->answers.clear();
+            services->fileAnswers = {Path("other.prm")};
+            services->messages.clear();
+            command.run();
+            EXPECT_EQ(row.shown, Shown());
+            EXPECT_EQ(3, g_SubprojectCount) << "the file's project was added";
+            services->messages.clear();
+            SaveProjectFile();
+            EXPECT_TRUE(Shown().empty()) << Shown()[0];
+            EXPECT_EQ("Number= 0\r\n" + row.savedExpenditures, ReadBytes(Path("house.rsc")));
+            if (row.list) {
+                EXPECT_EQ(*row.list, ReadBytes(Path("other.rsc"))) << "the added file's list is only read";
+            }
+        }
     }
 }
 
