@@ -18,6 +18,7 @@
 #include "windowmodels/FormDesign.h"
 #include "windowmodels/Forms.h"
 #include "platform/Services.h"
+#include "platform/TextFiles.h"
 #include "projectlist/ProjectListDisplay.h"
 #include "projectlist/SummaryControls.h"
 #include "project/ProjectFileReader.h"
@@ -150,9 +151,10 @@ std::string FilePathOf(const ProjectIdentity& identity)
 // stays a change, which the next Save asks about.
 void RestoreOpenProject(const OpenProjectState& state)
 {
-    // Save As to another name left the file with its mark cleared; written over
-    // the project's own name, the file is the program's own write.
-    if (FilePathOf(state.identity) != FilePathOf(CurrentIdentity())) g_OpenFileStamp = g_LeftFileStamp;
+    // Save As to another file left the file with its mark cleared; written over
+    // the project's own file, by its name or another leading there, the file
+    // is the program's own write.
+    if (!IsSameFileName(FilePathOf(state.identity), FilePathOf(CurrentIdentity()))) g_OpenFileStamp = g_LeftFileStamp;
     SetIdentity(state.identity);
     g_ProjectDirty = state.dirty;
     g_UntitledProject = state.untitled;
@@ -172,7 +174,11 @@ void ReadBackExport(const OpenProjectState& before)
     MarkOpenFile(0);
     std::string error = ReadProjectFileForWindows(path, 0);
     if (g_FileOpenFailed != 0) {
+        const bool ownFileWritten = IsSameFileName(path, FilePathOf(before.identity));
         RestoreOpenProject(before);
+        // The project's own file now holds only the exported subprojects: the
+        // project still shows them all, and is changed until it is saved.
+        if (ownFileWritten) g_ProjectDirty = -1;
         ShowReadBackFailure(error);
         return;
     }

@@ -562,8 +562,8 @@ namespace {
 std::string OwnProjectPath() { return g_ProjectDir + g_FileName + ".prm"; }
 
 // The new project's list in the program folder is the program's own: read at
-// start, written at every exit.
-bool IsNewProjectList(const std::string& listPath) { return listPath == ProgramPath("new_proj.rsc"); }
+// start, written at every exit. Any name that leads to that file is it.
+bool IsNewProjectList(const std::string& listPath) { return IsSameFileName(listPath, ProgramPath("new_proj.rsc")); }
 
 // The known pair's list written with the folder held, after a killed save
 // there was finished, and only while the pair there is the one known. A list
@@ -597,7 +597,12 @@ OwnListWriteRecord WriteOwnResourceList()
     return {reason.empty() ? OwnListWrite::Written : OwnListWrite::Failed, listPath, reason};
 }
 
-bool IsOwnListFile(const std::string& path) { return g_OpenFileStamp && IsSameFileName(path, CompanionListFile()); }
+bool IsOwnListFile(const std::string& path)
+{
+    if (g_OpenFileStamp) return IsSameFileName(path, CompanionListFile());
+    // A project without a file of its own owns the new project's list only while it is that project.
+    return IsNewProjectList(g_ProjectDir + g_FileName + ".rsc") && IsNewProjectList(path);
+}
 
 namespace {
 

@@ -106,7 +106,9 @@ struct OwnListWriteRecord {
 // its name, except the new project's list in the program folder, which is the
 // program's own (it is written at every exit too). Shows nothing.
 OwnListWriteRecord WriteOwnResourceList();
-// Whether path names the list file of the pair the program knows as its own.
+// Whether path names (by the file it leads to) the list file of the pair the
+// program knows as its own, or, for the new project, which has no file of
+// its own, the new project's list in the program folder.
 bool IsOwnListFile(const std::string& path);
 // Before a write that would replace the list at listPath: where that is the
 // open project's own list as its open found it, holding lines the program did

@@ -107,18 +107,34 @@ void LeaveTemplateWindow()
 
 // ---- export --------------------------------------------------------------------
 
+// Why the export may not write the pair at folder + name: the open project's
+// own file would lose its other projects, and its own list would no longer be
+// the one saved with its file. Whether a name leads to either is decided by
+// the files, so that a name typed another way (relative, through a link or
+// "..", a hard link) is refused as the project's own name is. "" when it may.
+std::string OwnFileRefusal(const std::string& folder, const std::string& name)
+{
+    const std::string file = folder + name + ".prm";
+    if (IsSameFileName(file, g_ProjectDir + g_FileName + ".prm"))
+        return file + " is the open project's own file; choose another name.";
+    if (IsSameFileName(CompanionListFileOf(folder, name), CompanionListFile()))
+        return folder + name + ".rsc is the open project's own resource list; choose another name.";
+    return "";
+}
+
 // The file the export writes: nothing when the user cancelled, the name cannot
-// be used (the open project's own file would lose its other projects) or the
-// user kept the file standing at the name the export made of the one typed,
-// or a resource list standing alone where the export's would go.
-std::optional<NewNameTargetRecord> ChooseExportPath(const std::string& name)
+// be used (`refusal` then says why) or the user kept the file standing at the
+// name the export made of the one typed, or a resource list standing alone
+// where the export's would go.
+std::optional<NewNameTargetRecord> ChooseExportPath(const std::string& name, std::string& refusal)
 {
     std::string chosen = CurrentServices().SaveFileDialog("Export Project", kExportFilter, g_ProjectDir, name + ".prm");
     if (chosen.empty()) return std::nullopt;
     FileSpecRecord fileParts = ValidateFileName(FileKindFromExtension(chosen));
     if (fileParts.Status.substr(0, 5) == "Error" || fileParts.Name.empty()) return std::nullopt;
+    refusal = OwnFileRefusal(fileParts.Folder, fileParts.Name);
+    if (!refusal.empty()) return std::nullopt;
     std::string target = fileParts.Folder + fileParts.Name + ".prm";
-    if (target == g_ProjectDir + g_FileName + ".prm") return std::nullopt;
     if (!MayReplaceUnaskedFile(chosen, target, "Export Project")) return std::nullopt;
     return AskAboutListAtNewName(target, CompanionListFileOf(fileParts.Folder, fileParts.Name), "Export Project");
 }
@@ -360,7 +376,8 @@ void ExportSubproject()
     if (title.empty()) title = name;
     if (ShowMessage("Export Project [" + title + "] ?", kYesNo, "OK To Export?") == kAnswerNo) return;
     StoreSubproject(g_CurrentSubproject);
-    const std::optional<NewNameTargetRecord> target = ChooseExportPath(name);
+    std::string refusal;
+    const std::optional<NewNameTargetRecord> target = ChooseExportPath(name, refusal);
     const ExportOutcome outcome = target ? WriteSelectedProject(*target) : ExportOutcome::NotExported;
     if (outcome == ExportOutcome::Exported)
         ShowMessage("The File Was Successfully Exported as " + target->path, kOkOnly, "Note:");
@@ -369,7 +386,7 @@ void ExportSubproject()
                         "file is next opened.",
                     kOkOnly, "Note:");
     else
-        ShowMessage("The File Was Not Exported", kOkOnly, "Note:");
+        ShowMessage("The File Was Not Exported" + (refusal.empty() ? "" : "\r\n" + refusal), kOkOnly, "Note:");
 }
 
 void ImportIntoProjectList()

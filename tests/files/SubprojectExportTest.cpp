@@ -22,6 +22,7 @@
 #include "app/WindowNames.h"
 
 #include <algorithm>
+#include <filesystem>
 
 namespace tw {
 namespace {
@@ -487,6 +488,34 @@ TEST_F(SubprojectExportTest, AnUntitledProjectWhoseExportCannotBeReadBackStaysUn
     EXPECT_EQ(1u, services->dialogFolders.size()) << "the Save asked for a file";
     EXPECT_EQ(house, ReadBytes(Path("house.prm")));
     EXPECT_EQ(part, ReadBytes(Path("part.prm")));
+}
+
+// An export over the project's own file, by its name or through a link to its
+// folder, that cannot be read back leaves that file holding the exported
+// subproject alone while the project shows all three: the project is changed,
+// and its Save writes them all there without asking about a change on disk.
+TEST_F(SubprojectExportTest, AnExportOverItsOwnFileThatCannotBeReadBackLeavesTheProjectChanged)
+{
+    for (const char* chosen : {"house.prm", "here/house.prm"}) {
+        SCOPED_TRACE(chosen);
+        BuildHouse(3);
+        std::filesystem::remove(Path("here"));
+        std::filesystem::create_directory_symlink(Path(""), Path("here"));
+        std::filesystem::create_directory(Path(".project-read.tmp"));   // where the read-back stages the file
+        ExportSubprojectsDialog();
+        Tick({g_CurrentSubproject});
+        Continue({}, {chosen});
+        std::filesystem::remove(Path(".project-read.tmp"));
+        ASSERT_EQ(1u, services->messages.size());
+        EXPECT_NE(std::string::npos, services->messages[0].prompt.find("was not opened")) << services->messages[0].prompt;
+        EXPECT_EQ("#Windows = 1", std::string(SplitTextLines(ReadBytes(Path("house.prm")))[2]));
+        EXPECT_EQ(3, g_SubprojectCount);
+        EXPECT_EQ(-1, g_ProjectDirty) << "the project's file no longer holds what it shows";
+        services->messages.clear();
+        SaveProjectFile();
+        EXPECT_TRUE(Shown().empty()) << Shown()[0];
+        EXPECT_EQ("#Windows = 3", std::string(SplitTextLines(ReadBytes(Path("house.prm")))[2]));
+    }
 }
 
 // The project list, when it shows, lists the subprojects read back.

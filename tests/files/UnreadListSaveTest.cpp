@@ -21,6 +21,7 @@
 #include "ListFileTexts.h"
 #include "TestSupport.h"
 
+#include <filesystem>
 #include <functional>
 #include <utility>
 
@@ -199,9 +200,11 @@ TEST_F(UnreadListSaveTest, AListNotReadWholeIsReplacedOnlyWhenTheUserSaysSo)
 }
 
 // The new project's list that the start did not read whole holds entries the
-// lists in use lack: the exit, which writes the lists in use there, and the
-// Project Resources dialog's write of the new project's list ask first, No
-// the default. A list the start read up to a cut holds nothing more.
+// lists in use lack: the exit, which writes the lists in use there, the
+// Project Resources dialog's write of the new project's list, and a Save As
+// or the cost panel's Export that reaches that file, by its own name or
+// through a link to the program folder, ask first, No the default. A list the
+// start read up to a cut holds nothing more.
 TEST_F(UnreadListSaveTest, TheListTheStartDidNotReadWholeIsReplacedOnlyWhenTheUserSaysSo)
 {
     const std::string damaged = "The resource list file <folder>/new_proj.rsc is damaged at line 100.\r\n2 resources and "
@@ -214,23 +217,32 @@ TEST_F(UnreadListSaveTest, TheListTheStartDidNotReadWholeIsReplacedOnlyWhenTheUs
         std::string started;   // the start's warning
         bool asked;
         void (*command)();
+        const char* typed;   // the name its dialog returns; "" where it shows none
         const char* title;
         const char* notDone;
         int answer;
     } const rows[] = {
-        {"ExitAnsweredNo", ListDamagedAtALine(), damaged, true, ExitFromSummary, "Exit",
+        {"ExitAnsweredNo", ListDamagedAtALine(), damaged, true, ExitFromSummary, "", "Exit",
          "the lists now in use are not kept for the next start", kAnswerNo},
-        {"ExitAnsweredYes", ListDamagedAtALine(), damaged, true, ExitFromSummary, "Exit",
+        {"ExitAnsweredYes", ListDamagedAtALine(), damaged, true, ExitFromSummary, "", "Exit",
          "the lists now in use are not kept for the next start", kAnswerYes},
-        {"DialogSaveAnsweredNo", ListDamagedAtALine(), damaged, true, ClickDialogSave, "Project Resources",
+        {"DialogSaveAnsweredNo", ListDamagedAtALine(), damaged, true, ClickDialogSave, "", "Project Resources",
          "the lists now in use are not written", kAnswerNo},
-        {"ExitAfterACut", test::ExpendituresCutText(2, 3, 5) + "\r\n\r\n", cut, false, ExitFromSummary, "", "", kAnswerYes},
+        {"ExitAfterACut", test::ExpendituresCutText(2, 3, 5) + "\r\n\r\n", cut, false, ExitFromSummary, "", "", "",
+         kAnswerYes},
+        {"ListExportOntoItAnsweredNo", ListDamagedAtALine(), damaged, true, ExportResourceList, "new_proj.rsc", "Export",
+         "the lists now in use are not written", kAnswerNo},
+        {"ListExportThroughALinkToTheFolderAnsweredNo", ListDamagedAtALine(), damaged, true, ExportResourceList,
+         "here/new_proj.rsc", "Export", "the lists now in use are not written", kAnswerNo},
+        {"SaveAsThroughALinkToTheFolderAnsweredNo", ListDamagedAtALine(), damaged, true, SaveProjectAs,
+         "here/new_proj.prm", "Save As", "the project is not saved", kAnswerNo},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         TearDown();   // a fresh program in a fresh folder: Exit ends it
         SetUp();
         WriteBytes(Path("new_proj.rsc"), row.list);
+        std::filesystem::create_directory_symlink(Path(""), Path("here"));
         Answer({});
         InitializeWorkspace();
         EXPECT_EQ(std::vector<std::string>{row.started + (row.asked ? "\r\nThe program asks before it replaces that file." : "") +
@@ -238,7 +250,8 @@ TEST_F(UnreadListSaveTest, TheListTheStartDidNotReadWholeIsReplacedOnlyWhenTheUs
                   ShownWithButtons());
         if (row.command == ClickDialogSave) OpenProjectResourcesDialog(kTaskResourcesForm);
         const std::string inUse = ResourceFileText();
-        Answer({row.answer});
+        if (*row.typed) Answer({row.answer}, {row.typed});
+        else Answer({row.answer});
         row.command();
         std::vector<std::string> expected;
         if (row.asked)

@@ -4,6 +4,7 @@
 #include "app/Values.h"
 #include "calendar/Calendar.h"
 #include "calendar/WorkingTime.h"
+#include "files/FileCommands.h"
 #include "projectlist/ProjectDates.h"
 
 #include "FileFaults.h"
@@ -11,6 +12,7 @@
 #include "projectlist/ProjectListFixture.h"
 
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 
 namespace tw {
@@ -110,6 +112,70 @@ TEST_F(ProjectTemplatesTest, ExportQuestionNamesTheTitleTheListShows)
     ASSERT_EQ(1u, services->messages.size());
     EXPECT_EQ("Export Project [Stra\xDF" "enbau S\xFC" "d 2] ?", services->messages[0].prompt);
     EXPECT_EQ("OK To Export?", services->messages[0].title);
+}
+
+// Export Project writes the selected project alone: over the open project's
+// own file it would take the other projects away while the program still
+// shows them, and over its own list that list would no longer be the one
+// saved with its file. Whatever name leads there is refused with the reason,
+// and both files stay byte for byte.
+//
+//   project opened as      name chosen                          leads to
+//   <folder>/plans/plan    <folder>/plans/plan.prm              plan.prm, the name the program holds
+//   plans/plan             <folder>/plans/plan.prm              plan.prm, named from the folder it lies in
+//   <folder>/plans/plan    <folder>/docs/plan.prm               plan.prm, docs a link to the folder plans
+//   <folder>/plans/plan    <folder>/docs/../plans/plan.prm      plan.prm
+//   <folder>/plans/plan    <folder>/copy.prm                    plan.prm, a hard link to it
+//   <folder>/plans/plan    <folder>/other.prm                   other.rsc a link to plan.rsc
+TEST_F(ProjectTemplatesTest, ExportProjectNeverWritesOverTheOpenProjectsOwnFilesWhateverNameLeadsThere)
+{
+    const std::string ownFile = " is the open project's own file; choose another name.";
+    const std::string ownList = " is the open project's own resource list; choose another name.";
+    struct Row {
+        const char* name;
+        bool relative;       // the project opened by a name relative to the folder of the test
+        const char* chosen;  // in the dialog
+        std::string refused;
+    } const rows[] = {
+        {"TheNameTheProgramHolds", false, "plans/plan.prm", "plans/plan.prm" + ownFile},
+        {"OpenedByARelativeName", true, "plans/plan.prm", "plans/plan.prm" + ownFile},
+        {"ALinkToTheFolder", false, "docs/plan.prm", "docs/plan.prm" + ownFile},
+        {"ANameThroughDotDot", false, "docs/../plans/plan.prm", "docs/../plans/plan.prm" + ownFile},
+        {"AHardLink", false, "copy.prm", "copy.prm" + ownFile},
+        {"AListLinkedToItsOwn", false, "other.prm", "other.rsc" + ownList},
+    };
+    MakeProjects(3);
+    std::filesystem::create_directories(Path("plans"));
+    g_ProjectDir = Path("plans/");
+    g_FileName = g_ProjectName = "plan";
+    g_OpenFileStamp.reset();   // named by hand, a fresh file
+    SaveProjectFile();
+    ASSERT_TRUE(services->messages.empty()) << services->messages[0].prompt;
+    const std::string project = ReadBytes(Path("plans/plan.prm")), list = ReadBytes(Path("plans/plan.rsc"));
+    std::filesystem::create_directory_symlink(Path("plans"), Path("docs"));
+    std::filesystem::create_hard_link(Path("plans/plan.prm"), Path("copy.prm"));
+    std::filesystem::create_symlink(Path("plans/plan.rsc"), Path("other.rsc"));
+    const std::filesystem::path workingFolder = std::filesystem::current_path();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        if (row.relative) std::filesystem::current_path(folder_);
+        g_ProjectDirty = 0;
+        g_CommandLineFile = row.relative ? "plans/plan.prm" : Path("plans/plan.prm");
+        OpenProjectFile();
+        ASSERT_EQ(3, g_SubprojectCount);
+        Select(2);
+        Answer({kAnswerYes}, {row.chosen});
+        ExportSubproject();
+        std::filesystem::current_path(workingFolder);
+        EXPECT_EQ((std::vector<std::string>{"Export Project [P2] ? | 4 | OK To Export?",
+                                            "The File Was Not Exported\r\n<folder>/" + row.refused + " | 0 | Note:"}),
+                  ShownWithButtons());
+        EXPECT_TRUE(project == ReadBytes(Path("plans/plan.prm"))) << "the open project's file kept byte for byte";
+        EXPECT_TRUE(list == ReadBytes(Path("plans/plan.rsc"))) << "and its list";
+        EXPECT_FALSE(std::filesystem::exists(Path("other.prm")));
+        EXPECT_EQ(3, g_SubprojectCount);
+        EXPECT_EQ(0, g_ProjectDirty);
+    }
 }
 
 TEST_F(ProjectTemplatesTest, ImportIsRefusedWhenTheListWouldPassOneHundredProjects)
