@@ -267,6 +267,7 @@ struct PairRead {
     FileStampRecord read;      // the project file read
     ListFileRecord companion;   // the resource list of the save the project file came from
     std::string unfinished;    // why a save waiting to replace the project file could not be finished
+    std::string keptWaitingList;   // what the open says of a waiting list cut off that could not be removed
 };
 
 // Said once the project shows: the file opened is the one before a save that
@@ -286,6 +287,7 @@ void FinishReading(const std::string& path, const PairRead& pair, int16_t firstS
     const bool scheduled = RecalculateReadProject();
     RefreshAfterReading();
     if (!pair.unfinished.empty()) TellUnfinishedSave(path, pair.unfinished);
+    if (!pair.keptWaitingList.empty()) ShowMessage(pair.keptWaitingList, kOkOnly, "Warning");
     // Once, for the list file and the task copies both.
     TellRenamedEntries();
     if (g_IndicateFileInUse && g_FileOpenFailed == 0)
@@ -398,18 +400,38 @@ std::string UnrecordedListRefusal(const std::string& path, const std::string& co
                    waitingList + " to " + companion + "; to open it " + keep + ", remove " + waitingList + ".");
 }
 
+// What an open says of a waiting list that does not read whole and could not
+// be removed (reason: the system's): it is no list of any save, so the pair
+// opened as it stands all the same, and the file stays.
+std::string KeptWaitingListText(const std::string& companion, const std::string& waitingList, const std::string& reason)
+{
+    const std::string opened = FileStampOf(companion).exists ? "with the resource list " + companion + " holds"
+                                                             : "without a resource list";
+    return "The project opened " + opened + "; " + waitingList + " does not read whole, so it is no list of any " +
+           "save, but it stays, as it could not be removed: " + reason + ".";
+}
+
 // A list waiting with no record beside it, looked at with the folder held:
 // one that does not read whole was cut off before any save could finish, and
 // goes, as the files of a save killed while staging go; the pair opens as it
-// stands. Only the very file read goes, never one put there since. "" or the
-// refusal that leaves the choice to the user.
-std::string SettleUnrecordedList(const std::string& path, const std::string& companion, const std::string& waitingList)
+// stands. Only the very file read goes, never one put there since: one that
+// changed since it was read may be another program's write under way, and is
+// left to the user. One that cannot be removed (a folder the user may not
+// write, a disk mounted read-only) keeps the pair from opening no more than
+// its removal would: it stays, and `kept` says so for the open to tell once
+// the project shows. "" or the refusal that leaves the choice to the user.
+std::string SettleUnrecordedList(const std::string& path, const std::string& companion, const std::string& waitingList,
+                                 std::string& kept)
 {
     const ListFileRecord waiting = ReadListFile(waitingList);
     if (IsCompleteListFile(waiting) || IsUnreadListFile(waitingList, waiting) ||
-        !(FileStampOf(waitingList) == waiting.stamp) || ::unlink(waitingList.c_str()) != 0)
+        !(FileStampOf(waitingList) == waiting.stamp))
         return UnrecordedListRefusal(path, companion, waitingList, waiting);
-    SyncFolderOf(waitingList);
+    // A name gone meanwhile is as removed.
+    if (MayTakeFileStep() && (::unlink(waitingList.c_str()) == 0 || errno == ENOENT))
+        SyncFolderOf(waitingList);
+    else
+        kept = KeptWaitingListText(companion, waitingList, std::strerror(errno));
     return "";
 }
 
@@ -459,12 +481,14 @@ std::string ReadHeldPair(const std::string& path, int16_t firstSlot, const Folde
 {
     const std::string companion = CompanionListFile();
     const InterruptedSaveRecord save = FinishInterruptedSave(path, companion, lock);
+    std::string keptWaitingList;
     const std::string refused = save.unrecordedList.empty()
                                     ? InterruptedSaveRefusal(path, companion, save)
-                                    : SettleUnrecordedList(path, companion, save.unrecordedList);
+                                    : SettleUnrecordedList(path, companion, save.unrecordedList, keptWaitingList);
     if (!refused.empty()) return refused;
     pair = std::make_unique<PairRead>();
     pair->unfinished = save.unfinished;
+    pair->keptWaitingList = keptWaitingList;
     return ReadPairOnce(path, save.companion, firstSlot, *pair);
 }
 

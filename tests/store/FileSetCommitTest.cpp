@@ -1229,7 +1229,8 @@ TEST_F(FileSetCommitTest, AListWaitingWithNoRecordIsNeitherRemovedNorOpenedBesid
 // writes that whole list. Beside a folder another program holds, whose write
 // under way the waiting list may be, it stays, and the open is refused as for
 // a program at work. A waiting list that reads whole, or that cannot be read
-// (it may be whole), is refused as before, the message saying what each list
+// (it may be whole: every opening refused, or its lists read whole and a read
+// past them failed), is refused as before, the message saying what each list
 // holds.
 TEST_F(FileSetCommitTest, AWaitingListThatDoesNotReadWholeGoesAndThePairOpens)
 {
@@ -1244,15 +1245,19 @@ TEST_F(FileSetCommitTest, AWaitingListThatDoesNotReadWholeGoesAndThePairOpens)
     struct Row {
         const char* name;
         std::string waiting;
-        int readError;       // every opening of the waiting list fails with it; 0 for none
+        int failingRead;     // the read of the waiting list that fails with readError, 0 every opening of it
+        int readError;       // 0 for none
         std::string holds;   // what the refusal says the waiting list holds; "" where the pair opens
     } const rows[] = {
-        {"Empty", "", 0, ""},
-        {"FirstBytesOfAList", list.substr(0, 3000), 0, ""},
-        {"DamagedAtALine", damaged, 0, ""},
-        {"NoList", "A note of the user's\r\n", 0, ""},
-        {"Whole", whole, 0, waiting + " holds 100 resources and 60 common expenditures."},
-        {"CannotBeRead", whole, EACCES, "The resource list file " + waiting + " cannot be read: Permission denied."},
+        {"Empty", "", 0, 0, ""},
+        {"FirstBytesOfAList", list.substr(0, 3000), 0, 0, ""},
+        {"DamagedAtALine", damaged, 0, 0, ""},
+        {"NoList", "A note of the user's\r\n", 0, 0, ""},
+        {"Whole", whole, 0, 0, waiting + " holds 100 resources and 60 common expenditures."},
+        {"CannotBeRead", whole, 0, EACCES, "The resource list file " + waiting + " cannot be read: Permission denied."},
+        // Blanks past the first read's piece: the second read, past the last entry, fails.
+        {"ReadFailsPastItsLists", whole + std::string(FileLineReader::kPieceBytes, ' '), 2, EIO,
+         waiting + " does not read whole: 100 resources and 60 common expenditures were read from it."},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -1262,7 +1267,7 @@ TEST_F(FileSetCommitTest, AWaitingListThatDoesNotReadWholeGoesAndThePairOpens)
         WriteBytes(waiting, row.waiting);
         MakeSave(true);
         std::optional<test::FailingFileRead> unreadable;
-        if (row.readError != 0) unreadable.emplace(".plan.rsc.tmp", 0, row.readError);
+        if (row.readError != 0) unreadable.emplace(".plan.rsc.tmp", row.failingRead, row.readError);
         {
             OtherProgramsLock other(Path(""));
             EXPECT_EQ("Another program is saving files in " + FolderNameOf(PlanPath()) + ", so the project file " +
@@ -1296,6 +1301,94 @@ TEST_F(FileSetCommitTest, AWaitingListThatDoesNotReadWholeGoesAndThePairOpens)
         ASSERT_EQ("", WriteProjectFile(PlanPath()));
         EXPECT_EQ(list, ReadBytes(companion)) << "the next save writes the whole list";
     }
+}
+
+// The same waiting list that does not read whole, in a folder where it
+// cannot be removed: a step of the disk that fails, or a disk mounted
+// read-only (where this system lets a test mount one). It keeps the project
+// from opening no more than its removal would: the pair opens with the list
+// plan.rsc holds (none where none stands), the waiting list stays byte for
+// byte, and one warning says why. Once it can be removed, the next open
+// removes it, and a save there stages its own list under that name and
+// writes the pair whole.
+TEST_F(FileSetCommitTest, AWaitingListThatDoesNotReadWholeAndCannotBeRemovedStaysAndThePairOpens)
+{
+    test::BuildSampleProject(1, 3, 0);
+    test::SmallDiskFolder disk(Path("disk"), "1m");
+    const std::string list =
+        test::ListSectionText(100, "Crew", "2", 40, 0) + test::ListSectionText(100, "Cost", "", 9, 50);
+    std::string damaged = list;
+    damaged.replace(damaged.find(FixedText("Cost 31", 30)) + 32, 3, "abc");   // its units line
+    enum class Then { NextOpen, Save };
+    struct Row {
+        const char* name;
+        std::string waiting;
+        bool listBeside;   // plan.rsc stands beside it
+    } const rows[] = {
+        {"Empty", "", true},
+        {"FirstBytesOfAList", list.substr(0, 3000), true},
+        {"DamagedAtALine", damaged, true},
+        {"NoList", "A note of the user's\r\n", true},
+        {"FirstBytesOfTheFirstList", list.substr(0, 3000), false},
+    };
+    for (const bool readOnlyDisk : {false, true})
+        for (const Then then : {Then::NextOpen, Then::Save})
+            for (const Row& row : rows) {
+                SCOPED_TRACE(std::string(row.name) + (readOnlyDisk ? " on a read-only disk" : " at a failing step") +
+                             (then == Then::Save ? ", then saved" : ", then opened"));
+                if (readOnlyDisk && !disk.Mounted()) continue;   // a test file system cannot be mounted here
+                const std::string folder = readOnlyDisk ? Path("disk/") : Path("");
+                g_ProjectDir = folder;
+                const std::string plan = folder + "plan.prm", companion = folder + "plan.rsc",
+                                  waiting = folder + ".plan.rsc.tmp";
+                MakeSave(false);
+                ASSERT_EQ("", WriteProjectFile(plan));
+                WriteBytes(companion, list);
+                if (!row.listBeside) std::filesystem::remove(companion);
+                WriteBytes(waiting, row.waiting);
+                MakeSave(true);
+                Answer({});
+                {
+                    // The removal is the open's first step that changes the disk.
+                    std::optional<test::OneFailingStep> failing;
+                    if (readOnlyDisk) {
+                        ASSERT_TRUE(disk.MakeReadOnly());
+                    } else {
+                        failing.emplace(1);
+                    }
+                    const std::string refused = ReadProjectFile(plan, 0);
+                    if (readOnlyDisk) {
+                        ASSERT_TRUE(disk.MakeWritable());
+                    }
+                    ASSERT_EQ("", refused);
+                }
+                const std::string reason = readOnlyDisk ? "Read-only file system" : "Input/output error";
+                EXPECT_EQ(std::vector<std::string>{WithFolderCut(
+                              "The project opened " +
+                              (row.listBeside ? "with the resource list " + companion + " holds"
+                                              : std::string("without a resource list")) +
+                              "; " + waiting + " does not read whole, so it is no list of any save, but it stays, " +
+                              "as it could not be removed: " + reason + ". | 0 | Warning")},
+                          ShownWithButtons());
+                EXPECT_EQ(row.waiting, ReadBytes(waiting));
+                EXPECT_EQ("Alpha", Trim(GetTask(g_SubprojectFiles, 1).Name));
+                if (row.listBeside) {
+                    EXPECT_EQ(100, g_ResourceCount);
+                    EXPECT_EQ(100, g_ExpenditureCount);
+                }
+                EXPECT_EQ(FileStampOf(companion), g_ReadFileStamp.list) << "the list read with it";
+                Answer({});
+                if (then == Then::NextOpen) {
+                    ASSERT_EQ("", ReadProjectFile(plan, 0));
+                    EXPECT_EQ(std::vector<std::string>{}, ShownWithButtons());
+                } else {
+                    ASSERT_EQ("", WriteProjectFile(plan));
+                    EXPECT_EQ(row.listBeside ? list : ResourceFileText(), ReadBytes(companion))
+                        << "the save writes the list opened";
+                }
+                EXPECT_EQ(std::vector<std::string>{}, HiddenFiles(folder));
+                std::filesystem::remove(companion);
+            }
 }
 
 // A save killed while it staged its files, before its record was written (or
