@@ -407,8 +407,8 @@ std::string KeptWaitingListText(const std::string& companion, const std::string&
 {
     const std::string opened = FileStampOf(companion).exists ? "with the resource list " + companion + " holds"
                                                              : "without a resource list";
-    return "The project opened " + opened + "; " + waitingList + " does not read whole, so it is no list of any " +
-           "save, but it stays, as it could not be removed: " + reason + ".";
+    return "The project opened " + opened + ": " + waitingList + " beside it, a resource list cut off before any " +
+           "save of it finished, could not be removed (" + reason + ") and is left where it is.";
 }
 
 // A list waiting with no record beside it, looked at with the folder held:

@@ -1367,8 +1367,8 @@ TEST_F(FileSetCommitTest, AWaitingListThatDoesNotReadWholeAndCannotBeRemovedStay
                               "The project opened " +
                               (row.listBeside ? "with the resource list " + companion + " holds"
                                               : std::string("without a resource list")) +
-                              "; " + waiting + " does not read whole, so it is no list of any save, but it stays, " +
-                              "as it could not be removed: " + reason + ". | 0 | Warning")},
+                              ": " + waiting + " beside it, a resource list cut off before any save of it " +
+                              "finished, could not be removed (" + reason + ") and is left where it is. | 0 | Warning")},
                           ShownWithButtons());
                 EXPECT_EQ(row.waiting, ReadBytes(waiting));
                 EXPECT_EQ("Alpha", Trim(GetTask(g_SubprojectFiles, 1).Name));
