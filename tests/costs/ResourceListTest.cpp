@@ -861,6 +861,32 @@ TEST_F(ResourceListTest, TheEndsOfTheListsAreWholeOnlyWhenTheirLastLineIs)
     }
 }
 
+// The last counted resource cut inside its cents line, the file ending
+// before the expenditure count: what stands of its cents (" 5", or " 50 "
+// without its line end) may be less than was written, so that resource is
+// left out, and the warning says where the file ends and what was read.
+TEST_F(ResourceListTest, TheLastResourceCutInItsCentsBeforeTheExpenditureCountIsLeftOut)
+{
+    const std::string three = test::ListSectionText(3, "Crew", "2", 40, 50);
+    const std::string endsInside = " ends inside its resource list.\r\n2 resources were read from it, and none of its "
+                                   "common expenditures.";
+    struct Row {
+        const char* name;
+        std::string file;
+    } const rows[] = {
+        {"CentsCut", three.substr(0, three.size() - 4)},
+        {"CentsWithoutTheirLineEnd", three.substr(0, three.size() - 2)},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        LoadOverCraneAndFuel(row.file, 0);
+        ASSERT_EQ(2, g_ResourceCount);
+        EXPECT_EQ("Crew 2", TrimRight(g_Resources[2].Name));
+        EXPECT_EQ(0, g_ExpenditureCount);
+        ExpectOneWarning(endsInside);
+    }
+}
+
 // 4 KB of bytes that are no list file, the same on every run.
 std::string RandomBytes()
 {

@@ -18,11 +18,13 @@
 #include "windowmodels/Events.h"
 #include "windowmodels/Forms.h"
 
+#include "FileFaults.h"
 #include "ListFileTexts.h"
 #include "TestSupport.h"
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <utility>
 
 namespace tw {
@@ -46,9 +48,10 @@ protected:
         PutTask(g_SubprojectFiles, 1, task);
         StoreSubproject(g_CurrentSubproject);
     }
-    // house.prm saved, its list then replaced by `list`, and the pair opened;
-    // the messages of the open are kept for Shown.
-    void OpenHouseWithList(const std::string& list)
+    // house.prm saved, its list then replaced by `list`, and the pair opened
+    // (its read number `failingRead` of the list failing, where not 0); the
+    // messages of the open are kept for Shown.
+    void OpenHouseWithList(const std::string& list, int failingRead = 0)
     {
         g_ProjectDir = Path("");
         g_FileName = g_ProjectName = "house";
@@ -60,7 +63,11 @@ protected:
         WriteBytes(Path("house.rsc"), list);
         g_ProjectDirty = 0;
         g_CommandLineFile = Path("house.prm");
-        OpenProjectFile();
+        {
+            const std::optional<test::FailingFileRead> fault =
+                failingRead ? std::make_optional<test::FailingFileRead>("house.rsc", failingRead, EIO) : std::nullopt;
+            OpenProjectFile();
+        }
         ASSERT_EQ("house", g_ProjectName);
     }
 
@@ -86,6 +93,7 @@ struct KindRow {
     std::string list;
     std::string opened;   // the open's warning, without the sentence on saves; "" for none
     bool asked;
+    int failingRead;      // the read of the list that fails with EIO at the open; 0 none
 };
 
 std::vector<KindRow> KindRows()
@@ -94,20 +102,26 @@ std::vector<KindRow> KindRows()
     const std::string whole = test::ListSectionText(2, "Crew", "2", 40, 0) + test::ListSectionText(3, "Cost", "", 9, 50);
     return {
         {"DamagedAtALine", ListDamagedAtALine(),
-         file + " is damaged at line 100.\r\n2 resources and 30 common expenditures were read from it.", true},
+         file + " is damaged at line 100.\r\n2 resources and 30 common expenditures were read from it.", true, 0},
         {"OneLongLineOfText", std::string(300 * 1024, 'x') + "\r\n",
          file + " is too large to be one.\r\nIts line 1 is longer than 262144 characters.\r\nNo resources and no "
                 "common expenditures were read from it.",
-         true},
+         true, 0},
         {"TextAfterTheLists", whole + "Notes of the user\r\n",
          file + " goes on after its last common expenditure: the lines from line 18 on were not read (its count of "
                 "common expenditures may be too small).\r\n2 resources and 3 common expenditures were read from it.",
-         true},
+         true, 0},
         // Nothing after the cut but blank lines: the file holds nothing more.
         {"CutShortBeforeBlankLines", test::ExpendituresCutText(2, 3, 5) + "\r\n\r\n   \r\n",
          file + " ends before its common expenditure list is complete.\r\n2 resources and 3 common expenditures were "
                 "read from it.",
-         false},
+         false, 0},
+        // Its lists read whole, then a read of the blanks after them fails: what
+        // lies past them is not known.
+        {"ReadFailsPastItsLists", whole + std::string(1 << 16, ' ') + "\r\n",
+         file + " cannot be read after its last common expenditure: Input/output error.\r\n2 resources and 3 common "
+                "expenditures were read from it.",
+         true, 2},
     };
 }
 
@@ -153,7 +167,7 @@ TEST_F(UnreadListSaveTest, AListNotReadWholeIsReplacedOnlyWhenTheUserSaysSo)
                              (answer == kAnswerNo ? "No" : "Yes"));
                 TearDown();   // a fresh program in a fresh folder: Exit ends it
                 SetUp();
-                OpenHouseWithList(kind.list);
+                OpenHouseWithList(kind.list, kind.failingRead);
                 const std::string opened =
                     kind.opened + (kind.asked ? "\r\nA save asks before it replaces that file." : "") + kWarning;
                 EXPECT_EQ(std::vector<std::string>{opened}, ShownWithButtons());
