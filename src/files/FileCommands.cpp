@@ -396,6 +396,15 @@ std::string DeletionFileName()
     }
 }
 
+// A deletion whose working copy could not be written whole deletes nothing
+// and reads nothing back; the pair is the program's own, no save of the
+// user's, so it is told in the deletion's words, never in a save's.
+std::string DeletionNotDoneText(const KnownFileSaveRecord& save)
+{
+    return "The chosen subproject(s) were not deleted: the program's working copy " + FailedWriteText(save) +
+           ".\r\nAll subprojects remain, and the project file was not saved.";
+}
+
 // The deletion of chosen subprojects writes them to xtdel.prm beside the
 // project; the project keeps its own name and file.
 void SaveChosenSubprojects()
@@ -407,11 +416,12 @@ void SaveChosenSubprojects()
     // The file is the program's own temporary copy, read back at once: it
     // carries no in-use mark, which its read-back would ask about.
     const int16_t mark = std::exchange(g_FileInUseMarked, int16_t{0});
-    std::string error = WriteProjectFile(path);
+    KnownFileSaveRecord save;
+    const std::string error = WriteProjectFile(path, &save);
     g_FileInUseMarked = mark;
     SetIdentity(before);
     if (!error.empty()) {
-        ShowError(error);
+        ShowError(DeletionNotDoneText(save));
         return;
     }
     g_SavedFilePath = path;

@@ -513,6 +513,27 @@ FileStampRecord ListLeftBy(const FileSetCommit& commit, const std::string& compa
     return FileStampRecord{};
 }
 
+// Keeps what stopped the write for a caller that words it itself, and gives
+// back the save's own words.
+std::string KeepFailure(KnownFileSaveRecord& save, const std::string& file, const std::string& reason, std::string text)
+{
+    save.failedFile = file;
+    save.reason = reason;
+    return text;
+}
+
+// The same for a commit that failed with `reason`: the file it stopped at,
+// and whether its files wait for the next open.
+void KeepCommitFailure(KnownFileSaveRecord& save, const std::string& path, const FileSetCommit& commit,
+                       const std::string& reason)
+{
+    save.projectFileWaits = !save.projectFileReplaced && commit.CommitFileLeft();
+    const std::string& changed = commit.ChangedByAnotherProgram();
+    const std::string& failed = commit.FailedFile().empty() ? path : commit.FailedFile();
+    save.failedFile = changed.empty() ? failed : changed;
+    save.reason = changed.empty() ? reason : "another program changed it meanwhile";
+}
+
 // The save of both files, checked against `expected` (when given) once the
 // folder is held and before anything is staged.
 std::string WriteHeldProjectFile(const std::string& named, const PairStampRecord* expected, KnownFileSaveRecord& save)
@@ -521,11 +542,14 @@ std::string WriteHeldProjectFile(const std::string& named, const PairStampRecord
     // a program saving through the link and one using the file's own name
     // keep out of each other's way; one that points nowhere is refused.
     const std::string path = FileThroughLinks(named);
-    if (path.empty()) return UnsavedText(named, std::strerror(errno)) + ".";
+    if (path.empty()) {
+        const std::string reason = std::strerror(errno);
+        return KeepFailure(save, named, reason, UnsavedText(named, reason) + ".");
+    }
     const std::string companion = CompanionListFile();
     if (std::string refused = ReadOnlyRefusal(path, companion, save); !refused.empty()) return refused;
     FileSetCommit commit(CommitFileFor(path));
-    if (!commit.HoldsFolder()) return FolderHeldRefusal(path);
+    if (!commit.HoldsFolder()) return KeepFailure(save, path, kFolderHeldReason, FolderHeldRefusal(path));
     // Only now is the question of another program's save settled: a save that
     // held the folder until a moment ago has landed, and one that was killed
     // has just been finished by this commit (one that could not be finished
@@ -535,12 +559,15 @@ std::string WriteHeldProjectFile(const std::string& named, const PairStampRecord
         return "";
     }
     const bool listWasThere = IsFileThere(companion), projectWasThere = IsFileThere(path);
+    save.listStood = listWasThere;
     std::string reason = StageProjectFile(path, commit);
     if (reason.empty()) reason = commit.Commit();
     save.projectFileReplaced = !commit.Replaced().empty();
     save.listWaits = save.projectFileReplaced && !reason.empty() && commit.CommitFileLeft();
     if (save.projectFileReplaced) save.stamp = {FileStampOf(path), ListLeftBy(commit, companion)};
-    return reason.empty() ? "" : FailedSaveText(path, companion, commit, reason, listWasThere, projectWasThere);
+    if (reason.empty()) return "";
+    KeepCommitFailure(save, path, commit, reason);
+    return FailedSaveText(path, companion, commit, reason, listWasThere, projectWasThere);
 }
 
 }  // namespace
@@ -555,6 +582,12 @@ std::string WriteKnownProjectFile(const std::string& path, const PairStampRecord
 {
     save = KnownFileSaveRecord{};
     return WriteHeldProjectFile(path, &expected, save);
+}
+
+std::string FailedWriteText(const KnownFileSaveRecord& save)
+{
+    if (!save.readOnlyText.empty()) return save.readOnlyText;
+    return save.failedFile + " could not be written: " + save.reason;
 }
 
 namespace {

@@ -58,7 +58,22 @@ struct KnownFileSaveRecord {
     // (IsReadOnlyFile). ReadOnlyFileText of it, for a command other than a
     // save to word the refusal in its own name; "" otherwise.
     std::string readOnlyText;
+    // What stopped any other write that failed, for a command other than a
+    // save to word it in its own name (the text returned is a save's): the
+    // file whose step failed or was refused (the project file where no other
+    // is named) and the reason, the system's or the refusal's; "" both otherwise.
+    std::string failedFile;
+    std::string reason;
+    // Nothing is in place, but both files wait staged with the record that
+    // has the next open of the project file put them in place.
+    bool projectFileWaits = false;
+    // A resource list stood at the list's name before the write (readable or
+    // not): one that could not be replaced still holds it.
+    bool listStood = false;
 };
+// "<failedFile> could not be written: <reason>", or readOnlyText: what
+// stopped a write that failed, said of the file it stopped at.
+std::string FailedWriteText(const KnownFileSaveRecord& save);
 
 // Writes the subprojects whose g_ExportFlags entry is set (normally all) to path,
 // and the resource lists to g_ProjectDir + g_FileName + ".rsc". Both are

@@ -166,8 +166,15 @@ bool ReplaceByTheOtherProjects(int16_t left)
     g_IndicateFileInUse = 0;
     FlagAllProjectsBut(left);
     std::string path = ProgramPath(name + ".prm");
-    std::string error = WriteProjectFile(path);
-    if (error.empty()) error = ReadProjectFileForWindows(path, 0);
+    KnownFileSaveRecord save;
+    std::string error = WriteProjectFile(path, &save);
+    // The pair is the program's working copy, no save: a write of it that
+    // failed is told as such, whatever of it the write left.
+    if (!error.empty())
+        error = "The program's working copy " + FailedWriteText(save) +
+                ".\r\nAll projects remain, and the project file was not saved.";
+    else
+        error = ReadProjectFileForWindows(path, 0);
     if (error.empty() && g_FileOpenFailed == 0) ShowReadProject();
     RestoreState(kept);
     std::remove(path.c_str());

@@ -139,12 +139,42 @@ std::optional<NewNameTargetRecord> ChooseExportPath(const std::string& name, std
     return AskAboutListAtNewName(target, CompanionListFileOf(fileParts.Folder, fileParts.Name), "Export Project");
 }
 
-enum class ExportOutcome { NotExported, Exported, ListWaits };
+enum class ExportOutcome { NotExported, Exported, ExportedWithoutList };
 
-// Exported, or NotExported after the reason is shown, or where the user kept
-// a file that changed after the question; ListWaits, after the reason is
-// shown, where the project file was written and its resource list could not
-// follow: the next open of that file puts the list in place.
+// The project file in place, its resource list not: what stands there and
+// what opening the exported file does.
+std::string ListNotExportedText(const std::string& path, const KnownFileSaveRecord& save)
+{
+    const std::string head = "The project was exported to " + path + ", but its resource list " + save.failedFile +
+                             (save.listStood ? " could not be replaced: " : " could not be written: ") + save.reason +
+                             ".\r\n";
+    if (!save.listWaits) return head + "Export the project again to write its list.";
+    if (!save.listStood) return head + "That file is not there yet; opening the exported file puts it in place.";
+    return head + "That file still holds the resource list that stood there before; opening the exported file puts "
+                  "this export's list in its place.";
+}
+
+// A failed write in the export's own words: the writer's are a save's, and
+// the open project is neither saved nor moved by an export.
+std::string ExportFailedText(const std::string& path, const KnownFileSaveRecord& save)
+{
+    if (!save.readOnlyText.empty())
+        return save.readOnlyText +
+               ", so the project was not exported.\r\nUse Export Project to export it under another name.";
+    if (save.projectFileReplaced) return ListNotExportedText(path, save);
+    // Stopped at another file (its resource list, or one a killed save left
+    // to be put in place), the message names it, so that the user looks there.
+    const bool other = save.failedFile != path;
+    return "The project was not exported to " + path +
+           (other ? ", because " + FailedWriteText(save) : ": " + save.reason) + ".\r\n" +
+           (other ? "The project file there is unchanged" : "The file there is unchanged") +
+           (save.projectFileWaits ? ", but opening it completes this export." : ".");
+}
+
+// Exported; NotExported after the reason is shown, or where the user kept a
+// file that changed after the question; ExportedWithoutList, after the reason
+// is shown, where the project file was written and its resource list could
+// not follow.
 ExportOutcome WriteSelectedProject(const NewNameTargetRecord& target)
 {
     OpenFileIdentity before;
@@ -156,14 +186,9 @@ ExportOutcome WriteSelectedProject(const NewNameTargetRecord& target)
     NewNameWriteRecord write = WriteUnderNewName(target, "Export Project");
     for (int s = 1; s <= g_MaxProjects; ++s) g_ExportFlags[s] = -1;
     before.Restore();
-    std::string error = write.error;
-    // The writer words its refusal for a save; this is an export.
-    if (!write.save.readOnlyText.empty())
-        error = write.save.readOnlyText +
-                ", so the project was not exported.\r\nUse Export Project to export it under another name.";
-    if (!error.empty()) ShowMessage(error, kOkOnly, "Error");
-    if (write.save.listWaits) return ExportOutcome::ListWaits;
-    return error.empty() && write.kept.empty() ? ExportOutcome::Exported : ExportOutcome::NotExported;
+    if (write.error.empty()) return write.kept.empty() ? ExportOutcome::Exported : ExportOutcome::NotExported;
+    ShowMessage(ExportFailedText(target.path, write.save), kOkOnly, "Error");
+    return write.save.projectFileReplaced ? ExportOutcome::ExportedWithoutList : ExportOutcome::NotExported;
 }
 
 // ---- import --------------------------------------------------------------------
@@ -379,13 +404,10 @@ void ExportSubproject()
     std::string refusal;
     const std::optional<NewNameTargetRecord> target = ChooseExportPath(name, refusal);
     const ExportOutcome outcome = target ? WriteSelectedProject(*target) : ExportOutcome::NotExported;
+    // Where the project file landed without its list, the error has said so.
     if (outcome == ExportOutcome::Exported)
         ShowMessage("The File Was Successfully Exported as " + target->path, kOkOnly, "Note:");
-    else if (outcome == ExportOutcome::ListWaits)
-        ShowMessage("The File Was Exported as " + target->path + "\r\nIts resource list is put in place when the " +
-                        "file is next opened.",
-                    kOkOnly, "Note:");
-    else
+    else if (outcome == ExportOutcome::NotExported)
         ShowMessage("The File Was Not Exported" + (refusal.empty() ? "" : "\r\n" + refusal), kOkOnly, "Note:");
 }
 

@@ -385,9 +385,10 @@ private:
 // record left beside it has the next open put this save's list in place. The
 // message says that the list there is still the one that stood there alone
 // (the one the user was asked about, no list saved before with a project file
-// there), and what the next open does; Export Project says the file was
-// exported, not that it was not. The next open puts the list in place (Export
-// Subproject(s) reads its file back at once).
+// there), and what the next open does; Export Project says so in its own
+// words, in one message: the file was exported, not saved, nor not exported.
+// The next open puts the list in place (Export Subproject(s) reads its file
+// back at once).
 TEST_F(SaveUnderNewNameTest, AListThatCannotFollowOverAListStandingAloneIsToldAsItStands)
 {
     const std::string stood = "A file of the user's\r\n";
@@ -410,13 +411,16 @@ TEST_F(SaveUnderNewNameTest, AListThatCannotFollowOverAListStandingAloneIsToldAs
         }
         std::vector<std::string> expected = row.first;
         expected.push_back(ReplaceQuestion(name + ".rsc", row.title));
-        expected.push_back("The project was saved to <folder>/" + name + ".prm, but its resource list <folder>/" +
-                           name + ".rsc could not be replaced: Input/output error.\r\nThat file still holds the "
-                           "resource list that stood there alone before this save; opening the project puts this "
-                           "save's list in its place. | 0 | Error");
         if (row.command == ExportSubproject)
-            expected.push_back("The File Was Exported as <folder>/costs.prm\r\nIts resource list is put in place when "
-                               "the file is next opened. | 0 | Note:");
+            expected.push_back("The project was exported to <folder>/costs.prm, but its resource list "
+                               "<folder>/costs.rsc could not be replaced: Input/output error.\r\nThat file still "
+                               "holds the resource list that stood there before; opening the exported file puts this "
+                               "export's list in its place. | 0 | Error");
+        else
+            expected.push_back("The project was saved to <folder>/" + name + ".prm, but its resource list <folder>/" +
+                               name + ".rsc could not be replaced: Input/output error.\r\nThat file still holds the "
+                               "resource list that stood there alone before this save; opening the project puts this "
+                               "save's list in its place. | 0 | Error");
         EXPECT_EQ(expected, ShownWithButtons());
         EXPECT_TRUE(std::filesystem::exists(project));
         if (row.command != ExportChosenSubprojects) {

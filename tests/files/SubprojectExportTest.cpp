@@ -17,6 +17,11 @@
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"
 
+#include "projectlist/ProjectList.h"
+#include "projectlist/ProjectTemplates.h"
+#include "project/ProjectFileWriter.h"
+
+#include "FileFaults.h"
 #include "TestSupport.h"
 #include "store/ProjectFileSamples.h"
 #include "app/WindowNames.h"
@@ -116,6 +121,24 @@ protected:
         return g_SaveAllSubprojects == -1;
     }
     bool Marked(const std::string& name) const { return ReadBytes(Path(name)).find(kFileInUseMarker) != std::string::npos; }
+    // The file steps of a whole write of `written` subprojects with the
+    // resource list, to a pair where none stands: as many as the blocks written.
+    int StepsOfAWrite(int written)
+    {
+        const ProjectIdentity before = CurrentIdentity();
+        g_FileName = "steps";
+        for (int s = 1; s <= g_MaxProjects; ++s) g_ExportFlags[s] = s <= written ? -1 : 0;
+        int steps = 0;
+        {
+            test::FailingFileSteps counting(0, 0);
+            EXPECT_EQ("", WriteProjectFile(Path("steps.prm")));
+            steps = test::FailingFileSteps::Steps();
+        }
+        SetIdentity(before);
+        std::filesystem::remove(Path("steps.prm"));
+        std::filesystem::remove(Path("steps.rsc"));
+        return steps;
+    }
 };
 
 TEST_F(SubprojectExportTest, ExportWindowTicksTheCurrentSubprojectAndShowsOnlyThoseThatExist)
@@ -530,6 +553,116 @@ TEST_F(SubprojectExportTest, ProjectListFollowsTheExport)
     const GridState& grid = Form(kSummaryForm)[kProjectGrid].grid;
     EXPECT_EQ("Project 1 title", grid.Text(1, 1));
     EXPECT_EQ("", grid.Text(2, 1));
+}
+
+// The main window's Delete Subproject(s), the project list's deletion and
+// its Export Project write through the project file writer, and the disk
+// fills up at one of its renames. What the command shows says, in its own
+// words, what it did and did not do: a deletion deletes nothing and saves
+// nothing (the pair it writes is the program's working copy, no file of the
+// user's), an export says whether its file was written, what stands at the
+// list's name and what opening the file does. Every subproject stays, the
+// project keeps its changed mark, and the user's files keep their bytes.
+//
+//   fault at the rename of   the pair written
+//   ListRename               its project file in place, its list waiting staged
+//   ProjectFileRename        nothing in place
+TEST_F(SubprojectExportTest, AFailedWriteIsToldInTheWordsOfItsCommand)
+{
+    enum class Fault { ListRename, ProjectFileRename };
+    const std::string exportQuestion = "Export Project [Project 2 title] ? | 4 | OK To Export?";
+    const std::string deletionQuestion = "Delete Project [Sub 2] ? | 4 | OK To Delete?";
+    const auto notDeleted = [](const char* file) {
+        return "The chosen subproject(s) were not deleted: the program's working copy <folder>/" + std::string(file) +
+               " could not be written: Input/output error.\r\nAll subprojects remain, and the project file was not "
+               "saved. | 0 | Error";
+    };
+    const auto notDeletedFromTheList = [](const char* file) {
+        return "The project was not deleted.\r\nThe program's working copy <folder>/" + std::string(file) +
+               " could not be written: Input/output error.\r\nAll projects remain, and the project file was not "
+               "saved. | 0 | Error";
+    };
+    struct Row {
+        const char* name;
+        void (*command)();
+        int16_t current;   // the subproject open: the one the project list deletes or exports
+        int written;       // subprojects its pair holds
+        bool costsPair;    // a pair of the user's stands at costs.prm and costs.rsc, where Export Project writes
+        Fault fault;
+        std::vector<std::string> shown;
+    };
+    const auto mainWindowDeletion = [] {
+        DeleteSubprojectsDialog();
+        Form(kExportForm)[ControlName(kSubprojectBox, 1)].checked = true;   // subproject 2
+        FireEvent(kExportForm, kContinueButton, EventKind::Click);
+    };
+    const Row rows[] = {
+        {"MainWindowDeletionAtItsListsRename", mainWindowDeletion, 1, 4, true, Fault::ListRename,
+         {notDeleted("xtdel.rsc")}},
+        {"MainWindowDeletionAtItsProjectFilesRename", mainWindowDeletion, 1, 4, true, Fault::ProjectFileRename,
+         {notDeleted("xtdel.prm")}},
+        {"ProjectListDeletionAtItsListsRename", DeleteSubproject, 2, 4, true, Fault::ListRename,
+         {deletionQuestion, notDeletedFromTheList("xtdel1.rsc")}},
+        {"ProjectListDeletionAtItsProjectFilesRename", DeleteSubproject, 2, 4, true, Fault::ProjectFileRename,
+         {deletionQuestion, notDeletedFromTheList("xtdel1.prm")}},
+        {"ExportProjectOverAPairAtItsListsRename", ExportSubproject, 2, 1, true, Fault::ListRename,
+         {exportQuestion,
+          "The project was exported to <folder>/costs.prm, but its resource list <folder>/costs.rsc could not be "
+          "replaced: Input/output error.\r\nThat file still holds the resource list that stood there before; opening "
+          "the exported file puts this export's list in its place. | 0 | Error"}},
+        {"ExportProjectToANewNameAtItsListsRename", ExportSubproject, 2, 1, false, Fault::ListRename,
+         {exportQuestion,
+          "The project was exported to <folder>/costs.prm, but its resource list <folder>/costs.rsc could not be "
+          "written: Input/output error.\r\nThat file is not there yet; opening the exported file puts it in place. | "
+          "0 | Error"}},
+        {"ExportProjectOverAPairAtItsProjectFilesRename", ExportSubproject, 2, 1, true, Fault::ProjectFileRename,
+         {exportQuestion,
+          "The project was not exported to <folder>/costs.prm: Input/output error.\r\nThe file there is unchanged. | "
+          "0 | Error",
+          "The File Was Not Exported | 0 | Note:"}},
+    };
+    for (const Row& row : rows) {
+        for (const int16_t dirty : {int16_t{0}, int16_t{-1}}) {
+            SCOPED_TRACE(std::string(row.name) + (dirty ? ", changed" : ", unchanged"));
+            TearDown();   // a fresh program in a fresh folder
+            SetUp();
+            BuildHouse(5);
+            std::vector<std::string> usersFiles{"house.prm", "house.rsc"};
+            if (row.costsPair) {
+                WriteBytes(Path("costs.prm"), "The user's costs project\r\n");
+                WriteBytes(Path("costs.rsc"), "The user's costs list\r\n");
+                usersFiles.insert(usersFiles.end(), {"costs.prm", "costs.rsc"});
+            }
+            std::vector<std::string> before;
+            for (const std::string& file : usersFiles) before.push_back(ReadBytes(Path(file)));
+            MakeCurrent(row.current);
+            const int steps = StepsOfAWrite(row.written);
+            g_ProjectDirty = dirty;
+            Answer({kAnswerYes}, {"costs.prm"});
+            {
+                test::DiskFullFromStep full(row.fault == Fault::ListRename ? steps - 1 : steps - 2);
+                row.command();
+            }
+            EXPECT_EQ(row.shown, ShownWithButtons());
+            ASSERT_EQ(5, g_SubprojectCount) << "nothing deleted";
+            for (int s = 1; s <= 5; ++s)
+                EXPECT_EQ(FixedText("Sub " + std::to_string(s), kSubprojectNameWidth), g_Subprojects[s].Name);
+            EXPECT_EQ(row.current, g_CurrentSubproject);
+            EXPECT_EQ(dirty, g_ProjectDirty);
+            EXPECT_EQ("house", g_ProjectName);
+            EXPECT_EQ("house", g_FileName);
+            const bool exportLanded = row.command == ExportSubproject && row.fault == Fault::ListRename;
+            for (size_t i = 0; i < usersFiles.size(); ++i) {
+                if (exportLanded && usersFiles[i] == "costs.prm") continue;   // the export's, as agreed
+                EXPECT_TRUE(before[i] == ReadBytes(Path(usersFiles[i]))) << usersFiles[i] << " kept byte for byte";
+            }
+            if (exportLanded) {
+                EXPECT_EQ("#Windows = 1", std::string(SplitTextLines(ReadBytes(Path("costs.prm")))[2]));
+                EXPECT_EQ(row.costsPair, std::filesystem::exists(Path("costs.rsc")));
+                EXPECT_EQ(ResourceFileText(), ReadBytes(Path(".costs.rsc.tmp"))) << "the list waits staged";
+            }
+        }
+    }
 }
 
 TEST_F(SubprojectExportTest, ClosingTheWindowByItsFrameResetsTheSaveMode)
