@@ -523,10 +523,12 @@ std::string KeepFailure(KnownFileSaveRecord& save, const std::string& file, cons
 }
 
 // The same for a commit that failed with `reason`: the file it stopped at,
-// and whether its files wait for the next open.
+// and which of its files wait for the next open (the record it left has that
+// open put them in place).
 void KeepCommitFailure(KnownFileSaveRecord& save, const std::string& path, const FileSetCommit& commit,
                        const std::string& reason)
 {
+    save.listWaits = save.projectFileReplaced && commit.CommitFileLeft();
     save.projectFileWaits = !save.projectFileReplaced && commit.CommitFileLeft();
     const std::string& changed = commit.ChangedByAnotherProgram();
     const std::string& failed = commit.FailedFile().empty() ? path : commit.FailedFile();
@@ -563,7 +565,6 @@ std::string WriteHeldProjectFile(const std::string& named, const PairStampRecord
     std::string reason = StageProjectFile(path, commit);
     if (reason.empty()) reason = commit.Commit();
     save.projectFileReplaced = !commit.Replaced().empty();
-    save.listWaits = save.projectFileReplaced && !reason.empty() && commit.CommitFileLeft();
     if (save.projectFileReplaced) save.stamp = {FileStampOf(path), ListLeftBy(commit, companion)};
     if (reason.empty()) return "";
     KeepCommitFailure(save, path, commit, reason);
@@ -656,7 +657,7 @@ bool MayReplaceUnreadOwnList(const std::string& listPath, const std::string& tit
     if (!g_OpenFileStamp && IsNewProjectList(listPath)) return MayReplaceUnreadNewProjectList(title, notDone);
     // Only the very file read: one the program wrote since, or another
     // program's, is no longer it (the save asks about another program's).
-    if (g_UnreadOwnList.problem.empty() || !IsOwnListFile(listPath) ||
+    if (g_UnreadOwnList.problem.empty() || !g_OpenFileStamp || !IsOwnListFile(listPath) ||
         !IsSameList(g_OpenFileStamp->list, g_UnreadOwnList.stamp) ||
         !IsSameList(FileStampOf(listPath), g_UnreadOwnList.stamp))
         return true;
