@@ -869,7 +869,10 @@ std::string ResourceFileText()
     return out;
 }
 
-std::string WriteResourceFile(const std::string& path) { return ReplaceFileContents(path, ResourceFileText()); }
+std::string WriteResourceFile(const std::string& path, FileOwner owner)
+{
+    return ReplaceFileContents(path, ResourceFileText(), owner);
+}
 
 std::string ListCountsText(size_t resources, size_t expenditures)
 {
@@ -910,12 +913,13 @@ float ListAvailability(double availability)
 
 std::string CannotSaveListText(const std::string& reason)
 {
-    return kCannotSaveListText + (SaysNotRegularFile(reason) ? "\r\n" + reason + "." : std::string());
+    const bool told = SaysNotRegularFile(reason) || SaysOwnFile(reason);
+    return kCannotSaveListText + (told ? "\r\n" + reason + "." : std::string());
 }
 
-void SaveResourceFile(const std::string& path)
+void SaveResourceFile(const std::string& path, FileOwner owner)
 {
-    if (const std::string reason = WriteResourceFile(path); !reason.empty())
+    if (const std::string reason = WriteResourceFile(path, owner); !reason.empty())
         ShowMessage(CannotSaveListText(reason), 0, "Error");
 }
 

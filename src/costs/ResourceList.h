@@ -81,15 +81,18 @@ std::string UnreadListText(const std::string& path, const ListFileRecord& file);
 // refuses it first. Every subproject's copies are read from the store, as a
 // project file read leaves them.
 std::string ReadResourceList(const std::string& path, const ListFileRecord& file, int16_t append);
-// Reports a failure in a message box titled "Error", in these words.
-void SaveResourceFile(const std::string& path);
+// Reports a failure in a message box titled "Error", in these words. A list
+// the user named elsewhere than the open project's own (FileOwner::User) is
+// never written over that project's file or list.
+void SaveResourceFile(const std::string& path, FileOwner owner = FileOwner::Program);
 inline constexpr const char* kCannotSaveListText = "Cannot Save to File\r\nFile May Be Open of Invalid Filename.";
 // kCannotSaveListText for a write that failed with `reason`, and on a line of
-// its own the file that is no regular file, where that was why.
+// its own the file that is no regular file or is the open project's own,
+// where that was why.
 std::string CannotSaveListText(const std::string& reason);
 // Writes both lists to the file, replacing it safely; "" when done, else why not.
 // Shows nothing: for callers that report on their own.
-std::string WriteResourceFile(const std::string& path);
+std::string WriteResourceFile(const std::string& path, FileOwner owner = FileOwner::Program);
 // The file's text as WriteResourceFile writes it.
 std::string ResourceFileText();
 

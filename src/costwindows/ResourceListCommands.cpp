@@ -85,7 +85,7 @@ void ExportResourceList()
         return;
     }
     if (IsOwnListFile(path)) WriteOpenProjectList(true, "Export");
-    else SaveResourceFile(path);
+    else SaveResourceFile(path, FileOwner::User);
 }
 
 bool WriteOpenProjectList(bool tellNoFile, const std::string& title)

@@ -119,7 +119,7 @@ std::string MsProjectCsvText()
 
 bool WriteExportFile(const FileSpecRecord& file, const std::string& extension, const std::string& text)
 {
-    g_ExportFileError = ReplaceFileContents(file.Folder + file.Name + extension, text);
+    g_ExportFileError = ReplaceFileContents(file.Folder + file.Name + extension, text, FileOwner::User);
     return g_ExportFileError.empty();
 }
 

@@ -137,7 +137,7 @@ std::string FakeServices::SavePicture(Surface& picture, const std::string& path)
         "picture " + std::to_string(picture.WidthPixels()) + ' ' + std::to_string(picture.HeightPixels()) + '\n';
     for (auto call = from; call != recording->calls.end(); ++call) text += *call + '\n';
     // Replaced as the program's own pictures are, so that a failure leaves the old file.
-    std::string reason = ReplaceFileContents(path, text);
+    std::string reason = ReplaceFileContents(path, text, FileOwner::User);
     if (reason.empty()) savedPictures.push_back(path);
     return reason;
 }

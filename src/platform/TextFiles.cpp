@@ -91,6 +91,27 @@ std::string FileToReplace(const std::string& path, std::string& reason)
     return reason.empty() ? file : "";
 }
 
+NamedFileGuard g_NamedFileGuard = nullptr;
+
+namespace {
+
+constexpr std::string_view kOwnFileEnding = "; choose another name";
+
+}  // namespace
+
+std::string OwnFileRefusalText(const std::string& named, bool list)
+{
+    return named + (list ? " is the open project's own resource list" : " is the open project's own file") +
+           std::string(kOwnFileEnding);
+}
+
+bool SaysOwnFile(std::string_view reason)
+{
+    return reason.ends_with(kOwnFileEnding) &&
+           (reason.find(" is the open project's own file;") != std::string_view::npos ||
+            reason.find(" is the open project's own resource list;") != std::string_view::npos);
+}
+
 bool IsSameFileName(const std::string& a, const std::string& b)
 {
     if (a == b) return true;
@@ -734,12 +755,17 @@ void ResetTextFiles()
     g_ReadFileNames.clear();
 }
 
-ReplacementFile::ReplacementFile(const std::string& path)
+ReplacementFile::ReplacementFile(const std::string& path, FileOwner owner) : owner_(owner), named_(path)
 {
     path_ = FileToReplace(path, reason_);
     if (path_.empty()) {
         path_ = path;
         return;
+    }
+    // Refused before a byte is written: a long document would be made for nothing.
+    if (owner_ == FileOwner::User && g_NamedFileGuard) {
+        reason_ = g_NamedFileGuard(named_, path_, nullptr);
+        if (!reason_.empty()) return;
     }
     temporary_ = TemporaryNameFor(path_);
     ::unlink(temporary_.c_str());   // a left-over of an interrupted earlier save
@@ -780,18 +806,20 @@ std::string ReplacementFile::Stage()
 std::string ReplacementFile::Commit()
 {
     if (!Stage().empty()) return reason_;
+    const std::function<std::string()> land = [this] { return RenameIntoPlace(); };
+    // A file the user named is asked about again as it lands: the name may
+    // lead elsewhere by now.
+    reason_ = owner_ == FileOwner::User && g_NamedFileGuard ? g_NamedFileGuard(named_, path_, &land) : land();
+    if (!reason_.empty()) ::unlink(temporary_.c_str());
+    return reason_;
+}
+
+std::string ReplacementFile::RenameIntoPlace()
+{
     // Looked at again just before the rename: another program may have put a
     // FIFO or a device there while the file was written.
-    if (std::string refused = NotRegularFileReason(path_); !refused.empty()) {
-        reason_ = refused;
-        ::unlink(temporary_.c_str());
-        return reason_;
-    }
-    if (!(MayTakeFileStep() && ::rename(temporary_.c_str(), path_.c_str()) == 0)) {
-        Fail();
-        ::unlink(temporary_.c_str());
-        return reason_;
-    }
+    if (std::string refused = NotRegularFileReason(path_); !refused.empty()) return refused;
+    if (!(MayTakeFileStep() && ::rename(temporary_.c_str(), path_.c_str()) == 0)) return SystemReason();
     SyncFolderOf(path_);
     return "";
 }
@@ -801,9 +829,9 @@ std::string UnwrittenFileText(const std::string& what, const std::string& path, 
     return "The " + what + " could not be written to " + path + ": " + reason + ".\r\nThe file there is unchanged.";
 }
 
-std::string ReplaceFileContents(const std::string& path, std::string_view bytes)
+std::string ReplaceFileContents(const std::string& path, std::string_view bytes, FileOwner owner)
 {
-    ReplacementFile file(path);
+    ReplacementFile file(path, owner);
     file.Text().assign(bytes);
     return file.Commit();
 }

@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -283,6 +284,28 @@ bool SaysNotRegularFile(std::string_view reason);
 // reached by both (through links or linked folders).
 bool IsSameFileName(const std::string& a, const std::string& b);
 
+// Whose file a ReplacementFile replaces. The program's own (the project file
+// and its list in a save, work, settings and backup files) are written where
+// they are asked to be; a file the user named for a report, a printed or
+// picture page or an export lands only where g_NamedFileGuard lets it.
+enum class FileOwner { Program, User };
+// Lets a file the user named land, or refuses it: asked with the name as the
+// user gave it and the file that name leads to, once before anything is
+// written (`land` nullptr) and again as the file lands, when `land` puts it in
+// place and gives "" or the system's reason. Gives "" or why not, in words
+// that name `named`. The model sets it, as it alone knows which files the open
+// project owns; nullptr lets every file land.
+using NamedFileGuard = std::string (*)(const std::string& named, const std::string& file,
+                                       const std::function<std::string()>* land);
+extern NamedFileGuard g_NamedFileGuard;
+// What a guard says of a name that leads to the open project's own file
+// (list false) or its own resource list, as the system words a reason (no
+// closing full stop): "<named> is the open project's own file; choose another
+// name"; and whether a reason is one of those, for messages that show a
+// reason only then.
+std::string OwnFileRefusalText(const std::string& named, bool list);
+bool SaysOwnFile(std::string_view reason);
+
 // The name under which a replacement of path is written: hidden, beside it.
 std::string TemporaryNameFor(const std::string& path);
 // The same with "XXXXXX" before its ".tmp", for mkstemps: a name of its own for
@@ -308,9 +331,11 @@ mode_t ReplacementPermissions(mode_t oldMode);
 // written where the link leads (FileToReplace, which Path() then names); one
 // that points nowhere fails with the system's reason, and one where no
 // regular file stands (a FIFO, a device …) fails before anything is written.
+// A file the user named (FileOwner::User) that g_NamedFileGuard refuses fails
+// so too, and is asked about again as Commit puts it in place.
 class ReplacementFile {
 public:
-    explicit ReplacementFile(const std::string& path);
+    explicit ReplacementFile(const std::string& path, FileOwner owner = FileOwner::Program);
     ~ReplacementFile();
     ReplacementFile(const ReplacementFile&) = delete;
     ReplacementFile& operator=(const ReplacementFile&) = delete;
@@ -335,7 +360,10 @@ public:
 
 private:
     void Fail();
+    std::string RenameIntoPlace();
 
+    FileOwner owner_;
+    std::string named_;   // the path as given, which a guard's words name
     std::string path_, temporary_;
     std::string text_;
     std::string reason_;
@@ -350,7 +378,8 @@ std::string UnwrittenFileText(const std::string& what, const std::string& path, 
 
 // Replaces the file at path by bytes as a ReplacementFile does.
 // "" when done, else why not (the old file, if any, is then untouched).
-std::string ReplaceFileContents(const std::string& path, std::string_view bytes);
+std::string ReplaceFileContents(const std::string& path, std::string_view bytes,
+                                FileOwner owner = FileOwner::Program);
 
 // Copies the file `from` onto `to` the same way; where the file system allows,
 // `to` becomes a second name of the same data (our files are never changed in

@@ -78,6 +78,8 @@ void InitializeModelGlobals()
     ResetPaging();
     g_ResourceLoadsBeforeStore = ComputeAllResourceLoads;
     ResetTextFiles();
+    // Only the project model knows which files the open project owns.
+    g_NamedFileGuard = GuardNamedFile;
     ResetFolderLockPatience();
     ResetScheduleState();
 }

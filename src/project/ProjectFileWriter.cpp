@@ -638,6 +638,27 @@ bool IsOwnListFile(const std::string& path)
     return IsNewProjectList(g_ProjectDir + g_FileName + ".rsc") && IsNewProjectList(path);
 }
 
+std::string OwnFileRefusal(const std::string& named, const std::string& file)
+{
+    if (IsSameFileName(file, OwnProjectPath())) return OwnFileRefusalText(named, false);
+    // Where the project has no file of its own, its list is still named beside its name.
+    if (IsSameFileName(file, CompanionListFile()) || IsOwnListFile(file)) return OwnFileRefusalText(named, true);
+    return "";
+}
+
+std::string GuardNamedFile(const std::string& named, const std::string& file, const std::function<std::string()>* land)
+{
+    if (land == nullptr) return OwnFileRefusal(named, file);
+    const std::string project = FileThroughLinks(OwnProjectPath());
+    const std::string folder = FolderOf(project.empty() ? OwnProjectPath() : project);
+    const FolderLock lock(folder);
+    if (!lock.Held())
+        return "another program is saving files in " + FolderNameOf(project.empty() ? OwnProjectPath() : project) +
+               ", the open project's folder; try again when it is done";
+    if (std::string refused = OwnFileRefusal(named, file); !refused.empty()) return refused;
+    return (*land)();
+}
+
 namespace {
 
 // "Replace it with the lists now in use?", No the default, after what was

@@ -137,6 +137,18 @@ bool MayReplaceUnreadOwnList(const std::string& listPath, const std::string& tit
 // The same question for the new project's list as the start found it
 // (g_UnreadNewProjectList), while that very file stands there: true to write.
 bool MayReplaceUnreadNewProjectList(const std::string& title, const std::string& notDone);
+// Why a name the user gave for the program to write (`named`, leading to
+// `file`) may not be written: the open project's own file or resource list,
+// which only its saves write, lies there (OwnFileRefusalText); "" when it may.
+// Decided by the files, so that any name that leads there (relative, through
+// a link to the file or its folder, "..", a hard link) is refused as the
+// project's own name is.
+std::string OwnFileRefusal(const std::string& named, const std::string& file);
+// g_NamedFileGuard: OwnFileRefusal, and as the file lands, the same with the
+// project's folder held as its saves hold it, so that no save of the project
+// moves its files between the check and the write.
+std::string GuardNamedFile(const std::string& named, const std::string& file,
+                           const std::function<std::string()>* land);
 // Whether the list at path is the open project's own as the program knows it:
 // that of the pair it knows, unchanged since it was read or written, or, for
 // a project without a file, the new project's list in the program folder. A

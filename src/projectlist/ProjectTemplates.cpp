@@ -109,17 +109,13 @@ void LeaveTemplateWindow()
 
 // Why the export may not write the pair at folder + name: the open project's
 // own file would lose its other projects, and its own list would no longer be
-// the one saved with its file. Whether a name leads to either is decided by
-// the files, so that a name typed another way (relative, through a link or
-// "..", a hard link) is refused as the project's own name is. "" when it may.
-std::string OwnFileRefusal(const std::string& folder, const std::string& name)
+// the one saved with its file. "" when it may.
+std::string PairRefusal(const std::string& folder, const std::string& name)
 {
-    const std::string file = folder + name + ".prm";
-    if (IsSameFileName(file, g_ProjectDir + g_FileName + ".prm"))
-        return file + " is the open project's own file; choose another name.";
-    if (IsSameFileName(CompanionListFileOf(folder, name), CompanionListFile()))
-        return folder + name + ".rsc is the open project's own resource list; choose another name.";
-    return "";
+    const std::string file = folder + name + ".prm", list = folder + name + ".rsc";
+    std::string refused = OwnFileRefusal(file, file);
+    if (refused.empty()) refused = OwnFileRefusal(list, list);
+    return refused.empty() ? "" : refused + ".";
 }
 
 // The file the export writes: nothing when the user cancelled, the name cannot
@@ -132,7 +128,7 @@ std::optional<NewNameTargetRecord> ChooseExportPath(const std::string& name, std
     if (chosen.empty()) return std::nullopt;
     FileSpecRecord fileParts = ValidateFileName(FileKindFromExtension(chosen));
     if (fileParts.Status.substr(0, 5) == "Error" || fileParts.Name.empty()) return std::nullopt;
-    refusal = OwnFileRefusal(fileParts.Folder, fileParts.Name);
+    refusal = PairRefusal(fileParts.Folder, fileParts.Name);
     if (!refusal.empty()) return std::nullopt;
     std::string target = fileParts.Folder + fileParts.Name + ".prm";
     if (!MayReplaceUnaskedFile(chosen, target, "Export Project")) return std::nullopt;

@@ -95,7 +95,7 @@ bool OpenReportOutput(const char* formName, const std::string& path)
         return true;
     }
     CloseReportFile();
-    g_ReportFile = std::make_unique<ReplacementFile>(path);
+    g_ReportFile = std::make_unique<ReplacementFile>(path, FileOwner::User);
     g_ReportFileError = g_ReportFile->Reason();
     if (g_ReportFileError.empty()) return true;
     CloseReportFile();

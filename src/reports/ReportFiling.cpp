@@ -60,7 +60,7 @@ std::vector<std::string> ComposePage(int page, const std::vector<ReportRow>& hea
 // temporary file could be made.
 std::string WriteWholeFile(const std::string& path, const std::vector<std::string>& lines, bool& opened)
 {
-    ReplacementFile file(path);
+    ReplacementFile file(path, FileOwner::User);
     opened = file.Reason().empty();
     if (!opened) return file.Reason();
     for (const std::string& line : lines) file.Text().append(line).append("\r\n");

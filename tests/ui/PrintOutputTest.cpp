@@ -139,6 +139,64 @@ TEST_F(PrintOutputTest, PdfCutShortByAFullDiskNeverTakesTheOldFilesPlace)
     }
 }
 
+// Only the project's saves write its file and its list: the PDF printer's file
+// named there, by any name that leads there or by a link to either file, is
+// refused before a page is made, with the reason, and both stay byte for byte.
+//   <folder>/plans/plan.prm, plan.rsc   the open project
+//   <folder>/docs                       a link to plans
+//   <folder>/job.pdf, list.pdf          links to plan.prm and plan.rsc
+TEST_F(PrintOutputTest, APdfNamedAsTheOpenProjectsOwnFilesIsRefused)
+{
+    std::filesystem::create_directories(Path("plans"));
+    WriteBytes(Path("plans/plan.prm"), "the project");
+    WriteBytes(Path("plans/plan.rsc"), "its list");
+    g_ProjectDir = Path("plans/");
+    g_FileName = g_ProjectName = "plan";
+    std::filesystem::create_directory_symlink(Path("plans"), Path("docs"));
+    std::filesystem::create_symlink(Path("plans/plan.prm"), Path("job.pdf"));
+    std::filesystem::create_symlink(Path("plans/plan.rsc"), Path("list.pdf"));
+    struct Row {
+        const char* name;
+        const char* chosen;   // under the test's folder, or relative to it
+        bool relative;
+        bool list;
+    } const rows[] = {
+        {"TheProjectsOwnName", "plans/plan.prm", false, false},
+        {"ARelativeName", "plans/plan.prm", true, false},
+        {"ThroughALinkToTheFolder", "docs/plan.prm", false, false},
+        {"ThroughDotDot", "docs/../plans/plan.prm", false, false},
+        {"ALinkToTheFile", "job.pdf", false, false},
+        {"TheProjectsOwnList", "plans/plan.rsc", false, true},
+        {"ALinkToTheList", "list.pdf", false, true},
+    };
+    const std::filesystem::path workingFolder = std::filesystem::current_path();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string chosen = row.relative ? row.chosen : Path(row.chosen);
+        g_Printer = std::make_unique<QtPrinter>(kPdfPrinterName);
+        services_.fileAnswers = {chosen};
+        services_.messages.clear();
+        int pages = 0;
+        RegisterPageWriter(PageView::Pert, PageTarget::Printer, [&pages](PageRun& run) {
+            while (run.NextPage(pages + 1, 1) != nullptr && ++pages < 2) {}
+            return true;
+        });
+        if (row.relative) std::filesystem::current_path(folder_);
+        EXPECT_EQ(PageRunEnd::Failed, RunPageWriter(PageView::Pert, PageTarget::Printer, 1));
+        std::filesystem::current_path(workingFolder);
+        EXPECT_EQ(0, pages) << "no page is drawn for a file that cannot be written";
+        ASSERT_EQ(1u, services_.messages.size());
+        EXPECT_EQ("The document could not be written to " + chosen + ": " + chosen +
+                      (row.list ? " is the open project's own resource list" : " is the open project's own file") +
+                      "; choose another name.\r\nThe file there is unchanged.",
+                  services_.messages[0].prompt);
+        EXPECT_EQ("Error", services_.messages[0].title);
+        EXPECT_EQ("the project", ReadBytes(Path("plans/plan.prm")));
+        EXPECT_EQ("its list", ReadBytes(Path("plans/plan.rsc")));
+        EXPECT_TRUE(test::TemporaryFilesIn(Path("plans")).empty());
+    }
+}
+
 // A disk that fills up at any step of a BMP page's write: one "Error" naming
 // the page, the page of an earlier run under that name untouched, no partial
 // page and no temporary file left.

@@ -103,7 +103,7 @@ void ReleasePageBuffers()
 // of the file that was there.
 class PdfFileDevice : public QIODevice {
 public:
-    explicit PdfFileDevice(const std::string& path) : file_(path) { open(QIODevice::WriteOnly); }
+    explicit PdfFileDevice(const std::string& path) : file_(path, FileOwner::User) { open(QIODevice::WriteOnly); }
     // Why the file cannot be written at all (no such folder, no permission); "" while it can.
     const std::string& Refusal() const { return file_.Reason(); }
     // "" when the whole document is in place under the chosen name, else why not.

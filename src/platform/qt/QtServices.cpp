@@ -295,7 +295,7 @@ std::string QtServices::SavePicture(Surface& picture, const std::string& path)
     const QByteArray bytes = surface->BmpBytes();
     if (bytes.isEmpty()) return "the picture could not be turned into a BMP file";
     // Written whole or not at all: a page cut short never takes the place of the old one.
-    return ReplaceFileContents(path, std::string_view(bytes.constData(), bytes.size()));
+    return ReplaceFileContents(path, std::string_view(bytes.constData(), bytes.size()), FileOwner::User);
 }
 
 bool QtServices::PictureFileSize(const std::string& path, int& widthPixels, int& heightPixels)
