@@ -127,7 +127,10 @@ bool SettleChangesBeforeImport()
 }
 
 // The chosen file's path with the project extension, its parts put into the
-// file identity; "" when the dialog was cancelled or the name is no file name.
+// file identity; "" when the dialog was cancelled, the name is no file name or
+// names a file of another kind. Only a project file is added: seed.mpx chosen
+// is refused by its own name, never taken for a seed.prm the user did not
+// choose; a name without extension still adds the project file of that name.
 std::string ChooseImportedFile()
 {
     std::string chosen = CurrentServices().OpenFileDialog("Import Project", kImportFilter, g_ProjectDir);
@@ -135,6 +138,10 @@ std::string ChooseImportedFile()
     FileSpecRecord fileSpec = ValidateFileName(FileKindFromExtension(chosen));
     if (fileSpec.Status.substr(0, 5) == "Error" || fileSpec.Name.empty()) {
         ShowMessage("Invalid Filename", kOkOnly, "");
+        return "";
+    }
+    if (!fileSpec.Extension.empty() && LowerCase(fileSpec.Extension) != "prm") {
+        ShowError("The file " + chosen + " was not added: only project files (.prm) can be added to the open project.");
         return "";
     }
     g_ProjectDir = fileSpec.Folder;

@@ -204,6 +204,12 @@ void ReadBackDeletion(const OpenProjectState& before)
     g_FileName = fileName;
     if (g_FileOpenFailed != 0) {
         RestoreOpenProject(before);
+        // The reader refused before it changed anything, so every subproject
+        // stays; the file it names is the program's working copy, which the
+        // user never opened.
+        if (!error.empty())
+            error = "The chosen subproject(s) were not deleted: the program's working copy " + path +
+                    " could not be read back.\r\n" + error;
         ShowReadBackFailure(error);
         return;
     }

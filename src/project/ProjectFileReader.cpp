@@ -402,13 +402,17 @@ std::string UnrecordedListRefusal(const std::string& path, const std::string& co
 
 // What an open says of a waiting list that does not read whole and could not
 // be removed (reason: the system's): it is no list of any save, so the pair
-// opened as it stands all the same, and the file stays.
-std::string KeptWaitingListText(const std::string& companion, const std::string& waitingList, const std::string& reason)
+// was read as it stands all the same, and the file stays. A file added to the
+// open project (firstSlot above 0) is told as added, by its name: the project
+// that stays open is another.
+std::string KeptWaitingListText(const std::string& path, const std::string& companion, const std::string& waitingList,
+                                const std::string& reason, int16_t firstSlot)
 {
-    const std::string opened = FileStampOf(companion).exists ? "with the resource list " + companion + " holds"
-                                                             : "without a resource list";
-    return "The project opened " + opened + ": " + waitingList + " beside it, a resource list cut off before any " +
-           "save of it finished, could not be removed (" + reason + ") and is left where it is.";
+    const std::string read = FileStampOf(companion).exists ? "with the resource list " + companion + " holds"
+                                                           : "without a resource list";
+    const std::string what = firstSlot > 0 ? "The project file " + path + " was added " : "The project opened ";
+    return what + read + ": " + waitingList + " beside it, a resource list cut off before any save of it finished, " +
+           "could not be removed (" + reason + ") and is left where it is.";
 }
 
 // A list waiting with no record beside it, looked at with the folder held:
@@ -421,7 +425,7 @@ std::string KeptWaitingListText(const std::string& companion, const std::string&
 // its removal would: it stays, and `kept` says so for the open to tell once
 // the project shows. "" or the refusal that leaves the choice to the user.
 std::string SettleUnrecordedList(const std::string& path, const std::string& companion, const std::string& waitingList,
-                                 std::string& kept)
+                                 int16_t firstSlot, std::string& kept)
 {
     const ListFileRecord waiting = ReadListFile(waitingList);
     if (IsCompleteListFile(waiting) || IsUnreadListFile(waitingList, waiting) ||
@@ -431,7 +435,7 @@ std::string SettleUnrecordedList(const std::string& path, const std::string& com
     if (MayTakeFileStep() && (::unlink(waitingList.c_str()) == 0 || errno == ENOENT))
         SyncFolderOf(waitingList);
     else
-        kept = KeptWaitingListText(companion, waitingList, std::strerror(errno));
+        kept = KeptWaitingListText(path, companion, waitingList, std::strerror(errno), firstSlot);
     return "";
 }
 
@@ -482,9 +486,10 @@ std::string ReadHeldPair(const std::string& path, int16_t firstSlot, const Folde
     const std::string companion = CompanionListFile();
     const InterruptedSaveRecord save = FinishInterruptedSave(path, companion, lock);
     std::string keptWaitingList;
-    const std::string refused = save.unrecordedList.empty()
-                                    ? InterruptedSaveRefusal(path, companion, save)
-                                    : SettleUnrecordedList(path, companion, save.unrecordedList, keptWaitingList);
+    const std::string refused =
+        save.unrecordedList.empty()
+            ? InterruptedSaveRefusal(path, companion, save)
+            : SettleUnrecordedList(path, companion, save.unrecordedList, firstSlot, keptWaitingList);
     if (!refused.empty()) return refused;
     pair = std::make_unique<PairRead>();
     pair->unfinished = save.unfinished;

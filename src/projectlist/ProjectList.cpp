@@ -22,12 +22,14 @@
 #include "store/Paging.h"
 #include "project/ProjectFileReader.h"
 #include "project/ProjectFileWriter.h"
+#include "store/FileSetCommit.h"
 #include "store/Workspace.h"
 #include "timeline/TimeSheetView.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <filesystem>
 #include <vector>
 
 namespace tw {
@@ -152,14 +154,45 @@ void FlagAllProjectsBut(int16_t left)
     for (int s = 1; s <= g_MaxProjects; ++s) g_ExportFlags[s] = IsProject(s) && s != left ? -1 : 0;
 }
 
+constexpr const char* kWorkingPairStem = "xtdel";
+
+// The stem of a working pair's record ".xtdelN.prm.commit", "" for any other name.
+std::string WorkingPairOfRecord(const std::string& name)
+{
+    const std::string head = std::string(".") + kWorkingPairStem, tail = ".prm.commit";
+    if (name.size() <= head.size() + tail.size() || !name.starts_with(head) || !name.ends_with(tail)) return "";
+    const std::string number = name.substr(head.size(), name.size() - head.size() - tail.size());
+    if (!std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; })) return "";
+    return kWorkingPairStem + number;
+}
+
+// A deletion killed between its working pair's renames, or before its record
+// went, leaves that pair and its record in the program folder, where no open
+// ever finishes them: each such pair goes, so that deletions do not pile them
+// up. Only a pair its record proves the program's own; a file the user made
+// at such a name stays.
+void RemoveKilledWorkingPairs()
+{
+    // The names are gathered first: the folder is not changed while it is read.
+    std::vector<std::string> stems;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator at(g_ProgramFolder, ec), end; !ec && at != end; at.increment(ec))
+        if (std::string stem = WorkingPairOfRecord(at->path().filename().string()); !stem.empty())
+            stems.push_back(std::move(stem));
+    for (const std::string& stem : stems)
+        RemoveKilledWorkingCommit(CommitFileFor(ProgramPath(stem + ".prm")),
+                                  {ProgramPath(stem + ".prm"), ProgramPath(stem + ".rsc")});
+}
+
 // Writes the other projects to the temporary file and reads it back in place of
 // the open project. The round trip neither asks about nor marks the file in use.
 bool ReplaceByTheOtherProjects(int16_t left)
 {
     FlushNotesWindow();
     KeptState kept = KeepState();
+    RemoveKilledWorkingPairs();
     // A name in the program folder that nothing has yet, for the .prm and its .rsc.
-    std::string name = UnusedPairName(ProgramPath(""), "xtdel");
+    std::string name = UnusedPairName(ProgramPath(""), kWorkingPairStem);
     g_ProjectDir = g_ProgramFolder + "/";
     g_FileName = g_ProjectName = name;
     g_FileExt = "prm";

@@ -510,6 +510,44 @@ std::string FinishPendingCommit(const std::string& commitPath, std::string* fail
     return FinishLeftCommit(commitPath, commit, failedTarget);
 }
 
+namespace {
+
+// The file of a commit entry that a killed program left, staged or renamed
+// into place: "" where neither name holds one, and `foreign` where what
+// stands there is not this commit's file (no regular file, another size, or
+// written after the record).
+std::string KilledCommitsFile(const CommitEntry& entry, const FileStampRecord& record, bool& foreign)
+{
+    const std::string& file = StandsAt(entry.temporary) ? entry.temporary : entry.target;
+    if (!StandsAt(file)) return "";
+    const FileStampRecord stamp = FileStampOf(file);
+    foreign = !IsRegularFileAt(file) || static_cast<uint64_t>(stamp.size) != entry.size ||
+              stamp.modified > record.modified;
+    return file;
+}
+
+}  // namespace
+
+void RemoveKilledWorkingCommit(const std::string& commitPath, const std::vector<std::string>& targets)
+{
+    const CommitFileRecord commit = ReadCommitFile(commitPath);
+    const FileStampRecord record = FileStampOf(commitPath);
+    if (!commit.complete || commit.entries.size() != targets.size()) return;
+    std::vector<std::string> own;
+    for (size_t i = 0; i < targets.size(); ++i) {
+        if (commit.entries[i].target != targets[i]) return;
+        bool foreign = false;
+        const std::string file = KilledCommitsFile(commit.entries[i], record, foreign);
+        if (foreign) return;
+        if (!file.empty()) own.push_back(file);
+    }
+    // A kill on the way leaves the record naming files already gone, which the
+    // next removal passes over.
+    for (const std::string& file : own)
+        if (!MayTakeFileStep() || (::unlink(file.c_str()) != 0 && errno != ENOENT)) return;
+    if (MayTakeFileStep() && ::unlink(commitPath.c_str()) == 0) SyncFolderOf(commitPath);
+}
+
 void RemoveStaleTemporaryFiles(const std::vector<std::string>& files)
 {
     // Each folder is looked through once, for all of its files.

@@ -9,7 +9,7 @@
 // the pair, so that it reads both files of one save and removes no file of a
 // live save.
 // Entry points: FileSetCommit, FolderLock, FinishInterruptedSave,
-// FinishPendingCommit, RemoveStaleTemporaryFiles.
+// FinishPendingCommit, RemoveStaleTemporaryFiles, RemoveKilledWorkingCommit.
 #pragma once
 
 #include "platform/TextFiles.h"
@@ -135,6 +135,15 @@ std::string CommitFileFor(const std::string& path);
 // A commit file that stands but cannot be read (refused, a read error, past
 // its bounds) is such a step: it and every file it may list stay.
 std::string FinishPendingCommit(const std::string& commitPath, std::string* failedTarget = nullptr);
+// Removes what a commit of the program's own working files `targets` (in the
+// order it staged them) left when the program was killed before its commit
+// file went, for files that no open finishes because nobody opens them. A file
+// is that commit's own only where its record names exactly those targets and
+// the file, still staged under its temporary name or renamed into place, has
+// the size the record gives it and was not changed after the record was
+// written; anything else at one of those names (a user's file) keeps the
+// record and every file it lists where they are. The record goes last.
+void RemoveKilledWorkingCommit(const std::string& commitPath, const std::vector<std::string>& targets);
 // Removes the hidden temporary files that interrupted writes of these files
 // left beside them: exactly their own temporary names, nothing else
 // (".plan.prm.tmp" and ".plan.prm.Ab12Cd.tmp" for plan.prm, never those of

@@ -409,6 +409,86 @@ TEST_F(ProjectFileAppendTest, AnAddedFileOnlyAddsToTheOpenLists)
     }
 }
 
+// The added file's folder keeps its resource list cut off while it was
+// written (staged as .other.rsc.tmp, no record beside it), which a failing
+// disk step keeps from being removed. Either command that adds a file says
+// that file was added, with or without a list, never that a project opened:
+// the open project stays open, with the file's project after its own.
+TEST_F(ProjectFileAppendTest, AWaitingListThatCannotBeRemovedIsToldBesideTheFileAdded)
+{
+    struct Command {
+        const char* name;
+        void (*run)();
+    } const commands[] = {{"ImportProject", ImportProjectFile}, {"ImportFileOfTheProjectList", ImportIntoProjectList}};
+    const std::string kept = ": <folder>/.other.rsc.tmp beside it, a resource list cut off before any save of it "
+                             "finished, could not be removed (Input/output error) and is left where it is. | Warning";
+    struct Row {
+        const char* name;
+        bool listBeside;   // other.rsc stands
+        std::string shown;
+    } const rows[] = {
+        {"WithItsList", true,
+         "The project file <folder>/other.prm was added with the resource list <folder>/other.rsc holds" + kept},
+        {"WithoutAList", false, "The project file <folder>/other.prm was added without a resource list" + kept},
+    };
+    WriteBytes(Path("other.prm"), Sample());
+    for (const Command& command : commands) {
+        for (const Row& row : rows) {
+            SCOPED_TRACE(std::string(command.name) + " " + row.name);
+            test::BuildSampleProject(3, 3, 0);
+            std::filesystem::remove(Path("other.rsc"));
+            if (row.listBeside) WriteBytes(Path("other.rsc"), "Number= 0\r\nNumber= 0\r\n");
+            WriteBytes(Path(".other.rsc.tmp"), "Number= 3\r\n");
+            g_ProjectDirty = 0;
+            services->answers.clear();
+            services->fileAnswers = {Path("other.prm")};
+            services->messages.clear();
+            {
+                test::OneFailingStep failing(1);   // the removal is the reader's first step that changes the disk
+                command.run();
+            }
+            EXPECT_EQ(std::vector<std::string>{row.shown}, Shown());
+            EXPECT_EQ(5, g_SubprojectCount);
+            EXPECT_EQ("house", g_ProjectName);
+            EXPECT_EQ("Number= 3\r\n", ReadBytes(Path(".other.rsc.tmp")));
+        }
+    }
+}
+
+// Import Project adds a project file only. A name of another kind chosen in
+// its dialog is refused by that name, and the project file of the same name
+// beside it is not added in its place; a name without extension adds the
+// project file of that name, as before.
+TEST_F(ProjectFileAppendTest, ANameOfAnotherKindIsRefusedByTheNameChosen)
+{
+    struct Row {
+        const char* name;
+        const char* chosen;
+        int count;           // subprojects afterwards
+        std::string shown;   // "" none
+    } const rows[] = {
+        {"MpxFile", "seed.mpx", 3,
+         "The file <folder>/seed.mpx was not added: only project files (.prm) can be added to the open project. | "
+         "Error"},
+        {"TextFile", "seed.txt", 3,
+         "The file <folder>/seed.txt was not added: only project files (.prm) can be added to the open project. | "
+         "Error"},
+        {"NoExtension", "seed", 5, ""},
+    };
+    WriteBytes(Path("seed.prm"), Sample());
+    WriteBytes(Path("seed.mpx"), "MPX,Microsoft Project,4.0\r\n");
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        test::BuildSampleProject(3, 3, 0);
+        g_ProjectDirty = 0;
+        Import({}, row.chosen);
+        EXPECT_EQ(row.shown.empty() ? std::vector<std::string>{} : std::vector<std::string>{row.shown}, Shown());
+        EXPECT_EQ(row.count, g_SubprojectCount);
+        EXPECT_EQ("house", g_ProjectName);
+        EXPECT_EQ("house", g_FileName);
+    }
+}
+
 TEST_F(ProjectFileAppendTest, CancelledDialogChangesNothing)
 {
     Import({}, "");

@@ -665,6 +665,67 @@ TEST_F(SubprojectExportTest, AFailedWriteIsToldInTheWordsOfItsCommand)
     }
 }
 
+// Both deletions write their working copy whole, and the disk fills up as it
+// is read back (the work files cannot grow). The message says first that
+// nothing was deleted, and what could not be read back is the program's
+// working copy, no file the user opened. The project is as it was: every
+// subproject, the one open, its changed mark, its name, and its own files
+// byte for byte, which its next Save writes with every subproject.
+TEST_F(SubprojectExportTest, AWorkingCopyThatCannotBeReadBackDeletesNothing)
+{
+    const std::string noRoom = "was not opened: the work files cannot grow in the program folder (the disk may be "
+                               "full).\r\nThe open project is unchanged. | 0 | Error";
+    struct Row {
+        const char* name;
+        void (*command)();
+        int16_t current;   // the subproject open: the one the project list deletes
+        std::vector<std::string> shown;
+    };
+    const Row rows[] = {
+        {"MainWindowDeletion",
+         [] {
+             DeleteSubprojectsDialog();
+             Form(kExportForm)[ControlName(kSubprojectBox, 1)].checked = true;   // subproject 2
+             FireEvent(kExportForm, kContinueButton, EventKind::Click);
+         },
+         1,
+         {"The chosen subproject(s) were not deleted: the program's working copy <folder>/xtdel.prm could not be "
+          "read back.\r\nThe project file <folder>/xtdel.prm " + noRoom}},
+        {"ProjectListDeletion", DeleteSubproject, 2,
+         {"Delete Project [Sub 2] ? | 4 | OK To Delete?",
+          "The project was not deleted.\r\nThe project file <folder>/xtdel1.prm " + noRoom}},
+    };
+    for (const Row& row : rows) {
+        for (const int16_t dirty : {int16_t{0}, int16_t{-1}}) {
+            SCOPED_TRACE(std::string(row.name) + (dirty ? ", changed" : ", unchanged"));
+            TearDown();   // a fresh program in a fresh folder
+            SetUp();
+            BuildHouse(5);
+            const std::string house = ReadBytes(Path("house.prm")), list = ReadBytes(Path("house.rsc"));
+            MakeCurrent(row.current);
+            g_ProjectDirty = dirty;
+            Answer({kAnswerYes});
+            std::filesystem::create_directory(Path(".project-read.tmp"));   // where the read-back stages the file
+            row.command();
+            std::filesystem::remove(Path(".project-read.tmp"));
+            EXPECT_EQ(row.shown, ShownWithButtons());
+            ASSERT_EQ(5, g_SubprojectCount) << "nothing deleted";
+            for (int s = 1; s <= 5; ++s)
+                EXPECT_EQ(FixedText("Sub " + std::to_string(s), kSubprojectNameWidth), g_Subprojects[s].Name);
+            EXPECT_EQ(row.current, g_CurrentSubproject);
+            EXPECT_EQ(dirty, g_ProjectDirty);
+            EXPECT_EQ("house", g_ProjectName);
+            EXPECT_EQ("house", g_FileName);
+            EXPECT_TRUE(house == ReadBytes(Path("house.prm")));
+            EXPECT_TRUE(list == ReadBytes(Path("house.rsc")));
+            Answer({});
+            SaveProjectFile();
+            EXPECT_EQ(std::vector<std::string>{}, ShownWithButtons());
+            EXPECT_EQ("#Windows = 5", std::string(SplitTextLines(ReadBytes(Path("house.prm")))[2]));
+        }
+    }
+}
+
 TEST_F(SubprojectExportTest, ClosingTheWindowByItsFrameResetsTheSaveMode)
 {
     BuildHouse(3);

@@ -8,6 +8,15 @@
 
 #include "projectlist/ProjectListFixture.h"
 #include "app/WindowNames.h"
+#include "platform/TextFiles.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <functional>
 
 namespace tw {
 namespace {
@@ -147,6 +156,140 @@ TEST_F(ProjectListTest, DeletionWhoseTemporaryFileCannotBeWrittenChangesNothing)
     ASSERT_EQ(2u, services->messages.size());
     EXPECT_EQ("Error", services->messages[1].title);
     EXPECT_EQ(0u, services->messages[1].prompt.find("The project was not deleted."));
+}
+
+// A deletion killed on the way (a power cut): in a child process that ends at
+// once before the chosen step that changes the disk, leaving every file as it
+// stands then.
+constexpr int kKilled = 42;
+int g_StepsTaken = 0;
+int g_KillAtStep = 0;
+std::string g_RenamedFile;
+
+bool KillAtChosenStep()
+{
+    if (++g_StepsTaken == g_KillAtStep) ::_exit(kKilled);
+    return true;
+}
+
+// Between the renames of the working pair: its project file is in place.
+bool KillOnceRenamed()
+{
+    if (std::filesystem::exists(g_RenamedFile)) ::_exit(kKilled);
+    return true;
+}
+
+// True when the deletion of the selected project (answered Yes) was killed.
+bool KilledInDeletion(FileStepCheck kill)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        g_StepsTaken = 0;
+        g_BeforeFileStep = kill;
+        DeleteSubproject();
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == kKilled;
+}
+
+// The names of the program folder that a deletion's working pair uses, sorted.
+std::vector<std::string> WorkingPairNames(const std::string& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        if (entry.path().filename().string().find("xtdel") != std::string::npos)
+            names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// A deletion killed at any step that changes the disk leaves its working pair
+// (xtdel1.prm, .xtdel1.rsc.tmp, the record .xtdel1.prm.commit, as the step
+// left them) in the program folder, where no open finishes it. The next
+// deletion clears what the killed one left and its own pair: nothing piles up.
+TEST_F(ProjectListTest, ADeletionKilledOnTheWayLeavesNothingOnceTheNextOneRan)
+{
+    int killed = 0;
+    bool betweenRenames = false;
+    for (int step = 1;; ++step) {
+        SCOPED_TRACE("killed at step " + std::to_string(step));
+        MakeProjects(3);
+        Select(2);
+        Answer({kAnswerYes});
+        g_KillAtStep = step;
+        if (!KilledInDeletion(KillAtChosenStep)) break;
+        ++killed;
+        betweenRenames = betweenRenames || (std::filesystem::exists(Path("xtdel1.prm")) &&
+                                            std::filesystem::exists(Path(".xtdel1.rsc.tmp")));
+        Answer({kAnswerYes});
+        DeleteSubproject();
+        EXPECT_EQ(2, g_SubprojectCount);
+        EXPECT_EQ(std::vector<std::string>{"Delete Project [P2] ? | 4 | OK To Delete?"}, ShownWithButtons());
+        EXPECT_EQ(std::vector<std::string>{}, WorkingPairNames(Path("")));
+    }
+    EXPECT_GT(killed, 4) << "the write has a step for each file, the record and each rename";
+    EXPECT_TRUE(betweenRenames) << "a kill came between the renames";
+}
+
+// A deletion killed between its renames has left xtdel1.prm, .xtdel1.rsc.tmp
+// and its record; then the user put a file at one of those names. The next
+// deletion removes only files the record proves the program's own: exactly
+// that pair, each file of the size recorded and not written since. A record
+// that names other files is no deletion's (the write of the pair at that
+// name then drops the record, whose renames are all gone). Whatever the
+// user's file, the deletion itself is done.
+TEST_F(ProjectListTest, TheNextDeletionKeepsAUsersFileAtTheWorkingPairsNames)
+{
+    namespace fs = std::filesystem;
+    const std::string users = "A project of the user's\r\n";
+    struct Row {
+        const char* name;
+        std::function<void()> userMade;    // after the kill
+        std::vector<std::string> left;     // the working pair's names afterwards
+        const char* usersFile;             // keeps `users`, or nullptr
+    };
+    const Row rows[] = {
+        {"AListAtTheWaitingListsName", [&] { WriteBytes(Path("xtdel1.rsc"), users); }, {"xtdel1.rsc"}, "xtdel1.rsc"},
+        {"AFileInPlaceOfTheRenamedOne", [&] { WriteBytes(Path("xtdel1.prm"), users); },
+         {".xtdel1.prm.commit", ".xtdel1.rsc.tmp", "xtdel1.prm"}, "xtdel1.prm"},
+        {"AFileOfTheSameSizeWrittenSince",
+         [&] {
+             WriteBytes(Path("xtdel1.prm"), std::string(fs::file_size(Path("xtdel1.prm")), 'x'));
+             fs::last_write_time(Path("xtdel1.prm"),
+                                 fs::last_write_time(Path(".xtdel1.prm.commit")) + std::chrono::seconds(10));
+         },
+         {".xtdel1.prm.commit", ".xtdel1.rsc.tmp", "xtdel1.prm"}, nullptr},
+        {"ARecordOfOtherFiles",
+         [&] {
+             for (const char* name : {"xtdel1.prm", ".xtdel1.rsc.tmp"}) fs::remove(Path(name));
+             WriteBytes(Path("xtdel1notes.prm"), users);
+             WriteBytes(Path(".xtdel1.prm.commit"),
+                        std::to_string(users.size()) + "\t.xtdel1notes.prm.tmp\txtdel1notes.prm\r\nend");
+         },
+         {"xtdel1notes.prm"}, "xtdel1notes.prm"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        for (const std::string& name : WorkingPairNames(Path(""))) fs::remove(Path(name));
+        MakeProjects(3);
+        Select(2);
+        Answer({kAnswerYes});
+        g_RenamedFile = Path("xtdel1.prm");
+        ASSERT_TRUE(KilledInDeletion(KillOnceRenamed));
+        ASSERT_EQ((std::vector<std::string>{".xtdel1.prm.commit", ".xtdel1.rsc.tmp", "xtdel1.prm"}),
+                  WorkingPairNames(Path("")));
+        row.userMade();
+        Answer({kAnswerYes});
+        DeleteSubproject();
+        EXPECT_EQ(2, g_SubprojectCount);
+        EXPECT_EQ(1u, services->messages.size()) << "only the question";
+        EXPECT_EQ(row.left, WorkingPairNames(Path("")));
+        if (row.usersFile) {
+            EXPECT_EQ(users, ReadBytes(Path(row.usersFile)));
+        }
+    }
 }
 
 TEST_F(ProjectListTest, StoringTheFieldsShowsColonsAndKeepsTheLabelsWhole)
