@@ -910,7 +910,8 @@ float ListAvailability(double availability)
 
 std::string CannotSaveListText(const std::string& reason)
 {
-    return kCannotSaveListText + (SaysNotRegularFile(reason) ? "\r\n" + reason + "." : std::string());
+    const bool namesFile = SaysNotRegularFile(reason) || SaysFileInTheWay(reason);
+    return kCannotSaveListText + (namesFile ? "\r\n" + reason + "." : std::string());
 }
 
 void SaveResourceFile(const std::string& path)
