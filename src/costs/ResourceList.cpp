@@ -913,8 +913,8 @@ float ListAvailability(double availability)
 
 std::string CannotSaveListText(const std::string& reason)
 {
-    const bool told = SaysNotRegularFile(reason) || SaysOwnFile(reason);
-    return kCannotSaveListText + (told ? "\r\n" + reason + "." : std::string());
+    const bool namesFile = SaysNotRegularFile(reason) || SaysFileInTheWay(reason) || SaysOwnFile(reason);
+    return kCannotSaveListText + (namesFile ? "\r\n" + reason + "." : std::string());
 }
 
 void SaveResourceFile(const std::string& path, FileOwner owner)

@@ -87,8 +87,9 @@ std::string ReadResourceList(const std::string& path, const ListFileRecord& file
 void SaveResourceFile(const std::string& path, FileOwner owner = FileOwner::Program);
 inline constexpr const char* kCannotSaveListText = "Cannot Save to File\r\nFile May Be Open of Invalid Filename.";
 // kCannotSaveListText for a write that failed with `reason`, and on a line of
-// its own the file that is no regular file or is the open project's own,
-// where that was why.
+// its own the reason where it names the file that stopped the write (no
+// regular file at the name, a file in the way at its temporary name, or the
+// open project's own file or list).
 std::string CannotSaveListText(const std::string& reason);
 // Writes both lists to the file, replacing it safely; "" when done, else why not.
 // Shows nothing: for callers that report on their own.

@@ -84,6 +84,28 @@ std::string NotRegularFileReason(const std::string& file)
 
 bool SaysNotRegularFile(std::string_view reason) { return reason.ends_with(kNotRegularFileEnding); }
 
+namespace {
+
+constexpr std::string_view kInTheWayText = " stands in the way and could not be removed: ";
+
+// Takes away what an interrupted earlier write left at its temporary name: ""
+// when nothing stands there now (or none can be seen there: the opening then
+// gives the reason), else why the write cannot go on, naming what stands there
+// with the system's reason: that file, not the one replaced, is what stops the
+// write and what the user must remove.
+std::string RemoveLeftOverTemporary(const std::string& temporary)
+{
+    if (::unlink(temporary.c_str()) == 0 || errno == ENOENT) return "";
+    const int error = errno;
+    struct stat st{};
+    if (::lstat(temporary.c_str(), &st) != 0) return "";
+    return temporary + std::string(kInTheWayText) + std::strerror(error);
+}
+
+}  // namespace
+
+bool SaysFileInTheWay(std::string_view reason) { return reason.find(kInTheWayText) != std::string_view::npos; }
+
 std::string FileToReplace(const std::string& path, std::string& reason)
 {
     const std::string file = FileThroughLinks(path);
@@ -768,7 +790,8 @@ ReplacementFile::ReplacementFile(const std::string& path, FileOwner owner) : own
         if (!reason_.empty()) return;
     }
     temporary_ = TemporaryNameFor(path_);
-    ::unlink(temporary_.c_str());   // a left-over of an interrupted earlier save
+    reason_ = RemoveLeftOverTemporary(temporary_);
+    if (!reason_.empty()) return;
     fd_ = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd_ < 0) reason_ = SystemReason();
     else KeepPermissionsOf(path_, fd_);

@@ -280,6 +280,10 @@ std::string NotRegularFileReason(const std::string& file);
 // Whether a reason (of FileToReplace, a replacement or a copy) is that one:
 // for messages of their own that name the file only then.
 bool SaysNotRegularFile(std::string_view reason);
+// Whether a replacement's reason is that a file left at its temporary name
+// could not be removed: "<temporary> stands in the way and could not be
+// removed: <the system's reason>", naming the file that stopped the write.
+bool SaysFileInTheWay(std::string_view reason);
 // Whether two names lead to one file: the same name, or an existing file
 // reached by both (through links or linked folders).
 bool IsSameFileName(const std::string& a, const std::string& b);

@@ -667,10 +667,13 @@ void SavePreferences()
     std::string text = PreferencesText();
     // A view change saves the options it shows, mostly unchanged: the same text
     // again would only make the user wait for the disk's flush.
-    bool written = FileHolds(path, text) || ReplaceFileContents(path, text).empty();
-    // Said once, not at every option change while the disk stays full.
+    const std::string reason = FileHolds(path, text) ? "" : ReplaceFileContents(path, text);
+    const bool written = reason.empty();
+    // Said once, not at every option change while the disk stays full; a file
+    // in the way is named, since the user must remove it before a write can land.
     if (!written && g_PreferencesWriteFailed == 0)
-        ShowMessage("The options could not be written to " + path + ".", kOkOnly, "Error");
+        ShowMessage("The options could not be written to " + path + (SaysFileInTheWay(reason) ? ": " + reason : "") + ".",
+                    kOkOnly, "Error");
     g_PreferencesWriteFailed = written ? 0 : -1;
     g_PreferencesWrittenPath = written ? path : "";
     g_PreferencesWrittenText = written ? std::move(text) : "";

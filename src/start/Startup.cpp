@@ -80,6 +80,8 @@
 #include <cmath>
 #include <cstdio>
 #include <exception>
+#include <filesystem>
+#include <string_view>
 
 namespace tw {
 
@@ -176,6 +178,32 @@ void OpenCommandLineFile()
     g_CommandLineFile.clear();
 }
 
+// A name given at start joined to the folder the program started in, so that
+// the recent list, every message and every later write name the same file
+// whichever folder the program is in by then. Only "." parts and repeated
+// slashes go: ".." and links stay as typed, since where ".." leads after a
+// link is not what the text says. The folder is the system's own (links in it
+// resolved), from which the system itself took a relative name. The last part
+// stays as typed, so that a name without a file name is still refused as one.
+// A whole name, or none, stays as it is.
+std::string WholeStartName(const std::string& name)
+{
+    if (name.empty() || name.front() == '/') return name;
+    std::error_code ec;
+    std::string whole = std::filesystem::current_path(ec).string();
+    if (ec || whole.empty()) return name;   // the folder started in is gone: the name is all there is
+    const auto append = [&whole](std::string_view part) {
+        if (whole.back() != '/') whole += '/';
+        whole += part;
+    };
+    const std::string_view typed(name);
+    size_t at = 0;
+    for (size_t slash; (slash = typed.find('/', at)) != std::string_view::npos; at = slash + 1)
+        if (const std::string_view part = typed.substr(at, slash - at); !part.empty() && part != ".") append(part);
+    append(typed.substr(at));
+    return whole;
+}
+
 void ShowStartupHint()
 {
     if (g_ShowHintBar != 0)
@@ -204,7 +232,7 @@ bool PrepareWorkspace()
     InitializeCalendarTables();
     LoadPreferences();
     RecoverBackupFolder();
-    g_CommandLineFile = StripQuotes(g_CommandLineText);
+    g_CommandLineFile = WholeStartName(StripQuotes(g_CommandLineText));
     EnableStartupFileCommands();
     Form(kMainForm).visible = false;
     CurrentServices().Yield();

@@ -928,7 +928,8 @@ TEST_F(FileCommandsTest, AnExitWhoseSaveFailsPutsTheMarkBack)
         EXPECT_EQ((std::vector<std::string>{
                       "Save Changes to house ? | Save?",
                       "The project could not be saved to <folder>/house.prm, because <folder>/house.rsc could not be "
-                      "written: File exists.\r\nThe project file there is unchanged. | Error"}),
+                      "written: <folder>/.house.rsc.tmp stands in the way and could not be removed: Is a directory.\r\n"
+                      "The project file there is unchanged. | Error"}),
                   Shown());
         EXPECT_EQ(-1, services->endedWithCode);
         EXPECT_TRUE(opened == ReadBytes(Path("house.prm")));
@@ -1793,7 +1794,8 @@ TEST_F(FileCommandsTest, ASaveStoppedByItsListNamesTheList)
     } const rows[] = {
         {"AFolderAtTheList", "house.rsc", test::SpecialFile::Folder, "<folder>/house.rsc is not a regular file"},
         {"AFifoAtTheList", "house.rsc", test::SpecialFile::Fifo, "<folder>/house.rsc is not a regular file"},
-        {"AFolderAtTheListsTemporaryName", ".house.rsc.tmp", test::SpecialFile::Folder, "File exists"},
+        {"AFolderAtTheListsTemporaryName", ".house.rsc.tmp", test::SpecialFile::Folder,
+         "<folder>/.house.rsc.tmp stands in the way and could not be removed: Is a directory"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -1824,6 +1826,86 @@ TEST_F(FileCommandsTest, ASaveStoppedByItsListNamesTheList)
         std::filesystem::remove_all(Path(row.obstacle));
         std::filesystem::remove(Path(".house.prm.commit"));
         std::filesystem::remove(Path(".house.rsc.tmp"));
+    }
+}
+
+// A file left at a temporary name of the save that cannot be removed (here a
+// folder with a file in it; for a user, also a file made immutable or another
+// user's in a shared folder) stops the save: the message names that file and
+// why it stays, whichever file of the save it is in the way of (the project
+// file's, its list's, the commit file's), and so does the Project Resources
+// dialog's write of the list. The project stays changed, both files byte for
+// byte, nothing else is left behind, and once that file is gone the same
+// command saves.
+TEST_F(FileCommandsTest, AFileInTheWayOfASaveIsNamed)
+{
+    const std::string inTheWay = " stands in the way and could not be removed: Is a directory.\r\n";
+    struct Row {
+        const char* name;
+        const char* obstacle;
+        bool throughTheResourcesDialog;   // else Ctrl+S in the main window
+        std::string message;
+    } const rows[] = {
+        {"ProjectFilesTemporary", ".house.prm.tmp", false,
+         "The project could not be saved to <folder>/house.prm: <folder>/.house.prm.tmp" + inTheWay +
+             "The file there is unchanged. | Error"},
+        {"ListsTemporary", ".house.rsc.tmp", false,
+         "The project could not be saved to <folder>/house.prm, because <folder>/house.rsc could not be written: "
+         "<folder>/.house.rsc.tmp" +
+             inTheWay + "The project file there is unchanged. | Error"},
+        {"CommitFilesTemporary", "..house.prm.commit.tmp", false,
+         "The project could not be saved to <folder>/house.prm: <folder>/..house.prm.commit.tmp" + inTheWay +
+             "The file there is unchanged. | Error"},
+        {"ListsTemporaryOfTheResourcesDialog", ".house.rsc.tmp", true,
+         "Cannot Save to File\r\nFile May Be Open of Invalid Filename.\r\n<folder>/.house.rsc.tmp stands in the way "
+         "and could not be removed: Is a directory. | Error"},
+    };
+    const auto save = [](const Row& row) {
+        if (row.throughTheResourcesDialog) {
+            OpenProjectResourcesDialog(kTaskResourcesForm);
+            CloseProjectResourcesDialog();
+            HideChildWindow(kProjResourcesForm);
+            return;
+        }
+        ControlEvent ctrlS;
+        ctrlS.kind = EventKind::KeyDown;
+        ctrlS.keyCode = 'S';
+        ctrlS.shift = kCtrlMask;
+        FireEvent(kMainForm, "", ctrlS);
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        SaveHouse();
+        g_CommandLineFile = Path("house.prm");
+        OpenProjectFile();
+        ASSERT_TRUE(std::filesystem::exists(Path("house.rsc")));
+        const std::string project = ReadBytes(Path("house.prm")), list = ReadBytes(Path("house.rsc"));
+        std::filesystem::create_directory(Path(row.obstacle));
+        WriteBytes(Path(std::string(row.obstacle) + "/kept"), "the user's");
+        if (row.throughTheResourcesDialog) {
+            g_ProjectDirty = 0;   // the list not written is the change that stays
+        } else {
+            RenameFirstTask("Raise the roof");
+            g_ProjectDirty = -1;
+        }
+        Answer({});
+        save(row);
+        EXPECT_EQ(std::vector<std::string>{row.message}, Shown());
+        EXPECT_EQ(-1, g_ProjectDirty);
+        EXPECT_TRUE(project == ReadBytes(Path("house.prm")));
+        EXPECT_TRUE(list == ReadBytes(Path("house.rsc")));
+        EXPECT_EQ(std::vector<std::string>{row.obstacle}, test::TemporaryFilesIn(Path("")));
+        EXPECT_FALSE(std::filesystem::exists(Path(".house.prm.commit")));
+        EXPECT_EQ("the user's", ReadBytes(Path(std::string(row.obstacle) + "/kept")));
+
+        std::filesystem::remove_all(Path(row.obstacle));
+        Answer({});
+        save(row);
+        EXPECT_EQ(std::vector<std::string>{}, Shown());
+        if (!row.throughTheResourcesDialog) {
+            EXPECT_EQ(0, g_ProjectDirty);
+            EXPECT_NE(std::string::npos, ReadBytes(Path("house.prm")).find("Raise the roof"));
+        }
     }
 }
 

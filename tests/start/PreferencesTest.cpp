@@ -975,7 +975,9 @@ TEST_F(PreferencesTest, FailedWriteKeepsTheLastGoodFile)
     EXPECT_NO_THROW(SavePreferences());
     EXPECT_EQ(good, File());
     ASSERT_EQ(1u, services->messages.size());
-    EXPECT_EQ("The options could not be written to " + Path("pelgor.prf") + ".", services->messages[0].prompt);
+    EXPECT_EQ("The options could not be written to " + Path("pelgor.prf") + ": " + temporary +
+                  " stands in the way and could not be removed: Is a directory.",
+              services->messages[0].prompt);
     EXPECT_EQ("Error", services->messages[0].title);
     g_PageSize = "C";
     SavePreferences();   // said once, not at every option change while the disk stays so

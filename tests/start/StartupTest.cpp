@@ -13,6 +13,9 @@
 #include "start/InfoWindowControls.h"
 #include "mainwindow/HintBar.h"
 
+#include <chrono>
+#include <filesystem>
+
 #include <fcntl.h>
 #include <sys/file.h>
 
@@ -155,6 +158,73 @@ TEST_F(StartupTest, CommandLineFileIsTakenWithoutQuotes)
     EXPECT_EQ("some plan", g_ProjectName);
     EXPECT_EQ(2, g_SubprojectCount);
     EXPECT_EQ("", g_CommandLineFile);   // cleared once it has been opened
+}
+
+// A project named at start by a relative name is held by its whole name: the
+// folder the program started in (as the system names it) joined to the name,
+// its "." parts and repeated slashes dropped, its ".." kept as typed. From
+// another folder, a message names that file, the recent list holds that name,
+// and the next start opens the project from the list.
+TEST_F(StartupTest, AProjectNamedAtStartIsHeldByItsWholeName)
+{
+    namespace fs = std::filesystem;
+    struct Row {
+        const char* name;
+        const char* startFolder;   // within the test's folder
+        const char* typed;         // "<folder>/" for the test's folder in full
+        const char* whole;         // after the started-in folder's own name; nullptr: as typed
+    } const rows[] = {
+        {"BareName", "plans", "plan.prm", "plans/plan.prm"},
+        {"NameWithAFolder", "", "plans/plan.prm", "plans/plan.prm"},
+        {"DotPartsAndRepeatedSlashes", "", "./plans//./plan.prm", "plans/plan.prm"},
+        {"NameWithDotDot", "other", "../plans/plan.prm", "other/../plans/plan.prm"},
+        {"WholeName", "other", "<folder>/plans/plan.prm", nullptr},
+    };
+    const fs::path workingFolder = fs::current_path();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TearDown();
+        SetUp();
+        installs.OnRestore([workingFolder] { fs::current_path(workingFolder); });
+        for (const char* folder : {"plans", "other", "elsewhere"}) fs::create_directory(Path(folder));
+        WriteBytes(Path("plans/plan.prm"), ReadBytes(tw::test::TestDataFolder() + "/projectfile/two_subprojects.prm"));
+        const std::string typed = std::string(row.typed).starts_with("<folder>/") ? Path(row.typed + 9) : row.typed;
+        const std::string whole = row.whole ? fs::canonical(folder_).string() + "/" + row.whole : typed;
+        const std::string wholeFolder = whole.substr(0, whole.rfind('/') + 1);
+
+        fs::current_path(Path(row.startFolder));
+        g_CommandLineText = typed;
+        Main();
+        fs::current_path(Path("elsewhere"));
+        ASSERT_EQ(-1, services->endedWithCode);
+        EXPECT_TRUE(services->messages.empty()) << services->messages[0].prompt;
+        EXPECT_EQ("plan", g_ProjectName);
+        EXPECT_EQ(2, g_SubprojectCount);
+        EXPECT_NE(std::string::npos, ReadBytes(Path("pelgor.hst")).find("Path_N   =" + wholeFolder + "\r\nFile_N   =plan\r\n"))
+            << ReadBytes(Path("pelgor.hst"));
+
+        fs::last_write_time(Path("plans/plan.prm"), fs::last_write_time(Path("plans/plan.prm")) - std::chrono::hours(48));
+        g_ProjectDirty = -1;
+        Answer({kAnswerNo});
+        SaveProjectFile();
+        ASSERT_EQ(1u, services->messages.size());
+        EXPECT_EQ(whole + " was changed on disk since it was opened. Replace it with this project?",
+                  services->messages[0].prompt);
+        EXPECT_FALSE(fs::exists(Path("elsewhere/plan.prm")));
+
+        ExitProgram();
+        CloseAllWorkFiles();
+        UnlockProgramFolder();
+        InitializeGlobals();
+        services->messages.clear();
+        g_CommandLineText = "";
+        Main();
+        OpenRecentProject(1);
+        EXPECT_TRUE(services->messages.empty()) << services->messages[0].prompt;
+        EXPECT_EQ("plan", g_ProjectName);
+        EXPECT_EQ(2, g_SubprojectCount);
+        EXPECT_EQ(wholeFolder, g_ProjectDir);
+    }
 }
 
 TEST_F(StartupTest, SecondProgramOnTheSameFolderStopsWithAMessage)
