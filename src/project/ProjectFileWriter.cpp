@@ -451,12 +451,15 @@ std::string FolderHeldRefusal(const std::string& path)
 
 // Nothing of the save was renamed into place: the project file is as it
 // was. A step for another file (its resource list, or one that a killed save
-// left to be renamed into place) names that file, so that the user looks there.
+// left to be renamed into place) names that file, so that the user looks there;
+// a file in the way of that step's write is the one named, as it is what the
+// user must take away.
 std::string UnsavedText(const std::string& path, const std::string& reason, const std::string& failed = "")
 {
     const bool other = !failed.empty() && failed != path;
-    return "The project could not be saved to " + path + (other ? ", because " + failed + " could not be written: " : ": ") +
-           reason + ".\r\n" + (other ? "The project file there is unchanged" : "The file there is unchanged");
+    const std::string because = SaysFileInTheWay(reason) ? "" : failed + " could not be written: ";
+    return "The project could not be saved to " + path + (other ? ", because " + because : ": ") + reason + ".\r\n" +
+           (other ? "The project file there is unchanged" : "The file there is unchanged");
 }
 
 // What a commit that failed with `reason` left on disk, said to the user;

@@ -927,8 +927,8 @@ TEST_F(FileCommandsTest, AnExitWhoseSaveFailsPutsTheMarkBack)
         std::filesystem::remove(Path(".house.rsc.tmp"));
         EXPECT_EQ((std::vector<std::string>{
                       "Save Changes to house ? | Save?",
-                      "The project could not be saved to <folder>/house.prm, because <folder>/house.rsc could not be "
-                      "written: <folder>/.house.rsc.tmp stands in the way and could not be removed: Is a directory.\r\n"
+                      "The project could not be saved to <folder>/house.prm, because <folder>/.house.rsc.tmp stands "
+                      "in the way and could not be removed: Is a directory.\r\n"
                       "The project file there is unchanged. | Error"}),
                   Shown());
         EXPECT_EQ(-1, services->endedWithCode);
@@ -1783,17 +1783,19 @@ TEST_F(FileCommandsTest, FailedListRenameIsReportedAsItStandsAndCountsAsOwnWrite
 // name (the save before put the project file in place and left its list to
 // come; this one meets that rename first, and a folder or a FIFO is never
 // replaced), and a list that cannot even be staged (a folder at its temporary
-// name).
+// name, which is then the file named).
 TEST_F(FileCommandsTest, ASaveStoppedByItsListNamesTheList)
 {
     struct Row {
         const char* name;
         const char* obstacle;   // the file made
         test::SpecialFile kind;
-        std::string reason;
+        std::string because;
     } const rows[] = {
-        {"AFolderAtTheList", "house.rsc", test::SpecialFile::Folder, "<folder>/house.rsc is not a regular file"},
-        {"AFifoAtTheList", "house.rsc", test::SpecialFile::Fifo, "<folder>/house.rsc is not a regular file"},
+        {"AFolderAtTheList", "house.rsc", test::SpecialFile::Folder,
+         "<folder>/house.rsc could not be written: <folder>/house.rsc is not a regular file"},
+        {"AFifoAtTheList", "house.rsc", test::SpecialFile::Fifo,
+         "<folder>/house.rsc could not be written: <folder>/house.rsc is not a regular file"},
         {"AFolderAtTheListsTemporaryName", ".house.rsc.tmp", test::SpecialFile::Folder,
          "<folder>/.house.rsc.tmp stands in the way and could not be removed: Is a directory"},
     };
@@ -1816,9 +1818,8 @@ TEST_F(FileCommandsTest, ASaveStoppedByItsListNamesTheList)
         g_ProjectDirty = -1;
         Answer({});
         SaveProjectFile();
-        EXPECT_EQ(std::vector<std::string>{"The project could not be saved to <folder>/house.prm, because "
-                                           "<folder>/house.rsc could not be written: " +
-                                           row.reason + ".\r\nThe project file there is unchanged. | Error"},
+        EXPECT_EQ(std::vector<std::string>{"The project could not be saved to <folder>/house.prm, because " +
+                                           row.because + ".\r\nThe project file there is unchanged. | Error"},
                   Shown());
         EXPECT_TRUE(standing == ReadBytes(Path("house.prm")));
         EXPECT_NE(S_IFREG, test::FileTypeAt(Path(row.obstacle))) << "what stands there is not replaced";
@@ -1850,8 +1851,7 @@ TEST_F(FileCommandsTest, AFileInTheWayOfASaveIsNamed)
          "The project could not be saved to <folder>/house.prm: <folder>/.house.prm.tmp" + inTheWay +
              "The file there is unchanged. | Error"},
         {"ListsTemporary", ".house.rsc.tmp", false,
-         "The project could not be saved to <folder>/house.prm, because <folder>/house.rsc could not be written: "
-         "<folder>/.house.rsc.tmp" +
+         "The project could not be saved to <folder>/house.prm, because <folder>/.house.rsc.tmp" +
              inTheWay + "The project file there is unchanged. | Error"},
         {"CommitFilesTemporary", "..house.prm.commit.tmp", false,
          "The project could not be saved to <folder>/house.prm: <folder>/..house.prm.commit.tmp" + inTheWay +
