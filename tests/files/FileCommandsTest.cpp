@@ -24,6 +24,7 @@
 
 #include "FileFaults.h"
 #include "ListFileTexts.h"
+#include "reports/FiledReports.h"
 #include "TestSupport.h"
 #include "app/WindowNames.h"
 #include "planning/TaskNotes.h"
@@ -511,24 +512,8 @@ TEST_F(FileCommandsTest, AFileThatStandsButCannotBeOpenedIsNeverTakenForAMissing
     }
 }
 
-// Save As Text of a text-report window, opened for it and closed again.
-void SaveReportWindowAsText(const char* form)
-{
-    ShowTextReportWindow(form);
-    SaveTextReport(form);
-    CloseTextReport(form);
-}
-
-// File Report of the report generator, on a report of one line.
-void FileOneLineReport()
-{
-    ASSERT_TRUE(CreateReportBuffer());
-    BeginReport();
-    WriteReportLine(" Frame the walls");
-    FinishReportBuffer();
-    FileReport();
-    CloseReportBuffer();
-}
+using test::FileOneLineReport;
+using test::SaveReportWindowAsText;
 
 // Every command that writes a name other than the one its save dialog
 // returned (an extension added or put right) asks before it replaces a file

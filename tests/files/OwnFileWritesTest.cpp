@@ -2,15 +2,13 @@
 #include "files/FileCommands.h"
 #include "project/ProjectFileWriter.h"
 #include "reports/PageWriters.h"
-#include "reports/ReportFiling.h"
-#include "reports/TextReportWindows.h"
-#include "reports/builders/ReportBuffer.h"
 #include "start/Startup.h"
 #include "store/Workspace.h"
 #include "app/WindowNames.h"
 #include "platform/Surface.h"
 
 #include "FileFaults.h"
+#include "reports/FiledReports.h"
 #include "TestSupport.h"
 
 #include <filesystem>
@@ -49,24 +47,10 @@ protected:
     }
 };
 
-// Save As Text of a text-report window, opened for it and closed again.
-void SaveCostSummaryAsText()
-{
-    ShowTextReportWindow(kCostSummaryForm);
-    SaveTextReport(kCostSummaryForm);
-    CloseTextReport(kCostSummaryForm);
-}
+// Save As Text of the Cost Summary report.
+void SaveCostSummaryAsText() { test::SaveReportWindowAsText(kCostSummaryForm); }
 
-// The report generator's Save, of a report of one line.
-void FileOneLineReport()
-{
-    ASSERT_TRUE(CreateReportBuffer());
-    BeginReport();
-    WriteReportLine(" Frame the walls");
-    FinishReportBuffer();
-    FileReport();
-    CloseReportBuffer();
-}
+using test::FileOneLineReport;
 
 // Two BMP pages of the work outline.
 void SaveTwoPages()

@@ -74,6 +74,18 @@ protected:
         g_CurrentSubproject = subproject;
         LoadSubproject(g_CurrentSubproject);
     }
+    // The five subprojects of BuildHouse(5) all there, `current` open, the
+    // changed mark and the project's name as they were.
+    static void ExpectNothingDeleted(int16_t current, int16_t dirty)
+    {
+        ASSERT_EQ(5, g_SubprojectCount) << "nothing deleted";
+        for (int s = 1; s <= 5; ++s)
+            EXPECT_EQ(FixedText("Sub " + std::to_string(s), kSubprojectNameWidth), g_Subprojects[s].Name);
+        EXPECT_EQ(current, g_CurrentSubproject);
+        EXPECT_EQ(dirty, g_ProjectDirty);
+        EXPECT_EQ("house", g_ProjectName);
+        EXPECT_EQ("house", g_FileName);
+    }
     void Tick(std::initializer_list<int> subprojects)
     {
         FormState& form = Form(kExportForm);
@@ -644,13 +656,7 @@ TEST_F(SubprojectExportTest, AFailedWriteIsToldInTheWordsOfItsCommand)
                 row.command();
             }
             EXPECT_EQ(row.shown, ShownWithButtons());
-            ASSERT_EQ(5, g_SubprojectCount) << "nothing deleted";
-            for (int s = 1; s <= 5; ++s)
-                EXPECT_EQ(FixedText("Sub " + std::to_string(s), kSubprojectNameWidth), g_Subprojects[s].Name);
-            EXPECT_EQ(row.current, g_CurrentSubproject);
-            EXPECT_EQ(dirty, g_ProjectDirty);
-            EXPECT_EQ("house", g_ProjectName);
-            EXPECT_EQ("house", g_FileName);
+            ExpectNothingDeleted(row.current, dirty);
             const bool exportLanded = row.command == ExportSubproject && row.fault == Fault::ListRename;
             for (size_t i = 0; i < usersFiles.size(); ++i) {
                 if (exportLanded && usersFiles[i] == "costs.prm") continue;   // the export's, as agreed
@@ -709,13 +715,7 @@ TEST_F(SubprojectExportTest, AWorkingCopyThatCannotBeReadBackDeletesNothing)
             row.command();
             std::filesystem::remove(Path(".project-read.tmp"));
             EXPECT_EQ(row.shown, ShownWithButtons());
-            ASSERT_EQ(5, g_SubprojectCount) << "nothing deleted";
-            for (int s = 1; s <= 5; ++s)
-                EXPECT_EQ(FixedText("Sub " + std::to_string(s), kSubprojectNameWidth), g_Subprojects[s].Name);
-            EXPECT_EQ(row.current, g_CurrentSubproject);
-            EXPECT_EQ(dirty, g_ProjectDirty);
-            EXPECT_EQ("house", g_ProjectName);
-            EXPECT_EQ("house", g_FileName);
+            ExpectNothingDeleted(row.current, dirty);
             EXPECT_TRUE(house == ReadBytes(Path("house.prm")));
             EXPECT_TRUE(list == ReadBytes(Path("house.rsc")));
             Answer({});
