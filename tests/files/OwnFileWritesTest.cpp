@@ -3,6 +3,7 @@
 #include "project/ProjectFileWriter.h"
 #include "reports/PageWriters.h"
 #include "start/Startup.h"
+#include "store/FileSetCommit.h"
 #include "store/Workspace.h"
 #include "app/WindowNames.h"
 #include "platform/Surface.h"
@@ -13,6 +14,10 @@
 
 #include <filesystem>
 #include <functional>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace tw {
 namespace {
@@ -165,6 +170,31 @@ TEST_F(OwnFileWritesTest, TheCostPanelsExportOntoTheProjectsOwnListStaysItsOwnWr
         EXPECT_EQ(0, g_ProjectDirty);
         EXPECT_EQ(FileStampOf(Path("plans/plan.rsc")), g_OpenFileStamp->list) << "the pair stays the program's own";
     }
+}
+
+// A named file lands with the open project's folder held, as the project's
+// saves hold it, so that no save moves the project's files between the check
+// and the write: while another program holds that folder past the wait, the
+// report is not written and the message says why; once it lets go, the same
+// Save writes it.
+TEST_F(OwnFileWritesTest, ANamedFileLandsOnlyWithTheProjectsFolderHeld)
+{
+    g_FolderLockPatience = 50;
+    const int other = ::open(Path("plans").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_EQ(0, ::flock(other, LOCK_EX | LOCK_NB));
+    Answer({}, {"report.txt"});
+    FileOneLineReport();
+    EXPECT_EQ(std::vector<std::string>{"The report could not be written to <folder>/report.txt: another program is "
+                                       "saving files in <folder>/plans, the open project's folder; try again when it "
+                                       "is done.\r\nThe file there is unchanged. | 0 | Error"},
+              ShownWithButtons());
+    EXPECT_FALSE(std::filesystem::exists(Path("report.txt")));
+    EXPECT_TRUE(test::TemporaryFilesIn(Path("")).empty());
+    ::close(other);
+    Answer({}, {"report.txt"});
+    FileOneLineReport();
+    EXPECT_TRUE(services->messages.empty());
+    EXPECT_NE(std::string::npos, ReadBytes(Path("report.txt")).find("Frame the walls"));
 }
 
 }  // namespace
