@@ -127,12 +127,7 @@ std::string OwnFileRefusalText(const std::string& named, bool list)
            std::string(kOwnFileEnding);
 }
 
-bool SaysOwnFile(std::string_view reason)
-{
-    return reason.ends_with(kOwnFileEnding) &&
-           (reason.find(" is the open project's own file;") != std::string_view::npos ||
-            reason.find(" is the open project's own resource list;") != std::string_view::npos);
-}
+bool SaysOwnFile(std::string_view reason) { return reason.ends_with(kOwnFileEnding); }
 
 bool IsSameFileName(const std::string& a, const std::string& b)
 {

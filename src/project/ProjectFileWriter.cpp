@@ -652,11 +652,12 @@ std::string OwnFileRefusal(const std::string& named, const std::string& file)
 std::string GuardNamedFile(const std::string& named, const std::string& file, const std::function<std::string()>* land)
 {
     if (land == nullptr) return OwnFileRefusal(named, file);
-    const std::string project = FileThroughLinks(OwnProjectPath());
-    const std::string folder = FolderOf(project.empty() ? OwnProjectPath() : project);
-    const FolderLock lock(folder);
+    // Held where the project's saves hold it: the folder of the file its links lead to.
+    std::string project = FileThroughLinks(OwnProjectPath());
+    if (project.empty()) project = OwnProjectPath();
+    const FolderLock lock(FolderOf(project));
     if (!lock.Held())
-        return "another program is saving files in " + FolderNameOf(project.empty() ? OwnProjectPath() : project) +
+        return "another program is saving files in " + FolderNameOf(project) +
                ", the open project's folder; try again when it is done";
     if (std::string refused = OwnFileRefusal(named, file); !refused.empty()) return refused;
     return (*land)();
