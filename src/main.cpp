@@ -4,7 +4,9 @@
 #include "app/ProgramFolder.h"
 #include "start/Startup.h"
 #include "start/forms/ProgramWindows.h"
+#include "platform/FileSystemNames.h"
 #include "platform/qt/QtServices.h"
+#include "platform/qt/Text.h"
 #include "platform/qt/ToolIcons.h"
 
 #include <QApplication>
@@ -19,13 +21,14 @@ int main(int argc, char** argv)
     tw::SetUpIconTheme();
     tw::InstallServices(&tw::QtServices::Instance());
     std::string reason;
-    if (!tw::ChooseProgramFolder(QCoreApplication::applicationFilePath().toStdString(), reason)) {
-        QMessageBox::critical(nullptr, "Error", QString::fromStdString(reason));
+    if (!tw::ChooseProgramFolder(tw::NameFromQString(QCoreApplication::applicationFilePath()), reason)) {
+        QMessageBox::critical(nullptr, "Error", tw::ToQString(reason));
         return 1;
     }
     tw::RegisterAllFormDesigns();
     tw::ProgramWindows windows;
-    tw::g_CommandLineText = argc > 1 ? argv[1] : "";
+    // The name as the system gave it, whatever its bytes.
+    tw::g_CommandLineText = argc > 1 ? tw::NameFromDisk(argv[1]) : "";
     tw::Main();
     return app.exec();
 }

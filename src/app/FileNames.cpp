@@ -1,8 +1,10 @@
 #include "app/FileNames.h"
 
 #include "app/Translation.h"
+#include "app/Values.h"
 #include "platform/Services.h"
 #include "platform/TextFiles.h"
+#include "platform/FileSystemNames.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -55,11 +57,31 @@ bool IsFileThere(const std::string& path)
     // A folder that may not be searched refuses the look-up as it refuses the opening.
     if (const int fault = g_FileReadFault ? g_FileReadFault(path, true) : 0; fault != 0) return !IsNoFileThere(fault);
     struct stat st{};
-    if (::stat(path.c_str(), &st) == 0) return S_ISREG(st.st_mode);
+    if (::stat(DiskName(path).c_str(), &st) == 0) return S_ISREG(st.st_mode);
     return !IsNoFileThere(errno);
 }
 
-bool IsProjectFileThere(const FileSpecRecord& fileSpec) { return IsFileThere(fileSpec.Folder + fileSpec.Name + ".prm"); }
+bool IsProjectFileThere(const FileSpecRecord& fileSpec) { return IsFileThere(ProjectFileOf(fileSpec)); }
+
+std::string KeptExtension(const std::string& typed, const std::string& own)
+{
+    return LowerCase(typed) == LowerCase(own) ? typed : own;
+}
+
+std::string ProjectExtensionOf(const std::string& typed) { return KeptExtension(typed, "prm"); }
+
+std::string ListExtensionOf(const std::string& project)
+{
+    std::string list = "rsc";
+    for (size_t i = 0; i < list.size() && i < project.size(); ++i)
+        if (project[i] >= 'A' && project[i] <= 'Z') list[i] = static_cast<char>(list[i] - 'a' + 'A');
+    return list;
+}
+
+std::string ProjectFileOf(const FileSpecRecord& fileSpec)
+{
+    return fileSpec.Folder + fileSpec.Name + "." + ProjectExtensionOf(fileSpec.Extension);
+}
 
 bool CanReadFile(const std::string& path)
 {
@@ -76,7 +98,7 @@ std::string UnusedPairName(const std::string& folder, const std::string& stem)
     // fails with the system's reason, where a search for another would not end.
     auto taken = [](const std::string& path) {
         struct stat st{};
-        return ::lstat(path.c_str(), &st) == 0;
+        return ::lstat(DiskName(path).c_str(), &st) == 0;
     };
     for (int n = 1;; ++n) {
         std::string name = stem + std::to_string(n);

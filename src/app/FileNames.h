@@ -35,8 +35,22 @@ FileSpecRecord ValidateFileName(const std::string& path);
 // never taken for a missing one nor written over unasked. A test's refused
 // opening of the name (g_FileReadFault) refuses its look-up too.
 bool IsFileThere(const std::string& path);
-// IsFileThere of folder + name + ".prm" (the extension field is not used).
+// IsFileThere of the project file the record names (ProjectFileOf).
 bool IsProjectFileThere(const FileSpecRecord& fileSpec);
+
+// A command that writes or reads one kind of file gives the name its own
+// extension, whatever was typed; an extension typed as that one in another
+// case is kept as typed, since it names another file on most disks
+// ("plan2.PRM" is read, saved and named as plan2.PRM). `own` without the dot.
+std::string KeptExtension(const std::string& typed, const std::string& own);
+// The extension of a project file chosen with `typed`: KeptExtension of "prm".
+std::string ProjectExtensionOf(const std::string& typed);
+// The extension of the resource list beside a project file with the extension
+// `project`: "rsc", each letter in the case of the project extension's letter
+// in its place, so that the list of plan2.PRM is plan2.RSC.
+std::string ListExtensionOf(const std::string& project);
+// folder + name + "." + ProjectExtensionOf(extension) of a record.
+std::string ProjectFileOf(const FileSpecRecord& fileSpec);
 // Whether path names a regular file that can be opened for reading now.
 bool CanReadFile(const std::string& path);
 // The first of stem + "1", stem + "2" … under which nothing stands at folder +

@@ -1,6 +1,7 @@
 #include "app/ProgramFolder.h"
 
 #include "app/Values.h"
+#include "platform/FileSystemNames.h"
 
 #include <cstdlib>
 #include <fcntl.h>
@@ -19,18 +20,19 @@ std::string ProgramFileAnyCase(const std::string& name)
 {
     std::string exact = ProgramPath(name);
     std::error_code ec;
-    if (std::filesystem::is_regular_file(exact, ec)) return exact;
+    if (std::filesystem::is_regular_file(DiskName(exact), ec)) return exact;
     std::string wanted = LowerCase(name);
-    for (const auto& entry : std::filesystem::directory_iterator(g_ProgramFolder, ec))
-        if (LowerCase(entry.path().filename().string()) == wanted) return entry.path().string();
+    for (const auto& entry : std::filesystem::directory_iterator(DiskName(g_ProgramFolder), ec))
+        if (LowerCase(NameFromDisk(entry.path().filename().string())) == wanted)
+            return NameFromDisk(entry.path().string());
     return exact;
 }
 
 bool IsFolderWritable(const std::string& folder)
 {
     std::error_code ec;
-    if (!std::filesystem::is_directory(folder, ec)) return false;
-    std::string probe = folder + "/.tw_write_probe";
+    if (!std::filesystem::is_directory(DiskName(folder), ec)) return false;
+    std::string probe = DiskName(folder + "/.tw_write_probe");
     int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return false;
     ::close(fd);
@@ -41,18 +43,18 @@ bool IsFolderWritable(const std::string& folder)
 bool ChooseProgramFolder(const std::string& executablePath, std::string& reason)
 {
     std::error_code ec;
-    std::filesystem::path exe = std::filesystem::weakly_canonical(executablePath, ec);
-    std::string folder = exe.parent_path().string();
+    std::filesystem::path exe = std::filesystem::weakly_canonical(DiskName(executablePath), ec);
+    std::string folder = NameFromDisk(exe.parent_path().string());
     if (!folder.empty() && IsFolderWritable(folder)) {
         g_ProgramFolder = folder;
         return true;
     }
     std::string data;
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) data = xdg;
-    else if (const char* home = std::getenv("HOME"); home && *home) data = std::string(home) + "/.local/share";
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) data = NameFromDisk(xdg);
+    else if (const char* home = std::getenv("HOME"); home && *home) data = NameFromDisk(home) + "/.local/share";
     if (!data.empty()) {
         std::string fallback = data + "/TallowickPlus";
-        std::filesystem::create_directories(fallback, ec);
+        std::filesystem::create_directories(DiskName(fallback), ec);
         if (IsFolderWritable(fallback)) {
             g_ProgramFolder = fallback;
             return true;
@@ -65,7 +67,7 @@ bool ChooseProgramFolder(const std::string& executablePath, std::string& reason)
 bool LockProgramFolder()
 {
     UnlockProgramFolder();
-    std::string path = ProgramPath(".tallowickplus.lock");
+    std::string path = DiskName(ProgramPath(".tallowickplus.lock"));
     int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     if (fd < 0) return false;
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {

@@ -16,13 +16,14 @@ namespace {
 
 constexpr const char* kListFilter = "Resource Files (*.rsc)|*.rsc";
 
-// The chosen path as folder + name + ".rsc"; "" when nothing usable was chosen.
+// The chosen path as folder + name + ".rsc" (".RSC" as typed, KeptExtension);
+// "" when nothing usable was chosen.
 std::string ListFilePath(const std::string& chosen)
 {
     if (chosen.empty()) return "";
     FileSpecRecord fileParts = ValidateFileName(chosen);
     if (fileParts.Status.compare(0, 5, "Error") == 0) return "";
-    return fileParts.Folder + fileParts.Name + ".rsc";
+    return fileParts.Folder + fileParts.Name + "." + KeptExtension(fileParts.Extension, "rsc");
 }
 
 std::string ChooseListToRead()

@@ -10,6 +10,7 @@
 #include "platform/TextFiles.h"
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"
+#include "app/FileNames.h"
 
 #include <cmath>
 
@@ -119,7 +120,8 @@ std::string MsProjectCsvText()
 
 bool WriteExportFile(const FileSpecRecord& file, const std::string& extension, const std::string& text)
 {
-    g_ExportFileError = ReplaceFileContents(file.Folder + file.Name + extension, text, FileOwner::User);
+    const std::string path = file.Folder + file.Name + "." + KeptExtension(file.Extension, extension.substr(1));
+    g_ExportFileError = ReplaceFileContents(path, text, FileOwner::User);
     return g_ExportFileError.empty();
 }
 

@@ -13,6 +13,7 @@
 #include "store/Paging.h"
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"
+#include "platform/FileSystemNames.h"
 
 #include <algorithm>
 #include <charconv>
@@ -124,7 +125,7 @@ void WriteProjectHeader(std::string& out)
         if (n == 1 || task.EndDate > finish) finish = task.EndDate;
     }
     if (g_TaskCount < 1) start = finish = g_ProjectStartDate;
-    out += "30," + QuotedField(Trim(g_ProjectName), ',') + ",,,Standard," + ShortDateText(start) + "," +
+    out += "30," + QuotedField(Trim(NameAsText(g_ProjectName)), ',') + ",,,Standard," + ShortDateText(start) + "," +
            ShortDateText(finish) + ",0," + ShortDateText(start) + "\r\n";
 }
 

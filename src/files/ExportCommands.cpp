@@ -22,6 +22,7 @@
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"
 #include "app/WindowNames.h"
+#include "platform/FileSystemNames.h"
 
 namespace tw {
 
@@ -117,8 +118,8 @@ void RunExportCommand(const ExportCommand& command)
     if (file.Status.substr(0, 5) == "Error" || file.Name.empty()) return;
     // The project keeps its own folder: Save writes where the project was opened.
     RememberDialogFolder(command.dialog, file.Folder);
-    // The writer adds its own extension, whatever the user typed.
-    const std::string fileName = file.Name + command.extension;
+    // The writer adds its own extension, whatever the user typed (in the case typed).
+    const std::string fileName = file.Name + "." + KeptExtension(file.Extension, command.extension + 1);
     const std::string target = file.Folder + fileName;
     if (!MayReplaceUnaskedFile(path, target, "Export")) {
         TellFileNotReplaced(target, "nothing was exported", "Export");
@@ -163,7 +164,7 @@ bool ExportOutlineText(FileSpecRecord& file)
             items.push_back({depth + 1, GetTask(g_SubprojectFiles, entry.number).Name});
         }
     }
-    return WriteExportFile(file, ".qmx", OutlineText(g_ProjectName, items));
+    return WriteExportFile(file, ".qmx", OutlineText(NameAsText(g_ProjectName), items));
 }
 
 void ExportSpreadsheetDialog() { RunExportCommand(kSpreadsheet); }

@@ -65,23 +65,28 @@ struct OpenFileState {
     int16_t mark = g_FileInUseMarked;
 };
 
-std::string OpenFilePath() { return g_ProjectDir + g_FileName + "." + g_FileExt; }
+std::string OpenFilePath() { return g_ProjectDir + g_FileName + "." + ProjectExtensionOf(g_FileExt); }
 
 void ShowError(const std::string& text) { ShowMessage(text, kOkOnly, "Error"); }
 
-// The project file a name leads to: where a link at folder + name + ".prm"
-// points, so that the project's file, the resource list beside it and the
-// folder held while they are written are those of the file itself, and a
-// program using the link and one using the file's own name meet there. A
-// name that is no link, a link that points nowhere (its write is refused
-// with the reason) or one that leads to a file not named ".prm" stays as it is.
-FileSpecRecord ProjectFileThroughLinks(const FileSpecRecord& chosen)
+// The project file a name leads to: where a link at the project file the
+// record names (ProjectFileOf) points, so that the project's file, the
+// resource list beside it and the folder held while they are written are
+// those of the file itself, and a program using the link and one using the
+// file's own name meet there. A name that is no link, a link that points
+// nowhere (its write is refused with the reason) or one that leads to a file
+// not named ".prm" (in any case) stays as it is. Either way the record holds
+// the project file's own extension.
+FileSpecRecord ProjectFileThroughLinks(FileSpecRecord chosen)
 {
-    const std::string named = chosen.Folder + chosen.Name + ".prm";
+    chosen.Extension = ProjectExtensionOf(chosen.Extension);
+    const std::string named = ProjectFileOf(chosen);
     const std::string file = FileThroughLinks(named);
     if (file.empty() || file == named) return chosen;
     const FileSpecRecord through = ValidateFileName(file);
-    if (through.Status.substr(0, 5) == "Error" || through.Name.empty() || through.Extension != "prm") return chosen;
+    if (through.Status.substr(0, 5) == "Error" || through.Name.empty() ||
+        ProjectExtensionOf(through.Extension) != through.Extension)
+        return chosen;
     return through;
 }
 
@@ -93,7 +98,8 @@ FileSpecRecord ProjectFileThroughLinks(const FileSpecRecord& chosen)
 void TellListBesideLink(const FileSpecRecord& chosen, const FileSpecRecord& through)
 {
     if (chosen.Folder == through.Folder && chosen.Name == through.Name) return;
-    const std::string besideLink = chosen.Folder + chosen.Name + ".rsc";
+    const std::string besideLink =
+        chosen.Folder + chosen.Name + "." + ListExtensionOf(ProjectExtensionOf(chosen.Extension));
     const std::string own = CompanionListFile();
     if (FileStampOf(own).exists || !FileStampOf(besideLink).exists || IsSameFileName(besideLink, own)) return;
     ShowMessage("The project has no resource list at " + own + ", so the list " + besideLink +
@@ -130,15 +136,17 @@ bool SaveWithRotation()
 // The project written over the file expected at path while the progress box says so.
 std::string WriteWithProgress(const std::string& path, const PairStampRecord& expected, KnownFileSaveRecord& save)
 {
-    AnnounceWhileWorking progress("Save", TranslateText("Saving Project as") + " " + g_ProjectName + ".prm");
+    AnnounceWhileWorking progress("Save", TranslateText("Saving Project as") + " " + g_ProjectName + "." +
+                                              ProjectExtensionOf(g_FileExt));
     return WriteKnownProjectFile(path, expected, save);
 }
 
 // Reads or imports a file (by the importer for its kind, none for a project
-// file); the reader's or importer's error text.
-std::string ReadProjectOrImport(ProjectImporter import, const std::string& kind)
+// file): an import reads the file of the open name with the extension as
+// chosen. The reader's or importer's error text.
+std::string ReadProjectOrImport(ProjectImporter import, const std::string& extension)
 {
-    if (import) return import(g_ProjectDir + g_FileName + "." + kind);
+    if (import) return import(g_ProjectDir + g_FileName + "." + extension);
     return ReadProjectFileForWindows(OpenFilePath(), 0);
 }
 
@@ -266,12 +274,14 @@ bool ReadChosenFile(const std::string& chosen, bool fromList)
     // A project file is the one a link leads to; an import is read where it was chosen.
     const FileSpecRecord chosenSpec = fileSpec;
     if (!import) fileSpec = ProjectFileThroughLinks(fileSpec);
-    SetIdentity({fileSpec.Folder, fileSpec.Name, fileSpec.Name, "prm", fileSpec.Status});
+    // An import's project is named as the file, with the project extension.
+    SetIdentity({fileSpec.Folder, fileSpec.Name, fileSpec.Name, import ? "prm" : fileSpec.Extension, fileSpec.Status});
     std::string error;
     {
         AnnounceWhileWorking progress("Open Project", TranslateText("Opening Project") + " " + g_ProjectName);
-        // The extension typed plays no part for a project file: plan.txt opens plan.prm.
-        error = ReadProjectOrImport(import, kind);
+        // Of the extension typed, only its case plays a part for a project
+        // file: plan.txt opens plan.prm, plan.PRM itself.
+        error = ReadProjectOrImport(import, chosenSpec.Extension);
         if (import) {
             g_FileOpenFailed = error.empty() ? 0 : -1;
             if (error.empty()) {
@@ -279,15 +289,16 @@ bool ReadChosenFile(const std::string& chosen, bool fromList)
                 // The project file of the import's name, if one exists, is not its own;
                 // its name leads where a link there points, as every project file's does.
                 g_OpenFileStamp.reset();
-                const FileSpecRecord named = ProjectFileThroughLinks(fileSpec);
+                FileSpecRecord asProject = fileSpec;
+                asProject.Extension = "prm";
+                const FileSpecRecord named = ProjectFileThroughLinks(asProject);
                 if (named.Folder != fileSpec.Folder || named.Name != fileSpec.Name)
-                    SetIdentity({named.Folder, named.Name, named.Name, "prm", named.Status});
+                    SetIdentity({named.Folder, named.Name, named.Name, named.Extension, named.Status});
             }
         } else {
             if (g_FileOpenFailed == 0) {
                 g_ProjectDirty = 0;
                 TakeReadPairAsOwn();
-                fileSpec.Extension = "prm";
                 AddToHistory(fileSpec);
                 TellListBesideLink(chosenSpec, fileSpec);
             }
@@ -345,7 +356,8 @@ constexpr NewNameWordsRecord kSubprojectExportWords{
 std::optional<NewNameTargetRecord> ChooseSaveAsPath(const NewNameWordsRecord& words)
 {
     const std::string returned =
-        CurrentServices().SaveFileDialog("Save Project As", kSaveAsFilter, g_ProjectDir, g_ProjectName + ".prm");
+        CurrentServices().SaveFileDialog("Save Project As", kSaveAsFilter, g_ProjectDir,
+                                         g_ProjectName + "." + ProjectExtensionOf(g_FileExt));
     if (returned.empty()) return std::nullopt;
     FileSpecRecord fileSpec = ValidateFileName(FileKindFromExtension(returned));
     if (fileSpec.Status.substr(0, 5) == "Error" || fileSpec.Name.empty()) {
@@ -353,14 +365,14 @@ std::optional<NewNameTargetRecord> ChooseSaveAsPath(const NewNameWordsRecord& wo
         return std::nullopt;
     }
     // The dialog asked about the name typed; alpha.txt writes alpha.prm, so that is the one to ask about.
-    const std::string target = fileSpec.Folder + fileSpec.Name + ".prm";
+    const std::string target = ProjectFileOf(fileSpec);
     if (!MayReplaceUnaskedFile(returned, target, words.title)) {
         TellFileNotReplaced(target, words.notWritten, words.title);
         return std::nullopt;
     }
     const FileSpecRecord through = ProjectFileThroughLinks(fileSpec);
-    const std::string path = through.Folder + through.Name + ".prm";
-    const std::string list = CompanionListFileOf(through.Folder, through.Name);
+    const std::string path = ProjectFileOf(through);
+    const std::string list = CompanionListFileOf(through.Folder, through.Name, through.Extension);
     std::optional<NewNameTargetRecord> asked = AskAboutListAtNewName(path, list, words.title);
     if (!asked) TellFileNotReplaced(list, words.notWritten, words.title);
     // Onto the project's own name: its list, where the open did not read it
@@ -375,7 +387,7 @@ std::optional<NewNameTargetRecord> ChooseSaveAsPath(const NewNameWordsRecord& wo
 // it). A link is no plain file: a write there would land in the file it leads to.
 bool MayHoldDeletionPair(const std::string& stem)
 {
-    const std::string ownFile = g_ProjectDir + g_FileName + ".prm", ownList = CompanionListFile();
+    const std::string ownFile = OpenFilePath(), ownList = CompanionListFile();
     for (const char* extension : {".prm", ".rsc"}) {
         const std::string file = g_ProjectDir + stem + extension;
         if (!NotRegularFileReason(file).empty() || IsSameFileName(file, ownFile) || IsSameFileName(file, ownList))
@@ -442,7 +454,7 @@ void SaveUnderNewName(const NewNameWordsRecord& words)
     if (g_UntitledProject == 0) MarkOpenFile(0);
     g_LeftFileStamp = g_OpenFileStamp;
     FileSpecRecord fileSpec = ValidateFileName(target);
-    SetIdentity({fileSpec.Folder, fileSpec.Name, fileSpec.Name, "prm", fileSpec.Status});
+    SetIdentity({fileSpec.Folder, fileSpec.Name, fileSpec.Name, fileSpec.Extension, fileSpec.Status});
     NewNameWriteRecord write = WriteUnderNewName(*chosen, words.title);
     const KnownFileSaveRecord& save = write.save;
     std::string error = write.error;
@@ -549,7 +561,7 @@ void OpenRecentProject(int entry)
     if (!SettleChangedProject(SaveProjectBeforeExit)) return;
     const OpenFileState before;
     MarkOpenFile(0);
-    if (!ReadChosenFile(file.Folder + file.Name + ".prm", true)) RestoreOpenFile(before);
+    if (!ReadChosenFile(ProjectFileOf(file), true)) RestoreOpenFile(before);
 }
 
 void SaveProjectFile()
@@ -560,7 +572,6 @@ void SaveProjectFile()
         ShowSummaryCaption();
         return;
     }
-    g_FileExt = "prm";
     if (!WriteOverOwnFile(OpenFilePath())) return;
     g_ProjectDirty = 0;
     BackupProject(2);
@@ -616,7 +627,7 @@ bool SettleChangesBeforeReplacing() { return SettleChangedProject(SaveWithRotati
 bool SaveProjectBeforeExit()
 {
     if (g_UntitledProject != 0) return SaveUntitledBeforeLeaving();
-    if (!WriteOverOwnFile(g_ProjectDir + g_ProjectName + ".prm")) return false;
+    if (!WriteOverOwnFile(OpenFilePath())) return false;
     ShowMessage("Project Saved to File\r\n" + g_ProjectName, kOkOnly, "");
     return true;
 }

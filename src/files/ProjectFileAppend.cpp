@@ -146,9 +146,9 @@ std::string ChooseImportedFile()
     }
     g_ProjectDir = fileSpec.Folder;
     g_FileName = g_ProjectName = fileSpec.Name;
-    g_FileExt = "prm";
+    g_FileExt = ProjectExtensionOf(fileSpec.Extension);
     g_FileStatus = fileSpec.Status;
-    return g_ProjectDir + g_FileName + ".prm";
+    return g_ProjectDir + g_FileName + "." + g_FileExt;
 }
 
 // The main and Timeline windows stay disabled, and the progress window shows,

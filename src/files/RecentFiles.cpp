@@ -6,6 +6,7 @@
 #include "app/Values.h"
 #include "windowmodels/Forms.h"
 #include "platform/Services.h"
+#include "platform/FileSystemNames.h"
 #include "platform/TextFiles.h"
 
 #include <algorithm>
@@ -62,16 +63,31 @@ std::string ValueOf(std::string_view line)
     return line.size() <= kKeyWidth ? "" : Trim(line.substr(kKeyWidth));
 }
 
+// The file keeps names as the file system holds them, so that a name of any
+// script, or one an older version wrote in Windows-1252, opens again as itself.
 std::string EntryField(const FileSpecRecord& entry, int field)
 {
     const std::string* fields[] = {&entry.Folder, &entry.Name, &entry.Extension, &entry.Status};
-    return *fields[field];
+    return DiskName(*fields[field]);
 }
 
-void SetEntryField(FileSpecRecord& entry, int field, std::string value)
+void SetEntryField(FileSpecRecord& entry, int field, std::string_view value)
 {
     std::string* fields[] = {&entry.Folder, &entry.Name, &entry.Extension, &entry.Status};
-    *fields[field] = std::move(value);
+    *fields[field] = NameFromDisk(value);
+}
+
+// The project file an entry names.
+std::string EntryPath(const FileSpecRecord& entry)
+{
+    FileSpecRecord file = entry;
+    if (file.Folder.empty()) file.Folder = g_ProgramFolder + "/";
+    return ProjectFileOf(file);
+}
+
+bool IsSameEntry(const FileSpecRecord& a, const FileSpecRecord& b)
+{
+    return a.Folder == b.Folder && a.Name == b.Name && a.Extension == b.Extension && a.Status == b.Status;
 }
 
 // A file in the program folder shows by name, any other with its folder.
@@ -171,10 +187,21 @@ void SaveHistoryFile()
 
 void AddToHistory(const FileSpecRecord& entry)
 {
-    if (entry.Name == g_RecentFiles[1].Name && entry.Folder == g_RecentFiles[1].Folder) return;
-    if (g_RecentFileCount < kMaxRecentFiles) ++g_RecentFileCount;
-    std::move_backward(g_RecentFiles.begin() + 1, g_RecentFiles.end() - 1, g_RecentFiles.end());
-    g_RecentFiles[1] = entry;
+    // One entry a file, decided by the file: the same file under another name
+    // (a link, "..", a relative name) gives its place to the name last used.
+    const std::string path = EntryPath(entry);
+    std::array<FileSpecRecord, kMaxRecentFiles + 1> listed;
+    listed[1] = entry;
+    int16_t count = 1;
+    for (int slot = 1; slot <= g_RecentFileCount && count < kMaxRecentFiles; ++slot)
+        if (!IsSameFileName(EntryPath(g_RecentFiles[static_cast<size_t>(slot)]), path))
+            listed[static_cast<size_t>(++count)] = g_RecentFiles[static_cast<size_t>(slot)];
+    bool unchanged = count == g_RecentFileCount;
+    for (int slot = 1; unchanged && slot <= count; ++slot)
+        unchanged = IsSameEntry(listed[static_cast<size_t>(slot)], g_RecentFiles[static_cast<size_t>(slot)]);
+    if (unchanged) return;
+    g_RecentFiles = listed;
+    g_RecentFileCount = count;
     RefreshHistoryMenus();
     SaveHistoryFile();
 }

@@ -29,7 +29,8 @@ void ResetRecentFiles();
 void LoadHistoryFile();
 // Writes the list over pelgor.hst, unless g_HistoryFileUnread holds.
 void SaveHistoryFile();
-// Puts the file at the top of the list, unless it is there already.
+// Puts the file at the top of the list under the name given, in place of any
+// entry that names the same file (decided by the file, not by the name's text).
 void AddToHistory(const FileSpecRecord& entry);
 void ShowHistoryMenus();
 void RefreshHistoryMenus();

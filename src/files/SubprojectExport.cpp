@@ -195,13 +195,15 @@ void ReadBackExport(const OpenProjectState& before)
 void ReadBackDeletion(const OpenProjectState& before)
 {
     const std::string path = g_SavedFilePath;
-    const std::string fileName = g_FileName;
+    const std::string fileName = g_FileName, extension = g_FileExt;
     const int16_t indicate = g_IndicateFileInUse;
     g_FileName = path.substr(g_ProjectDir.size(), path.rfind('.') - g_ProjectDir.size());
+    g_FileExt = path.substr(path.rfind('.') + 1);
     g_IndicateFileInUse = 0;
     std::string error = ReadProjectFileForWindows(path, 0);
     g_IndicateFileInUse = indicate;
     g_FileName = fileName;
+    g_FileExt = extension;
     if (g_FileOpenFailed != 0) {
         RestoreOpenProject(before);
         // The reader refused before it changed anything, so every subproject

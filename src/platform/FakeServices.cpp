@@ -3,6 +3,7 @@
 #include "windowmodels/Forms.h"
 #include "platform/RecordingPrinter.h"
 #include "platform/TextFiles.h"
+#include "platform/FileSystemNames.h"
 
 #include <algorithm>
 #include <cctype>
@@ -144,7 +145,7 @@ std::string FakeServices::SavePicture(Surface& picture, const std::string& path)
 
 bool FakeServices::PictureFileSize(const std::string& path, int& widthPixels, int& heightPixels)
 {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(DiskName(path), std::ios::binary);
     std::string word;
     if (!(in >> word >> widthPixels >> heightPixels) || word != "picture") return false;
     return widthPixels > 0 && heightPixels > 0;

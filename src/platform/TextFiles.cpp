@@ -1,5 +1,7 @@
 #include "platform/TextFiles.h"
 
+#include "platform/FileSystemNames.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
@@ -41,7 +43,7 @@ std::string FileThroughLinks(const std::string& path)
     std::string file = path;
     for (int links = 0;; ++links) {
         struct stat st{};
-        if (::lstat(file.c_str(), &st) != 0) {
+        if (::lstat(DiskName(file).c_str(), &st) != 0) {
             // A name not there yet is a new file; the end of a link that is not there points nowhere.
             if (links == 0) return path;
             return "";
@@ -52,17 +54,18 @@ std::string FileThroughLinks(const std::string& path)
             return "";
         }
         std::string target(static_cast<size_t>(st.st_size > 0 ? st.st_size : 255) + 1, '\0');
-        const ssize_t n = ::readlink(file.c_str(), target.data(), target.size());
+        const ssize_t n = ::readlink(DiskName(file).c_str(), target.data(), target.size());
         if (n < 0) return "";
         target.resize(static_cast<size_t>(n));
+        target = NameFromDisk(target);
         file = target.starts_with('/') ? target : FolderOf(file) + target;
     }
     if (file == path) return path;
     // Named in its own folder as the system names it, without the ".." of a relative link.
     const std::string folder = FolderOf(file);
-    char* real = ::realpath(folder.empty() ? "." : folder.c_str(), nullptr);
+    char* real = ::realpath(folder.empty() ? "." : DiskName(folder).c_str(), nullptr);
     if (real == nullptr) return "";
-    std::string named = std::string(real) + (std::string_view(real) == "/" ? "" : "/") + file.substr(folder.size());
+    std::string named = NameFromDisk(real) + (std::string_view(real) == "/" ? "" : "/") + file.substr(folder.size());
     std::free(real);
     return named;
 }
@@ -78,7 +81,7 @@ std::string NotRegularFileReason(const std::string& file)
     // A name where nothing stands is a new file; one the system cannot look at
     // is left to the write itself, which then gives the system's reason.
     struct stat st{};
-    if (::lstat(file.c_str(), &st) != 0 || S_ISREG(st.st_mode)) return "";
+    if (::lstat(DiskName(file).c_str(), &st) != 0 || S_ISREG(st.st_mode)) return "";
     return file + std::string(kNotRegularFileEnding);
 }
 
@@ -95,10 +98,10 @@ constexpr std::string_view kInTheWayText = " stands in the way and could not be 
 // write and what the user must remove.
 std::string RemoveLeftOverTemporary(const std::string& temporary)
 {
-    if (::unlink(temporary.c_str()) == 0 || errno == ENOENT) return "";
+    if (::unlink(DiskName(temporary).c_str()) == 0 || errno == ENOENT) return "";
     const int error = errno;
     struct stat st{};
-    if (::lstat(temporary.c_str(), &st) != 0) return "";
+    if (::lstat(DiskName(temporary).c_str(), &st) != 0) return "";
     return temporary + std::string(kInTheWayText) + std::strerror(error);
 }
 
@@ -133,7 +136,8 @@ bool IsSameFileName(const std::string& a, const std::string& b)
 {
     if (a == b) return true;
     struct stat first{}, second{};
-    return ::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0 && first.st_dev == second.st_dev &&
+    return ::stat(DiskName(a).c_str(), &first) == 0 && ::stat(DiskName(b).c_str(), &second) == 0 &&
+           first.st_dev == second.st_dev &&
            first.st_ino == second.st_ino;
 }
 
@@ -187,7 +191,7 @@ FileStampRecord StampOf(const struct stat& st)
 FileStampRecord FileStampOf(const std::string& path)
 {
     struct stat st{};
-    return ::stat(path.c_str(), &st) == 0 ? StampOf(st) : FileStampRecord{};
+    return ::stat(DiskName(path).c_str(), &st) == 0 ? StampOf(st) : FileStampRecord{};
 }
 
 FileStampRecord FileStampOfOpenFile(int fd)
@@ -199,10 +203,10 @@ FileStampRecord FileStampOfOpenFile(int fd)
 bool IsReadOnlyFile(const std::string& path)
 {
     struct stat st{};
-    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    if (::stat(DiskName(path).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
     // The permission bits count even for an administrator, whom access() lets write anything.
     if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return true;
-    return ::access(path.c_str(), W_OK) != 0 && (errno == EACCES || errno == EROFS);
+    return ::access(DiskName(path).c_str(), W_OK) != 0 && (errno == EACCES || errno == EROFS);
 }
 
 std::string ReadOnlyFileText(const std::string& path)
@@ -233,7 +237,7 @@ void SyncFolderOf(const std::string& path)
 {
     size_t slash = path.rfind('/');
     std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
-    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    int fd = ::open(DiskName(folder).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
     if (g_SyncToDisk(fd) != 0) {
         // As above: the file is saved, only its name may not yet be durable.
@@ -250,7 +254,7 @@ namespace {
 void KeepPermissionsOf(const std::string& path, int fd)
 {
     struct stat st{};
-    if (::stat(path.c_str(), &st) == 0 && ::fchmod(fd, ReplacementPermissions(st.st_mode)) != 0) {
+    if (::stat(DiskName(path).c_str(), &st) == 0 && ::fchmod(fd, ReplacementPermissions(st.st_mode)) != 0) {
         // The new file keeps the default permissions: still readable by its owner.
     }
 }
@@ -267,7 +271,7 @@ int OpenFileToRead(const std::string& path, bool* notRegular)
             return -1;
         }
     // O_NONBLOCK: opening a FIFO without a writer would otherwise wait for one.
-    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    int fd = ::open(DiskName(path).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) return -1;
     if (g_FileReadFault) {
         if (g_ReadFileNames.size() <= static_cast<size_t>(fd)) g_ReadFileNames.resize(static_cast<size_t>(fd) + 1);
@@ -787,7 +791,7 @@ ReplacementFile::ReplacementFile(const std::string& path, FileOwner owner) : own
     temporary_ = TemporaryNameFor(path_);
     reason_ = RemoveLeftOverTemporary(temporary_);
     if (!reason_.empty()) return;
-    fd_ = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    fd_ = ::open(DiskName(temporary_).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd_ < 0) reason_ = SystemReason();
     else KeepPermissionsOf(path_, fd_);
 }
@@ -796,7 +800,7 @@ ReplacementFile::~ReplacementFile()
 {
     if (fd_ < 0) return;
     ::close(fd_);
-    ::unlink(temporary_.c_str());
+    ::unlink(DiskName(temporary_).c_str());
 }
 
 void ReplacementFile::Fail()
@@ -817,7 +821,7 @@ std::string ReplacementFile::Stage()
     int fd = fd_;
     fd_ = -1;
     if (fd >= 0 && ::close(fd) != 0) Fail();
-    if (!reason_.empty() && !temporary_.empty()) ::unlink(temporary_.c_str());
+    if (!reason_.empty() && !temporary_.empty()) ::unlink(DiskName(temporary_).c_str());
     return reason_;
 }
 
@@ -828,7 +832,7 @@ std::string ReplacementFile::Commit()
     // A file the user named is asked about again as it lands: the name may
     // lead elsewhere by now.
     reason_ = owner_ == FileOwner::User && g_NamedFileGuard ? g_NamedFileGuard(named_, path_, &land) : land();
-    if (!reason_.empty()) ::unlink(temporary_.c_str());
+    if (!reason_.empty()) ::unlink(DiskName(temporary_).c_str());
     return reason_;
 }
 
@@ -837,7 +841,8 @@ std::string ReplacementFile::RenameIntoPlace()
     // Looked at again just before the rename: another program may have put a
     // FIFO or a device there while the file was written.
     if (std::string refused = NotRegularFileReason(path_); !refused.empty()) return refused;
-    if (!(MayTakeFileStep() && ::rename(temporary_.c_str(), path_.c_str()) == 0)) return SystemReason();
+    if (!(MayTakeFileStep() && ::rename(DiskName(temporary_).c_str(), DiskName(path_).c_str()) == 0))
+        return SystemReason();
     SyncFolderOf(path_);
     return "";
 }
@@ -864,12 +869,12 @@ std::string CopyFileReplacing(const std::string& from, const std::string& path)
     // It has the data's permissions, which the program gave `from` as it wrote
     // it: changed here, they would change for `from` too.
     std::string temporary = TemporaryNameFor(to);
-    ::unlink(temporary.c_str());
-    if (::link(from.c_str(), temporary.c_str()) == 0) {
+    ::unlink(DiskName(temporary).c_str());
+    if (::link(DiskName(from).c_str(), DiskName(temporary).c_str()) == 0) {
         // Renaming onto a name of the same data does nothing: the temporary name goes too.
-        bool renamed = ::rename(temporary.c_str(), to.c_str()) == 0;
+        bool renamed = ::rename(DiskName(temporary).c_str(), DiskName(to).c_str()) == 0;
         std::string reason = renamed ? "" : SystemReason();
-        ::unlink(temporary.c_str());
+        ::unlink(DiskName(temporary).c_str());
         if (renamed) SyncFolderOf(to);
         return reason;
     }

@@ -13,8 +13,8 @@ constexpr char16_t kHighControls[32] = {
 
 constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 
-// The code point of the UTF-8 sequence at text[at] and its length; 0 when the
-// bytes there form no valid sequence (overlong forms and surrogates included).
+}  // namespace
+
 size_t DecodeUtf8(std::string_view text, size_t at, char32_t& codePoint)
 {
     const auto byte = [&text](size_t i) { return static_cast<unsigned char>(text[i]); };
@@ -33,7 +33,25 @@ size_t DecodeUtf8(std::string_view text, size_t at, char32_t& codePoint)
     return length;
 }
 
-}  // namespace
+void AppendUtf8(std::string& out, char32_t codePoint)
+{
+    const auto put = [&out](char32_t bits) { out += static_cast<char>(bits); };
+    if (codePoint < 0x80) {
+        put(codePoint);
+    } else if (codePoint < 0x800) {
+        put(0xC0 | (codePoint >> 6));
+        put(0x80 | (codePoint & 0x3F));
+    } else if (codePoint < 0x10000) {
+        put(0xE0 | (codePoint >> 12));
+        put(0x80 | ((codePoint >> 6) & 0x3F));
+        put(0x80 | (codePoint & 0x3F));
+    } else {
+        put(0xF0 | (codePoint >> 18));
+        put(0x80 | ((codePoint >> 12) & 0x3F));
+        put(0x80 | ((codePoint >> 6) & 0x3F));
+        put(0x80 | (codePoint & 0x3F));
+    }
+}
 
 char32_t CodePointOfByte(unsigned char byte)
 {

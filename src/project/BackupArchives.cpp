@@ -5,6 +5,7 @@
 #include "store/FileSetCommit.h"
 #include "project/ProjectFileWriter.h"
 #include "store/Workspace.h"
+#include "platform/FileSystemNames.h"
 
 #include <filesystem>
 #include <string>
@@ -34,7 +35,7 @@ std::string StageShiftedArchives(FileSetCommit& commit)
     for (int n = kArchiveCount - 1; n >= 1; --n) {
         for (const char* extension : {".prm", ".rsc"}) {
             std::error_code ec;
-            if (!std::filesystem::exists(ArchivePath(n, extension), ec)) continue;
+            if (!std::filesystem::exists(DiskName(ArchivePath(n, extension)), ec)) continue;
             if (std::string reason = commit.AddCopy(ArchivePath(n, extension), ArchivePath(n + 1, extension));
                 !reason.empty())
                 return reason;
@@ -67,6 +68,7 @@ std::string StageNewestArchive(FileSetCommit& commit)
     FileNameGuard guard;
     g_ProjectDir = BackupFolder();
     g_FileName = std::string(kArchiveStem) + "1";
+    g_FileExt = "prm";   // the archives keep their own names, whatever the project's extension
     return StageProjectFile(ArchivePath(1, ".prm"), commit);
 }
 
@@ -74,7 +76,7 @@ std::string StageNewestArchive(FileSetCommit& commit)
 std::string RotateArchives()
 {
     std::error_code ec;
-    std::filesystem::create_directories(BackupFolder(), ec);
+    std::filesystem::create_directories(DiskName(BackupFolder()), ec);
     if (ec) return ec.message();
     FileSetCommit commit(RotationCommitFile());
     std::string reason = StageShiftedArchives(commit);

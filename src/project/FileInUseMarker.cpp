@@ -6,6 +6,7 @@
 #include "store/ProjectFileFormat.h"
 #include "project/ProjectFileWriter.h"
 #include "platform/TextFiles.h"
+#include "platform/FileSystemNames.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -105,7 +106,7 @@ bool RewriteFirstLineOf(const std::string& path, const FileStampRecord& known)
         ::close(in);
         return true;
     }
-    std::string temporary = UniqueTemporaryPattern(path);
+    std::string temporary = DiskName(UniqueTemporaryPattern(path));   // the name as the system makes it
     int out = ::mkstemps(temporary.data(), 4);
     bool done = out >= 0 && ::fchmod(out, ReplacementPermissions(st.st_mode)) == 0 &&
                 CopyWithNewFirstLine(in, out, NewFirstLine(line) + "\r\n" + rest) && MayTakeFileStep() &&
@@ -114,7 +115,8 @@ bool RewriteFirstLineOf(const std::string& path, const FileStampRecord& known)
     if (out < 0) return true;
     if (::close(out) != 0) done = false;
     // A FIFO or a device put at the name since it was read is never replaced.
-    if (done && NotRegularFileReason(path).empty() && MayTakeFileStep() && ::rename(temporary.c_str(), path.c_str()) == 0)
+    if (done && NotRegularFileReason(path).empty() && MayTakeFileStep() &&
+        ::rename(temporary.c_str(), DiskName(path).c_str()) == 0)
         SyncFolderOf(path);
     else ::unlink(temporary.c_str());
     return true;

@@ -24,6 +24,7 @@
 #include "platform/TextFiles.h"
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"
+#include "platform/FileSystemNames.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -432,7 +433,7 @@ std::string SettleUnrecordedList(const std::string& path, const std::string& com
         !(FileStampOf(waitingList) == waiting.stamp))
         return UnrecordedListRefusal(path, companion, waitingList, waiting);
     // A name gone meanwhile is as removed.
-    if (MayTakeFileStep() && (::unlink(waitingList.c_str()) == 0 || errno == ENOENT))
+    if (MayTakeFileStep() && (::unlink(DiskName(waitingList).c_str()) == 0 || errno == ENOENT))
         SyncFolderOf(waitingList);
     else
         kept = KeptWaitingListText(path, companion, waitingList, std::strerror(errno), firstSlot);

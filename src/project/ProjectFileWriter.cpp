@@ -16,6 +16,7 @@
 #include "platform/TextFiles.h"
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"
+#include "platform/FileSystemNames.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -172,7 +173,7 @@ void AppendHeader(std::string& out, const std::vector<int16_t>& written)
 {
     AppendLine(out, ProjectFileFirstLine());
     AppendLine(out, kRevisionKey, g_VersionText);
-    if (g_SubprojectCount == 1) g_Subprojects[1].Name = FixedText(g_ProjectName, kSubprojectNameWidth);
+    if (g_SubprojectCount == 1) g_Subprojects[1].Name = FixedText(NameAsText(g_ProjectName), kSubprojectNameWidth);
     AppendLine(out, kWindowCountKey, NumberText(static_cast<long long>(written.size())));
     AppendWindowGroups(out, written);
 }
@@ -596,7 +597,10 @@ std::string FailedWriteText(const KnownFileSaveRecord& save)
 
 namespace {
 
-std::string OwnProjectPath() { return g_ProjectDir + g_FileName + ".prm"; }
+std::string OwnProjectPath() { return g_ProjectDir + g_FileName + "." + ProjectExtensionOf(g_FileExt); }
+
+// The open project's list by the project's own name, its links not followed.
+std::string NamedOwnList() { return g_ProjectDir + g_FileName + "." + ListExtensionOf(ProjectExtensionOf(g_FileExt)); }
 
 // The new project's list in the program folder is the program's own: read at
 // start, written at every exit. Any name that leads to that file is it.
@@ -628,7 +632,7 @@ OwnListWriteRecord WriteOwnResourceList()
         if (projectPath.empty()) return {OwnListWrite::Failed, CompanionListFile(), ""};
         return WriteKnownList(projectPath, CompanionListFile());
     }
-    const std::string listPath = g_ProjectDir + g_FileName + ".rsc";
+    const std::string listPath = NamedOwnList();
     if (!IsNewProjectList(listPath)) return {OwnListWrite::NoFileOfItsOwn, listPath, ""};
     const std::string reason = WriteResourceFile(listPath);
     return {reason.empty() ? OwnListWrite::Written : OwnListWrite::Failed, listPath, reason};
@@ -638,7 +642,7 @@ bool IsOwnListFile(const std::string& path)
 {
     if (g_OpenFileStamp) return IsSameFileName(path, CompanionListFile());
     // A project without a file of its own owns the new project's list only while it is that project.
-    return IsNewProjectList(g_ProjectDir + g_FileName + ".rsc") && IsNewProjectList(path);
+    return IsNewProjectList(NamedOwnList()) && IsNewProjectList(path);
 }
 
 std::string OwnFileRefusal(const std::string& named, const std::string& file)
@@ -710,15 +714,15 @@ bool MayReplaceUnreadNewProjectList(const std::string& title, const std::string&
 bool IsKnownOwnList(const std::string& path)
 {
     if (g_OpenFileStamp) return IsOwnListFile(path) && IsSameList(FileStampOf(path), g_OpenFileStamp->list);
-    const std::string named = g_ProjectDir + g_FileName + ".rsc";
+    const std::string named = NamedOwnList();
     return IsNewProjectList(named) && IsSameFileName(path, named);
 }
 
-std::string CompanionListFile() { return CompanionListFileOf(g_ProjectDir, g_FileName); }
+std::string CompanionListFile() { return CompanionListFileOf(g_ProjectDir, g_FileName, g_FileExt); }
 
-std::string CompanionListFileOf(const std::string& folder, const std::string& name)
+std::string CompanionListFileOf(const std::string& folder, const std::string& name, const std::string& extension)
 {
-    const std::string named = folder + name + ".rsc";
+    const std::string named = folder + name + "." + ListExtensionOf(ProjectExtensionOf(extension));
     const std::string file = FileThroughLinks(named);
     return file.empty() ? named : file;
 }

@@ -158,8 +158,9 @@ bool IsKnownOwnList(const std::string& path);
 // The open project's resource list: beside its project file and named as it,
 // the file a link at that name leads to where one stands there.
 std::string CompanionListFile();
-// The same for the project file folder + name + ".prm" (folder with its "/").
-std::string CompanionListFileOf(const std::string& folder, const std::string& name);
+// The same for the project file folder + name + "." + extension (folder with
+// its "/"): its list's extension is ListExtensionOf the project's.
+std::string CompanionListFileOf(const std::string& folder, const std::string& name, const std::string& extension);
 
 class FileSetCommit;
 // The same two files, complete under their temporary names and taken into

@@ -2,6 +2,7 @@
 
 #include "app/ProgramFolder.h"
 #include "store/ProjectFileFormat.h"
+#include "platform/FileSystemNames.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -134,9 +135,9 @@ StagedSubprojects::~StagedSubprojects()
 bool StagedSubprojects::Open()
 {
     std::string name = ProgramPath(".project-read.tmp");
-    ::unlink(name.c_str());
-    fd_ = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (fd_ >= 0) ::unlink(name.c_str());
+    ::unlink(DiskName(name).c_str());
+    fd_ = ::open(DiskName(name).c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd_ >= 0) ::unlink(DiskName(name).c_str());
     return fd_ >= 0;
 }
 

@@ -25,6 +25,7 @@
 #include "store/FileSetCommit.h"
 #include "store/Workspace.h"
 #include "timeline/TimeSheetView.h"
+#include "platform/FileSystemNames.h"
 
 #include <algorithm>
 #include <array>
@@ -176,8 +177,8 @@ void RemoveKilledWorkingPairs()
     // The names are gathered first: the folder is not changed while it is read.
     std::vector<std::string> stems;
     std::error_code ec;
-    for (std::filesystem::directory_iterator at(g_ProgramFolder, ec), end; !ec && at != end; at.increment(ec))
-        if (std::string stem = WorkingPairOfRecord(at->path().filename().string()); !stem.empty())
+    for (std::filesystem::directory_iterator at(DiskName(g_ProgramFolder), ec), end; !ec && at != end; at.increment(ec))
+        if (std::string stem = WorkingPairOfRecord(NameFromDisk(at->path().filename().string())); !stem.empty())
             stems.push_back(std::move(stem));
     for (const std::string& stem : stems)
         RemoveKilledWorkingCommit(CommitFileFor(ProgramPath(stem + ".prm")),
@@ -210,8 +211,8 @@ bool ReplaceByTheOtherProjects(int16_t left)
         error = ReadProjectFileForWindows(path, 0);
     if (error.empty() && g_FileOpenFailed == 0) ShowReadProject();
     RestoreState(kept);
-    std::remove(path.c_str());
-    std::remove(ProgramPath(name + ".rsc").c_str());
+    std::remove(DiskName(path).c_str());
+    std::remove(DiskName(ProgramPath(name + ".rsc")).c_str());
     for (int s = 1; s <= g_MaxProjects; ++s) g_ExportFlags[s] = -1;
     if (error.empty()) return true;
     ShowMessage("The project was not deleted.\r\n" + error, kOkOnly, "Error");

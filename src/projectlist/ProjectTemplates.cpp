@@ -27,6 +27,7 @@
 #include "store/ProjectFileFormat.h"
 #include "project/ProjectFileReader.h"
 #include "project/ProjectFileWriter.h"
+#include "platform/FileSystemNames.h"
 #include "platform/TextFiles.h"
 #include "store/Workspace.h"
 
@@ -107,12 +108,14 @@ void LeaveTemplateWindow()
 
 // ---- export --------------------------------------------------------------------
 
-// Why the export may not write the pair at folder + name: the open project's
+// Why the export may not write the pair the record names: the open project's
 // own file would lose its other projects, and its own list would no longer be
 // the one saved with its file. "" when it may.
-std::string PairRefusal(const std::string& folder, const std::string& name)
+std::string PairRefusal(const FileSpecRecord& fileParts)
 {
-    const std::string file = folder + name + ".prm", list = folder + name + ".rsc";
+    const std::string file = ProjectFileOf(fileParts);
+    const std::string list =
+        fileParts.Folder + fileParts.Name + "." + ListExtensionOf(ProjectExtensionOf(fileParts.Extension));
     std::string refused = OwnFileRefusal(file, file);
     if (refused.empty()) refused = OwnFileRefusal(list, list);
     return refused.empty() ? "" : refused + ".";
@@ -128,11 +131,13 @@ std::optional<NewNameTargetRecord> ChooseExportPath(const std::string& name, std
     if (chosen.empty()) return std::nullopt;
     FileSpecRecord fileParts = ValidateFileName(FileKindFromExtension(chosen));
     if (fileParts.Status.substr(0, 5) == "Error" || fileParts.Name.empty()) return std::nullopt;
-    refusal = PairRefusal(fileParts.Folder, fileParts.Name);
+    fileParts.Extension = ProjectExtensionOf(fileParts.Extension);
+    refusal = PairRefusal(fileParts);
     if (!refusal.empty()) return std::nullopt;
-    std::string target = fileParts.Folder + fileParts.Name + ".prm";
+    std::string target = ProjectFileOf(fileParts);
     if (!MayReplaceUnaskedFile(chosen, target, "Export Project")) return std::nullopt;
-    return AskAboutListAtNewName(target, CompanionListFileOf(fileParts.Folder, fileParts.Name), "Export Project");
+    return AskAboutListAtNewName(target, CompanionListFileOf(fileParts.Folder, fileParts.Name, fileParts.Extension),
+                                 "Export Project");
 }
 
 enum class ExportOutcome { NotExported, Exported, ExportedWithoutList };
@@ -179,6 +184,7 @@ ExportOutcome WriteSelectedProject(const NewNameTargetRecord& target)
     g_ExportFlags[g_CurrentSubproject] = -1;
     g_ProjectDir = fileParts.Folder;   // the resource companion goes beside the file
     g_FileName = fileParts.Name;
+    g_FileExt = fileParts.Extension;
     NewNameWriteRecord write = WriteUnderNewName(target, "Export Project");
     for (int s = 1; s <= g_MaxProjects; ++s) g_ExportFlags[s] = -1;
     before.Restore();
@@ -264,30 +270,33 @@ void ShowImportProgress(bool shown)
     if (shown) CurrentServices().Yield();
 }
 
+// The file chosen, each kind by the extension as typed (plan.txt reads plan.prm).
 void ReadImportedFile(ImportKind kind, const FileSpecRecord& fileParts)
 {
-    const std::string base = fileParts.Folder + fileParts.Name;
+    const std::string file = fileParts.Folder + fileParts.Name + "." + fileParts.Extension;
     int16_t first = g_SubprojectCount;
     switch (kind) {
     case ImportKind::ProjectFile:
-        ShowImportError(ReadProjectFileForWindows(base + ".prm", first));
+        ShowImportError(ReadProjectFileForWindows(ProjectFileOf(fileParts), first));
         if (g_FileOpenFailed == 0) g_ProjectDirty = -1;
         break;
     case ImportKind::OutlineText:
-        ImportOutlineText(base + ".qmx", first);
+        ImportOutlineText(file, first);
         ShowImportError(g_SheetImportError);
         break;
     case ImportKind::Mpx:
-        ImportMpxFile(base + ".mpx", first);
+        ImportMpxFile(file, first);
         ShowImportError(g_MpxImportError);
         if (g_MpxImportError.empty())
             g_ProjectSummaries[g_SubprojectCount].Title =
                 FixedText("MPX File, Proj# " + std::to_string(g_SubprojectCount), kSummaryTitleWidth);
         break;
     case ImportKind::Csv:
-        ImportCsvTasks(base + ".csv", first);
+        ImportCsvTasks(file, first);
         ShowImportError(g_CsvImportError);
-        if (g_CsvImportError.empty()) g_ProjectSummaries[g_SubprojectCount].Title = FixedText(Trim(fileParts.Name), kSummaryTitleWidth);
+        if (g_CsvImportError.empty())
+            g_ProjectSummaries[g_SubprojectCount].Title =
+                FixedText(Trim(NameAsText(fileParts.Name)), kSummaryTitleWidth);
         break;
     }
 }
@@ -301,10 +310,10 @@ bool ImportChosenFile(const std::string& chosen)
         return false;
     }
     ImportKind kind = KindOf(fileParts.Extension);
-    if (!RoomForImport(kind, fileParts.Folder + fileParts.Name + ".prm")) return false;
+    if (!RoomForImport(kind, ProjectFileOf(fileParts))) return false;
     g_ProjectDir = fileParts.Folder;   // a project file's resource companion lies beside it
     g_FileName = fileParts.Name;
-    g_FileExt = "prm";
+    g_FileExt = ProjectExtensionOf(fileParts.Extension);
     g_ProjectName = fileParts.Name;
     ShowImportProgress(true);
     ReadImportedFile(kind, fileParts);
@@ -423,7 +432,7 @@ void ImportIntoProjectList()
     before.Restore();
     if (!imported) return;
     ProjectSummaryRecord& last = g_ProjectSummaries[g_SubprojectCount];
-    if (Trim(last.Title).empty()) last.Title = FixedText(importedName, kSummaryTitleWidth);
+    if (Trim(last.Title).empty()) last.Title = FixedText(NameAsText(importedName), kSummaryTitleWidth);
     SelectLastProject();
 }
 

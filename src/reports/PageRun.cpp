@@ -14,6 +14,7 @@
 #include "reports/PageWriters.h"
 #include "reports/PrintDialogControls.h"
 #include "store/Workspace.h"
+#include "platform/FileSystemNames.h"
 
 #include <filesystem>
 #include <stdexcept>
@@ -70,9 +71,9 @@ bool IsNumberedPage(const std::string& file, const std::string& name, const std:
 bool AnyNumberedPage(const std::string& folder, const std::string& name, const std::string& extension)
 {
     std::error_code ec;
-    for (std::filesystem::directory_iterator entry(folder.empty() ? "." : folder, ec), end; !ec && entry != end;
+    for (std::filesystem::directory_iterator entry(folder.empty() ? "." : DiskName(folder), ec), end; !ec && entry != end;
          entry.increment(ec))
-        if (IsNumberedPage(entry->path().filename().string(), name, extension)) return true;
+        if (IsNumberedPage(NameFromDisk(entry->path().filename().string()), name, extension)) return true;
     return false;
 }
 
@@ -81,10 +82,11 @@ void PreparePreviewFolder(PageView view)
 {
     std::error_code ec;
     std::string folder = ProgramPath("graphics");
-    std::filesystem::create_directories(folder, ec);
+    std::filesystem::create_directories(DiskName(folder), ec);
     std::vector<std::filesystem::path> old;
-    for (std::filesystem::directory_iterator entry(folder, ec), end; !ec && entry != end; entry.increment(ec))
-        if (IsNumberedPage(entry->path().filename().string(), PreviewPageName(view), "bmp")) old.push_back(entry->path());
+    for (std::filesystem::directory_iterator entry(DiskName(folder), ec), end; !ec && entry != end; entry.increment(ec))
+        if (IsNumberedPage(NameFromDisk(entry->path().filename().string()), PreviewPageName(view), "bmp"))
+            old.push_back(entry->path());
     for (const auto& page : old) std::filesystem::remove(page, ec);
 }
 

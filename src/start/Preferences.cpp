@@ -15,6 +15,7 @@
 #include "platform/Services.h"
 #include "platform/TextFiles.h"
 #include "store/Workspace.h"
+#include "platform/FileSystemNames.h"
 
 #include <algorithm>
 #include <array>
@@ -697,7 +698,7 @@ void LoadPreferences()
 {
     // A temporary file of a write that a crash cut short is of no further use.
     for (const std::string& leftover : {TemporaryNameFor(ProgramPath(kFileName)), ProgramPath(kOldTemporaryFileName)})
-        ::unlink(leftover.c_str());
+        ::unlink(DiskName(leftover).c_str());
     const PreferencesReading reading = ReadPreferencesFile();
     g_PreferencesFileProblem = PreferencesFileProblem(reading);
     g_PreferencesFileKept = 0;

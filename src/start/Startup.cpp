@@ -76,6 +76,7 @@
 #include "timeline/TimelineWindowState.h"
 #include "timeline/TimelineControls.h"
 #include "app/WindowNames.h"
+#include "platform/FileSystemNames.h"
 
 #include <cmath>
 #include <cstdio>
@@ -190,7 +191,7 @@ std::string WholeStartName(const std::string& name)
 {
     if (name.empty() || name.front() == '/') return name;
     std::error_code ec;
-    std::string whole = std::filesystem::current_path(ec).string();
+    std::string whole = NameFromDisk(std::filesystem::current_path(ec).string());
     if (ec || whole.empty()) return name;   // the folder started in is gone: the name is all there is
     const auto append = [&whole](std::string_view part) {
         if (whole.back() != '/') whole += '/';
@@ -377,9 +378,9 @@ void ExitProgram()
     UnhookTimelineEditBox();
     CloseAllWorkFiles();
     RunIgnoringFailure([] {
-        for (const char* name : kWorkFileNames) std::remove(ProgramPath(name).c_str());
-        std::remove(ProgramPath("pback1.dat").c_str());
-        std::remove(ProgramPath("tback1.dat").c_str());
+        for (const char* name : kWorkFileNames) std::remove(DiskName(ProgramPath(name)).c_str());
+        std::remove(DiskName(ProgramPath("pback1.dat")).c_str());
+        std::remove(DiskName(ProgramPath("tback1.dat")).c_str());
     });
     // A list the start could not read whole holds entries the lists in use lack.
     RunIgnoringFailure([] {

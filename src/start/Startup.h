@@ -10,7 +10,8 @@
 
 namespace tw {
 
-extern std::string g_CommandLineText;   // the raw command-line argument, "" when none
+// The command-line argument as the program holds a name (platform/FileSystemNames.h), "" when none.
+extern std::string g_CommandLineText;
 
 // Every double quote removed; nothing else trimmed.
 std::string StripQuotes(const std::string& text);

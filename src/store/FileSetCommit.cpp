@@ -1,5 +1,7 @@
 #include "store/FileSetCommit.h"
 
+#include "platform/FileSystemNames.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
@@ -32,23 +34,25 @@ std::string SystemReason() { return std::strerror(errno); }
 bool FileSize(const std::string& path, uint64_t& size)
 {
     struct stat st{};
-    if (::stat(path.c_str(), &st) != 0) return false;
+    if (::stat(DiskName(path).c_str(), &st) != 0) return false;
     size = static_cast<uint64_t>(st.st_size);
     return true;
 }
 
 // Names within the commit file's own folder are kept bare, so that a folder
-// moved or renamed after a kill still recovers.
+// moved or renamed after a kill still recovers; each as the file system holds
+// it, as a commit file of an older version holds it too.
 std::string StoredName(const std::string& folder, const std::string& path)
 {
-    return path.compare(0, folder.size(), folder) == 0 && path.find('/', folder.size()) == std::string::npos
-               ? path.substr(folder.size())
-               : path;
+    return DiskName(path.compare(0, folder.size(), folder) == 0 && path.find('/', folder.size()) == std::string::npos
+                        ? path.substr(folder.size())
+                        : path);
 }
 
 std::string FullName(const std::string& folder, const std::string& stored)
 {
-    return stored.find('/') == std::string::npos ? folder + stored : stored;
+    const std::string name = NameFromDisk(stored);
+    return name.find('/') == std::string::npos ? folder + name : name;
 }
 
 struct CommitEntry {
@@ -122,7 +126,7 @@ CommitFileRecord ReadCommitFile(const std::string& commitPath)
 bool IsSameFile(const std::string& path, uint64_t device, uint64_t inode, uint64_t size)
 {
     struct stat st{};
-    return ::stat(path.c_str(), &st) == 0 && static_cast<uint64_t>(st.st_dev) == device &&
+    return ::stat(DiskName(path).c_str(), &st) == 0 && static_cast<uint64_t>(st.st_dev) == device &&
            static_cast<uint64_t>(st.st_ino) == inode && static_cast<uint64_t>(st.st_size) == size;
 }
 
@@ -162,14 +166,15 @@ std::string RenameListedFiles(const std::string& commitPath, const std::vector<C
     for (const CommitEntry& entry : entries) {
         std::string reason = NotRegularFileReason(entry.target);
         if (reason.empty() &&
-            (!MayTakeFileStep() || (::rename(entry.temporary.c_str(), entry.target.c_str()) != 0 && errno != ENOENT)))
+            (!MayTakeFileStep() ||
+             (::rename(DiskName(entry.temporary).c_str(), DiskName(entry.target).c_str()) != 0 && errno != ENOENT)))
             reason = SystemReason();
         if (reason.empty()) continue;
         if (failedTarget) *failedTarget = entry.target;
         return reason;
     }
     if (!entries.empty()) SyncFolderOf(entries.front().target);
-    return MayTakeFileStep() && ::unlink(commitPath.c_str()) == 0 ? "" : SystemReason();
+    return MayTakeFileStep() && ::unlink(DiskName(commitPath).c_str()) == 0 ? "" : SystemReason();
 }
 
 // A project file and its list, as an open of the project file meets a save of
@@ -220,13 +225,13 @@ bool IsDamagedBetweenRenames(const CommitFileRecord& commit, const SavedPairReco
 bool StandsAt(const std::string& path)
 {
     struct stat st{};
-    return ::lstat(path.c_str(), &st) == 0;
+    return ::lstat(DiskName(path).c_str(), &st) == 0;
 }
 
 bool IsRegularFileAt(const std::string& path)
 {
     struct stat st{};
-    return ::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    return ::lstat(DiskName(path).c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 // A list staged for the pair that no commit file records, beside no staged
@@ -293,9 +298,9 @@ std::string FinishLeftCommit(const std::string& commitPath, CommitFileRecord& co
                              const SavedPairRecord* pair = nullptr)
 {
     // A commit file cut off while it was written listed nothing yet.
-    ::unlink(TemporaryNameFor(commitPath).c_str());
+    ::unlink(DiskName(TemporaryNameFor(commitPath)).c_str());
     std::error_code ec;
-    if (!std::filesystem::exists(commitPath, ec)) return "";
+    if (!std::filesystem::exists(DiskName(commitPath), ec)) return "";
     commit = ReadCommitFile(commitPath);
     // One that stands but cannot be read may list a project file renamed
     // already, whose list only it names: it is neither finished nor dropped,
@@ -308,8 +313,8 @@ std::string FinishLeftCommit(const std::string& commitPath, CommitFileRecord& co
     if (!MayFinish(commit, pair)) {
         // Dropped: the commit file goes first, so that a kill on the way leaves
         // only temporary files, never a list of which some are gone.
-        if (!MayTakeFileStep() || ::unlink(commitPath.c_str()) != 0) return SystemReason();
-        for (const CommitEntry& entry : commit.entries) ::unlink(entry.temporary.c_str());
+        if (!MayTakeFileStep() || ::unlink(DiskName(commitPath).c_str()) != 0) return SystemReason();
+        for (const CommitEntry& entry : commit.entries) ::unlink(DiskName(entry.temporary).c_str());
         return "";
     }
     return RenameListedFiles(commitPath, commit.entries, failedTarget);
@@ -320,13 +325,15 @@ std::string FinishLeftCommit(const std::string& commitPath, CommitFileRecord& co
 // project folder may hold thousands of files, and every open looks through it.
 void RemoveUniqueNamesIn(const std::string& folder, const std::vector<std::string>& patterns)
 {
-    DIR* dir = ::opendir(folder.c_str());
+    DIR* dir = ::opendir(DiskName(folder).c_str());
     if (dir == nullptr) return;
+    std::vector<std::string> onDisk;   // the patterns as the system lists names
+    for (const std::string& pattern : patterns) onDisk.push_back(DiskName(pattern));
     while (const dirent* entry = ::readdir(dir)) {
         const std::string_view name = entry->d_name;
         const auto matches = [name](const std::string& pattern) { return MatchesUniqueName(name, pattern); };
         struct stat st{};
-        if (std::any_of(patterns.begin(), patterns.end(), matches) &&
+        if (std::any_of(onDisk.begin(), onDisk.end(), matches) &&
             ::fstatat(::dirfd(dir), entry->d_name, &st, 0) == 0 && S_ISREG(st.st_mode))
             ::unlinkat(::dirfd(dir), entry->d_name, 0);
     }
@@ -341,7 +348,7 @@ void ResetFolderLockPatience() { g_FolderLockPatience = kLockPatienceMillisecond
 
 FolderLock::FolderLock(const std::string& folder)
 {
-    fd_ = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    fd_ = ::open(folder.empty() ? "." : DiskName(folder).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd_ < 0) return;
     const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(g_FolderLockPatience);
     for (;;) {
@@ -379,12 +386,12 @@ FileSetCommit::~FileSetCommit() { LetGoOfStagedFiles(true); }
 // Takes a complete staged file into the set, held open.
 std::string FileSetCommit::TakeStaged(const std::string& temporary, const std::string& target)
 {
-    const int held = ::open(temporary.c_str(), O_PATH | O_CLOEXEC);
+    const int held = ::open(DiskName(temporary).c_str(), O_PATH | O_CLOEXEC);
     struct stat st{};
     if (held < 0 || ::fstat(held, &st) != 0) {
         std::string reason = SystemReason();
         if (held >= 0) ::close(held);
-        ::unlink(temporary.c_str());
+        ::unlink(DiskName(temporary).c_str());
         return reason;
     }
     pending_.push_back({temporary, target, static_cast<uint64_t>(st.st_size), held, static_cast<uint64_t>(st.st_dev),
@@ -397,7 +404,8 @@ std::string FileSetCommit::TakeStaged(const std::string& temporary, const std::s
 void FileSetCommit::LetGoOfStagedFiles(bool remove)
 {
     for (const Pending& file : pending_) {
-        if (remove && IsSameFile(file.temporary, file.device, file.inode, file.size)) ::unlink(file.temporary.c_str());
+        if (remove && IsSameFile(file.temporary, file.device, file.inode, file.size))
+            ::unlink(DiskName(file.temporary).c_str());
         ::close(file.held);
     }
     pending_.clear();
@@ -426,11 +434,11 @@ std::string FileSetCommit::AddCopy(const std::string& from, const std::string& p
 std::string FileSetCommit::StageCopy(const std::string& from, const std::string& to)
 {
     const std::string temporary = TemporaryNameFor(to);
-    ::unlink(temporary.c_str());
+    ::unlink(DiskName(temporary).c_str());
     if (!MayTakeFileStep()) return SystemReason();
     // A second name has the data's permissions, which the program gave `from`
     // as it wrote it: changed here, they would change for `from` too.
-    if (::link(from.c_str(), temporary.c_str()) == 0) return TakeStaged(temporary, to);
+    if (::link(DiskName(from).c_str(), DiskName(temporary).c_str()) == 0) return TakeStaged(temporary, to);
     // No second names on this file system: a copy of the bytes, made durable.
     std::string bytes;
     if (!ReadWholeFile(from, bytes)) return SystemReason();
@@ -464,7 +472,7 @@ std::string FileSetCommit::Commit()
     bool finishedByAnotherProgram = false;
     for (size_t i = 0; i < pending_.size(); ++i) {
         const Pending& file = pending_[i];
-        if (MayTakeFileStep() && ::rename(file.temporary.c_str(), file.target.c_str()) == 0) {
+        if (MayTakeFileStep() && ::rename(DiskName(file.temporary).c_str(), DiskName(file.target).c_str()) == 0) {
             replaced_.push_back(file.target);
             SyncFolderOf(file.target);
             continue;
@@ -487,14 +495,14 @@ std::string FileSetCommit::Commit()
         // Nothing renamed: the commit file goes, and the staged files with it.
         // Where it stays (a rename was made, or it cannot be removed either),
         // so do the files it lists, for the next open to finish this save whole.
-        if (i > 0 || ::unlink(commitPath_.c_str()) != 0) {
+        if (i > 0 || ::unlink(DiskName(commitPath_).c_str()) != 0) {
             commitFileLeft_ = true;
             LetGoOfStagedFiles(false);
         }
         return reason;
     }
     LetGoOfStagedFiles(false);
-    if (!finishedByAnotherProgram && MayTakeFileStep()) ::unlink(commitPath_.c_str());
+    if (!finishedByAnotherProgram && MayTakeFileStep()) ::unlink(DiskName(commitPath_).c_str());
     return "";
 }
 
@@ -544,8 +552,8 @@ void RemoveKilledWorkingCommit(const std::string& commitPath, const std::vector<
     // A kill on the way leaves the record naming files already gone, which the
     // next removal passes over.
     for (const std::string& file : own)
-        if (!MayTakeFileStep() || (::unlink(file.c_str()) != 0 && errno != ENOENT)) return;
-    if (MayTakeFileStep() && ::unlink(commitPath.c_str()) == 0) SyncFolderOf(commitPath);
+        if (!MayTakeFileStep() || (::unlink(DiskName(file).c_str()) != 0 && errno != ENOENT)) return;
+    if (MayTakeFileStep() && ::unlink(DiskName(commitPath).c_str()) == 0) SyncFolderOf(commitPath);
 }
 
 void RemoveStaleTemporaryFiles(const std::vector<std::string>& files)
@@ -553,7 +561,7 @@ void RemoveStaleTemporaryFiles(const std::vector<std::string>& files)
     // Each folder is looked through once, for all of its files.
     std::vector<std::string> folders;
     for (const std::string& file : files) {
-        ::unlink(TemporaryNameFor(file).c_str());
+        ::unlink(DiskName(TemporaryNameFor(file)).c_str());
         if (std::find(folders.begin(), folders.end(), FolderOf(file)) == folders.end()) folders.push_back(FolderOf(file));
     }
     for (const std::string& folder : folders) {
@@ -568,7 +576,7 @@ std::string FolderNameOf(const std::string& path)
 {
     std::string folder = FolderOf(path);
     std::error_code ec;
-    if (folder.empty()) folder = std::filesystem::current_path(ec).string() + "/";
+    if (folder.empty()) folder = NameFromDisk(std::filesystem::current_path(ec).string()) + "/";
     if (folder.size() > 1) folder.pop_back();
     return folder;
 }

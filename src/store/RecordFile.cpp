@@ -1,5 +1,7 @@
 #include "store/RecordFile.h"
 
+#include "platform/FileSystemNames.h"
+
 #include <algorithm>
 #include <type_traits>
 #include <cerrno>
@@ -135,7 +137,7 @@ bool RecordFile::OpenHeld(const std::string& path, int recordLength, bool mapped
 {
     Close();
     if (recordLength <= 0 || !AreApartWithin(kept, recordLength)) return false;
-    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    int fd = ::open(DiskName(path).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     if (fd < 0) return false;
     struct stat st{};
     if (::fstat(fd, &st) != 0) {
@@ -688,8 +690,9 @@ bool ReadRecordsOfFile(const std::string& path, int recordLength, long first, lo
 {
     if (recordLength <= 0 || count <= 0) return false;
     const size_t length = static_cast<size_t>(count) * static_cast<size_t>(recordLength);
-    int fd = first < 1 ? -1 : ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0 && first >= 1 && errno == ENOENT) fd = ::open(path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0644);
+    int fd = first < 1 ? -1 : ::open(DiskName(path).c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0 && first >= 1 && errno == ENOENT)
+        fd = ::open(DiskName(path).c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0644);
     if (fd < 0) {
         std::memset(out, 0, length);
         return false;
@@ -710,7 +713,7 @@ bool ReplaceRecordsOfFile(const std::string& path, const uint8_t* records, size_
 
 bool ReplaceRecordsOfFile(const std::string& path, size_t bytes, const std::function<std::span<const uint8_t>(size_t at)>& next)
 {
-    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    int fd = ::open(DiskName(path).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     if (fd < 0) return false;
     struct stat st{};
     bool ok = ::fstat(fd, &st) == 0;

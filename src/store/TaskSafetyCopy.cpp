@@ -6,6 +6,7 @@
 #include "store/RecordFile.h"
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"
+#include "platform/FileSystemNames.h"
 
 #include <filesystem>
 #include <vector>
@@ -40,7 +41,7 @@ bool CopyIsCurrent()
         g_SafetyCopyCounts != StoredTaskCounts())
         return false;
     std::error_code error;
-    const auto size = std::filesystem::file_size(ProgramPath(kSafetyCopyName), error);
+    const auto size = std::filesystem::file_size(DiskName(ProgramPath(kSafetyCopyName)), error);
     return !error && size >= static_cast<std::uintmax_t>(HighestStoreTask()) * TaskRecord::kLength;
 }
 

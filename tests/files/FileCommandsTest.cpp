@@ -520,8 +520,9 @@ using test::SaveReportWindowAsText;
 // standing at the name it writes, which the dialog never asked about: titled
 // by the command, No the default. No keeps that file byte for byte, writes
 // nothing beside it and says that nothing was written; Yes replaces it. A
-// typed name that already is the name written (the dialog asked) or one where
-// nothing stands is written without a question.
+// typed name that already is the name written (the dialog asked), also with
+// the command's extension in other capitals, or one where nothing stands is
+// written without a question.
 TEST_F(FileCommandsTest, ACommandAsksBeforeReplacingAFileAtANameItMadeOfTheOneTyped)
 {
     WriteBytes(Path("house.prm"), ReadBytes(tw::test::TestDataFolder() + "/projectfile/two_subprojects.prm"));
@@ -555,8 +556,6 @@ TEST_F(FileCommandsTest, ACommandAsksBeforeReplacingAFileAtANameItMadeOfTheOneTy
          notExported, {"Schedule Exported To File\r\nbudget.csv | 0 | Export"}},
         {"SpreadsheetOtherExtension", ExportSpreadsheetDialog, {}, "budget.txt", "budget.csv", true, "Export",
          notExported, {"Schedule Exported To File\r\nbudget.csv | 0 | Export"}},
-        {"SpreadsheetExtensionInCapitals", ExportSpreadsheetDialog, {}, "budget.CSV", "budget.csv", true, "Export",
-         notExported, {"Schedule Exported To File\r\nbudget.csv | 0 | Export"}},
         {"MsProjectCsv", ExportMSProjectCsvDialog, {}, "plan", "plan.csv", true, "Export", notExported,
          {msProjectCsvDone}},
         {"OutlineText", ExportOutlineIntegrationDialog, {}, "plan", "plan.qmx", true, "Export", notExported,
@@ -564,8 +563,6 @@ TEST_F(FileCommandsTest, ACommandAsksBeforeReplacingAFileAtANameItMadeOfTheOneTy
         {"Mpx", ExportMpxDialog, {}, "plan.txt", "plan.mpx", true, "Export", notExported, {mpxDone}},
         {"ExportProject", ExportSubproject, {exportQuestion}, "site", "site.prm", true, "Export Project",
          "The File Was Not Exported | 0 | Note:", {projectDone}},
-        {"ExportProjectExtensionInCapitals", ExportSubproject, {exportQuestion}, "site.PRM", "site.prm", true,
-         "Export Project", "The File Was Not Exported | 0 | Note:", {projectDone}},
         {"CostPanelExportList", ExportResourceList, {}, "other", "other.rsc", true, "Export", notExported, {}},
         {"ProjectDataSaveAsText", saveAsText(kProjectDataForm), {}, "costs", "costs.txt", true, "Save As",
          reportNotSaved, {textSaved("Project Data Report", "costs.txt")}},
@@ -585,6 +582,11 @@ TEST_F(FileCommandsTest, ACommandAsksBeforeReplacingAFileAtANameItMadeOfTheOneTy
          {"Schedule Exported To File\r\nbudget.csv | 0 | Export"}},
         {"ExportProjectTypedAsWritten", ExportSubproject, {exportQuestion}, "site.prm", "site.prm", true, "", "",
          {projectDone}},
+        // An extension in capitals is the command's own, kept as typed: the file the dialog asked about.
+        {"SpreadsheetExtensionInCapitals", ExportSpreadsheetDialog, {}, "budget.CSV", "budget.CSV", true, "", "",
+         {"Schedule Exported To File\r\nbudget.CSV | 0 | Export"}},
+        {"ExportProjectExtensionInCapitals", ExportSubproject, {exportQuestion}, "site.PRM", "site.PRM", true, "", "",
+         {"The File Was Successfully Exported as <folder>/out/site.PRM | 0 | Note:"}},
         {"ExportListWithNothingStanding", ExportResourceList, {}, "fresh", "fresh.rsc", false, "", "", {}},
         {"ReportWithNothingStanding", saveAsText(kCostSummaryForm), {}, "notes", "notes.txt", false, "", "",
          {textSaved("Cost Summary Report", "notes.txt")}},
@@ -986,7 +988,7 @@ TEST_F(FileCommandsTest, OpenDispatchesByExtensionAndAFailureChangesNothing)
         WriteBytes(Path("second.prm"), ReadBytes(tw::test::TestDataFolder() + "/projectfile/two_subprojects.prm"));
         WriteBytes(Path("second.v2.prm"), ReadBytes(Path("second.prm")));
         WriteBytes(Path("map.v2.qmx"), "Map\r\nSurvey\r\n");
-        WriteBytes(Path("map.qmx"), "Map\r\nSurvey\r\n\tStakes\r\n");
+        WriteBytes(Path("map.QMX"), "Map\r\nSurvey\r\n\tStakes\r\n");
         WriteBytes(Path("broken.prm"), "-- Project Environment Data --\r\nRevision = x\r\n");
         g_RecentFileCount = 0;
         SaveHouse();

@@ -122,7 +122,7 @@ protected:
 
 TEST_F(ProjectFileAppendTest, SubprojectsOfTheFileFollowTheOpenOnes)
 {
-    WriteBytes(Path("other.prm"), Sample());
+    WriteBytes(Path("other.PRM"), Sample());
     g_IndicateFileInUse = -1;
     MarkOpenFile(-1);
     Import({}, "other.PRM");
@@ -136,7 +136,7 @@ TEST_F(ProjectFileAppendTest, SubprojectsOfTheFileFollowTheOpenOnes)
     EXPECT_EQ("house", g_FileName);
     EXPECT_EQ("house\\" + FixedText("Sub 2", kSubprojectNameWidth), Form(kTimelineForm).caption);
     EXPECT_TRUE(Form(kTimelineForm).enabled);
-    EXPECT_FALSE(Marked("other.prm")) << "the imported file was only read";
+    EXPECT_FALSE(Marked("other.PRM")) << "the imported file was only read";
     EXPECT_TRUE(Marked("house.prm"));
     EXPECT_EQ(-1, g_FileInUseMarked);
     SaveProjectFile();

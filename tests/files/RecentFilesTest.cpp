@@ -325,7 +325,7 @@ TEST_F(RecentFilesTest, ListNotReadAtStartIsToldOnceAndReplacedOnlyWhereDamaged)
     }
 }
 
-TEST_F(RecentFilesTest, NewestFirstWithoutRepeatingTheTop)
+TEST_F(RecentFilesTest, NewestFirstAndEachFileOnce)
 {
     LoadHistoryFile();
     for (const char* name : {"a", "b", "c", "d"}) AddToHistory(HistoryEntry(name));
@@ -333,7 +333,7 @@ TEST_F(RecentFilesTest, NewestFirstWithoutRepeatingTheTop)
     AddToHistory(HistoryEntry("d"));
     EXPECT_EQ((std::vector<std::string>{"d", "c", "b", "a"}), Names()) << "the top entry again changes nothing";
     AddToHistory(HistoryEntry("b"));
-    EXPECT_EQ((std::vector<std::string>{"b", "d", "c", "b"}), Names()) << "from slot 3 to the top, the old entry stays";
+    EXPECT_EQ((std::vector<std::string>{"b", "d", "c", "a"}), Names()) << "from slot 3 to the top, the old entry goes";
     AddToHistory(HistoryEntry("e"));
     EXPECT_EQ((std::vector<std::string>{"e", "b", "d", "c"}), Names()) << "the oldest goes";
     LoadHistoryFile();

@@ -1,5 +1,6 @@
 #include "platform/qt/QtServices.h"
 #include "platform/qt/Text.h"
+#include "platform/FileSystemNames.h"
 
 #include "platform/qt/FileDialogs.h"
 #include "platform/qt/FormWindow.h"
@@ -23,6 +24,7 @@
 #include <QTcpServer>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 
 namespace tw {
@@ -292,6 +294,72 @@ TEST(FileDialogColumns, SizeTypeAndDateShowWhole)
         EXPECT_GE(header->sectionSize(0), header->sectionSize(1));   // the names keep room too
         EXPECT_LE(header->length(), view->viewport()->width());
         dialog.close();
+    }
+}
+
+// A name crosses between the windows and the program whole, in any script: a
+// dialog's answer becomes the name the program holds, which shows (in a
+// caption, a message, a menu entry) as the dialog showed it and reaches Qt's
+// file functions as the same file. A name an older version wrote in
+// Windows-1252 shows readably.
+TEST(FileNamesAtTheWindows, ANameShowsAndReturnsAsTheFileSystemHoldsIt)
+{
+    struct Row {
+        const char* name;
+        const char* disk;
+        const char* shown;   // UTF-8
+    } const rows[] = {
+        {"LatinLetter", "Plan ü.prm", "Plan ü.prm"},
+        {"EuroSign", "Plan €.prm", "Plan €.prm"},
+        {"Cyrillic", "План.prm", "План.prm"},
+        {"Chinese", "计划.prm", "计划.prm"},
+        {"Emoji", "Plan 😀.prm", "Plan 😀.prm"},
+        {"ExtensionInCapitals", "plan2.PRM", "plan2.PRM"},
+        {"NoUtf8AsAnOlderVersionWroteIt", "Plan \xFC.prm", "Plan ü.prm"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string name = NameFromDisk(row.disk);
+        EXPECT_EQ(QString::fromUtf8(row.shown), ToQString(name));
+        EXPECT_EQ("Saved to " + QString::fromUtf8(row.shown) + " \u00FC", ToQString("Saved to " + name + " \xFC"))
+            << "a name inside a message of the program's own text";
+        if (QByteArray(row.disk).isValidUtf8()) {
+            EXPECT_EQ(name, NameFromQString(QString::fromUtf8(row.disk)));
+            EXPECT_EQ(QByteArray(row.disk), QFile::encodeName(NameToQString(name)));
+        }
+    }
+}
+
+// Qt lists no file whose name on disk is no UTF-8; the Open dialog still
+// takes one where its name is typed as it shows and no file of that name in
+// UTF-8 stands. Where one does, that file is the one chosen.
+TEST(FileNamesAtTheWindows, TheOpenDialogTakesANameAnOlderVersionWrote)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    // Qt passes over the older name when it clears the folder: the test removes it.
+    const std::string older = folder.path().toStdString() + "/Plan \xFC.prm";
+    struct Removal {
+        std::string file;
+        ~Removal() { std::remove(file.c_str()); }
+    } const removal{older};
+    const auto write = [](const std::string& bytes) {
+        FILE* out = std::fopen(bytes.c_str(), "w");
+        ASSERT_NE(nullptr, out);
+        std::fclose(out);
+    };
+    write(older);
+    const QString typed = folder.path() + QString::fromUtf8("/Plan ü.prm");
+    for (const bool utf8Stands : {false, true}) {
+        SCOPED_TRACE(utf8Stands ? "the UTF-8 name stands too" : "only the older name stands");
+        if (utf8Stands) write(typed.toStdString());
+        NamedFileDialog dialog(nullptr, "Open", folder.path(), "Project Files (*.prm)");
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+        dialog.selectFile(typed);
+        dialog.accept();
+        EXPECT_EQ(QDialog::Accepted, dialog.result());
+        EXPECT_EQ(utf8Stands ? NameFromQString(typed) : NameFromDisk(older), dialog.Answer());
     }
 }
 

@@ -1,8 +1,7 @@
 #include "platform/qt/PagePicture.h"
 
-#include "platform/qt/Text.h"
+#include "platform/TextFiles.h"
 
-#include <QFileInfo>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -17,15 +16,19 @@ PagePicture::PagePicture(const QString& name, QWidget* parent) : QWidget(parent)
 
 void PagePicture::Show(const std::string& path, int loadCount)
 {
-    QFileInfo file(ToQString(path));
-    QDateTime written = path.empty() ? QDateTime() : file.lastModified();
-    qint64 bytes = path.empty() ? -1 : file.size();
+    const FileStampRecord file = path.empty() ? FileStampRecord{} : FileStampOf(path);
+    const int64_t written = file.exists ? file.modified : -1;
+    const int64_t bytes = file.exists ? file.size : -1;
     if (path == path_ && loadCount == loadCount_ && written == written_ && bytes == bytes_) return;
     path_ = path;
     loadCount_ = loadCount;
     written_ = written;
     bytes_ = bytes;
-    image_ = path.empty() ? QImage() : QImage(ToQString(path));
+    // Read by the program's own reader, which reaches a file by any name.
+    std::string picture;
+    image_ = !path.empty() && ReadWholeFile(path, picture)
+                 ? QImage::fromData(reinterpret_cast<const uchar*>(picture.data()), static_cast<int>(picture.size()))
+                 : QImage();
     resize(image_.isNull() ? blankSize_ : image_.size());
     update();
 }

@@ -6,8 +6,8 @@
 // cannot be read shows a blank white page.
 #pragma once
 
-#include <QDateTime>
 #include <QImage>
+#include <cstdint>
 #include <QWidget>
 
 namespace tw {
@@ -30,8 +30,8 @@ private:
     QImage image_;
     std::string path_;
     int loadCount_ = -1;
-    QDateTime written_;   // the file's last change when it was read
-    qint64 bytes_ = -1;
+    int64_t written_ = -1;   // the file's last change when it was read (nanoseconds since 1970)
+    int64_t bytes_ = -1;
     QSize blankSize_{816, 1056};   // a letter page at 96 dots an inch
 };
 

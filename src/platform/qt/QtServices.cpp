@@ -12,6 +12,7 @@
 #include "platform/TextFiles.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
@@ -138,39 +139,28 @@ std::string SaveDialogStartPath(const std::string& startFolder, const std::strin
 
 std::string OpenDialogStartFolder(const std::string& startFolder)
 {
-    return startFolder.empty() ? FromQString(QDir::currentPath()) + "/" : startFolder;
+    return startFolder.empty() ? NameFromQString(QDir::currentPath()) + "/" : startFolder;
 }
-
-namespace {
-
-std::string RunFileDialog(QFileDialog& dialog)
-{
-    FitFileDialogColumns(dialog);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return "";
-    return FromQString(dialog.selectedFiles().constFirst());
-}
-
-}  // namespace
 
 std::string QtServices::OpenFileDialog(const std::string& title, const std::string& filter,
                                        const std::string& startFolder)
 {
-    QFileDialog dialog(DialogOwner(), ToQString(title), ToQString(OpenDialogStartFolder(startFolder)),
-                       QString::fromStdString(QtFileFilter(filter)));
+    NamedFileDialog dialog(DialogOwner(), ToQString(title), NameToQString(OpenDialogStartFolder(startFolder)),
+                           QString::fromStdString(QtFileFilter(filter)));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    return RunFileDialog(dialog);
+    return dialog.Run();
 }
 
 std::string QtServices::SaveFileDialog(const std::string& title, const std::string& filter,
                                        const std::string& startFolder, const std::string& fileName)
 {
-    QFileDialog dialog(DialogOwner(), ToQString(title), ToQString(startFolder),
-                       QString::fromStdString(QtFileFilter(filter)));
+    NamedFileDialog dialog(DialogOwner(), ToQString(title), NameToQString(startFolder),
+                           QString::fromStdString(QtFileFilter(filter)));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    if (!fileName.empty()) dialog.selectFile(ToQString(SaveDialogStartPath(startFolder, fileName)));
-    return RunFileDialog(dialog);
+    if (!fileName.empty()) dialog.selectFile(NameToQString(SaveDialogStartPath(startFolder, fileName)));
+    return dialog.Run();
 }
 
 // Paints wait while the windows were shown up to date less than an interval ago (platform/qt/PaintHold.h),
@@ -300,7 +290,11 @@ std::string QtServices::SavePicture(Surface& picture, const std::string& path)
 
 bool QtServices::PictureFileSize(const std::string& path, int& widthPixels, int& heightPixels)
 {
-    QImageReader reader(ToQString(path));
+    std::string bytes;
+    if (!ReadWholeFile(path, bytes)) return false;
+    QByteArray data = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    QBuffer buffer(&data);
+    QImageReader reader(&buffer);
     QSize size = reader.canRead() ? reader.size() : QSize();
     if (!size.isValid() || size.isEmpty()) return false;
     widthPixels = size.width();
@@ -310,7 +304,7 @@ bool QtServices::PictureFileSize(const std::string& path, int& widthPixels, int&
 
 bool QtServices::OpenDocument(const std::string& path)
 {
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(ToQString(path)));
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(NameToQString(path)));
 }
 
 void QtServices::EndProgram(int code)

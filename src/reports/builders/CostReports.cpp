@@ -7,6 +7,7 @@
 #include "reports/builders/ShortDates.h"
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"
+#include "platform/FileSystemNames.h"
 
 namespace tw {
 
@@ -105,7 +106,7 @@ void CostReportWriter::WriteSubproject(int16_t subproject)
 
 void CostReportWriter::WriteHeading(int16_t subproject) const
 {
-    const std::string name = Earned() ? g_ProjectName : Trim(g_ProjectName);
+    const std::string name = Earned() ? NameAsText(g_ProjectName) : Trim(NameAsText(g_ProjectName));
     const std::string project = name + "/" + Trim(g_Subprojects[static_cast<size_t>(subproject)].Name);
     for (const std::string& line :
          CostHeadingLines(Earned() ? kEarnedTitle : kSummaryTitle, Trim(settings_.title), project, settings_.today))

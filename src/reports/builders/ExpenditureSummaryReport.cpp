@@ -9,6 +9,7 @@
 #include "reports/builders/ShortDates.h"
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"
+#include "platform/FileSystemNames.h"
 
 namespace tw {
 
@@ -92,7 +93,7 @@ void ExpenditureSummaryWriter::WriteHeading() const
     Line(ItemsLine(0, {{kTitle, Trim(settings_.title)}}));
     Line("");
     Line(ItemsLine(kLineWidth,
-                   {{kProjectCaption, "Project :"}, {kProject, g_ProjectName}, {kToday, FormatShortDate(settings_.today)}}));
+                   {{kProjectCaption, "Project :"}, {kProject, NameAsText(g_ProjectName)}, {kToday, FormatShortDate(settings_.today)}}));
     Line(ItemsLine(0, {RuleItem(kProjectRule)}));
     Line("");
     Line("");

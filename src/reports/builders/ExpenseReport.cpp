@@ -11,6 +11,7 @@
 #include "reports/builders/ShortDates.h"
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"
+#include "platform/FileSystemNames.h"
 
 namespace tw {
 
@@ -123,7 +124,8 @@ void ExpenseReportWriter::WriteSubproject(int16_t subproject)
 
 void ExpenseReportWriter::WriteHeading(int16_t subproject) const
 {
-    const std::string project = g_ProjectName + "/" + Trim(g_Subprojects[static_cast<size_t>(subproject)].Name);
+    const std::string project =
+        NameAsText(g_ProjectName) + "/" + Trim(g_Subprojects[static_cast<size_t>(subproject)].Name);
     for (const std::string& line : CostHeadingLines(kTitle, Trim(settings_.title), project, settings_.today)) Line(line);
 }
 

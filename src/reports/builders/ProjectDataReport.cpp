@@ -7,6 +7,7 @@
 #include "reports/builders/ShortDates.h"
 #include "store/WorkFiles.h"
 #include "store/Workspace.h"
+#include "platform/FileSystemNames.h"
 
 namespace tw {
 
@@ -139,7 +140,7 @@ void ProjectDataWriter::WriteHeading() const
     Line(" ");
     Line(ItemsLine(0, {{HeadingOf(kTitle), Trim(settings_.title).substr(0, static_cast<size_t>(kTitle.width))}}));
     Line(ItemsLine(kLineWidth, {{kProjectCaption, "Project:"},
-                                {kProject, g_ProjectName},
+                                {kProject, NameAsText(g_ProjectName)},
                                 {kDateCaption, "Date:"},
                                 {kToday, FormatShortDate(settings_.today)}}));
     Line(ItemsLine(kLineWidth, {RuleItem(kProject), RuleItem(kTodayRule)}));

@@ -1,0 +1,216 @@
+#include "TestDataFolder.h"
+#include "TestSupport.h"
+#include "reports/FiledReports.h"
+#include "reports/TextReportControls.h"
+
+#include "app/WindowNames.h"
+#include "files/FileCommands.h"
+#include "files/RecentFiles.h"
+#include "platform/FileSystemNames.h"
+#include "project/ProjectFileReader.h"
+#include "projectlist/ProjectTemplates.h"
+#include "start/Startup.h"
+#include "windowmodels/Forms.h"
+
+#include <sys/stat.h>
+
+namespace tw {
+namespace {
+
+namespace fs = std::filesystem;
+
+class FileNamesOnDiskTest : public test::ProgramFolderTest {
+protected:
+    void SetUp() override
+    {
+        ProgramFolderTest::SetUp();
+        Main();
+        ASSERT_EQ(-1, services->endedWithCode);
+    }
+    // Whether a file stands under exactly these bytes in the test's folder.
+    bool StandsOnDisk(const std::string& bytes) const
+    {
+        struct stat st{};
+        return ::lstat((Path("") + bytes).c_str(), &st) == 0;
+    }
+    // The file dialog's answer: the name the program holds for the bytes on disk.
+    void AnswerWithFile(const std::string& disk, std::initializer_list<int> answers = {})
+    {
+        Answer(answers);
+        services->fileAnswers = {Path("") + NameFromDisk(disk)};
+    }
+    std::string Prompts() const
+    {
+        std::string prompts;
+        for (const ShownMessage& m : services->messages) prompts += m.prompt + "\n";
+        return prompts;
+    }
+    void OpenTwoSubprojects()
+    {
+        WriteBytes(Path("two.prm"), ReadBytes(test::TestDataFolder() + "/projectfile/two_subprojects.prm"));
+        AnswerWithFile("two.prm");
+        OpenProjectFile();
+        ASSERT_EQ(2, g_SubprojectCount);
+    }
+};
+
+// Every road a name takes, for names in several scripts: Save As writes the
+// pair under the name typed, File > Open reads it back and names the project
+// so, the recent list and a new start from the command line open it again,
+// a report is saved into a folder of that name, the MPX export writes and
+// File > Open imports a file of that name, and
+// TEMPLATES > Import File adds the project. Nothing named "?" appears.
+TEST_F(FileNamesOnDiskTest, EachCommandReachesTheFileNamedInAnyScript)
+{
+    struct Row {
+        const char* name;
+        std::string stem;        // as the file system holds it
+        std::string extension;   // of the project file typed
+        std::string list;        // its resource list's
+    } const rows[] = {
+        {"LatinLetter", "Plan ü", "prm", "rsc"},
+        {"EuroSign", "Plan €", "prm", "rsc"},
+        {"Cyrillic", "План", "prm", "rsc"},
+        {"Chinese", "计划", "prm", "rsc"},
+        {"Emoji", "Plan 😀", "prm", "rsc"},
+        {"NoUtf8AsAnOlderVersionWroteIt", "Plan \xFC", "prm", "rsc"},
+        {"ExtensionInCapitals", "plan2", "PRM", "RSC"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TearDown();
+        SetUp();
+        const std::string file = row.stem + "." + row.extension;
+        OpenTwoSubprojects();
+        AnswerWithFile(file);
+        SaveProjectAs();
+        EXPECT_EQ("", Prompts());
+        EXPECT_TRUE(StandsOnDisk(file));
+        EXPECT_TRUE(StandsOnDisk(row.stem + "." + row.list));
+        EXPECT_EQ(NameFromDisk(row.stem), g_ProjectName);
+        EXPECT_EQ(NameFromDisk(row.stem), Form(kSummaryForm)["m2_history1"].caption) << "as a file of the program folder";
+        EXPECT_NE(std::string::npos, ReadBytes(Path("pelgor.hst")).find("File_N   =" + row.stem + "\r\n"))
+            << "the recent list keeps the name as the file system holds it";
+
+        Answer({kAnswerNo});
+        NewProjectFromList();
+        AnswerWithFile(file);
+        OpenProjectFile();
+        EXPECT_EQ("", Prompts());
+        EXPECT_EQ(2, g_SubprojectCount);
+        EXPECT_EQ(NameFromDisk(row.stem), g_ProjectName);
+
+        fs::create_directory(Path("") + row.stem);
+        AnswerWithFile(row.stem + "/costs.txt");
+        test::SaveReportWindowAsText(kCostSummaryForm);
+        EXPECT_TRUE(StandsOnDisk(row.stem + "/costs.txt")) << Prompts();
+
+        AnswerWithFile(row.stem + ".mpx");
+        ExportMpxDialog();
+        EXPECT_TRUE(StandsOnDisk(row.stem + ".mpx"));
+        EXPECT_NE(std::string::npos, Prompts().find(NameFromDisk(row.stem) + ".mpx")) << Prompts();
+        AnswerWithFile(row.stem + ".mpx", {kAnswerYes, kAnswerYes, kAnswerYes});
+        OpenProjectFile();
+        EXPECT_EQ(std::string::npos, Prompts().find("Nothing To read")) << Prompts();
+        EXPECT_EQ(0, g_FileOpenFailed);
+
+        Answer({kAnswerNo});
+        NewProjectFromList();
+        AnswerWithFile(file);
+        ImportIntoProjectList();
+        EXPECT_EQ("", Prompts());
+        EXPECT_EQ(3, g_SubprojectCount);
+
+        ExitProgram();
+        CloseAllWorkFiles();
+        UnlockProgramFolder();
+        InitializeGlobals();
+        services->messages.clear();
+        g_CommandLineText = NameFromDisk(Path("") + file);
+        Main();
+        EXPECT_EQ("", Prompts());
+        EXPECT_EQ(2, g_SubprojectCount);
+        EXPECT_EQ(NameFromDisk(row.stem), g_ProjectName);
+        g_CommandLineText.clear();
+
+        for (const auto& entry : fs::directory_iterator(folder_))
+            EXPECT_EQ(std::string::npos, entry.path().filename().string().find('?')) << entry.path();
+    }
+}
+
+// Two projects saved under two names of the same length in another script
+// are two files, each holding its own project; the second save asks nothing
+// (no file stands at its name) and writes over nothing.
+TEST_F(FileNamesOnDiskTest, TwoNamesInAnotherScriptAreTwoFiles)
+{
+    OpenTwoSubprojects();
+    AnswerWithFile("План.prm");
+    SaveProjectAs();
+    const std::string first = ReadBytes(Path("План.prm"));
+    NewProjectFromList();
+    AnswerWithFile("Тест.prm");
+    SaveProjectAs();
+    EXPECT_EQ("", Prompts());
+    EXPECT_EQ(first, ReadBytes(Path("План.prm")));
+    EXPECT_NE(first, ReadBytes(Path("Тест.prm")));
+    EXPECT_EQ(1, g_SubprojectCount);
+    EXPECT_EQ(3, g_RecentFileCount);
+    EXPECT_NE(Form(kSummaryForm)["m2_history1"].caption, Form(kSummaryForm)["m2_history2"].caption);
+    AnswerWithFile("План.prm");
+    OpenProjectFile();
+    EXPECT_EQ(2, g_SubprojectCount);
+}
+
+// The file read is the file chosen, and a save writes into it: "Plan ü.prm"
+// beside the Windows-1252 name an older version wrote, plan2.PRM beside
+// plan2.prm; the file beside it stays byte for byte.
+TEST_F(FileNamesOnDiskTest, TheFileChosenIsTheFileOpenedAndSaved)
+{
+    const std::string two = ReadBytes(test::TestDataFolder() + "/projectfile/two_subprojects.prm");
+    struct Row {
+        const char* name;
+        std::string chosen, beside, list;
+    } const rows[] = {
+        {"Utf8BesideOlderName", "Plan ü.prm", "Plan \xFC.prm", "Plan ü.rsc"},
+        {"CapitalsBesideSmallLetters", "plan2.PRM", "plan2.prm", "plan2.RSC"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        NewProjectFromList();
+        WriteBytes(Path(row.chosen), two);
+        AnswerWithFile(std::string(row.name) + ".prm");
+        SaveProjectAs();
+        fs::rename(Path(std::string(row.name) + ".prm"), Path(row.beside));   // a project of one subproject there
+        const std::string beside = ReadBytes(Path(row.beside));
+        AnswerWithFile(row.chosen);
+        OpenProjectFile();
+        EXPECT_EQ("", Prompts());
+        EXPECT_EQ(2, g_SubprojectCount);
+        g_ProjectDirty = -1;
+        SaveProjectFile();
+        EXPECT_EQ("", Prompts());
+        EXPECT_TRUE(StandsOnDisk(row.list));
+        EXPECT_EQ(beside, ReadBytes(Path(row.beside))) << "the file beside it stays";
+    }
+}
+
+// One entry a file: the same project opened by a relative name with "..", by
+// its whole name and through a link to its folder takes one slot, under the
+// name used last.
+TEST_F(FileNamesOnDiskTest, TheRecentListHoldsEachFileOnce)
+{
+    fs::create_directory(Path("plans"));
+    fs::create_directory(Path("other"));
+    fs::create_directory_symlink(Path("plans"), Path("linked"));
+    WriteBytes(Path("plans/plan.prm"), ReadBytes(test::TestDataFolder() + "/projectfile/two_subprojects.prm"));
+    for (const char* name : {"other/../plans/plan.prm", "plans/plan.prm", "linked/plan.prm"}) {
+        AnswerWithFile(name);
+        OpenProjectFile();
+        ASSERT_EQ("", Prompts()) << name;
+    }
+    EXPECT_EQ(1, g_RecentFileCount);
+    EXPECT_EQ(Path("linked/"), g_RecentFiles[1].Folder);
+}
+
+}  // namespace
+}  // namespace tw

@@ -1,0 +1,88 @@
+#include "platform/FileSystemNames.h"
+
+#include "platform/TextFiles.h"
+#include "platform/Windows1252.h"
+
+#include "TestSupport.h"
+
+#include <set>
+#include <sys/stat.h>
+
+namespace tw {
+namespace {
+
+// Names as people name their files, as the file system holds them (UTF-8, but
+// for a name an older version wrote in Windows-1252), what each shows as and
+// what a text of the program's files holds of it.
+struct NameRow {
+    const char* name;
+    std::string disk;
+    std::string shown;   // UTF-8
+    std::string asText;  // Windows-1252
+};
+const NameRow kNameRows[] = {
+    {"LatinLetter", "Plan ü.prm", "Plan ü.prm", "Plan \xFC.prm"},
+    {"EuroSign", "Plan €.prm", "Plan €.prm", "Plan \x80.prm"},
+    {"CyrillicOfOneLength", "План.prm", "План.prm", "????.prm"},
+    {"CyrillicOfTheSameLength", "Тест.prm", "Тест.prm", "????.prm"},
+    {"Chinese", "计划.prm", "计划.prm", "??.prm"},
+    {"Emoji", "Plan 😀.prm", "Plan 😀.prm", "Plan ?.prm"},
+    {"NoUtf8AsAnOlderVersionWroteIt", "Plan \xFC.prm", "Plan ü.prm", "Plan \xFC.prm"},
+    {"TheMarksOwnCharacter", "a\xC2\x81.prm", "a\xC2\x81.prm", "a?.prm"},
+    {"ExtensionInCapitals", "plan2.PRM", "plan2.PRM", "plan2.PRM"},
+};
+
+std::string Utf8Of(const std::u32string& codePoints)
+{
+    std::string out;
+    for (char32_t c : codePoints) AppendUtf8(out, c);
+    return out;
+}
+
+class FileSystemNamesTest : public test::ProgramFolderTest {};
+
+// Each name goes to disk and comes back byte for byte, shows as the file
+// system holds it, is plain Windows-1252 in the program's own texts, and no
+// two names the program holds lead to one file.
+TEST_F(FileSystemNamesTest, ANameReachesTheDiskAsItIsAndShowsAsItIs)
+{
+    std::set<std::string> held;
+    for (const NameRow& row : kNameRows) {
+        SCOPED_TRACE(row.name);
+        const std::string name = NameFromDisk(row.disk);
+        EXPECT_EQ(row.disk, DiskName(name));
+        EXPECT_TRUE(held.insert(name).second) << "two names became one";
+        EXPECT_EQ(row.shown, Utf8Of(ShownCodePoints(name)));
+        EXPECT_EQ(row.asText, NameAsText(name));
+
+        const std::string path = Path("") + name;
+        ASSERT_EQ("", ReplaceFileContents(path, row.name, FileOwner::User));
+        struct stat st{};
+        EXPECT_EQ(0, ::lstat((Path("") + row.disk).c_str(), &st)) << "the file stands under the name as typed";
+        std::string bytes;
+        ASSERT_TRUE(ReadWholeFile(path, bytes));
+        EXPECT_EQ(row.name, bytes);
+        EXPECT_EQ(path, FileThroughLinks(path));
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(folder_))
+        EXPECT_EQ(std::string::npos, entry.path().filename().string().find('?')) << entry.path();
+}
+
+// A name the program held before it learnt of scripts (its Windows-1252 bytes
+// on disk, no UTF-8) opens where it was chosen as it shows; where the UTF-8
+// name stands too, that is the file chosen.
+TEST_F(FileSystemNamesTest, AnOlderFormOfANameIsTakenOnlyWhereNothingStandsAtTheName)
+{
+    const std::string typed = "Caf\xE9/Plan \xFC.prm";   // as a dialog gives it: UTF-8 on disk
+    std::filesystem::create_directory(Path("Caf\xE9"));        // the folder an older version named
+    WriteBytes(Path("Caf\xE9/Plan \xFC.prm"), "older");
+    EXPECT_EQ(Path("") + NameFromDisk("Caf\xE9/Plan \xFC.prm"), ExistingNameOrOlderForm(Path("") + typed));
+
+    std::filesystem::create_directory(Path("Café"));
+    WriteBytes(Path("Café/Plan ü.prm"), "chosen");
+    EXPECT_EQ(Path("") + typed, ExistingNameOrOlderForm(Path("") + typed));
+    EXPECT_EQ(Path("") + "gone.prm", ExistingNameOrOlderForm(Path("") + "gone.prm"));
+}
+
+}  // namespace
+}  // namespace tw
