@@ -2,6 +2,7 @@
 
 #include "app/FileNames.h"
 #include "app/Options.h"
+#include "app/Values.h"
 #include "store/FileSetCommit.h"
 #include "store/ProjectFileFormat.h"
 #include "project/ProjectFileWriter.h"
@@ -20,17 +21,16 @@ int16_t g_FileInUseMarked = 0;
 
 namespace {
 
-// Line 1 as the options compose it, but with the unit marker the file already
-// carries: an unsaved change of the unit must not reach a file the user did
-// not save.
+// Line 1 as the file has it, with the in-use mark alone set or cleared as the
+// options say: its markers tell the reader how the rest of the file is laid
+// out (an older file's lines lack what newer markers announce), and an unsaved
+// change of the unit must not reach a file the user did not save.
 std::string NewFirstLine(std::string_view oldLine)
 {
-    std::string line = ProjectFileFirstLine();
-    const std::string_view current = line.find(kHoursUnitMarker) != std::string::npos ? kHoursUnitMarker : kDaysUnitMarker;
-    std::string_view own = oldLine.find(kHoursUnitMarker) != std::string_view::npos  ? kHoursUnitMarker
-                           : oldLine.find(kDaysUnitMarker) != std::string_view::npos ? kDaysUnitMarker
-                                                                                      : current;
-    line.replace(line.find(current), current.size(), own);
+    std::string line(oldLine);
+    for (size_t at; (at = LowerCase(line).find(LowerCase(kFileInUseMarker))) != std::string::npos;)
+        line.erase(at, kFileInUseMarker.size());
+    if (ProjectFileFirstLine().ends_with(kFileInUseMarker)) line += kFileInUseMarker;
     return line;
 }
 

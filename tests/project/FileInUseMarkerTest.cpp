@@ -28,8 +28,10 @@ protected:
 
 constexpr const char* kDaysLine = "-- Project Environment Data ----V2D--MXR--RMU";
 constexpr const char* kHoursLine = "-- Project Environment Data ----V2H--MXR--RMU";
+constexpr const char* kOlderLine = "-- Project Environment Data ----V2D--V2H--RMU";   // no entry quantities
 
-// Line 1 becomes the composed line with the file's own unit marker; every byte
+// Line 1 gains or loses the in-use mark alone, its other markers as the file
+// has them (an older file's line announces no line its lines lack); every byte
 // after line 1's line end stays as it was, whatever the line ends are.
 TEST_F(FileInUseMarkerTest, OnlyLineOneChanges)
 {
@@ -60,6 +62,10 @@ TEST_F(FileInUseMarkerTest, OnlyLineOneChanges)
         {"GroupWritableKept", -1, -1, false, std::string(kDaysLine) + "\r\na", std::string(kDaysLine) + "--FILE_IN_USE\r\na",
          0664},
         {"PrivateKept", -1, 0, false, std::string(kDaysLine) + "--FILE_IN_USE\r\na", std::string(kDaysLine) + "\r\na", 0600},
+        {"OlderMarkersKept", -1, -1, true, std::string(kOlderLine) + "\r\na", std::string(kOlderLine) + "--FILE_IN_USE\r\na"},
+        {"OlderMarkersKeptAsTheMarkGoes", -1, 0, false, std::string(kOlderLine) + "--FILE_IN_USE\r\na",
+         std::string(kOlderLine) + "\r\na"},
+        {"MarkOfAnyCaseCleared", -1, 0, false, std::string(kDaysLine) + "--file_in_use\r\na", std::string(kDaysLine) + "\r\na"},
     };
     for (const Case& c : cases) {
         WriteBytes(Plan(), c.before);
