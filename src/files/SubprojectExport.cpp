@@ -199,17 +199,16 @@ void ReadBackDeletion(const OpenProjectState& before)
     const int16_t indicate = g_IndicateFileInUse;
     g_FileName = path.substr(g_ProjectDir.size(), path.rfind('.') - g_ProjectDir.size());
     g_IndicateFileInUse = 0;
-    std::string error = ReadProjectFileForWindows(path, 0);
+    std::string error = ReadWorkingCopyForWindows(path);
     g_IndicateFileInUse = indicate;
     g_FileName = fileName;
     if (g_FileOpenFailed != 0) {
         RestoreOpenProject(before);
         // The reader refused before it changed anything, so every subproject
-        // stays; the file it names is the program's working copy, which the
-        // user never opened.
+        // stays; its words name the program's working copy, which the user
+        // never opened.
         if (!error.empty())
-            error = "The chosen subproject(s) were not deleted: the program's working copy " + path +
-                    " could not be read back.\r\n" + error;
+            error = "The chosen subproject(s) were not deleted.\r\n" + error;
         ShowReadBackFailure(error);
         return;
     }

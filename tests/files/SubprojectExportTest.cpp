@@ -28,6 +28,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 
 namespace tw {
 namespace {
@@ -671,35 +672,44 @@ TEST_F(SubprojectExportTest, AFailedWriteIsToldInTheWordsOfItsCommand)
     }
 }
 
-// Both deletions write their working copy whole, and the disk fills up as it
-// is read back (the work files cannot grow). The message says first that
-// nothing was deleted, and what could not be read back is the program's
-// working copy, no file the user opened. The project is as it was: every
-// subproject, the one open, its changed mark, its name, and its own files
-// byte for byte, which its next Save writes with every subproject.
+// Both deletions write their working copy whole, and it cannot be read back:
+// the disk fills up as it is read (the work files cannot grow), or a read of
+// it fails. The message says first that nothing was deleted, then calls the
+// file it could not read back what it is, the program's working copy, which
+// the user never opened, and gives the system's reason once. The project is
+// as it was: every subproject, the one open, its changed mark, its name, and
+// its own files byte for byte, which its next Save writes with every
+// subproject.
 TEST_F(SubprojectExportTest, AWorkingCopyThatCannotBeReadBackDeletesNothing)
 {
-    const std::string noRoom = "was not opened: the work files cannot grow in the program folder (the disk may be "
-                               "full).\r\nThe open project is unchanged. | 0 | Error";
+    enum class Fault { NoRoom, ReadFails };
+    const auto mainWindowDeletion = [] {
+        DeleteSubprojectsDialog();
+        Form(kExportForm)[ControlName(kSubprojectBox, 1)].checked = true;   // subproject 2
+        FireEvent(kExportForm, kContinueButton, EventKind::Click);
+    };
+    const std::string noRoom = " could not be read back: the work files cannot grow in the program folder (the disk "
+                               "may be full).\r\nThe open project is unchanged. | 0 | Error";
+    const std::string readFails = " cannot be read:\r\nInput/output error (line 1).\r\nThe open project is unchanged. "
+                                  "| 0 | Error";
     struct Row {
         const char* name;
         void (*command)();
-        int16_t current;   // the subproject open: the one the project list deletes
+        int16_t current;        // the subproject open: the one the project list deletes
+        const char* workingCopy;   // the name it writes
+        Fault fault;
         std::vector<std::string> shown;
     };
+    const std::string listQuestion = "Delete Project [Sub 2] ? | 4 | OK To Delete?";
     const Row rows[] = {
-        {"MainWindowDeletion",
-         [] {
-             DeleteSubprojectsDialog();
-             Form(kExportForm)[ControlName(kSubprojectBox, 1)].checked = true;   // subproject 2
-             FireEvent(kExportForm, kContinueButton, EventKind::Click);
-         },
-         1,
-         {"The chosen subproject(s) were not deleted: the program's working copy <folder>/xtdel.prm could not be "
-          "read back.\r\nThe project file <folder>/xtdel.prm " + noRoom}},
-        {"ProjectListDeletion", DeleteSubproject, 2,
-         {"Delete Project [Sub 2] ? | 4 | OK To Delete?",
-          "The project was not deleted.\r\nThe project file <folder>/xtdel1.prm " + noRoom}},
+        {"MainWindowDeletionWithoutRoom", mainWindowDeletion, 1, "xtdel.prm", Fault::NoRoom,
+         {"The chosen subproject(s) were not deleted.\r\nThe program's working copy <folder>/xtdel.prm" + noRoom}},
+        {"MainWindowDeletionWhoseReadFails", mainWindowDeletion, 1, "xtdel.prm", Fault::ReadFails,
+         {"The chosen subproject(s) were not deleted.\r\nThe program's working copy <folder>/xtdel.prm" + readFails}},
+        {"ProjectListDeletionWithoutRoom", DeleteSubproject, 2, "xtdel1.prm", Fault::NoRoom,
+         {listQuestion, "The project was not deleted.\r\nThe program's working copy <folder>/xtdel1.prm" + noRoom}},
+        {"ProjectListDeletionWhoseReadFails", DeleteSubproject, 2, "xtdel1.prm", Fault::ReadFails,
+         {listQuestion, "The project was not deleted.\r\nThe program's working copy <folder>/xtdel1.prm" + readFails}},
     };
     for (const Row& row : rows) {
         for (const int16_t dirty : {int16_t{0}, int16_t{-1}}) {
@@ -711,8 +721,15 @@ TEST_F(SubprojectExportTest, AWorkingCopyThatCannotBeReadBackDeletesNothing)
             MakeCurrent(row.current);
             g_ProjectDirty = dirty;
             Answer({kAnswerYes});
-            std::filesystem::create_directory(Path(".project-read.tmp"));   // where the read-back stages the file
-            row.command();
+            {
+                std::optional<test::FailingFileRead> failing;
+                if (row.fault == Fault::NoRoom) {
+                    std::filesystem::create_directory(Path(".project-read.tmp"));   // where the read-back stages the file
+                } else {
+                    failing.emplace(row.workingCopy, 1, EIO);
+                }
+                row.command();
+            }
             std::filesystem::remove(Path(".project-read.tmp"));
             EXPECT_EQ(row.shown, ShownWithButtons());
             ExpectNothingDeleted(row.current, dirty);
