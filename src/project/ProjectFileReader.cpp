@@ -416,14 +416,19 @@ std::string UnrecordedListRefusal(const std::string& path, const std::string& co
 // be removed (reason: the system's): it is no list of any save, so the pair
 // was read as it stands all the same, and the file stays. A file added to the
 // open project (firstSlot above 0) is told as added, by its name: the project
-// that stays open is another.
+// that stays open is another, and its lists took the entries of the file's.
+// What was read is a sentence of its own, before the one of the waiting list.
 std::string KeptWaitingListText(const std::string& path, const std::string& companion, const std::string& waitingList,
                                 const std::string& reason, int16_t firstSlot)
 {
-    const std::string read = FileStampOf(companion).exists ? "with the resource list " + companion + " holds"
-                                                           : "without a resource list";
-    const std::string what = firstSlot > 0 ? "The project file " + path + " was added " : "The project opened ";
-    return what + read + ": " + waitingList + " beside it, a resource list cut off before any save of it finished, " +
+    const bool listed = FileStampOf(companion).exists;
+    const std::string read =
+        firstSlot > 0 ? "The project file " + path +
+                            (listed ? " was added, with the entries of its resource list " + companion
+                                    : " was added without a resource list")
+                      : "The project opened " + (listed ? "with the resource list " + companion
+                                                        : std::string("without a resource list"));
+    return read + ". The file " + waitingList + " beside it, a resource list cut off before any save of it finished, " +
            "could not be removed (" + reason + ") and is left where it is.";
 }
 
