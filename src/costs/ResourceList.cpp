@@ -919,8 +919,10 @@ std::string CannotSaveListText(const std::string& reason)
 
 void SaveResourceFile(const std::string& path, FileOwner owner)
 {
+    // The program's own caption stays; below it the file and the system's reason.
     if (const std::string reason = WriteResourceFile(path, owner); !reason.empty())
-        ShowMessage(CannotSaveListText(reason), 0, "Error");
+        ShowMessage(std::string(kCannotSaveListText) + "\r\n" + UnwrittenFileText("resource list", path, reason), 0,
+                    "Error");
 }
 
 bool IsListReadWhole(const ListFileRecord& file)

@@ -81,12 +81,14 @@ std::string UnreadListText(const std::string& path, const ListFileRecord& file);
 // refuses it first. Every subproject's copies are read from the store, as a
 // project file read leaves them.
 std::string ReadResourceList(const std::string& path, const ListFileRecord& file, int16_t append);
-// Reports a failure in a message box titled "Error", in these words. A list
-// the user named elsewhere than the open project's own (FileOwner::User) is
-// never written over that project's file or list.
+// Reports a failure in a message box titled "Error": kCannotSaveListText,
+// then the file and the system's reason as every writer of a file says them
+// (UnwrittenFileText). A list the user named elsewhere than the open project's
+// own (FileOwner::User) is never written over that project's file or list.
 void SaveResourceFile(const std::string& path, FileOwner owner = FileOwner::Program);
 inline constexpr const char* kCannotSaveListText = "Cannot Save to File\r\nFile May Be Open of Invalid Filename.";
-// kCannotSaveListText for a write that failed with `reason`, and on a line of
+// kCannotSaveListText for a write of the open project's own list (its pair
+// with the project file) that failed with `reason`, and on a line of
 // its own the reason where it names the file that stopped the write (no
 // regular file at the name, a file in the way at its temporary name, or the
 // open project's own file or list).

@@ -418,7 +418,8 @@ std::string DeletionNotDoneText(const KnownFileSaveRecord& save)
 }
 
 // The deletion of chosen subprojects writes them to xtdel.prm beside the
-// project; the project keeps its own name and file.
+// project; the project keeps its own name and file. Its backup is the
+// deletion's to make and tell, once it knows whether the deletion stands.
 void SaveChosenSubprojects()
 {
     const ProjectIdentity before = CurrentIdentity();
@@ -440,7 +441,6 @@ void SaveChosenSubprojects()
     g_ProjectDirty = 0;
     g_SaveAsDone = -1;
     MarkOpenFile(-1);
-    BackupProject(2);
 }
 
 void SaveUnderNewName(const NewNameWordsRecord& words)

@@ -66,7 +66,8 @@ void SaveProjectFile();
 // selected subprojects to xtdel.prm beside the project without asking (to
 // xtdel1.prm or the next name whose pair is neither the project's own file or
 // list nor a link, when xtdel.prm or xtdel.rsc is one of them), keeps
-// the project's name, and puts g_SaveAllSubprojects back to -1 however it ends.
+// the project's name, makes no backup (the deletion makes it), and puts
+// g_SaveAllSubprojects back to -1 however it ends.
 void SaveProjectAs();
 // Save As as the writing step of Export Subproject(s): the same dialog, file
 // and questions, but they and its refusals name that command ("the project

@@ -20,6 +20,14 @@ std::string ReadProjectFileForWindows(const std::string& path, int16_t firstSlot
     return error;
 }
 
+std::string ReadWorkingCopyForWindows(const std::string& path)
+{
+    g_ReadingWorkingCopy = -1;
+    std::string error = ReadProjectFileForWindows(path, 0);
+    g_ReadingWorkingCopy = 0;
+    return error;
+}
+
 void ShowReadProject()
 {
     UpdateViewControls(0);

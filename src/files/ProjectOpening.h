@@ -14,6 +14,10 @@ namespace tw {
 // is replaced (its commands have saved it); the window then follows no task.
 // A file read shows the program-wide duration unit in the windows.
 std::string ReadProjectFileForWindows(const std::string& path, int16_t firstSlot);
+// The same, replacing the open project, for the working copy a deletion wrote
+// and reads back in its place: a refusal calls it the program's working copy
+// (g_ReadingWorkingCopy), which the user never opened.
+std::string ReadWorkingCopyForWindows(const std::string& path);
 
 // The task controls start disabled, the task panel shows the current task and
 // the window menus list the subprojects read.

@@ -21,6 +21,7 @@
 #include "platform/TextFiles.h"
 #include "projectlist/ProjectListDisplay.h"
 #include "projectlist/SummaryControls.h"
+#include "project/BackupArchives.h"
 #include "project/ProjectFileReader.h"
 #include "store/Workspace.h"
 #include "timeline/TimelineControls.h"
@@ -191,8 +192,9 @@ void ReadBackExport(const OpenProjectState& before)
 // xtdel.prm and the xtdel.rsc written with it are read as a pair, so the
 // resource lists are those just written, not the ones of the project's last
 // save. The temporary file was written without an in-use mark and is not
-// asked about.
-void ReadBackDeletion(const OpenProjectState& before)
+// asked about. backupNotMade: what BackupUnsavedProject said of the backup
+// taken after the working copy was written, "" when it was made.
+void ReadBackDeletion(const OpenProjectState& before, const std::string& backupNotMade)
 {
     const std::string path = g_SavedFilePath;
     const std::string fileName = g_FileName, extension = g_FileExt;
@@ -200,18 +202,18 @@ void ReadBackDeletion(const OpenProjectState& before)
     g_FileName = path.substr(g_ProjectDir.size(), path.rfind('.') - g_ProjectDir.size());
     g_FileExt = path.substr(path.rfind('.') + 1);
     g_IndicateFileInUse = 0;
-    std::string error = ReadProjectFileForWindows(path, 0);
+    std::string error = ReadWorkingCopyForWindows(path);
     g_IndicateFileInUse = indicate;
     g_FileName = fileName;
     g_FileExt = extension;
     if (g_FileOpenFailed != 0) {
         RestoreOpenProject(before);
         // The reader refused before it changed anything, so every subproject
-        // stays; the file it names is the program's working copy, which the
-        // user never opened.
+        // stays; its words name the program's working copy, which the user
+        // never opened.
         if (!error.empty())
-            error = "The chosen subproject(s) were not deleted: the program's working copy " + path +
-                    " could not be read back.\r\n" + error;
+            error = "The chosen subproject(s) were not deleted.\r\n" + error +
+                    (backupNotMade.empty() ? "" : "\r\n" + backupNotMade);
         ShowReadBackFailure(error);
         return;
     }
@@ -219,6 +221,11 @@ void ReadBackDeletion(const OpenProjectState& before)
     g_ProjectDirty = -1;
     ClearInterlockSource();   // the subprojects after a deleted one have moved up a number
     ShowReadProject();
+    // A backup is made as after a save, but nothing was saved: a user told
+    // "saved" could say No at Exit and lose the deletion.
+    if (!backupNotMade.empty())
+        Warn("The chosen subproject(s) were deleted in the open project, but the project was not saved: save it to "
+             "keep the deletion.\r\n" + backupNotMade);
 }
 
 void WriteAndReadBack(const std::vector<bool>& ticked, bool exporting)
@@ -233,8 +240,12 @@ void WriteAndReadBack(const std::vector<bool>& ticked, bool exporting)
         g_ProjectDirty = before.dirty;
         return;
     }
-    if (exporting) ReadBackExport(before);
-    else ReadBackDeletion(before);
+    if (exporting) {
+        ReadBackExport(before);
+        return;
+    }
+    const std::string backupNotMade = BackupUnsavedProject();
+    ReadBackDeletion(before, backupNotMade);
 }
 
 // ---- after the work ----

@@ -96,6 +96,13 @@ void BackupProject(int16_t mode)
                     0, "Warning");
 }
 
+std::string BackupUnsavedProject()
+{
+    const std::string reason = RotateArchives();
+    if (reason.empty()) return "";
+    return "A backup of the project in " + BackupFolderName() + " could not be made: " + reason + ".";
+}
+
 void RecoverBackupFolder()
 {
     // A rotation that could not be finished keeps the staged archives it lists.

@@ -136,7 +136,8 @@ private:
     // Kept out of the line reading above, which is done for every line.
     [[noreturn, gnu::noinline]] void FailForWantOfLine() const
     {
-        if (lines_.Error()) Fail(std::string("the file cannot be read: ") + std::strerror(lines_.Error()));
+        // The system's reason alone: the reader's words already say the file cannot be read.
+        if (lines_.Error()) Fail(std::strerror(lines_.Error()));
         // Named as the line it is, which was never read whole.
         if (lines_.LineTooLong())
             throw ReadFailure{"a line is longer than " + std::to_string(kLongestProjectFileLine) + " characters",

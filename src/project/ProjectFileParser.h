@@ -65,10 +65,11 @@ using SubprojectReceiver = std::function<void(int k, const FileSubproject& subpr
 
 // Parses the lines of a file for reading into slots firstSlot + 1 on, handing
 // each subproject block to `receive` (when set). False with a reason (naming
-// the line) when the file is damaged or cannot be read, ends before its
-// subproject blocks are complete, or exceeds a limit; a file ending among its
-// description blocks is not damaged: the missing blocks are blank. `lines`
-// reads lines of at most kLongestProjectFileLine bytes, which the reason names.
+// the line; for a read that failed, the system's reason) when the file is
+// damaged or cannot be read, ends before its subproject blocks are complete,
+// or exceeds a limit; a file ending among its description blocks is not
+// damaged: the missing blocks are blank. `lines` reads lines of at most
+// kLongestProjectFileLine bytes, which the reason names.
 bool ParseProjectFile(FileLineReader& lines, int16_t firstSlot, const SubprojectReceiver& receive,
                       ProjectFileContents& out, std::string& reason);
 

@@ -40,12 +40,14 @@ namespace tw {
 int16_t g_FileOpenFailed = 0;
 PairStampRecord g_ReadFileStamp;
 std::string g_ReadListProblem;
+int16_t g_ReadingWorkingCopy = 0;
 
 void ResetProjectFileReader()
 {
     g_FileOpenFailed = 0;
     g_ReadFileStamp = PairStampRecord{};
     g_ReadListProblem.clear();
+    g_ReadingWorkingCopy = 0;
 }
 
 namespace {
@@ -89,6 +91,16 @@ std::string Refusal(const std::string& reason)
     g_FileOpenFailed = -1;
     return reason + "\r\nThe open project is unchanged.";
 }
+
+// The file read as the refusals name it, after "the": the project file, or
+// the program's working copy (g_ReadingWorkingCopy).
+std::string ReadFileText(const std::string& path)
+{
+    return (g_ReadingWorkingCopy ? "program's working copy " : "project file ") + path;
+}
+
+// What a refusal says became of the file read.
+const char* NotOpenedText() { return g_ReadingWorkingCopy ? " could not be read back" : " was not opened"; }
 
 // The in-use question, when the option is on and line 1 carries the marker.
 // True when the user declined: nothing is read.
@@ -309,8 +321,8 @@ std::string OpenProjectFile(ProjectFileInput& input, const std::string& path)
     bool notRegular = false;
     if (input.OpenFile(path, notRegular)) return "";
     if (notRegular)
-        return Refusal(std::string(kCannotOpenFileText) + "\r\nThe project file " + path + " is not a regular file.");
-    return Refusal("The project file " + path + " cannot be opened: " + std::strerror(errno) + ".");
+        return Refusal(std::string(kCannotOpenFileText) + "\r\nThe " + ReadFileText(path) + " is not a regular file.");
+    return Refusal("The " + ReadFileText(path) + " cannot be opened: " + std::strerror(errno) + ".");
 }
 
 // The in-use question, asked before the folder is waited for; "" or why the
@@ -326,8 +338,8 @@ std::string AskAboutFileInUse(const std::string& path, bool& declined)
 
 std::string NoRoomRefusal(const std::string& path)
 {
-    return Refusal("The project file " + path + " was not opened: the work files cannot grow in the program folder " +
-                   "(the disk may be full).");
+    return Refusal("The " + ReadFileText(path) + NotOpenedText() + ": the work files cannot grow in the program " +
+                   "folder (the disk may be full).");
 }
 
 // A save of the file was cut off, and the record of its renames cannot be
@@ -335,7 +347,7 @@ std::string NoRoomRefusal(const std::string& path)
 // read, and the files of that save stay for an open that can read it.
 std::string CommitNotReadRefusal(const std::string& path, const std::string& reason)
 {
-    return Refusal("The project file " + path + " was not opened: a save of it was cut off, and its record " +
+    return Refusal("The " + ReadFileText(path) + NotOpenedText() + ": a save of it was cut off, and its record " +
                    CommitFileFor(path) + " cannot be read: " + reason + ".\r\nThe files of that save are kept, so " +
                    "that an open that can read the record finishes it.");
 }
@@ -347,7 +359,7 @@ std::string CommitNotReadRefusal(const std::string& path, const std::string& rea
 // by hand: the open dialog shows neither file.
 std::string DamagedCommitRefusal(const std::string& path, const std::string& companion, const std::string& waitingList)
 {
-    return Refusal("The project file " + path + " was not opened: a save of it was cut off, and its record " +
+    return Refusal("The " + ReadFileText(path) + NotOpenedText() + ": a save of it was cut off, and its record " +
                    CommitFileFor(path) + " is damaged, so which resource list goes with the project file there is " +
                    "not known.\r\nThe files of that save are kept; its resource list waits as " + waitingList +
                    ".\r\nTo open the project as that save left it, rename " + waitingList + " to " + companion +
@@ -394,7 +406,7 @@ std::string UnrecordedListRefusal(const std::string& path, const std::string& co
     const ListFileRecord there = ReadListFile(companion);
     const std::string keep = FileStampOf(companion).exists ? "with the resource list " + companion + " holds now"
                                                            : "without a resource list";
-    return Refusal("The project file " + path + " was not opened: a resource list waits as " + waitingList +
+    return Refusal("The " + ReadFileText(path) + NotOpenedText() + ": a resource list waits as " + waitingList +
                    ", left by a save of the project or a write of its resource list that was cut off, and whether " +
                    "it goes with the project file there is not known.\r\n" + ListHoldingText(waitingList, waiting) +
                    " " + ListHoldingText(companion, there) + "\r\nTo open the project with that list, rename " +
@@ -405,14 +417,19 @@ std::string UnrecordedListRefusal(const std::string& path, const std::string& co
 // be removed (reason: the system's): it is no list of any save, so the pair
 // was read as it stands all the same, and the file stays. A file added to the
 // open project (firstSlot above 0) is told as added, by its name: the project
-// that stays open is another.
+// that stays open is another, and its lists took the entries of the file's.
+// What was read is a sentence of its own, before the one of the waiting list.
 std::string KeptWaitingListText(const std::string& path, const std::string& companion, const std::string& waitingList,
                                 const std::string& reason, int16_t firstSlot)
 {
-    const std::string read = FileStampOf(companion).exists ? "with the resource list " + companion + " holds"
-                                                           : "without a resource list";
-    const std::string what = firstSlot > 0 ? "The project file " + path + " was added " : "The project opened ";
-    return what + read + ": " + waitingList + " beside it, a resource list cut off before any save of it finished, " +
+    const bool listed = FileStampOf(companion).exists;
+    const std::string read =
+        firstSlot > 0 ? "The project file " + path +
+                            (listed ? " was added, with the entries of its resource list " + companion
+                                    : " was added without a resource list")
+                      : "The project opened " + (listed ? "with the resource list " + companion
+                                                        : std::string("without a resource list"));
+    return read + ". The file " + waitingList + " beside it, a resource list cut off before any save of it finished, " +
            "could not be removed (" + reason + ") and is left where it is.";
 }
 
@@ -466,14 +483,14 @@ std::string ReadPairOnce(const std::string& path, const std::string& companionSo
     FileLineReader lines = input.Reading();
     std::string reason;
     if (!ParseProjectFile(lines, firstSlot, keep, pair.file, reason)) {
-        const char* why = lines.Error() ? " cannot be read:\r\n" : " is damaged and was not opened:\r\n";
-        return Refusal("The project file " + path + why + reason + ".");
+        const std::string why = lines.Error() ? " cannot be read" : std::string(" is damaged and") + NotOpenedText();
+        return Refusal("The " + ReadFileText(path) + why + ":\r\n" + reason + ".");
     }
     if (!kept) return NoRoomRefusal(path);
     pair.companion = ReadListFile(companionSource);
     // Opened without its entries, the project's next save would write an empty list over them.
     if (std::string unread = UnreadListText(companionSource, pair.companion); !unread.empty())
-        return Refusal("The project file " + path + " was not opened.\r\n" + unread);
+        return Refusal("The " + ReadFileText(path) + NotOpenedText() + ".\r\n" + unread);
     return "";
 }
 
@@ -527,8 +544,10 @@ std::string ReadUnheldPair(const std::string& path, int16_t firstSlot, const Fol
             return "";
     }
     pair.reset();
-    return Refusal("Another program is saving files in " + FolderNameOf(path) + ", so the project file " + path +
-                   " was not opened.\r\nOpen it again when that program is done.");
+    // The working copy is no file the user opens: the deletion that reads it back is tried again.
+    const char* again = g_ReadingWorkingCopy ? "Try the deletion again" : "Open it again";
+    return Refusal("Another program is saving files in " + FolderNameOf(path) + ", so the " + ReadFileText(path) +
+                   NotOpenedText() + ".\r\n" + again + " when that program is done.");
 }
 
 }  // namespace

@@ -28,6 +28,11 @@ extern PairStampRecord g_ReadFileStamp;
 // the program did not read (IsListReadWhole), "" where it read whole: a save
 // of the project opened replaces that file only when the user says so.
 extern std::string g_ReadListProblem;
+// -1 while the file read is the program's own working copy, which a deletion
+// wrote and reads back in the open project's place: the reader's words call
+// it that, and say it could not be read back, never that a project file the
+// user chose was not opened. 0 otherwise.
+extern int16_t g_ReadingWorkingCopy;
 
 // Reads path; the resource lists come from g_ProjectDir + g_FileName + ".rsc".
 // Returns "" when the file was read, or when the user declined to open a file

@@ -208,7 +208,7 @@ bool ReplaceByTheOtherProjects(int16_t left)
         error = "The program's working copy " + FailedWriteText(save) +
                 ".\r\nAll projects remain, and the project file was not saved.";
     else
-        error = ReadProjectFileForWindows(path, 0);
+        error = ReadWorkingCopyForWindows(path);
     if (error.empty() && g_FileOpenFailed == 0) ShowReadProject();
     RestoreState(kept);
     std::remove(DiskName(path).c_str());

@@ -77,6 +77,13 @@ bool AnyNumberedPage(const std::string& folder, const std::string& name, const s
     return false;
 }
 
+// A run that failed is over before its message shows: the dialog behind the
+// message no longer says that it is printing a page.
+void HideProgressFrame(PageView view)
+{
+    if (FindForm(DialogOf(view))) Form(DialogOf(view))[kProgressFrame].visible = false;
+}
+
 // The preview's folder without the pages of an earlier run of the same view.
 void PreparePreviewFolder(PageView view)
 {
@@ -371,7 +378,10 @@ PageRunEnd PageRun::Finish(bool writerAnswer)
     if (ToPrinter() && begun_) EndPrinterDocument();
     picture_.reset();
     RestoreState();
-    if (end_ == PageRunEnd::Failed) ShowMessage(failure_, kOkOnly, "Error");
+    if (end_ == PageRunEnd::Failed) {
+        if (!documentFailure_) HideProgressFrame(view_);
+        ShowMessage(failure_, kOkOnly, "Error");
+    }
     if (end_ == PageRunEnd::Done && !writerAnswer) end_ = PageRunEnd::Refused;
     return end_;
 }

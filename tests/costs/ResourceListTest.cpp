@@ -1240,12 +1240,15 @@ TEST_F(ResourceListTest, AnAddedFileTellsTheEntriesReadAndHowManyWereAdded)
     }
 }
 
+// Below the program's own caption, the message names the file and gives the system's reason.
 TEST_F(ResourceListTest, AFailedSaveSaysSoAndKeepsTheLists)
 {
     SetResources({Entry("Crane", 1, 1, 0)});
     SaveResourceFile(Path("no/folder/lists.rsc"));
     ASSERT_EQ(1u, services->messages.size());
-    EXPECT_EQ("Cannot Save to File\r\nFile May Be Open of Invalid Filename.", services->messages[0].prompt);
+    EXPECT_EQ("Cannot Save to File\r\nFile May Be Open of Invalid Filename.\r\nThe resource list could not be written "
+              "to " + Path("no/folder/lists.rsc") + ": No such file or directory.\r\nThe file there is unchanged.",
+              services->messages[0].prompt);
     EXPECT_EQ("Error", services->messages[0].title);
     EXPECT_EQ(1, g_ResourceCount);
 }

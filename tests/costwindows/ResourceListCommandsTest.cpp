@@ -4,12 +4,19 @@
 #include "costwindows/ProjectResourcesDialog.h"
 #include "windowmodels/Events.h"
 #include "costs/ResourcePropagation.h"
+#include "store/FileSetCommit.h"
 
 #include "costs/CostsFixture.h"
 #include "FileFaults.h"
 #include "ListFileTexts.h"
 
 #include <cstring>
+#include <filesystem>
+#include <optional>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace tw {
 namespace {
@@ -254,6 +261,61 @@ TEST_F(ResourceListCommandsTest, AListThatCannotBeReadIsRefusedAndTheListsStay)
         ASSERT_EQ(1, g_ExpenditureCount);
         EXPECT_EQ("Paint", EntryKey(g_CommonExpenditures[1].Name));
         EXPECT_EQ(0, g_ProjectDirty);
+    }
+}
+
+// The cost panel's Export onto a list file of another name fails: its disk is
+// full, a disk error stops the write, or another program holds the open
+// project's folder past the wait. Below the program's caption the message
+// names the file and gives the system's reason; the file there keeps its
+// bytes, and nothing is left beside it.
+TEST_F(ResourceListCommandsTest, AnExportThatFailsNamesTheFileAndTheReason)
+{
+    enum class Fault { FullDisk, DiskError, ProjectsFolderHeld };
+    struct Row {
+        const char* name;
+        Fault fault;
+        const char* chosen;   // under the test's folder
+        std::string reason;   // "<folder>/" for the test's folder
+    } const rows[] = {
+        {"FullDisk", Fault::FullDisk, "disk/lists.rsc", "No space left on device"},
+        {"DiskError", Fault::DiskError, "lists.rsc", "Input/output error"},
+        {"ProjectsFolderHeld", Fault::ProjectsFolderHeld, "lists.rsc",
+         "another program is saving files in <folder>/plans, the open project's folder; try again when it is done"},
+    };
+    SetTwoLists();
+    std::filesystem::create_directories(Path("plans"));
+    g_ProjectDir = Path("plans/");
+    g_FileName = g_ProjectName = "plan";
+    g_FolderLockPatience = 50;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::optional<test::SmallDiskFolder> disk;
+        if (row.fault == Fault::FullDisk) {
+            disk.emplace(Path("disk"), "4k");
+            if (!disk->Mounted()) continue;   // a test file system cannot be mounted here
+        }
+        const std::string path = Path(row.chosen);
+        WriteBytes(path, "the user's list");   // on the small disk, it fills it
+        const int other = ::open(Path("plans").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        ASSERT_LE(0, other);
+        if (row.fault == Fault::ProjectsFolderHeld) {
+            ASSERT_EQ(0, ::flock(other, LOCK_EX | LOCK_NB));
+        }
+        Answer({}, {row.chosen});
+        {
+            std::optional<test::OneFailingStep> failing;
+            if (row.fault == Fault::DiskError) failing.emplace(1);   // the write of its temporary file
+            ExportResourceList();
+        }
+        ::close(other);
+        EXPECT_EQ(std::vector<std::string>{"Cannot Save to File\r\nFile May Be Open of Invalid Filename.\r\nThe "
+                                           "resource list could not be written to <folder>/" +
+                                           std::string(row.chosen) + ": " + row.reason +
+                                           ".\r\nThe file there is unchanged. | 0 | Error"},
+                  ShownWithButtons());
+        EXPECT_EQ("the user's list", ReadBytes(path));
+        EXPECT_EQ(std::vector<std::string>{}, test::TemporaryFilesIn(std::filesystem::path(path).parent_path().string()));
     }
 }
 

@@ -1364,8 +1364,10 @@ TEST_F(FileCommandsTest, NoCommandWritesOverAFileThatIsNotRegular)
                   Shown());
         Answer({}, {"spare.rsc"});
         ExportResourceList();
-        EXPECT_EQ(std::vector<std::string>{"Cannot Save to File\r\nFile May Be Open of Invalid Filename.\r\n"
-                                           "<folder>/s/spare.rsc is not a regular file. | Error"},
+        EXPECT_EQ(std::vector<std::string>{"Cannot Save to File\r\nFile May Be Open of Invalid Filename.\r\nThe "
+                                           "resource list could not be written to <folder>/spare.rsc: "
+                                           "<folder>/s/spare.rsc is not a regular file.\r\nThe file there is "
+                                           "unchanged. | Error"},
                   Shown());
         staysAsItWas();
     }

@@ -83,8 +83,9 @@ TEST_F(OwnFileWritesTest, AReportPrintoutOrExportNamedAsTheOpenProjectsOwnFilesI
         return "Problem Exporting To File\r\nThe schedule could not be written to " + path + ": " + refusal +
                ".\r\nThe file there is unchanged. | Export";
     };
-    auto listNotSaved = [](const std::string&, const std::string& refusal) {
-        return "Cannot Save to File\r\nFile May Be Open of Invalid Filename.\r\n" + refusal + ". | Error";
+    auto listNotSaved = [](const std::string& path, const std::string& refusal) {
+        return "Cannot Save to File\r\nFile May Be Open of Invalid Filename.\r\nThe resource list could not be "
+               "written to " + path + ": " + refusal + ".\r\nThe file there is unchanged. | Error";
     };
     using Said = std::function<std::string(const std::string& path, const std::string& refusal)>;
     struct Row {

@@ -420,15 +420,17 @@ TEST_F(ProjectFileAppendTest, AWaitingListThatCannotBeRemovedIsToldBesideTheFile
         const char* name;
         void (*run)();
     } const commands[] = {{"ImportProject", ImportProjectFile}, {"ImportFileOfTheProjectList", ImportIntoProjectList}};
-    const std::string kept = ": <folder>/.other.rsc.tmp beside it, a resource list cut off before any save of it "
-                             "finished, could not be removed (Input/output error) and is left where it is. | Warning";
+    const std::string kept = ". The file <folder>/.other.rsc.tmp beside it, a resource list cut off before any save "
+                             "of it finished, could not be removed (Input/output error) and is left where it is. | "
+                             "Warning";
     struct Row {
         const char* name;
         bool listBeside;   // other.rsc stands
         std::string shown;
     } const rows[] = {
         {"WithItsList", true,
-         "The project file <folder>/other.prm was added with the resource list <folder>/other.rsc holds" + kept},
+         "The project file <folder>/other.prm was added, with the entries of its resource list <folder>/other.rsc" +
+             kept},
         {"WithoutAList", false, "The project file <folder>/other.prm was added without a resource list" + kept},
     };
     WriteBytes(Path("other.prm"), Sample());

@@ -460,7 +460,9 @@ TEST_F(SharedProjectFileTest, AFailedReadBackKeepsTheStampTheProgramHad)
         FireEvent(kExportForm, kContinueButton, EventKind::Click);
         std::filesystem::remove(Path(".project-read.tmp"));
         ASSERT_EQ(1u, services->messages.size());
-        EXPECT_NE(std::string::npos, services->messages[0].prompt.find("was not opened")) << services->messages[0].prompt;
+        // The exported file is the user's; the deletion's is the program's working copy.
+        const char* told = row.exporting ? "was not opened" : "could not be read back";
+        EXPECT_NE(std::string::npos, services->messages[0].prompt.find(told)) << services->messages[0].prompt;
         ASSERT_EQ("house", g_FileName);
         ASSERT_EQ(2, g_SubprojectCount);
         services->messages.clear();

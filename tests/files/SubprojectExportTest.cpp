@@ -28,6 +28,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 
 namespace tw {
 namespace {
@@ -671,35 +672,118 @@ TEST_F(SubprojectExportTest, AFailedWriteIsToldInTheWordsOfItsCommand)
     }
 }
 
-// Both deletions write their working copy whole, and the disk fills up as it
-// is read back (the work files cannot grow). The message says first that
-// nothing was deleted, and what could not be read back is the program's
-// working copy, no file the user opened. The project is as it was: every
-// subproject, the one open, its changed mark, its name, and its own files
-// byte for byte, which its next Save writes with every subproject.
+// Delete Subproject(s) writes its working copy, then backs the project up as
+// a save does, and the backup cannot be made: the backup folder is a file, its
+// disk is full, or a disk error stops its first copy. Nothing was saved: the
+// message says that the deletion stands in the open project only and that the
+// project was not saved, never that it was, so that the user keeps the
+// deletion at Exit; the project stays changed and its own files keep their
+// bytes. Where the working copy then cannot be read back either (the work
+// files cannot grow), nothing was deleted, and the one message says both.
+TEST_F(SubprojectExportTest, ADeletionWhoseBackupCannotBeMadeSaysThatNothingWasSaved)
+{
+    enum class Backup { FolderIsAFile, FullDisk, DiskError };
+    const std::string deleted = "The chosen subproject(s) were deleted in the open project, but the project was not "
+                                "saved: save it to keep the deletion.\r\n";
+    const std::string notDeleted =
+        "The chosen subproject(s) were not deleted.\r\nThe program's working copy <folder>/xtdel.prm could not be "
+        "read back: the work files cannot grow in the program folder (the disk may be full).\r\nThe open project is "
+        "unchanged.\r\n";
+    const auto notMade = [](const char* reason) {
+        return "A backup of the project in <folder>/backup could not be made: " + std::string(reason) + ".";
+    };
+    struct Row {
+        const char* name;
+        Backup backup;
+        bool readBackFails;
+        std::string shown;
+    } const rows[] = {
+        {"BackupFolderIsAFile", Backup::FolderIsAFile, false,
+         deleted + notMade("File exists") + " | 0 | Warning"},
+        {"BackupDiskFull", Backup::FullDisk, false, deleted + notMade("No space left on device") + " | 0 | Warning"},
+        {"DiskErrorAtTheBackupsFirstCopy", Backup::DiskError, false,
+         deleted + notMade("Input/output error") + " | 0 | Warning"},
+        {"NeitherBackupNorReadBack", Backup::FolderIsAFile, true, notDeleted + notMade("File exists") + " | 0 | Error"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TearDown();   // a fresh program in a fresh folder
+        SetUp();
+        BuildHouse(5);   // its save made archive 1
+        const std::string house = ReadBytes(Path("house.prm")), list = ReadBytes(Path("house.rsc"));
+        std::optional<test::SmallDiskFolder> disk;
+        if (row.backup == Backup::FolderIsAFile) {
+            std::filesystem::remove_all(Path("backup"));
+            WriteBytes(Path("backup"), "a file where the folder should be");
+        } else if (row.backup == Backup::FullDisk) {
+            std::filesystem::remove_all(Path("backup"));
+            disk.emplace(Path("backup"), "4k");
+            if (!disk->Mounted()) continue;   // a test file system cannot be mounted here
+            WriteBytes(Path("backup/tk_archive_1.prm"), "an old archive");   // fills the disk
+        }
+        const int steps = StepsOfAWrite(4);
+        if (row.readBackFails) std::filesystem::create_directory(Path(".project-read.tmp"));
+        Answer({});
+        {
+            std::optional<test::OneFailingStep> failing;
+            if (row.backup == Backup::DiskError) failing.emplace(steps + 1);   // the step after the working copy's
+            DeleteSubprojectsDialog();
+            Tick({2});
+            FireEvent(kExportForm, kContinueButton, EventKind::Click);
+        }
+        std::filesystem::remove(Path(".project-read.tmp"));
+        EXPECT_EQ(std::vector<std::string>{row.shown}, ShownWithButtons());
+        if (row.readBackFails) {
+            ExpectNothingDeleted(1, 0);
+        } else {
+            ASSERT_EQ(4, g_SubprojectCount);
+            EXPECT_EQ(FixedText("Sub 3", kSubprojectNameWidth), g_Subprojects[2].Name);
+            EXPECT_EQ(-1, g_ProjectDirty) << "Exit asks to save the deletion";
+            EXPECT_EQ("house", g_FileName);
+        }
+        EXPECT_TRUE(house == ReadBytes(Path("house.prm"))) << "house.prm kept byte for byte";
+        EXPECT_TRUE(list == ReadBytes(Path("house.rsc"))) << "house.rsc kept byte for byte";
+    }
+}
+
+// Both deletions write their working copy whole, and it cannot be read back:
+// the disk fills up as it is read (the work files cannot grow), or a read of
+// it fails. The message says first that nothing was deleted, then calls the
+// file it could not read back what it is, the program's working copy, which
+// the user never opened, and gives the system's reason once. The project is
+// as it was: every subproject, the one open, its changed mark, its name, and
+// its own files byte for byte, which its next Save writes with every
+// subproject.
 TEST_F(SubprojectExportTest, AWorkingCopyThatCannotBeReadBackDeletesNothing)
 {
-    const std::string noRoom = "was not opened: the work files cannot grow in the program folder (the disk may be "
-                               "full).\r\nThe open project is unchanged. | 0 | Error";
+    enum class Fault { NoRoom, ReadFails };
+    const auto mainWindowDeletion = [] {
+        DeleteSubprojectsDialog();
+        Form(kExportForm)[ControlName(kSubprojectBox, 1)].checked = true;   // subproject 2
+        FireEvent(kExportForm, kContinueButton, EventKind::Click);
+    };
+    const std::string noRoom = " could not be read back: the work files cannot grow in the program folder (the disk "
+                               "may be full).\r\nThe open project is unchanged. | 0 | Error";
+    const std::string readFails = " cannot be read:\r\nInput/output error (line 1).\r\nThe open project is unchanged. "
+                                  "| 0 | Error";
     struct Row {
         const char* name;
         void (*command)();
-        int16_t current;   // the subproject open: the one the project list deletes
+        int16_t current;        // the subproject open: the one the project list deletes
+        const char* workingCopy;   // the name it writes
+        Fault fault;
         std::vector<std::string> shown;
     };
+    const std::string listQuestion = "Delete Project [Sub 2] ? | 4 | OK To Delete?";
     const Row rows[] = {
-        {"MainWindowDeletion",
-         [] {
-             DeleteSubprojectsDialog();
-             Form(kExportForm)[ControlName(kSubprojectBox, 1)].checked = true;   // subproject 2
-             FireEvent(kExportForm, kContinueButton, EventKind::Click);
-         },
-         1,
-         {"The chosen subproject(s) were not deleted: the program's working copy <folder>/xtdel.prm could not be "
-          "read back.\r\nThe project file <folder>/xtdel.prm " + noRoom}},
-        {"ProjectListDeletion", DeleteSubproject, 2,
-         {"Delete Project [Sub 2] ? | 4 | OK To Delete?",
-          "The project was not deleted.\r\nThe project file <folder>/xtdel1.prm " + noRoom}},
+        {"MainWindowDeletionWithoutRoom", mainWindowDeletion, 1, "xtdel.prm", Fault::NoRoom,
+         {"The chosen subproject(s) were not deleted.\r\nThe program's working copy <folder>/xtdel.prm" + noRoom}},
+        {"MainWindowDeletionWhoseReadFails", mainWindowDeletion, 1, "xtdel.prm", Fault::ReadFails,
+         {"The chosen subproject(s) were not deleted.\r\nThe program's working copy <folder>/xtdel.prm" + readFails}},
+        {"ProjectListDeletionWithoutRoom", DeleteSubproject, 2, "xtdel1.prm", Fault::NoRoom,
+         {listQuestion, "The project was not deleted.\r\nThe program's working copy <folder>/xtdel1.prm" + noRoom}},
+        {"ProjectListDeletionWhoseReadFails", DeleteSubproject, 2, "xtdel1.prm", Fault::ReadFails,
+         {listQuestion, "The project was not deleted.\r\nThe program's working copy <folder>/xtdel1.prm" + readFails}},
     };
     for (const Row& row : rows) {
         for (const int16_t dirty : {int16_t{0}, int16_t{-1}}) {
@@ -711,8 +795,15 @@ TEST_F(SubprojectExportTest, AWorkingCopyThatCannotBeReadBackDeletesNothing)
             MakeCurrent(row.current);
             g_ProjectDirty = dirty;
             Answer({kAnswerYes});
-            std::filesystem::create_directory(Path(".project-read.tmp"));   // where the read-back stages the file
-            row.command();
+            {
+                std::optional<test::FailingFileRead> failing;
+                if (row.fault == Fault::NoRoom) {
+                    std::filesystem::create_directory(Path(".project-read.tmp"));   // where the read-back stages the file
+                } else {
+                    failing.emplace(row.workingCopy, 1, EIO);
+                }
+                row.command();
+            }
             std::filesystem::remove(Path(".project-read.tmp"));
             EXPECT_EQ(row.shown, ShownWithButtons());
             ExpectNothingDeleted(row.current, dirty);

@@ -899,8 +899,7 @@ TEST_F(ProjectFileReaderTest, AReadThatFailsAnywhereInTheProjectFileRefusesIt)
         SCOPED_TRACE("read " + std::to_string(read));
         test::FailingFileRead fault("plan.prm", read, EIO);
         const std::string error = ReadProjectFileForWindows(PlanPath(), 0);
-        EXPECT_EQ(0u, error.find("The project file " + PlanPath() + " cannot be read:\r\nthe file cannot be read: "
-                                 "Input/output error (line "))
+        EXPECT_EQ(0u, error.find("The project file " + PlanPath() + " cannot be read:\r\nInput/output error (line "))
             << error;
         EXPECT_TRUE(ProjectSnapshot::Take() == before) << "the open project changed";
     }

@@ -5,6 +5,7 @@
 #include "app/Values.h"
 #include "windowmodels/Events.h"
 #include "platform/RecordingPrinter.h"
+#include "platform/Surface.h"
 #include "reports/PageWriters.h"
 #include "reports/PrintDialogControls.h"
 
@@ -222,6 +223,76 @@ TEST_F(PrintDialogTest, CancelWhilePrintingStopsTheRun)
     EXPECT_EQ(0, g_PrintCancelled);
     EXPECT_FALSE(Dialog().visible);
     EXPECT_TRUE(Form(kMainForm).enabled);
+}
+
+// Services that note, at each message, what the Print dialog shows behind it:
+// "" while no progress frame shows there.
+class ProgressBehindMessages : public FakeServices {
+public:
+    int MessageBox(const std::string& prompt, int buttons, const std::string& title) override
+    {
+        const FormState& dialog = Form(kPrintDialog);
+        const auto caption = [&dialog](const char* label) { return dialog.controls.at(label).caption; };
+        behind.push_back(dialog.visible && dialog.controls.at(kProgressFrame).visible
+                             ? "Now Printing Page " + caption(kPageNumberLabel) + " Of " + caption(kPageCountLabel)
+                             : "");
+        return FakeServices::MessageBox(prompt, buttons, title);
+    }
+    std::vector<std::string> behind;
+};
+
+// A run the file refuses ends before its one message shows: the PDF printer's
+// file cannot be written, or a BMP page's name is a link to the open
+// project's own file. The dialog behind the message no longer says that a page
+// is being printed, and Print closes it as Done.
+TEST_F(PrintDialogTest, BehindAFilesRefusalNothingIsBeingPrinted)
+{
+    ProgressBehindMessages shown;
+    installs.Install(shown);
+    shown.printers = {"Office", "Plotter", "PDF"};
+    ResetPrinter();
+    g_CurrentView = "TimeSheet-Week";
+    for (PageTarget target : {PageTarget::Printer, PageTarget::BmpFile})
+        RegisterPageWriter(PageView::Timeline, target, [](PageRun& run) {
+            run.SetPictureSize(8500, 11000);
+            for (int page = 1; page <= 2; ++page)
+                if (Surface* surface = run.NextPage(1, page)) surface->Print("page", false);
+            return true;
+        });
+    WriteBytes(Path("plan.prm"), "the project");
+    g_ProjectDir = Path("");
+    g_FileName = g_ProjectName = "plan";
+    std::filesystem::create_symlink(Path("plan.prm"), Path("pages1.bmp"));
+    struct Row {
+        const char* name;
+        int target;   // list position: 2 the PDF printer, 3 the BMP entry
+        const char* chosen;
+        std::string error;
+    } const rows[] = {
+        {"PdfFileCannotBeWritten", 2, "job.pdf", "The document could not be written to <folder>/job.pdf."},
+        {"BmpPageIsTheProjectsOwnFile", 3, "pages.bmp",
+         "The page could not be written to <folder>/pages1.bmp: <folder>/pages1.bmp is the open project's own file; "
+         "choose another name.\r\nThe file there is unchanged."},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        OpenTimeSheetPrintDialog();
+        Choose(kTargetList, row.target);
+        if (row.target == 2) Printer().failToStart = true;
+        shown.answers = {kAnswerYes};   // the numbered pages that stand may be replaced
+        shown.fileAnswers = {Path(row.chosen)};
+        shown.messages.clear();
+        shown.behind.clear();
+        Click(kPrintButton);
+        ASSERT_FALSE(shown.messages.empty());
+        std::string error = shown.messages.back().prompt;
+        for (size_t at; (at = error.find(Path(""))) != std::string::npos;) error.replace(at, Path("").size(), "<folder>/");
+        EXPECT_EQ(row.error, error);
+        EXPECT_EQ("Error", shown.messages.back().title);
+        EXPECT_EQ("", shown.behind.back()) << "behind the refusal";
+        EXPECT_FALSE(Dialog().visible);
+        EXPECT_EQ("the project", ReadBytes(Path("plan.prm")));
+    }
 }
 
 TEST_F(PrintDialogTest, DoneInThePlanningViewShowsTheMainWindow)

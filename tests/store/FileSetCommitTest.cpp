@@ -1365,9 +1365,9 @@ TEST_F(FileSetCommitTest, AWaitingListThatDoesNotReadWholeAndCannotBeRemovedStay
                 const std::string reason = readOnlyDisk ? "Read-only file system" : "Input/output error";
                 EXPECT_EQ(std::vector<std::string>{WithFolderCut(
                               "The project opened " +
-                              (row.listBeside ? "with the resource list " + companion + " holds"
+                              (row.listBeside ? "with the resource list " + companion
                                               : std::string("without a resource list")) +
-                              ": " + waiting + " beside it, a resource list cut off before any save of it " +
+                              ". The file " + waiting + " beside it, a resource list cut off before any save of it " +
                               "finished, could not be removed (" + reason + ") and is left where it is. | 0 | Warning")},
                           ShownWithButtons());
                 EXPECT_EQ(row.waiting, ReadBytes(waiting));

@@ -197,6 +197,49 @@ TEST_F(PrintOutputTest, APdfNamedAsTheOpenProjectsOwnFilesIsRefused)
     }
 }
 
+// The real picture writer's BMP pages likewise: named pages.bmp where
+// pages1.bmp is a link to the open project's file or its list, the first page
+// is refused with the reason, no page follows it, and both files stay byte
+// for byte, the link a link.
+//   <folder>/plan.prm, plan.rsc   the open project
+//   <folder>/pages1.bmp           a link to one of them
+TEST_F(PrintOutputTest, BmpPagesOntoALinkToTheOpenProjectsOwnFilesAreRefused)
+{
+    WriteBytes(Path("plan.prm"), "the project");
+    WriteBytes(Path("plan.rsc"), "its list");
+    g_ProjectDir = Path("");
+    g_FileName = g_ProjectName = "plan";
+    RegisterPageWriter(PageView::WorkOutline, PageTarget::BmpFile, TextPages({"one", "two"}));
+    struct Row {
+        const char* name;
+        const char* linkedTo;
+        const char* refusal;
+    } const rows[] = {
+        {"TheProjectsFile", "plan.prm", " is the open project's own file"},
+        {"TheProjectsList", "plan.rsc", " is the open project's own resource list"},
+    };
+    const std::string first = Path("pages1.bmp");
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::filesystem::create_symlink(Path(row.linkedTo), first);
+        services_.fileAnswers = {Path("pages.bmp")};
+        services_.answers = {kAnswerYes};   // the numbered page that stands may be replaced
+        services_.messages.clear();
+        EXPECT_EQ(PageRunEnd::Failed, RunPageWriter(PageView::WorkOutline, PageTarget::BmpFile, 1));
+        ASSERT_EQ(2u, services_.messages.size());   // the replace question, then the one error
+        EXPECT_EQ("The page could not be written to " + first + ": " + first + row.refusal +
+                      "; choose another name.\r\nThe file there is unchanged.",
+                  services_.messages[1].prompt);
+        EXPECT_EQ("Error", services_.messages[1].title);
+        EXPECT_EQ("the project", ReadBytes(Path("plan.prm")));
+        EXPECT_EQ("its list", ReadBytes(Path("plan.rsc")));
+        EXPECT_TRUE(std::filesystem::is_symlink(first));
+        EXPECT_FALSE(std::filesystem::exists(Path("pages2.bmp")));
+        EXPECT_TRUE(test::TemporaryFilesIn(folder_.string()).empty());
+        std::filesystem::remove(first);
+    }
+}
+
 // A disk that fills up at any step of a BMP page's write: one "Error" naming
 // the page, the page of an earlier run under that name untouched, no partial
 // page and no temporary file left.
