@@ -99,12 +99,17 @@ std::string RemoveLeftOverTemporary(const std::string& temporary)
     const int error = errno;
     struct stat st{};
     if (::lstat(temporary.c_str(), &st) != 0) return "";
-    return temporary + std::string(kInTheWayText) + std::strerror(error);
+    return FileInTheWayText(temporary, error);
 }
 
 }  // namespace
 
 bool SaysFileInTheWay(std::string_view reason) { return reason.find(kInTheWayText) != std::string_view::npos; }
+
+std::string FileInTheWayText(const std::string& file, int error)
+{
+    return file + std::string(kInTheWayText) + std::strerror(error);
+}
 
 std::string FileToReplace(const std::string& path, std::string& reason)
 {

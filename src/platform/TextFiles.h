@@ -284,6 +284,9 @@ bool SaysNotRegularFile(std::string_view reason);
 // could not be removed: "<temporary> stands in the way and could not be
 // removed: <the system's reason>", naming the file that stopped the write.
 bool SaysFileInTheWay(std::string_view reason);
+// Those words of `file`, which the system refused to remove with `error`:
+// for any file of the program's own that stops every later write while it stays.
+std::string FileInTheWayText(const std::string& file, int error);
 // Whether two names lead to one file: the same name, or an existing file
 // reached by both (through links or linked folders).
 bool IsSameFileName(const std::string& a, const std::string& b);

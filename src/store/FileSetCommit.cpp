@@ -150,6 +150,18 @@ bool MatchesUniqueName(std::string_view name, const std::string& pattern)
     return true;
 }
 
+bool StandsAt(const std::string& path);
+
+// Removes a commit file whose renames are made or dropped: "" once it is
+// gone, else that it stands in the way (it stops every later save there, as
+// a file at a temporary name does) and the system's reason it stays.
+std::string RemoveCommitFile(const std::string& commitPath)
+{
+    if (MayTakeFileStep() && ::unlink(commitPath.c_str()) == 0) return "";
+    const int error = errno;
+    return StandsAt(commitPath) ? FileInTheWayText(commitPath, error) : "";
+}
+
 // Renames every listed file into place and then removes the commit file:
 // "" when done, else why not. A name already renamed (by its own program
 // going on meanwhile, or by an earlier open) is gone; any other failure, and a
@@ -169,7 +181,7 @@ std::string RenameListedFiles(const std::string& commitPath, const std::vector<C
         return reason;
     }
     if (!entries.empty()) SyncFolderOf(entries.front().target);
-    return MayTakeFileStep() && ::unlink(commitPath.c_str()) == 0 ? "" : SystemReason();
+    return RemoveCommitFile(commitPath);
 }
 
 // A project file and its list, as an open of the project file meets a save of
@@ -308,7 +320,7 @@ std::string FinishLeftCommit(const std::string& commitPath, CommitFileRecord& co
     if (!MayFinish(commit, pair)) {
         // Dropped: the commit file goes first, so that a kill on the way leaves
         // only temporary files, never a list of which some are gone.
-        if (!MayTakeFileStep() || ::unlink(commitPath.c_str()) != 0) return SystemReason();
+        if (std::string stays = RemoveCommitFile(commitPath); !stays.empty()) return stays;
         for (const CommitEntry& entry : commit.entries) ::unlink(entry.temporary.c_str());
         return "";
     }

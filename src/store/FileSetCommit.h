@@ -131,9 +131,11 @@ std::string CommitFileFor(const std::string& path);
 // nothing when there is none. "" when no commit file is left; why not when a
 // step failed, and the commit file then stays with the staged files it lists,
 // for the next try; *failedTarget (when given) then names the file a rename
-// could not replace, "" when the step that failed was the commit file's own.
-// A commit file that stands but cannot be read (refused, a read error, past
-// its bounds) is such a step: it and every file it may list stay.
+// could not replace, "" when the step that failed was the commit file's own:
+// a commit file that cannot be removed is named, as in the way of every later
+// save (FileInTheWayText). A commit file that stands but cannot be read
+// (refused, a read error, past its bounds) is such a step: it and every file
+// it may list stay.
 std::string FinishPendingCommit(const std::string& commitPath, std::string* failedTarget = nullptr);
 // Removes what a commit of the program's own working files `targets` (in the
 // order it staged them) left when the program was killed before its commit
