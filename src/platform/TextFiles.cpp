@@ -79,8 +79,10 @@ std::string NotRegularFileReason(const std::string& file)
     // is left to the write itself, which then gives the system's reason.
     struct stat st{};
     if (::lstat(file.c_str(), &st) != 0 || S_ISREG(st.st_mode)) return "";
-    return file + std::string(kNotRegularFileEnding);
+    return NotRegularFileText(file);
 }
+
+std::string NotRegularFileText(const std::string& file) { return file + std::string(kNotRegularFileEnding); }
 
 bool SaysNotRegularFile(std::string_view reason) { return reason.ends_with(kNotRegularFileEnding); }
 

@@ -277,6 +277,9 @@ std::string FileToReplace(const std::string& path, std::string& reason);
 // "<file> is not a regular file" when something other than a regular file
 // stands at file (a link included: file is one FileToReplace gave), else "".
 std::string NotRegularFileReason(const std::string& file);
+// The same words for a file its opening found to be none (OpenFileToRead's
+// *notRegular), whatever stands there by now.
+std::string NotRegularFileText(const std::string& file);
 // Whether a reason (of FileToReplace, a replacement or a copy) is that one:
 // for messages of their own that name the file only then.
 bool SaysNotRegularFile(std::string_view reason);

@@ -80,9 +80,20 @@ std::string NotReadReason(const BoundedReadRecord& read)
     return bound;
 }
 
-// What a save or a rotation that meets such a commit file says of it.
+// Whether an opening refused what stands there before it could look at it:
+// a socket, or a device with nothing behind it, refuses every opening (ENXIO),
+// which no regular file does.
+bool IsRefusedAsNoRegularFile(const BoundedReadRecord& read)
+{
+    return read.outcome == BoundedReadRecord::NotRead && read.error == ENXIO;
+}
+
+// What a save or a rotation that meets such a commit file says of it. No
+// save writes anything but a regular file there: one that is none is told as
+// what it is, no record of a save.
 std::string NotReadCommitText(const std::string& commitPath, const std::string& reason)
 {
+    if (SaysNotRegularFile(reason)) return reason;
     return "the record " + commitPath + " of a save that was cut off cannot be read: " + reason;
 }
 
@@ -95,8 +106,11 @@ CommitFileRecord ReadCommitFile(const std::string& commitPath)
 {
     CommitFileRecord commit;
     std::string bytes;
-    const BoundedReadRecord read = ReadBoundedFile(commitPath, kCommitFileBounds, bytes);
-    commit.notRead = NotReadReason(read);
+    // Opened without waiting: a FIFO there has no writer to wait for.
+    bool notRegular = false;
+    const BoundedReadRecord read = ReadBoundedFile(commitPath, kCommitFileBounds, bytes, &notRegular);
+    const bool noRegularFile = notRegular || IsRefusedAsNoRegularFile(read);
+    commit.notRead = noRegularFile ? NotRegularFileText(commitPath) : NotReadReason(read);
     if (read.outcome != BoundedReadRecord::Read) return commit;
     commit.stands = true;
     std::vector<std::string_view> lines = SplitTextLines(bytes);
