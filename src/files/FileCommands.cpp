@@ -342,17 +342,20 @@ struct NewNameWordsRecord {
     const char* notWritten;     // what No left undone
     const char* readOnlyTail;   // after "<file> is read-only"; nullptr keeps Save's words
     const char* notDone;        // what No leaves undone, in a question that says it
+    const char* refused;        // before why a name may not be written
 };
-constexpr NewNameWordsRecord kSaveAsWords{"Save As", "the project was not saved", nullptr, "the project is not saved"};
+constexpr NewNameWordsRecord kSaveAsWords{"Save As", "the project was not saved", nullptr, "the project is not saved",
+                                          "The project was not saved: "};
 constexpr NewNameWordsRecord kSubprojectExportWords{
     "Export Subproject(s)", "the project was not exported",
     ", so the project was not exported.\r\nUse Export Subproject(s) to export it under another name.",
-    "the project is not exported"};
+    "the project is not exported", "The project was not exported: "};
 
 // The chosen name with the project extension; nothing when the user
-// cancelled, or declined to replace a project file that the forced extension
-// would replace, or a resource list standing alone where the project's would
-// go (which is then said).
+// cancelled, when the pair would land crossed on the open project's own
+// (which is then said), or when the user declined to replace a project file
+// that the forced extension would replace, or a resource list standing alone
+// where the project's would go (which is then said).
 std::optional<NewNameTargetRecord> ChooseSaveAsPath(const NewNameWordsRecord& words)
 {
     const std::string returned =
@@ -364,13 +367,20 @@ std::optional<NewNameTargetRecord> ChooseSaveAsPath(const NewNameWordsRecord& wo
         ShowMessage("Invalid Filename", kOkOnly, "");
         return std::nullopt;
     }
-    // The dialog asked about the name typed; alpha.txt writes alpha.prm, so that is the one to ask about.
     const std::string target = ProjectFileOf(fileSpec);
+    const FileSpecRecord through = ProjectFileThroughLinks(fileSpec);
+    // A name that would put the new project file on the open project's list,
+    // or its list on the open project's file, is refused before anything is asked.
+    const std::string throughList = through.Folder + through.Name + "." + ListExtensionOf(through.Extension);
+    if (const std::string refused = CrossedPairRefusal(target, throughList); !refused.empty()) {
+        ShowMessage(words.refused + refused + ".", kOkOnly, words.title);
+        return std::nullopt;
+    }
+    // The dialog asked about the name typed; alpha.txt writes alpha.prm, so that is the one to ask about.
     if (!MayReplaceUnaskedFile(returned, target, words.title)) {
         TellFileNotReplaced(target, words.notWritten, words.title);
         return std::nullopt;
     }
-    const FileSpecRecord through = ProjectFileThroughLinks(fileSpec);
     const std::string path = ProjectFileOf(through);
     const std::string list = CompanionListFileOf(through.Folder, through.Name, through.Extension);
     std::optional<NewNameTargetRecord> asked = AskAboutListAtNewName(path, list, words.title);

@@ -82,8 +82,10 @@ std::string NotRegularFileReason(const std::string& file)
     // is left to the write itself, which then gives the system's reason.
     struct stat st{};
     if (::lstat(DiskName(file).c_str(), &st) != 0 || S_ISREG(st.st_mode)) return "";
-    return file + std::string(kNotRegularFileEnding);
+    return NotRegularFileText(file);
 }
+
+std::string NotRegularFileText(const std::string& file) { return file + std::string(kNotRegularFileEnding); }
 
 bool SaysNotRegularFile(std::string_view reason) { return reason.ends_with(kNotRegularFileEnding); }
 
@@ -102,12 +104,17 @@ std::string RemoveLeftOverTemporary(const std::string& temporary)
     const int error = errno;
     struct stat st{};
     if (::lstat(DiskName(temporary).c_str(), &st) != 0) return "";
-    return temporary + std::string(kInTheWayText) + std::strerror(error);
+    return FileInTheWayText(temporary, error);
 }
 
 }  // namespace
 
 bool SaysFileInTheWay(std::string_view reason) { return reason.find(kInTheWayText) != std::string_view::npos; }
+
+std::string FileInTheWayText(const std::string& file, int error)
+{
+    return file + std::string(kInTheWayText) + std::strerror(error);
+}
 
 std::string FileToReplace(const std::string& path, std::string& reason)
 {

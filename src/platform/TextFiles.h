@@ -277,6 +277,9 @@ std::string FileToReplace(const std::string& path, std::string& reason);
 // "<file> is not a regular file" when something other than a regular file
 // stands at file (a link included: file is one FileToReplace gave), else "".
 std::string NotRegularFileReason(const std::string& file);
+// The same words for a file its opening found to be none (OpenFileToRead's
+// *notRegular), whatever stands there by now.
+std::string NotRegularFileText(const std::string& file);
 // Whether a reason (of FileToReplace, a replacement or a copy) is that one:
 // for messages of their own that name the file only then.
 bool SaysNotRegularFile(std::string_view reason);
@@ -284,6 +287,9 @@ bool SaysNotRegularFile(std::string_view reason);
 // could not be removed: "<temporary> stands in the way and could not be
 // removed: <the system's reason>", naming the file that stopped the write.
 bool SaysFileInTheWay(std::string_view reason);
+// Those words of `file`, which the system refused to remove with `error`:
+// for any file of the program's own that stops every later write while it stays.
+std::string FileInTheWayText(const std::string& file, int error);
 // Whether two names lead to one file: the same name, or an existing file
 // reached by both (through links or linked folders).
 bool IsSameFileName(const std::string& a, const std::string& b);

@@ -352,6 +352,17 @@ std::string CommitNotReadRefusal(const std::string& path, const std::string& rea
                    "that an open that can read the record finishes it.");
 }
 
+// Something other than a regular file stands where the file's saves keep
+// their record (a FIFO, a link to a device): no save wrote it, and it was not
+// waited on. Whether a save was cut off before it was put there is not known,
+// so neither file is read; the user is told what stands there, to take it away.
+std::string RecordNotRegularRefusal(const std::string& path, const std::string& reason)
+{
+    return Refusal("The project file " + path + " was not opened: " + reason + "; the project's saves keep their " +
+                   "record under that name, so whether one of them was cut off is not known.\r\nRemove " +
+                   CommitFileFor(path) + " to open the project.");
+}
+
 // A save of the file was cut off between its renames, and the record of its
 // renames is damaged: the project file there is that save's, its list waits
 // staged, and whether that list is whole is not known, so neither is read.
@@ -462,6 +473,7 @@ std::string SettleUnrecordedList(const std::string& path, const std::string& com
 std::string InterruptedSaveRefusal(const std::string& path, const std::string& companion,
                                    const InterruptedSaveRecord& save)
 {
+    if (SaysNotRegularFile(save.commitNotRead)) return RecordNotRegularRefusal(path, save.commitNotRead);
     if (!save.commitNotRead.empty()) return CommitNotReadRefusal(path, save.commitNotRead);
     if (!save.damagedCommitList.empty()) return DamagedCommitRefusal(path, companion, save.damagedCommitList);
     return "";

@@ -645,11 +645,29 @@ bool IsOwnListFile(const std::string& path)
     return IsNewProjectList(NamedOwnList()) && IsNewProjectList(path);
 }
 
+namespace {
+
+bool IsOwnProjectFile(const std::string& file) { return IsSameFileName(file, OwnProjectPath()); }
+
+// Where the project has no file of its own, its list is still named beside its name.
+bool IsOwnListFileByName(const std::string& file)
+{
+    return IsSameFileName(file, CompanionListFile()) || IsOwnListFile(file);
+}
+
+}  // namespace
+
 std::string OwnFileRefusal(const std::string& named, const std::string& file)
 {
-    if (IsSameFileName(file, OwnProjectPath())) return OwnFileRefusalText(named, false);
-    // Where the project has no file of its own, its list is still named beside its name.
-    if (IsSameFileName(file, CompanionListFile()) || IsOwnListFile(file)) return OwnFileRefusalText(named, true);
+    if (IsOwnProjectFile(file)) return OwnFileRefusalText(named, false);
+    if (IsOwnListFileByName(file)) return OwnFileRefusalText(named, true);
+    return "";
+}
+
+std::string CrossedPairRefusal(const std::string& file, const std::string& list)
+{
+    if (IsOwnListFileByName(file)) return OwnFileRefusalText(file, true);
+    if (IsOwnProjectFile(list)) return OwnFileRefusalText(list, false);
     return "";
 }
 

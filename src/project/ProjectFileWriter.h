@@ -144,6 +144,13 @@ bool MayReplaceUnreadNewProjectList(const std::string& title, const std::string&
 // a link to the file or its folder, "..", a hard link) is refused as the
 // project's own name is.
 std::string OwnFileRefusal(const std::string& named, const std::string& file);
+// The same check for a save of the pair under a new name, the project file
+// `file` with its list `list` (each as named, beside the other): where the
+// new project file is the open project's list, or the new list its file, the
+// one would be written over the other's text and the list lost. Onto the
+// open project's own file with its own list the pair is the project's own
+// save, and nothing else of the new pair is refused here. "" when it may.
+std::string CrossedPairRefusal(const std::string& file, const std::string& list);
 // g_NamedFileGuard: OwnFileRefusal, and as the file lands, the same with the
 // project's folder held as its saves hold it, so that no save of the project
 // moves its files between the check and the write.

@@ -84,9 +84,20 @@ std::string NotReadReason(const BoundedReadRecord& read)
     return bound;
 }
 
-// What a save or a rotation that meets such a commit file says of it.
+// Whether an opening refused what stands there before it could look at it:
+// a socket, or a device with nothing behind it, refuses every opening (ENXIO),
+// which no regular file does.
+bool IsRefusedAsNoRegularFile(const BoundedReadRecord& read)
+{
+    return read.outcome == BoundedReadRecord::NotRead && read.error == ENXIO;
+}
+
+// What a save or a rotation that meets such a commit file says of it. No
+// save writes anything but a regular file there: one that is none is told as
+// what it is, no record of a save.
 std::string NotReadCommitText(const std::string& commitPath, const std::string& reason)
 {
+    if (SaysNotRegularFile(reason)) return reason;
     return "the record " + commitPath + " of a save that was cut off cannot be read: " + reason;
 }
 
@@ -99,8 +110,11 @@ CommitFileRecord ReadCommitFile(const std::string& commitPath)
 {
     CommitFileRecord commit;
     std::string bytes;
-    const BoundedReadRecord read = ReadBoundedFile(commitPath, kCommitFileBounds, bytes);
-    commit.notRead = NotReadReason(read);
+    // Opened without waiting: a FIFO there has no writer to wait for.
+    bool notRegular = false;
+    const BoundedReadRecord read = ReadBoundedFile(commitPath, kCommitFileBounds, bytes, &notRegular);
+    const bool noRegularFile = notRegular || IsRefusedAsNoRegularFile(read);
+    commit.notRead = noRegularFile ? NotRegularFileText(commitPath) : NotReadReason(read);
     if (read.outcome != BoundedReadRecord::Read) return commit;
     commit.stands = true;
     std::vector<std::string_view> lines = SplitTextLines(bytes);
@@ -154,6 +168,18 @@ bool MatchesUniqueName(std::string_view name, const std::string& pattern)
     return true;
 }
 
+bool StandsAt(const std::string& path);
+
+// Removes a commit file whose renames are made or dropped: "" once it is
+// gone, else that it stands in the way (it stops every later save there, as
+// a file at a temporary name does) and the system's reason it stays.
+std::string RemoveCommitFile(const std::string& commitPath)
+{
+    if (MayTakeFileStep() && ::unlink(DiskName(commitPath).c_str()) == 0) return "";
+    const int error = errno;
+    return StandsAt(commitPath) ? FileInTheWayText(commitPath, error) : "";
+}
+
 // Renames every listed file into place and then removes the commit file:
 // "" when done, else why not. A name already renamed (by its own program
 // going on meanwhile, or by an earlier open) is gone; any other failure, and a
@@ -174,7 +200,7 @@ std::string RenameListedFiles(const std::string& commitPath, const std::vector<C
         return reason;
     }
     if (!entries.empty()) SyncFolderOf(entries.front().target);
-    return MayTakeFileStep() && ::unlink(DiskName(commitPath).c_str()) == 0 ? "" : SystemReason();
+    return RemoveCommitFile(commitPath);
 }
 
 // A project file and its list, as an open of the project file meets a save of
@@ -313,7 +339,7 @@ std::string FinishLeftCommit(const std::string& commitPath, CommitFileRecord& co
     if (!MayFinish(commit, pair)) {
         // Dropped: the commit file goes first, so that a kill on the way leaves
         // only temporary files, never a list of which some are gone.
-        if (!MayTakeFileStep() || ::unlink(DiskName(commitPath).c_str()) != 0) return SystemReason();
+        if (std::string stays = RemoveCommitFile(commitPath); !stays.empty()) return stays;
         for (const CommitEntry& entry : commit.entries) ::unlink(DiskName(entry.temporary).c_str());
         return "";
     }

@@ -131,9 +131,11 @@ std::string CommitFileFor(const std::string& path);
 // nothing when there is none. "" when no commit file is left; why not when a
 // step failed, and the commit file then stays with the staged files it lists,
 // for the next try; *failedTarget (when given) then names the file a rename
-// could not replace, "" when the step that failed was the commit file's own.
-// A commit file that stands but cannot be read (refused, a read error, past
-// its bounds) is such a step: it and every file it may list stay.
+// could not replace, "" when the step that failed was the commit file's own:
+// a commit file that cannot be removed is named, as in the way of every later
+// save (FileInTheWayText). A commit file that stands but cannot be read
+// (refused, a read error, past its bounds, no regular file, never waited on)
+// is such a step: it and every file it may list stay.
 std::string FinishPendingCommit(const std::string& commitPath, std::string* failedTarget = nullptr);
 // Removes what a commit of the program's own working files `targets` (in the
 // order it staged them) left when the program was killed before its commit
@@ -176,9 +178,11 @@ struct InterruptedSaveRecord {
     // it, and the next open that can finish it shows that save.
     std::string unfinished;
     // Why the commit file of such a save stands but cannot be read (the
-    // system's reason, or the bound it passes); "" when it can be, or none
-    // stands. Nothing of that save is then finished, dropped or removed, and
-    // what the pair on disk is, is unknown: the open reads none of it.
+    // system's reason, the bound it passes, or NotRegularFileText of it where
+    // something other than a regular file stands there); "" when it can be,
+    // or none stands. Nothing of that save is then finished, dropped or
+    // removed, and what the pair on disk is, is unknown: the open reads none
+    // of it.
     std::string commitNotRead;
     // The staged list of a save cut off between its renames whose commit file
     // stands but does not record that save whole (damaged): the project file

@@ -1898,6 +1898,121 @@ TEST_F(FileCommandsTest, AFileInTheWayOfASaveIsNamed)
     }
 }
 
+// The record of a save left beside the project that cannot be removed
+// (immutable, or another user's in a shared folder; here a disk error at its
+// removal) stops every save there: each Ctrl+S names that record and why it
+// stays, as for a file at a temporary name, whether the save dropped it (no
+// closing line) or finished its renames first (the files it lists are gone).
+// The project stays changed, both files and the record byte for byte; once
+// the record can be removed, the same Ctrl+S saves and takes it away.
+TEST_F(FileCommandsTest, ARecordOfASaveThatCannotBeRemovedIsNamed)
+{
+    struct Row {
+        const char* name;
+        const char* record;
+        int removal;   // the file step that removes it
+    } const rows[] = {
+        {"DroppedRecord", "12\t.house.prm.tmp\thouse.prm\r\n", 1},
+        {"FinishedRecord", "12\t.house.prm.tmp\thouse.prm\r\nend", 2},
+    };
+    const std::string said = "The project could not be saved to <folder>/house.prm: <folder>/.house.prm.commit stands "
+                             "in the way and could not be removed: Input/output error.\r\nThe file there is "
+                             "unchanged. | Error";
+    const auto pressCtrlS = [this] {
+        Answer({});
+        ControlEvent ctrlS;
+        ctrlS.kind = EventKind::KeyDown;
+        ctrlS.keyCode = 'S';
+        ctrlS.shift = kCtrlMask;
+        FireEvent(kMainForm, "", ctrlS);
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        SaveHouse();
+        g_CommandLineFile = Path("house.prm");
+        OpenProjectFile();
+        const std::string project = ReadBytes(Path("house.prm")), list = ReadBytes(Path("house.rsc"));
+        WriteBytes(Path(".house.prm.commit"), row.record);
+        RenameFirstTask("Raise the roof");
+        g_ProjectDirty = -1;
+        for (int press = 1; press <= 2; ++press) {
+            SCOPED_TRACE(press);
+            test::DiskFullFromStep stays(row.removal);
+            pressCtrlS();
+            EXPECT_EQ(std::vector<std::string>{said}, Shown());
+        }
+        EXPECT_EQ(-1, g_ProjectDirty);
+        EXPECT_TRUE(project == ReadBytes(Path("house.prm")));
+        EXPECT_TRUE(list == ReadBytes(Path("house.rsc")));
+        EXPECT_EQ(row.record, ReadBytes(Path(".house.prm.commit")));
+        EXPECT_EQ(std::vector<std::string>{}, test::TemporaryFilesIn(Path("")));
+
+        pressCtrlS();
+        EXPECT_EQ(std::vector<std::string>{}, Shown());
+        EXPECT_EQ(0, g_ProjectDirty);
+        EXPECT_NE(std::string::npos, ReadBytes(Path("house.prm")).find("Raise the roof"));
+        EXPECT_FALSE(std::filesystem::exists(Path(".house.prm.commit")));
+    }
+}
+
+// What stands at the name of a save's record is no regular file (a FIFO, a
+// device or a link to one, a socket, a folder): no save wrote it, and nothing
+// waits on it. Ctrl+S says it is no regular file, naming it, and writes
+// nothing; the open says the same, and that whether a save was cut off is not
+// known while it stands, and keeps the open project. It stays as it is; once
+// it is taken away the project saves again.
+TEST_F(FileCommandsTest, NoRegularFileAtTheNameOfASavesRecordIsToldAsSuch)
+{
+    struct Row {
+        const char* name;
+        std::optional<test::SpecialFile> kind;   // none: a link to /dev/zero
+    };
+    std::vector<Row> rows;
+    for (const test::SpecialFileKind& special : test::kSpecialFiles) rows.push_back({special.name, special.kind});
+    rows.push_back({"LinkToTheZeroDevice", std::nullopt});
+    const std::string record = Path(".house.prm.commit");
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        SaveHouse();
+        g_CommandLineFile = Path("house.prm");
+        OpenProjectFile();
+        const std::string project = ReadBytes(Path("house.prm")), list = ReadBytes(Path("house.rsc"));
+        if (row.kind ? !test::MakeSpecialFile(*row.kind, record) : !std::filesystem::exists("/dev/zero")) continue;
+        if (!row.kind) std::filesystem::create_symlink("/dev/zero", record);
+        const mode_t type = test::FileTypeAt(record);
+        RenameFirstTask("Raise the roof");
+        g_ProjectDirty = -1;
+        Answer({});
+        SaveProjectFile();
+        EXPECT_EQ(std::vector<std::string>{"The project could not be saved to <folder>/house.prm: "
+                                           "<folder>/.house.prm.commit is not a regular file.\r\nThe file there is "
+                                           "unchanged. | Error"},
+                  Shown());
+        g_ProjectDirty = 0;
+        g_CommandLineFile = Path("house.prm");
+        Answer({});
+        OpenProjectFile();
+        EXPECT_EQ(std::vector<std::string>{"The project file <folder>/house.prm was not opened: "
+                                           "<folder>/.house.prm.commit is not a regular file; the project's saves "
+                                           "keep their record under that name, so whether one of them was cut off "
+                                           "is not known.\r\nRemove <folder>/.house.prm.commit to open the project."
+                                           "\r\nThe open project is unchanged. | Error"},
+                  Shown());
+        EXPECT_EQ("Raise the roof", TrimRight(GetTask(g_SubprojectFiles, 1).Name));
+        EXPECT_TRUE(project == ReadBytes(Path("house.prm")));
+        EXPECT_TRUE(list == ReadBytes(Path("house.rsc")));
+        EXPECT_EQ(type, test::FileTypeAt(record)) << "what stands there stays";
+        EXPECT_EQ(std::vector<std::string>{}, test::TemporaryFilesIn(Path("")));
+
+        std::filesystem::remove_all(record);
+        g_ProjectDirty = -1;
+        Answer({});
+        SaveProjectFile();
+        EXPECT_EQ(std::vector<std::string>{}, Shown());
+        EXPECT_NE(std::string::npos, ReadBytes(Path("house.prm")).find("Raise the roof"));
+    }
+}
+
 // A save cut off between its renames (house.prm written, its list waiting as
 // .house.rsc.tmp), whose record lost its closing line since. The open says
 // how to get that save back, naming the hidden files in full. The user takes

@@ -4,6 +4,7 @@
 // import) replace a list standing at that name only where the user agreed to.
 #include "files/FileCommands.h"
 
+#include "app/Values.h"
 #include "app/WindowNames.h"
 #include "costs/ResourceList.h"
 #include "exchange/MpxExport.h"
@@ -14,8 +15,11 @@
 #include "project/ProjectFileReader.h"
 #include "project/ProjectFileWriter.h"
 #include "start/Startup.h"
+#include "store/Paging.h"
+#include "store/WorkFiles.h"
 #include "windowmodels/Events.h"
 
+#include "FileFaults.h"
 #include "TestDataFolder.h"
 #include "TestSupport.h"
 
@@ -431,6 +435,94 @@ TEST_F(SaveUnderNewNameTest, AListThatCannotFollowOverAListStandingAloneIsToldAs
         EXPECT_EQ(lists, ReadBytes(list)) << "this save's list in place";
         EXPECT_FALSE(std::filesystem::exists(Path("." + name + ".prm.commit")));
         EXPECT_FALSE(std::filesystem::exists(Path("." + name + ".rsc.tmp")));
+    }
+}
+
+// Save As and Export Subproject(s) write a pair: the project file at the name
+// typed and its list beside it. Where the new project file would be the open
+// project's list, or the new list its file, one would be written over with
+// the other's text and the list lost: the name is refused with the reason
+// before anything is asked or written, both files stay byte for byte and the
+// program keeps the project as it was, its change unsaved. Onto the
+// project's own file, through a link to it, Save As stays a save.
+//
+//   proj/house.prm, house.rsc          the open project, two subprojects and a list
+//   t/y.prm -> ../proj/house.rsc       typed t/y.prm: the new file on its list
+//   t/x.rsc -> ../proj/house.prm       typed t/x.prm: the new list on its file
+//   t/z.prm -> ../proj/house.prm       typed t/z.prm: its own file with its own list
+TEST_F(SaveUnderNewNameTest, ANewNameCrossingTheOpenProjectsFileAndListIsRefused)
+{
+    const std::string ownList = " is the open project's own resource list; choose another name.";
+    const std::string ownFile = " is the open project's own file; choose another name.";
+    const std::string settle = "Save Changes to house ? | " + std::to_string(kYesNoCancel) + " | Save?";
+    struct Row {
+        const char* name;
+        void (*command)();
+        const char* link;   // in t/, relative to it
+        const char* to;
+        const char* typed;
+        std::vector<std::string> said;   // the save question of Export Subproject(s) answered No; {} where it saves
+    } const rows[] = {
+        {"SaveAsOntoALinkToTheList", SaveProjectAs, "y.prm", "../proj/house.rsc", "t/y.prm",
+         {"The project was not saved: <folder>/t/y.prm" + ownList + " | 0 | Save As"}},
+        {"SaveAsBesideAListThatIsALinkToTheFile", SaveProjectAs, "x.rsc", "../proj/house.prm", "t/x.prm",
+         {"The project was not saved: <folder>/t/x.rsc" + ownFile + " | 0 | Save As"}},
+        {"ExportSubprojectsOntoALinkToTheList", ExportChosenSubprojects, "y.prm", "../proj/house.rsc", "t/y.prm",
+         {settle, "The project was not exported: <folder>/t/y.prm" + ownList + " | 0 | Export Subproject(s)"}},
+        {"ExportSubprojectsBesideAListThatIsALinkToTheFile", ExportChosenSubprojects, "x.rsc", "../proj/house.prm",
+         "t/x.prm",
+         {settle, "The project was not exported: <folder>/t/x.rsc" + ownFile + " | 0 | Export Subproject(s)"}},
+        {"SaveAsOntoALinkToItsOwnFile", SaveProjectAs, "z.prm", "../proj/house.prm", "t/z.prm", {}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TearDown();   // a fresh program in a fresh folder
+        SetUp();
+        std::filesystem::create_directories(Path("proj"));
+        std::filesystem::create_directories(Path("t"));
+        std::filesystem::rename(Path("house.prm"), Path("proj/house.prm"));
+        g_ProjectDirty = 0;
+        g_CommandLineFile = Path("proj/house.prm");
+        OpenProjectFile();
+        ASSERT_EQ(Path("proj/"), g_ProjectDir);
+        g_ResourceCount = 1;
+        g_Resources[1].Name = FixedText("Crane", 30);
+        g_ProjectDirty = -1;
+        Answer({});
+        SaveProjectFile();
+        ASSERT_EQ(std::vector<std::string>{}, ShownWithButtons());
+        const std::string project = ReadBytes(Path("proj/house.prm")), list = ReadBytes(Path("proj/house.rsc"));
+        ASSERT_NE(std::string::npos, list.find("Crane"));
+        std::filesystem::create_symlink(row.to, Path(std::string("t/") + row.link));
+        TaskRecord task = GetTask(g_SubprojectFiles, 1);
+        task.Name = FixedText("Raise the roof", kTaskNameWidth);
+        PutTask(g_SubprojectFiles, 1, task);
+        StoreSubproject(g_CurrentSubproject);
+        g_ProjectDirty = -1;
+        const PairStampRecord known = *g_OpenFileStamp;
+        Answer({kAnswerNo}, {row.typed});
+        row.command();
+        EXPECT_EQ(row.said, ShownWithButtons());
+        EXPECT_EQ(Path("proj/"), g_ProjectDir) << "the project is still the one opened";
+        EXPECT_EQ("house", g_FileName);
+        EXPECT_EQ(2, g_SubprojectCount);
+        EXPECT_EQ("Raise the roof", Trim(GetTask(g_SubprojectFiles, 1).Name));
+        EXPECT_TRUE(std::filesystem::is_symlink(Path(std::string("t/") + row.link)));
+        if (row.said.empty()) {
+            EXPECT_EQ(0, g_ProjectDirty);
+            EXPECT_NE(std::string::npos, ReadBytes(Path("proj/house.prm")).find("Raise the roof"));
+            EXPECT_EQ(list, ReadBytes(Path("proj/house.rsc")));
+            EXPECT_FALSE(std::filesystem::exists(Path("t/z.rsc")));
+            continue;
+        }
+        EXPECT_EQ(-1, g_ProjectDirty);
+        EXPECT_TRUE(known == *g_OpenFileStamp) << "the pair the program knows as its own";
+        EXPECT_TRUE(project == ReadBytes(Path("proj/house.prm"))) << "the open project's file kept byte for byte";
+        EXPECT_TRUE(list == ReadBytes(Path("proj/house.rsc"))) << "and its list";
+        EXPECT_EQ(std::vector<std::string>{}, test::TemporaryFilesIn(Path("proj")));
+        EXPECT_EQ(std::vector<std::string>{}, test::TemporaryFilesIn(Path("t")));
+        EXPECT_FALSE(std::filesystem::exists(Path("t/y.rsc")));
+        EXPECT_FALSE(std::filesystem::exists(Path("t/x.prm")));
     }
 }
 
