@@ -541,8 +541,10 @@ void KeepCommitFailure(KnownFileSaveRecord& save, const std::string& path, const
 }
 
 // The save of both files, checked against `expected` (when given) once the
-// folder is held and before anything is staged.
-std::string WriteHeldProjectFile(const std::string& named, const PairStampRecord* expected, KnownFileSaveRecord& save)
+// folder is held and before anything is staged; `record` says how long its
+// commit file stands.
+std::string WriteHeldProjectFile(const std::string& named, const PairStampRecord* expected, KnownFileSaveRecord& save,
+                                 CommitRecord record = CommitRecord::UntilRenamed)
 {
     // A link is written where it leads, with that file's folder held, so that
     // a program saving through the link and one using the file's own name
@@ -554,7 +556,7 @@ std::string WriteHeldProjectFile(const std::string& named, const PairStampRecord
     }
     const std::string companion = CompanionListFile();
     if (std::string refused = ReadOnlyRefusal(path, companion, save); !refused.empty()) return refused;
-    FileSetCommit commit(CommitFileFor(path));
+    FileSetCommit commit(record == CommitRecord::UntilRenamed ? CommitFileFor(path) : WorkingRecordFor(path), record);
     if (!commit.HoldsFolder()) return KeepFailure(save, path, kFolderHeldReason, FolderHeldRefusal(path));
     // Only now is the question of another program's save settled: a save that
     // held the folder until a moment ago has landed, and one that was killed
@@ -587,6 +589,11 @@ std::string WriteKnownProjectFile(const std::string& path, const PairStampRecord
 {
     save = KnownFileSaveRecord{};
     return WriteHeldProjectFile(path, &expected, save);
+}
+
+std::string WriteWorkingProjectFile(const std::string& path, KnownFileSaveRecord& save)
+{
+    return WriteHeldProjectFile(path, nullptr, save, CommitRecord::UntilFilesRemoved);
 }
 
 std::string FailedWriteText(const KnownFileSaveRecord& save)

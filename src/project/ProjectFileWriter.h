@@ -99,6 +99,12 @@ std::string WriteProjectFile(const std::string& path, KnownFileSaveRecord* save 
 // staged because the file changed: the caller asks, and may save again
 // expecting what it was told).
 std::string WriteKnownProjectFile(const std::string& path, const PairStampRecord& expected, KnownFileSaveRecord& save);
+// WriteProjectFile of a pair of the program's own working files at a name
+// where nothing stands, which it reads back and removes: the record of the
+// write stays beside them (WorkingRecordFor(path)) until RemoveWorkingFiles
+// removes them, so that whatever of them a kill leaves, at whichever step,
+// the next removal finds and proves the program's own.
+std::string WriteWorkingProjectFile(const std::string& path, KnownFileSaveRecord& save);
 
 // What a write of the open project's resource list alone did.
 enum class OwnListWrite {

@@ -29,7 +29,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <filesystem>
 #include <vector>
 
@@ -157,21 +156,28 @@ void FlagAllProjectsBut(int16_t left)
 
 constexpr const char* kWorkingPairStem = "xtdel";
 
-// The stem of a working pair's record ".xtdelN.prm.commit", "" for any other name.
+// The stem of a working pair's record ".xtdelN.prm.working", "" for any other name.
 std::string WorkingPairOfRecord(const std::string& name)
 {
-    const std::string head = std::string(".") + kWorkingPairStem, tail = ".prm.commit";
+    const std::string head = std::string(".") + kWorkingPairStem, tail = ".prm.working";
     if (name.size() <= head.size() + tail.size() || !name.starts_with(head) || !name.ends_with(tail)) return "";
     const std::string number = name.substr(head.size(), name.size() - head.size() - tail.size());
     if (!std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; })) return "";
     return kWorkingPairStem + number;
 }
 
-// A deletion killed between its working pair's renames, or before its record
-// went, leaves that pair and its record in the program folder, where no open
-// ever finishes them: each such pair goes, so that deletions do not pile them
-// up. Only a pair its record proves the program's own; a file the user made
-// at such a name stays.
+// The working pair's files, in the order its write stages them.
+std::vector<std::string> WorkingPairFiles(const std::string& stem)
+{
+    return {ProgramPath(stem + ".prm"), ProgramPath(stem + ".rsc")};
+}
+
+// A deletion killed at any step after its working pair's record was written
+// (between the renames, while the pair is read back or removed) leaves the
+// record beside whatever of the pair is left in the program folder, where no
+// open ever finishes it: each such pair goes, so that deletions do not pile
+// them up. Only files the record proves the program's own go; a file the user
+// put at such a name stays.
 void RemoveKilledWorkingPairs()
 {
     // The names are gathered first: the folder is not changed while it is read.
@@ -181,8 +187,7 @@ void RemoveKilledWorkingPairs()
         if (std::string stem = WorkingPairOfRecord(NameFromDisk(at->path().filename().string())); !stem.empty())
             stems.push_back(std::move(stem));
     for (const std::string& stem : stems)
-        RemoveKilledWorkingCommit(CommitFileFor(ProgramPath(stem + ".prm")),
-                                  {ProgramPath(stem + ".prm"), ProgramPath(stem + ".rsc")});
+        RemoveWorkingFiles(WorkingRecordFor(ProgramPath(stem + ".prm")), WorkingPairFiles(stem));
 }
 
 // Writes the other projects to the temporary file and reads it back in place of
@@ -201,7 +206,7 @@ bool ReplaceByTheOtherProjects(int16_t left)
     FlagAllProjectsBut(left);
     std::string path = ProgramPath(name + ".prm");
     KnownFileSaveRecord save;
-    std::string error = WriteProjectFile(path, &save);
+    std::string error = WriteWorkingProjectFile(path, save);
     // The pair is the program's working copy, no save: a write of it that
     // failed is told as such, whatever of it the write left.
     if (!error.empty())
@@ -211,8 +216,8 @@ bool ReplaceByTheOtherProjects(int16_t left)
         error = ReadWorkingCopyForWindows(path);
     if (error.empty() && g_FileOpenFailed == 0) ShowReadProject();
     RestoreState(kept);
-    std::remove(DiskName(path).c_str());
-    std::remove(DiskName(ProgramPath(name + ".rsc")).c_str());
+    // Whatever of the pair the write left, also where it failed, its record lists.
+    RemoveWorkingFiles(WorkingRecordFor(path), WorkingPairFiles(name));
     for (int s = 1; s <= g_MaxProjects; ++s) g_ExportFlags[s] = -1;
     if (error.empty()) return true;
     ShowMessage("The project was not deleted.\r\n" + error, kOkOnly, "Error");

@@ -5,11 +5,14 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <charconv>
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <filesystem>
+#include <optional>
 #include <sys/file.h>
 #include <string_view>
 #include <sys/stat.h>
@@ -21,7 +24,10 @@ namespace tw {
 namespace {
 
 // One line per rename, "size<TAB>temporary<TAB>target", then a closing line.
+// A record kept until the files are removed gives each size as
+// "size:digest", the digest of the staged bytes in 16 hexadecimal digits.
 constexpr const char* kCommitEnd = "end";
+constexpr char kDigestMark = ':';
 // A save lists a few files, each line two paths long: a file many times
 // larger than any commit file is none, and is not read.
 constexpr TextBoundsRecord kCommitFileBounds = {1024 * 1024, 1024 * 1024};
@@ -57,8 +63,40 @@ std::string FullName(const std::string& folder, const std::string& stored)
 
 struct CommitEntry {
     uint64_t size = 0;
+    std::optional<uint64_t> digest;   // given by a record kept until the files are removed
     std::string temporary, target;
 };
+
+// FNV-1a over the bytes. A user's file is told from the program's own by it:
+// one of the same size and other bytes gives another digest but for a chance
+// of one in 2^64.
+uint64_t DigestOf(std::string_view bytes)
+{
+    uint64_t digest = 14695981039346656037ull;
+    for (const char byte : bytes) digest = (digest ^ static_cast<unsigned char>(byte)) * 1099511628211ull;
+    return digest;
+}
+
+std::string DigestText(uint64_t digest)
+{
+    char text[17];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(digest));
+    return text;
+}
+
+// The digest after a size's mark, where the rest of the field is exactly one
+// (a save's record gives none).
+std::optional<uint64_t> DigestAfter(std::string_view field)
+{
+    const size_t mark = field.find(kDigestMark);
+    if (mark == std::string_view::npos) return std::nullopt;
+    const std::string_view text = field.substr(mark + 1);
+    uint64_t digest = 0;
+    if (text.size() != 16) return std::nullopt;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), digest, 16);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return digest;
+}
 
 // A commit file as read.
 struct CommitFileRecord {
@@ -126,6 +164,7 @@ CommitFileRecord ReadCommitFile(const std::string& commitPath)
         if (first == std::string::npos || second == std::string::npos) return commit;
         CommitEntry entry;
         entry.size = std::strtoull(line.substr(0, first).c_str(), nullptr, 10);
+        entry.digest = DigestAfter(std::string_view(line).substr(0, first));
         entry.temporary = FullName(folder, line.substr(first + 1, second - first - 1));
         entry.target = FullName(folder, line.substr(second + 1));
         if (entry.temporary != TemporaryNameFor(entry.target)) return commit;
@@ -396,7 +435,8 @@ FolderLock::~FolderLock()
     if (fd_ >= 0) ::close(fd_);   // closing releases the lock
 }
 
-FileSetCommit::FileSetCommit(std::string commitPath) : commitPath_(std::move(commitPath)), lock_(FolderOf(commitPath_))
+FileSetCommit::FileSetCommit(std::string commitPath, CommitRecord record)
+    : commitPath_(std::move(commitPath)), record_(record), lock_(FolderOf(commitPath_))
 {
     if (lock_.Held()) unfinished_ = FinishPendingCommit(commitPath_, &failedFile_);
 }
@@ -420,8 +460,17 @@ std::string FileSetCommit::TakeStaged(const std::string& temporary, const std::s
         ::unlink(DiskName(temporary).c_str());
         return reason;
     }
-    pending_.push_back({temporary, target, static_cast<uint64_t>(st.st_size), held, static_cast<uint64_t>(st.st_dev),
-                        static_cast<uint64_t>(st.st_ino)});
+    // A record kept until the files are removed proves them by their bytes,
+    // read back as they stand on disk.
+    std::string bytes;
+    if (record_ == CommitRecord::UntilFilesRemoved && !ReadWholeFile(temporary, bytes)) {
+        std::string reason = SystemReason();
+        ::close(held);
+        ::unlink(DiskName(temporary).c_str());
+        return reason;
+    }
+    pending_.push_back({temporary, target, static_cast<uint64_t>(st.st_size), DigestOf(bytes), held,
+                        static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino)});
     return "";
 }
 
@@ -486,9 +535,10 @@ std::string FileSetCommit::Commit()
         }
     const std::string folder = FolderOf(commitPath_);
     std::string text;
+    const bool kept = record_ == CommitRecord::UntilFilesRemoved;
     for (const Pending& file : pending_)
-        text += std::to_string(file.size) + "\t" + StoredName(folder, file.temporary) + "\t" +
-                StoredName(folder, file.target) + "\r\n";
+        text += std::to_string(file.size) + (kept ? kDigestMark + DigestText(file.digest) : "") + "\t" +
+                StoredName(folder, file.temporary) + "\t" + StoredName(folder, file.target) + "\r\n";
     text += kCommitEnd;
     std::string reason = ReplaceFileContents(commitPath_, text);
     if (!reason.empty()) return reason;
@@ -528,15 +578,24 @@ std::string FileSetCommit::Commit()
         return reason;
     }
     LetGoOfStagedFiles(false);
-    if (!finishedByAnotherProgram && MayTakeFileStep()) ::unlink(DiskName(commitPath_).c_str());
+    if (!finishedByAnotherProgram && !kept && MayTakeFileStep()) ::unlink(DiskName(commitPath_).c_str());
     return "";
 }
 
-std::string CommitFileFor(const std::string& path)
+namespace {
+
+// A hidden name beside path, made of its name and `ending`.
+std::string HiddenNameBeside(const std::string& path, const char* ending)
 {
     size_t slash = path.rfind('/');
-    return FolderOf(path) + "." + (slash == std::string::npos ? path : path.substr(slash + 1)) + ".commit";
+    return FolderOf(path) + "." + (slash == std::string::npos ? path : path.substr(slash + 1)) + ending;
 }
+
+}  // namespace
+
+std::string CommitFileFor(const std::string& path) { return HiddenNameBeside(path, ".commit"); }
+
+std::string WorkingRecordFor(const std::string& path) { return HiddenNameBeside(path, ".working"); }
 
 std::string FinishPendingCommit(const std::string& commitPath, std::string* failedTarget)
 {
@@ -546,40 +605,45 @@ std::string FinishPendingCommit(const std::string& commitPath, std::string* fail
 
 namespace {
 
-// The file of a commit entry that a killed program left, staged or renamed
-// into place: "" where neither name holds one, and `foreign` where what
-// stands there is not this commit's file (no regular file, another size, or
-// written after the record).
-std::string KilledCommitsFile(const CommitEntry& entry, const FileStampRecord& record, bool& foreign)
+// What the file at a name a kept record lists is.
+enum class Standing { Nothing, Own, Other, Unread };
+
+// Own where it is a regular file with exactly the size and the digest the
+// record gives; Unread where such a file may be, but cannot be read.
+Standing StandingAt(const std::string& file, const CommitEntry& entry)
 {
-    const std::string& file = StandsAt(entry.temporary) ? entry.temporary : entry.target;
-    if (!StandsAt(file)) return "";
-    const FileStampRecord stamp = FileStampOf(file);
-    foreign = !IsRegularFileAt(file) || static_cast<uint64_t>(stamp.size) != entry.size ||
-              stamp.modified > record.modified;
-    return file;
+    if (!StandsAt(file)) return Standing::Nothing;
+    if (!IsRegularFileAt(file) || static_cast<uint64_t>(FileStampOf(file).size) != entry.size) return Standing::Other;
+    std::string bytes;
+    if (!ReadWholeFile(file, bytes)) return Standing::Unread;
+    return DigestOf(bytes) == entry.digest ? Standing::Own : Standing::Other;
+}
+
+bool ListsExactly(const CommitFileRecord& record, const std::vector<std::string>& targets)
+{
+    if (!record.complete || record.entries.size() != targets.size()) return false;
+    for (size_t i = 0; i < targets.size(); ++i)
+        if (record.entries[i].target != targets[i] || !record.entries[i].digest) return false;
+    return true;
 }
 
 }  // namespace
 
-void RemoveKilledWorkingCommit(const std::string& commitPath, const std::vector<std::string>& targets)
+void RemoveWorkingFiles(const std::string& recordPath, const std::vector<std::string>& targets)
 {
-    const CommitFileRecord commit = ReadCommitFile(commitPath);
-    const FileStampRecord record = FileStampOf(commitPath);
-    if (!commit.complete || commit.entries.size() != targets.size()) return;
-    std::vector<std::string> own;
-    for (size_t i = 0; i < targets.size(); ++i) {
-        if (commit.entries[i].target != targets[i]) return;
-        bool foreign = false;
-        const std::string file = KilledCommitsFile(commit.entries[i], record, foreign);
-        if (foreign) return;
-        if (!file.empty()) own.push_back(file);
-    }
+    const CommitFileRecord record = ReadCommitFile(recordPath);
+    if (!ListsExactly(record, targets)) return;
     // A kill on the way leaves the record naming files already gone, which the
     // next removal passes over.
-    for (const std::string& file : own)
-        if (!MayTakeFileStep() || (::unlink(DiskName(file).c_str()) != 0 && errno != ENOENT)) return;
-    if (MayTakeFileStep() && ::unlink(DiskName(commitPath).c_str()) == 0) SyncFolderOf(commitPath);
+    for (const CommitEntry& entry : record.entries)
+        for (const std::string* file : {&entry.temporary, &entry.target}) {
+            const Standing standing = StandingAt(*file, entry);
+            if (standing == Standing::Unread) return;
+            if (standing == Standing::Own &&
+                (!MayTakeFileStep() || (::unlink(DiskName(*file).c_str()) != 0 && errno != ENOENT)))
+                return;
+        }
+    if (MayTakeFileStep() && ::unlink(DiskName(recordPath).c_str()) == 0) SyncFolderOf(recordPath);
 }
 
 void RemoveStaleTemporaryFiles(const std::vector<std::string>& files)

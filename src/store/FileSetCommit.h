@@ -7,9 +7,10 @@
 // disk always come from one save. A program holds its folder's lock while it
 // has files there under temporary names, and an open holds it while it reads
 // the pair, so that it reads both files of one save and removes no file of a
-// live save.
+// live save. A commit of the program's own working files keeps its commit
+// file until the files are removed, as the proof of which files are its own.
 // Entry points: FileSetCommit, FolderLock, FinishInterruptedSave,
-// FinishPendingCommit, RemoveStaleTemporaryFiles, RemoveKilledWorkingCommit.
+// FinishPendingCommit, RemoveStaleTemporaryFiles, RemoveWorkingFiles.
 #pragma once
 
 #include "platform/TextFiles.h"
@@ -52,6 +53,15 @@ inline constexpr const char* kFolderHeldReason = "another program is saving file
 // the command line without one).
 std::string FolderNameOf(const std::string& path);
 
+// How long a commit file stands. A save's goes once every file is renamed
+// into place. The program's own working files (a pair that is written, read
+// back and removed, which no open ever finishes) keep theirs, at their own
+// name (WorkingRecordFor), from before the first rename until
+// RemoveWorkingFiles has removed every file it lists: whenever the program is
+// killed, it stands beside whatever of theirs is left, and gives each file's
+// digest, by which their own files are told from a user's at those names.
+enum class CommitRecord { UntilRenamed, UntilFilesRemoved };
+
 class FileSetCommit {
 public:
     // commitPath: the commit file, in the folder of the files replaced. The
@@ -62,7 +72,7 @@ public:
     // finished or dropped first, so that no name it lists is staged anew; one
     // that cannot be (a rename fails, or its commit file cannot be read)
     // stages nothing either, and every step gives the system's reason.
-    explicit FileSetCommit(std::string commitPath);
+    explicit FileSetCommit(std::string commitPath, CommitRecord record = CommitRecord::UntilRenamed);
     bool HoldsFolder() const { return lock_.Held(); }
     // Why no step may be taken: the folder is another program's, or the
     // commit a killed program left could not be finished; "" when they may.
@@ -103,6 +113,7 @@ private:
     struct Pending {
         std::string temporary, target;
         uint64_t size;
+        uint64_t digest;   // of the staged bytes, for a record kept until the files are removed
         // The staged file held open, so that its device and inode stay its
         // own until the commit is over and tell it apart from any other file.
         int held;
@@ -114,6 +125,7 @@ private:
     void LetGoOfStagedFiles(bool remove);
 
     std::string commitPath_;
+    CommitRecord record_;
     FolderLock lock_;
     std::string unfinished_;   // why the commit a killed program left could not be finished
     std::string failedFile_;
@@ -125,6 +137,10 @@ private:
 
 // The commit file that goes with a save of path.
 std::string CommitFileFor(const std::string& path);
+// The commit file of a pair of working files whose project file is path
+// (CommitRecord::UntilFilesRemoved): ".plan.prm.working" for plan.prm. No
+// open of path looks at it, so reading the pair back leaves it standing.
+std::string WorkingRecordFor(const std::string& path);
 // Finishes the renames of a commit file left by an interrupted save, or drops
 // them when one of its files is incomplete (or it has no closing line, or a
 // line that no save writes);
@@ -137,15 +153,18 @@ std::string CommitFileFor(const std::string& path);
 // (refused, a read error, past its bounds, no regular file, never waited on)
 // is such a step: it and every file it may list stay.
 std::string FinishPendingCommit(const std::string& commitPath, std::string* failedTarget = nullptr);
-// Removes what a commit of the program's own working files `targets` (in the
-// order it staged them) left when the program was killed before its commit
-// file went, for files that no open finishes because nobody opens them. A file
-// is that commit's own only where its record names exactly those targets and
-// the file, still staged under its temporary name or renamed into place, has
-// the size the record gives it and was not changed after the record was
-// written; anything else at one of those names (a user's file) keeps the
-// record and every file it lists where they are. The record goes last.
-void RemoveKilledWorkingCommit(const std::string& commitPath, const std::vector<std::string>& targets);
+// Removes the program's own working files `targets` (in the order they were
+// staged) that the record at recordPath (WorkingRecordFor) lists, staged under
+// their temporary names or renamed into place, and then the record: after the
+// files' reading back, and for whatever a deletion killed on the way left. A
+// file is the program's own only where it has exactly the size and the digest
+// of the bytes the record gives it; any other file at those names (a user's,
+// also one copied over the program's with its times kept) stays, and the
+// record goes all the same. A record that does not name exactly `targets`,
+// each with its digest, proves nothing: it and every file stay. Where a file
+// that may be the program's cannot be read, or a removal fails, the record
+// stays, for the next try.
+void RemoveWorkingFiles(const std::string& recordPath, const std::vector<std::string>& targets);
 // Removes the hidden temporary files that interrupted writes of these files
 // left beside them: exactly their own temporary names, nothing else
 // (".plan.prm.tmp" and ".plan.prm.Ab12Cd.tmp" for plan.prm, never those of

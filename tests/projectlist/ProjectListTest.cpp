@@ -10,8 +10,13 @@
 #include "app/WindowNames.h"
 #include "platform/TextFiles.h"
 
+#include <fcntl.h>
+#include <sys/ptrace.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <algorithm>
 #include <chrono>
@@ -159,18 +164,10 @@ TEST_F(ProjectListTest, DeletionWhoseTemporaryFileCannotBeWrittenChangesNothing)
 }
 
 // A deletion killed on the way (a power cut): in a child process that ends at
-// once before the chosen step that changes the disk, leaving every file as it
+// once before a chosen step that changes the disk, leaving every file as it
 // stands then.
 constexpr int kKilled = 42;
-int g_StepsTaken = 0;
-int g_KillAtStep = 0;
 std::string g_RenamedFile;
-
-bool KillAtChosenStep()
-{
-    if (++g_StepsTaken == g_KillAtStep) ::_exit(kKilled);
-    return true;
-}
 
 // Between the renames of the working pair: its project file is in place.
 bool KillOnceRenamed()
@@ -179,12 +176,36 @@ bool KillOnceRenamed()
     return true;
 }
 
+// Whether this machine lets a test trace its own child's system calls (a
+// sandbox may refuse ptrace, an older kernel the call's details).
+bool CanTraceSystemCalls()
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) ::_exit(1);
+        ::raise(SIGSTOP);
+        ::getpid();
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (!WIFSTOPPED(status)) return false;
+    ::ptrace(PTRACE_SETOPTIONS, child, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL);
+    ::ptrace(PTRACE_SYSCALL, child, nullptr, 0);
+    ::waitpid(child, &status, 0);
+    __ptrace_syscall_info call{};
+    const bool traced = WIFSTOPPED(status) && WSTOPSIG(status) == (SIGTRAP | 0x80) &&
+                        ::ptrace(PTRACE_GET_SYSCALL_INFO, child, sizeof call, &call) > 0;
+    ::kill(child, SIGKILL);
+    ::waitpid(child, &status, 0);
+    return traced;
+}
+
 // True when the deletion of the selected project (answered Yes) was killed.
 bool KilledInDeletion(FileStepCheck kill)
 {
     const pid_t child = ::fork();
     if (child == 0) {
-        g_StepsTaken = 0;
         g_BeforeFileStep = kill;
         DeleteSubproject();
         ::_exit(0);
@@ -192,6 +213,69 @@ bool KilledInDeletion(FileStepCheck kill)
     int status = 0;
     ::waitpid(child, &status, 0);
     return WIFEXITED(status) && WEXITSTATUS(status) == kKilled;
+}
+
+// The system calls that change a file or a folder, besides an open: a write,
+// a sync, a rename, a removal, a new name.
+constexpr long kDiskChangingCalls[] = {
+    SYS_write, SYS_pwrite64, SYS_writev, SYS_pwritev, SYS_ftruncate, SYS_fsync, SYS_fdatasync, SYS_fallocate,
+    SYS_renameat2, SYS_unlinkat, SYS_linkat, SYS_symlinkat, SYS_mkdirat, SYS_fchmod, SYS_fchmodat, SYS_utimensat,
+#ifdef SYS_renameat
+    SYS_renameat,
+#endif
+#ifdef SYS_rename
+    SYS_rename, SYS_unlink, SYS_link, SYS_symlink, SYS_mkdir, SYS_rmdir, SYS_chmod, SYS_truncate, SYS_creat,
+#endif
+};
+
+// Whether a system call changes a file or a folder: one of those, or an open
+// that makes or empties a file.
+bool ChangesTheDisk(uint64_t call, const uint64_t* args)
+{
+    const auto makes = [](uint64_t flags) { return (flags & (O_CREAT | O_TRUNC)) != 0; };
+    if (call == SYS_openat) return makes(args[2]);
+#ifdef SYS_open
+    if (call == SYS_open) return makes(args[1]);
+#endif
+    return std::find(std::begin(kDiskChangingCalls), std::end(kDiskChangingCalls), static_cast<long>(call)) !=
+           std::end(kDiskChangingCalls);
+}
+
+// True when the deletion of the selected project (answered Yes) was killed
+// (SIGKILL) as it was about to make its disk step number `step` (from 1), of
+// every system call that ChangesTheDisk, whichever routine makes it; false
+// when it took fewer steps and ended.
+bool KilledAtDiskStep(int step)
+{
+    constexpr int kNotTraced = 43;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) ::_exit(kNotTraced);
+        ::raise(SIGSTOP);   // until the test traces every system call
+        DeleteSubproject();
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (!WIFSTOPPED(status)) {
+        ADD_FAILURE() << "the deletion could not be traced";
+        return false;
+    }
+    ::ptrace(PTRACE_SETOPTIONS, child, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL);
+    int steps = 0;
+    for (int signal = 0;;) {
+        ::ptrace(PTRACE_SYSCALL, child, nullptr, signal);
+        ::waitpid(child, &status, 0);
+        if (!WIFSTOPPED(status)) return false;
+        signal = WSTOPSIG(status) == (SIGTRAP | 0x80) ? 0 : WSTOPSIG(status);
+        __ptrace_syscall_info call{};
+        if (signal != 0 || ::ptrace(PTRACE_GET_SYSCALL_INFO, child, sizeof call, &call) <= 0 ||
+            call.op != PTRACE_SYSCALL_INFO_ENTRY || !ChangesTheDisk(call.entry.nr, call.entry.args) || ++steps < step)
+            continue;
+        ::kill(child, SIGKILL);
+        ::waitpid(child, &status, 0);
+        return true;
+    }
 }
 
 // The names of the program folder that a deletion's working pair uses, sorted.
@@ -205,70 +289,114 @@ std::vector<std::string> WorkingPairNames(const std::string& folder)
     return names;
 }
 
-// A deletion killed at any step that changes the disk leaves its working pair
-// (xtdel1.prm, .xtdel1.rsc.tmp, the record .xtdel1.prm.commit, as the step
-// left them) in the program folder, where no open finishes it. The next
-// deletion clears what the killed one left and its own pair: nothing piles up.
+// A deletion killed at any of its steps that change the disk leaves its
+// working pair as the step found it: staged (.xtdel1.prm.tmp, .xtdel1.rsc.tmp),
+// half renamed, in place while it is read back, or half removed, beside its
+// record (.xtdel1.prm.working) once that was written. The program starts
+// again in its folder, and its next deletion clears what the killed one left
+// and its own pair: nothing piles up.
 TEST_F(ProjectListTest, ADeletionKilledOnTheWayLeavesNothingOnceTheNextOneRan)
 {
-    int killed = 0;
-    bool betweenRenames = false;
+    namespace fs = std::filesystem;
+    using Names = std::vector<std::string>;
+    if (!CanTraceSystemCalls()) GTEST_SKIP() << "this machine lets no test trace its child's system calls";
+    const Names inPlace{".xtdel1.prm.working", "xtdel1.prm", "xtdel1.rsc"};
+    const Names betweenRemovals{".xtdel1.prm.working", "xtdel1.rsc"};
+    int killed = 0, killedInPlace = 0;
+    bool killedBetweenRenames = false, killedBetweenRemovals = false;
     for (int step = 1;; ++step) {
-        SCOPED_TRACE("killed at step " + std::to_string(step));
+        SCOPED_TRACE("killed at disk step " + std::to_string(step));
         MakeProjects(3);
         Select(2);
         Answer({kAnswerYes});
-        g_KillAtStep = step;
-        if (!KilledInDeletion(KillAtChosenStep)) break;
+        if (!KilledAtDiskStep(step)) break;
         ++killed;
-        betweenRenames = betweenRenames || (std::filesystem::exists(Path("xtdel1.prm")) &&
-                                            std::filesystem::exists(Path(".xtdel1.rsc.tmp")));
+        const Names left = WorkingPairNames(Path(""));
+        killedBetweenRenames =
+            killedBetweenRenames || (fs::exists(Path("xtdel1.prm")) && fs::exists(Path(".xtdel1.rsc.tmp")));
+        killedInPlace += left == inPlace ? 1 : 0;
+        killedBetweenRemovals = killedBetweenRemovals || left == betweenRemovals;
+        // The program starts again in the folder the kill left (its work files
+        // as the killed one left them are made afresh): the files of the pair
+        // move to the fresh program's folder as they are.
+        const fs::path held = fs::path(Path("")).parent_path().string() + ".left";
+        fs::create_directory(held);
+        for (const std::string& name : left) fs::rename(Path(name), held / name);
+        TearDown();
+        SetUp();
+        for (const std::string& name : left) fs::rename(held / name, Path(name));
+        fs::remove(held);
+        MakeProjects(3);
+        Select(2);
         Answer({kAnswerYes});
         DeleteSubproject();
         EXPECT_EQ(2, g_SubprojectCount);
         EXPECT_EQ(std::vector<std::string>{"Delete Project [P2] ? | 4 | OK To Delete?"}, ShownWithButtons());
-        EXPECT_EQ(std::vector<std::string>{}, WorkingPairNames(Path("")));
+        EXPECT_EQ(Names{}, WorkingPairNames(Path("")));
     }
-    EXPECT_GT(killed, 4) << "the write has a step for each file, the record and each rename";
-    EXPECT_TRUE(betweenRenames) << "a kill came between the renames";
+    EXPECT_GT(killed, 20) << "the write has steps for each file, the record and each rename, then the read-back's";
+    EXPECT_TRUE(killedBetweenRenames) << "a kill came between the renames";
+    EXPECT_GE(killedInPlace, 10) << "kills came once the pair was in place, as it was read back";
+    EXPECT_TRUE(killedBetweenRemovals) << "a kill came between the last removals";
 }
 
 // A deletion killed between its renames has left xtdel1.prm, .xtdel1.rsc.tmp
 // and its record; then the user put a file at one of those names. The next
 // deletion removes only files the record proves the program's own: exactly
-// that pair, each file of the size recorded and not written since. A record
-// that names other files is no deletion's (the write of the pair at that
-// name then drops the record, whose renames are all gone). Whatever the
-// user's file, the deletion itself is done.
+// that pair, each file of the size and the digest of the bytes recorded, so
+// that a user's file of the recorded size stays also where its times are
+// older than the record's, as a copy that keeps its times leaves them (over
+// the program's file, in the same inode). The record goes with the
+// program's files. A record that names other files is no deletion's (the
+// write of the pair at that name then drops the record, whose renames are
+// all gone). Whatever the user's file, the deletion itself is done.
 TEST_F(ProjectListTest, TheNextDeletionKeepsAUsersFileAtTheWorkingPairsNames)
 {
     namespace fs = std::filesystem;
     const std::string users = "A project of the user's\r\n";
+    std::string usersOfTheRecordedSize;
+    // The program's file at that name written over as a copy that keeps its times writes it.
+    const auto copyKeepingTimes = [&](const std::string& bytes) {
+        WriteBytes(Path("xtdel1.prm"), bytes);
+        fs::last_write_time(Path("xtdel1.prm"),
+                            fs::last_write_time(Path(".xtdel1.prm.working")) - std::chrono::hours(24));
+    };
     struct Row {
         const char* name;
         std::function<void()> userMade;    // after the kill
         std::vector<std::string> left;     // the working pair's names afterwards
-        const char* usersFile;             // keeps `users`, or nullptr
+        const char* usersFile;             // keeps `kept`, or nullptr
+        const std::string* kept;
     };
     const Row rows[] = {
-        {"AListAtTheWaitingListsName", [&] { WriteBytes(Path("xtdel1.rsc"), users); }, {"xtdel1.rsc"}, "xtdel1.rsc"},
-        {"AFileInPlaceOfTheRenamedOne", [&] { WriteBytes(Path("xtdel1.prm"), users); },
-         {".xtdel1.prm.commit", ".xtdel1.rsc.tmp", "xtdel1.prm"}, "xtdel1.prm"},
+        {"AListAtTheWaitingListsName", [&] { WriteBytes(Path("xtdel1.rsc"), users); }, {"xtdel1.rsc"}, "xtdel1.rsc",
+         &users},
+        {"AFileInPlaceOfTheRenamedOne", [&] { WriteBytes(Path("xtdel1.prm"), users); }, {"xtdel1.prm"}, "xtdel1.prm",
+         &users},
         {"AFileOfTheSameSizeWrittenSince",
          [&] {
              WriteBytes(Path("xtdel1.prm"), std::string(fs::file_size(Path("xtdel1.prm")), 'x'));
              fs::last_write_time(Path("xtdel1.prm"),
-                                 fs::last_write_time(Path(".xtdel1.prm.commit")) + std::chrono::seconds(10));
+                                 fs::last_write_time(Path(".xtdel1.prm.working")) + std::chrono::seconds(10));
          },
-         {".xtdel1.prm.commit", ".xtdel1.rsc.tmp", "xtdel1.prm"}, nullptr},
+         {"xtdel1.prm"}, nullptr, nullptr},
+        {"ACopyOfTheRecordedSizeOlderThanTheRecord",
+         [&] {
+             usersOfTheRecordedSize = users;
+             usersOfTheRecordedSize.resize(fs::file_size(Path("xtdel1.prm")), '.');
+             copyKeepingTimes(usersOfTheRecordedSize);
+         },
+         {"xtdel1.prm"}, "xtdel1.prm", &usersOfTheRecordedSize},
+        {"ACopyOfAnotherSizeOlderThanTheRecord", [&] { copyKeepingTimes(users); }, {"xtdel1.prm"}, "xtdel1.prm",
+         &users},
         {"ARecordOfOtherFiles",
          [&] {
              for (const char* name : {"xtdel1.prm", ".xtdel1.rsc.tmp"}) fs::remove(Path(name));
              WriteBytes(Path("xtdel1notes.prm"), users);
-             WriteBytes(Path(".xtdel1.prm.commit"),
+             WriteBytes(Path(".xtdel1.prm.working"),
                         std::to_string(users.size()) + "\t.xtdel1notes.prm.tmp\txtdel1notes.prm\r\nend");
          },
-         {"xtdel1notes.prm"}, "xtdel1notes.prm"},
+         {"xtdel1notes.prm"}, "xtdel1notes.prm", &users},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -278,7 +406,7 @@ TEST_F(ProjectListTest, TheNextDeletionKeepsAUsersFileAtTheWorkingPairsNames)
         Answer({kAnswerYes});
         g_RenamedFile = Path("xtdel1.prm");
         ASSERT_TRUE(KilledInDeletion(KillOnceRenamed));
-        ASSERT_EQ((std::vector<std::string>{".xtdel1.prm.commit", ".xtdel1.rsc.tmp", "xtdel1.prm"}),
+        ASSERT_EQ((std::vector<std::string>{".xtdel1.prm.working", ".xtdel1.rsc.tmp", "xtdel1.prm"}),
                   WorkingPairNames(Path("")));
         row.userMade();
         Answer({kAnswerYes});
@@ -287,7 +415,7 @@ TEST_F(ProjectListTest, TheNextDeletionKeepsAUsersFileAtTheWorkingPairsNames)
         EXPECT_EQ(1u, services->messages.size()) << "only the question";
         EXPECT_EQ(row.left, WorkingPairNames(Path("")));
         if (row.usersFile) {
-            EXPECT_EQ(users, ReadBytes(Path(row.usersFile)));
+            EXPECT_TRUE(*row.kept == ReadBytes(Path(row.usersFile))) << row.usersFile << " kept byte for byte";
         }
     }
 }
