@@ -36,6 +36,7 @@ namespace {
 // reads the calendar file, as at start-up.
 void CreateCalendarAndResourceArrays()
 {
+    g_StandardDay = g_StandardDayEdit = StandardDayTable{};   // the calendar window's selected day too
     ResetCalendarTables();
     g_WorkTableBaseDate = 0;
     g_WorkTableDays = 1024;

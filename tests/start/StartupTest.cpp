@@ -78,6 +78,7 @@ TEST_F(StartupTest, InitializeGlobalsPutsBackTheDefaultCalendarAndForgetsKeptLoa
              g_CustomDays[index].Shifts.ShiftEndSlot = {47, -1, -1, -1};
          }},
         {"StandardDayEndingAt3", [] { g_StandardDay[4] = g_StandardDayEdit[4] = {"03:00 PM", 59}; }},
+        {"SelectedDayShown", [] { g_StandardDay[6] = g_StandardDayEdit[6] = {"09:00 AM", 36}; }},
         {"WorkTableFromAnotherStart", [] { g_WorkTableBaseDate = test::kMonday; }},
         {"TaskLoadsKept", [] { g_StoredTaskLoads[1].push_back(StoredTaskLoad{}); }},
         {"DayLoadsKept", [] { g_DayLoads[test::kMonday] = DayLoads{}; }},
@@ -90,6 +91,8 @@ TEST_F(StartupTest, InitializeGlobalsPutsBackTheDefaultCalendarAndForgetsKeptLoa
         EXPECT_EQ(0, WorkSlotsInDay(saturday));
         EXPECT_EQ(0, WorkSlotsInDay(sunday));
         EXPECT_EQ("05:00 PM", g_StandardDayEdit[4].ShiftTimeText);
+        EXPECT_EQ("", g_StandardDay[6].ShiftTimeText);
+        EXPECT_EQ("", g_StandardDayEdit[6].ShiftTimeText);
         EXPECT_EQ(0, g_WorkTableBaseDate);
         EXPECT_TRUE(g_StoredTaskLoads.empty());
         EXPECT_TRUE(g_DayLoads.empty());
