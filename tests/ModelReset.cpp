@@ -12,7 +12,7 @@ void ResetProgramState()
     ResetForms();
     ClearEventHandlers();   // a handler a test registered, often on its own locals
     SetOptionDefaults();
-    g_CalendarFileProblem.clear();   // as the calendar tables, left by InitializeModelGlobals
+    g_CalendarFileProblem.clear();   // kept for the run, so left by InitializeModelGlobals
     g_CalendarKeptText.clear();
     InitializeModelGlobals();
     ResetReportBuilderState();

@@ -26,7 +26,8 @@ namespace tw::test {
 
 // Puts every global of what the test program links back to its start: the whole
 // program in the core and window tests (ProgramReset.cpp), the model and its floor
-// in the model tests (ModelReset.cpp).
+// in the model tests (ModelReset.cpp). It runs before every test (FreshStart.h),
+// and again once a ProgramFolderTest has installed its folder and services.
 void ResetProgramState();
 
 class ProgramFolderTest : public ::testing::Test {

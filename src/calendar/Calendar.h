@@ -11,8 +11,9 @@
 // a weekday whose NonWorkingFlag is 0 works the standard day (g_StdDaySlots); a
 // weekday flagged non-working works its own shifts when its PartDayFlag is -1 (a
 // custom working weekday) and nothing otherwise. Dates are whole days since
-// 1899-12-30, compared by exact equality; list positions are 1-based. The tables
-// are set up by InitializeCalendarTables, not by InitializeGlobals.
+// 1899-12-30, compared by exact equality; list positions are 1-based.
+// InitializeGlobals puts back the default tables (ResetCalendarTables);
+// InitializeCalendarTables then reads the calendar file into them.
 #pragma once
 
 #include <array>

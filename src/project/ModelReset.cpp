@@ -30,10 +30,15 @@ namespace tw {
 
 namespace {
 
-// The calendar model's work table and the costs model's lists at their sizes:
-// it sets globals of two folders above the store, so it runs from here.
+// The calendar model's tables and work table and the costs model's lists at
+// their sizes: it sets globals of two folders above the store, so it runs from
+// here. The working calendar is the default one until InitializeCalendarTables
+// reads the calendar file, as at start-up.
 void CreateCalendarAndResourceArrays()
 {
+    g_StandardDay = g_StandardDayEdit = StandardDayTable{};   // the calendar window's selected day too
+    ResetCalendarTables();
+    g_WorkTableBaseDate = 0;
     g_WorkTableDays = 1024;
     g_WorkTableLength = 1024;
     g_StdDaySlots = 32;

@@ -105,6 +105,8 @@ struct DayLoads {
 extern std::map<double, DayLoads> g_DayLoads;
 extern std::vector<uint64_t> g_DayLoadsStamp;
 std::vector<uint64_t> StoredTaskLoadsStamp();
+// Empties the task loads, the day loads and the load file images kept above
+// (ResetTimelineState).
 void ForgetStoredTaskLoads();
 // Runs work with the edited subproject stored first and loaded again after;
 // inside, CachedTaskLoads gives a subproject's task loads.

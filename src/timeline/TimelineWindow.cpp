@@ -354,6 +354,7 @@ void ResetTimelineState()
     g_Timeline2QuarterDays = g_TimelineQuarterWidth = 90;
     ResetTimelineRows();
     ResetTimelineEditingState();
+    ForgetStoredTaskLoads();
 }
 
 }  // namespace tw

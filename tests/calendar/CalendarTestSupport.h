@@ -23,13 +23,6 @@ protected:
         g_WorkTableBaseDate = kMonday - 14;
         InitializeCalendarTables();
     }
-    // The calendar tables outlive InitializeGlobals: later tests get the default calendar back.
-    void TearDown() override
-    {
-        std::filesystem::remove(Path("calvb4.dat"));
-        InitializeCalendarTables();
-        ProgramFolderTest::TearDown();
-    }
 };
 
 // A shift set with up to three shifts given as clock slots (end inclusive); the

@@ -16,12 +16,6 @@ constexpr double kMon = 45719;   // Monday 3 March 2025; the default calendar wo
 
 class SummarySubprojectTest : public test::ProjectListTest {
 protected:
-    void TearDown() override
-    {
-        std::filesystem::remove(Path("calvb4.dat"));
-        InitializeCalendarTables();   // the calendar tables outlive the test
-        ProjectListTest::TearDown();
-    }
     // Project s gets these tasks in the store (and in the edited set when selected).
     struct Task {
         double start;

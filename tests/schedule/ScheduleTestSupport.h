@@ -68,12 +68,6 @@ protected:
         g_CriticalPathMode = "normal";
         UseSubprojects(1);
     }
-    // The calendar tables outlive InitializeGlobals: later tests get the default calendar back.
-    void TearDown() override
-    {
-        InitializeCalendarTables();
-        OpenProjectTest::TearDown();
-    }
 
     // A new project of `count` empty subprojects.
     static void UseSubprojects(int count)

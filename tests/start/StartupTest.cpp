@@ -2,6 +2,8 @@
 #include "start/Startup.h"
 
 #include "app/Values.h"
+#include "calendar/Calendar.h"
+#include "calendar/WorkTable.h"
 #include "files/FileCommands.h"
 #include "mainwindow/MainWindow.h"
 #include "windowmodels/Events.h"
@@ -12,9 +14,11 @@
 #include "calendar/CalendarTestSupport.h"
 #include "start/InfoWindowControls.h"
 #include "mainwindow/HintBar.h"
+#include "timeline/TimelineLoadFiles.h"
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -50,6 +54,49 @@ TEST_F(StartupTest, InitializeGlobalsResetsTheModelAndPlacesTheMainWindowBands)
     EXPECT_EQ(1275, g_HeaderHeight);
     EXPECT_EQ(9435, Form(kMainForm)["Picture8"].width);
     EXPECT_EQ(300, Form(kMainForm)[kHintBar].height);
+}
+
+// What a run leaves in the working calendar and the timeline's kept loads is gone
+// after the reset: the next project, and the next test, sees the default week
+// (Monday to Friday, 8-12 and 1-5) until the calendar file is read.
+TEST_F(StartupTest, InitializeGlobalsPutsBackTheDefaultCalendarAndForgetsKeptLoads)
+{
+    const double saturday = test::kMonday + 5;
+    const double sunday = test::kMonday + 6;
+    struct Case {
+        const char* name;
+        std::function<void()> leave;
+    };
+    const Case cases[] = {
+        {"SaturdayWorking", [] { g_WeekdayCalendar[7].NonWorkingFlag = 0; }},
+        {"MondayAHoliday", [] { AddHoliday(test::kMonday); }},
+        {"SundayACustomDay",
+         [sunday] {
+             int16_t index = 0;
+             AddCustomDay(sunday, index);
+             g_CustomDays[index].Shifts.ShiftStartSlot = {32, 0, 0, 0};
+             g_CustomDays[index].Shifts.ShiftEndSlot = {47, -1, -1, -1};
+         }},
+        {"StandardDayEndingAt3", [] { g_StandardDay[4] = g_StandardDayEdit[4] = {"03:00 PM", 59}; }},
+        {"SelectedDayShown", [] { g_StandardDay[6] = g_StandardDayEdit[6] = {"09:00 AM", 36}; }},
+        {"WorkTableFromAnotherStart", [] { g_WorkTableBaseDate = test::kMonday; }},
+        {"TaskLoadsKept", [] { g_StoredTaskLoads[1].push_back(StoredTaskLoad{}); }},
+        {"DayLoadsKept", [] { g_DayLoads[test::kMonday] = DayLoads{}; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.leave();
+        InitializeGlobals();
+        EXPECT_EQ(32, WorkSlotsInDay(test::kMonday));
+        EXPECT_EQ(0, WorkSlotsInDay(saturday));
+        EXPECT_EQ(0, WorkSlotsInDay(sunday));
+        EXPECT_EQ("05:00 PM", g_StandardDayEdit[4].ShiftTimeText);
+        EXPECT_EQ("", g_StandardDay[6].ShiftTimeText);
+        EXPECT_EQ("", g_StandardDayEdit[6].ShiftTimeText);
+        EXPECT_EQ(0, g_WorkTableBaseDate);
+        EXPECT_TRUE(g_StoredTaskLoads.empty());
+        EXPECT_TRUE(g_DayLoads.empty());
+    }
 }
 
 TEST_F(StartupTest, StartCreatesWorkFilesShowsTheListAndExitDeletesThem)

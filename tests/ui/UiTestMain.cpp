@@ -1,3 +1,4 @@
+#include "FreshStart.h"
 #include "platform/qt/ToolIcons.h"
 
 #include <QApplication>
@@ -9,5 +10,6 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     tw::SetUpIconTheme();
     testing::InitGoogleTest(&argc, argv);
+    tw::test::StartEveryTestFresh();
     return RUN_ALL_TESTS();
 }
