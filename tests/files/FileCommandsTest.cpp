@@ -108,6 +108,15 @@ protected:
         return shown;
     }
     bool Marked(const std::string& name) const { return ReadBytes(Path(name)).find("--FILE_IN_USE") != std::string::npos; }
+    // The main window's Ctrl+S, as the key goes down.
+    static void PressCtrlS()
+    {
+        ControlEvent ctrlS;
+        ctrlS.kind = EventKind::KeyDown;
+        ctrlS.keyCode = 'S';
+        ctrlS.shift = kCtrlMask;
+        FireEvent(kMainForm, "", ctrlS);
+    }
     // The files in the backup folder, by name: each backup of a save adds or moves on an archive there.
     std::set<std::string> Archives() const
     {
@@ -1856,11 +1865,7 @@ TEST_F(FileCommandsTest, AFileInTheWayOfASaveIsNamed)
             HideChildWindow(kProjResourcesForm);
             return;
         }
-        ControlEvent ctrlS;
-        ctrlS.kind = EventKind::KeyDown;
-        ctrlS.keyCode = 'S';
-        ctrlS.shift = kCtrlMask;
-        FireEvent(kMainForm, "", ctrlS);
+        PressCtrlS();
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -1920,11 +1925,7 @@ TEST_F(FileCommandsTest, ARecordOfASaveThatCannotBeRemovedIsNamed)
                              "unchanged. | Error";
     const auto pressCtrlS = [this] {
         Answer({});
-        ControlEvent ctrlS;
-        ctrlS.kind = EventKind::KeyDown;
-        ctrlS.keyCode = 'S';
-        ctrlS.shift = kCtrlMask;
-        FireEvent(kMainForm, "", ctrlS);
+        PressCtrlS();
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
