@@ -85,14 +85,19 @@ protected:
         g_ProjectDirty = -1;
         services->messages.clear();
     }
+    // "house" saved once, then opened as the command line opens a file.
+    void OpenSavedHouse()
+    {
+        SaveHouse();
+        g_CommandLineFile = Path("house.prm");
+        OpenProjectFile();
+    }
     // "house" saved and opened again: the file steps a save of it takes, the
     // last three being the rename of house.prm, that of house.rsc and the
     // removal of the commit file.
     int OpenHouseAndCountTheStepsOfASave()
     {
-        SaveHouse();
-        g_CommandLineFile = Path("house.prm");
-        OpenProjectFile();
+        OpenSavedHouse();
         g_StepsTaken = 0;
         g_BeforeFileStep = CountStep;
         EXPECT_EQ("", WriteProjectFile(Path("house.prm")));
@@ -910,9 +915,7 @@ TEST_F(FileCommandsTest, AnExitWhoseSaveFailsPutsTheMarkBack)
     g_IndicateFileInUse = -1;
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        SaveHouse();
-        g_CommandLineFile = Path("house.prm");
-        OpenProjectFile();
+        OpenSavedHouse();
         const std::string opened = ReadBytes(Path("house.prm"));
         ASSERT_TRUE(Marked("house.prm"));
         RenameFirstTask("Raise the roof");
@@ -1116,9 +1119,7 @@ TEST_F(FileCommandsTest, DeletionModeWritesBesideTheProjectAndNeverSticks)
 TEST_F(FileCommandsTest, NewClearsTheMarkOfTheFileItLeaves)
 {
     g_IndicateFileInUse = -1;
-    SaveHouse();
-    g_CommandLineFile = Path("house.prm");
-    OpenProjectFile();
+    OpenSavedHouse();
     ASSERT_TRUE(Marked("house.prm"));
     NewProjectFromList();
     EXPECT_FALSE(Marked("house.prm"));
@@ -1155,9 +1156,7 @@ TEST_F(FileCommandsTest, LeavingTheProjectLeavesAnotherProgramsFileAtItsName)
             TearDown();   // a fresh program in a fresh folder: Exit ends the one before
             SetUp();
             g_IndicateFileInUse = -1;
-            SaveHouse();
-            g_CommandLineFile = Path("house.prm");
-            OpenProjectFile();
+            OpenSavedHouse();
             ASSERT_TRUE(Marked("house.prm"));
             std::string bytes = row.bytes;
             if (bytes.empty()) {
@@ -1315,9 +1314,7 @@ TEST_F(FileCommandsTest, NoCommandWritesOverAFileThatIsNotRegular)
         for (const char* name : names) fs::remove(Path(name));
         fs::remove_all(Path("s"));
         fs::create_directories(Path("s"));
-        SaveHouse();
-        g_CommandLineFile = Path("house.prm");
-        OpenProjectFile();
+        OpenSavedHouse();
         RenameFirstTask("Frame the walls");
         g_ProjectDirty = -1;
         for (const char* name : names) {
@@ -1456,9 +1453,7 @@ TEST_F(FileCommandsTest, SaveAsksWhenOnlyTheResourceListChangedOnDisk)
     } const rows[] = {{"AnotherProgramWroteIt", true}, {"ThisProgramsResourceDialogWroteIt", false}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        SaveHouse();
-        g_CommandLineFile = Path("house.prm");
-        OpenProjectFile();
+        OpenSavedHouse();
         const std::string list = ReadBytes(Path("house.rsc"));
         if (row.anotherProgram) {
             std::filesystem::remove(Path("house.rsc"));
@@ -1519,9 +1514,7 @@ TEST_F(FileCommandsTest, ResourceListWritesKeepThePairOnDisk)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        SaveHouse();
-        g_CommandLineFile = Path("house.prm");
-        OpenProjectFile();
+        OpenSavedHouse();
         // Named for the row, so that the list this program writes is never the one on disk.
         g_ResourceCount = 1;
         g_Resources[1].Name = FixedText(row.name, 30);
@@ -1869,9 +1862,7 @@ TEST_F(FileCommandsTest, AFileInTheWayOfASaveIsNamed)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        SaveHouse();
-        g_CommandLineFile = Path("house.prm");
-        OpenProjectFile();
+        OpenSavedHouse();
         ASSERT_TRUE(std::filesystem::exists(Path("house.rsc")));
         const std::string project = ReadBytes(Path("house.prm")), list = ReadBytes(Path("house.rsc"));
         std::filesystem::create_directory(Path(row.obstacle));
@@ -1929,9 +1920,7 @@ TEST_F(FileCommandsTest, ARecordOfASaveThatCannotBeRemovedIsNamed)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        SaveHouse();
-        g_CommandLineFile = Path("house.prm");
-        OpenProjectFile();
+        OpenSavedHouse();
         const std::string project = ReadBytes(Path("house.prm")), list = ReadBytes(Path("house.rsc"));
         WriteBytes(Path(".house.prm.commit"), row.record);
         RenameFirstTask("Raise the roof");
@@ -1974,9 +1963,7 @@ TEST_F(FileCommandsTest, NoRegularFileAtTheNameOfASavesRecordIsToldAsSuch)
     const std::string record = Path(".house.prm.commit");
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        SaveHouse();
-        g_CommandLineFile = Path("house.prm");
-        OpenProjectFile();
+        OpenSavedHouse();
         const std::string project = ReadBytes(Path("house.prm")), list = ReadBytes(Path("house.rsc"));
         if (row.kind ? !test::MakeSpecialFile(*row.kind, record) : !std::filesystem::exists("/dev/zero")) continue;
         if (!row.kind) std::filesystem::create_symlink("/dev/zero", record);
@@ -2243,9 +2230,7 @@ TEST_F(FileCommandsTest, AnImportOnlyRecordsItsInUseMark)
 // project's Save then writes the same file as before.
 TEST_F(FileCommandsTest, NamesThatAreNoRegularFileAreRefusedWithoutWaiting)
 {
-    SaveHouse();
-    g_CommandLineFile = Path("house.prm");
-    OpenProjectFile();
+    OpenSavedHouse();
     RenameFirstTask("Frame the walls");
     Answer({});
     SaveProjectFile();
