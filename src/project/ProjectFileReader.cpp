@@ -197,10 +197,16 @@ void StoreStagedSubproject(StagedSubprojects& staged, double startDate, int16_t 
 }
 
 // The subprojects kept while the file was read are stored as they come back:
-// the file is not read again.
+// the file is not read again. A store computes the loads from the quantities
+// and modes only while a task of the subproject is current, so the read takes
+// the first task as current before its stores (as it leaves it after them):
+// left to the project open before, which may have had no task selected, the
+// same file would give its loads now as computed, now as the file's 7-digit
+// texts read back, one unit of the last place apart.
 void StoreProjectFile(StagedSubprojects& staged, const ProjectFileContents& file, int16_t firstSlot)
 {
     if (file.slotLines) g_DurationInHours = file.hoursUnit ? -1 : 0;
+    g_CurrentTask = 1;
     g_SubprojectCount = static_cast<int16_t>(firstSlot + file.subprojectCount);
     for (size_t k = 0; k < file.windows.size(); ++k) g_Subprojects[firstSlot + k + 1] = file.windows[k];
     double startDate = 0;

@@ -7,6 +7,7 @@
 #include "app/Options.h"
 #include "planning/PlanningGridState.h"
 #include "calendar/Calendar.h"
+#include "costs/Costs.h"
 #include "files/FileCommands.h"
 #include "files/ProjectOpening.h"
 #include "project/ProjectFileWriter.h"
@@ -20,6 +21,7 @@
 #include "planning/TaskNotes.h"
 
 #include <csignal>
+#include <cstdio>
 #include <sys/resource.h>
 
 namespace tw {
@@ -1363,7 +1365,7 @@ TEST_F(ProjectFileReaderTest, FreshFolderOpenWritesTheSameWorkFilesAsALaterOpen)
         ASSERT_TRUE(OpenSubprojectWorkFiles());
         ASSERT_TRUE(OpenProjectWorkFiles());
         test::BuildSampleProject(1, 5, 1);   // the project open before
-        g_CurrentTask = 2;                   // the loads a read stores follow the current task
+        g_CurrentTask = 2;                   // a task of the project before selected
         ASSERT_EQ("", ReadProjectFileForWindows(PlanPath(), 0));
         ASSERT_EQ("", WriteProjectFile(Path("saved.prm")));
         opened.push_back(ClosedWorkFiles());
@@ -1377,6 +1379,156 @@ TEST_F(ProjectFileReaderTest, FreshFolderOpenWritesTheSameWorkFilesAsALaterOpen)
         EXPECT_TRUE(opened[0][i] == opened[1][i]) << name;
     }
 }
+
+// A project of two subprojects whose first task, 3 days long, takes 1 day of a
+// surveyor's work: a load of a third (0.33333334 as a single), which the file
+// holds as ".3333333", a text that reads as 0.33333331.
+void BuildProjectWithThirds()
+{
+    test::BuildSampleProject(2, 3, 1);
+    for (int s = 1; s <= 2; ++s) {
+        const long n = StoreRecord(s, 1);
+        TaskRecord task = GetTask(g_StoreFiles, n);
+        task.DurationDays = 3;
+        task.DurationSlots = 0;
+        PutTask(g_StoreFiles, n, task);
+        TaskResourceRecord r = GetTaskResources(g_StoreFiles, n);
+        r.ResourceCount = 1;
+        r.Quantity[1] = 1;
+        r.UsageMode[1] = kUsageDays;
+        r.EffectiveLoad[1] = 1.0f / 3;
+        r.Resources[1] = test::SampleEntry(1, "Surveyor", 40, 0);
+        PutTaskResources(g_StoreFiles, n, r);
+    }
+    g_CurrentSubproject = 1;
+    LoadSubproject(g_CurrentSubproject);
+}
+
+// One figure of the open project, named by where it stands; `shown` gives a
+// load with all its digits.
+struct StoredFigure {
+    std::string where, bits, shown;
+};
+
+std::string RecordBits(const RecordFile& file, long n)
+{
+    std::string bits(static_cast<size_t>(file.RecordLength()), '\0');
+    file.Read(n, reinterpret_cast<uint8_t*>(bits.data()));
+    return bits;
+}
+
+// The resource loads, then every record of the subprojects' tasks and rows,
+// the subprojects' counts, the lists' entries and the project start.
+std::vector<StoredFigure> StoredFigures()
+{
+    std::vector<StoredFigure> figures;
+    const auto add = [&figures](std::string where, std::string bits) {
+        figures.push_back({std::move(where), std::move(bits), ""});
+    };
+    for (int s = 1; s <= g_SubprojectCount; ++s) {
+        const std::string subproject = "subproject " + std::to_string(s);
+        for (int t = 1; t <= g_Subprojects[s].TaskCount; ++t) {
+            const TaskResourceRecord r = GetTaskResources(g_StoreFiles, StoreRecord(s, t));
+            for (int k = 1; k <= r.ResourceCount; ++k) {
+                const float load = r.EffectiveLoad[static_cast<size_t>(k)];
+                char shown[32];
+                std::snprintf(shown, sizeof shown, "%.9g", load);
+                figures.push_back({subproject + " task " + std::to_string(t) + " load " + std::to_string(k),
+                                   std::string(reinterpret_cast<const char*>(&load), sizeof load), shown});
+            }
+        }
+    }
+    for (int s = 1; s <= g_SubprojectCount; ++s) {
+        const std::string subproject = "subproject " + std::to_string(s);
+        add(subproject + " counts", std::to_string(g_Subprojects[s].TaskCount) + " " + std::to_string(g_Subprojects[s].RowCount));
+        for (int t = 1; t <= g_Subprojects[s].TaskCount; ++t) {
+            const std::string task = subproject + " task " + std::to_string(t);
+            const long n = StoreRecord(s, t);
+            add(task, RecordBits(g_StoreFiles.tasks, n));
+            add(task + " links", RecordBits(g_StoreFiles.links, n));
+            add(task + " notes", RecordBits(g_StoreFiles.notes, n));
+            add(task + " assignments", RecordBits(g_StoreFiles.resources, n));
+        }
+        for (int row = 1; row <= g_Subprojects[s].RowCount; ++row)
+            add(subproject + " row " + std::to_string(row), RecordBits(g_StoreFiles.rows, StoreRecord(s, row)));
+    }
+    std::string entry(ResourceRecord::kLength, '\0');
+    auto* bytes = reinterpret_cast<uint8_t*>(entry.data());
+    for (int i = 1; i <= g_ResourceCount; ++i) {
+        g_Resources[static_cast<size_t>(i)].Encode(bytes);
+        add("resource " + std::to_string(i), entry);
+    }
+    for (int i = 1; i <= g_ExpenditureCount; ++i) {
+        g_CommonExpenditures[static_cast<size_t>(i)].Encode(bytes);
+        add("expenditure " + std::to_string(i), entry);
+    }
+    add("project start", std::string(reinterpret_cast<const char*>(&g_ProjectStartDate), 8));
+    return figures;
+}
+
+// What comes between two opens of the same file.
+struct ReopenCase {
+    const char* name;
+    enum { Nothing, AnotherProject, SaveOfIt } between;
+};
+
+void PrintTo(const ReopenCase& reopen, std::ostream* out) { *out << reopen.name; }
+
+class SameFileReopenTest : public ProjectFileReaderTest, public ::testing::WithParamInterface<ReopenCase> {
+protected:
+    void Open(const std::string& name)
+    {
+        g_FileName = g_ProjectName = name;
+        ASSERT_EQ("", ReadProjectFileForWindows(Path(name + ".prm"), 0));
+    }
+    void Save(const std::string& name)
+    {
+        g_FileName = g_ProjectName = name;
+        ASSERT_EQ("", WriteProjectFile(Path(name + ".prm")));
+    }
+};
+
+// The same file opened again in one run gives every figure bit for bit as its
+// first open gave it, whatever the open project had selected: the loads a read
+// stores are computed from the quantities and modes whether the project before
+// had no task selected (as at the first open here) or its first task (as
+// every open leaves it).
+TEST_P(SameFileReopenTest, GivesTheFiguresOfItsFirstOpen)
+{
+    test::BuildSampleProject(1, 5, 2);
+    Save("b");
+    BuildProjectWithThirds();
+    Save("a");
+    g_CurrentTask = 0;   // an empty cell selected in the project before
+    Open("a");
+    const std::vector<StoredFigure> first = StoredFigures();
+    if (GetParam().between == ReopenCase::AnotherProject) Open("b");
+    if (GetParam().between == ReopenCase::SaveOfIt) Save("a");
+    Open("a");
+    const std::vector<StoredFigure> again = StoredFigures();
+    ASSERT_EQ(first.size(), again.size());
+    for (size_t i = 0; i < first.size(); ++i) {
+        ASSERT_EQ(first[i].where, again[i].where);
+        EXPECT_TRUE(first[i].bits == again[i].bits)
+            << first[i].where
+            << (first[i].shown.empty() ? " differs" : ": " + first[i].shown + " at the first open, " + again[i].shown + " now");
+    }
+    // A third as the loads are computed, in each subproject: ".3333333" reads as 0.333333313.
+    for (const StoredFigure& figure : first) {
+        if (figure.where.ends_with("task 1 load 1")) {
+            EXPECT_EQ("0.333333343", figure.shown) << figure.where;
+        }
+    }
+}
+
+constexpr ReopenCase kReopenCases[] = {
+    {"OpenedTwice", ReopenCase::Nothing},
+    {"AnotherProjectOpenedBetween", ReopenCase::AnotherProject},
+    {"SavedAndOpenedAgain", ReopenCase::SaveOfIt},
+};
+
+INSTANTIATE_TEST_SUITE_P(Sequences, SameFileReopenTest, ::testing::ValuesIn(kReopenCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Files may grow to this size only, as on a disk about to fill up: larger
 // writes fail (with the signal ignored) until the limit is lifted again.
