@@ -108,17 +108,20 @@ TEST_F(ProjectTemplatesTest, ExportQuestionNamesTheTitleTheListShows)
     g_Subprojects[2].Name = FixedText("Costed 2", kSubprojectNameWidth);
     g_ProjectSummaries[2].Title = FixedText("Stra\xDF" "enbau S\xFC" "d 2", kSummaryTitleWidth);
     services->answers = {kAnswerNo};
+    services->fileAnswers = {Path("Costed 2.prm")};
     ExportSubproject();
     ASSERT_EQ(1u, services->messages.size());
     EXPECT_EQ("Export Project [Stra\xDF" "enbau S\xFC" "d 2] ?", services->messages[0].prompt);
     EXPECT_EQ("OK To Export?", services->messages[0].title);
+    EXPECT_FALSE(std::filesystem::exists(Path("Costed 2.prm"))) << "No writes nothing";
 }
 
 // Export Project writes the selected project alone: over the open project's
 // own file it would take the other projects away while the program still
 // shows them, and over its own list that list would no longer be the one
-// saved with its file. Whatever name leads there is refused with the reason,
-// and both files stay byte for byte.
+// saved with its file. Whatever name leads there is refused with the reason
+// before anything is asked ("OK To Export?" included), and both files stay
+// byte for byte.
 //
 //   project opened as      name chosen                          leads to
 //   <folder>/plans/plan    <folder>/plans/plan.prm              plan.prm, the name the program holds
@@ -128,6 +131,7 @@ TEST_F(ProjectTemplatesTest, ExportQuestionNamesTheTitleTheListShows)
 //   <folder>/plans/plan    <folder>/copy.prm                    plan.prm, a hard link to it
 //   <folder>/plans/plan    <folder>/other.prm                   other.rsc a link to plan.rsc
 //   <folder>/plans/plan    <folder>/link.prm                    plan.prm, link.prm a link to it
+//   <folder>/plans/plan    <folder>/listlink.prm                plan.rsc, listlink.prm a link to it
 TEST_F(ProjectTemplatesTest, ExportProjectNeverWritesOverTheOpenProjectsOwnFilesWhateverNameLeadsThere)
 {
     const std::string ownFile = " is the open project's own file; choose another name.";
@@ -145,6 +149,7 @@ TEST_F(ProjectTemplatesTest, ExportProjectNeverWritesOverTheOpenProjectsOwnFiles
         {"AHardLink", false, "copy.prm", "copy.prm" + ownFile},
         {"AListLinkedToItsOwn", false, "other.prm", "other.rsc" + ownList},
         {"ALinkToTheFileItself", false, "link.prm", "link.prm" + ownFile},
+        {"ALinkToTheListItself", false, "listlink.prm", "listlink.prm" + ownList},
     };
     MakeProjects(3);
     std::filesystem::create_directories(Path("plans"));
@@ -158,6 +163,7 @@ TEST_F(ProjectTemplatesTest, ExportProjectNeverWritesOverTheOpenProjectsOwnFiles
     std::filesystem::create_hard_link(Path("plans/plan.prm"), Path("copy.prm"));
     std::filesystem::create_symlink(Path("plans/plan.rsc"), Path("other.rsc"));
     std::filesystem::create_symlink(Path("plans/plan.prm"), Path("link.prm"));
+    std::filesystem::create_symlink(Path("plans/plan.rsc"), Path("listlink.prm"));
     const std::filesystem::path workingFolder = std::filesystem::current_path();
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -167,16 +173,16 @@ TEST_F(ProjectTemplatesTest, ExportProjectNeverWritesOverTheOpenProjectsOwnFiles
         OpenProjectFile();
         ASSERT_EQ(3, g_SubprojectCount);
         Select(2);
-        Answer({kAnswerYes}, {row.chosen});
+        Answer({}, {row.chosen});
         ExportSubproject();
         std::filesystem::current_path(workingFolder);
-        EXPECT_EQ((std::vector<std::string>{"Export Project [P2] ? | 4 | OK To Export?",
-                                            "The File Was Not Exported\r\n<folder>/" + row.refused + " | 0 | Note:"}),
+        EXPECT_EQ(std::vector<std::string>{"The File Was Not Exported\r\n<folder>/" + row.refused + " | 0 | Note:"},
                   ShownWithButtons());
         EXPECT_TRUE(project == ReadBytes(Path("plans/plan.prm"))) << "the open project's file kept byte for byte";
         EXPECT_TRUE(list == ReadBytes(Path("plans/plan.rsc"))) << "and its list";
         EXPECT_FALSE(std::filesystem::exists(Path("other.prm")));
         EXPECT_FALSE(std::filesystem::exists(Path("link.rsc")));
+        EXPECT_FALSE(std::filesystem::exists(Path("listlink.rsc")));
         EXPECT_EQ(3, g_SubprojectCount);
         EXPECT_EQ(0, g_ProjectDirty);
     }
