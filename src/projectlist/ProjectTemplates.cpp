@@ -121,15 +121,11 @@ std::string PairRefusal(const FileSpecRecord& fileParts)
     return refused.empty() ? "" : refused + ".";
 }
 
-// The name the save dialog returned and the pair the export makes of it.
-struct ExportNameRecord {
-    std::string chosen;
-    FileSpecRecord fileParts;   // with the project extension
-};
-
-// The name the export is to write: nothing when the user cancelled or the name
-// cannot be used (`refusal` then says why).
-std::optional<ExportNameRecord> ChooseExportName(const std::string& name, std::string& refusal)
+// The file the export writes: nothing when the user cancelled, the name cannot
+// be used (`refusal` then says why) or the user kept the file standing at the
+// name the export made of the one typed, or a resource list standing alone
+// where the export's would go.
+std::optional<NewNameTargetRecord> ChooseExportPath(const std::string& name, std::string& refusal)
 {
     std::string chosen = CurrentServices().SaveFileDialog("Export Project", kExportFilter, g_ProjectDir, name + ".prm");
     if (chosen.empty()) return std::nullopt;
@@ -138,17 +134,8 @@ std::optional<ExportNameRecord> ChooseExportName(const std::string& name, std::s
     fileParts.Extension = ProjectExtensionOf(fileParts.Extension);
     refusal = PairRefusal(fileParts);
     if (!refusal.empty()) return std::nullopt;
-    return ExportNameRecord{chosen, fileParts};
-}
-
-// The file the export writes at that name: nothing when the user kept the file
-// standing at the name the export made of the one typed, or a resource list
-// standing alone where the export's would go.
-std::optional<NewNameTargetRecord> AskAboutExportFiles(const ExportNameRecord& named)
-{
-    const FileSpecRecord& fileParts = named.fileParts;
     std::string target = ProjectFileOf(fileParts);
-    if (!MayReplaceUnaskedFile(named.chosen, target, "Export Project")) return std::nullopt;
+    if (!MayReplaceUnaskedFile(chosen, target, "Export Project")) return std::nullopt;
     return AskAboutListAtNewName(target, CompanionListFileOf(fileParts.Folder, fileParts.Name, fileParts.Extension),
                                  "Export Project");
 }
@@ -417,13 +404,10 @@ void ExportSubproject()
     // The question names the project as the list shows it; the file keeps the project's short name.
     std::string title = Trim(g_ProjectSummaries[g_CurrentSubproject].Title);
     if (title.empty()) title = name;
-    // The name is chosen before the question, so that one the export may not
-    // write is refused before anything is asked.
-    std::string refusal;
-    const std::optional<ExportNameRecord> named = ChooseExportName(name, refusal);
-    if (named && ShowMessage("Export Project [" + title + "] ?", kYesNo, "OK To Export?") == kAnswerNo) return;
+    if (ShowMessage("Export Project [" + title + "] ?", kYesNo, "OK To Export?") == kAnswerNo) return;
     StoreSubproject(g_CurrentSubproject);
-    const std::optional<NewNameTargetRecord> target = named ? AskAboutExportFiles(*named) : std::nullopt;
+    std::string refusal;
+    const std::optional<NewNameTargetRecord> target = ChooseExportPath(name, refusal);
     const ExportOutcome outcome = target ? WriteSelectedProject(*target) : ExportOutcome::NotExported;
     // Where the project file landed without its list, the error has said so.
     if (outcome == ExportOutcome::Exported)

@@ -33,9 +33,7 @@ extern std::array<std::string, 2> g_TemplatePickerTexts;
 // disabled until it closes, however it closes.
 void ShowTemplateMenu();
 // Writes the selected project alone to a project file the user names; the open
-// project keeps its name, file and changed mark. The name is chosen first: one
-// leading to the open project's own file or list is refused before "OK To
-// Export?" is asked. A file at the name made of
+// project keeps its name, file and changed mark. A file at the name made of
 // the one typed (".prm" added) is replaced only after MayReplaceUnaskedFile,
 // a resource list standing there alone only after AskAboutListAtNewName; a
 // file that may not be written is refused in the export's own words.

@@ -108,20 +108,17 @@ TEST_F(ProjectTemplatesTest, ExportQuestionNamesTheTitleTheListShows)
     g_Subprojects[2].Name = FixedText("Costed 2", kSubprojectNameWidth);
     g_ProjectSummaries[2].Title = FixedText("Stra\xDF" "enbau S\xFC" "d 2", kSummaryTitleWidth);
     services->answers = {kAnswerNo};
-    services->fileAnswers = {Path("Costed 2.prm")};
     ExportSubproject();
     ASSERT_EQ(1u, services->messages.size());
     EXPECT_EQ("Export Project [Stra\xDF" "enbau S\xFC" "d 2] ?", services->messages[0].prompt);
     EXPECT_EQ("OK To Export?", services->messages[0].title);
-    EXPECT_FALSE(std::filesystem::exists(Path("Costed 2.prm"))) << "No writes nothing";
 }
 
 // Export Project writes the selected project alone: over the open project's
 // own file it would take the other projects away while the program still
 // shows them, and over its own list that list would no longer be the one
-// saved with its file. Whatever name leads there is refused with the reason
-// before anything is asked ("OK To Export?" included), and both files stay
-// byte for byte.
+// saved with its file. Whatever name leads there is refused with the reason,
+// and both files stay byte for byte.
 //
 //   project opened as      name chosen                          leads to
 //   <folder>/plans/plan    <folder>/plans/plan.prm              plan.prm, the name the program holds
@@ -173,10 +170,11 @@ TEST_F(ProjectTemplatesTest, ExportProjectNeverWritesOverTheOpenProjectsOwnFiles
         OpenProjectFile();
         ASSERT_EQ(3, g_SubprojectCount);
         Select(2);
-        Answer({}, {row.chosen});
+        Answer({kAnswerYes}, {row.chosen});
         ExportSubproject();
         std::filesystem::current_path(workingFolder);
-        EXPECT_EQ(std::vector<std::string>{"The File Was Not Exported\r\n<folder>/" + row.refused + " | 0 | Note:"},
+        EXPECT_EQ((std::vector<std::string>{"Export Project [P2] ? | 4 | OK To Export?",
+                                            "The File Was Not Exported\r\n<folder>/" + row.refused + " | 0 | Note:"}),
                   ShownWithButtons());
         EXPECT_TRUE(project == ReadBytes(Path("plans/plan.prm"))) << "the open project's file kept byte for byte";
         EXPECT_TRUE(list == ReadBytes(Path("plans/plan.rsc"))) << "and its list";
