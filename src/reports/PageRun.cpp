@@ -16,6 +16,8 @@
 #include "store/Workspace.h"
 #include "platform/FileSystemNames.h"
 
+#include <algorithm>
+#include <charconv>
 #include <filesystem>
 #include <stdexcept>
 #include <utility>
@@ -68,13 +70,36 @@ bool IsNumberedPage(const std::string& file, const std::string& name, const std:
     return number.find_first_not_of("0123456789") == std::string::npos;
 }
 
-bool AnyNumberedPage(const std::string& folder, const std::string& name, const std::string& extension)
+// The numbers of the numbered pages that stand in the folder, as their names
+// hold them ("007" for plan007.bmp).
+std::vector<std::string> StandingPageNumbers(const std::string& folder, const std::string& name,
+                                             const std::string& extension)
 {
+    std::vector<std::string> numbers;
     std::error_code ec;
     for (std::filesystem::directory_iterator entry(folder.empty() ? "." : DiskName(folder), ec), end; !ec && entry != end;
-         entry.increment(ec))
-        if (IsNumberedPage(NameFromDisk(entry->path().filename().string()), name, extension)) return true;
-    return false;
+         entry.increment(ec)) {
+        const std::string file = NameFromDisk(entry->path().filename().string());
+        if (IsNumberedPage(file, name, extension))
+            numbers.push_back(file.substr(name.size(), file.size() - name.size() - extension.size() - 1));
+    }
+    return numbers;
+}
+
+// The pages of this run among them, in the order the run writes them: a
+// number as the run writes it (no leading zero), up to the page count where
+// the writer gave one, since no page after it is written.
+std::vector<int> PagesOfTheRun(const std::vector<std::string>& numbers, int pageCount)
+{
+    std::vector<int> pages;
+    for (const std::string& number : numbers) {
+        int page = 0;
+        const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), page);
+        if (error != std::errc() || end != number.data() + number.size() || number[0] == '0') continue;
+        if (pageCount == 0 || page <= pageCount) pages.push_back(page);
+    }
+    std::sort(pages.begin(), pages.end());
+    return pages;
 }
 
 // A run that failed is over before its message shows: the dialog behind the
@@ -148,6 +173,7 @@ void PageRun::SetPictureSize(int widthTwips, int heightTwips)
 
 void PageRun::SetPageCount(int pages)
 {
+    pageCount_ = std::max(0, pages);
     if (documentFailure_ || !FindForm(DialogOf(view_))) return;
     Form(DialogOf(view_))[kPageCountLabel].caption = pages > 0 ? CounterText(view_, pages) : "";
 }
@@ -189,7 +215,7 @@ bool PageRun::BeginTarget()
 {
     switch (target_) {
     case PageTarget::Printer: return BeginPrinterDocument();
-    case PageTarget::BmpFile: return ChoosePageFile() && MayReplaceExistingPages();
+    case PageTarget::BmpFile: return ChoosePageFile() && BeginPageFiles();
     case PageTarget::Preview:
         folder_ = ProgramPath("graphics") + "/";
         name_ = PreviewPageName(view_);
@@ -247,12 +273,38 @@ bool PageRun::ChoosePageFile()
     return true;
 }
 
+// A page that stands where its write will be refused is refused first: the
+// user is never asked to replace pages that will not be written.
+bool PageRun::BeginPageFiles()
+{
+    const std::vector<std::string> standing = StandingPageNumbers(folder_, name_, extension_);
+    return !RefusesStandingPage(standing) && MayReplaceExistingPages(standing);
+}
+
+// Each page of the run that stands, put to the guard as its write puts it
+// before writing (the write asks again as the page lands). True, with the
+// failure set, when the guard refuses one.
+bool PageRun::RefusesStandingPage(const std::vector<std::string>& numbers)
+{
+    if (!g_NamedFileGuard) return false;
+    for (int page : PagesOfTheRun(numbers, pageCount_)) {
+        const std::string path = PageFilePath(page);
+        const std::string file = FileThroughLinks(path);
+        if (file.empty()) continue;   // a link that points nowhere: its write says why
+        if (const std::string refused = g_NamedFileGuard(path, file, nullptr); !refused.empty()) {
+            FailWith(UnwrittenFileText("page", path, refused));
+            return true;
+        }
+    }
+    return false;
+}
+
 // Asked once, before the first page: the numbered pages of an earlier run are
 // replaced only with the user's leave. The dialog asked about none of them, so
 // No is the default.
-bool PageRun::MayReplaceExistingPages()
+bool PageRun::MayReplaceExistingPages(const std::vector<std::string>& numbers)
 {
-    if (!AnyNumberedPage(folder_, name_, extension_)) return true;
+    if (numbers.empty()) return true;
     std::string pages = name_ + "1." + extension_ + ", " + name_ + "2." + extension_ + " ...";
     int answer = ShowMessage("Pages named " + pages + " already exist in " + folder_ + "\r\nReplace them?",
                              kYesNo | kDefaultButton2, "Warning");

@@ -30,9 +30,11 @@
 //     }
 //
 // What the run does, so that no writer does it: it asks for the page file or
-// the PDF file at the first page (never when the writer makes no page), asks
-// once whether existing pages may be replaced, starts one printer document,
-// puts a page break between pages and none after the last, saves each BMP page
+// the PDF file at the first page (never when the writer makes no page),
+// refuses there a page of an earlier run whose write would be refused (the
+// open project's own file), else asks once whether existing pages may be
+// replaced, starts one printer document, puts a page break between pages and
+// none after the last, saves each BMP page
 // when the next one begins (and the last at the end), names the preview pages
 // and records every page in the page-tile table (reports/PageTiles.h), shows
 // the page number in the dialog's "Now Printing" frame, gives the event loop a
@@ -131,6 +133,8 @@ public:
     // BMP and preview pages: the size of every page, twips (8500 x 11000 unless set).
     void SetPictureSize(int widthTwips, int heightTwips);
     // The page count the dialog shows beside the page number; 0 shows none.
+    // Given before the first page, a page file past it that the run would
+    // refuse stops nothing: the run never writes it.
     void SetPageCount(int pages);
     // A step that puts back something the writer changed; run at the end of the
     // run whatever ends it, the last given first.
@@ -160,7 +164,9 @@ private:
     bool BeginPrinterDocument();
     bool ChoosePageFile();
     bool ChoosePdfFile();
-    bool MayReplaceExistingPages();
+    bool BeginPageFiles();
+    bool RefusesStandingPage(const std::vector<std::string>& numbers);
+    bool MayReplaceExistingPages(const std::vector<std::string>& numbers);
     Surface* StartPrinterPage();
     Surface* StartPicturePage();
     bool SaveCurrentPicture();
@@ -184,6 +190,7 @@ private:
     bool begun_ = false;
     bool finished_ = false;
     int pageNumber_ = 0;
+    int pageCount_ = 0;                                 // the pages the writer said it makes; 0 when it did not
     int tileRow_ = 0, tileColumn_ = 0, tileSheet_ = 0;
     int pictureWidth_ = 8500, pictureHeight_ = 11000;   // twips
     std::string folder_, name_, extension_;             // where the page files go

@@ -125,10 +125,9 @@ TEST_F(OwnFileWritesTest, AReportPrintoutOrExportNamedAsTheOpenProjectsOwnFilesI
         {"MsProjectCsvALinkToTheFile", ExportMSProjectCsvDialog, "out.csv", "", "out.csv", file, false, exported},
         {"OutlineALinkToTheFile", ExportOutlineIntegrationDialog, "out.qmx", "", "out.qmx", file, false, exported},
         {"CostPanelListALinkToTheFile", ExportResourceList, "lists.rsc", "", "lists.rsc", file, false, listNotSaved},
-        {"BmpPagesALinkToTheFile", SaveTwoPages, "pages.bmp", "pages1.bmp", "pages1.bmp", file, false, page, false,
-         {kAnswerYes}},
-        {"BmpPagesALinkToTheList", SaveTwoPages, "pages.bmp", "pages1.bmp", "pages1.bmp", own, true, page, false,
-         {kAnswerYes}},
+        // Refused before the question whether the pages that stand may be replaced.
+        {"BmpPagesALinkToTheFile", SaveTwoPages, "pages.bmp", "pages1.bmp", "pages1.bmp", file, false, page},
+        {"BmpPagesALinkToTheList", SaveTwoPages, "pages.bmp", "pages1.bmp", "pages1.bmp", own, true, page},
     };
     const std::string project = ReadBytes(Path("plans/plan.prm")), list = ReadBytes(Path("plans/plan.rsc"));
     const std::filesystem::path workingFolder = std::filesystem::current_path();

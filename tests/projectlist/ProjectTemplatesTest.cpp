@@ -128,6 +128,7 @@ TEST_F(ProjectTemplatesTest, ExportQuestionNamesTheTitleTheListShows)
 //   <folder>/plans/plan    <folder>/copy.prm                    plan.prm, a hard link to it
 //   <folder>/plans/plan    <folder>/other.prm                   other.rsc a link to plan.rsc
 //   <folder>/plans/plan    <folder>/link.prm                    plan.prm, link.prm a link to it
+//   <folder>/plans/plan    <folder>/listlink.prm                plan.rsc, listlink.prm a link to it
 TEST_F(ProjectTemplatesTest, ExportProjectNeverWritesOverTheOpenProjectsOwnFilesWhateverNameLeadsThere)
 {
     const std::string ownFile = " is the open project's own file; choose another name.";
@@ -145,6 +146,7 @@ TEST_F(ProjectTemplatesTest, ExportProjectNeverWritesOverTheOpenProjectsOwnFiles
         {"AHardLink", false, "copy.prm", "copy.prm" + ownFile},
         {"AListLinkedToItsOwn", false, "other.prm", "other.rsc" + ownList},
         {"ALinkToTheFileItself", false, "link.prm", "link.prm" + ownFile},
+        {"ALinkToTheListItself", false, "listlink.prm", "listlink.prm" + ownList},
     };
     MakeProjects(3);
     std::filesystem::create_directories(Path("plans"));
@@ -158,6 +160,7 @@ TEST_F(ProjectTemplatesTest, ExportProjectNeverWritesOverTheOpenProjectsOwnFiles
     std::filesystem::create_hard_link(Path("plans/plan.prm"), Path("copy.prm"));
     std::filesystem::create_symlink(Path("plans/plan.rsc"), Path("other.rsc"));
     std::filesystem::create_symlink(Path("plans/plan.prm"), Path("link.prm"));
+    std::filesystem::create_symlink(Path("plans/plan.rsc"), Path("listlink.prm"));
     const std::filesystem::path workingFolder = std::filesystem::current_path();
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -177,6 +180,7 @@ TEST_F(ProjectTemplatesTest, ExportProjectNeverWritesOverTheOpenProjectsOwnFiles
         EXPECT_TRUE(list == ReadBytes(Path("plans/plan.rsc"))) << "and its list";
         EXPECT_FALSE(std::filesystem::exists(Path("other.prm")));
         EXPECT_FALSE(std::filesystem::exists(Path("link.rsc")));
+        EXPECT_FALSE(std::filesystem::exists(Path("listlink.rsc")));
         EXPECT_EQ(3, g_SubprojectCount);
         EXPECT_EQ(0, g_ProjectDirty);
     }

@@ -2,6 +2,7 @@
 
 #include "start/DialogFolders.h"
 #include "app/ProgramFolder.h"
+#include "platform/FileSystemNames.h"
 #include "platform/RecordingPrinter.h"
 #include "platform/Surface.h"
 #include "reports/PageTiles.h"
@@ -279,6 +280,73 @@ TEST_F(PageWritersTest, ReplacingEarlierPagesIsAskedOnce)
     EXPECT_EQ(1u, services->messages.size());
     EXPECT_EQ(0u, ReadBytes(Path("plan3.bmp")).find("picture"));
     EXPECT_EQ(0u, ReadBytes(Path("plan1.bmp")).find("picture"));
+}
+
+// Pages named in another script are asked about as any others: План.bmp
+// where План1.bmp stands asks once, naming the pages, and No keeps the page
+// that stands and writes none.
+TEST_F(PageWritersTest, EarlierPagesNamedInAnotherScriptAreAskedAbout)
+{
+    WriteBytes(Path("План1.bmp"), "earlier");
+    RegisterPageWriter(PageView::Pert, PageTarget::BmpFile, Pages(2));
+    services->fileAnswers = {Path("") + NameFromDisk("План.bmp")};
+    services->answers = {kAnswerNo};
+    EXPECT_EQ(PageRunEnd::Cancelled, RunPageWriter(PageView::Pert, PageTarget::BmpFile, 1));
+    ASSERT_EQ(1u, services->messages.size());
+    const std::string name = NameFromDisk("План");
+    EXPECT_EQ("Pages named " + name + "1.bmp, " + name + "2.bmp ... already exist in " + Path("") +
+                  "\r\nReplace them?",
+              services->messages[0].prompt);
+    EXPECT_EQ("earlier", ReadBytes(Path("План1.bmp")));
+    EXPECT_FALSE(std::filesystem::exists(Path("План2.bmp")));
+}
+
+// A page of the run whose file is the open project's own is refused before
+// the question; one past the pages the writer said it makes is never
+// written, so it refuses nothing and the question stays.
+//   <folder>/plan.prm      the open project
+//   <folder>/pages2.bmp    a link to it
+TEST_F(PageWritersTest, OnlyAPageTheRunWritesIsRefusedBeforeTheQuestion)
+{
+    WriteBytes(Path("plan.prm"), "the project");
+    g_ProjectDir = Path("");
+    g_FileName = g_ProjectName = "plan";
+    std::filesystem::create_symlink(Path("plan.prm"), Path("pages2.bmp"));
+    struct Row {
+        const char* name;
+        int count;   // the page count the writer gives; 0 none
+        int pages;   // it makes
+        bool refused;
+    } const rows[] = {
+        {"PastThePageCount", 1, 1, false},
+        {"WithinThePageCount", 2, 2, true},
+        {"NoPageCountGiven", 0, 1, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        RegisterPageWriter(PageView::Pert, PageTarget::BmpFile, [row](PageRun& run) {
+            run.SetPageCount(row.count);
+            return Pages(row.pages)(run);
+        });
+        std::filesystem::remove(Path("pages1.bmp"));
+        services->fileAnswers = {Path("pages.bmp")};
+        services->answers = {kAnswerYes};
+        services->messages.clear();
+        const PageRunEnd end = RunPageWriter(PageView::Pert, PageTarget::BmpFile, 1);
+        ASSERT_EQ(1u, services->messages.size());
+        if (row.refused) {
+            EXPECT_EQ(PageRunEnd::Failed, end);
+            EXPECT_EQ("The page could not be written to <folder>/pages2.bmp: <folder>/pages2.bmp is the open "
+                      "project's own file; choose another name.\r\nThe file there is unchanged. | 0 | Error",
+                      ShownWithButtons()[0]);
+            EXPECT_FALSE(std::filesystem::exists(Path("pages1.bmp")));
+        } else {
+            EXPECT_EQ(PageRunEnd::Done, end);
+            EXPECT_EQ(kYesNo | kDefaultButton2, services->messages[0].buttons) << "the replace question";
+            EXPECT_EQ(0u, ReadBytes(Path("pages1.bmp")).find("picture"));
+        }
+        EXPECT_EQ("the project", ReadBytes(Path("plan.prm")));
+    }
 }
 
 // A page that cannot be written stops the run with one "Error" naming the

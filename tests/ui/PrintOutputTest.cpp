@@ -197,12 +197,14 @@ TEST_F(PrintOutputTest, APdfNamedAsTheOpenProjectsOwnFilesIsRefused)
     }
 }
 
-// The real picture writer's BMP pages likewise: named pages.bmp where
-// pages1.bmp is a link to the open project's file or its list, the first page
-// is refused with the reason, no page follows it, and both files stay byte
-// for byte, the link a link.
+// The real picture writer's BMP pages likewise: named pages.bmp where a page
+// of the run is a link to the open project's file or its list, the run is
+// refused with the reason before anything is asked (no question whether the
+// pages that stand may be replaced), no page is written, and both files stay
+// byte for byte, the link a link.
 //   <folder>/plan.prm, plan.rsc   the open project
-//   <folder>/pages1.bmp           a link to one of them
+//   <folder>/pages<n>.bmp         a link to one of them
+//   <folder>/pages1.bmp           an earlier run's page, where the link is page 2
 TEST_F(PrintOutputTest, BmpPagesOntoALinkToTheOpenProjectsOwnFilesAreRefused)
 {
     WriteBytes(Path("plan.prm"), "the project");
@@ -212,31 +214,37 @@ TEST_F(PrintOutputTest, BmpPagesOntoALinkToTheOpenProjectsOwnFilesAreRefused)
     RegisterPageWriter(PageView::WorkOutline, PageTarget::BmpFile, TextPages({"one", "two"}));
     struct Row {
         const char* name;
+        int page;   // the page that is the link
         const char* linkedTo;
         const char* refusal;
     } const rows[] = {
-        {"TheProjectsFile", "plan.prm", " is the open project's own file"},
-        {"TheProjectsList", "plan.rsc", " is the open project's own resource list"},
+        {"FirstPageTheProjectsFile", 1, "plan.prm", " is the open project's own file"},
+        {"FirstPageTheProjectsList", 1, "plan.rsc", " is the open project's own resource list"},
+        {"SecondPageTheProjectsFile", 2, "plan.prm", " is the open project's own file"},
+        {"SecondPageTheProjectsList", 2, "plan.rsc", " is the open project's own resource list"},
     };
-    const std::string first = Path("pages1.bmp");
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        std::filesystem::create_symlink(Path(row.linkedTo), first);
+        const std::string link = Path("pages" + std::to_string(row.page) + ".bmp");
+        std::filesystem::create_symlink(Path(row.linkedTo), link);
+        if (row.page > 1) WriteBytes(Path("pages1.bmp"), "an earlier page");
         services_.fileAnswers = {Path("pages.bmp")};
-        services_.answers = {kAnswerYes};   // the numbered page that stands may be replaced
+        services_.answers = {};
         services_.messages.clear();
         EXPECT_EQ(PageRunEnd::Failed, RunPageWriter(PageView::WorkOutline, PageTarget::BmpFile, 1));
-        ASSERT_EQ(2u, services_.messages.size());   // the replace question, then the one error
-        EXPECT_EQ("The page could not be written to " + first + ": " + first + row.refusal +
+        ASSERT_EQ(1u, services_.messages.size());   // the refusal alone
+        EXPECT_EQ("The page could not be written to " + link + ": " + link + row.refusal +
                       "; choose another name.\r\nThe file there is unchanged.",
-                  services_.messages[1].prompt);
-        EXPECT_EQ("Error", services_.messages[1].title);
+                  services_.messages[0].prompt);
+        EXPECT_EQ("Error", services_.messages[0].title);
         EXPECT_EQ("the project", ReadBytes(Path("plan.prm")));
         EXPECT_EQ("its list", ReadBytes(Path("plan.rsc")));
-        EXPECT_TRUE(std::filesystem::is_symlink(first));
-        EXPECT_FALSE(std::filesystem::exists(Path("pages2.bmp")));
+        EXPECT_TRUE(std::filesystem::is_symlink(link));
+        if (row.page > 1) EXPECT_EQ("an earlier page", ReadBytes(Path("pages1.bmp")));
+        else EXPECT_FALSE(std::filesystem::exists(Path("pages2.bmp")));
         EXPECT_TRUE(test::TemporaryFilesIn(folder_.string()).empty());
-        std::filesystem::remove(first);
+        std::filesystem::remove(link);
+        std::filesystem::remove(Path("pages1.bmp"));
     }
 }
 
