@@ -47,6 +47,16 @@ bool Stands(const std::string& bytes)
     return ::lstat(bytes.c_str(), &st) == 0;
 }
 
+// The byte a character of a name is held as: only a byte that is that
+// character again. U+0080..U+009F other than the five the set leaves
+// unassigned are no character of the set (0x80 is the euro sign, 0x92 a
+// quote), and the mark's own byte is never a character of a name.
+bool HeldByteOf(char32_t codePoint, char& byte)
+{
+    return ByteOfCodePoint(codePoint, byte) && CodePointOfByte(static_cast<unsigned char>(byte)) == codePoint &&
+           byte != kNameByteMark;
+}
+
 }  // namespace
 
 std::string DiskName(std::string_view name)
@@ -70,8 +80,7 @@ std::string NameFromDisk(std::string_view bytes)
         char32_t codePoint = 0;
         size_t length = DecodeUtf8(bytes, at, codePoint);
         char byte = 0;
-        // The mark's own byte is never a character of a name: U+0081 is kept as its bytes.
-        if (length != 0 && ByteOfCodePoint(codePoint, byte) && byte != kNameByteMark) {
+        if (length != 0 && HeldByteOf(codePoint, byte)) {
             out += byte;
         } else {
             if (length == 0) length = 1;
@@ -90,9 +99,8 @@ std::string NameAsText(std::string_view name)
     if (!HoldsKeptNameBytes(name)) return std::string(name);
     std::string out;
     for (char32_t codePoint : ShownCodePoints(name)) {
-        char byte = '?';   // stays for a character the set lacks
-        if (!ByteOfCodePoint(codePoint, byte) || byte == kNameByteMark) byte = '?';
-        out += byte;
+        char byte = 0;
+        out += HeldByteOf(codePoint, byte) ? byte : '?';   // "?" for a character the set lacks
     }
     return out;
 }

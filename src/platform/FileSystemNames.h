@@ -3,7 +3,8 @@
 // message, caption and list as it stands; the file system holds it as bytes, UTF-8
 // on this system, in any script. Each character of a name that the set holds is
 // its Windows-1252 byte; every other byte of the name on disk (a letter the set
-// lacks, a byte of a name that is no valid UTF-8) is kept whole as kNameByteMark
+// lacks, U+0080..U+009F where the byte of that number is another character, a
+// byte of a name that is no valid UTF-8) is kept whole as kNameByteMark
 // followed by that byte. Both ways are exact: a name goes to disk and comes back
 // byte for byte, and two names the program tells apart are two files.
 // Entry points: DiskName, NameFromDisk, NameAsText, ShownCodePoints.

@@ -24,12 +24,19 @@ namespace {
 // Line 1 as the file has it, with the in-use mark alone set or cleared as the
 // options say: its markers tell the reader how the rest of the file is laid
 // out (an older file's lines lack what newer markers announce), and an unsaved
-// change of the unit must not reach a file the user did not save.
+// change of the unit must not reach a file the user did not save. The mark
+// goes wherever the reader sees one (its text in any capitals, with or
+// without the dashes before it), but the header's own closing dashes stay.
 std::string NewFirstLine(std::string_view oldLine)
 {
+    constexpr std::string_view dashes = kFileInUseMarker.substr(0, kFileInUseMarker.size() - kFileInUseText.size());
     std::string line(oldLine);
-    for (size_t at; (at = LowerCase(line).find(LowerCase(kFileInUseMarker))) != std::string::npos;)
-        line.erase(at, kFileInUseMarker.size());
+    for (size_t at; (at = LowerCase(line).find(kFileInUseText)) != std::string::npos;) {
+        const bool withDashes = at >= kEnvironmentLine.size() + dashes.size() &&
+                                std::string_view(line).substr(at - dashes.size(), dashes.size()) == dashes;
+        const size_t from = withDashes ? at - dashes.size() : at;
+        line.erase(from, at + kFileInUseText.size() - from);
+    }
     if (ProjectFileFirstLine().ends_with(kFileInUseMarker)) line += kFileInUseMarker;
     return line;
 }

@@ -1,5 +1,7 @@
 #include "app/FileNames.h"
 
+#include "platform/FileSystemNames.h"
+
 #include "FileFaults.h"
 #include "TestSupport.h"
 
@@ -91,14 +93,19 @@ TEST_F(FileNamesTest, AFileThatCannotBeReadIsThereAllTheSame)
 // system sees them (a link typed that leads to the file written is that
 // file, which the dialog asked about; a name in capitals is another file here)
 // and a file stands at the written name, or may stand there: a folder on the
-// way that may not be searched cannot tell. Titled by the command, No the
-// default; true for Yes, or where nothing is asked.
+// way that may not be searched cannot tell. A name in any script is looked at
+// as the file system holds it (the older form of a name is another file).
+// Titled by the command, No the default; true for Yes, or where nothing is asked.
 TEST_F(FileNamesTest, AFileAtANameMadeOfTheOneTypedIsReplacedOnlyAfterAsking)
 {
     WriteBytes(Path("budget.csv"), "x");
     WriteBytes(Path("twin.CSV"), "x");
     WriteBytes(Path("twin.csv"), "y");
     std::filesystem::create_symlink(Path("budget.csv"), Path("budget.txt"));
+    WriteBytes(Path("План.csv"), "x");
+    std::filesystem::create_symlink(Path("План.csv"), Path("План.txt"));
+    WriteBytes(Path("Plan ü.csv"), "x");
+    WriteBytes(Path("Plan \xE9.csv"), "x");   // "Plan é.csv" as an older version wrote it
     struct Row {
         const char* name;
         const char* returned;
@@ -113,23 +120,27 @@ TEST_F(FileNamesTest, AFileAtANameMadeOfTheOneTypedIsReplacedOnlyAfterAsking)
         {"TypedLinkLeadsToTheWrittenFile", "budget.txt", "budget.csv", "", false},
         {"NothingStands", "fresh", "fresh.csv", "", false},
         {"InAFolderThatMayNotBeSearched", "locked/fresh", "locked/fresh.csv", "locked/fresh.csv", true},
+        {"AnotherScriptExtensionAdded", "План", "План.csv", "", true},
+        {"AnotherScriptTypedLinkLeadsToTheWrittenFile", "План.txt", "План.csv", "", false},
+        {"LatinLetterExtensionInCapitals", "Plan ü.CSV", "Plan ü.csv", "", true},
+        {"LatinLetterBesideTheOlderFormOfTheName", "Plan é", "Plan é.csv", "", false},
     };
     for (const Row& row : rows) {
+        const std::string written = NameFromDisk(Path(row.written));
         for (const int answer : {kAnswerNo, kAnswerYes}) {
             SCOPED_TRACE(std::string(row.name) + " " + std::to_string(answer));
             services->messages.clear();
             services->answers = {answer};
             std::optional<test::FailingFileRead> fault;
             if (*row.refused != 0) fault.emplace(row.refused, 0, EACCES);
-            const bool goesOn = MayReplaceUnaskedFile(Path(row.returned), Path(row.written), "Export");
+            const bool goesOn = MayReplaceUnaskedFile(NameFromDisk(Path(row.returned)), written, "Export");
             EXPECT_EQ(!row.asks || answer == kAnswerYes, goesOn);
             if (!row.asks) {
                 EXPECT_TRUE(services->messages.empty());
                 continue;
             }
             ASSERT_EQ(1u, services->messages.size());
-            EXPECT_EQ(Path(row.written) + " already exists.\r\nDo you want to replace it?",
-                      services->messages[0].prompt);
+            EXPECT_EQ(written + " already exists.\r\nDo you want to replace it?", services->messages[0].prompt);
             EXPECT_EQ(kYesNo | kDefaultButton2, services->messages[0].buttons);
             EXPECT_EQ("Export", services->messages[0].title);
         }

@@ -45,6 +45,19 @@ protected:
         for (const ShownMessage& m : services->messages) prompts += m.prompt + "\n";
         return prompts;
     }
+    // The program ends as Exit ends it, the in-use mark cleared, and starts
+    // again on the same folder, given the command line.
+    void Restart(const std::string& commandLine = "")
+    {
+        MarkOpenFile(0);
+        ExitProgram();
+        CloseAllWorkFiles();
+        UnlockProgramFolder();
+        InitializeGlobals();
+        services->messages.clear();
+        g_CommandLineText = commandLine;
+        Main();
+    }
     void OpenTwoSubprojects()
     {
         WriteBytes(Path("two.prm"), ReadBytes(test::TestDataFolder() + "/projectfile/two_subprojects.prm"));
@@ -75,6 +88,7 @@ TEST_F(FileNamesOnDiskTest, EachCommandReachesTheFileNamedInAnyScript)
         {"Emoji", "Plan 😀", "prm", "rsc"},
         {"NoUtf8AsAnOlderVersionWroteIt", "Plan \xFC", "prm", "rsc"},
         {"ExtensionInCapitals", "plan2", "PRM", "RSC"},
+        {"C1Control", "Bob\xC2\x92s plan", "prm", "rsc"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -121,13 +135,7 @@ TEST_F(FileNamesOnDiskTest, EachCommandReachesTheFileNamedInAnyScript)
         EXPECT_EQ("", Prompts());
         EXPECT_EQ(3, g_SubprojectCount);
 
-        ExitProgram();
-        CloseAllWorkFiles();
-        UnlockProgramFolder();
-        InitializeGlobals();
-        services->messages.clear();
-        g_CommandLineText = NameFromDisk(Path("") + file);
-        Main();
+        Restart(NameFromDisk(Path("") + file));
         EXPECT_EQ("", Prompts());
         EXPECT_EQ(2, g_SubprojectCount);
         EXPECT_EQ(NameFromDisk(row.stem), g_ProjectName);
@@ -162,17 +170,25 @@ TEST_F(FileNamesOnDiskTest, TwoNamesInAnotherScriptAreTwoFiles)
 }
 
 // The file read is the file chosen, and a save writes into it: "Plan ü.prm"
-// beside the Windows-1252 name an older version wrote, plan2.PRM beside
-// plan2.prm; the file beside it stays byte for byte.
+// beside the Windows-1252 name an older version wrote (also where the open
+// marks the file in use), plan2.PRM beside plan2.prm, a name holding U+0080,
+// U+0092 or U+009F beside the one holding the Windows-1252 character of that
+// number; after a new start, the recent list opens the same file again. The
+// file beside it stays byte for byte.
 TEST_F(FileNamesOnDiskTest, TheFileChosenIsTheFileOpenedAndSaved)
 {
     const std::string two = ReadBytes(test::TestDataFolder() + "/projectfile/two_subprojects.prm");
     struct Row {
         const char* name;
         std::string chosen, beside, list;
+        bool markedInUse = false;
     } const rows[] = {
         {"Utf8BesideOlderName", "Plan ü.prm", "Plan \xFC.prm", "Plan ü.rsc"},
+        {"Utf8BesideOlderNameMarkedInUse", "Plan ü.prm", "Plan \xFC.prm", "Plan ü.rsc", true},
         {"CapitalsBesideSmallLetters", "plan2.PRM", "plan2.prm", "plan2.RSC"},
+        {"FirstC1ControlBesideTheEuroSign", "Ctl\xC2\x80.prm", "Ctl€.prm", "Ctl\xC2\x80.rsc"},
+        {"C1ControlBesideTheQuote", "Bob\xC2\x92s plan.prm", "Bob’s plan.prm", "Bob\xC2\x92s plan.rsc"},
+        {"LastC1ControlBesideItsLetter", "a\xC2\x9F.prm", "aŸ.prm", "a\xC2\x9F.rsc"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -182,15 +198,25 @@ TEST_F(FileNamesOnDiskTest, TheFileChosenIsTheFileOpenedAndSaved)
         SaveProjectAs();
         fs::rename(Path(std::string(row.name) + ".prm"), Path(row.beside));   // a project of one subproject there
         const std::string beside = ReadBytes(Path(row.beside));
+        g_IndicateFileInUse = row.markedInUse ? -1 : 0;
         AnswerWithFile(row.chosen);
         OpenProjectFile();
         EXPECT_EQ("", Prompts());
         EXPECT_EQ(2, g_SubprojectCount);
+        const std::string chosen = ReadBytes(Path(row.chosen));
+        EXPECT_EQ(row.markedInUse, chosen.substr(0, chosen.find("\r\n")).ends_with("--FILE_IN_USE"));
         g_ProjectDirty = -1;
         SaveProjectFile();
         EXPECT_EQ("", Prompts());
         EXPECT_TRUE(StandsOnDisk(row.list));
         EXPECT_EQ(beside, ReadBytes(Path(row.beside))) << "the file beside it stays";
+
+        Restart();
+        OpenRecentProject(1);
+        EXPECT_EQ("", Prompts());
+        EXPECT_EQ(2, g_SubprojectCount);
+        EXPECT_EQ(NameFromDisk(row.chosen.substr(0, row.chosen.rfind('.'))), g_ProjectName);
+        EXPECT_EQ(beside, ReadBytes(Path(row.beside)));
     }
 }
 

@@ -29,6 +29,14 @@ const NameRow kNameRows[] = {
     {"Emoji", "Plan 😀.prm", "Plan 😀.prm", "Plan ?.prm"},
     {"NoUtf8AsAnOlderVersionWroteIt", "Plan \xFC.prm", "Plan ü.prm", "Plan \xFC.prm"},
     {"TheMarksOwnCharacter", "a\xC2\x81.prm", "a\xC2\x81.prm", "a?.prm"},
+    // U+0080..U+009F, as names of another system unpacked as Latin-1 hold them,
+    // beside the characters of the same number in Windows-1252.
+    {"FirstC1Control", "Ctl\xC2\x80.prm", "Ctl\xC2\x80.prm", "Ctl?.prm"},
+    {"EuroSignOfTheSameNumber", "Ctl€.prm", "Ctl€.prm", "Ctl\x80.prm"},
+    {"C1ControlInAWord", "Bob\xC2\x92s plan.prm", "Bob\xC2\x92s plan.prm", "Bob?s plan.prm"},
+    {"QuoteOfTheSameNumber", "Bob’s plan.prm", "Bob’s plan.prm", "Bob\x92s plan.prm"},
+    {"LastC1Control", "a\xC2\x9F.prm", "a\xC2\x9F.prm", "a?.prm"},
+    {"LetterOfTheSameNumber", "aŸ.prm", "aŸ.prm", "a\x9F.prm"},
     {"ExtensionInCapitals", "plan2.PRM", "plan2.PRM", "plan2.PRM"},
 };
 
@@ -43,7 +51,8 @@ class FileSystemNamesTest : public test::ProgramFolderTest {};
 
 // Each name goes to disk and comes back byte for byte, shows as the file
 // system holds it, is plain Windows-1252 in the program's own texts, and no
-// two names the program holds lead to one file.
+// two names the program holds lead to one file: each file keeps what was
+// written under its own name.
 TEST_F(FileSystemNamesTest, ANameReachesTheDiskAsItIsAndShowsAsItIs)
 {
     std::set<std::string> held;
@@ -64,6 +73,8 @@ TEST_F(FileSystemNamesTest, ANameReachesTheDiskAsItIsAndShowsAsItIs)
         EXPECT_EQ(row.name, bytes);
         EXPECT_EQ(path, FileThroughLinks(path));
     }
+    for (const NameRow& row : kNameRows)
+        EXPECT_EQ(row.name, ReadBytes(Path(row.disk))) << "each name is a file of its own";
     for (const auto& entry : std::filesystem::directory_iterator(folder_))
         EXPECT_EQ(std::string::npos, entry.path().filename().string().find('?')) << entry.path();
 }

@@ -1,5 +1,7 @@
 #include "platform/TextFiles.h"
 
+#include "platform/FileSystemNames.h"
+
 #include "FileFaults.h"
 #include "LargeFiles.h"
 #include "ReplacedPermissions.h"
@@ -252,13 +254,18 @@ TEST_F(TextFilesTest, AStartThatShowsAFileIsNotOfItsKindEndsTheReadingThere)
 //   a/chain.prm -> next.prm -> <abs>/b/chain.prm   a chain ending in an absolute link
 //   a/gone.prm -> ../b/gone.prm            b/gone.prm is not there
 //   a/loop.prm -> loop.prm                 a link to itself
+//   a/План.prm -> ../Папка/Тест.prm        names in another script
+// The file is named where the links lead, as the system names its folder.
 TEST_F(TextFilesTest, ReplacingAFileThroughLinksWritesWhereTheyLead)
 {
     namespace fs = std::filesystem;
     fs::create_directories(Path("a"));
     fs::create_directories(Path("b"));
+    fs::create_directories(Path("Папка"));
     WriteBytes(Path("b/plan.prm"), "old");
     WriteBytes(Path("b/chain.prm"), "old");
+    WriteBytes(Path("Папка/Тест.prm"), "old");
+    fs::create_symlink("../Папка/Тест.prm", Path("a/План.prm"));
     fs::create_symlink("../b/plan.prm", Path("a/plan.prm"));
     fs::create_symlink("next.prm", Path("a/chain.prm"));
     fs::create_symlink(Path("b/chain.prm"), Path("a/next.prm"));
@@ -274,6 +281,7 @@ TEST_F(TextFilesTest, ReplacingAFileThroughLinksWritesWhereTheyLead)
         {"ChainOfLinks", "a/chain.prm", "b/chain.prm", ""},
         {"LinkThatPointsNowhere", "a/gone.prm", "", "No such file or directory"},
         {"LinksThatGoRound", "a/loop.prm", "", "Too many levels of symbolic links"},
+        {"NamesInAnotherScript", "a/План.prm", "Папка/Тест.prm", ""},
     };
     using Replace = std::string (*)(const std::string& path, const std::string& bytes);
     const struct {
@@ -283,7 +291,7 @@ TEST_F(TextFilesTest, ReplacingAFileThroughLinksWritesWhereTheyLead)
         {"ReplaceFileContents", [](const std::string& path, const std::string& bytes) { return ReplaceFileContents(path, bytes); }},
         {"CopyFileReplacing",
          [](const std::string& path, const std::string& bytes) {
-             WriteBytes(path + ".from", bytes);
+             WriteBytes(DiskName(path) + ".from", bytes);
              return CopyFileReplacing(path + ".from", path);
          }},
     };
@@ -291,16 +299,19 @@ TEST_F(TextFilesTest, ReplacingAFileThroughLinksWritesWhereTheyLead)
         for (const Row& row : rows) {
             SCOPED_TRACE(std::string(way.name) + " " + row.name);
             const std::string bytes = std::string("new by ") + way.name;
-            EXPECT_EQ(row.reason, way.replace(Path(row.link), bytes));
+            const std::string link = NameFromDisk(Path(row.link));   // as the program holds it
+            EXPECT_EQ(row.reason, way.replace(link, bytes));
             EXPECT_TRUE(fs::is_symlink(Path(row.link)));
             if (*row.file) {
                 EXPECT_EQ(bytes, ReadBytes(Path(row.file)));
+                EXPECT_EQ(NameFromDisk(fs::canonical(Path(row.file)).string()), FileThroughLinks(link));
             }
             EXPECT_FALSE(fs::exists(Path("b/gone.prm")));
             for (const auto& entry : fs::directory_iterator(Path("a")))
                 EXPECT_TRUE(fs::is_symlink(entry.symlink_status()) || entry.path().extension() == ".from")
                     << entry.path();
-            EXPECT_EQ(std::vector<std::string>{}, test::TemporaryFilesIn(Path("b")));
+            for (const char* folder : {"b", "Папка"})
+                EXPECT_EQ(std::vector<std::string>{}, test::TemporaryFilesIn(Path(folder))) << folder;
         }
     EXPECT_TRUE(IsSameFileName(Path("a/plan.prm"), Path("b/plan.prm")));
     EXPECT_FALSE(IsSameFileName(Path("a/plan.prm"), Path("b/chain.prm")));

@@ -66,6 +66,13 @@ TEST_F(FileInUseMarkerTest, OnlyLineOneChanges)
         {"OlderMarkersKeptAsTheMarkGoes", -1, 0, false, std::string(kOlderLine) + "--FILE_IN_USE\r\na",
          std::string(kOlderLine) + "\r\na"},
         {"MarkOfAnyCaseCleared", -1, 0, false, std::string(kDaysLine) + "--file_in_use\r\na", std::string(kDaysLine) + "\r\na"},
+        // The reader takes the mark's text alone, without its dashes, for the mark.
+        {"MarkWithoutItsDashesCleared", -1, 0, false, std::string(kDaysLine) + "File_In_Use\r\na",
+         std::string(kDaysLine) + "\r\na"},
+        {"MarkWithoutItsDashesSetOnce", -1, -1, false, std::string(kDaysLine) + "FILE_IN_USE\r\na",
+         std::string(kDaysLine) + "--FILE_IN_USE\r\na"},
+        {"HeadersOwnDashesKept", 0, 0, false, "-- Project Environment Data --FILE_IN_USE\r\na",
+         "-- Project Environment Data --\r\na"},
     };
     for (const Case& c : cases) {
         WriteBytes(Plan(), c.before);

@@ -10,10 +10,12 @@
 #include "windowmodels/Forms.h"
 
 #include "TestSupport.h"
+#include "app/ProgramFolder.h"
 #include "app/WindowNames.h"
 #include "calendar/CalendarTestSupport.h"
 #include "start/InfoWindowControls.h"
 #include "mainwindow/HintBar.h"
+#include "platform/FileSystemNames.h"
 #include "timeline/TimelineLoadFiles.h"
 
 #include <chrono>
@@ -226,6 +228,7 @@ TEST_F(StartupTest, AProjectNamedAtStartIsHeldByItsWholeName)
         {"DotPartsAndRepeatedSlashes", "", "./plans//./plan.prm", "plans/plan.prm"},
         {"NameWithDotDot", "other", "../plans/plan.prm", "other/../plans/plan.prm"},
         {"WholeName", "other", "<folder>/plans/plan.prm", nullptr},
+        {"BareNameInAFolderOfAnotherScript", "Планы", "plan.prm", "Планы/plan.prm"},
     };
     const fs::path workingFolder = fs::current_path();
     for (const Row& row : rows) {
@@ -233,14 +236,16 @@ TEST_F(StartupTest, AProjectNamedAtStartIsHeldByItsWholeName)
         TearDown();
         SetUp();
         installs.OnRestore([workingFolder] { fs::current_path(workingFolder); });
-        for (const char* folder : {"plans", "other", "elsewhere"}) fs::create_directory(Path(folder));
-        WriteBytes(Path("plans/plan.prm"), ReadBytes(tw::test::TestDataFolder() + "/projectfile/two_subprojects.prm"));
+        for (const char* folder : {"plans", "other", "elsewhere", "Планы"}) fs::create_directory(Path(folder));
+        for (const char* file : {"plans/plan.prm", "Планы/plan.prm"})
+            WriteBytes(Path(file), ReadBytes(tw::test::TestDataFolder() + "/projectfile/two_subprojects.prm"));
+        // As the system gives it: the bytes on disk, and the name the program holds of them.
         const std::string typed = std::string(row.typed).starts_with("<folder>/") ? Path(row.typed + 9) : row.typed;
         const std::string whole = row.whole ? fs::canonical(folder_).string() + "/" + row.whole : typed;
         const std::string wholeFolder = whole.substr(0, whole.rfind('/') + 1);
 
         fs::current_path(Path(row.startFolder));
-        g_CommandLineText = typed;
+        g_CommandLineText = NameFromDisk(typed);
         Main();
         fs::current_path(Path("elsewhere"));
         ASSERT_EQ(-1, services->endedWithCode);
@@ -250,12 +255,12 @@ TEST_F(StartupTest, AProjectNamedAtStartIsHeldByItsWholeName)
         EXPECT_NE(std::string::npos, ReadBytes(Path("pelgor.hst")).find("Path_N   =" + wholeFolder + "\r\nFile_N   =plan\r\n"))
             << ReadBytes(Path("pelgor.hst"));
 
-        fs::last_write_time(Path("plans/plan.prm"), fs::last_write_time(Path("plans/plan.prm")) - std::chrono::hours(48));
+        fs::last_write_time(whole, fs::last_write_time(whole) - std::chrono::hours(48));
         g_ProjectDirty = -1;
         Answer({kAnswerNo});
         SaveProjectFile();
         ASSERT_EQ(1u, services->messages.size());
-        EXPECT_EQ(whole + " was changed on disk since it was opened. Replace it with this project?",
+        EXPECT_EQ(NameFromDisk(whole) + " was changed on disk since it was opened. Replace it with this project?",
                   services->messages[0].prompt);
         EXPECT_FALSE(fs::exists(Path("elsewhere/plan.prm")));
 
@@ -270,7 +275,47 @@ TEST_F(StartupTest, AProjectNamedAtStartIsHeldByItsWholeName)
         EXPECT_TRUE(services->messages.empty()) << services->messages[0].prompt;
         EXPECT_EQ("plan", g_ProjectName);
         EXPECT_EQ(2, g_SubprojectCount);
-        EXPECT_EQ(wholeFolder, g_ProjectDir);
+        EXPECT_EQ(NameFromDisk(wholeFolder), g_ProjectDir);
+    }
+}
+
+// The program folder, the executable's or the per-user data folder, named in
+// any script: the work files are made in it, and a project saved there shows
+// in the recent list by its name alone, as a file of the program folder.
+TEST_F(StartupTest, TheProgramFolderMayBeNamedInAnyScript)
+{
+    namespace fs = std::filesystem;
+    struct Row {
+        const char* name;
+        const char* executable;   // within the test's folder; where no folder stands, none that can be written
+        const char* dataHome;     // $XDG_DATA_HOME within the test's folder, nullptr for none
+        const char* home;         // $HOME the same
+        const char* programFolder;
+    } const rows[] = {
+        {"TheExecutablesFolder", "Программа/tallowickplus", nullptr, nullptr, "Программа"},
+        {"TheDataHome", "gone/tallowickplus", "Données", "Дом", "Données/TallowickPlus"},
+        {"TheHomeFolder", "gone/tallowickplus", nullptr, "Дом", "Дом/.local/share/TallowickPlus"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TearDown();
+        SetUp();
+        fs::create_directory(Path("Программа"));
+        ::unsetenv("XDG_DATA_HOME");
+        if (row.dataHome) ::setenv("XDG_DATA_HOME", Path(row.dataHome).c_str(), 1);
+        if (row.home) ::setenv("HOME", Path(row.home).c_str(), 1);
+        std::string reason;
+        ASSERT_TRUE(ChooseProgramFolder(NameFromDisk(Path(row.executable)), reason)) << reason;
+        EXPECT_EQ(NameFromDisk(Path(row.programFolder)), g_ProgramFolder);
+
+        Main();
+        ASSERT_EQ(-1, services->endedWithCode) << services->messages.at(0).prompt;
+        EXPECT_TRUE(fs::exists(Path(row.programFolder) + "/pwork1.dat"));
+        services->fileAnswers = {NameFromDisk(Path(row.programFolder) + "/Plan ü.prm")};
+        SaveProjectAs();
+        EXPECT_TRUE(services->messages.empty()) << services->messages.at(0).prompt;
+        EXPECT_TRUE(fs::exists(Path(row.programFolder) + "/Plan ü.prm"));
+        EXPECT_EQ(NameFromDisk("Plan ü"), Form(kSummaryForm)["m2_history1"].caption);
     }
 }
 
