@@ -6,8 +6,13 @@
 #include "platform/TextFiles.h"
 #include "platform/FileSystemNames.h"
 
+#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <vector>
 
 namespace tw {
 
@@ -78,6 +83,72 @@ std::string ListExtensionOf(const std::string& project)
     return list;
 }
 
+namespace {
+
+// The project extension whose list has the extension `list`, letter for
+// letter in its case: the inverse of ListExtensionOf ("Rsc" is Prm's list).
+std::string ProjectExtensionWithListOf(const std::string& list)
+{
+    std::string project = "prm";
+    for (size_t i = 0; i < project.size() && i < list.size(); ++i)
+        if (list[i] >= 'A' && list[i] <= 'Z') project[i] = static_cast<char>(project[i] - 'a' + 'A');
+    return project;
+}
+
+// The names in a folder, as the program holds them, that equal `name` but for
+// the capitals of their letters. Only the entries of its length on disk are
+// taken up: a project folder may hold thousands of files.
+class CapitalsVariants {
+public:
+    explicit CapitalsVariants(const std::string& name) : lowered_(LowerCase(name)), diskSize_(DiskName(name).size()) {}
+    void Take(std::string_view entry)
+    {
+        if (entry.size() != diskSize_) return;
+        std::string held = NameFromDisk(entry);
+        if (LowerCase(held) == lowered_) names_.push_back(std::move(held));
+    }
+    const std::vector<std::string>& Names() const { return names_; }
+
+private:
+    std::string lowered_;
+    size_t diskSize_;
+    std::vector<std::string> names_;
+};
+
+// The one list in the folder named as `list` but for its capitals that no
+// other project file there has by its own name; "" with none or several.
+std::string OnlyListInOtherCapitals(const std::string& folder, const std::string& list, const std::string& project)
+{
+    DIR* dir = ::opendir(folder.empty() ? "." : DiskName(folder).c_str());
+    if (dir == nullptr) return "";
+    CapitalsVariants lists(list), projects(project);
+    while (const dirent* entry = ::readdir(dir)) {
+        lists.Take(entry->d_name);
+        projects.Take(entry->d_name);
+    }
+    ::closedir(dir);
+    if (lists.Names().size() != 1) return "";
+    const std::string& found = lists.Names().front();
+    const size_t dot = found.rfind('.');
+    const std::string owner = found.substr(0, dot + 1) + ProjectExtensionWithListOf(found.substr(dot + 1));
+    const std::vector<std::string>& beside = projects.Names();
+    if (std::find(beside.begin(), beside.end(), owner) != beside.end()) return "";
+    return folder + found;
+}
+
+}  // namespace
+
+std::string ResourceListNameOf(const std::string& folder, const std::string& name, const std::string& extension)
+{
+    const std::string projectExtension = ProjectExtensionOf(extension);
+    const std::string named = folder + name + "." + ListExtensionOf(projectExtension);
+    // A plain pair costs what it did: the folder is read only where nothing stands at the name.
+    struct stat st{};
+    if (::lstat(DiskName(named).c_str(), &st) == 0 || !IsNoFileThere(errno)) return named;
+    const std::string found = OnlyListInOtherCapitals(folder, name + ".rsc", name + "." + projectExtension);
+    return found.empty() ? named : found;
+}
+
 std::string ProjectFileOf(const FileSpecRecord& fileSpec)
 {
     return fileSpec.Folder + fileSpec.Name + "." + ProjectExtensionOf(fileSpec.Extension);
@@ -102,7 +173,10 @@ std::string UnusedPairName(const std::string& folder, const std::string& stem)
     };
     for (int n = 1;; ++n) {
         std::string name = stem + std::to_string(n);
-        if (!taken(folder + name + ".prm") && !taken(folder + name + ".rsc")) return name;
+        // A list in other capitals alone there would be taken for the pair's own, and written over.
+        const std::string list = folder + name + ".rsc";
+        if (!taken(folder + name + ".prm") && ResourceListNameOf(folder, name, "prm") == list && !taken(list))
+            return name;
     }
 }
 

@@ -3,7 +3,7 @@
 // a file that stands but cannot be read is never taken for a missing one; and
 // the question before a command writes over a file at a name it made itself.
 // Entry points: ValidateFileName, IsFileThere, IsProjectFileThere, CanReadFile,
-// MayReplaceUnaskedFile, UnusedPairName.
+// ResourceListNameOf, MayReplaceUnaskedFile, UnusedPairName.
 #pragma once
 
 #include <string>
@@ -49,12 +49,23 @@ std::string ProjectExtensionOf(const std::string& typed);
 // `project`: "rsc", each letter in the case of the project extension's letter
 // in its place, so that the list of plan2.PRM is plan2.RSC.
 std::string ListExtensionOf(const std::string& project);
+// The resource list of the project file folder + name + "." +
+// ProjectExtensionOf(extension) (folder with its "/"), by name, its links not
+// followed: the list named with ListExtensionOf where anything stands there
+// (a link too). Where nothing does, the one name beside it that differs from
+// that only in capitals (ASCII letters), as a copy from a disk that ignores
+// case leaves plan2.rsc beside plan2.PRM; unless another project file beside
+// it has that list by its own name (plan2.prm), which keeps it. With none
+// or several such names, the list named with ListExtensionOf. The folder is
+// read only where nothing stands at that name.
+std::string ResourceListNameOf(const std::string& folder, const std::string& name, const std::string& extension);
 // folder + name + "." + ProjectExtensionOf(extension) of a record.
 std::string ProjectFileOf(const FileSpecRecord& fileSpec);
 // Whether path names a regular file that can be opened for reading now.
 bool CanReadFile(const std::string& path);
 // The first of stem + "1", stem + "2" … under which nothing stands at folder +
-// name + ".prm" nor at ".rsc" (not even a link), for a pair of the program's
+// name + ".prm" nor at ".rsc" (not even a link), and no list in other capitals
+// is taken for the pair's (ResourceListNameOf), for a pair of the program's
 // own working files that replaces no file: folder with its trailing "/".
 std::string UnusedPairName(const std::string& folder, const std::string& stem);
 

@@ -1,5 +1,6 @@
 #include "costwindows/ProjectResourcesDialog.h"
 
+#include "app/FileNames.h"
 #include "app/Options.h"
 #include "start/Preferences.h"
 #include "app/ProgramFolder.h"
@@ -204,8 +205,11 @@ void SaveLists()
 {
     if (!ShowsResourcesPage()) return;
     // "Saved" only once it was: a list not written stays a change of the project.
+    // The file is named as it stands beside the project (plan2.rsc beside plan2.PRM).
     if (WriteOpenProjectList(true, kDialogTitle))
-        ShowMessage("Resources Saved to File\r\n" + g_ProjectName + ".rsc", kOkOnly, "");
+        ShowMessage("Resources Saved to File\r\n" +
+                        ResourceListNameOf(g_ProjectDir, g_FileName, g_FileExt).substr(g_ProjectDir.size()),
+                    kOkOnly, "");
 }
 
 void ClearResources()

@@ -98,8 +98,7 @@ FileSpecRecord ProjectFileThroughLinks(FileSpecRecord chosen)
 void TellListBesideLink(const FileSpecRecord& chosen, const FileSpecRecord& through)
 {
     if (chosen.Folder == through.Folder && chosen.Name == through.Name) return;
-    const std::string besideLink =
-        chosen.Folder + chosen.Name + "." + ListExtensionOf(ProjectExtensionOf(chosen.Extension));
+    const std::string besideLink = ResourceListNameOf(chosen.Folder, chosen.Name, chosen.Extension);
     const std::string own = CompanionListFile();
     if (FileStampOf(own).exists || !FileStampOf(besideLink).exists || IsSameFileName(besideLink, own)) return;
     ShowMessage("The project has no resource list at " + own + ", so the list " + besideLink +
@@ -371,7 +370,7 @@ std::optional<NewNameTargetRecord> ChooseSaveAsPath(const NewNameWordsRecord& wo
     const FileSpecRecord through = ProjectFileThroughLinks(fileSpec);
     // A name that would put the new project file on the open project's list,
     // or its list on the open project's file, is refused before anything is asked.
-    const std::string throughList = through.Folder + through.Name + "." + ListExtensionOf(through.Extension);
+    const std::string throughList = ResourceListNameOf(through.Folder, through.Name, through.Extension);
     if (const std::string refused = CrossedPairRefusal(target, throughList); !refused.empty()) {
         ShowMessage(words.refused + refused + ".", kOkOnly, words.title);
         return std::nullopt;
@@ -395,8 +394,11 @@ std::optional<NewNameTargetRecord> ChooseSaveAsPath(const NewNameWordsRecord& wo
 // file is absent or a plain file that is not the open project's own file or
 // list (opened to get a deleted subproject back: a deletion never rewrites
 // it). A link is no plain file: a write there would land in the file it leads to.
+// Nor may a list in other capitals stand there alone, which the pair's write
+// would take for its list (ResourceListNameOf).
 bool MayHoldDeletionPair(const std::string& stem)
 {
+    if (ResourceListNameOf(g_ProjectDir, stem, "prm") != g_ProjectDir + stem + ".rsc") return false;
     const std::string ownFile = OpenFilePath(), ownList = CompanionListFile();
     for (const char* extension : {".prm", ".rsc"}) {
         const std::string file = g_ProjectDir + stem + extension;

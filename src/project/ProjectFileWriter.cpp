@@ -607,7 +607,7 @@ namespace {
 std::string OwnProjectPath() { return g_ProjectDir + g_FileName + "." + ProjectExtensionOf(g_FileExt); }
 
 // The open project's list by the project's own name, its links not followed.
-std::string NamedOwnList() { return g_ProjectDir + g_FileName + "." + ListExtensionOf(ProjectExtensionOf(g_FileExt)); }
+std::string NamedOwnList() { return ResourceListNameOf(g_ProjectDir, g_FileName, g_FileExt); }
 
 // The new project's list in the program folder is the program's own: read at
 // start, written at every exit. Any name that leads to that file is it.
@@ -747,7 +747,7 @@ std::string CompanionListFile() { return CompanionListFileOf(g_ProjectDir, g_Fil
 
 std::string CompanionListFileOf(const std::string& folder, const std::string& name, const std::string& extension)
 {
-    const std::string named = folder + name + "." + ListExtensionOf(ProjectExtensionOf(extension));
+    const std::string named = ResourceListNameOf(folder, name, extension);
     const std::string file = FileThroughLinks(named);
     return file.empty() ? named : file;
 }

@@ -76,7 +76,7 @@ struct KnownFileSaveRecord {
 std::string FailedWriteText(const KnownFileSaveRecord& save);
 
 // Writes the subprojects whose g_ExportFlags entry is set (normally all) to path,
-// and the resource lists to g_ProjectDir + g_FileName + ".rsc". Both are
+// and the resource lists to CompanionListFile(). Both are
 // written beside the old ones and renamed over them as a pair, so a failure or
 // a kill leaves the old pair or the new one, never half of each. On every path g_CurrentSubproject and the edited subproject are
 // as before and every g_ExportFlags entry is -1 again.
@@ -168,11 +168,14 @@ std::string GuardNamedFile(const std::string& named, const std::string& file,
 // save under a new name replaces it without asking; any other list standing
 // there alone is a file the user has not seen.
 bool IsKnownOwnList(const std::string& path);
-// The open project's resource list: beside its project file and named as it,
-// the file a link at that name leads to where one stands there.
+// The open project's resource list: beside its project file and named as it
+// (ResourceListNameOf), the file a link at that name leads to where one
+// stands there. The open reads it, the save writes it, and every check of
+// the project's own files asks about it, so that the list read is the one
+// saved and guarded.
 std::string CompanionListFile();
 // The same for the project file folder + name + "." + extension (folder with
-// its "/"): its list's extension is ListExtensionOf the project's.
+// its "/").
 std::string CompanionListFileOf(const std::string& folder, const std::string& name, const std::string& extension);
 
 class FileSetCommit;

@@ -114,8 +114,7 @@ void LeaveTemplateWindow()
 std::string PairRefusal(const FileSpecRecord& fileParts)
 {
     const std::string file = ProjectFileOf(fileParts);
-    const std::string list =
-        fileParts.Folder + fileParts.Name + "." + ListExtensionOf(ProjectExtensionOf(fileParts.Extension));
+    const std::string list = ResourceListNameOf(fileParts.Folder, fileParts.Name, fileParts.Extension);
     std::string refused = OwnFileRefusal(file, file);
     if (refused.empty()) refused = OwnFileRefusal(list, list);
     return refused.empty() ? "" : refused + ".";

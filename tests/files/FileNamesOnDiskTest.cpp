@@ -1,17 +1,26 @@
 #include "TestDataFolder.h"
 #include "TestSupport.h"
+#include "store/ProjectFileSamples.h"
 #include "reports/FiledReports.h"
 #include "reports/TextReportControls.h"
 
+#include "app/Values.h"
 #include "app/WindowNames.h"
+#include "costs/ResourceList.h"
+#include "costwindows/CostControls.h"
+#include "costwindows/ProjectResourcesDialog.h"
 #include "files/FileCommands.h"
+#include "files/ProjectFileAppend.h"
 #include "files/RecentFiles.h"
 #include "platform/FileSystemNames.h"
 #include "project/ProjectFileReader.h"
 #include "projectlist/ProjectTemplates.h"
 #include "start/Startup.h"
+#include "windowmodels/Events.h"
 #include "windowmodels/Forms.h"
 
+#include <map>
+#include <set>
 #include <sys/stat.h>
 
 namespace tw {
@@ -217,6 +226,90 @@ TEST_F(FileNamesOnDiskTest, TheFileChosenIsTheFileOpenedAndSaved)
         EXPECT_EQ(2, g_SubprojectCount);
         EXPECT_EQ(NameFromDisk(row.chosen.substr(0, row.chosen.rfind('.'))), g_ProjectName);
         EXPECT_EQ(beside, ReadBytes(Path(row.beside)));
+    }
+}
+
+// A project's list that a copy from a disk ignoring case left in other
+// capitals is the project's own: File > Open, Import Project and TEMPLATES >
+// Import File read its resources, Ctrl+S writes into it and makes no list in
+// the project extension's capitals, and the resource dialog's Save names the
+// file it wrote. With two such lists, or one that another project file beside
+// has by its own name, the list in the project extension's capitals is the
+// project's, as it always was; the others stay byte for byte.
+TEST_F(FileNamesOnDiskTest, AListInOtherCapitalsIsTheProjectsOwn)
+{
+    const std::string two = ReadBytes(test::TestDataFolder() + "/projectfile/two_subprojects.prm");
+    enum Route { FileOpen, ImportProject, TemplatesImportFile };
+    const char* const routeNames[] = {"FileOpen", "ImportProject", "TemplatesImportFile"};
+    struct Row {
+        const char* name;
+        std::string project;
+        std::vector<std::string> lists;   // beside it, each holding one resource named as the file
+        std::string own;                  // the list read and saved; where it is none of them, none is read
+        std::string otherProject;         // another project file beside it, "" for none
+    } const rows[] = {
+        {"SmallLettersBesideCapitals", "plan2.PRM", {"plan2.rsc"}, "plan2.rsc", ""},
+        {"MixedCapitals", "plan2.PRM", {"plan2.Rsc"}, "plan2.Rsc", ""},
+        {"CapitalsBesideSmallLetters", "plan2.prm", {"plan2.RSC"}, "plan2.RSC", ""},
+        {"NameInOtherCapitals", "plan2.prm", {"PLAN2.rsc"}, "PLAN2.rsc", ""},
+        {"TwoInOtherCapitals", "plan2.PRM", {"plan2.rsc", "plan2.Rsc"}, "plan2.RSC", ""},
+        {"InTheProjectExtensionsCapitals", "plan2.PRM", {"plan2.RSC", "plan2.rsc"}, "plan2.RSC", ""},
+        {"AnotherProjectsOwnList", "plan2.PRM", {"plan2.rsc"}, "plan2.RSC", "plan2.prm"},
+    };
+    const auto holdsResource = [](const std::string& name) {
+        for (int16_t i = 1; i <= g_ResourceCount; ++i)
+            if (Trim(g_Resources[static_cast<size_t>(i)].Name) == name) return true;
+        return false;
+    };
+    const auto listsStanding = [this] {
+        std::set<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder_))
+            if (LowerCase(entry.path().filename().string()) == "plan2.rsc") names.insert(entry.path().filename().string());
+        return names;
+    };
+    for (const Row& row : rows) {
+        for (Route route : {FileOpen, ImportProject, TemplatesImportFile}) {
+            SCOPED_TRACE(std::string(row.name) + " by " + routeNames[route]);
+            TearDown();
+            SetUp();
+            WriteBytes(Path(row.project), two);
+            if (!row.otherProject.empty()) WriteBytes(Path(row.otherProject), two);
+            const std::vector<ResourceRecord> resources = g_Resources;
+            const int16_t resourceCount = g_ResourceCount;
+            std::map<std::string, std::string> lists;
+            for (const std::string& list : row.lists) {
+                g_ResourceCount = 1;
+                g_Resources[1].Name = FixedText(list, 30);
+                WriteBytes(Path(list), lists[list] = ResourceFileText());
+            }
+            g_Resources = resources;
+            g_ResourceCount = resourceCount;
+
+            AnswerWithFile(row.project);
+            if (route == FileOpen) OpenProjectFile();
+            else if (route == ImportProject) ImportProjectFile();
+            else ImportIntoProjectList();
+            EXPECT_EQ("", Prompts());
+            for (const std::string& list : row.lists) EXPECT_EQ(list == row.own, holdsResource(list)) << list;
+            std::set<std::string> standing(row.lists.begin(), row.lists.end());
+            if (route == FileOpen) {
+                g_Resources[static_cast<size_t>(++g_ResourceCount)] = test::SampleEntry(1, "Rigger", 40, 0);
+                g_ProjectDirty = -1;
+                SaveProjectFile();
+                EXPECT_EQ("", Prompts());
+                EXPECT_EQ(ResourceFileText(), ReadBytes(Path(row.own)));
+                OpenProjectResourcesDialog(kTaskResourcesForm);
+                Answer({});
+                FireEvent(kProjResourcesForm, ControlName(kListButtons, kSaveListsButton), EventKind::Click);
+                EXPECT_EQ("Resources Saved to File\r\n" + row.own + "\n", Prompts());
+                standing.insert(row.own);
+            }
+            EXPECT_EQ(standing, listsStanding());
+            for (const auto& [list, bytes] : lists) {
+                if (route == FileOpen && list == row.own) continue;   // saved into, above
+                EXPECT_EQ(bytes, ReadBytes(Path(list))) << list;
+            }
+        }
     }
 }
 

@@ -316,9 +316,10 @@ TEST_F(SubprojectExportTest, DeletionKeepsTheResourceListOfTheOpenProject)
 // user's own file nor writes where a link at its names leads: the user opened
 // xtdel.prm, the deletion's leftover, to get a deleted subproject back; the
 // project's list is xtdel.rsc, reached by a link; or a link there leads to a
-// file elsewhere. The pair then goes under a name where
-// neither file stands; the project, read back from it, is the user's, which
-// Save writes.
+// file elsewhere; or a list of the user's in other capitals stands alone
+// there, which would be taken for the pair's. The pair then goes under a name
+// where neither file stands; the project, read back from it, is the user's,
+// which Save writes.
 TEST_F(SubprojectExportTest, DeletionWritesItsPairOverNoFileOfTheUsersNorThroughALink)
 {
     namespace fs = std::filesystem;
@@ -327,12 +328,14 @@ TEST_F(SubprojectExportTest, DeletionWritesItsPairOverNoFileOfTheUsersNorThrough
         const char* project;   // the project opened
         const char* link;      // a name of the pair that links to elsewhere/, or nullptr
         bool ownListAtXtdel;   // house.rsc a link to xtdel.rsc, which holds the project's list
+        const char* userList;  // a file of the user's beside the project, or nullptr
         std::vector<std::string> kept;   // unchanged by the deletion
     } rows[] = {
-        {"ProjectOpenedFromXtdel", "xtdel", nullptr, false, {"xtdel.prm", "xtdel.rsc"}},
-        {"ListNameLinksToAListElsewhere", "house", "xtdel.rsc", false, {"elsewhere/xtdel.rsc", "house.prm"}},
-        {"FileNameLinksToAFileElsewhere", "house", "xtdel.prm", false, {"elsewhere/xtdel.prm", "house.prm"}},
-        {"ProjectsListIsXtdelRsc", "house", nullptr, true, {"xtdel.rsc", "house.prm"}},
+        {"ProjectOpenedFromXtdel", "xtdel", nullptr, false, nullptr, {"xtdel.prm", "xtdel.rsc"}},
+        {"ListNameLinksToAListElsewhere", "house", "xtdel.rsc", false, nullptr, {"elsewhere/xtdel.rsc", "house.prm"}},
+        {"FileNameLinksToAFileElsewhere", "house", "xtdel.prm", false, nullptr, {"elsewhere/xtdel.prm", "house.prm"}},
+        {"ProjectsListIsXtdelRsc", "house", nullptr, true, nullptr, {"xtdel.rsc", "house.prm"}},
+        {"ListInOtherCapitalsAtXtdel", "house", nullptr, false, "xtdel.RSC", {"xtdel.RSC", "house.prm"}},
     };
     // The count of subprojects a project file holds, as its third line says it.
     const auto windowsLine = [this](const std::string& name) {
@@ -342,7 +345,8 @@ TEST_F(SubprojectExportTest, DeletionWritesItsPairOverNoFileOfTheUsersNorThrough
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        for (const char* name : {"xtdel.prm", "xtdel.rsc", "xtdel1.prm", "xtdel1.rsc", "xtdel2.prm", "xtdel2.rsc"})
+        for (const char* name :
+             {"xtdel.prm", "xtdel.rsc", "xtdel.RSC", "xtdel1.prm", "xtdel1.rsc", "xtdel2.prm", "xtdel2.rsc"})
             fs::remove(Path(name));
         fs::remove_all(Path("elsewhere"));
         BuildHouse(3, {}, row.project);
@@ -355,6 +359,7 @@ TEST_F(SubprojectExportTest, DeletionWritesItsPairOverNoFileOfTheUsersNorThrough
             fs::rename(Path("house.rsc"), Path("xtdel.rsc"));
             fs::create_symlink("xtdel.rsc", Path("house.rsc"));
         }
+        if (row.userList) WriteBytes(Path(row.userList), "A file of the user's\r\n");
         g_CommandLineFile = Path(std::string(row.project) + ".prm");
         OpenProjectFile();
         std::vector<std::string> before;

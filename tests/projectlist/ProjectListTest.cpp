@@ -123,7 +123,9 @@ TEST_F(ProjectListTest, AddedProjectHasOneTaskTheLabelsAndNoStaleImportantFlag)
 }
 
 // The deletion goes through a temporary project file: it must not touch the
-// user's files, must leave nothing behind and must keep the lists as edited.
+// user's files (a list in other capitals at a free name of the pair among
+// them, which would be taken for the pair's), must leave nothing behind and
+// must keep the lists as edited.
 TEST_F(ProjectListTest, DeletionKeepsTheListsAndTheUsersFiles)
 {
     MakeProjects(3);
@@ -131,6 +133,7 @@ TEST_F(ProjectListTest, DeletionKeepsTheListsAndTheUsersFiles)
     g_FileName = g_ProjectName = "house";
     WriteBytes(Path("house.prm"), "the user's own file");
     WriteBytes(Path("xtdel1.prm"), "another file of the user");
+    WriteBytes(Path("XTDEL2.rsc"), "a list of the user");
     g_ResourceCount = 1;
     g_Resources[1].Name = "Crane";
     g_Resources[1].ImportId = 7;
@@ -139,8 +142,9 @@ TEST_F(ProjectListTest, DeletionKeepsTheListsAndTheUsersFiles)
     ASSERT_EQ(2, g_SubprojectCount);
     EXPECT_EQ("the user's own file", ReadBytes(Path("house.prm")));
     EXPECT_EQ("another file of the user", ReadBytes(Path("xtdel1.prm")));
-    EXPECT_FALSE(std::filesystem::exists(Path("xtdel2.prm")));
-    EXPECT_FALSE(std::filesystem::exists(Path("xtdel2.rsc")));
+    EXPECT_EQ("a list of the user", ReadBytes(Path("XTDEL2.rsc")));
+    for (const char* name : {"xtdel2.prm", "xtdel2.rsc", "xtdel3.prm", "xtdel3.rsc"})
+        EXPECT_FALSE(std::filesystem::exists(Path(name))) << name;
     EXPECT_EQ(1, g_ResourceCount);
     EXPECT_EQ("Crane", g_Resources[1].Name);
     EXPECT_EQ(7, g_Resources[1].ImportId);
