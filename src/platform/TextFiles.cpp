@@ -1,12 +1,14 @@
 #include "platform/TextFiles.h"
 
 #include "platform/FileSystemNames.h"
+#include "platform/Windows1252.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <climits>
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -148,21 +150,93 @@ bool IsSameFileName(const std::string& a, const std::string& b)
            first.st_ino == second.st_ino;
 }
 
-// The temporary name sits in the target's own folder so that the rename stays
-// within one file system and is atomic.
-std::string TemporaryNameFor(const std::string& path)
+namespace {
+
+// The longest name and the longest path (its closing NUL not counted), in
+// bytes on disk, that the file system of a folder takes.
+struct NameLimitsRecord {
+    size_t name = NAME_MAX;
+    size_t path = PATH_MAX - 1;
+};
+
+// Asked of the folder only where it matters: every file system takes a name
+// and a path of the lengths POSIX guarantees. A folder that cannot be asked
+// (not there yet, or itself too long) is taken to have this system's limits.
+NameLimitsRecord NameLimitsOf(const std::string& diskFolder, size_t nameBytes, size_t pathBytes)
 {
-    size_t slash = path.rfind('/');
-    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-    return FolderOf(path) + "." + name + ".tmp";
+    NameLimitsRecord limits;
+    const char* folder = diskFolder.empty() ? "." : diskFolder.c_str();
+    if (nameBytes > _POSIX_NAME_MAX)
+        if (const long most = ::pathconf(folder, _PC_NAME_MAX); most > 0) limits.name = static_cast<size_t>(most);
+    if (pathBytes >= _POSIX_PATH_MAX)
+        if (const long most = ::pathconf(folder, _PC_PATH_MAX); most > 1) limits.path = static_cast<size_t>(most) - 1;
+    return limits;
 }
 
-std::string UniqueTemporaryPattern(const std::string& path)
+// The digest of a name in a shortened name: FNV-1a over its bytes on disk,
+// in 16 hexadecimal digits.
+constexpr size_t kNameDigestDigits = 16;
+std::string NameDigestText(std::string_view bytes)
 {
-    std::string pattern = TemporaryNameFor(path);
-    pattern.insert(pattern.size() - 4, ".XXXXXX");
-    return pattern;
+    uint64_t digest = 14695981039346656037ull;
+    for (const char byte : bytes) digest = (digest ^ static_cast<unsigned char>(byte)) * 1099511628211ull;
+    std::string text(kNameDigestDigits, '0');
+    for (size_t i = kNameDigestDigits; i-- > 0; digest >>= 4) text[i] = "0123456789abcdef"[digest & 15];
+    return text;
 }
+
+// The longest start of a name on disk of at most `most` bytes that ends
+// between two characters (a byte of no UTF-8 sequence counts as one).
+std::string_view WholeCharactersWithin(std::string_view bytes, size_t most)
+{
+    size_t kept = 0;
+    for (size_t at = 0; at < bytes.size();) {
+        char32_t codePoint = 0;
+        const size_t length = std::max<size_t>(1, DecodeUtf8(bytes, at, codePoint));
+        if (at + length > most) break;
+        kept = at += length;
+    }
+    return bytes.substr(0, kept);
+}
+
+}  // namespace
+
+std::string OwnNameBeside(const std::string& path, std::string_view leading, std::string_view ending)
+{
+    const std::string folder = FolderOf(path);
+    const std::string name = path.substr(folder.size());
+    const std::string diskFolder = DiskName(folder), diskName = DiskName(name);
+    const size_t plain = leading.size() + diskName.size() + ending.size();
+    const NameLimitsRecord limits = NameLimitsOf(diskFolder, plain, diskFolder.size() + plain);
+    const size_t room = std::min(limits.name, limits.path - std::min(limits.path, diskFolder.size()));
+    const size_t shortest = leading.size() + 1 + kNameDigestDigits + ending.size();
+    if (plain <= room || shortest > room) return folder + std::string(leading) + name + std::string(ending);
+    std::string shortened(leading);
+    shortened += WholeCharactersWithin(diskName, room - shortest);
+    shortened += "~" + NameDigestText(diskName);
+    shortened += ending;
+    return folder + NameFromDisk(shortened);
+}
+
+std::string NameTooLongText(const std::string& path)
+{
+    const std::string folder = FolderOf(path);
+    const std::string diskFolder = DiskName(folder), diskName = DiskName(std::string_view(path).substr(folder.size()));
+    const NameLimitsRecord limits = NameLimitsOf(diskFolder, diskName.size(), diskFolder.size() + diskName.size());
+    if (diskName.size() > limits.name)
+        return path + " is longer than the " + std::to_string(limits.name) +
+               " bytes the system takes for a name there; choose a shorter name";
+    if (diskFolder.size() + diskName.size() > limits.path)
+        return path + " is longer than the " + std::to_string(limits.path) +
+               " bytes the system takes for a path; choose a folder with a shorter path";
+    return "";
+}
+
+// The temporary name sits in the target's own folder so that the rename stays
+// within one file system and is atomic.
+std::string TemporaryNameFor(const std::string& path) { return OwnNameBeside(path, ".", ".tmp"); }
+
+std::string UniqueTemporaryPattern(const std::string& path) { return OwnNameBeside(path, ".", ".XXXXXX.tmp"); }
 
 std::string FolderOf(const std::string& path)
 {
@@ -796,6 +870,11 @@ ReplacementFile::ReplacementFile(const std::string& path, FileOwner owner) : own
         if (!reason_.empty()) return;
     }
     temporary_ = TemporaryNameFor(path_);
+    // A name the system cannot take is refused before anything is written,
+    // naming it: the file's own, or its temporary where no shortening fits.
+    reason_ = NameTooLongText(path_);
+    if (reason_.empty()) reason_ = NameTooLongText(temporary_);
+    if (!reason_.empty()) return;
     reason_ = RemoveLeftOverTemporary(temporary_);
     if (!reason_.empty()) return;
     fd_ = ::open(DiskName(temporary_).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);

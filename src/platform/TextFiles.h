@@ -316,7 +316,28 @@ extern NamedFileGuard g_NamedFileGuard;
 std::string OwnFileRefusalText(const std::string& named, bool list);
 bool SaysOwnFile(std::string_view reason);
 
-// The name under which a replacement of path is written: hidden, beside it.
+// The name of a file of the program's own beside path (a temporary, a save's
+// record): `leading`, path's own name and `ending`, in path's folder, exactly
+// so wherever that fits: within the longest name the folder takes (NAME_MAX)
+// and the longest path (PATH_MAX), as the folder's file system gives them. A
+// legal name of the user's may leave no room for both: only then is the name
+// shortened, to as much of path's name as fits, cut before a whole character,
+// then "~", 16 hexadecimal digits of a digest of path's whole name, and
+// `ending`; so the same path always gives the same name (a save's record is
+// found again at the next open), and two names of one folder never one. Names
+// of no more than 17 bytes are never shortened, as the shortened form is no
+// shorter. Where even the shortest form does not fit, the name unshortened is
+// given, which NameTooLongText then tells. Every name the program makes beside
+// a file, and every reader that recognises one, takes it from here.
+std::string OwnNameBeside(const std::string& path, std::string_view leading, std::string_view ending);
+// "" when the system takes the name (path) in its folder, else what a write
+// refused before it starts says of it, as the system words a reason: "<name> is
+// longer than the 4095 bytes the system takes for a path; choose a folder with
+// a shorter path" (or "… for a name there; choose a shorter name").
+std::string NameTooLongText(const std::string& path);
+
+// The name under which a replacement of path is written: hidden, beside it
+// (".plan.prm.tmp"; OwnNameBeside).
 std::string TemporaryNameFor(const std::string& path);
 // The same with "XXXXXX" before its ".tmp", for mkstemps: a name of its own for
 // each rewrite, which no other program's write of the same file can take.

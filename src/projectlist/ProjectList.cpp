@@ -157,6 +157,8 @@ void FlagAllProjectsBut(int16_t left)
 constexpr const char* kWorkingPairStem = "xtdel";
 
 // The stem of a working pair's record ".xtdelN.prm.working", "" for any other name.
+// Such a record's name is never shortened (OwnNameBeside): "xtdelN.prm" is
+// too short for a shortened name to be shorter.
 std::string WorkingPairOfRecord(const std::string& name)
 {
     const std::string head = std::string(".") + kWorkingPairStem, tail = ".prm.working";

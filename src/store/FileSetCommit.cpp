@@ -198,7 +198,8 @@ bool StagedFilesAreComplete(const std::vector<CommitEntry>& entries)
 // pattern's text with its "XXXXXX" replaced by six letters or digits.
 bool MatchesUniqueName(std::string_view name, const std::string& pattern)
 {
-    const size_t at = pattern.find("XXXXXX");
+    // The last run: the user's name before it may hold one too.
+    const size_t at = pattern.rfind("XXXXXX");
     const std::string_view want = pattern;
     if (name.size() != want.size() || name.substr(0, at) != want.substr(0, at) || name.substr(at + 6) != want.substr(at + 6))
         return false;
@@ -438,12 +439,17 @@ FolderLock::~FolderLock()
 FileSetCommit::FileSetCommit(std::string commitPath, CommitRecord record)
     : commitPath_(std::move(commitPath)), record_(record), lock_(FolderOf(commitPath_))
 {
-    if (lock_.Held()) unfinished_ = FinishPendingCommit(commitPath_, &failedFile_);
+    // No commit file can stand at a name the system does not take, nor be
+    // written where its temporary name does not fit: nothing is staged then.
+    tooLong_ = NameTooLongText(commitPath_);
+    if (tooLong_.empty()) tooLong_ = NameTooLongText(TemporaryNameFor(commitPath_));
+    if (lock_.Held() && tooLong_.empty()) unfinished_ = FinishPendingCommit(commitPath_, &failedFile_);
 }
 
 std::string FileSetCommit::Refusal() const
 {
     if (!lock_.Held()) return kFolderHeldReason;
+    if (!tooLong_.empty()) return tooLong_;
     return unfinished_;
 }
 
@@ -582,20 +588,9 @@ std::string FileSetCommit::Commit()
     return "";
 }
 
-namespace {
+std::string CommitFileFor(const std::string& path) { return OwnNameBeside(path, ".", ".commit"); }
 
-// A hidden name beside path, made of its name and `ending`.
-std::string HiddenNameBeside(const std::string& path, const char* ending)
-{
-    size_t slash = path.rfind('/');
-    return FolderOf(path) + "." + (slash == std::string::npos ? path : path.substr(slash + 1)) + ending;
-}
-
-}  // namespace
-
-std::string CommitFileFor(const std::string& path) { return HiddenNameBeside(path, ".commit"); }
-
-std::string WorkingRecordFor(const std::string& path) { return HiddenNameBeside(path, ".working"); }
+std::string WorkingRecordFor(const std::string& path) { return OwnNameBeside(path, ".", ".working"); }
 
 std::string FinishPendingCommit(const std::string& commitPath, std::string* failedTarget)
 {

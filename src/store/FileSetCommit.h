@@ -74,7 +74,8 @@ public:
     // stages nothing either, and every step gives the system's reason.
     explicit FileSetCommit(std::string commitPath, CommitRecord record = CommitRecord::UntilRenamed);
     bool HoldsFolder() const { return lock_.Held(); }
-    // Why no step may be taken: the folder is another program's, or the
+    // Why no step may be taken: the folder is another program's, the system
+    // takes no name for the commit file there (NameTooLongText), or the
     // commit a killed program left could not be finished; "" when they may.
     std::string Refusal() const;
     // Files staged but not committed are removed: the old ones stay.
@@ -127,6 +128,7 @@ private:
     std::string commitPath_;
     CommitRecord record_;
     FolderLock lock_;
+    std::string tooLong_;      // why the system takes no commit file at commitPath_, or no temporary of it
     std::string unfinished_;   // why the commit a killed program left could not be finished
     std::string failedFile_;
     std::vector<Pending> pending_;
@@ -135,7 +137,8 @@ private:
     bool commitFileLeft_ = false;
 };
 
-// The commit file that goes with a save of path.
+// The commit file that goes with a save of path: ".plan.prm.commit" for
+// plan.prm (shortened only where that does not fit: OwnNameBeside).
 std::string CommitFileFor(const std::string& path);
 // The commit file of a pair of working files whose project file is path
 // (CommitRecord::UntilFilesRemoved): ".plan.prm.working" for plan.prm. No

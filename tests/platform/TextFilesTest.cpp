@@ -317,6 +317,28 @@ TEST_F(TextFilesTest, ReplacingAFileThroughLinksWritesWhereTheyLead)
     EXPECT_FALSE(IsSameFileName(Path("a/plan.prm"), Path("b/chain.prm")));
 }
 
+// A file under any name the system takes is replaced, however long: its
+// temporary name beside it, 5 bytes longer, stays as it is wherever it fits
+// the 255 bytes of a name, and is shortened where it would not, the same for
+// the same name (a record left by a save is found by it) and another for a
+// name that differs only past the part kept. The shortened form is spelt out,
+// as files left under it by an earlier run are recognised by it.
+TEST_F(TextFilesTest, AFileUnderALongNameIsReplaced)
+{
+    const std::string fits = std::string(246, 'n') + ".prm";   // 250 bytes: ".<name>.tmp" takes 255
+    const std::string longest = std::string(251, 'n') + ".prm", besideIt = std::string(250, 'n') + "m.prm";
+    EXPECT_EQ(Path("." + fits + ".tmp"), TemporaryNameFor(Path(fits)));
+    EXPECT_EQ(Path("." + std::string(233, 'n') + "~5b91f063920ad86e.tmp"), TemporaryNameFor(Path(longest)));
+    EXPECT_EQ(Path("." + std::string(226, 'n') + "~5b91f063920ad86e.XXXXXX.tmp"), UniqueTemporaryPattern(Path(longest)));
+    EXPECT_NE(TemporaryNameFor(Path(longest)), TemporaryNameFor(Path(besideIt)));
+    EXPECT_NE(UniqueTemporaryPattern(Path(longest)), UniqueTemporaryPattern(Path(besideIt)));
+    for (const std::string& name : {fits, longest, besideIt}) {
+        EXPECT_EQ("", ReplaceFileContents(Path(name), name)) << name.size();
+        EXPECT_EQ(name, ReadBytes(Path(name)));
+    }
+    EXPECT_EQ(std::vector<std::string>{}, test::TemporaryFilesIn(Path("")));
+}
+
 // Only a regular file is ever replaced, or a name where nothing stands yet:
 // any other kind of file there, or where a link at the name leads, is refused
 // with a reason naming it, and stays as it was, with no temporary file left

@@ -6,6 +6,8 @@
 #include "project/FileInUseMarker.h"
 #include "project/ProjectFileReader.h"
 #include "project/ProjectFileWriter.h"
+#include "platform/FileSystemNames.h"
+#include "platform/Windows1252.h"
 
 #include <chrono>
 #include <fstream>
@@ -597,9 +599,10 @@ TEST_F(FileSetCommitTest, OpeningAProjectLeavesAnotherProjectsInterruptedSave)
     EXPECT_TRUE(Holds(v2List, "Crane"));
 }
 
-// Only the program's own temporary names of that project's two files go: a
-// project whose name begins the same (plan.v2.prm beside plan.prm) keeps what
-// its interrupted save left, and nothing but *.tmp files is removed.
+// Only the program's own temporary names of the files named go: a project
+// whose name begins the same (plan.v2.prm beside plan.prm) keeps what its
+// interrupted save left, and nothing but *.tmp files is removed. A name that
+// holds "XXXXXX" itself is no different.
 TEST_F(FileSetCommitTest, StaleTemporaryFilesOfTheOpenedProjectGo)
 {
     struct Row {
@@ -610,9 +613,10 @@ TEST_F(FileSetCommitTest, StaleTemporaryFilesOfTheOpenedProjectGo)
         {".plan.v2.prm.tmp", false},   {".plan.v2.rsc.tmp", false}, {".plan.prm.Ab12C.tmp", false},
         {".plan.prm.Ab-2Cd.tmp", false}, {".planner.prm.tmp", false}, {".plan.prm", false},
         {"plan.tmp", false},           {".other.prm.tmp", false},   {".plan.prm.commit", false},
+        {".XXXXXX.prm.Ab12Cd.tmp", true}, {".XXXXXX.prm.tmp", true}, {".Ab12Cd.prm.XXXXXX.tmp", false},
     };
     for (const Row& row : rows) WriteBytes(Path(row.name), "x");
-    RemoveStaleTemporaryFiles({PlanPath(), Path("plan.rsc")});
+    RemoveStaleTemporaryFiles({PlanPath(), Path("plan.rsc"), Path("XXXXXX.prm")});
     for (const Row& row : rows) EXPECT_NE(row.goes, std::filesystem::exists(Path(row.name))) << row.name;
 }
 
@@ -1497,6 +1501,54 @@ TEST_F(FileSetCommitTest, ARotationWhoseCommitFileCannotBeReadIsKept)
         EXPECT_EQ(left, FolderFiles(folder));
         RecoverBackupFolder();
         EXPECT_EQ(rotated, FolderFiles(folder));
+    }
+}
+
+// A save under a name the file system takes, however long, is cut off at any
+// step like any other: ".<name>.commit.tmp" needs 13 bytes more than the name
+// and ".<name>.tmp" 5 more, so each name the save makes beside it is shortened
+// where it would pass the 255 bytes of a name, to whole characters of the
+// name; the next open finds the save's record under that name, leaves one
+// pair, and clears every file the save left.
+TEST_F(FileSetCommitTest, KillAtAnyStepOfASaveUnderALongNameLeavesOnePairAfterTheNextOpen)
+{
+    std::string euros;
+    for (int i = 0; i < 83; ++i) euros += "€";
+    struct Row {
+        const char* name;
+        std::string stem;   // on disk, without ".prm"
+    } const rows[] = {
+        {"Name243Bytes", std::string(239, 'n')},
+        {"Name251Bytes", std::string(247, 'n')},
+        {"Name255Bytes", std::string(251, 'n')},
+        {"MultiByteCharacterAtTheCut", "a" + euros + "b"},
+    };
+    const auto isWholeCharacters = [](std::string_view name) {
+        char32_t codePoint = 0;
+        for (size_t at = 0, length; at < name.size(); at += length)
+            if ((length = DecodeUtf8(name, at, codePoint)) == 0) return false;
+        return true;
+    };
+    test::BuildSampleProject(1, 3, 0);
+    for (const Row& row : rows) {
+        g_FileName = g_ProjectName = NameFromDisk(row.stem);
+        const std::string path = Path(g_FileName + ".prm");
+        const std::string onDisk = Path(row.stem + ".prm"), listOnDisk = Path(row.stem + ".rsc");
+        int killed = 0;
+        for (int step = 1; step < 100; ++step) {
+            SCOPED_TRACE(std::string(row.name) + ", killed at step " + std::to_string(step));
+            MakeSave(false);
+            ASSERT_EQ("", WriteProjectFile(path));
+            MakeSave(true);
+            if (!KilledAtStep(step, [] { WriteProjectFile(g_ProjectDir + g_FileName + ".prm"); })) break;
+            ++killed;
+            for (const std::string& name : HiddenFiles(Path(""))) EXPECT_TRUE(isWholeCharacters(name)) << name;
+            ASSERT_EQ("", ReadProjectFile(path, 0));
+            EXPECT_EQ(Holds(onDisk, "Bravo"), Holds(listOnDisk, "Crane"));
+            EXPECT_NE(Holds(onDisk, "Bravo"), Holds(onDisk, "Alpha"));
+            EXPECT_EQ(std::vector<std::string>{}, HiddenFiles(Path("")));
+        }
+        EXPECT_GT(killed, 4) << "the save has a step for each file, the commit file and each rename";
     }
 }
 
