@@ -817,6 +817,7 @@ void ReplacementFile::Fail()
 
 void ReplacementFile::Write()
 {
+    if (digest_) digest_->Take(text_);
     if (reason_.empty() && !(MayTakeFileStep() && WriteAll(fd_, text_))) Fail();
     text_.clear();
 }
