@@ -235,6 +235,7 @@ void Finish(benchmark::State& state, const Counters& counters)
     state.counters["first_iteration_ms"] = counters.firstIterationMs;
     state.counters["main_cpu_ms"] = benchmark::Counter(counters.mainThreadCpuMs, benchmark::Counter::kAvgIterations);
     state.counters["folder_mb"] = counters.folderMb;
+    state.counters["resident_growth_mb"] = counters.residentGrowthMb;
     CloseAllWorkFiles();
     RemoveProgramFolder();
 }
@@ -250,13 +251,23 @@ void ResetPeakResident()
     std::ofstream("/proc/self/clear_refs") << "5";
 }
 
-double PeakResidentMegabytes()
+namespace {
+
+// A size /proc/self/status gives ("VmHWM:", "VmRSS:"), in MB.
+double StatusMegabytes(const char* field)
 {
     std::ifstream status("/proc/self/status");
+    const std::string name = field;
     for (std::string line; std::getline(status, line);)
-        if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024;   // kB
+        if (line.rfind(name, 0) == 0) return std::stod(line.substr(name.size())) / 1024;   // kB
     return 0;
 }
+
+}  // namespace
+
+double PeakResidentMegabytes() { return StatusMegabytes("VmHWM:"); }
+
+double ResidentMegabytes() { return StatusMegabytes("VmRSS:"); }
 
 double ProgramFolderMegabytes()
 {

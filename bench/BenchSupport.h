@@ -31,6 +31,7 @@ struct Counters {
     double mainThreadCpuMs = 0; // the main thread's CPU time, in all iterations (reported per iteration)
     double firstIterationMs = 0; // the wall time of the first iteration alone
     double folderMb = 0;        // the disk space the program folder takes (its allocated blocks)
+    double residentGrowthMb = 0; // what the measured work leaves resident beyond the size before it
 };
 // Reports the counters, installs FakeServices again, closes the work files and
 // removes the program folder. Every benchmark ends through it, also one that
@@ -45,6 +46,8 @@ void Stop(benchmark::State& state, const std::string& message, const Counters& c
 void ResetPeakResident();
 // The highest resident size since the last reset (mapped files included), in MB.
 double PeakResidentMegabytes();
+// The resident size now (mapped files included), in MB.
+double ResidentMegabytes();
 // The disk space the files of the program folder take (allocated blocks, as du counts them), in MB.
 double ProgramFolderMegabytes();
 

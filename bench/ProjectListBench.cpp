@@ -1,19 +1,37 @@
 // The project list on the largest project (100 projects of 200 tasks): a full
 // refresh of the window, the rebuild of the summary subproject, and a key typed
 // in the title box. Targets: 16 ms, 50 ms and 2 ms.
+//
+// Delete on the largest project as planners have it (100 subprojects of 200
+// tasks with notes and resources): the other 99 written as the program's
+// working copy (about 33 MB), read back in its place and removed. Target: no
+// more time or memory than the write and the read-back take together; the
+// working copy is read once, and no copy of it is held whole. Counters:
+// peak_rss_mb is the highest resident size over a deletion, resident_growth_mb
+// what the deletions leave resident beyond what was before the first (memory
+// taken for a deletion and kept after it).
 #include "BenchSupport.h"
 
+#include "start/Startup.h"
 #include "store/Workspace.h"
 #include "calendar/Calendar.h"
+#include "platform/FakeServices.h"
+#include "platform/Services.h"
 #include "windowmodels/Events.h"
 #include "windowmodels/Forms.h"
+#include "projectlist/ProjectList.h"
 #include "projectlist/ProjectListDisplay.h"
 #include "projectlist/SummaryControls.h"
 #include "projectlist/SummarySubproject.h"
 #include "store/Paging.h"
 #include "store/ProjectFileSamples.h"
+#include "store/WorkFiles.h"
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+
+#include <malloc.h>
 
 namespace {
 
@@ -80,5 +98,41 @@ void BM_FieldValueKey(benchmark::State& state)
     tw::bench::Finish(state);
 }
 BENCHMARK(BM_FieldValueKey)->Unit(benchmark::kMillisecond);
+
+// Each deletion starts from the whole project, built again untimed, its first
+// subproject selected and Yes answered to the question.
+void BM_DeleteSubproject(benchmark::State& state)
+{
+    tw::bench::PrepareProgramFolder("delete");
+    tw::OpenSubprojectWorkFiles();
+    tw::InitializeWorkspace();
+    tw::LayoutSummaryForm();
+    auto& services = static_cast<tw::FakeServices&>(tw::CurrentServices());
+    tw::bench::BuildPlannersProject();
+    // What earlier runs in this process left free in the heap goes back to the
+    // system first, so that every run starts as a program that just opened it.
+    ::malloc_trim(0);
+    const double before = tw::bench::ResidentMegabytes();
+    double peak = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        tw::bench::BuildPlannersProject();
+        services.answers = {tw::kAnswerYes};
+        tw::bench::ResetPeakResident();
+        state.ResumeTiming();
+        tw::DeleteSubproject();
+        state.PauseTiming();
+        peak = std::max(peak, tw::bench::PeakResidentMegabytes());
+        // Only the question: a deletion that fails says so.
+        if (tw::g_SubprojectCount != tw::bench::kSubprojects - 1 || services.messages.size() != 1)
+            state.SkipWithError("the deletion failed");
+        services.messages.clear();
+        state.ResumeTiming();
+    }
+    tw::bench::BuildPlannersProject();
+    const double after = tw::bench::ResidentMegabytes();
+    tw::bench::Finish(state, {.peakRssMb = peak, .residentGrowthMb = after - before});
+}
+BENCHMARK(BM_DeleteSubproject)->Unit(benchmark::kMillisecond);
 
 }  // namespace

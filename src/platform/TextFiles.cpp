@@ -1,5 +1,6 @@
 #include "platform/TextFiles.h"
 
+#include "platform/ByteDigest.h"
 #include "platform/FileSystemNames.h"
 #include "platform/Windows1252.h"
 
@@ -178,8 +179,9 @@ NameLimitsRecord NameLimitsOf(const std::string& diskFolder, size_t nameBytes, s
 constexpr size_t kNameDigestDigits = 16;
 std::string NameDigestText(std::string_view bytes)
 {
-    uint64_t digest = 14695981039346656037ull;
-    for (const char byte : bytes) digest = (digest ^ static_cast<unsigned char>(byte)) * 1099511628211ull;
+    ByteDigest digester(DigestKind::ByteByByte);
+    digester.Take(bytes);
+    uint64_t digest = digester.Value();
     std::string text(kNameDigestDigits, '0');
     for (size_t i = kNameDigestDigits; i-- > 0; digest >>= 4) text[i] = "0123456789abcdef"[digest & 15];
     return text;
@@ -896,6 +898,7 @@ void ReplacementFile::Fail()
 
 void ReplacementFile::Write()
 {
+    if (digest_) digest_->Take(text_);
     if (reason_.empty() && !(MayTakeFileStep() && WriteAll(fd_, text_))) Fail();
     text_.clear();
 }

@@ -7,10 +7,13 @@
 // more of a file or of a line than a file of its kind can hold (ReadBoundedFile).
 #pragma once
 
+#include "platform/ByteDigest.h"
+
 #include <cerrno>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -373,6 +376,11 @@ public:
 
     // Text gathered to be written out by the next Write or Commit.
     std::string& Text() { return text_; }
+    // From here on, the digest of the bytes written is taken as they pass
+    // (WrittenDigest): asked for before the first Write, it is the file's.
+    void TakeDigest() { digest_.emplace(); }
+    // The digest of the bytes written since TakeDigest, nullptr without it.
+    const ByteDigest* WrittenDigest() const { return digest_ ? &*digest_ : nullptr; }
     // Writes out the gathered text; after a failure nothing more is written.
     void Write();
     // Writes the rest, makes the data durable, renames the file over the old
@@ -399,6 +407,7 @@ private:
     std::string text_;
     std::string reason_;
     int fd_ = -1;
+    std::optional<ByteDigest> digest_;
 };
 
 // What a failed replacement of a file the user chose says, as every writer of

@@ -418,11 +418,14 @@ std::string StageProjectFile(const std::string& path, FileSetCommit& commit)
     {
         EditedSubprojectGuard guard;
         ReplacementFile file(path);
+        // Taken as the text passes: the file is never read back for it.
+        if (commit.TakesDigests()) file.TakeDigest();
         WriteProjectText(file);
         reason = commit.Add(file);
     }
     if (!reason.empty()) return reason;
     ReplacementFile companion(CompanionListFile());
+    if (commit.TakesDigests()) companion.TakeDigest();
     companion.Text() = ResourceFileText();
     return commit.Add(companion);
 }

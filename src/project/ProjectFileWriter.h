@@ -101,9 +101,11 @@ std::string WriteProjectFile(const std::string& path, KnownFileSaveRecord* save 
 std::string WriteKnownProjectFile(const std::string& path, const PairStampRecord& expected, KnownFileSaveRecord& save);
 // WriteProjectFile of a pair of the program's own working files at a name
 // where nothing stands, which it reads back and removes: the record of the
-// write stays beside them (WorkingRecordFor(path)) until RemoveWorkingFiles
-// removes them, so that whatever of them a kill leaves, at whichever step,
-// the next removal finds and proves the program's own.
+// write, with the digest of each file taken as its bytes are written, stays
+// beside them (WorkingRecordFor(path)) until RemoveWorkingFiles removes them,
+// so that whatever of them a kill leaves, at whichever step, the next removal
+// finds and proves the program's own. save.stamp gives the pair as the write
+// left it, for the removal after the reading back.
 std::string WriteWorkingProjectFile(const std::string& path, KnownFileSaveRecord& save);
 
 // What a write of the open project's resource list alone did.

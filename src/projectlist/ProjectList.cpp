@@ -218,8 +218,9 @@ bool ReplaceByTheOtherProjects(int16_t left)
         error = ReadWorkingCopyForWindows(path);
     if (error.empty() && g_FileOpenFailed == 0) ShowReadProject();
     RestoreState(kept);
-    // Whatever of the pair the write left, also where it failed, its record lists.
-    RemoveWorkingFiles(WorkingRecordFor(path), WorkingPairFiles(name));
+    // Whatever of the pair the write left, also where it failed, its record
+    // lists; the files as the write left them are not read again.
+    RemoveWorkingFiles(WorkingRecordFor(path), WorkingPairFiles(name), {save.stamp.project, save.stamp.list});
     for (int s = 1; s <= g_MaxProjects; ++s) g_ExportFlags[s] = -1;
     if (error.empty()) return true;
     ShowMessage("The project was not deleted.\r\n" + error, kOkOnly, "Error");

@@ -1,5 +1,6 @@
 #include "store/FileSetCommit.h"
 
+#include "platform/ByteDigest.h"
 #include "platform/FileSystemNames.h"
 
 #include <algorithm>
@@ -25,9 +26,13 @@ namespace {
 
 // One line per rename, "size<TAB>temporary<TAB>target", then a closing line.
 // A record kept until the files are removed gives each size as
-// "size:digest", the digest of the staged bytes in 16 hexadecimal digits.
+// "size:xDIGEST", the digest of the staged bytes (DigestKind::Striped) in 16
+// hexadecimal digits. An older record gives "size:DIGEST", taken byte by byte
+// (DigestKind::ByteByByte): it is read, and its files proved, as it is, so
+// that no pair a killed deletion left under it stays for good.
 constexpr const char* kCommitEnd = "end";
 constexpr char kDigestMark = ':';
+constexpr char kStripedMark = 'x';
 // A save lists a few files, each line two paths long: a file many times
 // larger than any commit file is none, and is not read.
 constexpr TextBoundsRecord kCommitFileBounds = {1024 * 1024, 1024 * 1024};
@@ -61,39 +66,41 @@ std::string FullName(const std::string& folder, const std::string& stored)
     return name.find('/') == std::string::npos ? folder + name : name;
 }
 
+// A file's digest as a record gives it. A user's file is told from the
+// program's own by it: one of the same size and other bytes gives another
+// digest but for a chance of one in 2^64.
+struct RecordedDigest {
+    DigestKind kind;
+    uint64_t value;
+};
+
 struct CommitEntry {
     uint64_t size = 0;
-    std::optional<uint64_t> digest;   // given by a record kept until the files are removed
+    std::optional<RecordedDigest> digest;   // given by a record kept until the files are removed
     std::string temporary, target;
 };
 
-// FNV-1a over the bytes. A user's file is told from the program's own by it:
-// one of the same size and other bytes gives another digest but for a chance
-// of one in 2^64.
-uint64_t DigestOf(std::string_view bytes)
-{
-    uint64_t digest = 14695981039346656037ull;
-    for (const char byte : bytes) digest = (digest ^ static_cast<unsigned char>(byte)) * 1099511628211ull;
-    return digest;
-}
-
 std::string DigestText(uint64_t digest)
 {
-    char text[17];
-    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(digest));
+    char text[18];
+    std::snprintf(text, sizeof text, "%c%016llx", kStripedMark, static_cast<unsigned long long>(digest));
     return text;
 }
 
 // The digest after a size's mark, where the rest of the field is exactly one
 // (a save's record gives none).
-std::optional<uint64_t> DigestAfter(std::string_view field)
+std::optional<RecordedDigest> DigestAfter(std::string_view field)
 {
     const size_t mark = field.find(kDigestMark);
     if (mark == std::string_view::npos) return std::nullopt;
-    const std::string_view text = field.substr(mark + 1);
-    uint64_t digest = 0;
+    std::string_view text = field.substr(mark + 1);
+    RecordedDigest digest{DigestKind::ByteByByte, 0};
+    if (text.starts_with(kStripedMark)) {
+        digest.kind = DigestKind::Striped;
+        text.remove_prefix(1);
+    }
     if (text.size() != 16) return std::nullopt;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), digest, 16);
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), digest.value, 16);
     if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
     return digest;
 }
@@ -455,8 +462,10 @@ std::string FileSetCommit::Refusal() const
 
 FileSetCommit::~FileSetCommit() { LetGoOfStagedFiles(true); }
 
-// Takes a complete staged file into the set, held open.
-std::string FileSetCommit::TakeStaged(const std::string& temporary, const std::string& target)
+// Takes a complete staged file into the set, held open; `written`: the
+// digest taken as its bytes were written, where one was.
+std::string FileSetCommit::TakeStaged(const std::string& temporary, const std::string& target,
+                                      const ByteDigest* written)
 {
     const int held = ::open(DiskName(temporary).c_str(), O_PATH | O_CLOEXEC);
     struct stat st{};
@@ -466,16 +475,21 @@ std::string FileSetCommit::TakeStaged(const std::string& temporary, const std::s
         ::unlink(DiskName(temporary).c_str());
         return reason;
     }
-    // A record kept until the files are removed proves them by their bytes,
-    // read back as they stand on disk.
-    std::string bytes;
-    if (record_ == CommitRecord::UntilFilesRemoved && !ReadWholeFile(temporary, bytes)) {
-        std::string reason = SystemReason();
-        ::close(held);
-        ::unlink(DiskName(temporary).c_str());
-        return reason;
+    // A record kept until the files are removed proves them by the digest of
+    // their bytes: the one taken as they were written, all of them; a file
+    // staged otherwise (a copy) is read for it, a piece at a time.
+    uint64_t digest = 0;
+    if (TakesDigests()) {
+        if (written && written->Length() == static_cast<uint64_t>(st.st_size)) {
+            digest = written->Value();
+        } else if (!DigestOfFile(temporary, DigestKind::Striped, digest)) {
+            std::string reason = SystemReason();
+            ::close(held);
+            ::unlink(DiskName(temporary).c_str());
+            return reason;
+        }
     }
-    pending_.push_back({temporary, target, static_cast<uint64_t>(st.st_size), DigestOf(bytes), held,
+    pending_.push_back({temporary, target, static_cast<uint64_t>(st.st_size), digest, held,
                         static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino)});
     return "";
 }
@@ -496,7 +510,7 @@ std::string FileSetCommit::Add(ReplacementFile& file)
 {
     if (std::string refused = Refusal(); !refused.empty()) return refused;
     std::string reason = file.Stage();
-    if (reason.empty()) reason = TakeStaged(file.TemporaryPath(), file.Path());
+    if (reason.empty()) reason = TakeStaged(file.TemporaryPath(), file.Path(), file.WrittenDigest());
     if (!reason.empty()) failedFile_ = file.Path();
     return reason;
 }
@@ -519,14 +533,14 @@ std::string FileSetCommit::StageCopy(const std::string& from, const std::string&
     if (!MayTakeFileStep()) return SystemReason();
     // A second name has the data's permissions, which the program gave `from`
     // as it wrote it: changed here, they would change for `from` too.
-    if (::link(DiskName(from).c_str(), DiskName(temporary).c_str()) == 0) return TakeStaged(temporary, to);
+    if (::link(DiskName(from).c_str(), DiskName(temporary).c_str()) == 0) return TakeStaged(temporary, to, nullptr);
     // No second names on this file system: a copy of the bytes, made durable.
     std::string bytes;
     if (!ReadWholeFile(from, bytes)) return SystemReason();
     ReplacementFile copy(to);
     copy.Text() = std::move(bytes);
     const std::string reason = copy.Stage();
-    return reason.empty() ? TakeStaged(copy.TemporaryPath(), copy.Path()) : reason;
+    return reason.empty() ? TakeStaged(copy.TemporaryPath(), copy.Path(), nullptr) : reason;
 }
 
 std::string FileSetCommit::Commit()
@@ -541,7 +555,7 @@ std::string FileSetCommit::Commit()
         }
     const std::string folder = FolderOf(commitPath_);
     std::string text;
-    const bool kept = record_ == CommitRecord::UntilFilesRemoved;
+    const bool kept = TakesDigests();
     for (const Pending& file : pending_)
         text += std::to_string(file.size) + (kept ? kDigestMark + DigestText(file.digest) : "") + "\t" +
                 StoredName(folder, file.temporary) + "\t" + StoredName(folder, file.target) + "\r\n";
@@ -604,14 +618,25 @@ namespace {
 enum class Standing { Nothing, Own, Other, Unread };
 
 // Own where it is a regular file with exactly the size and the digest the
-// record gives; Unread where such a file may be, but cannot be read.
+// record gives, read a piece at a time; Unread where such a file may be, but
+// cannot be read.
 Standing StandingAt(const std::string& file, const CommitEntry& entry)
 {
     if (!StandsAt(file)) return Standing::Nothing;
     if (!IsRegularFileAt(file) || static_cast<uint64_t>(FileStampOf(file).size) != entry.size) return Standing::Other;
-    std::string bytes;
-    if (!ReadWholeFile(file, bytes)) return Standing::Unread;
-    return DigestOf(bytes) == entry.digest ? Standing::Own : Standing::Other;
+    uint64_t digest = 0, length = 0;
+    if (!DigestOfFile(file, entry.digest->kind, digest, &length)) return Standing::Unread;
+    return length == entry.size && digest == entry.digest->value ? Standing::Own : Standing::Other;
+}
+
+// Whether the file at path is still exactly the one `written` stamps: the
+// same regular file (device and inode), of the same size, with the same
+// modification and change times. Any write to it, a copy over it that keeps
+// its times included, changes its change time, which no one can set back;
+// a file put in its place is another inode.
+bool IsUnchangedSince(const std::string& path, const FileStampRecord& written)
+{
+    return written.exists && IsRegularFileAt(path) && FileStampOf(path) == written;
 }
 
 bool ListsExactly(const CommitFileRecord& record, const std::vector<std::string>& targets)
@@ -624,20 +649,26 @@ bool ListsExactly(const CommitFileRecord& record, const std::vector<std::string>
 
 }  // namespace
 
-void RemoveWorkingFiles(const std::string& recordPath, const std::vector<std::string>& targets)
+void RemoveWorkingFiles(const std::string& recordPath, const std::vector<std::string>& targets,
+                        const std::vector<FileStampRecord>& written)
 {
     const CommitFileRecord record = ReadCommitFile(recordPath);
     if (!ListsExactly(record, targets)) return;
     // A kill on the way leaves the record naming files already gone, which the
     // next removal passes over.
-    for (const CommitEntry& entry : record.entries)
+    for (size_t i = 0; i < record.entries.size(); ++i) {
+        const CommitEntry& entry = record.entries[i];
         for (const std::string* file : {&entry.temporary, &entry.target}) {
-            const Standing standing = StandingAt(*file, entry);
+            // The file the write put in place, untouched since, holds the bytes
+            // it wrote: it is not read again.
+            const bool untouched = file == &entry.target && i < written.size() && IsUnchangedSince(*file, written[i]);
+            const Standing standing = untouched ? Standing::Own : StandingAt(*file, entry);
             if (standing == Standing::Unread) return;
             if (standing == Standing::Own &&
                 (!MayTakeFileStep() || (::unlink(DiskName(*file).c_str()) != 0 && errno != ENOENT)))
                 return;
         }
+    }
     if (MayTakeFileStep() && ::unlink(DiskName(recordPath).c_str()) == 0) SyncFolderOf(recordPath);
 }
 

@@ -74,6 +74,10 @@ public:
     // stages nothing either, and every step gives the system's reason.
     explicit FileSetCommit(std::string commitPath, CommitRecord record = CommitRecord::UntilRenamed);
     bool HoldsFolder() const { return lock_.Held(); }
+    // Whether its record gives each file's digest (CommitRecord::UntilFilesRemoved):
+    // a ReplacementFile to be added then takes its digest as it is written
+    // (TakeDigest before its first Write), or it is read again for it.
+    bool TakesDigests() const { return record_ == CommitRecord::UntilFilesRemoved; }
     // Why no step may be taken: the folder is another program's, the system
     // takes no name for the commit file there (NameTooLongText), or the
     // commit a killed program left could not be finished; "" when they may.
@@ -114,13 +118,13 @@ private:
     struct Pending {
         std::string temporary, target;
         uint64_t size;
-        uint64_t digest;   // of the staged bytes, for a record kept until the files are removed
+        uint64_t digest;   // of the staged bytes (DigestKind::Striped), for a record kept until the files are removed
         // The staged file held open, so that its device and inode stay its
         // own until the commit is over and tell it apart from any other file.
         int held;
         uint64_t device, inode;
     };
-    std::string TakeStaged(const std::string& temporary, const std::string& target);
+    std::string TakeStaged(const std::string& temporary, const std::string& target, const ByteDigest* written);
     // AddCopy's staging of `from` for the file `to` itself: "" or why not.
     std::string StageCopy(const std::string& from, const std::string& to);
     void LetGoOfStagedFiles(bool remove);
@@ -161,13 +165,18 @@ std::string FinishPendingCommit(const std::string& commitPath, std::string* fail
 // their temporary names or renamed into place, and then the record: after the
 // files' reading back, and for whatever a deletion killed on the way left. A
 // file is the program's own only where it has exactly the size and the digest
-// of the bytes the record gives it; any other file at those names (a user's,
-// also one copied over the program's with its times kept) stays, and the
-// record goes all the same. A record that does not name exactly `targets`,
-// each with its digest, proves nothing: it and every file stay. Where a file
-// that may be the program's cannot be read, or a removal fails, the record
-// stays, for the next try.
-void RemoveWorkingFiles(const std::string& recordPath, const std::vector<std::string>& targets);
+// of the bytes the record gives it, read a piece at a time; any other file at
+// those names (a user's, also one copied over the program's with its times
+// kept) stays, and the record goes all the same. `written` (in the order of
+// targets, where the write that made the record put them in place): each
+// file as that write left it (FileStampOf, taken with the folder held); one
+// that stands there still exactly so is the program's own without a reading,
+// so that a large pair is read once only, by its reading back. A record
+// that does not name exactly `targets`, each with its digest, proves nothing:
+// it and every file stay. Where a file that may be the program's cannot be
+// read, or a removal fails, the record stays, for the next try.
+void RemoveWorkingFiles(const std::string& recordPath, const std::vector<std::string>& targets,
+                        const std::vector<FileStampRecord>& written = {});
 // Removes the hidden temporary files that interrupted writes of these files
 // left beside them: exactly their own temporary names, nothing else
 // (".plan.prm.tmp" and ".plan.prm.Ab12Cd.tmp" for plan.prm, never those of

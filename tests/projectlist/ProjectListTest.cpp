@@ -12,6 +12,7 @@
 
 #include <fcntl.h>
 #include <sys/ptrace.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -20,8 +21,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <utility>
 
 namespace tw {
 namespace {
@@ -344,6 +348,17 @@ TEST_F(ProjectListTest, ADeletionKilledOnTheWayLeavesNothingOnceTheNextOneRan)
     EXPECT_TRUE(killedBetweenRemovals) << "a kill came between the last removals";
 }
 
+// The digest that an older record gives a file: FNV-1a of its bytes, in 16
+// hexadecimal digits.
+std::string OlderRecordsDigest(const std::string& bytes)
+{
+    uint64_t digest = 14695981039346656037ull;
+    for (const char byte : bytes) digest = (digest ^ static_cast<unsigned char>(byte)) * 1099511628211ull;
+    char text[17];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(digest));
+    return text;
+}
+
 // A deletion killed between its renames has left xtdel1.prm, .xtdel1.rsc.tmp
 // and its record; then the user put a file at one of those names. The next
 // deletion removes only files the record proves the program's own: exactly
@@ -353,7 +368,8 @@ TEST_F(ProjectListTest, ADeletionKilledOnTheWayLeavesNothingOnceTheNextOneRan)
 // the program's file, in the same inode). The record goes with the
 // program's files. A record that names other files is no deletion's (the
 // write of the pair at that name then drops the record, whose renames are
-// all gone). Whatever the user's file, the deletion itself is done.
+// all gone). An older record, whose digests are taken byte by byte, proves
+// its files as well. Whatever the user's file, the deletion itself is done.
 TEST_F(ProjectListTest, TheNextDeletionKeepsAUsersFileAtTheWorkingPairsNames)
 {
     namespace fs = std::filesystem;
@@ -401,6 +417,18 @@ TEST_F(ProjectListTest, TheNextDeletionKeepsAUsersFileAtTheWorkingPairsNames)
                         std::to_string(users.size()) + "\t.xtdel1notes.prm.tmp\txtdel1notes.prm\r\nend");
          },
          {"xtdel1notes.prm"}, "xtdel1notes.prm", &users},
+        {"AnOlderRecordDigestedByteByByte",
+         [&] {
+             std::string record;
+             for (const auto& [staged, target] : {std::pair{".xtdel1.prm.tmp", "xtdel1.prm"},
+                                                  std::pair{".xtdel1.rsc.tmp", "xtdel1.rsc"}}) {
+                 const std::string bytes = ReadBytes(Path(fs::exists(Path(staged)) ? staged : target));
+                 record += std::to_string(bytes.size()) + ":" + OlderRecordsDigest(bytes) + "\t" + staged + "\t" +
+                           target + "\r\n";
+             }
+             WriteBytes(Path(".xtdel1.prm.working"), record + "end");
+         },
+         {}, nullptr, nullptr},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -421,6 +449,127 @@ TEST_F(ProjectListTest, TheNextDeletionKeepsAUsersFileAtTheWorkingPairsNames)
         if (row.usersFile) {
             EXPECT_TRUE(*row.kept == ReadBytes(Path(row.usersFile))) << row.usersFile << " kept byte for byte";
         }
+    }
+}
+
+// The names of the files opened for reading, in order.
+std::vector<std::string> g_FilesOpened;
+
+void NoteFileOpened(const std::string& path) { g_FilesOpened.push_back(path.substr(path.rfind('/') + 1)); }
+
+// The working copy of the largest project is some 33 MB: the deletion reads
+// it once, to read it back. Its write takes the digests of the pair's bytes
+// as they pass, never reading a staged file back, and the removal finds the
+// pair as the write left it, reading neither file again.
+TEST_F(ProjectListTest, TheDeletionReadsItsWorkingPairOnlyToReadItBack)
+{
+    MakeProjects(3);
+    Select(2);
+    Answer({kAnswerYes});
+    g_FilesOpened.clear();
+    g_BeforeFileRead = NoteFileOpened;
+    DeleteSubproject();
+    g_BeforeFileRead = nullptr;
+    ASSERT_EQ(2, g_SubprojectCount);
+    EXPECT_EQ(std::vector<std::string>{}, WorkingPairNames(Path("")));
+    const auto opened = [](const char* name) { return std::count(g_FilesOpened.begin(), g_FilesOpened.end(), name); };
+    EXPECT_EQ(0, opened(".xtdel1.prm.tmp") + opened(".xtdel1.rsc.tmp")) << "a staged file read back";
+    const auto removal = std::find(g_FilesOpened.rbegin(), g_FilesOpened.rend(), ".xtdel1.prm.working");
+    ASSERT_NE(g_FilesOpened.rend(), removal);
+    EXPECT_GT(opened("xtdel1.prm"), 0) << "the read-back";
+    EXPECT_EQ(std::vector<std::string>{}, std::vector<std::string>(g_FilesOpened.rbegin(), removal))
+        << "read by the removal";
+}
+
+// What a test does to one of the working pair's files (g_ChangedFile) once it
+// was read back, as the removal is about to read the record: nullptr does
+// nothing. The bytes it leaves there go to g_UsersBytes.
+void (*g_AfterReadBack)(const std::string& file) = nullptr;
+std::string g_ChangedFile, g_UsersBytes;
+
+void ChangeFileBeforeTheRemoval(const std::string& path)
+{
+    const std::string record = "/.xtdel1.prm.working";
+    if (g_AfterReadBack == nullptr || !path.ends_with(record)) return;
+    // The record is also looked for before the pair is written, where nothing stands yet.
+    const std::string file = path.substr(0, path.size() - record.size()) + "/" + g_ChangedFile;
+    if (!std::filesystem::exists(file)) return;
+    g_AfterReadBack(file);
+    g_AfterReadBack = nullptr;
+}
+
+// Other bytes of the same size as the file at path, the user's, with the
+// times of that file: its modification and access times to the nanosecond.
+struct UsersFileRecord {
+    std::string bytes;
+    struct timespec times[2];
+};
+
+UsersFileRecord UsersFileInPlaceOf(const std::string& path)
+{
+    struct stat st{};
+    EXPECT_EQ(0, ::stat(path.c_str(), &st));
+    UsersFileRecord users{"A project of the user's", {st.st_atim, st.st_mtim}};
+    users.bytes.resize(static_cast<size_t>(st.st_size), 'u');
+    g_UsersBytes = users.bytes;
+    return users;
+}
+
+// The user's bytes written into the file opened with `flags`, its times put back.
+void WriteUsersFile(const std::string& path, int flags, const UsersFileRecord& users)
+{
+    const int fd = ::open(path.c_str(), flags, 0644);
+    EXPECT_EQ(static_cast<ssize_t>(users.bytes.size()), ::write(fd, users.bytes.data(), users.bytes.size()));
+    ::close(fd);
+    EXPECT_EQ(0, ::utimensat(AT_FDCWD, path.c_str(), users.times, 0));
+}
+
+// A new file put in the place of the one at path.
+void PutInItsPlace(const std::string& path)
+{
+    WriteUsersFile(path + ".users", O_WRONLY | O_CREAT | O_EXCL, UsersFileInPlaceOf(path));
+    std::filesystem::rename(path + ".users", path);
+}
+
+// The file at path written over in its own inode.
+void WriteOverIt(const std::string& path) { WriteUsersFile(path, O_WRONLY, UsersFileInPlaceOf(path)); }
+
+// Between the reading back of the working pair and its removal, another
+// program put a file of the same size at one of the pair's names, with the
+// times of the program's file: in its place, or written over it in the same
+// inode with its times put back, as a copy that keeps its times writes it.
+// The removal does not read again a file it finds as the write left it, and
+// this one is not: it stays byte for byte; the program's other file and the
+// record go, and the deletion is done.
+TEST_F(ProjectListTest, AFileThatTookAWorkingFilesNameAfterItsReadBackStays)
+{
+    struct Row {
+        const char* name;
+        const char* file;
+        void (*change)(const std::string& path);
+    };
+    const Row rows[] = {
+        {"AProjectFilePutInItsPlace", "xtdel1.prm", PutInItsPlace},
+        {"TheProjectFileWrittenOver", "xtdel1.prm", WriteOverIt},
+        {"TheListWrittenOver", "xtdel1.rsc", WriteOverIt},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        for (const std::string& name : WorkingPairNames(Path(""))) std::filesystem::remove(Path(name));
+        MakeProjects(3);
+        Select(2);
+        Answer({kAnswerYes});
+        g_ChangedFile = row.file;
+        g_AfterReadBack = row.change;
+        g_BeforeFileRead = ChangeFileBeforeTheRemoval;
+        DeleteSubproject();
+        g_BeforeFileRead = nullptr;
+        EXPECT_EQ(nullptr, g_AfterReadBack) << "the file was changed after the read-back";
+        EXPECT_EQ(2, g_SubprojectCount);
+        EXPECT_EQ((Titles{"P1", "P3"}), TitlesByRow());
+        EXPECT_EQ(1u, services->messages.size()) << "only the question";
+        EXPECT_EQ(std::vector<std::string>{row.file}, WorkingPairNames(Path("")));
+        EXPECT_TRUE(g_UsersBytes == ReadBytes(Path(row.file))) << "kept byte for byte";
     }
 }
 
