@@ -430,7 +430,7 @@ TEST_F(RecentFilesTest, EntryWhoseFileIsGoneChangesNothing)
     services->messages.clear();
     OpenRecentProject(1);
     ASSERT_EQ(1u, services->messages.size());
-    EXPECT_EQ("File Cannot Be Found", services->messages[0].prompt);
+    EXPECT_EQ("File Cannot Be Found\r\n" + Path("gone.prm"), services->messages[0].prompt);
     EXPECT_EQ("Warning", services->messages[0].title);
     EXPECT_EQ("new_proj", g_ProjectName);
     EXPECT_EQ(-1, g_ProjectDirty);
