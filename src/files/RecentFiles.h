@@ -16,9 +16,9 @@ extern std::array<FileSpecRecord, kMaxRecentFiles + 1> g_RecentFiles;   // slots
 extern int16_t g_RecentFileCount;                                       // valid slots, 0..4
 // -1 when LoadHistoryFile found pelgor.hst there but could not read it (a read
 // error, a permission refused): the run keeps its list in memory only, and the
-// file stays as it is for the next start. A damaged file (a line longer than
-// its key and a path the system takes, PATH_MAX) leaves it 0: the next change
-// of the list replaces that file.
+// file stays as it is for the next start. A damaged file (a value longer than
+// a path the system takes, PATH_MAX bytes) leaves it 0: the next change of the
+// list replaces that file.
 extern int16_t g_HistoryFileUnread;
 
 void ResetRecentFiles();

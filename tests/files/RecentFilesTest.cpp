@@ -6,8 +6,10 @@
 
 #include "FileFaults.h"
 #include "LargeFiles.h"
+#include "TestDataFolder.h"
 #include "TestSupport.h"
 #include "app/WindowNames.h"
+#include "platform/FileSystemNames.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -36,6 +38,32 @@ protected:
         std::string text = "Number  y= 4\r\n";
         for (const char* name : {"alpha", "beta", "gamma", "delta"}) text += Entry("/plans/", name);
         return text;
+    }
+    static std::string TwoSubprojects()
+    {
+        return ReadBytes(test::TestDataFolder() + "/projectfile/two_subprojects.prm");
+    }
+    // The project file chosen in the file dialog and opened, as File > Open does.
+    void OpenChosen(const std::string& path)
+    {
+        services->fileAnswers = {NameFromDisk(path)};
+        OpenProjectFile();
+    }
+    // Exit, and a new start in the same folder, which reads the list again.
+    void Restart()
+    {
+        ExitProgram();
+        CloseAllWorkFiles();
+        UnlockProgramFolder();
+        InitializeGlobals();
+        services->messages.clear();
+        Main();
+    }
+    std::string Prompts() const
+    {
+        std::string prompts;
+        for (const ShownMessage& m : services->messages) prompts += m.prompt + "\n";
+        return prompts;
     }
 };
 
@@ -268,6 +296,45 @@ TEST_F(RecentFilesTest, ValuesUpToAPathReadWholeAndALongerLineIsDamage)
     }
 }
 
+// A marked value takes up to three characters a byte: a folder of line breaks
+// as long as a path reads whole and is written back the same; one of a byte
+// more is damaged, told as a plain line one character too long is.
+TEST_F(RecentFilesTest, AMarkedValueOfAPathReadsWholeAndALongerOneIsDamage)
+{
+    const auto list = [](size_t breaks) {
+        std::string folder = "/";
+        for (size_t i = 0; i < breaks; ++i) folder += "%0A";
+        return "Number  y= 1\r\nPath_N  %=" + folder + "/\r\nFile_N   =alpha\r\nExt      =prm\r\nStatus   =OK\r\n";
+    };
+    struct Row {
+        const char* name;
+        size_t breaks;
+        bool damaged;
+    } const rows[] = {
+        {"AtTheLongest", 4094, false},
+        {"OneOver", 4095, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        services->messages.clear();
+        WriteBytes(HistoryFile(), list(row.breaks));
+        LoadHistoryFile();
+        if (!row.damaged) {
+            EXPECT_EQ("", Prompts());
+            ASSERT_EQ(1, g_RecentFileCount);
+            EXPECT_EQ("/" + std::string(row.breaks, '\n') + "/", g_RecentFiles[1].Folder);
+            SaveHistoryFile();
+            EXPECT_TRUE(list(row.breaks) == ReadBytes(HistoryFile())) << "written back the same";
+            continue;
+        }
+        EXPECT_EQ("The list of recent files " + HistoryFile() +
+                      " is damaged: its line 2 is longer than 4106 characters.\r\nNo recent files are listed, and "
+                      "the next change of the list replaces that file.\n",
+                  Prompts());
+        EXPECT_EQ(0, g_RecentFileCount);
+    }
+}
+
 // At start-up a list that cannot be read is told once, and nothing of the run
 // (a Save As that lists its file, the exit) writes over it: the next start
 // that reads it has the user's entries. A damaged list is told once too, and
@@ -434,6 +501,83 @@ TEST_F(RecentFilesTest, EntryWhoseFileIsGoneChangesNothing)
     EXPECT_EQ("Warning", services->messages[0].title);
     EXPECT_EQ("new_proj", g_ProjectName);
     EXPECT_EQ(-1, g_ProjectDirty);
+}
+
+// An entry opens the file it was made for after a new start, its name as it
+// stands: a blank at either end, a line break, a "%", a line break in the
+// folder, a name in another script. The entries after it stay listed, and the
+// entry's save writes into its file, never into the one beside it whose name
+// is the entry's trimmed or cut at the line break. Only a value the plain line
+// would not carry back whole is written under its field's marked key.
+TEST_F(RecentFilesTest, AnEntryOpensTheFileItWasMadeForAfterANewStart)
+{
+    const std::string two = TwoSubprojects();
+    struct Row {
+        const char* name;
+        std::string folder;   // in the test's folder, as the file system holds it ("" the test's folder)
+        std::string stem;     // of the entry's project file, as the file system holds it
+        std::string beside;   // the stem of a project saved before it in the test's folder
+        std::string line;     // its line in pelgor.hst, the test's folder as "<folder>/"
+    } const rows[] = {
+        {"LeadingBlank", "", " lead", "lead", "File_N  %=%20lead"},
+        {"TrailingBlank", "", "trail ", "other", "File_N  %=trail%20"},
+        {"LineBreak", "", "a\nb", "a", "File_N  %=a%0Ab"},
+        {"PercentSignsAsTyped", "", "a%20b", "a b", "File_N   =a%20b"},
+        {"PercentSignAndTrailingBlank", "", "100% ", "100%", "File_N  %=100%25%20"},
+        {"LineBreakInTheFolder", "new\nplans/", "plan", "new", "Path_N  %=<folder>/new%0Aplans/"},
+        {"AnotherScript", "", "План", "other", "File_N   =План"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TearDown();
+        SetUp();
+        Main();
+        if (!row.folder.empty()) std::filesystem::create_directory(Path(row.folder));
+        const std::string beside = Path(row.beside + ".prm");
+        services->fileAnswers = {beside};
+        SaveProjectAs();
+        ASSERT_TRUE(std::filesystem::exists(beside));
+        const std::string besideBytes = ReadBytes(beside);
+        const std::string file = Path(row.folder + row.stem + ".prm");
+        WriteBytes(file, two);
+        OpenChosen(file);
+        ASSERT_EQ(2, g_SubprojectCount);
+        std::string line = row.line;
+        if (line.find("<folder>/") != std::string::npos) line.replace(line.find("<folder>/"), 9, Path(""));
+        EXPECT_NE(std::string::npos, ReadBytes(HistoryFile()).find(line + "\r\n")) << ReadBytes(HistoryFile());
+
+        Restart();
+        EXPECT_EQ((std::vector<std::string>{NameFromDisk(row.stem), row.beside}), Names());
+        OpenRecentProject(1);
+        EXPECT_EQ("", Prompts());
+        EXPECT_EQ(2, g_SubprojectCount);
+        EXPECT_EQ(NameFromDisk(row.stem), g_ProjectName);
+        EXPECT_EQ(NameFromDisk(Path(row.folder)), g_ProjectDir);
+        g_ProjectDirty = -1;
+        SaveProjectFile();
+        EXPECT_EQ("", Prompts());
+        EXPECT_TRUE(besideBytes == ReadBytes(beside)) << "the file beside it stays";
+    }
+}
+
+// A list an older version wrote holds plain keys only, its values padded by
+// that writer: they read trimmed as before, a "%" as it stands, and the entry
+// opens its file.
+TEST_F(RecentFilesTest, AListWrittenBeforeReadsAsItDid)
+{
+    Main();
+    WriteBytes(Path("plan.prm"), TwoSubprojects());
+    WriteBytes(HistoryFile(), "Number  y= 2\r\nPath_N   =  " + Path("") + "  \r\nFile_N   =  plan  \r\n" +
+                                  "Ext      = prm \r\nStatus   =OK   \r\n" + Entry("/plans/", "a%20b"));
+    LoadHistoryFile();
+    EXPECT_EQ((std::vector<std::string>{"plan", "a%20b"}), Names());
+    EXPECT_EQ(Path(""), g_RecentFiles[1].Folder);
+    EXPECT_EQ("prm", g_RecentFiles[1].Extension);
+    EXPECT_EQ("OK", g_RecentFiles[1].Status);
+    OpenRecentProject(1);
+    EXPECT_EQ("", Prompts());
+    EXPECT_EQ(2, g_SubprojectCount);
+    EXPECT_EQ("plan", g_ProjectName);
 }
 
 }  // namespace
