@@ -105,7 +105,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Require(fuzz::FileText(path) == written);
 
     // A file added is listed first under its name as it stands, in place of
-    // the entries of the same whole name.
+    // the entries of the same whole name; where it was the first already, and
+    // alone so, the list stays as it was.
     const FileSpecRecord added = FileOfInput(data, size);
     const ListedFile first{added.Folder, added.Name, added.Extension, "OK"};
     const auto wholeName = [](const ListedFile& file) {
@@ -114,6 +115,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     std::vector<ListedFile> expected = {first};
     for (const ListedFile& file : listed)
         if (expected.size() < kMaxRecentFiles && wholeName(file) != wholeName(first)) expected.push_back(file);
+    const bool firstAlready = !listed.empty() && listed[0].folder == first.folder && listed[0].name == first.name &&
+                              listed[0].extension == first.extension;
+    if (firstAlready && expected.size() == listed.size()) expected = listed;
     AddToHistory(added);
     Require(LoadAtStart() == 0);
     Require(ListedFiles() == expected);

@@ -164,9 +164,11 @@ std::string EntryPath(const FileSpecRecord& entry)
     return ProjectFileOf(file);
 }
 
+// Whether two entries name one file by the same name. The status plays no
+// part: a list read back holds it trimmed, the open's is padded.
 bool IsSameEntry(const FileSpecRecord& a, const FileSpecRecord& b)
 {
-    return a.Folder == b.Folder && a.Name == b.Name && a.Extension == b.Extension && a.Status == b.Status;
+    return a.Folder == b.Folder && a.Name == b.Name && a.Extension == b.Extension;
 }
 
 // A file in the program folder shows by name, any other with its folder.

@@ -580,5 +580,40 @@ TEST_F(RecentFilesTest, AListWrittenBeforeReadsAsItDid)
     EXPECT_EQ("plan", g_ProjectName);
 }
 
+// Opening the file that is entry 1 again, from the list or by File > Open,
+// changes neither the list nor pelgor.hst, also after a new start has read the
+// entries' status trimmed: the file is not written at all.
+TEST_F(RecentFilesTest, OpeningTheFirstEntryAgainWritesNothing)
+{
+    const std::string two = TwoSubprojects();
+    struct Row {
+        const char* name;
+        void (*open)();
+    } const rows[] = {
+        {"RecentEntry", [] { OpenRecentProject(1); }},
+        {"FileOpen", [] { OpenProjectFile(); }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TearDown();
+        SetUp();
+        Main();
+        WriteBytes(Path("plan.prm"), two);
+        WriteBytes(Path("other.prm"), two);
+        OpenChosen(Path("other.prm"));
+        OpenChosen(Path("plan.prm"));
+        Restart();
+        const FileStampRecord before = FileStampOf(HistoryFile());
+        const std::string bytes = ReadBytes(HistoryFile());
+        services->fileAnswers = {Path("plan.prm")};
+        row.open();
+        EXPECT_EQ("", Prompts());
+        EXPECT_EQ("plan", g_ProjectName);
+        EXPECT_EQ((std::vector<std::string>{"plan", "other"}), Names());
+        EXPECT_EQ(before, FileStampOf(HistoryFile())) << "not written";
+        EXPECT_EQ(bytes, ReadBytes(HistoryFile()));
+    }
+}
+
 }  // namespace
 }  // namespace tw
