@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -21,12 +22,14 @@ namespace tw {
 
 std::array<FileSpecRecord, kMaxRecentFiles + 1> g_RecentFiles;
 int16_t g_RecentFileCount = 0;
+std::array<std::string, kMaxRecentFiles + 1> g_RecentFileResolvedNames;
 int16_t g_HistoryFileUnread = 0;
 
 void ResetRecentFiles()
 {
     g_RecentFiles.fill({});
     g_RecentFileCount = 0;
+    g_RecentFileResolvedNames.fill({});
     g_HistoryFileUnread = 0;
 }
 
@@ -171,6 +174,17 @@ bool IsSameEntry(const FileSpecRecord& a, const FileSpecRecord& b)
     return a.Folder == b.Folder && a.Name == b.Name && a.Extension == b.Extension;
 }
 
+// The file's name on disk with every link, "." and ".." resolved; "" where the
+// system cannot give it.
+std::string ResolvedName(const std::string& path)
+{
+    char* resolved = ::realpath(DiskName(path).c_str(), nullptr);
+    if (resolved == nullptr) return "";
+    std::string name = resolved;
+    std::free(resolved);
+    return name;
+}
+
 // A file in the program folder shows by name, any other with its folder.
 std::string EntryCaption(const FileSpecRecord& entry)
 {
@@ -283,18 +297,30 @@ void SaveHistoryFile()
 
 void AddToHistory(const FileSpecRecord& entry)
 {
-    // One entry a file, decided by the file: the same file under another name
-    // (a link, "..", a relative name) gives its place to the name last used.
+    // One entry a file: the same file under another name (a link, "..", a
+    // relative name) gives its place to the name last used. Only the new
+    // entry's file is looked at, just opened or saved; another entry's may lie
+    // in a folder slow to answer or not answering at all, so it is the same
+    // file where its whole name is the same, or where it resolved to the same
+    // name when it was added in this run.
     const std::string path = EntryPath(entry);
+    const std::string resolved = ResolvedName(path);
     std::array<FileSpecRecord, kMaxRecentFiles + 1> listed;
+    std::array<std::string, kMaxRecentFiles + 1> resolvedNames;
     listed[1] = entry;
+    resolvedNames[1] = resolved;
     int16_t count = 1;
-    for (int slot = 1; slot <= g_RecentFileCount && count < kMaxRecentFiles; ++slot)
-        if (!IsSameFileName(EntryPath(g_RecentFiles[static_cast<size_t>(slot)]), path))
-            listed[static_cast<size_t>(++count)] = g_RecentFiles[static_cast<size_t>(slot)];
+    for (size_t slot = 1; slot <= static_cast<size_t>(g_RecentFileCount) && count < kMaxRecentFiles; ++slot) {
+        const std::string& learned = g_RecentFileResolvedNames[slot];
+        if (EntryPath(g_RecentFiles[slot]) == path || (!resolved.empty() && learned == resolved)) continue;
+        listed[static_cast<size_t>(++count)] = g_RecentFiles[slot];
+        resolvedNames[static_cast<size_t>(count)] = learned;
+    }
     bool unchanged = count == g_RecentFileCount;
     for (int slot = 1; unchanged && slot <= count; ++slot)
         unchanged = IsSameEntry(listed[static_cast<size_t>(slot)], g_RecentFiles[static_cast<size_t>(slot)]);
+    // What was learned of the file is kept even where the list stays as it is.
+    g_RecentFileResolvedNames = resolvedNames;
     if (unchanged) return;
     g_RecentFiles = listed;
     g_RecentFileCount = count;
@@ -325,6 +351,7 @@ void RefreshHistoryMenus()
 void ClearHistoryFile()
 {
     g_RecentFileCount = 0;
+    g_RecentFileResolvedNames.fill({});
     RefreshHistoryMenus();
     SaveHistoryFile();
 }

@@ -5,16 +5,24 @@
 #include "windowmodels/Forms.h"
 
 #include "FileFaults.h"
+#include "FolderCallCount.h"
 #include "LargeFiles.h"
 #include "TestDataFolder.h"
 #include "TestSupport.h"
 #include "app/WindowNames.h"
 #include "platform/FileSystemNames.h"
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 
 namespace tw {
 namespace {
@@ -613,6 +621,89 @@ TEST_F(RecentFilesTest, OpeningTheFirstEntryAgainWritesNothing)
         EXPECT_EQ(before, FileStampOf(HistoryFile())) << "not written";
         EXPECT_EQ(bytes, ReadBytes(HistoryFile()));
     }
+}
+
+// Adding an entry makes no system call on another entry's file, whether that
+// entry was added in this run or read from the list at the start: a file in a
+// folder slow to answer, or on a mount that hangs, never holds an open, a
+// Save As or the start. The count is of the C library's calls themselves; it
+// sees each kind of look-up made on such a file.
+TEST_F(RecentFilesTest, AddingAnEntryMakesNoSystemCallOnAnotherEntrysFile)
+{
+    std::filesystem::create_directory(Path("elsewhere"));
+    std::filesystem::create_directory(Path("plans"));
+    const std::string elsewhere = Path("elsewhere/");
+    const std::string one = elsewhere + "one.prm";
+    for (const char* name : {"one", "two", "three"}) WriteBytes(elsewhere + name + ".prm", "");
+    WriteBytes(Path("plans/plan.prm"), "");
+    struct Call {
+        const char* name;
+        std::function<void()> call;
+    } const calls[] = {
+        {"stat", [&] { struct stat st{}; ::stat(one.c_str(), &st); }},
+        {"lstat", [&] { struct stat st{}; ::lstat(one.c_str(), &st); }},
+        {"fstatat", [&] { struct stat st{}; ::fstatat(AT_FDCWD, one.c_str(), &st, 0); }},
+        {"statx", [&] { struct statx st{}; ::statx(AT_FDCWD, one.c_str(), 0, STATX_INO, &st); }},
+        {"open", [&] { ::close(::open(one.c_str(), O_RDONLY)); }},
+        {"openat", [&] { ::close(::openat(AT_FDCWD, one.c_str(), O_RDONLY)); }},
+        {"access", [&] { ::access(one.c_str(), R_OK); }},
+        {"faccessat", [&] { ::faccessat(AT_FDCWD, one.c_str(), R_OK, 0); }},
+        {"realpath", [&] { std::free(::realpath(one.c_str(), nullptr)); }},
+        {"readlink", [&] { char target[16]; (void)::readlink(one.c_str(), target, sizeof target); }},
+        {"opendir", [&] { ::closedir(::opendir(elsewhere.c_str())); }},
+        {"TheCppLibrary", [&] { (void)std::filesystem::exists(one); }},
+    };
+    for (const Call& c : calls) {
+        test::FolderCallCount count(elsewhere);
+        c.call();
+        EXPECT_LE(1, count.Calls()) << c.name << " is counted";
+    }
+
+    struct Row {
+        const char* name;
+        bool newStart;   // the other entries read from pelgor.hst
+    } const rows[] = {
+        {"AddedInThisRun", false},
+        {"ReadFromTheList", true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ClearHistoryFile();
+        for (const char* name : {"one", "two", "three"})
+            AddToHistory(ValidateFileName(elsewhere + name + ".prm"));
+        if (row.newStart) LoadHistoryFile();
+        {
+            test::FolderCallCount count(elsewhere);
+            AddToHistory(ValidateFileName(Path("plans/plan.prm")));
+            EXPECT_EQ(0, count.Calls());
+        }
+        EXPECT_EQ((std::vector<std::string>{"plan", "three", "two", "one"}), Names());
+        LoadHistoryFile();
+        EXPECT_EQ((std::vector<std::string>{"plan", "three", "two", "one"}), Names()) << "written";
+    }
+}
+
+// The same file under another name added in this run is one entry, also after
+// a save has put a new file under the name first listed; a file saved later
+// under a name of its own is an entry of its own.
+TEST_F(RecentFilesTest, TheSameFileUnderAnotherNameIsOneEntryAlsoAfterASave)
+{
+    Main();
+    std::filesystem::create_directory(Path("plans"));
+    std::filesystem::create_directory_symlink(Path("plans"), Path("linked"));
+    WriteBytes(Path("plans/plan.prm"), TwoSubprojects());
+    OpenChosen(Path("plans/plan.prm"));
+    const FileStampRecord opened = FileStampOf(Path("plans/plan.prm"));
+    g_ProjectDirty = -1;
+    SaveProjectFile();
+    ASSERT_NE(opened.inode, FileStampOf(Path("plans/plan.prm")).inode) << "a save writes a new file";
+    OpenChosen(Path("linked/plan.prm"));
+    EXPECT_EQ("", Prompts());
+    ASSERT_EQ(1, g_RecentFileCount);
+    EXPECT_EQ(Path("linked/"), g_RecentFiles[1].Folder);
+    services->fileAnswers = {Path("plans/copy.prm")};
+    SaveProjectAs();
+    EXPECT_EQ((std::vector<std::string>{"copy", "plan"}), Names());
 }
 
 }  // namespace
