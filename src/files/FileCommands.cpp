@@ -566,7 +566,7 @@ void OpenRecentProject(int entry)
     if (file.Folder.empty()) file.Folder = g_ProgramFolder + "/";
     // One that stands but cannot be opened is refused by the opening, which says why as File > Open does.
     if (!IsProjectFileThere(file)) {
-        ShowMessage("File Cannot Be Found", kOkOnly, "Warning");
+        ShowMessage("File Cannot Be Found\r\n" + ProjectFileOf(file), kOkOnly, "Warning");
         return;
     }
     FlushNotesWindow();

@@ -48,7 +48,8 @@ void OpenProjectFile();
 // Open of the Timeline window: the same, and the windows stay where they are.
 void OpenProjectFromMainWindow();
 // Entry n (1 to 4) of the recent-file list, opened as Open opens a file; a
-// file no longer there is named "File Cannot Be Found" and nothing changes.
+// file no longer there is told as "File Cannot Be Found" with the file looked
+// for, and nothing changes.
 void OpenRecentProject(int entry);
 // Saves the open project under its own name and rotates the backup archives;
 // a project never saved ("new_proj") goes through Save As. A read-only file is

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -21,12 +22,14 @@ namespace tw {
 
 std::array<FileSpecRecord, kMaxRecentFiles + 1> g_RecentFiles;
 int16_t g_RecentFileCount = 0;
+std::array<std::string, kMaxRecentFiles + 1> g_RecentFileResolvedNames;
 int16_t g_HistoryFileUnread = 0;
 
 void ResetRecentFiles()
 {
     g_RecentFiles.fill({});
     g_RecentFileCount = 0;
+    g_RecentFileResolvedNames.fill({});
     g_HistoryFileUnread = 0;
 }
 
@@ -34,15 +37,26 @@ namespace {
 
 // Every line is a 10-character key and its value from column 11: the count,
 // then four lines per entry. The reader goes by position, not by key, and
-// takes each value whole, so that a folder of any length opens again.
+// takes each value whole, so that a folder of any length opens again. A plain
+// line's value is trimmed: there the blanks at either end are the padding of
+// the writer, as older versions wrote the list. A folder, name or extension
+// that a plain line would not carry back as it is (a blank at either end, a
+// line break or another control byte) is written under its field's marked
+// key instead, the marked bytes as %XX, and read back whole. The status is a
+// text of the program's own, always plain, its padding kept on the line.
 constexpr std::string_view kCountKey = "Number  y=";
 constexpr std::string_view kEntryKeys[] = {"Path_N   =", "File_N   =", "Ext      =", "Status   ="};
+constexpr std::string_view kMarkedKeys[] = {"Path_N  %=", "File_N  %=", "Ext     %=", ""};
 constexpr size_t kKeyWidth = 10;
 constexpr int kEntryLines = static_cast<int>(std::size(kEntryKeys));
-// A line the program writes holds at most a path, which the system takes up to
-// PATH_MAX: a longer line among the list's lines is none of a list, which is
-// damaged there, and is never read whole, however long.
-constexpr size_t kLongestHistoryLine = kKeyWidth + PATH_MAX;
+constexpr int kCountLine = -1;   // the field of line 1, for the readers of a field's line
+// A value the program writes is at most a path, which the system takes up to
+// PATH_MAX bytes: a longer one among the list's lines is none of a list, which
+// is damaged there. A marked value takes up to three characters a byte, and a
+// line longer than that is never read whole, however long.
+constexpr size_t kLongestValue = PATH_MAX;
+constexpr size_t kLongestHistoryLine = kKeyWidth + kLongestValue;
+constexpr size_t kLongestMarkedLine = kKeyWidth + 3 * kLongestValue;
 
 struct HistoryMenu {
     const char* form;
@@ -58,17 +72,85 @@ constexpr const HistoryMenu& kShownMenu = kHistoryMenus[0];   // only the projec
 
 std::string HistoryPath() { return g_ProgramFolder + "/pelgor.hst"; }
 
-std::string ValueOf(std::string_view line)
+bool IsControlByte(char c)
 {
-    return line.size() <= kKeyWidth ? "" : Trim(line.substr(kKeyWidth));
+    const auto byte = static_cast<unsigned char>(c);
+    return byte < 0x20 || byte == 0x7F;
+}
+
+// Whether the plain line carries the value back as it is: the reader trims it,
+// and a line break would end the line.
+bool IsPlainValue(std::string_view value)
+{
+    return TrimmedView(value).size() == value.size() && std::none_of(value.begin(), value.end(), IsControlByte);
+}
+
+// The value of a marked line: "%", every control byte and the blanks at
+// either end as % and two hex digits, every other byte as it is.
+std::string MarkedValue(std::string_view value)
+{
+    constexpr char kHexDigits[] = "0123456789ABCDEF";
+    const size_t first = value.find_first_not_of(' ');
+    const size_t last = value.find_last_not_of(' ');
+    std::string text;
+    for (size_t i = 0; i < value.size(); ++i) {
+        const char c = value[i];
+        if (c == '%' || IsControlByte(c) || (c == ' ' && (i < first || i > last))) {
+            const auto byte = static_cast<unsigned char>(c);
+            text += '%';
+            text += kHexDigits[byte >> 4];
+            text += kHexDigits[byte & 0xF];
+        } else {
+            text += c;
+        }
+    }
+    return text;
+}
+
+int HexDigitValue(char c)
+{
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return -1;
+}
+
+// The bytes of a marked line's value; a "%" without two hex digits after it,
+// which the program never writes, is taken as it stands.
+std::string DecodedValue(std::string_view text)
+{
+    std::string value;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const int high = text[i] == '%' && i + 2 < text.size() ? HexDigitValue(text[i + 1]) : -1;
+        const int low = high >= 0 ? HexDigitValue(text[i + 2]) : -1;
+        if (low < 0) {
+            value += text[i];
+        } else {
+            value += static_cast<char>(high * 16 + low);
+            i += 2;
+        }
+    }
+    return value;
+}
+
+// The value of a line of the given field (kCountLine: the count); false where
+// it holds more than a path, which makes the list damaged there.
+bool TakeValue(std::string_view line, int field, std::string& value)
+{
+    const std::string_view text = line.size() <= kKeyWidth ? "" : line.substr(kKeyWidth);
+    const bool marked = field != kCountLine && !kMarkedKeys[field].empty() && line.starts_with(kMarkedKeys[field]);
+    value = marked ? DecodedValue(text) : Trim(text);
+    return (marked ? value.size() : text.size()) <= kLongestValue;
 }
 
 // The file keeps names as the file system holds them, so that a name of any
 // script, or one an older version wrote in Windows-1252, opens again as itself.
-std::string EntryField(const FileSpecRecord& entry, int field)
+std::string EntryLine(const FileSpecRecord& entry, int field)
 {
     const std::string* fields[] = {&entry.Folder, &entry.Name, &entry.Extension, &entry.Status};
-    return DiskName(*fields[field]);
+    const std::string value = DiskName(*fields[field]);
+    if (kMarkedKeys[field].empty() || IsPlainValue(value)) return std::string(kEntryKeys[field]) + value;
+    return std::string(kMarkedKeys[field]) + MarkedValue(value);
 }
 
 void SetEntryField(FileSpecRecord& entry, int field, std::string_view value)
@@ -85,9 +167,22 @@ std::string EntryPath(const FileSpecRecord& entry)
     return ProjectFileOf(file);
 }
 
+// Whether two entries name one file by the same name. The status plays no
+// part: a list read back holds it trimmed, the open's is padded.
 bool IsSameEntry(const FileSpecRecord& a, const FileSpecRecord& b)
 {
-    return a.Folder == b.Folder && a.Name == b.Name && a.Extension == b.Extension && a.Status == b.Status;
+    return a.Folder == b.Folder && a.Name == b.Name && a.Extension == b.Extension;
+}
+
+// The file's name on disk with every link, "." and ".." resolved; "" where the
+// system cannot give it.
+std::string ResolvedName(const std::string& path)
+{
+    char* resolved = ::realpath(DiskName(path).c_str(), nullptr);
+    if (resolved == nullptr) return "";
+    std::string name = resolved;
+    std::free(resolved);
+    return name;
 }
 
 // A file in the program folder shows by name, any other with its folder.
@@ -113,6 +208,21 @@ HistoryFailure LineFailure(const FileLineReader& lines, int read)
     return {};
 }
 
+// Takes the value of line `number` (1-based), the next, of the given field:
+// false at the end of the file and where the line cannot be taken, `failure`
+// then saying why.
+bool NextValue(FileLineReader& lines, int number, int field, std::string& value, HistoryFailure& failure)
+{
+    std::string_view line;
+    if (!lines.Next(line)) {
+        failure = LineFailure(lines, number - 1);
+        return false;
+    }
+    if (TakeValue(line, field, value)) return true;
+    failure = {0, static_cast<size_t>(number)};
+    return false;
+}
+
 // The count line, then four lines an entry for as many entries as it states:
 // no line after those is read, so whatever follows the list does not count,
 // however long. A count the file does not hold (negative, above 4, more than
@@ -120,18 +230,18 @@ HistoryFailure LineFailure(const FileLineReader& lines, int read)
 // not read whole, if it was not (it is then left empty).
 HistoryFailure ReadHistoryEntries(FileLineReader& lines)
 {
-    std::string_view line;
-    if (!lines.Next(line)) return LineFailure(lines, 0);
-    const int stated = static_cast<int>(std::clamp<double>(Val(ValueOf(line)), 0, kMaxRecentFiles));
+    HistoryFailure failure;
+    std::string value;
+    if (!NextValue(lines, 1, kCountLine, value, failure)) return failure;
+    const int stated = static_cast<int>(std::clamp<double>(Val(value), 0, kMaxRecentFiles));
     for (int slot = 1; slot <= stated; ++slot) {
         FileSpecRecord entry;
         for (int field = 0; field < kEntryLines; ++field) {
-            if (!lines.Next(line)) {
-                const HistoryFailure failure = LineFailure(lines, (slot - 1) * kEntryLines + field + 1);
+            if (!NextValue(lines, (slot - 1) * kEntryLines + field + 2, field, value, failure)) {
                 if (failure.Failed()) ResetRecentFiles();
                 return failure;
             }
-            SetEntryField(entry, field, ValueOf(line));
+            SetEntryField(entry, field, value);
         }
         g_RecentFiles[static_cast<size_t>(slot)] = std::move(entry);
         g_RecentFileCount = static_cast<int16_t>(slot);
@@ -146,7 +256,7 @@ HistoryFailure ReadHistoryFile()
     bool notRegular = false;
     const int fd = OpenFileToRead(HistoryPath(), &notRegular);
     if (fd < 0) return {IsUnreadableFile(errno, notRegular) ? errno : 0, 0};
-    FileLineReader lines(fd, kLongestHistoryLine);
+    FileLineReader lines(fd, kLongestMarkedLine);
     const HistoryFailure failure = ReadHistoryEntries(lines);
     ::close(fd);
     return failure;
@@ -181,24 +291,36 @@ void SaveHistoryFile()
     std::string text = std::string(kCountKey) + StrInt(g_RecentFileCount) + "\r\n";
     for (int slot = 1; slot <= g_RecentFileCount; ++slot)
         for (int field = 0; field < 4; ++field)
-            text += std::string(kEntryKeys[field]) + EntryField(g_RecentFiles[slot], field) + "\r\n";
+            text += EntryLine(g_RecentFiles[slot], field) + "\r\n";
     ReplaceFileContents(HistoryPath(), text);   // the list is a convenience: a failed write is passed over
 }
 
 void AddToHistory(const FileSpecRecord& entry)
 {
-    // One entry a file, decided by the file: the same file under another name
-    // (a link, "..", a relative name) gives its place to the name last used.
+    // One entry a file: the same file under another name (a link, "..", a
+    // relative name) gives its place to the name last used. Only the new
+    // entry's file is looked at, just opened or saved; another entry's may lie
+    // in a folder slow to answer or not answering at all, so it is the same
+    // file where its whole name is the same, or where it resolved to the same
+    // name when it was added in this run.
     const std::string path = EntryPath(entry);
+    const std::string resolved = ResolvedName(path);
     std::array<FileSpecRecord, kMaxRecentFiles + 1> listed;
+    std::array<std::string, kMaxRecentFiles + 1> resolvedNames;
     listed[1] = entry;
+    resolvedNames[1] = resolved;
     int16_t count = 1;
-    for (int slot = 1; slot <= g_RecentFileCount && count < kMaxRecentFiles; ++slot)
-        if (!IsSameFileName(EntryPath(g_RecentFiles[static_cast<size_t>(slot)]), path))
-            listed[static_cast<size_t>(++count)] = g_RecentFiles[static_cast<size_t>(slot)];
+    for (size_t slot = 1; slot <= static_cast<size_t>(g_RecentFileCount) && count < kMaxRecentFiles; ++slot) {
+        const std::string& learned = g_RecentFileResolvedNames[slot];
+        if (EntryPath(g_RecentFiles[slot]) == path || (!resolved.empty() && learned == resolved)) continue;
+        listed[static_cast<size_t>(++count)] = g_RecentFiles[slot];
+        resolvedNames[static_cast<size_t>(count)] = learned;
+    }
     bool unchanged = count == g_RecentFileCount;
     for (int slot = 1; unchanged && slot <= count; ++slot)
         unchanged = IsSameEntry(listed[static_cast<size_t>(slot)], g_RecentFiles[static_cast<size_t>(slot)]);
+    // What was learned of the file is kept even where the list stays as it is.
+    g_RecentFileResolvedNames = resolvedNames;
     if (unchanged) return;
     g_RecentFiles = listed;
     g_RecentFileCount = count;
@@ -229,6 +351,7 @@ void RefreshHistoryMenus()
 void ClearHistoryFile()
 {
     g_RecentFileCount = 0;
+    g_RecentFileResolvedNames.fill({});
     RefreshHistoryMenus();
     SaveHistoryFile();
 }

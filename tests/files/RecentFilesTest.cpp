@@ -5,14 +5,24 @@
 #include "windowmodels/Forms.h"
 
 #include "FileFaults.h"
+#include "FolderCallCount.h"
 #include "LargeFiles.h"
+#include "TestDataFolder.h"
 #include "TestSupport.h"
 #include "app/WindowNames.h"
+#include "platform/FileSystemNames.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 
 namespace tw {
 namespace {
@@ -36,6 +46,32 @@ protected:
         std::string text = "Number  y= 4\r\n";
         for (const char* name : {"alpha", "beta", "gamma", "delta"}) text += Entry("/plans/", name);
         return text;
+    }
+    static std::string TwoSubprojects()
+    {
+        return ReadBytes(test::TestDataFolder() + "/projectfile/two_subprojects.prm");
+    }
+    // The project file chosen in the file dialog and opened, as File > Open does.
+    void OpenChosen(const std::string& path)
+    {
+        services->fileAnswers = {NameFromDisk(path)};
+        OpenProjectFile();
+    }
+    // Exit, and a new start in the same folder, which reads the list again.
+    void Restart()
+    {
+        ExitProgram();
+        CloseAllWorkFiles();
+        UnlockProgramFolder();
+        InitializeGlobals();
+        services->messages.clear();
+        Main();
+    }
+    std::string Prompts() const
+    {
+        std::string prompts;
+        for (const ShownMessage& m : services->messages) prompts += m.prompt + "\n";
+        return prompts;
     }
 };
 
@@ -268,6 +304,45 @@ TEST_F(RecentFilesTest, ValuesUpToAPathReadWholeAndALongerLineIsDamage)
     }
 }
 
+// A marked value takes up to three characters a byte: a folder of line breaks
+// as long as a path reads whole and is written back the same; one of a byte
+// more is damaged, told as a plain line one character too long is.
+TEST_F(RecentFilesTest, AMarkedValueOfAPathReadsWholeAndALongerOneIsDamage)
+{
+    const auto list = [](size_t breaks) {
+        std::string folder = "/";
+        for (size_t i = 0; i < breaks; ++i) folder += "%0A";
+        return "Number  y= 1\r\nPath_N  %=" + folder + "/\r\nFile_N   =alpha\r\nExt      =prm\r\nStatus   =OK\r\n";
+    };
+    struct Row {
+        const char* name;
+        size_t breaks;
+        bool damaged;
+    } const rows[] = {
+        {"AtTheLongest", 4094, false},
+        {"OneOver", 4095, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        services->messages.clear();
+        WriteBytes(HistoryFile(), list(row.breaks));
+        LoadHistoryFile();
+        if (!row.damaged) {
+            EXPECT_EQ("", Prompts());
+            ASSERT_EQ(1, g_RecentFileCount);
+            EXPECT_EQ("/" + std::string(row.breaks, '\n') + "/", g_RecentFiles[1].Folder);
+            SaveHistoryFile();
+            EXPECT_TRUE(list(row.breaks) == ReadBytes(HistoryFile())) << "written back the same";
+            continue;
+        }
+        EXPECT_EQ("The list of recent files " + HistoryFile() +
+                      " is damaged: its line 2 is longer than 4106 characters.\r\nNo recent files are listed, and "
+                      "the next change of the list replaces that file.\n",
+                  Prompts());
+        EXPECT_EQ(0, g_RecentFileCount);
+    }
+}
+
 // At start-up a list that cannot be read is told once, and nothing of the run
 // (a Save As that lists its file, the exit) writes over it: the next start
 // that reads it has the user's entries. A damaged list is told once too, and
@@ -430,10 +505,205 @@ TEST_F(RecentFilesTest, EntryWhoseFileIsGoneChangesNothing)
     services->messages.clear();
     OpenRecentProject(1);
     ASSERT_EQ(1u, services->messages.size());
-    EXPECT_EQ("File Cannot Be Found", services->messages[0].prompt);
+    EXPECT_EQ("File Cannot Be Found\r\n" + Path("gone.prm"), services->messages[0].prompt);
     EXPECT_EQ("Warning", services->messages[0].title);
     EXPECT_EQ("new_proj", g_ProjectName);
     EXPECT_EQ(-1, g_ProjectDirty);
+}
+
+// An entry opens the file it was made for after a new start, its name as it
+// stands: a blank at either end, a line break, a "%", a line break in the
+// folder, a name in another script. The entries after it stay listed, and the
+// entry's save writes into its file, never into the one beside it whose name
+// is the entry's trimmed or cut at the line break. Only a value the plain line
+// would not carry back whole is written under its field's marked key.
+TEST_F(RecentFilesTest, AnEntryOpensTheFileItWasMadeForAfterANewStart)
+{
+    const std::string two = TwoSubprojects();
+    struct Row {
+        const char* name;
+        std::string folder;   // in the test's folder, as the file system holds it ("" the test's folder)
+        std::string stem;     // of the entry's project file, as the file system holds it
+        std::string beside;   // the stem of a project saved before it in the test's folder
+        std::string line;     // its line in pelgor.hst, the test's folder as "<folder>/"
+    } const rows[] = {
+        {"LeadingBlank", "", " lead", "lead", "File_N  %=%20lead"},
+        {"TrailingBlank", "", "trail ", "other", "File_N  %=trail%20"},
+        {"LineBreak", "", "a\nb", "a", "File_N  %=a%0Ab"},
+        {"PercentSignsAsTyped", "", "a%20b", "a b", "File_N   =a%20b"},
+        {"PercentSignAndTrailingBlank", "", "100% ", "100%", "File_N  %=100%25%20"},
+        {"LineBreakInTheFolder", "new\nplans/", "plan", "new", "Path_N  %=<folder>/new%0Aplans/"},
+        {"AnotherScript", "", "План", "other", "File_N   =План"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TearDown();
+        SetUp();
+        Main();
+        if (!row.folder.empty()) std::filesystem::create_directory(Path(row.folder));
+        const std::string beside = Path(row.beside + ".prm");
+        services->fileAnswers = {beside};
+        SaveProjectAs();
+        ASSERT_TRUE(std::filesystem::exists(beside));
+        const std::string besideBytes = ReadBytes(beside);
+        const std::string file = Path(row.folder + row.stem + ".prm");
+        WriteBytes(file, two);
+        OpenChosen(file);
+        ASSERT_EQ(2, g_SubprojectCount);
+        std::string line = row.line;
+        if (line.find("<folder>/") != std::string::npos) line.replace(line.find("<folder>/"), 9, Path(""));
+        EXPECT_NE(std::string::npos, ReadBytes(HistoryFile()).find(line + "\r\n")) << ReadBytes(HistoryFile());
+
+        Restart();
+        EXPECT_EQ((std::vector<std::string>{NameFromDisk(row.stem), row.beside}), Names());
+        OpenRecentProject(1);
+        EXPECT_EQ("", Prompts());
+        EXPECT_EQ(2, g_SubprojectCount);
+        EXPECT_EQ(NameFromDisk(row.stem), g_ProjectName);
+        EXPECT_EQ(NameFromDisk(Path(row.folder)), g_ProjectDir);
+        g_ProjectDirty = -1;
+        SaveProjectFile();
+        EXPECT_EQ("", Prompts());
+        EXPECT_TRUE(besideBytes == ReadBytes(beside)) << "the file beside it stays";
+    }
+}
+
+// A list an older version wrote holds plain keys only, its values padded by
+// that writer: they read trimmed as before, a "%" as it stands, and the entry
+// opens its file.
+TEST_F(RecentFilesTest, AListWrittenBeforeReadsAsItDid)
+{
+    Main();
+    WriteBytes(Path("plan.prm"), TwoSubprojects());
+    WriteBytes(HistoryFile(), "Number  y= 2\r\nPath_N   =  " + Path("") + "  \r\nFile_N   =  plan  \r\n" +
+                                  "Ext      = prm \r\nStatus   =OK   \r\n" + Entry("/plans/", "a%20b"));
+    LoadHistoryFile();
+    EXPECT_EQ((std::vector<std::string>{"plan", "a%20b"}), Names());
+    EXPECT_EQ(Path(""), g_RecentFiles[1].Folder);
+    EXPECT_EQ("prm", g_RecentFiles[1].Extension);
+    EXPECT_EQ("OK", g_RecentFiles[1].Status);
+    OpenRecentProject(1);
+    EXPECT_EQ("", Prompts());
+    EXPECT_EQ(2, g_SubprojectCount);
+    EXPECT_EQ("plan", g_ProjectName);
+}
+
+// Opening the file that is entry 1 again, from the list or by File > Open,
+// changes neither the list nor pelgor.hst, also after a new start has read the
+// entries' status trimmed: the file is not written at all.
+TEST_F(RecentFilesTest, OpeningTheFirstEntryAgainWritesNothing)
+{
+    const std::string two = TwoSubprojects();
+    struct Row {
+        const char* name;
+        void (*open)();
+    } const rows[] = {
+        {"RecentEntry", [] { OpenRecentProject(1); }},
+        {"FileOpen", [] { OpenProjectFile(); }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TearDown();
+        SetUp();
+        Main();
+        WriteBytes(Path("plan.prm"), two);
+        WriteBytes(Path("other.prm"), two);
+        OpenChosen(Path("other.prm"));
+        OpenChosen(Path("plan.prm"));
+        Restart();
+        const FileStampRecord before = FileStampOf(HistoryFile());
+        const std::string bytes = ReadBytes(HistoryFile());
+        services->fileAnswers = {Path("plan.prm")};
+        row.open();
+        EXPECT_EQ("", Prompts());
+        EXPECT_EQ("plan", g_ProjectName);
+        EXPECT_EQ((std::vector<std::string>{"plan", "other"}), Names());
+        EXPECT_EQ(before, FileStampOf(HistoryFile())) << "not written";
+        EXPECT_EQ(bytes, ReadBytes(HistoryFile()));
+    }
+}
+
+// Adding an entry makes no system call on another entry's file, whether that
+// entry was added in this run or read from the list at the start: a file in a
+// folder slow to answer, or on a mount that hangs, never holds an open, a
+// Save As or the start. The count is of the C library's calls themselves; it
+// sees each kind of look-up made on such a file.
+TEST_F(RecentFilesTest, AddingAnEntryMakesNoSystemCallOnAnotherEntrysFile)
+{
+    std::filesystem::create_directory(Path("elsewhere"));
+    std::filesystem::create_directory(Path("plans"));
+    const std::string elsewhere = Path("elsewhere/");
+    const std::string one = elsewhere + "one.prm";
+    for (const char* name : {"one", "two", "three"}) WriteBytes(elsewhere + name + ".prm", "");
+    WriteBytes(Path("plans/plan.prm"), "");
+    struct Call {
+        const char* name;
+        std::function<void()> call;
+    } const calls[] = {
+        {"stat", [&] { struct stat st{}; ::stat(one.c_str(), &st); }},
+        {"lstat", [&] { struct stat st{}; ::lstat(one.c_str(), &st); }},
+        {"fstatat", [&] { struct stat st{}; ::fstatat(AT_FDCWD, one.c_str(), &st, 0); }},
+        {"statx", [&] { struct statx st{}; ::statx(AT_FDCWD, one.c_str(), 0, STATX_INO, &st); }},
+        {"open", [&] { ::close(::open(one.c_str(), O_RDONLY)); }},
+        {"openat", [&] { ::close(::openat(AT_FDCWD, one.c_str(), O_RDONLY)); }},
+        {"access", [&] { ::access(one.c_str(), R_OK); }},
+        {"faccessat", [&] { ::faccessat(AT_FDCWD, one.c_str(), R_OK, 0); }},
+        {"realpath", [&] { std::free(::realpath(one.c_str(), nullptr)); }},
+        {"readlink", [&] { char target[16]; (void)::readlink(one.c_str(), target, sizeof target); }},
+        {"opendir", [&] { ::closedir(::opendir(elsewhere.c_str())); }},
+        {"TheCppLibrary", [&] { (void)std::filesystem::exists(one); }},
+    };
+    for (const Call& c : calls) {
+        test::FolderCallCount count(elsewhere);
+        c.call();
+        EXPECT_LE(1, count.Calls()) << c.name << " is counted";
+    }
+
+    struct Row {
+        const char* name;
+        bool newStart;   // the other entries read from pelgor.hst
+    } const rows[] = {
+        {"AddedInThisRun", false},
+        {"ReadFromTheList", true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ClearHistoryFile();
+        for (const char* name : {"one", "two", "three"})
+            AddToHistory(ValidateFileName(elsewhere + name + ".prm"));
+        if (row.newStart) LoadHistoryFile();
+        {
+            test::FolderCallCount count(elsewhere);
+            AddToHistory(ValidateFileName(Path("plans/plan.prm")));
+            EXPECT_EQ(0, count.Calls());
+        }
+        EXPECT_EQ((std::vector<std::string>{"plan", "three", "two", "one"}), Names());
+        LoadHistoryFile();
+        EXPECT_EQ((std::vector<std::string>{"plan", "three", "two", "one"}), Names()) << "written";
+    }
+}
+
+// The same file under another name added in this run is one entry, also after
+// a save has put a new file under the name first listed; a file saved later
+// under a name of its own is an entry of its own.
+TEST_F(RecentFilesTest, TheSameFileUnderAnotherNameIsOneEntryAlsoAfterASave)
+{
+    Main();
+    std::filesystem::create_directory(Path("plans"));
+    std::filesystem::create_directory_symlink(Path("plans"), Path("linked"));
+    WriteBytes(Path("plans/plan.prm"), TwoSubprojects());
+    OpenChosen(Path("plans/plan.prm"));
+    const FileStampRecord opened = FileStampOf(Path("plans/plan.prm"));
+    g_ProjectDirty = -1;
+    SaveProjectFile();
+    ASSERT_NE(opened.inode, FileStampOf(Path("plans/plan.prm")).inode) << "a save writes a new file";
+    OpenChosen(Path("linked/plan.prm"));
+    EXPECT_EQ("", Prompts());
+    ASSERT_EQ(1, g_RecentFileCount);
+    EXPECT_EQ(Path("linked/"), g_RecentFiles[1].Folder);
+    services->fileAnswers = {Path("plans/copy.prm")};
+    SaveProjectAs();
+    EXPECT_EQ((std::vector<std::string>{"copy", "plan"}), Names());
 }
 
 }  // namespace
