@@ -4,9 +4,7 @@
 
 #include <algorithm>
 #include <bit>
-#include <cerrno>
 #include <cstring>
-#include <unistd.h>
 
 namespace tw {
 
@@ -128,19 +126,7 @@ bool DigestOfFile(const std::string& path, DigestKind kind, uint64_t& digest, ui
     const int fd = OpenFileToRead(path);
     if (fd < 0) return false;
     ByteDigest taken(kind);
-    char piece[1 << 16];
-    for (;;) {
-        const ssize_t n = ReadFromFile(fd, piece, sizeof piece);
-        if (n < 0) {
-            const int reason = errno;
-            ::close(fd);
-            errno = reason;
-            return false;
-        }
-        if (n == 0) break;
-        taken.Take(std::string_view(piece, static_cast<size_t>(n)));
-    }
-    ::close(fd);
+    if (!ReadPiecesAndClose(fd, [&taken](std::string_view piece) { taken.Take(piece); })) return false;
     digest = taken.Value();
     if (length) *length = taken.Length();
     return true;

@@ -411,9 +411,14 @@ bool ReadWholeFile(const std::string& path, std::string& bytes, bool* notRegular
     if (stamp) *stamp = StampOf(st);
     bytes.clear();
     bytes.reserve(static_cast<size_t>(st.st_size));
-    char buffer[1 << 16];
+    return ReadPiecesAndClose(fd, [&bytes](std::string_view piece) { bytes.append(piece); });
+}
+
+bool ReadPiecesAndClose(int fd, const std::function<void(std::string_view)>& take)
+{
+    char piece[1 << 16];
     for (;;) {
-        ssize_t n = ReadFromFile(fd, buffer, sizeof buffer);
+        const ssize_t n = ReadFromFile(fd, piece, sizeof piece);
         if (n < 0) {
             const int reason = errno;
             ::close(fd);
@@ -421,7 +426,7 @@ bool ReadWholeFile(const std::string& path, std::string& bytes, bool* notRegular
             return false;
         }
         if (n == 0) break;
-        bytes.append(buffer, static_cast<size_t>(n));
+        take(std::string_view(piece, static_cast<size_t>(n)));
     }
     ::close(fd);
     return true;

@@ -33,6 +33,10 @@ int OpenFileToRead(const std::string& path, bool* notRegular = nullptr);
 // every reader of such a file reads through, so that a test can make a read
 // fail (g_FileReadFault).
 ssize_t ReadFromFile(int fd, char* buffer, size_t size);
+// Reads such a file from where it stands to its end through ReadFromFile, a
+// piece at a time, and closes it: each piece goes to `take` as it comes, so
+// that no reader needs the whole file at once. False, errno kept, where a read fails.
+bool ReadPiecesAndClose(int fd, const std::function<void(std::string_view)>& take);
 // Whether a failed open or read (its errno) says that no file stands at the
 // name, which each reader takes as a missing file: nothing there, or a regular
 // file on the way taken for a folder, inside which nothing can stand. Every
