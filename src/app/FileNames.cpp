@@ -95,58 +95,154 @@ std::string ProjectExtensionWithListOf(const std::string& list)
     return project;
 }
 
-// The names in a folder, as the program holds them, that equal `name` but for
-// the capitals of their letters. Only the entries of its length on disk are
-// taken up: a project folder may hold thousands of files.
-class CapitalsVariants {
-public:
-    explicit CapitalsVariants(const std::string& name) : lowered_(LowerCase(name)), diskSize_(DiskName(name).size()) {}
-    void Take(std::string_view entry)
-    {
-        if (entry.size() != diskSize_) return;
-        std::string held = NameFromDisk(entry);
-        if (LowerCase(held) == lowered_) names_.push_back(std::move(held));
-    }
-    const std::vector<std::string>& Names() const { return names_; }
-
-private:
-    std::string lowered_;
-    size_t diskSize_;
-    std::vector<std::string> names_;
-};
-
-// The one list in the folder named as `list` but for its capitals that no
-// other project file there has by its own name; "" with none or several.
-std::string OnlyListInOtherCapitals(const std::string& folder, const std::string& list, const std::string& project)
+// Whether anything stands at the name, a link too; a name the system cannot
+// look at counts as one where something may stand.
+bool StandsAt(const std::string& path)
 {
-    DIR* dir = ::opendir(folder.empty() ? "." : DiskName(folder).c_str());
-    if (dir == nullptr) return "";
-    CapitalsVariants lists(list), projects(project);
-    while (const dirent* entry = ::readdir(dir)) {
-        lists.Take(entry->d_name);
-        projects.Take(entry->d_name);
-    }
-    ::closedir(dir);
-    if (lists.Names().size() != 1) return "";
-    const std::string& found = lists.Names().front();
-    const size_t dot = found.rfind('.');
-    const std::string owner = found.substr(0, dot + 1) + ProjectExtensionWithListOf(found.substr(dot + 1));
-    const std::vector<std::string>& beside = projects.Names();
-    if (std::find(beside.begin(), beside.end(), owner) != beside.end()) return "";
-    return folder + found;
+    struct stat st{};
+    return ::lstat(DiskName(path).c_str(), &st) == 0 || !IsNoFileThere(errno);
+}
+
+bool IsProjectExtension(const std::string& extension) { return LowerCase(extension) == "prm"; }
+
+// A name split at its last dot.
+std::string StemOf(const std::string& name) { return name.substr(0, name.rfind('.')); }
+std::string ExtensionOf(const std::string& name)
+{
+    const size_t dot = name.rfind('.');
+    return dot == std::string::npos ? "" : name.substr(dot + 1);
+}
+
+// The names among `names` equal to `name` but for capitals.
+std::vector<std::string> CapitalsVariants(const std::vector<std::string>& names, const std::string& name)
+{
+    const std::string lowered = LowerCase(name);
+    std::vector<std::string> found;
+    for (const std::string& entry : names)
+        if (entry.size() == name.size() && LowerCase(entry) == lowered) found.push_back(entry);
+    return found;
+}
+
+bool Holds(const std::vector<std::string>& names, const std::string& name)
+{
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+// The list of the project file `project` (a name in `folder`) among `names`,
+// where `written` lists the names about to stand whatever stands there now.
+std::string ListOfProjectAmong(const std::string& folder, const std::vector<std::string>& names,
+                               const std::string& project, const std::vector<std::string>& written = {})
+{
+    const std::string stem = StemOf(project);
+    const std::string named = stem + "." + ListExtensionOf(ExtensionOf(project));
+    if (Holds(written, named) || StandsAt(folder + named)) return named;
+    const std::vector<std::string> projects = CapitalsVariants(names, project);
+    const std::vector<std::string> lists = CapitalsVariants(names, stem + ".rsc");
+    return projects.size() == 1 && lists.size() == 1 ? lists.front() : named;
+}
+
+// The names beside once `written` stand: a name where nothing stands yet
+// joins them, one written over keeps its place (under its own capitals, on a
+// disk that ignores them).
+std::vector<std::string> NamesOnceWritten(const NamesBesideRecord& beside, const std::vector<std::string>& written)
+{
+    std::vector<std::string> names = beside.names;
+    for (const std::string& name : written)
+        if (!Holds(names, name) && !StandsAt(beside.folder + name)) names.push_back(name);
+    return names;
+}
+
+// What the change of `project`'s list from `before` to `after` is, in words;
+// `afterStands` where a file stands at `after` once written.
+std::string ListChangeText(const std::string& folder, const std::string& project, const std::string& before,
+                           const std::string& after, bool afterStands, const std::string& writing)
+{
+    const std::string file = folder + project;
+    if (!StandsAt(folder + before))
+        return file + " has no resource list of its own; writing " + writing + " beside it would make " + folder +
+               after + " its list";
+    const std::string head = file + " reads its resource list from " + folder + before + "; writing " + writing +
+                             " beside it would ";
+    if (!afterStands) return head + "leave " + file + " without that list";
+    return head + "make " + folder + after + " its list instead";
 }
 
 }  // namespace
 
+NamesBesideRecord ReadNamesBeside(const std::string& folder, const std::string& prefix)
+{
+    NamesBesideRecord beside{folder, {}};
+    DIR* dir = ::opendir(folder.empty() ? "." : DiskName(folder).c_str());
+    if (dir == nullptr) return beside;
+    // Letters are told apart by ASCII capitals alone, which UTF-8 keeps as they are.
+    const std::string lowered = LowerCase(DiskName(prefix));
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view bytes(entry->d_name);
+        if (bytes.size() < lowered.size()) continue;
+        size_t at = 0;
+        while (at < lowered.size() && lower(bytes[at]) == lowered[at]) ++at;
+        if (at == lowered.size()) beside.names.push_back(NameFromDisk(bytes));
+    }
+    ::closedir(dir);
+    return beside;
+}
+
+ListChoiceRecord ChooseListAmong(const NamesBesideRecord& beside, const std::string& name, const std::string& extension)
+{
+    const std::string project = name + "." + ProjectExtensionOf(extension);
+    const std::vector<std::string> names = NamesOnceWritten(beside, {project});
+    ListChoiceRecord choice{beside.folder + ListOfProjectAmong(beside.folder, names, project), {}, {}};
+    const std::string named = beside.folder + name + "." + ListExtensionOf(ProjectExtensionOf(extension));
+    if (choice.list != named || StandsAt(named)) return choice;
+    // A list no project file owns by its name, passed over since another could claim it too.
+    const std::vector<std::string> projects = CapitalsVariants(names, project);
+    for (const std::string& list : CapitalsVariants(names, name + ".rsc"))
+        if (!Holds(projects, StemOf(list) + "." + ProjectExtensionWithListOf(ExtensionOf(list))))
+            choice.passedOver.push_back(beside.folder + list);
+    if (choice.passedOver.empty()) return choice;
+    for (const std::string& other : projects)
+        if (other != project) choice.claimants.push_back(beside.folder + other);
+    // In one order whatever order the folder gives its names in.
+    std::sort(choice.passedOver.begin(), choice.passedOver.end());
+    std::sort(choice.claimants.begin(), choice.claimants.end());
+    return choice;
+}
+
+ListChoiceRecord ChooseResourceList(const std::string& folder, const std::string& name, const std::string& extension)
+{
+    const std::string named = folder + name + "." + ListExtensionOf(ProjectExtensionOf(extension));
+    // A plain pair costs what it did: the folder is read only where nothing stands at the name.
+    if (StandsAt(named)) return {named, {}, {}};
+    return ChooseListAmong(ReadNamesBeside(folder, name + "."), name, extension);
+}
+
 std::string ResourceListNameOf(const std::string& folder, const std::string& name, const std::string& extension)
 {
-    const std::string projectExtension = ProjectExtensionOf(extension);
-    const std::string named = folder + name + "." + ListExtensionOf(projectExtension);
-    // A plain pair costs what it did: the folder is read only where nothing stands at the name.
-    struct stat st{};
-    if (::lstat(DiskName(named).c_str(), &st) == 0 || !IsNoFileThere(errno)) return named;
-    const std::string found = OnlyListInOtherCapitals(folder, name + ".rsc", name + "." + projectExtension);
-    return found.empty() ? named : found;
+    return ChooseResourceList(folder, name, extension).list;
+}
+
+std::string ListChangeRefusal(const NamesBesideRecord& beside, const std::vector<std::string>& writtenFiles)
+{
+    std::vector<std::string> written;
+    for (const std::string& file : writtenFiles)
+        if (file.starts_with(beside.folder)) written.push_back(file.substr(beside.folder.size()));
+    if (written.empty()) return "";
+    const std::vector<std::string> after = NamesOnceWritten(beside, written);
+    for (const std::string& project : beside.names) {
+        if (!IsProjectExtension(ExtensionOf(project))) continue;
+        // A project file written over is the command's own, whose list it writes.
+        const bool overwritten = std::any_of(written.begin(), written.end(), [&](const std::string& file) {
+            return IsSameFileName(beside.folder + file, beside.folder + project);
+        });
+        if (overwritten) continue;
+        const std::string was = ListOfProjectAmong(beside.folder, beside.names, project);
+        const std::string will = ListOfProjectAmong(beside.folder, after, project, written);
+        if (was == will) continue;
+        const bool willStand = Holds(written, will) || StandsAt(beside.folder + will);
+        return ListChangeText(beside.folder, project, was, will, willStand, beside.folder + written.front());
+    }
+    return "";
 }
 
 std::string ProjectFileOf(const FileSpecRecord& fileSpec)
@@ -163,19 +259,20 @@ bool CanReadFile(const std::string& path)
     return true;
 }
 
-std::string UnusedPairName(const std::string& folder, const std::string& stem)
+std::string UnusedPairName(const NamesBesideRecord& beside, const std::string& stem)
 {
     // A name the system cannot look at counts as free: the write there then
     // fails with the system's reason, where a search for another would not end.
-    auto taken = [](const std::string& path) {
+    auto taken = [&beside](const std::string& name) {
         struct stat st{};
-        return ::lstat(DiskName(path).c_str(), &st) == 0;
+        return ::lstat(DiskName(beside.folder + name).c_str(), &st) == 0;
     };
     for (int n = 1;; ++n) {
         std::string name = stem + std::to_string(n);
-        // A list in other capitals alone there would be taken for the pair's own, and written over.
-        const std::string list = folder + name + ".rsc";
-        if (!taken(folder + name + ".prm") && ResourceListNameOf(folder, name, "prm") == list && !taken(list))
+        // A list in other capitals alone there would be the pair's by the rule.
+        const std::string list = beside.folder + name + ".rsc";
+        if (!taken(name + ".prm") && !taken(name + ".rsc") && ChooseListAmong(beside, name, "prm").list == list &&
+            ListChangeRefusal(beside, {beside.folder + name + ".prm", list}).empty())
             return name;
     }
 }

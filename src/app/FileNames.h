@@ -3,10 +3,11 @@
 // a file that stands but cannot be read is never taken for a missing one; and
 // the question before a command writes over a file at a name it made itself.
 // Entry points: ValidateFileName, IsFileThere, IsProjectFileThere, CanReadFile,
-// ResourceListNameOf, MayReplaceUnaskedFile, UnusedPairName.
+// ResourceListNameOf, ListChangeRefusal, MayReplaceUnaskedFile, UnusedPairName.
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace tw {
 
@@ -49,25 +50,52 @@ std::string ProjectExtensionOf(const std::string& typed);
 // `project`: "rsc", each letter in the case of the project extension's letter
 // in its place, so that the list of plan2.PRM is plan2.RSC.
 std::string ListExtensionOf(const std::string& project);
-// The resource list of the project file folder + name + "." +
-// ProjectExtensionOf(extension) (folder with its "/"), by name, its links not
-// followed: the list named with ListExtensionOf where anything stands there
-// (a link too). Where nothing does, the one name beside it that differs from
-// that only in capitals (ASCII letters), as a copy from a disk that ignores
-// case leaves plan2.rsc beside plan2.PRM; unless another project file beside
-// it has that list by its own name (plan2.prm), which keeps it. With none
-// or several such names, the list named with ListExtensionOf. The folder is
-// read only where nothing stands at that name.
+// The names in a folder that begin as `prefix` does but for the capitals of
+// their letters (ASCII): what the list of a project file there is decided
+// from, and what a write there would change, gathered in one read of the
+// folder. Only the entries that match are decoded: a project folder may hold
+// thousands of files.
+struct NamesBesideRecord {
+    std::string folder;               // with its trailing "/"
+    std::vector<std::string> names;   // as the program holds them, without the folder
+};
+NamesBesideRecord ReadNamesBeside(const std::string& folder, const std::string& prefix);
+// The resource list of the project file name + "." + ProjectExtensionOf(extension)
+// among the names beside it, and the lists in other capitals it passed over.
+struct ListChoiceRecord {
+    std::string list;                      // folder + name
+    std::vector<std::string> passedOver;   // folder + name of each list not taken that no project file owns by name
+    std::vector<std::string> claimants;    // folder + name of the other project files that could claim them
+};
+// The rule: the list named with ListExtensionOf where anything stands there
+// (a link too, looked at without following it). Where nothing does, the one
+// name beside it that differs from that only in capitals, as a copy from a
+// disk that ignores case leaves plan2.rsc beside plan2.PRM, but only where the
+// project is the only project file whose name differs from the list's only in
+// capitals and that list the only such list: two project files never read or
+// write one list. Otherwise the list named with ListExtensionOf.
+ListChoiceRecord ChooseListAmong(const NamesBesideRecord& beside, const std::string& name, const std::string& extension);
+// ChooseListAmong, the folder read only where nothing stands at the list's
+// own name. The open project's list is decided once, when it is opened or
+// saved under its name (g_DecidedList), and not asked again.
+ListChoiceRecord ChooseResourceList(const std::string& folder, const std::string& name, const std::string& extension);
+// ChooseResourceList's list.
 std::string ResourceListNameOf(const std::string& folder, const std::string& name, const std::string& extension);
+// Why writing the files `written` (paths in beside.folder) would change which
+// list another project file there reads (ChooseListAmong before and after),
+// naming that project file and its list; "" where it would change none. A
+// file written over keeps its place; a new name joins those beside.
+std::string ListChangeRefusal(const NamesBesideRecord& beside, const std::vector<std::string>& written);
 // folder + name + "." + ProjectExtensionOf(extension) of a record.
 std::string ProjectFileOf(const FileSpecRecord& fileSpec);
 // Whether path names a regular file that can be opened for reading now.
 bool CanReadFile(const std::string& path);
 // The first of stem + "1", stem + "2" … under which nothing stands at folder +
-// name + ".prm" nor at ".rsc" (not even a link), and no list in other capitals
-// is taken for the pair's (ResourceListNameOf), for a pair of the program's
-// own working files that replaces no file: folder with its trailing "/".
-std::string UnusedPairName(const std::string& folder, const std::string& stem);
+// name + ".prm" nor at ".rsc" (not even a link), no list in other capitals
+// is taken for the pair's (ChooseListAmong), and whose pair would change no
+// other project file's list (ListChangeRefusal), for a pair of the
+// program's own working files that replaces no file: `beside` read with stem.
+std::string UnusedPairName(const NamesBesideRecord& beside, const std::string& stem);
 
 // "<path> already exists.\r\nDo you want to replace it?" titled `title` with
 // `buttons` (a MessageButtons value): true for Yes.

@@ -18,6 +18,7 @@
 #include "windowmodels/FormDesign.h"
 #include "windowmodels/Forms.h"
 #include "platform/Services.h"
+#include "project/ProjectFileWriter.h"
 #include "store/Workspace.h"
 
 #include <algorithm>
@@ -207,9 +208,7 @@ void SaveLists()
     // "Saved" only once it was: a list not written stays a change of the project.
     // The file is named as it stands beside the project (plan2.rsc beside plan2.PRM).
     if (WriteOpenProjectList(true, kDialogTitle))
-        ShowMessage("Resources Saved to File\r\n" +
-                        ResourceListNameOf(g_ProjectDir, g_FileName, g_FileExt).substr(g_ProjectDir.size()),
-                    kOkOnly, "");
+        ShowMessage("Resources Saved to File\r\n" + OwnListName().substr(g_ProjectDir.size()), kOkOnly, "");
 }
 
 void ClearResources()

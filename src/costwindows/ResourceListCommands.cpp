@@ -80,6 +80,14 @@ void ExportResourceList()
     const std::string returned = CurrentServices().SaveFileDialog("", kListFilter, g_ProgramFolder, "*.rsc");
     const std::string path = ListFilePath(returned);
     if (path.empty()) return;
+    // A list beside a project file that would become its list, or take its
+    // list from it, is refused before anything is asked.
+    const FileSpecRecord parts = ValidateFileName(path);
+    if (const std::string refused = ListChangeRefusal(ReadNamesBeside(parts.Folder, parts.Name + "."), {path});
+        !refused.empty()) {
+        ShowMessage("The list was not exported: " + refused + ".", kOkOnly, "Export");
+        return;
+    }
     // The dialog asked about the name typed; "other" writes other.rsc, another project's list perhaps.
     if (!MayReplaceUnaskedFile(returned, path, "Export")) {
         TellFileNotReplaced(path, "nothing was exported", "Export");

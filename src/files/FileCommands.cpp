@@ -106,6 +106,32 @@ void TellListBesideLink(const FileSpecRecord& chosen, const FileSpecRecord& thro
                 kOkOnly, "Warning");
 }
 
+// A list beside the project file in other capitals that the open did not
+// take, since another project file or another such list could claim it too:
+// said once, naming them, instead of lists shown empty without a word.
+void TellPassedOverLists(const ListChoiceRecord& choice)
+{
+    if (choice.passedOver.empty()) return;
+    const bool one = choice.passedOver.size() == 1;
+    std::string lists;
+    for (size_t i = 0; i < choice.passedOver.size(); ++i)
+        lists += (i == 0 ? "" : i + 1 == choice.passedOver.size() ? " and " : ", ") + choice.passedOver[i];
+    std::string why;
+    if (!one) {
+        why = "each of them could be its list";
+    } else {
+        why = "the project file ";
+        for (size_t i = 0; i < choice.claimants.size(); ++i)
+            why += (i == 0 ? "" : i + 1 == choice.claimants.size() ? " and " : ", ") + choice.claimants[i];
+        why += " beside it could claim that list too";
+    }
+    ShowMessage("The project has no resource list at " + choice.list + ". " + (one ? "The list " : "The lists ") +
+                    lists + (one ? " differs" : " differ") + " from that name only in capitals, but " +
+                    (one ? "was" : "were") + " not read: " + why + ".\r\nRename its list to " + choice.list +
+                    " to use it.",
+                kOkOnly, "Warning");
+}
+
 // "Save Changes to <name> ?": the answer code.
 int AskToSaveChanges() { return ShowMessage("Save Changes to " + g_ProjectName + " ?", kYesNoCancel, "Save?"); }
 
@@ -174,6 +200,18 @@ bool MayReplaceChangedFile(const std::string& path)
 // the file asked about.
 bool WriteOverOwnFile(const std::string& path)
 {
+    // A project that no file of its own holds yet (an import) writes a new
+    // pair there: like Save As, it may change no other project file's list,
+    // and its list is decided as it is first saved.
+    if (!g_OpenFileStamp) {
+        const NamesBesideRecord beside = ReadNamesBeside(g_ProjectDir, g_FileName + ".");
+        const std::string listName = ChooseListAmong(beside, g_FileName, g_FileExt).list;
+        if (const std::string refused = ListChangeRefusal(beside, {OpenFilePath(), listName}); !refused.empty()) {
+            ShowError("The project was not saved: " + refused + ".");
+            return false;
+        }
+        DecideOwnList(listName);
+    }
     if (!MayReplaceUnreadOwnList(CompanionListFile(), "Save", "the project is not saved")) return false;
     PairStampRecord expected = g_OpenFileStamp.value_or(PairStampRecord{});
     for (;;) {
@@ -275,6 +313,12 @@ bool ReadChosenFile(const std::string& chosen, bool fromList)
     if (!import) fileSpec = ProjectFileThroughLinks(fileSpec);
     // An import's project is named as the file, with the project extension.
     SetIdentity({fileSpec.Folder, fileSpec.Name, fileSpec.Name, import ? "prm" : fileSpec.Extension, fileSpec.Status});
+    // A project file's list is decided here, once: its saves write that list.
+    ListChoiceRecord list;
+    if (!import) {
+        list = ChooseResourceList(g_ProjectDir, g_FileName, g_FileExt);
+        DecideOwnList(list.list);
+    }
     std::string error;
     {
         AnnounceWhileWorking progress("Open Project", TranslateText("Opening Project") + " " + g_ProjectName);
@@ -300,6 +344,7 @@ bool ReadChosenFile(const std::string& chosen, bool fromList)
                 TakeReadPairAsOwn();
                 AddToHistory(fileSpec);
                 TellListBesideLink(chosenSpec, fileSpec);
+                TellPassedOverLists(list);
             }
         }
         if (g_FileOpenFailed == 0) {
@@ -368,10 +413,15 @@ std::optional<NewNameTargetRecord> ChooseSaveAsPath(const NewNameWordsRecord& wo
     }
     const std::string target = ProjectFileOf(fileSpec);
     const FileSpecRecord through = ProjectFileThroughLinks(fileSpec);
+    const std::string path = ProjectFileOf(through);
+    const NamesBesideRecord beside = ReadNamesBeside(through.Folder, through.Name + ".");
+    const std::string listName = ChooseListAmong(beside, through.Name, through.Extension).list;
     // A name that would put the new project file on the open project's list,
-    // or its list on the open project's file, is refused before anything is asked.
-    const std::string throughList = ResourceListNameOf(through.Folder, through.Name, through.Extension);
-    if (const std::string refused = CrossedPairRefusal(target, throughList); !refused.empty()) {
+    // or its list on the open project's file, or that would change which list
+    // another project file beside it reads, is refused before anything is asked.
+    std::string refused = CrossedPairRefusal(target, listName);
+    if (refused.empty()) refused = ListChangeRefusal(beside, {path, listName});
+    if (!refused.empty()) {
         ShowMessage(words.refused + refused + ".", kOkOnly, words.title);
         return std::nullopt;
     }
@@ -380,9 +430,8 @@ std::optional<NewNameTargetRecord> ChooseSaveAsPath(const NewNameWordsRecord& wo
         TellFileNotReplaced(target, words.notWritten, words.title);
         return std::nullopt;
     }
-    const std::string path = ProjectFileOf(through);
-    const std::string list = CompanionListFileOf(through.Folder, through.Name, through.Extension);
-    std::optional<NewNameTargetRecord> asked = AskAboutListAtNewName(path, list, words.title);
+    std::optional<NewNameTargetRecord> asked = AskAboutListAtNewName(path, listName, words.title);
+    const std::string list = ListThroughLinks(listName);
     if (!asked) TellFileNotReplaced(list, words.notWritten, words.title);
     // Onto the project's own name: its list, where the open did not read it
     // whole, is asked about as Save asks about it; the question says what No does.
@@ -394,29 +443,31 @@ std::optional<NewNameTargetRecord> ChooseSaveAsPath(const NewNameWordsRecord& wo
 // file is absent or a plain file that is not the open project's own file or
 // list (opened to get a deleted subproject back: a deletion never rewrites
 // it). A link is no plain file: a write there would land in the file it leads to.
-// Nor may a list in other capitals stand there alone, which the pair's write
-// would take for its list (ResourceListNameOf).
-bool MayHoldDeletionPair(const std::string& stem)
+// Nor may a list in other capitals stand there alone, which the pair would
+// take for its list by the rule, nor may the pair change which list another
+// project file there reads (ListChangeRefusal).
+bool MayHoldDeletionPair(const NamesBesideRecord& beside, const std::string& stem)
 {
-    if (ResourceListNameOf(g_ProjectDir, stem, "prm") != g_ProjectDir + stem + ".rsc") return false;
+    const std::vector<std::string> pair{g_ProjectDir + stem + ".prm", g_ProjectDir + stem + ".rsc"};
+    if (ChooseListAmong(beside, stem, "prm").list != pair[1]) return false;
     const std::string ownFile = OpenFilePath(), ownList = CompanionListFile();
-    for (const char* extension : {".prm", ".rsc"}) {
-        const std::string file = g_ProjectDir + stem + extension;
+    for (const std::string& file : pair)
         if (!NotRegularFileReason(file).empty() || IsSameFileName(file, ownFile) || IsSameFileName(file, ownList))
             return false;
-    }
-    return true;
+    return ListChangeRefusal(beside, pair).empty();
 }
 
 // The name of the deletion's working pair: xtdel, else the first of xtdel1,
 // xtdel2 … that may hold it, so that each deletion writes over the pair the
 // last one left instead of leaving one more. A name where nothing stands, or
-// one the system cannot look at, may hold it: the search ends.
+// one the system cannot look at, may hold it: the search ends. The folder is
+// read once for all of them.
 std::string DeletionFileName()
 {
+    const NamesBesideRecord beside = ReadNamesBeside(g_ProjectDir, kDeletionFileName);
     for (int n = 0;; ++n) {
         std::string stem = kDeletionFileName + (n == 0 ? std::string() : std::to_string(n));
-        if (MayHoldDeletionPair(stem)) return stem;
+        if (MayHoldDeletionPair(beside, stem)) return stem;
     }
 }
 
@@ -438,6 +489,7 @@ void SaveChosenSubprojects()
     g_FileName = DeletionFileName();
     g_FileExt = "prm";
     const std::string path = OpenFilePath();
+    DecideOwnList(g_ProjectDir + g_FileName + ".rsc");
     // The file is the program's own temporary copy, read back at once: it
     // carries no in-use mark, which its read-back would ask about.
     const int16_t mark = std::exchange(g_FileInUseMarked, int16_t{0});
@@ -606,10 +658,11 @@ void SaveProjectAsForExport()
     SaveUnderNewName(kSubprojectExportWords);
 }
 
-std::optional<NewNameTargetRecord> AskAboutListAtNewName(const std::string& projectFile, const std::string& listFile,
+std::optional<NewNameTargetRecord> AskAboutListAtNewName(const std::string& projectFile, const std::string& listName,
                                                          const std::string& title)
 {
-    const NewNameTargetRecord target{projectFile, FileStampOf(projectFile).exists, FileStampOf(listFile)};
+    const std::string listFile = ListThroughLinks(listName);
+    const NewNameTargetRecord target{projectFile, FileStampOf(projectFile).exists, FileStampOf(listFile), listName};
     // A project file there was asked about, by the dialog or by the program: its list goes with it.
     if (target.projectStood || !IsFileThere(listFile) || IsKnownOwnList(listFile)) return target;
     if (!AskToReplaceFile(listFile, kYesNo | kDefaultButton2, title)) return std::nullopt;
@@ -622,6 +675,8 @@ NewNameWriteRecord WriteUnderNewName(const NewNameTargetRecord& target, const st
     // A project file that stood when the name was chosen was asked about; one
     // that another program put there since is a file the user has not seen.
     PairStampRecord expected{target.projectStood ? FileStampOf(target.path) : FileStampRecord{}, target.list};
+    // The list chosen with the name is the new project's from now on.
+    DecideOwnList(target.listName);
     for (;;) {
         write.error = WriteKnownProjectFile(target.path, expected, write.save);
         if (!write.save.changedOnDisk) return write;

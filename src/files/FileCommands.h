@@ -82,15 +82,17 @@ struct NewNameTargetRecord {
     std::string path;
     bool projectStood;
     FileStampRecord list;
+    std::string listName;   // the project's list by name, decided when the name was chosen
 };
-// Before a command writes the project under a new name, at projectFile with
-// its resource list listFile (where their links lead): a list standing there
+// Before a command writes the project under a new name, at projectFile (where
+// its links lead) with its resource list listName (ChooseListAmong; the list
+// written is where a link there leads): a list standing there
 // alone (no project file stands, whose replacement the dialog or the program
 // asked about and whose list goes with it) that is not the project's own
 // (IsKnownOwnList) is a file the user has not seen. It is asked about with
 // AskToReplaceFile titled `title`, No the default; a list that may stand
 // (IsFileThere) counts. Nothing after No.
-std::optional<NewNameTargetRecord> AskAboutListAtNewName(const std::string& projectFile, const std::string& listFile,
+std::optional<NewNameTargetRecord> AskAboutListAtNewName(const std::string& projectFile, const std::string& listName,
                                                          const std::string& title);
 // What a write under a new name came to.
 struct NewNameWriteRecord {
@@ -98,8 +100,8 @@ struct NewNameWriteRecord {
     std::string error;   // the writer's reason; "" when written, or kept
     std::string kept;    // the file the user kept when asked again, else ""
 };
-// WriteKnownProjectFile of the open project to target.path, its list the one
-// beside g_ProjectDir + g_FileName, over what the user agreed to replace: the
+// WriteKnownProjectFile of the open project to target.path, its list
+// target.listName (decided from then on), over what the user agreed to replace: the
 // project file as it stands now where one stood when asked (the in-use mark
 // of the project's own file is cleared since), none where none did, and the
 // list as it stood when asked. Where

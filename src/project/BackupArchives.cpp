@@ -48,19 +48,13 @@ std::string StageShiftedArchives(FileSetCommit& commit)
 // name and gives it back however the write ends.
 class FileNameGuard {
 public:
-    FileNameGuard() : dir_(g_ProjectDir), name_(g_FileName), ext_(g_FileExt), status_(g_FileStatus) {}
-    ~FileNameGuard()
-    {
-        g_ProjectDir = dir_;
-        g_FileName = name_;
-        g_FileExt = ext_;
-        g_FileStatus = status_;
-    }
+    FileNameGuard() : identity_(CurrentIdentity()) {}
+    ~FileNameGuard() { SetIdentity(identity_); }
     FileNameGuard(const FileNameGuard&) = delete;
     FileNameGuard& operator=(const FileNameGuard&) = delete;
 
 private:
-    std::string dir_, name_, ext_, status_;
+    ProjectIdentity identity_;
 };
 
 std::string StageNewestArchive(FileSetCommit& commit)
@@ -69,6 +63,8 @@ std::string StageNewestArchive(FileSetCommit& commit)
     g_ProjectDir = BackupFolder();
     g_FileName = std::string(kArchiveStem) + "1";
     g_FileExt = "prm";   // the archives keep their own names, whatever the project's extension
+    // The archive's list is the one the rotation moves on, never one in other capitals.
+    DecideOwnList(ArchivePath(1, ".rsc"));
     return StageProjectFile(ArchivePath(1, ".prm"), commit);
 }
 

@@ -232,12 +232,12 @@ void RebuildWorkTable(const ProjectFileContents& file)
     BuildCumulativeWorkTable(g_WorkTableBaseDate);
 }
 
-void LoadCompanionLists(int16_t firstSlot, const ListFileRecord& read)
+void LoadCompanionLists(int16_t firstSlot, const std::string& companion, const ListFileRecord& read)
 {
     // A file added to the open project only adds to the open lists: however
     // little its list holds (none, an empty one, expenditures alone), no entry
     // of the open project is taken away or replaced.
-    const std::string cutShort = ReadResourceList(CompanionListFile(), read, firstSlot > 0 ? -1 : 0);
+    const std::string cutShort = ReadResourceList(companion, read, firstSlot > 0 ? -1 : 0);
     // A file holding lines not read is kept from the lists in use, which hold
     // less: the open's save asks before it replaces that file. A file added
     // to the open project is not the one its save writes.
@@ -299,10 +299,10 @@ void TellUnfinishedSave(const std::string& path, const std::string& reason)
                 kOkOnly, "Warning");
 }
 
-void FinishReading(const std::string& path, const PairRead& pair, int16_t firstSlot)
+void FinishReading(const std::string& path, const std::string& companion, const PairRead& pair, int16_t firstSlot)
 {
     RebuildWorkTable(pair.file);
-    LoadCompanionLists(firstSlot, pair.companion);
+    LoadCompanionLists(firstSlot, companion, pair.companion);
     const bool scheduled = RecalculateReadProject();
     RefreshAfterReading();
     if (!pair.unfinished.empty()) TellUnfinishedSave(path, pair.unfinished);
@@ -516,10 +516,9 @@ std::string ReadPairOnce(const std::string& path, const std::string& companionSo
 // file's read to its list's read. A save killed part-way is finished (or
 // dropped) first; `companionSource` says where the list of the save that
 // the project file holds stands.
-std::string ReadHeldPair(const std::string& path, int16_t firstSlot, const FolderLock& lock,
-                         std::unique_ptr<PairRead>& pair)
+std::string ReadHeldPair(const std::string& path, const std::string& companion, int16_t firstSlot,
+                         const FolderLock& lock, std::unique_ptr<PairRead>& pair)
 {
-    const std::string companion = CompanionListFile();
     const InterruptedSaveRecord save = FinishInterruptedSave(path, companion, lock);
     std::string keptWaitingList;
     const std::string refused =
@@ -544,10 +543,9 @@ constexpr auto kUnheldReadPause = std::chrono::milliseconds(20);
 // waiting with no record of a save beside it may be that program's write of
 // it, under way: it is looked at again too, and the open is refused as for a
 // program still at work while it waits.
-std::string ReadUnheldPair(const std::string& path, int16_t firstSlot, const FolderLock& lock,
-                           std::unique_ptr<PairRead>& pair)
+std::string ReadUnheldPair(const std::string& path, const std::string& companion, int16_t firstSlot,
+                           const FolderLock& lock, std::unique_ptr<PairRead>& pair)
 {
-    const std::string companion = CompanionListFile();
     for (int attempt = 0; attempt < kUnheldReadAttempts; ++attempt) {
         if (attempt > 0) std::this_thread::sleep_for(kUnheldReadPause);
         const InterruptedSaveRecord save = FinishInterruptedSave(path, companion, lock);
@@ -581,13 +579,15 @@ std::string ReadProjectFile(const std::string& named, int16_t firstSlot, const s
                        std::to_string(firstSlot) + " subprojects.");
     bool declined = false;
     if (std::string refused = AskAboutFileInUse(path, declined); !refused.empty() || declined) return refused;
+    // The list of the file read, named once for the whole read.
+    const std::string companion = CompanionListFile();
     std::unique_ptr<PairRead> pair;
     {
         // A live save holds the folder for a moment, from its first temporary
         // file to its last rename: the open waits for it.
         FolderLock lock(FolderOf(path));
-        const std::string refused = lock.Held() ? ReadHeldPair(path, firstSlot, lock, pair)
-                                                : ReadUnheldPair(path, firstSlot, lock, pair);
+        const std::string refused = lock.Held() ? ReadHeldPair(path, companion, firstSlot, lock, pair)
+                                                : ReadUnheldPair(path, companion, firstSlot, lock, pair);
         if (!refused.empty()) return refused;
     }
     // The pair is read: the folder was let go before anything is shown or marked.
@@ -597,7 +597,7 @@ std::string ReadProjectFile(const std::string& named, int16_t firstSlot, const s
     if (firstSlot == 0) ForgetStartsBeforeLevelling();
     StoreProjectFile(pair->staged, pair->file, firstSlot);
     g_ReadFileStamp = {pair->read, pair->companion.stamp};
-    FinishReading(path, *pair, firstSlot);
+    FinishReading(path, companion, *pair, firstSlot);
     return "";
 }
 

@@ -609,8 +609,6 @@ namespace {
 
 std::string OwnProjectPath() { return g_ProjectDir + g_FileName + "." + ProjectExtensionOf(g_FileExt); }
 
-// The open project's list by the project's own name, its links not followed.
-std::string NamedOwnList() { return ResourceListNameOf(g_ProjectDir, g_FileName, g_FileExt); }
 
 // The new project's list in the program folder is the program's own: read at
 // start, written at every exit. Any name that leads to that file is it.
@@ -642,7 +640,7 @@ OwnListWriteRecord WriteOwnResourceList()
         if (projectPath.empty()) return {OwnListWrite::Failed, CompanionListFile(), ""};
         return WriteKnownList(projectPath, CompanionListFile());
     }
-    const std::string listPath = NamedOwnList();
+    const std::string listPath = OwnListName();
     if (!IsNewProjectList(listPath)) return {OwnListWrite::NoFileOfItsOwn, listPath, ""};
     const std::string reason = WriteResourceFile(listPath);
     return {reason.empty() ? OwnListWrite::Written : OwnListWrite::Failed, listPath, reason};
@@ -652,7 +650,7 @@ bool IsOwnListFile(const std::string& path)
 {
     if (g_OpenFileStamp) return IsSameFileName(path, CompanionListFile());
     // A project without a file of its own owns the new project's list only while it is that project.
-    return IsNewProjectList(NamedOwnList()) && IsNewProjectList(path);
+    return IsNewProjectList(OwnListName()) && IsNewProjectList(path);
 }
 
 namespace {
@@ -742,15 +740,22 @@ bool MayReplaceUnreadNewProjectList(const std::string& title, const std::string&
 bool IsKnownOwnList(const std::string& path)
 {
     if (g_OpenFileStamp) return IsOwnListFile(path) && IsSameList(FileStampOf(path), g_OpenFileStamp->list);
-    const std::string named = NamedOwnList();
+    const std::string named = OwnListName();
     return IsNewProjectList(named) && IsSameFileName(path, named);
 }
 
-std::string CompanionListFile() { return CompanionListFileOf(g_ProjectDir, g_FileName, g_FileExt); }
-
-std::string CompanionListFileOf(const std::string& folder, const std::string& name, const std::string& extension)
+std::string OwnListName()
 {
-    const std::string named = ResourceListNameOf(folder, name, extension);
+    if (g_DecidedList.projectFile == OwnProjectPath()) return g_DecidedList.list;
+    return ResourceListNameOf(g_ProjectDir, g_FileName, g_FileExt);
+}
+
+void DecideOwnList(const std::string& list) { g_DecidedList = {OwnProjectPath(), list}; }
+
+std::string CompanionListFile() { return ListThroughLinks(OwnListName()); }
+
+std::string ListThroughLinks(const std::string& named)
+{
     const std::string file = FileThroughLinks(named);
     return file.empty() ? named : file;
 }

@@ -170,15 +170,20 @@ std::string GuardNamedFile(const std::string& named, const std::string& file,
 // save under a new name replaces it without asking; any other list standing
 // there alone is a file the user has not seen.
 bool IsKnownOwnList(const std::string& path);
-// The open project's resource list: beside its project file and named as it
-// (ResourceListNameOf), the file a link at that name leads to where one
-// stands there. The open reads it, the save writes it, and every check of
-// the project's own files asks about it, so that the list read is the one
-// saved and guarded.
+// The resource list of the project file the identity names, by name: the
+// one decided for it when it was opened or saved under that name
+// (g_DecidedList), else ResourceListNameOf.
+std::string OwnListName();
+// Takes `list` (folder + name) as the list of the project file the identity
+// names, from the open or the save that decided it on.
+void DecideOwnList(const std::string& list);
+// The open project's resource list: OwnListName, the file a link at that
+// name leads to where one stands there. The open reads it, the save writes
+// it, and every check of the project's own files asks about it, so that the
+// list read is the one saved and guarded.
 std::string CompanionListFile();
-// The same for the project file folder + name + "." + extension (folder with
-// its "/").
-std::string CompanionListFileOf(const std::string& folder, const std::string& name, const std::string& extension);
+// The file a link at the list `named` leads to, `named` itself where none does.
+std::string ListThroughLinks(const std::string& named);
 
 class FileSetCommit;
 // The same two files, complete under their temporary names and taken into

@@ -179,17 +179,29 @@ std::vector<std::string> WorkingPairFiles(const std::string& stem)
 // record beside whatever of the pair is left in the program folder, where no
 // open ever finishes it: each such pair goes, so that deletions do not pile
 // them up. Only files the record proves the program's own go; a file the user
-// put at such a name stays.
-void RemoveKilledWorkingPairs()
+// put at such a name stays. The same read of the folder gives the names
+// beside the working pair's stem that stay, which the next pair's name is
+// chosen among (UnusedPairName).
+NamesBesideRecord RemoveKilledWorkingPairs()
 {
     // The names are gathered first: the folder is not changed while it is read.
     std::vector<std::string> stems;
+    NamesBesideRecord beside{ProgramPath(""), {}};
+    const std::string stemLowered = LowerCase(kWorkingPairStem);
     std::error_code ec;
-    for (std::filesystem::directory_iterator at(DiskName(g_ProgramFolder), ec), end; !ec && at != end; at.increment(ec))
-        if (std::string stem = WorkingPairOfRecord(NameFromDisk(at->path().filename().string())); !stem.empty())
-            stems.push_back(std::move(stem));
+    for (std::filesystem::directory_iterator at(DiskName(g_ProgramFolder), ec), end; !ec && at != end; at.increment(ec)) {
+        std::string name = NameFromDisk(at->path().filename().string());
+        if (std::string stem = WorkingPairOfRecord(name); !stem.empty()) stems.push_back(std::move(stem));
+        else if (LowerCase(name).starts_with(stemLowered)) beside.names.push_back(std::move(name));
+    }
     for (const std::string& stem : stems)
         RemoveWorkingFiles(WorkingRecordFor(ProgramPath(stem + ".prm")), WorkingPairFiles(stem));
+    if (stems.empty()) return beside;
+    std::erase_if(beside.names, [&beside](const std::string& name) {
+        std::error_code gone;
+        return !std::filesystem::exists(std::filesystem::symlink_status(DiskName(beside.folder + name), gone));
+    });
+    return beside;
 }
 
 // Writes the other projects to the temporary file and reads it back in place of
@@ -198,12 +210,13 @@ bool ReplaceByTheOtherProjects(int16_t left)
 {
     FlushNotesWindow();
     KeptState kept = KeepState();
-    RemoveKilledWorkingPairs();
+    const NamesBesideRecord beside = RemoveKilledWorkingPairs();
     // A name in the program folder that nothing has yet, for the .prm and its .rsc.
-    std::string name = UnusedPairName(ProgramPath(""), kWorkingPairStem);
+    std::string name = UnusedPairName(beside, kWorkingPairStem);
     g_ProjectDir = g_ProgramFolder + "/";
     g_FileName = g_ProjectName = name;
     g_FileExt = "prm";
+    DecideOwnList(ProgramPath(name + ".rsc"));
     g_IndicateFileInUse = 0;
     FlagAllProjectsBut(left);
     std::string path = ProgramPath(name + ".prm");

@@ -108,15 +108,16 @@ void LeaveTemplateWindow()
 
 // ---- export --------------------------------------------------------------------
 
-// Why the export may not write the pair the record names: the open project's
-// own file would lose its other projects, and its own list would no longer be
-// the one saved with its file. "" when it may.
-std::string PairRefusal(const FileSpecRecord& fileParts)
+// Why the export may not write the pair the record names, its list
+// `listName`: the open project's own file would lose its other projects, its
+// own list would no longer be the one saved with its file, or another project
+// file beside would read another list than it does. "" when it may.
+std::string PairRefusal(const FileSpecRecord& fileParts, const NamesBesideRecord& beside, const std::string& listName)
 {
     const std::string file = ProjectFileOf(fileParts);
-    const std::string list = ResourceListNameOf(fileParts.Folder, fileParts.Name, fileParts.Extension);
     std::string refused = OwnFileRefusal(file, file);
-    if (refused.empty()) refused = OwnFileRefusal(list, list);
+    if (refused.empty()) refused = OwnFileRefusal(listName, listName);
+    if (refused.empty()) refused = ListChangeRefusal(beside, {file, listName});
     return refused.empty() ? "" : refused + ".";
 }
 
@@ -131,12 +132,13 @@ std::optional<NewNameTargetRecord> ChooseExportPath(const std::string& name, std
     FileSpecRecord fileParts = ValidateFileName(FileKindFromExtension(chosen));
     if (fileParts.Status.substr(0, 5) == "Error" || fileParts.Name.empty()) return std::nullopt;
     fileParts.Extension = ProjectExtensionOf(fileParts.Extension);
-    refusal = PairRefusal(fileParts);
+    const NamesBesideRecord beside = ReadNamesBeside(fileParts.Folder, fileParts.Name + ".");
+    const std::string listName = ChooseListAmong(beside, fileParts.Name, fileParts.Extension).list;
+    refusal = PairRefusal(fileParts, beside, listName);
     if (!refusal.empty()) return std::nullopt;
     std::string target = ProjectFileOf(fileParts);
     if (!MayReplaceUnaskedFile(chosen, target, "Export Project")) return std::nullopt;
-    return AskAboutListAtNewName(target, CompanionListFileOf(fileParts.Folder, fileParts.Name, fileParts.Extension),
-                                 "Export Project");
+    return AskAboutListAtNewName(target, listName, "Export Project");
 }
 
 enum class ExportOutcome { NotExported, Exported, ExportedWithoutList };

@@ -35,6 +35,7 @@ int16_t g_YearScaleSpan = 1;
 int16_t g_GanttPageRows = 12, g_GanttStepDays = 20, g_GanttFirstPeriod = 1, g_GanttFirstRow = 1;
 std::string g_GanttScaleText, g_PertFontName;
 std::string g_ProjectName, g_ProjectDir, g_FileName, g_FileExt, g_FileStatus;
+DecidedListRecord g_DecidedList;
 
 int g_MainHeight = 7000, g_MainWidth = 9600;
 int16_t g_DisplaySizeClass = 1;
@@ -182,7 +183,10 @@ void RebuildProjectOrderIndex()
     }
 }
 
-ProjectIdentity CurrentIdentity() { return {g_ProjectDir, g_FileName, g_ProjectName, g_FileExt, g_FileStatus}; }
+ProjectIdentity CurrentIdentity()
+{
+    return {g_ProjectDir, g_FileName, g_ProjectName, g_FileExt, g_FileStatus, g_DecidedList};
+}
 
 void SetIdentity(const ProjectIdentity& identity)
 {
@@ -191,6 +195,7 @@ void SetIdentity(const ProjectIdentity& identity)
     g_ProjectName = identity.projectName;
     g_FileExt = identity.extension;
     g_FileStatus = identity.status;
+    g_DecidedList = identity.list;
 }
 
 }  // namespace tw

@@ -80,10 +80,22 @@ extern std::string g_FileName;           // name of the open project file
 extern std::string g_FileExt;
 extern std::string g_FileStatus;
 
+// The resource list of one project file, decided when the project was opened
+// or saved under that name, so that its saves write that list and ask no
+// folder again (ResourceListNameOf). `projectFile` (folder + name + "." +
+// project extension, as the identity names it) says whose it is: a command
+// that names another file for a moment (an export, a working pair, a backup)
+// never takes it.
+struct DecidedListRecord {
+    std::string projectFile, list;
+};
+extern DecidedListRecord g_DecidedList;
+
 // The open project's file identity, which commands that borrow it for another
-// file keep and put back.
+// file keep and put back; one made anew has no list decided yet.
 struct ProjectIdentity {
     std::string folder, fileName, projectName, extension, status;
+    DecidedListRecord list{};
 };
 ProjectIdentity CurrentIdentity();
 void SetIdentity(const ProjectIdentity& identity);

@@ -233,9 +233,10 @@ TEST_F(FileNamesOnDiskTest, TheFileChosenIsTheFileOpenedAndSaved)
 // capitals is the project's own: File > Open, Import Project and TEMPLATES >
 // Import File read its resources, Ctrl+S writes into it and makes no list in
 // the project extension's capitals, and the resource dialog's Save names the
-// file it wrote. With two such lists, or one that another project file beside
-// has by its own name, the list in the project extension's capitals is the
-// project's, as it always was; the others stay byte for byte.
+// file it wrote, in any script. With two such lists, or one that another
+// project file beside has by its own name, the list in the project
+// extension's capitals is the project's, as it always was (the open says why
+// where two lists could be its own); the others stay byte for byte.
 TEST_F(FileNamesOnDiskTest, AListInOtherCapitalsIsTheProjectsOwn)
 {
     const std::string two = ReadBytes(test::TestDataFolder() + "/projectfile/two_subprojects.prm");
@@ -247,14 +248,18 @@ TEST_F(FileNamesOnDiskTest, AListInOtherCapitalsIsTheProjectsOwn)
         std::vector<std::string> lists;   // beside it, each holding one resource named as the file
         std::string own;                  // the list read and saved; where it is none of them, none is read
         std::string otherProject;         // another project file beside it, "" for none
+        bool toldAtOpen = false;          // File > Open says which lists it passed over
     } const rows[] = {
         {"SmallLettersBesideCapitals", "plan2.PRM", {"plan2.rsc"}, "plan2.rsc", ""},
         {"MixedCapitals", "plan2.PRM", {"plan2.Rsc"}, "plan2.Rsc", ""},
         {"CapitalsBesideSmallLetters", "plan2.prm", {"plan2.RSC"}, "plan2.RSC", ""},
         {"NameInOtherCapitals", "plan2.prm", {"PLAN2.rsc"}, "PLAN2.rsc", ""},
-        {"TwoInOtherCapitals", "plan2.PRM", {"plan2.rsc", "plan2.Rsc"}, "plan2.RSC", ""},
+        {"TwoInOtherCapitals", "plan2.PRM", {"plan2.rsc", "plan2.Rsc"}, "plan2.RSC", "", true},
         {"InTheProjectExtensionsCapitals", "plan2.PRM", {"plan2.RSC", "plan2.rsc"}, "plan2.RSC", ""},
         {"AnotherProjectsOwnList", "plan2.PRM", {"plan2.rsc"}, "plan2.RSC", "plan2.prm"},
+        {"LatinLetterBesideCapitals", "Plan \xC3\xBC.PRM", {"Plan \xC3\xBC.rsc"}, "Plan \xC3\xBC.rsc", ""},
+        {"CyrillicBesideCapitals", "\xD0\x9F\xD0\xBB\xD0\xB0\xD0\xBD" "2.PRM",
+         {"\xD0\x9F\xD0\xBB\xD0\xB0\xD0\xBD" "2.rsc"}, "\xD0\x9F\xD0\xBB\xD0\xB0\xD0\xBD" "2.rsc", ""},
     };
     const auto holdsResource = [](const std::string& name) {
         for (int16_t i = 1; i <= g_ResourceCount; ++i)
@@ -264,7 +269,8 @@ TEST_F(FileNamesOnDiskTest, AListInOtherCapitalsIsTheProjectsOwn)
     const auto listsStanding = [this] {
         std::set<std::string> names;
         for (const auto& entry : fs::directory_iterator(folder_))
-            if (LowerCase(entry.path().filename().string()) == "plan2.rsc") names.insert(entry.path().filename().string());
+            if (LowerCase(entry.path().filename().string()).ends_with(".rsc"))
+                names.insert(entry.path().filename().string());
         return names;
     };
     for (const Row& row : rows) {
@@ -289,6 +295,9 @@ TEST_F(FileNamesOnDiskTest, AListInOtherCapitalsIsTheProjectsOwn)
             if (route == FileOpen) OpenProjectFile();
             else if (route == ImportProject) ImportProjectFile();
             else ImportIntoProjectList();
+            const bool told = route == FileOpen && row.toldAtOpen;
+            EXPECT_EQ(told, Prompts().starts_with("The project has no resource list at ")) << Prompts();
+            if (told) services->messages.clear();
             EXPECT_EQ("", Prompts());
             for (const std::string& list : row.lists) EXPECT_EQ(list == row.own, holdsResource(list)) << list;
             std::set<std::string> standing(row.lists.begin(), row.lists.end());
@@ -301,7 +310,7 @@ TEST_F(FileNamesOnDiskTest, AListInOtherCapitalsIsTheProjectsOwn)
                 OpenProjectResourcesDialog(kTaskResourcesForm);
                 Answer({});
                 FireEvent(kProjResourcesForm, ControlName(kListButtons, kSaveListsButton), EventKind::Click);
-                EXPECT_EQ("Resources Saved to File\r\n" + row.own + "\n", Prompts());
+                EXPECT_EQ("Resources Saved to File\r\n" + NameFromDisk(row.own) + "\n", Prompts());
                 standing.insert(row.own);
             }
             EXPECT_EQ(standing, listsStanding());

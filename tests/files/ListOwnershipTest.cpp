@@ -1,0 +1,272 @@
+// One project file, one resource list: a list in other capitals is a
+// project's only where no other project file or list beside it could claim
+// it too, the open decides it once, and no command on one file changes which
+// list another project file beside it reads.
+#include "TestDataFolder.h"
+#include "TestSupport.h"
+#include "store/ProjectFileSamples.h"
+
+#include "app/Values.h"
+#include "app/WindowNames.h"
+#include "costs/ResourceList.h"
+#include "costwindows/ResourceListCommands.h"
+#include "files/ExportControls.h"
+#include "files/FileCommands.h"
+#include "files/SubprojectExport.h"
+#include "platform/FileSystemNames.h"
+#include "projectlist/ProjectTemplates.h"
+#include "start/Startup.h"
+#include "store/Workspace.h"
+#include "windowmodels/Events.h"
+#include "windowmodels/Forms.h"
+
+#include <filesystem>
+#include <map>
+#include <set>
+
+namespace tw {
+namespace {
+
+namespace fs = std::filesystem;
+
+class ListOwnershipTest : public test::ProgramFolderTest {
+protected:
+    void SetUp() override
+    {
+        ProgramFolderTest::SetUp();
+        Main();
+        ASSERT_EQ(-1, services->endedWithCode);
+        twoSubprojects_ = ReadBytes(test::TestDataFolder() + "/projectfile/two_subprojects.prm");
+        fs::create_directories(Path("plans"));
+    }
+    // The projects' folder, apart from the program's own files.
+    std::string Plan(const std::string& name) const { return Path("plans/" + name); }
+    std::vector<std::string> Shown() const
+    {
+        std::vector<std::string> shown = ShownWithButtons();
+        for (std::string& text : shown)
+            for (size_t at; (at = text.find("<folder>/plans/")) != std::string::npos;) text.replace(at, 15, "<plans>/");
+        return shown;
+    }
+    void WriteProject(const std::string& name) { WriteBytes(Plan(name), twoSubprojects_); }
+    // A list holding one resource, named as the file, so that what a project
+    // shows tells which list it read.
+    void WriteList(const std::string& name)
+    {
+        const std::vector<ResourceRecord> resources = g_Resources;
+        const int16_t count = g_ResourceCount;
+        g_ResourceCount = 1;
+        g_Resources[1].Name = FixedText(name, 30);
+        WriteBytes(Plan(name), ResourceFileText());
+        g_Resources = resources;
+        g_ResourceCount = count;
+    }
+    void Open(const std::string& name)
+    {
+        g_ProjectDirty = 0;
+        Answer({}, {"plans/" + name});
+        OpenProjectFile();
+    }
+    // The list whose resource the open project shows, "" for none of them.
+    static std::string ListShown()
+    {
+        for (int16_t i = 1; i <= g_ResourceCount; ++i) {
+            const std::string name = Trim(g_Resources[static_cast<size_t>(i)].Name);
+            if (LowerCase(name).ends_with(".rsc")) return name;
+        }
+        return "";
+    }
+    // Every file in the folder and its bytes.
+    std::map<std::string, std::string> Files() const
+    {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : fs::directory_iterator(Plan("")))
+            if (entry.is_regular_file()) files[entry.path().filename().string()] = ReadBytes(entry.path().string());
+        return files;
+    }
+    // Each project file of the folder opened anew: the list it reads.
+    std::map<std::string, std::string> ListsRead()
+    {
+        std::map<std::string, std::string> read;
+        for (const auto& [name, bytes] : Files())
+            if (LowerCase(name).ends_with(".prm")) {
+                Open(name);
+                read[name] = g_FileName == fs::path(name).stem().string() ? ListShown() : "(not opened)";
+            }
+        services->messages.clear();
+        return read;
+    }
+
+    std::string twoSubprojects_;
+};
+
+void SaveAsTyped() { SaveProjectAs(); }
+void ExportChosenSubprojects()
+{
+    ExportSubprojectsDialog();   // the current subproject ticked
+    FireEvent(kExportForm, kContinueButton, EventKind::Click);
+}
+void TemplatesExport() { ExportSubproject(); }
+void ExportList() { ExportResourceList(); }
+
+// plan2.PRM beside only plan2.rsc, which is its list: a command that would put
+// a project file or a list beside it that takes that list from it, or gives it
+// another, is refused before anything is asked, naming plan2.PRM and its list;
+// nothing is written, and every project file there reads what it read before.
+// A name that leaves plan2.PRM's list alone is written as ever.
+TEST_F(ListOwnershipTest, NoCommandChangesWhichListAnotherProjectFileReads)
+{
+    const std::string reads = "<plans>/plan2.PRM reads its resource list from <plans>/plan2.rsc; writing <plans>/";
+    const std::string leaves = " beside it would leave <plans>/plan2.PRM without that list.";
+    const std::string exportQuestion = "Export Project [Project 1 title] ? | 4 | OK To Export?";
+    const struct Row {
+        const char* name;
+        void (*command)();
+        const char* typed;
+        std::vector<int> answers;
+        std::vector<std::string> shown;
+        std::map<std::string, std::string> readAfter;   // each project file there and the list it reads
+    } rows[] = {
+        {"SaveAsInSmallLetters", SaveAsTyped, "plan2.prm", {},
+         {"The project was not saved: " + reads + "plan2.prm" + leaves + " | 0 | Save As"},
+         {{"plan2.PRM", "plan2.rsc"}}},
+        {"SaveAsInCapitals", SaveAsTyped, "PLAN2.PRM", {},
+         {"The project was not saved: " + reads + "PLAN2.PRM" + leaves + " | 0 | Save As"},
+         {{"plan2.PRM", "plan2.rsc"}}},
+        {"SaveAsTypedAsTheList", SaveAsTyped, "plan2.rsc", {},
+         {"The project was not saved: " + reads + "plan2.prm" + leaves + " | 0 | Save As"},
+         {{"plan2.PRM", "plan2.rsc"}}},
+        {"ExportSubprojects", ExportChosenSubprojects, "plan2.prm", {},
+         {"The project was not exported: " + reads + "plan2.prm" + leaves + " | 0 | Export Subproject(s)"},
+         {{"plan2.PRM", "plan2.rsc"}}},
+        {"TemplatesExportProject", TemplatesExport, "Plan2", {kAnswerYes},
+         {exportQuestion, "The File Was Not Exported\r\n" + reads + "Plan2.prm" + leaves + " | 0 | Note:"},
+         {{"plan2.PRM", "plan2.rsc"}}},
+        {"ExportListInTheProjectsCapitals", ExportList, "plan2.RSC", {},
+         {"The list was not exported: " + reads +
+          "plan2.RSC beside it would make <plans>/plan2.RSC its list instead. | 0 | Export"},
+         {{"plan2.PRM", "plan2.rsc"}}},
+        {"SaveAsAnotherName", SaveAsTyped, "other.prm", {}, {},
+         {{"plan2.PRM", "plan2.rsc"}, {"other.prm", "plan2.rsc"}}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TearDown();
+        SetUp();
+        WriteProject("plan2.PRM");
+        WriteList("plan2.rsc");
+        Open("plan2.PRM");
+        ASSERT_EQ("plan2.rsc", ListShown());
+        ASSERT_EQ(std::vector<std::string>{}, Shown());
+        const std::map<std::string, std::string> before = Files();
+        Answer({}, {std::string("plans/") + row.typed});
+        services->answers.assign(row.answers.begin(), row.answers.end());
+        row.command();
+        EXPECT_EQ(row.shown, Shown());
+        if (!row.shown.empty()) {
+            EXPECT_EQ(before, Files()) << "nothing written";
+        }
+        EXPECT_EQ(row.readAfter, ListsRead());
+    }
+}
+
+// Where two project files, or two lists, could claim a list in other
+// capitals, no project takes it: each opens without it, saying which list it
+// did not take and why, and its saves write the list of its own name, never
+// into the list another project file could read.
+TEST_F(ListOwnershipTest, AListTwoCouldClaimIsNoOnesAndTheOpenSaysSo)
+{
+    const struct Row {
+        const char* name;
+        std::vector<std::string> projects, lists;
+        std::string opened;
+        std::string shown;
+        std::string saved;   // the list its Save writes
+    } rows[] = {
+        {"TwoProjectFiles", {"plan2.PRM", "Plan2.Prm"}, {"plan2.rsc"}, "plan2.PRM",
+         "The project has no resource list at <plans>/plan2.RSC. The list <plans>/plan2.rsc differs from that name "
+         "only in capitals, but was not read: the project file <plans>/Plan2.Prm beside it could claim that list "
+         "too.\r\nRename its list to <plans>/plan2.RSC to use it. | 0 | Warning",
+         "plan2.RSC"},
+        {"TheOtherOfTwoProjectFiles", {"plan2.PRM", "Plan2.Prm"}, {"plan2.rsc"}, "Plan2.Prm",
+         "The project has no resource list at <plans>/Plan2.Rsc. The list <plans>/plan2.rsc differs from that name "
+         "only in capitals, but was not read: the project file <plans>/plan2.PRM beside it could claim that list "
+         "too.\r\nRename its list to <plans>/Plan2.Rsc to use it. | 0 | Warning",
+         "Plan2.Rsc"},
+        {"TwoLists", {"plan2.PRM"}, {"plan2.Rsc", "plan2.rsc"}, "plan2.PRM",
+         "The project has no resource list at <plans>/plan2.RSC. The lists <plans>/plan2.Rsc and <plans>/plan2.rsc "
+         "differ from that name only in capitals, but were not read: each of them could be its list.\r\nRename its "
+         "list to <plans>/plan2.RSC to use it. | 0 | Warning",
+         "plan2.RSC"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TearDown();
+        SetUp();
+        for (const std::string& project : row.projects) WriteProject(project);
+        for (const std::string& list : row.lists) WriteList(list);
+        const std::map<std::string, std::string> lists = [&] {
+            std::map<std::string, std::string> bytes;
+            for (const std::string& list : row.lists) bytes[list] = ReadBytes(Plan(list));
+            return bytes;
+        }();
+        Open(row.opened);
+        const std::string shown = Shown().empty() ? "" : Shown().front();
+        EXPECT_EQ(row.shown, shown);
+        EXPECT_EQ("", ListShown());
+        services->messages.clear();
+        g_ProjectDirty = -1;
+        SaveProjectFile();
+        EXPECT_EQ(std::vector<std::string>{}, Shown());
+        EXPECT_TRUE(fs::exists(Plan(row.saved)));
+        for (const auto& [list, bytes] : lists) EXPECT_EQ(bytes, ReadBytes(Plan(list))) << list;
+    }
+}
+
+// The list is decided when the project is opened: a project file put beside
+// it later, which would make the list no one's at the next open, does not
+// turn the project's saves to another list.
+TEST_F(ListOwnershipTest, TheSaveWritesTheListTheOpenDecided)
+{
+    WriteProject("plan2.PRM");
+    WriteList("plan2.rsc");
+    Open("plan2.PRM");
+    ASSERT_EQ("plan2.rsc", ListShown());
+    WriteProject("Plan2.Prm");
+    g_Resources[static_cast<size_t>(++g_ResourceCount)] = test::SampleEntry(1, "Rigger", 40, 0);
+    g_ProjectDirty = -1;
+    services->messages.clear();
+    SaveProjectFile();
+    EXPECT_EQ(std::vector<std::string>{}, Shown());
+    EXPECT_EQ(ResourceFileText(), ReadBytes(Plan("plan2.rsc")));
+    EXPECT_FALSE(fs::exists(Plan("plan2.RSC")));
+}
+
+// The deletion's working pair beside the project never takes, nor writes
+// over, the list another project file there reads: XTDEL.PRM reads xtdel.rsc,
+// so the pair goes to xtdel1 and xtdel.rsc keeps its bytes.
+TEST_F(ListOwnershipTest, TheDeletionsPairLeavesAnotherProjectsListAlone)
+{
+    WriteProject("house.prm");
+    WriteProject("XTDEL.PRM");
+    WriteList("xtdel.rsc");
+    const std::string list = ReadBytes(Plan("xtdel.rsc"));
+    Open("house.prm");
+    ASSERT_EQ(2, g_SubprojectCount);
+    DeleteSubprojectsDialog();
+    FormState& form = Form(kExportForm);
+    form[ControlName(kSubprojectBox, 0)].checked = false;
+    form[ControlName(kSubprojectBox, 1)].checked = true;
+    services->messages.clear();
+    FireEvent(kExportForm, kContinueButton, EventKind::Click);
+    EXPECT_EQ(std::vector<std::string>{}, Shown());
+    EXPECT_EQ(1, g_SubprojectCount);
+    EXPECT_EQ(list, ReadBytes(Plan("xtdel.rsc")));
+    EXPECT_TRUE(fs::exists(Plan("xtdel1.prm")));
+    EXPECT_FALSE(fs::exists(Plan("xtdel.prm")));
+    Open("XTDEL.PRM");
+    EXPECT_EQ("xtdel.rsc", ListShown());
+}
+
+}  // namespace
+}  // namespace tw
