@@ -79,7 +79,7 @@ void ExportResourceList()
 {
     const std::string returned = CurrentServices().SaveFileDialog("", kListFilter, g_ProgramFolder, "*.rsc");
     const std::string path = ListFilePath(returned);
-    if (path.empty()) return;
+    if (path.empty() || RefusesTooLongName(path, "Nothing was exported: ", "Export")) return;
     // The dialog asked about the name typed; "other" writes other.rsc, another project's list perhaps.
     if (!MayReplaceUnaskedFile(returned, path, "Export")) {
         TellFileNotReplaced(path, "nothing was exported", "Export");

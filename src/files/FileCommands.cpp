@@ -350,6 +350,15 @@ constexpr NewNameWordsRecord kSubprojectExportWords{
     ", so the project was not exported.\r\nUse Export Subproject(s) to export it under another name.",
     "the project is not exported", "The project was not exported: "};
 
+// A pair the system takes no name for, the extension added to the name typed,
+// is refused before anything is asked about either file.
+bool RefusesTooLongPair(const FileSpecRecord& through, const NewNameWordsRecord& words)
+{
+    return RefusesTooLongName(ProjectFileOf(through), words.refused, words.title) ||
+           RefusesTooLongName(CompanionListFileOf(through.Folder, through.Name, through.Extension), words.refused,
+                              words.title);
+}
+
 // The chosen name with the project extension; nothing when the user
 // cancelled, when the pair would land crossed on the open project's own
 // (which is then said), or when the user declined to replace a project file
@@ -368,6 +377,7 @@ std::optional<NewNameTargetRecord> ChooseSaveAsPath(const NewNameWordsRecord& wo
     }
     const std::string target = ProjectFileOf(fileSpec);
     const FileSpecRecord through = ProjectFileThroughLinks(fileSpec);
+    if (RefusesTooLongPair(through, words)) return std::nullopt;
     // A name that would put the new project file on the open project's list,
     // or its list on the open project's file, is refused before anything is asked.
     const std::string throughList = ResourceListNameOf(through.Folder, through.Name, through.Extension);

@@ -108,14 +108,18 @@ void LeaveTemplateWindow()
 
 // ---- export --------------------------------------------------------------------
 
-// Why the export may not write the pair the record names: the open project's
-// own file would lose its other projects, and its own list would no longer be
-// the one saved with its file. "" when it may.
+// Why the export may not write the pair the record names: a name too long for
+// the system, or the open project's own file, which would lose its other
+// projects, or its own list, which would no longer be the one saved with its
+// file. "" when it may.
 std::string PairRefusal(const FileSpecRecord& fileParts)
 {
     const std::string file = ProjectFileOf(fileParts);
     const std::string list = ResourceListNameOf(fileParts.Folder, fileParts.Name, fileParts.Extension);
-    std::string refused = OwnFileRefusal(file, file);
+    // A name the system does not take, once ".prm" or ".rsc" is added, is refused before anything is asked.
+    std::string refused = NameTooLongText(file);
+    if (refused.empty()) refused = NameTooLongText(list);
+    if (refused.empty()) refused = OwnFileRefusal(file, file);
     if (refused.empty()) refused = OwnFileRefusal(list, list);
     return refused.empty() ? "" : refused + ".";
 }
