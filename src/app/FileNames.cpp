@@ -288,6 +288,14 @@ bool MayReplaceUnaskedFile(const std::string& returned, const std::string& writt
     return AskToReplaceFile(written, kYesNo | kDefaultButton2, title);
 }
 
+bool RefusesTooLongName(const std::string& written, const std::string& refused, const std::string& title)
+{
+    const std::string tooLong = NameTooLongText(written);
+    if (tooLong.empty()) return false;
+    ShowMessage(refused + tooLong + ".", kOkOnly, title);
+    return true;
+}
+
 void TellFileNotReplaced(const std::string& path, const std::string& outcome, const std::string& title)
 {
     ShowMessage(path + " was not replaced; " + outcome + ".", kOkOnly, title);

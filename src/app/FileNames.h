@@ -3,7 +3,8 @@
 // a file that stands but cannot be read is never taken for a missing one; and
 // the question before a command writes over a file at a name it made itself.
 // Entry points: ValidateFileName, IsFileThere, IsProjectFileThere, CanReadFile,
-// ResourceListNameOf, ListChangeRefusal, MayReplaceUnaskedFile, UnusedPairName.
+// ResourceListNameOf, ListChangeRefusal, RefusesTooLongName, MayReplaceUnaskedFile,
+// UnusedPairName.
 #pragma once
 
 #include <string>
@@ -108,6 +109,12 @@ bool AskToReplaceFile(const std::string& path, int buttons, const std::string& t
 // (IsFileThere), asks AskToReplaceFile titled `title`, No the default: the user
 // has not seen that file. True to go on: Yes, or nothing to ask.
 bool MayReplaceUnaskedFile(const std::string& returned, const std::string& written, const std::string& title);
+// Before a command asks about or writes `written`, a name it made of the one
+// typed (an extension added): where the system takes no such name there
+// (NameTooLongText), says so at once, titled `title`, after the command's own
+// words `refused` ("Nothing was exported: "), and gives true. Nothing can stand
+// at such a name, so nothing is asked about it.
+bool RefusesTooLongName(const std::string& written, const std::string& refused, const std::string& title);
 // What a command says after No to that question, titled as the question:
 // "<path> was not replaced; <outcome>." (outcome: "nothing was exported" …).
 void TellFileNotReplaced(const std::string& path, const std::string& outcome, const std::string& title);

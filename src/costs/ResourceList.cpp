@@ -821,6 +821,14 @@ std::string UnreadListText(const std::string& path, const ListFileRecord& file)
     return "The resource list file " + path + " cannot be read: " + std::strerror(file.reading.error) + ".";
 }
 
+std::string NotRegularListText(const std::string& path, const ListFileRecord& file)
+{
+    if (!file.notRegular) return "";
+    const std::string through = FileThroughLinks(path);
+    if (through.empty() || through == path) return "The resource list file " + NotRegularFileText(path) + ".";
+    return "The resource list file " + path + " leads to " + through + ", and " + NotRegularFileText(through) + ".";
+}
+
 std::string ReadResourceList(const std::string& path, const ListFileRecord& file, int16_t append)
 {
     return ReadLists(path, file, append, 0);

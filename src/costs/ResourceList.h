@@ -70,10 +70,17 @@ struct ListFileRecord {
 ListFileRecord ReadListFile(const std::string& path);
 // Why a list file that stands could not be read: "The resource list file
 // <path> cannot be read: <the system's reason>." ("" when it was read, or when
-// no file stands at the name or one that is no regular file does, which every
-// reader takes as no list). Such a file is never read as an empty list, which
-// the next save would write over it.
+// no file stands at the name, or one that is no regular file does: see
+// NotRegularListText). Such a file is never read as an empty list, which the
+// next save would write over it.
 std::string UnreadListText(const std::string& path, const ListFileRecord& file);
+// What stands at the name of a list file whose reading found no regular file
+// there, in the words a save uses of it: "The resource list file <path> is not
+// a regular file.", or for a link "The resource list file <path> leads to
+// <file>, and <file> is not a regular file." ("" for any other reading). An
+// open that took such a name for a missing list would show the project with
+// lists that are not its own.
+std::string NotRegularListText(const std::string& path, const ListFileRecord& file);
 // What LoadResourceFile does with a list file read before, returning its
 // warning ("" for a whole file) instead of showing it, and keeping the renamed
 // entries for the caller to tell; path is its name in messages. A file that

@@ -79,7 +79,7 @@ void ExportResourceList()
 {
     const std::string returned = CurrentServices().SaveFileDialog("", kListFilter, g_ProgramFolder, "*.rsc");
     const std::string path = ListFilePath(returned);
-    if (path.empty()) return;
+    if (path.empty() || RefusesTooLongName(path, "Nothing was exported: ", "Export")) return;
     // A list beside a project file that would become its list, or take its
     // list from it, is refused before anything is asked.
     const FileSpecRecord parts = ValidateFileName(path);

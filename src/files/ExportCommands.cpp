@@ -121,6 +121,7 @@ void RunExportCommand(const ExportCommand& command)
     // The writer adds its own extension, whatever the user typed (in the case typed).
     const std::string fileName = file.Name + "." + KeptExtension(file.Extension, command.extension + 1);
     const std::string target = file.Folder + fileName;
+    if (RefusesTooLongName(target, "Nothing was exported: ", "Export")) return;
     if (!MayReplaceUnaskedFile(path, target, "Export")) {
         TellFileNotReplaced(target, "nothing was exported", "Export");
         return;

@@ -395,6 +395,17 @@ constexpr NewNameWordsRecord kSubprojectExportWords{
     ", so the project was not exported.\r\nUse Export Subproject(s) to export it under another name.",
     "the project is not exported", "The project was not exported: "};
 
+// A pair the system takes no name for, the extension added to the name typed,
+// is refused before anything is asked about either file. A list in other
+// capitals is as long as the one named with the project's.
+bool RefusesTooLongPair(const FileSpecRecord& through, const NewNameWordsRecord& words)
+{
+    const std::string list =
+        through.Folder + through.Name + "." + ListExtensionOf(ProjectExtensionOf(through.Extension));
+    return RefusesTooLongName(ProjectFileOf(through), words.refused, words.title) ||
+           RefusesTooLongName(list, words.refused, words.title);
+}
+
 // The chosen name with the project extension; nothing when the user
 // cancelled, when the pair would land crossed on the open project's own
 // (which is then said), or when the user declined to replace a project file
@@ -413,6 +424,7 @@ std::optional<NewNameTargetRecord> ChooseSaveAsPath(const NewNameWordsRecord& wo
     }
     const std::string target = ProjectFileOf(fileSpec);
     const FileSpecRecord through = ProjectFileThroughLinks(fileSpec);
+    if (RefusesTooLongPair(through, words)) return std::nullopt;
     const std::string path = ProjectFileOf(through);
     const NamesBesideRecord beside = ReadNamesBeside(through.Folder, through.Name + ".");
     const std::string listName = ChooseListAmong(beside, through.Name, through.Extension).list;

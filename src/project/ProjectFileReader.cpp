@@ -485,6 +485,15 @@ std::string InterruptedSaveRefusal(const std::string& path, const std::string& c
     return "";
 }
 
+// The project's list by the name the project gives it, a link not followed,
+// where `companion` is the file that name leads to (CompanionListFile); any
+// other list (one a save left staged) by its own name.
+std::string ListAsNamed(const std::string& companion)
+{
+    const std::string named = OwnListName();
+    return companion == ListThroughLinks(named) ? named : companion;
+}
+
 // Reads the project file as it stands and the list at companionSource into
 // pair; "" or why the file was refused.
 std::string ReadPairOnce(const std::string& path, const std::string& companionSource, int16_t firstSlot, PairRead& pair)
@@ -506,9 +515,13 @@ std::string ReadPairOnce(const std::string& path, const std::string& companionSo
     }
     if (!kept) return NoRoomRefusal(path);
     pair.companion = ReadListFile(companionSource);
-    // Opened without its entries, the project's next save would write an empty list over them.
-    if (std::string unread = UnreadListText(companionSource, pair.companion); !unread.empty())
-        return Refusal("The " + ReadFileText(path) + NotOpenedText() + ".\r\n" + unread);
+    // Opened without its entries, the project's next save would write an empty
+    // list over them; opened without a list where something else stands at
+    // its name, it would show lists that are not its own.
+    std::string unread = UnreadListText(companionSource, pair.companion);
+    if (unread.empty() && pair.companion.notRegular)
+        unread = NotRegularListText(ListAsNamed(companionSource), pair.companion);
+    if (!unread.empty()) return Refusal("The " + ReadFileText(path) + NotOpenedText() + ".\r\n" + unread);
     return "";
 }
 

@@ -265,22 +265,23 @@ void AddSubproject()
     RefreshProjectList(kRefreshAll);
 }
 
-void DeleteSubproject()
+bool DeleteSubproject()
 {
     int16_t deleted = g_CurrentSubproject;
     if (g_SubprojectCount < 2) {
         ShowMessage("Can't Delete Single SubProject.", kOkOnly, "Warning");
-        return;
+        return true;
     }
     std::string prompt = "Delete Project [" + Trim(g_Subprojects[deleted].Name) + "] ?";
-    if (ShowMessage(prompt, kYesNo, "OK To Delete?") == kAnswerNo) return;
-    if (!ReplaceByTheOtherProjects(deleted)) return;
+    if (ShowMessage(prompt, kYesNo, "OK To Delete?") == kAnswerNo) return true;
+    if (!ReplaceByTheOtherProjects(deleted)) return false;
     ClearInterlockSource();   // the subprojects after the deleted one have moved up a number
     g_ProjectDirty = 0;   // the DEL command marks the project changed right after
     g_CurrentSubproject = std::max<int16_t>(1, static_cast<int16_t>(g_CurrentSubproject - 1));
     CloseGapsInPositions();
     RebuildProjectOrderIndex();
     RefreshProjectList(kRefreshAll);
+    return true;
 }
 
 void MoveProjectUp(int16_t& s)

@@ -22,8 +22,10 @@ void AddSubproject();
 // The remaining projects are written to a private temporary project file and
 // read back as the open project; the resource lists stay as they are in memory
 // and the temporary files are removed. A failed write or read is reported and
-// changes nothing. Project 1 is selected afterwards.
-void DeleteSubproject();
+// changes nothing: false then, for the caller to leave the project's changed
+// mark as it was; true otherwise (also where nothing was asked or No was
+// answered). Project 1 is selected afterwards.
+bool DeleteSubproject();
 // Exchange the rows of project s and of the project above (below) it; nothing
 // at the top (bottom) of the list.
 void MoveProjectUp(int16_t& s);

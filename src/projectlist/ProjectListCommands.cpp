@@ -252,7 +252,10 @@ void ListButtonClick(int index)
 {
     switch (index) {
     case kAddButton: AddSubproject(); break;
-    case kDeleteButton: DeleteSubproject(); break;
+    case kDeleteButton:
+        // A deletion that failed changed nothing, the changed mark included.
+        if (!DeleteSubproject()) return;
+        break;
     case kUpButton: MoveProjectUp(g_CurrentSubproject); break;
     case kDownButton: MoveProjectDown(g_CurrentSubproject); break;
     case kTemplatesButton: Commit(); ShowTemplateMenu(); break;

@@ -109,13 +109,17 @@ void LeaveTemplateWindow()
 // ---- export --------------------------------------------------------------------
 
 // Why the export may not write the pair the record names, its list
-// `listName`: the open project's own file would lose its other projects, its
-// own list would no longer be the one saved with its file, or another project
-// file beside would read another list than it does. "" when it may.
+// `listName`: a name too long for the system, or the open project's own
+// file, which would lose its other projects, or its own list, which would no
+// longer be the one saved with its file, or another project file beside,
+// which would read another list than it does. "" when it may.
 std::string PairRefusal(const FileSpecRecord& fileParts, const NamesBesideRecord& beside, const std::string& listName)
 {
     const std::string file = ProjectFileOf(fileParts);
-    std::string refused = OwnFileRefusal(file, file);
+    // A name the system does not take, once ".prm" or ".rsc" is added, is refused before anything is asked.
+    std::string refused = NameTooLongText(file);
+    if (refused.empty()) refused = NameTooLongText(listName);
+    if (refused.empty()) refused = OwnFileRefusal(file, file);
     if (refused.empty()) refused = OwnFileRefusal(listName, listName);
     if (refused.empty()) refused = ListChangeRefusal(beside, {file, listName});
     return refused.empty() ? "" : refused + ".";

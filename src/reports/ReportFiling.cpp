@@ -97,8 +97,10 @@ FileSpecRecord ChooseReportFile()
     FileSpecRecord file = SplitReportPath(path);
     if (file.Status.compare(0, 5, "Error") == 0) return {};
     if (file.Extension.empty()) file.Extension = "txt";
+    const std::string target = ReportFilePath(file);
+    if (RefusesTooLongName(target, "The report was not saved: ", "Save As")) return {};
     // The dialog asked about the name typed; "costs" writes costs.txt, so that is the one to ask about.
-    if (const std::string target = ReportFilePath(file); !MayReplaceUnaskedFile(returned, target, "Save As")) {
+    if (!MayReplaceUnaskedFile(returned, target, "Save As")) {
         TellFileNotReplaced(target, "the report was not saved", "Save As");
         return {};
     }

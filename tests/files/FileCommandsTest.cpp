@@ -398,6 +398,62 @@ TEST_F(FileCommandsTest, AProjectWhoseListCannotBeReadIsNotOpenedAndItsListIsNev
     }
 }
 
+// A project whose resource list is no regular file (a folder, a FIFO, a link
+// to a device or to a folder) is not opened either: the open says what stands
+// there as a save says it, naming the list as the project has it and, for a
+// link, where it leads. The changed project stays open with its edit; the
+// FIFO is never waited on, and nothing on disk changes.
+TEST_F(FileCommandsTest, AProjectWhoseListIsNoRegularFileIsNotOpenedAndSaysWhatStandsThere)
+{
+    namespace fs = std::filesystem;
+    const std::string notRegular = "<folder>/crew.rsc is not a regular file";
+    const struct {
+        const char* name;
+        std::function<bool()> make;   // what stands at crew.rsc
+        std::string said;
+    } rows[] = {
+        {"AFolder", [this] { return test::MakeSpecialFile(test::SpecialFile::Folder, Path("crew.rsc")); }, notRegular},
+        {"AFifo", [this] { return test::MakeSpecialFile(test::SpecialFile::Fifo, Path("crew.rsc")); }, notRegular},
+        {"ALinkToTheZeroDevice", [this] { return ::symlink("/dev/zero", Path("crew.rsc").c_str()) == 0; },
+         "<folder>/crew.rsc leads to /dev/zero, and /dev/zero is not a regular file"},
+        {"ALinkToAFolder",
+         [this] { return fs::create_directory(Path("s")) && ::symlink("s", Path("crew.rsc").c_str()) == 0; },
+         "<folder>/crew.rsc leads to <folder>/s, and <folder>/s is not a regular file"},
+    };
+    const auto namesInFolder = [this] {
+        std::set<std::string> names;
+        for (const auto& entry : fs::directory_iterator(Path(""))) names.insert(entry.path().filename().string());
+        return names;
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        SaveHouse();
+        fs::copy_file(Path("house.prm"), Path("crew.prm"), fs::copy_options::overwrite_existing);
+        fs::remove_all(Path("s"));
+        fs::remove_all(Path("crew.rsc"));
+        ASSERT_TRUE(row.make());
+        struct stat standing{};
+        ASSERT_EQ(0, ::lstat(Path("crew.rsc").c_str(), &standing));
+        const std::string crew = ReadBytes(Path("crew.prm"));
+        const std::set<std::string> names = namesInFolder();
+        Answer({kAnswerNo}, {"crew.prm"});
+        OpenProjectFile();
+        EXPECT_EQ((std::vector<std::string>{"Save Changes to house ? | Save?",
+                                            "The project file <folder>/crew.prm was not opened.\r\nThe resource list "
+                                            "file " + row.said + ".\r\nThe open project is unchanged. | Error"}),
+                  Shown());
+        EXPECT_EQ("house", g_ProjectName);
+        EXPECT_EQ("Frame the walls", TrimRight(GetTask(g_SubprojectFiles, 1).Name));
+        EXPECT_EQ(-1, g_ProjectDirty);
+        EXPECT_TRUE(crew == ReadBytes(Path("crew.prm")));
+        EXPECT_EQ(names, namesInFolder());
+        struct stat after{};
+        ASSERT_EQ(0, ::lstat(Path("crew.rsc").c_str(), &after));
+        EXPECT_EQ(standing.st_mode, after.st_mode);
+        EXPECT_EQ(standing.st_ino, after.st_ino);
+    }
+}
+
 // An MPX, CSV or outline file that stands but cannot be read is refused in
 // words that say so, with the system's reason, never as a file that holds
 // nothing to read; an MPX file where none stands still has nothing to read.
@@ -2225,10 +2281,10 @@ TEST_F(FileCommandsTest, AnImportOnlyRecordsItsInUseMark)
     }
 }
 
-// A FIFO (or any name that is no regular file) opened as a project, its
-// resource list, an MPX, CSV or outline file: refused at once with "Cannot
-// Open File", the open project as it was; nothing waits for a writer. The
-// project's Save then writes the same file as before.
+// A FIFO (or any name that is no regular file) opened as a project, an MPX,
+// CSV or outline file: refused at once with "Cannot Open File"; as its
+// resource list, refused saying so; the open project as it was; nothing waits
+// for a writer. The project's Save then writes the same file as before.
 TEST_F(FileCommandsTest, NamesThatAreNoRegularFileAreRefusedWithoutWaiting)
 {
     OpenSavedHouse();
@@ -2247,16 +2303,17 @@ TEST_F(FileCommandsTest, NamesThatAreNoRegularFileAreRefusedWithoutWaiting)
         EXPECT_EQ("house", g_ProjectName);
         EXPECT_EQ("Frame the walls", TrimRight(GetTask(g_SubprojectFiles, 1).Name));
     }
-    // A resource list that is a FIFO: the project opens with empty lists, and says why.
+    // A resource list that is a FIFO: the project is not opened with lists not its own.
     WriteBytes(Path("lists.prm"), house);
     ASSERT_EQ(0, ::mkfifo(Path("lists.rsc").c_str(), 0644));
     Answer({}, {"lists.prm"});
     OpenProjectFile();
     ::alarm(0);
-    EXPECT_EQ((std::vector<std::string>{"Cannot Open File\r\nFile may Be In Use By Another Application.\r\n"
-                                        "<folder>/lists.rsc | Error"}),
+    EXPECT_EQ((std::vector<std::string>{"The project file <folder>/lists.prm was not opened.\r\nThe resource list file "
+                                        "<folder>/lists.rsc is not a regular file.\r\nThe open project is unchanged. "
+                                        "| Error"}),
               Shown());
-    EXPECT_EQ("lists", g_ProjectName);
+    EXPECT_EQ("house", g_ProjectName);
     g_CommandLineFile = Path("house.prm");
     OpenProjectFile();
     g_ProjectDirty = -1;

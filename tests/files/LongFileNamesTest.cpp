@@ -2,13 +2,23 @@
 #include "TestSupport.h"
 
 #include "app/Options.h"
+#include "app/WindowNames.h"
+#include "costwindows/ResourceListCommands.h"
+#include "files/ExportCommands.h"
+#include "files/ExportControls.h"
 #include "files/FileCommands.h"
+#include "files/SubprojectExport.h"
 #include "platform/FileSystemNames.h"
 #include "projectlist/ProjectListCommands.h"
+#include "projectlist/ProjectTemplates.h"
 #include "projectlist/SummaryControls.h"
+#include "reports/FiledReports.h"
+#include "reports/TextReportWindows.h"
 #include "start/Startup.h"
+#include "windowmodels/Events.h"
 
 #include <climits>
+#include <functional>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -185,5 +195,79 @@ TEST_F(LongFileNamesTest, AFolderLeavingNoRoomForTheProgramsOwnNamesIsRefusedNam
     EXPECT_EQ(std::vector<std::string>{"a.prm"}, names);
 }
 
+// A name the system takes only without the extension a command adds to it
+// (".prm", ".rsc", ".csv" …) can stand nowhere: each command that adds one
+// refuses it first, in its own words and with the limit's, and asks nothing
+// about a file there (no Yes, answered to every question, gets it further).
+// Save As and Export Subproject(s) refuse it for the project file before its
+// list; nothing is written, and the open project keeps its name.
+TEST_F(LongFileNamesTest, ANameTooLongOnlyWithTheAddedExtensionIsRefusedBeforeAnyQuestion)
+{
+    const std::string nameLimit = " is longer than the 255 bytes the system takes for a name there; choose a shorter name.";
+    const std::string pathLimit =
+        " is longer than the 4095 bytes the system takes for a path; choose a folder with a shorter path.";
+    struct Names {
+        const char* name;
+        std::string typed;   // without an extension
+        int room;            // bytes left for a name in a folder made so; -1: in the test's folder
+        const std::string& limit;
+    } const names[] = {
+        {"NameOf253Bytes", std::string(253, 'n'), -1, nameLimit},
+        {"PathOf4095BytesWithoutTheExtension", std::string(20, 'n'), 20, pathLimit},
+    };
+    const auto exportChosenSubprojects = [] {
+        ExportSubprojectsDialog();
+        FireEvent(kExportForm, kContinueButton, EventKind::Click);
+    };
+    struct Command {
+        const char* name;
+        std::function<void()> run;
+        std::string asked;         // the question before the file dialog, answered Yes; "" none
+        const char* extension;     // added to the name typed
+        const char* refused;       // the command's words before the limit's
+        const char* title;
+    } const commands[] = {
+        {"SaveAs", SaveProjectAs, "", ".prm", "The project was not saved: ", "Save As"},
+        {"ExportSubprojects", exportChosenSubprojects, "", ".prm", "The project was not exported: ",
+         "Export Subproject(s)"},
+        {"ExportProject", ExportSubproject, "Export Project [Project 1 title] ? | OK To Export?", ".prm",
+         "The File Was Not Exported\r\n", "Note:"},
+        {"Mpx", ExportMpxDialog, "", ".mpx", "Nothing was exported: ", "Export"},
+        {"MsProjectCsv", ExportMSProjectCsvDialog, "", ".csv", "Nothing was exported: ", "Export"},
+        {"Spreadsheet", ExportSpreadsheetDialog, "", ".csv", "Nothing was exported: ", "Export"},
+        {"OutlineText", ExportOutlineIntegrationDialog, "", ".qmx", "Nothing was exported: ", "Export"},
+        {"EstimatePanelListExport", ExportResourceList, "", ".rsc", "Nothing was exported: ", "Export"},
+        {"ReportSaveAsText", [] { test::SaveReportWindowAsText(kCostSummaryForm); }, "", ".txt",
+         "The report was not saved: ", "Save As"},
+        {"ReportGeneratorSave", test::FileOneLineReport, "", ".txt", "The report was not saved: ", "Save As"},
+    };
+    // What stands under the test's folder named after the name typed (a temporary of it too).
+    const auto filesNamedAs = [this](const std::string& typed) {
+        std::vector<std::string> files;
+        for (const auto& entry : fs::recursive_directory_iterator(Path("")))
+            if (entry.path().filename().string().find(typed) != std::string::npos) files.push_back(entry.path());
+        return files;
+    };
+    for (const Names& name : names) {
+        for (const Command& command : commands) {
+            SCOPED_TRACE(std::string(name.name) + " " + command.name);
+            TearDown();
+            SetUp();
+            OpenTwoSubprojects();
+            const std::string folder = name.room < 0 ? "" : FolderLeavingRoom(static_cast<size_t>(name.room));
+            AnswerWithFile(folder + name.typed);
+            services->answers.assign(8, kAnswerYes);
+            command.run();
+            std::string expected = command.asked.empty() ? "" : command.asked + "\n";
+            expected += command.refused + Path(folder + name.typed + command.extension) + name.limit + " | " +
+                        command.title + "\n";
+            EXPECT_EQ(expected, Prompts());
+            EXPECT_EQ(std::vector<std::string>{}, filesNamedAs(name.typed)) << "nothing written";
+            EXPECT_EQ("two", g_ProjectName);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace tw
+

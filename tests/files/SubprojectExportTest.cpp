@@ -619,10 +619,10 @@ TEST_F(SubprojectExportTest, AFailedWriteIsToldInTheWordsOfItsCommand)
          {notDeleted("xtdel.rsc")}},
         {"MainWindowDeletionAtItsProjectFilesRename", mainWindowDeletion, 1, 4, true, Fault::ProjectFileRename,
          {notDeleted("xtdel.prm")}},
-        {"ProjectListDeletionAtItsListsRename", DeleteSubproject, 2, 4, true, Fault::ListRename,
+        {"ProjectListDeletionAtItsListsRename", [] { DeleteSubproject(); }, 2, 4, true, Fault::ListRename,
          {deletionQuestion, notDeletedFromTheList("xtdel1.rsc")}},
-        {"ProjectListDeletionAtItsProjectFilesRename", DeleteSubproject, 2, 4, true, Fault::ProjectFileRename,
-         {deletionQuestion, notDeletedFromTheList("xtdel1.prm")}},
+        {"ProjectListDeletionAtItsProjectFilesRename", [] { DeleteSubproject(); }, 2, 4, true,
+         Fault::ProjectFileRename, {deletionQuestion, notDeletedFromTheList("xtdel1.prm")}},
         {"ExportProjectOverAPairAtItsListsRename", ExportSubproject, 2, 1, true, Fault::ListRename,
          {exportQuestion,
           "The project was exported to <folder>/costs.prm, but its resource list <folder>/costs.rsc could not be "
@@ -785,9 +785,9 @@ TEST_F(SubprojectExportTest, AWorkingCopyThatCannotBeReadBackDeletesNothing)
          {"The chosen subproject(s) were not deleted.\r\nThe program's working copy <folder>/xtdel.prm" + noRoom}},
         {"MainWindowDeletionWhoseReadFails", mainWindowDeletion, 1, "xtdel.prm", Fault::ReadFails,
          {"The chosen subproject(s) were not deleted.\r\nThe program's working copy <folder>/xtdel.prm" + readFails}},
-        {"ProjectListDeletionWithoutRoom", DeleteSubproject, 2, "xtdel1.prm", Fault::NoRoom,
+        {"ProjectListDeletionWithoutRoom", [] { DeleteSubproject(); }, 2, "xtdel1.prm", Fault::NoRoom,
          {listQuestion, "The project was not deleted.\r\nThe program's working copy <folder>/xtdel1.prm" + noRoom}},
-        {"ProjectListDeletionWhoseReadFails", DeleteSubproject, 2, "xtdel1.prm", Fault::ReadFails,
+        {"ProjectListDeletionWhoseReadFails", [] { DeleteSubproject(); }, 2, "xtdel1.prm", Fault::ReadFails,
          {listQuestion, "The project was not deleted.\r\nThe program's working copy <folder>/xtdel1.prm" + readFails}},
     };
     for (const Row& row : rows) {

@@ -5,9 +5,13 @@
 #include "files/FileCommands.h"
 #include "files/WindowHandOver.h"
 
+#include "FileFaults.h"
 #include "projectlist/ProjectListFixture.h"
 #include "app/WindowNames.h"
 #include "store/Workspace.h"
+
+#include <cerrno>
+#include <optional>
 
 namespace tw {
 namespace {
@@ -66,6 +70,41 @@ TEST_F(ProjectListCommandsTest, ListButtonsMarkTheProjectChangedAndUpDownFollowT
     ClickButton(ControlName(kListButton, kDownButton));
     EXPECT_EQ(3, g_ListPosition[1]);
     EXPECT_FALSE(form[ControlName(kListButton, kDownButton)].enabled);
+}
+
+// A deletion that fails (its working copy cannot be written, or cannot be
+// read back) changes nothing, so the Delete button leaves the project's
+// changed mark as it found it: unchanged stays unchanged, changed stays changed.
+TEST_F(ProjectListCommandsTest, AFailedDeletionLeavesTheChangedMarkAsItWas)
+{
+    enum class Fault { WriteFails, ReadBackFails };
+    const struct {
+        const char* name;
+        Fault fault;
+    } rows[] = {{"WorkingCopyNotWritten", Fault::WriteFails}, {"WorkingCopyNotReadBack", Fault::ReadBackFails}};
+    for (const auto& row : rows) {
+        for (const int16_t dirty : {int16_t{0}, int16_t{-1}}) {
+            SCOPED_TRACE(std::string(row.name) + (dirty ? ", changed" : ", unchanged"));
+            TearDown();
+            SetUp();
+            MakeProjects(3);
+            Select(2);
+            g_ProjectDirty = dirty;
+            services->answers = {kAnswerYes};
+            {
+                std::optional<test::DiskFullFromStep> diskFull;
+                std::optional<test::FailingFileRead> readFails;
+                if (row.fault == Fault::WriteFails) diskFull.emplace(1);
+                else readFails.emplace("xtdel1.prm", 1, EIO);
+                ClickButton(ControlName(kListButton, kDeleteButton));
+            }
+            ASSERT_EQ(2u, services->messages.size());
+            const std::string& told = services->messages[1].prompt;
+            EXPECT_EQ(0u, told.find("The project was not deleted.")) << told;
+            EXPECT_EQ(3, g_SubprojectCount);
+            EXPECT_EQ(dirty, g_ProjectDirty);
+        }
+    }
 }
 
 TEST_F(ProjectListCommandsTest, ShowHintBarSwitchesBothWindowsBars)
