@@ -148,7 +148,7 @@ bool TakeValue(std::string_view line, int field, std::string& value)
 std::string EntryLine(const FileSpecRecord& entry, int field)
 {
     const std::string* fields[] = {&entry.Folder, &entry.Name, &entry.Extension, &entry.Status};
-    const std::string value = DiskName(*fields[field]);
+    const std::string value = NameBytes(*fields[field]);
     if (kMarkedKeys[field].empty() || IsPlainValue(value)) return std::string(kEntryKeys[field]) + value;
     return std::string(kMarkedKeys[field]) + MarkedValue(value);
 }

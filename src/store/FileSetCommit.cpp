@@ -55,9 +55,9 @@ bool FileSize(const std::string& path, uint64_t& size)
 // it, as a commit file of an older version holds it too.
 std::string StoredName(const std::string& folder, const std::string& path)
 {
-    return DiskName(path.compare(0, folder.size(), folder) == 0 && path.find('/', folder.size()) == std::string::npos
-                        ? path.substr(folder.size())
-                        : path);
+    return NameBytes(path.compare(0, folder.size(), folder) == 0 && path.find('/', folder.size()) == std::string::npos
+                         ? path.substr(folder.size())
+                         : path);
 }
 
 std::string FullName(const std::string& folder, const std::string& stored)

@@ -330,7 +330,7 @@ TEST_F(RecentFilesTest, AMarkedValueOfAPathReadsWholeAndALongerOneIsDamage)
         if (!row.damaged) {
             EXPECT_EQ("", Prompts());
             ASSERT_EQ(1, g_RecentFileCount);
-            EXPECT_EQ("/" + std::string(row.breaks, '\n') + "/", g_RecentFiles[1].Folder);
+            EXPECT_EQ(NameFromDisk("/" + std::string(row.breaks, '\n') + "/"), g_RecentFiles[1].Folder);
             SaveHistoryFile();
             EXPECT_TRUE(list(row.breaks) == ReadBytes(HistoryFile())) << "written back the same";
             continue;
