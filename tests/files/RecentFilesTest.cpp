@@ -11,6 +11,7 @@
 #include "TestSupport.h"
 #include "app/WindowNames.h"
 #include "platform/FileSystemNames.h"
+#include "platform/Windows1252.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -704,6 +705,70 @@ TEST_F(RecentFilesTest, TheSameFileUnderAnotherNameIsOneEntryAlsoAfterASave)
     services->fileAnswers = {Path("plans/copy.prm")};
     SaveProjectAs();
     EXPECT_EQ((std::vector<std::string>{"copy", "plan"}), Names());
+}
+
+// An entry whose name holds a NUL byte (one that pelgor.hst marks as %00, or
+// one a plain line holds as it is) names no file: the menu shows the NUL as a
+// mark, choosing the entry says so and opens nothing, and neither a save of
+// the open project nor the exit touches the file whose name is the entry's cut
+// at the NUL. The entry stays listed as it was.
+TEST_F(RecentFilesTest, AnEntryHoldingANulByteOpensNothing)
+{
+    const std::string two = TwoSubprojects();
+    const std::string nul(1, '\0');
+    struct Row {
+        const char* name;
+        std::string lines;     // the entry's folder and name lines, "<folder>/" the test's folder
+        std::string file;      // the project file it names, as the file system would hold it
+        std::string caption;   // its menu entry as it shows, UTF-8
+        std::string written;   // its name line as the list is written again
+    } const rows[] = {
+        {"MarkedName", "Path_N   =<folder>/\r\nFile_N  %=other.prm%00\r\n", "other.prm" + nul + ".prm",
+         "other.prm␀", "File_N  %=other.prm%00"},
+        {"RawOnAPlainLine", "Path_N   =<folder>/\r\nFile_N   =other.prm" + nul + "\r\n", "other.prm" + nul + ".prm",
+         "other.prm␀", "File_N  %=other.prm%00"},
+        {"MarkedFolder", "Path_N  %=<folder>/other.prm%00/\r\nFile_N   =plan\r\n", "other.prm" + nul + "/plan.prm",
+         "<folder>/other.prm␀/plan", "Path_N  %=<folder>/other.prm%00/"},
+    };
+    const auto withFolder = [this](std::string text) {
+        for (size_t at; (at = text.find("<folder>/")) != std::string::npos;) text.replace(at, 9, Path(""));
+        return text;
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TearDown();
+        SetUp();
+        WriteBytes(Path("plan.prm"), two);
+        WriteBytes(Path("other.prm"), two);
+        WriteBytes(HistoryFile(), "Number  y= 2\r\n" + Entry(Path(""), "plan") + withFolder(row.lines) +
+                                      "Ext      =prm\r\nStatus   =OK\r\n");
+        Main();
+        OpenRecentProject(1);
+        ASSERT_EQ("plan", g_ProjectName);
+        const std::u32string caption = ShownCodePoints(Form(kSummaryForm)["m2_history2"].caption);
+        std::string shown;
+        for (char32_t c : caption) AppendUtf8(shown, c);
+        EXPECT_EQ(withFolder(row.caption), shown);
+
+        services->messages.clear();
+        OpenRecentProject(2);
+        EXPECT_EQ(Path("") + NameFromDisk(row.file) + " names no file: a file name cannot hold a NUL byte.\n",
+                  Prompts());
+        EXPECT_EQ("plan", g_ProjectName);
+        EXPECT_EQ(2, g_SubprojectCount);
+        g_ProjectDirty = -1;
+        Answer({kAnswerYes});   // to any question the save might ask
+        SaveProjectFile();
+        EXPECT_EQ("", Prompts());
+        Restart();
+        EXPECT_TRUE(two == ReadBytes(Path("other.prm"))) << "the file of the name cut at the NUL stays byte for byte";
+        EXPECT_FALSE(std::filesystem::exists(Path("other.rsc")));
+
+        ASSERT_EQ(2, g_RecentFileCount);
+        AddToHistory(HistoryEntry("third"));
+        EXPECT_NE(std::string::npos, ReadBytes(HistoryFile()).find(withFolder(row.written) + "\r\n"))
+            << "listed as it was";
+    }
 }
 
 }  // namespace
