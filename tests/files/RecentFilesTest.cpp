@@ -306,41 +306,48 @@ TEST_F(RecentFilesTest, ValuesUpToAPathReadWholeAndALongerLineIsDamage)
 }
 
 // A marked value takes up to three characters a byte: a folder of line breaks
-// as long as a path reads whole and is written back the same; one of a byte
-// more is damaged, told as a plain line one character too long is.
+// as long as a path reads whole and is written back the same. One of a byte
+// more is damaged, and so is a marked line longer than the longest a path
+// marked byte by byte makes; each is told by the bound it passes, which for a
+// marked line is not that of a plain line.
 TEST_F(RecentFilesTest, AMarkedValueOfAPathReadsWholeAndALongerOneIsDamage)
 {
-    const auto list = [](size_t breaks) {
+    const auto list = [](size_t breaks, size_t letters = 0) {
         std::string folder = "/";
         for (size_t i = 0; i < breaks; ++i) folder += "%0A";
-        return "Number  y= 1\r\nPath_N  %=" + folder + "/\r\nFile_N   =alpha\r\nExt      =prm\r\nStatus   =OK\r\n";
+        return "Number  y= 1\r\nPath_N  %=" + folder + std::string(letters, 'f') +
+               "/\r\nFile_N   =alpha\r\nExt      =prm\r\nStatus   =OK\r\n";
     };
+    const std::string damaged = "The list of recent files " + HistoryFile() + " is damaged: its line 2 ";
+    const std::string replaced = ".\r\nNo recent files are listed, and the next change of the list replaces that file.\n";
     struct Row {
         const char* name;
-        size_t breaks;
-        bool damaged;
+        std::string bytes;
+        std::string told;   // "" where the list is read
     } const rows[] = {
-        {"AtTheLongest", 4094, false},
-        {"OneOver", 4095, true},
+        {"AtTheLongest", list(4094), ""},
+        {"OneByteOver", list(4095), damaged + "holds a name longer than 4096 bytes" + replaced},
+        // "/", the marked bytes and "/": 10 + 12297 + 1 characters, the longest line read.
+        {"TheLongestMarkedLineOfAValueTooLong", list(4095, 1), damaged + "holds a name longer than 4096 bytes" + replaced},
+        {"ACharacterOverTheLongestMarkedLine", list(4095, 2), damaged + "is longer than 12298 characters" + replaced},
+        {"FarOverTheLongestMarkedLine", list(8000), damaged + "is longer than 12298 characters" + replaced},
+        {"APlainLineOver", "Number  y= 1\r\nPath_N   =/" + std::string(20000, 'f') + "/\r\n",
+         damaged + "is longer than 4106 characters" + replaced},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         services->messages.clear();
-        WriteBytes(HistoryFile(), list(row.breaks));
+        WriteBytes(HistoryFile(), row.bytes);
         LoadHistoryFile();
-        if (!row.damaged) {
-            EXPECT_EQ("", Prompts());
-            ASSERT_EQ(1, g_RecentFileCount);
-            EXPECT_EQ(NameFromDisk("/" + std::string(row.breaks, '\n') + "/"), g_RecentFiles[1].Folder);
-            SaveHistoryFile();
-            EXPECT_TRUE(list(row.breaks) == ReadBytes(HistoryFile())) << "written back the same";
+        EXPECT_EQ(row.told, Prompts());
+        if (!row.told.empty()) {
+            EXPECT_EQ(0, g_RecentFileCount);
             continue;
         }
-        EXPECT_EQ("The list of recent files " + HistoryFile() +
-                      " is damaged: its line 2 is longer than 4106 characters.\r\nNo recent files are listed, and "
-                      "the next change of the list replaces that file.\n",
-                  Prompts());
-        EXPECT_EQ(0, g_RecentFileCount);
+        ASSERT_EQ(1, g_RecentFileCount);
+        EXPECT_EQ(NameFromDisk("/" + std::string(4094, '\n') + "/"), g_RecentFiles[1].Folder);
+        SaveHistoryFile();
+        EXPECT_TRUE(row.bytes == ReadBytes(HistoryFile())) << "written back the same";
     }
 }
 
