@@ -778,5 +778,33 @@ TEST_F(RecentFilesTest, AnEntryHoldingANulByteOpensNothing)
     }
 }
 
+// On a disk that tells capitals apart, a.PRM and a.prm are two files and two
+// entries: opening one of them, from its entry or by File > Open, puts it
+// first and keeps the other as its own entry.
+TEST_F(RecentFilesTest, NamesInOtherCapitalsAreEntriesOfTheirOwn)
+{
+    Main();
+    const std::string two = TwoSubprojects();
+    WriteBytes(Path("a.prm"), two);
+    WriteBytes(Path("a.PRM"), two);
+    const auto extensions = [] {
+        std::vector<std::string> listed;
+        for (int slot = 1; slot <= g_RecentFileCount; ++slot) listed.push_back(g_RecentFiles[slot].Extension);
+        return listed;
+    };
+    OpenChosen(Path("a.prm"));
+    OpenChosen(Path("a.PRM"));
+    EXPECT_EQ((std::vector<std::string>{"PRM", "prm"}), extensions());
+    OpenChosen(Path("a.prm"));
+    EXPECT_EQ((std::vector<std::string>{"prm", "PRM"}), extensions()) << "by File > Open";
+    OpenRecentProject(2);
+    EXPECT_EQ((std::vector<std::string>{"PRM", "prm"}), extensions()) << "by the menu entry";
+    Restart();
+    OpenRecentProject(2);
+    EXPECT_EQ((std::vector<std::string>{"prm", "PRM"}), extensions()) << "after a new start";
+    EXPECT_EQ("", Prompts());
+    EXPECT_EQ((std::vector<std::string>{"a", "a"}), Names());
+}
+
 }  // namespace
 }  // namespace tw
