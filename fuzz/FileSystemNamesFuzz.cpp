@@ -1,9 +1,12 @@
 // Any bytes as a name the system gives (a directory entry, a link's target, the
-// folder started in, the command line): the name the program holds goes back
-// to the system as the same bytes, also where it is joined to another; two
-// byte strings never give one name; it shows as the system holds it; and what
-// a text of the program's files holds of it is Windows-1252 alone. Any bytes
-// as a text the program holds show, and reach the disk, without fault.
+// folder started in, the command line) or a file of the program's kept: the
+// name the program holds goes back as the same bytes, also where it is joined
+// to another, and to the system as those bytes unless they hold a NUL byte,
+// when the system gets a name that names nothing; two byte strings never give
+// one name; it shows as the system holds it, each control character as a
+// visible mark; and what a text of the program's files holds of it is
+// Windows-1252 alone, without a control character. Any bytes as a text the
+// program holds show, and reach the disk, without fault.
 #include "FuzzSupport.h"
 
 #include "platform/FileSystemNames.h"
@@ -33,16 +36,33 @@ std::u32string CharactersOnDisk(std::string_view bytes)
     return out;
 }
 
-// One byte for each character shown: the character's own, or "?" for one the
-// set lacks; never the mark of a kept byte.
-void RequireTextOfTheProgramsFiles(const std::string& name)
+bool IsControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
+
+// The characters on disk as they show: a control character as its picture, or
+// as its number between angle brackets where it has none.
+std::u32string ShownOnDisk(std::string_view bytes)
 {
-    const std::u32string shown = ShownCodePoints(name);
+    std::u32string out;
+    for (char32_t c : CharactersOnDisk(bytes)) {
+        if (!IsControl(c)) out += c;
+        else if (c < 0x20) out += 0x2400 + c;
+        else if (c == 0x7F) out += 0x2421;
+        else out += U"\u27E8" + std::u32string(1, U"0123456789ABCDEF"[c >> 4]) + U"0123456789ABCDEF"[c & 0xF] + U"\u27E9";
+    }
+    return out;
+}
+
+// One byte for each character on disk: the character's own, or "?" for one
+// the set lacks or a control character; never the mark of a kept byte.
+void RequireTextOfTheProgramsFiles(const std::string& name, std::string_view bytes)
+{
+    const std::u32string characters = CharactersOnDisk(bytes);
     const std::string text = NameAsText(name);
-    Require(text.size() == shown.size());
+    Require(text.size() == characters.size());
     for (size_t k = 0; k < text.size(); ++k) {
         const unsigned char byte = static_cast<unsigned char>(text[k]);
-        Require(byte == '?' || (byte != static_cast<unsigned char>(kNameByteMark) && CodePointOfByte(byte) == shown[k]));
+        Require(byte == '?' || (byte != static_cast<unsigned char>(kNameByteMark) && !IsControl(characters[k]) &&
+                                CodePointOfByte(byte) == characters[k]));
     }
     Require(!HoldsKeptNameBytes(text) && NameAsText(text) == text);
 }
@@ -50,9 +70,11 @@ void RequireTextOfTheProgramsFiles(const std::string& name)
 void RequireNameOfBytes(std::string_view bytes)
 {
     const std::string name = NameFromDisk(bytes);
-    Require(DiskName(name) == bytes);
-    Require(ShownCodePoints(name) == CharactersOnDisk(bytes));
-    RequireTextOfTheProgramsFiles(name);
+    Require(NameBytes(name) == bytes);
+    Require(HoldsNulByte(name) == (bytes.find('\0') != std::string_view::npos));
+    Require(DiskName(name) == (HoldsNulByte(name) ? "" : bytes));
+    Require(ShownCodePoints(name) == ShownOnDisk(bytes));
+    RequireTextOfTheProgramsFiles(name, bytes);
 }
 
 }  // namespace
@@ -69,15 +91,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string_view first = bytes.substr(0, split), second = bytes.substr(split);
     RequireNameOfBytes(first);
     RequireNameOfBytes(second);
-    Require(DiskName(NameFromDisk(first) + NameFromDisk(second)) == bytes);
+    Require(NameBytes(NameFromDisk(first) + NameFromDisk(second)) == bytes);
     Require((NameFromDisk(first) == NameFromDisk(second)) == (first == second));
 
     // The input as a text the program holds, a name typed among them.
     const std::string held(bytes);
-    const std::string disk = DiskName(held);
-    Require(DiskName(NameFromDisk(disk)) == disk);
+    const std::string disk = NameBytes(held);
+    Require(NameBytes(NameFromDisk(disk)) == disk);
+    Require(DiskName(held) == (HoldsNulByte(held) ? "" : disk));
     ShownCodePoints(held);
-    RequireTextOfTheProgramsFiles(NameFromDisk(disk));
+    RequireTextOfTheProgramsFiles(NameFromDisk(disk), disk);
     NameAsText(held);
     return 0;
 }

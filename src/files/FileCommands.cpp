@@ -19,6 +19,7 @@
 #include "planning/PendingNotes.h"
 #include "planning/PlanningGridState.h"
 #include "windowmodels/Forms.h"
+#include "platform/FileSystemNames.h"
 #include "platform/Services.h"
 #include "projectlist/ProjectListDisplay.h"
 #include "project/BackupArchives.h"
@@ -628,6 +629,11 @@ void OpenRecentProject(int entry)
     if (IsBusy() || entry < 1 || entry > g_RecentFileCount) return;
     FileSpecRecord file = g_RecentFiles[static_cast<size_t>(entry)];
     if (file.Folder.empty()) file.Folder = g_ProgramFolder + "/";
+    // A NUL byte that a damaged list holds would name another file, the name cut there.
+    if (HoldsNulByte(ProjectFileOf(file))) {
+        ShowMessage(NulByteRefusal(ProjectFileOf(file)) + ".", kOkOnly, "Warning");
+        return;
+    }
     // One that stands but cannot be opened is refused by the opening, which says why as File > Open does.
     if (!IsProjectFileThere(file)) {
         ShowMessage("File Cannot Be Found\r\n" + ProjectFileOf(file), kOkOnly, "Warning");

@@ -133,14 +133,31 @@ std::string DecodedValue(std::string_view text)
     return value;
 }
 
-// The value of a line of the given field (kCountLine: the count); false where
-// it holds more than a path, which makes the list damaged there.
-bool TakeValue(std::string_view line, int field, std::string& value)
+// Whether a line (or its start) of the given field is written under the
+// field's marked key.
+bool IsMarkedLine(std::string_view line, int field)
+{
+    return field != kCountLine && !kMarkedKeys[field].empty() && line.starts_with(kMarkedKeys[field]);
+}
+
+// The field of line `number` (1-based).
+int FieldOfLine(size_t number) { return number == 1 ? kCountLine : static_cast<int>((number - 2) % kEntryLines); }
+
+// The value of line `number`, of the given field (kCountLine: the count); ""
+// when taken, else why the list is damaged there: the line holds more than a
+// path, a plain line as more than kLongestValue characters, a marked one as
+// a value of more than kLongestValue bytes.
+std::string TakeValue(std::string_view line, size_t number, int field, std::string& value)
 {
     const std::string_view text = line.size() <= kKeyWidth ? "" : line.substr(kKeyWidth);
-    const bool marked = field != kCountLine && !kMarkedKeys[field].empty() && line.starts_with(kMarkedKeys[field]);
-    value = marked ? DecodedValue(text) : Trim(text);
-    return (marked ? value.size() : text.size()) <= kLongestValue;
+    if (!IsMarkedLine(line, field)) {
+        value = Trim(text);
+        return text.size() <= kLongestValue ? "" : LineTooLongText(number, kLongestHistoryLine);
+    }
+    value = DecodedValue(text);
+    if (value.size() <= kLongestValue) return "";
+    return "its line " + std::to_string(number) + " holds a name longer than " + std::to_string(kLongestValue) +
+           " bytes";
 }
 
 // The file keeps names as the file system holds them, so that a name of any
@@ -148,7 +165,7 @@ bool TakeValue(std::string_view line, int field, std::string& value)
 std::string EntryLine(const FileSpecRecord& entry, int field)
 {
     const std::string* fields[] = {&entry.Folder, &entry.Name, &entry.Extension, &entry.Status};
-    const std::string value = DiskName(*fields[field]);
+    const std::string value = NameBytes(*fields[field]);
     if (kMarkedKeys[field].empty() || IsPlainValue(value)) return std::string(kEntryKeys[field]) + value;
     return std::string(kMarkedKeys[field]) + MarkedValue(value);
 }
@@ -196,16 +213,19 @@ std::string EntryCaption(const FileSpecRecord& entry)
 // where none stands.
 struct HistoryFailure {
     int error = 0;         // errno of the opening or read that failed
-    size_t longLine = 0;   // 1-based number of the line too long
-    bool Failed() const { return error != 0 || longLine != 0; }
+    std::string damage;    // "its line 3 is longer than 4106 characters"
+    bool Failed() const { return error != 0 || !damage.empty(); }
 };
 
-// Why the line after `read` lines could not be read; none at the end of the file.
+// Why the line after `read` lines could not be read; none at the end of the
+// file. A line too long is told by the longest its kind of line may be.
 HistoryFailure LineFailure(const FileLineReader& lines, int read)
 {
-    if (lines.Error() != 0) return {lines.Error(), 0};
-    if (lines.LineTooLong()) return {0, static_cast<size_t>(read) + 1};
-    return {};
+    if (lines.Error() != 0) return {lines.Error(), ""};
+    if (!lines.LineTooLong()) return {};
+    const size_t number = static_cast<size_t>(read) + 1;
+    const bool marked = IsMarkedLine(lines.LongLineStart(), FieldOfLine(number));
+    return {0, LineTooLongText(number, marked ? kLongestMarkedLine : kLongestHistoryLine)};
 }
 
 // Takes the value of line `number` (1-based), the next, of the given field:
@@ -218,9 +238,8 @@ bool NextValue(FileLineReader& lines, int number, int field, std::string& value,
         failure = LineFailure(lines, number - 1);
         return false;
     }
-    if (TakeValue(line, field, value)) return true;
-    failure = {0, static_cast<size_t>(number)};
-    return false;
+    failure = {0, TakeValue(line, static_cast<size_t>(number), field, value)};
+    return !failure.Failed();
 }
 
 // The count line, then four lines an entry for as many entries as it states:
@@ -255,7 +274,7 @@ HistoryFailure ReadHistoryFile()
 {
     bool notRegular = false;
     const int fd = OpenFileToRead(HistoryPath(), &notRegular);
-    if (fd < 0) return {IsUnreadableFile(errno, notRegular) ? errno : 0, 0};
+    if (fd < 0) return {IsUnreadableFile(errno, notRegular) ? errno : 0, ""};
     FileLineReader lines(fd, kLongestMarkedLine);
     const HistoryFailure failure = ReadHistoryEntries(lines);
     ::close(fd);
@@ -275,11 +294,10 @@ void LoadHistoryFile()
         ShowMessage("The list of recent files " + HistoryPath() + " cannot be read: " + std::strerror(failure.error) +
                         ".\r\nIt is not written over while the program runs.",
                     kOkOnly, "Warning");
-    } else if (failure.longLine != 0) {
+    } else if (!failure.damage.empty()) {
         // A damaged list holds nothing a later start could read: told once, it
         // is replaced at its next change, as the calendar's damage is.
-        ShowMessage("The list of recent files " + HistoryPath() + " is damaged: " +
-                        LineTooLongText(failure.longLine, kLongestHistoryLine) +
+        ShowMessage("The list of recent files " + HistoryPath() + " is damaged: " + failure.damage +
                         ".\r\nNo recent files are listed, and the next change of the list replaces that file.",
                     kOkOnly, "Warning");
     }

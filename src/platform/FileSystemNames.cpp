@@ -15,21 +15,68 @@ bool IsAscii(std::string_view text)
     return true;
 }
 
-// A kept byte of a name at text[at]: the mark and a byte above 127.
-bool IsKeptByteAt(std::string_view text, size_t at)
+bool IsControlByte(unsigned char byte) { return byte < 0x20 || byte == 0x7F; }
+
+// A control character: C0, DEL and the C1 controls U+0080..U+009F.
+bool IsControlCharacter(char32_t codePoint) { return codePoint < 0x20 || (codePoint >= 0x7F && codePoint <= 0x9F); }
+
+// ASCII without control bytes: a name of such bytes is held as it is.
+bool IsPrintableAscii(std::string_view text)
 {
-    return text[at] == kNameByteMark && at + 1 < text.size() && static_cast<unsigned char>(text[at + 1]) >= 0x80;
+    for (char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x80 || IsControlByte(byte)) return false;
+    }
+    return true;
 }
 
-// The characters of bytes on disk: valid UTF-8 as itself, any other byte as
-// the Windows-1252 character of that byte.
-void AppendShownDiskBytes(std::u32string& out, std::string_view bytes)
+// A kept byte of a name at text[at]: the mark and a byte above 127 or a
+// control byte.
+bool IsKeptByteAt(std::string_view text, size_t at)
 {
-    for (size_t at = 0; at < bytes.size();) {
-        char32_t codePoint = 0;
-        const size_t length = DecodeUtf8(bytes, at, codePoint);
-        out += length == 0 ? CodePointOfByte(static_cast<unsigned char>(bytes[at])) : codePoint;
-        at += length == 0 ? 1 : length;
+    if (text[at] != kNameByteMark || at + 1 >= text.size()) return false;
+    const auto byte = static_cast<unsigned char>(text[at + 1]);
+    return byte >= 0x80 || IsControlByte(byte);
+}
+
+// Calls take(codePoint, kept) for each character of a text: a byte not kept is
+// the Windows-1252 character of that byte; a run of kept bytes is one piece of
+// the name on disk (a letter's bytes are always kept together), each valid
+// UTF-8 sequence in it its character, any other byte the Windows-1252
+// character of that byte.
+template <typename Take>
+void ForEachCharacter(std::string_view text, Take take)
+{
+    for (size_t at = 0; at < text.size();) {
+        if (!IsKeptByteAt(text, at)) {
+            take(CodePointOfByte(static_cast<unsigned char>(text[at++])), false);
+            continue;
+        }
+        std::string run;
+        for (; at < text.size() && IsKeptByteAt(text, at); at += 2) run += text[at + 1];
+        for (size_t k = 0; k < run.size();) {
+            char32_t codePoint = 0;
+            const size_t length = DecodeUtf8(run, k, codePoint);
+            take(length == 0 ? CodePointOfByte(static_cast<unsigned char>(run[k])) : codePoint, true);
+            k += length == 0 ? 1 : length;
+        }
+    }
+}
+
+// The visible mark of a control character of a name: its control picture, or
+// for U+0080..U+009F, which have none, its number between angle brackets.
+void AppendVisibleMark(std::u32string& out, char32_t control)
+{
+    if (control < 0x20) {
+        out += static_cast<char32_t>(0x2400 + control);
+    } else if (control == 0x7F) {
+        out += U'\u2421';
+    } else {
+        constexpr char32_t kHexDigits[] = U"0123456789ABCDEF";
+        out += U'\u27E8';
+        out += kHexDigits[control >> 4];
+        out += kHexDigits[control & 0xF];
+        out += U'\u27E9';
     }
 }
 
@@ -48,18 +95,19 @@ bool Stands(const std::string& bytes)
 }
 
 // The byte a character of a name is held as: only a byte that is that
-// character again. U+0080..U+009F other than the five the set leaves
-// unassigned are no character of the set (0x80 is the euro sign, 0x92 a
-// quote), and the mark's own byte is never a character of a name.
+// character again, and no control character, which is kept so that it shows
+// as a mark. U+0080..U+009F are no character of the set (0x80 is the euro
+// sign, 0x92 a quote; the five bytes it leaves unassigned are no character),
+// and the mark's own byte is never a character of a name.
 bool HeldByteOf(char32_t codePoint, char& byte)
 {
-    return ByteOfCodePoint(codePoint, byte) && CodePointOfByte(static_cast<unsigned char>(byte)) == codePoint &&
-           byte != kNameByteMark;
+    return !IsControlCharacter(codePoint) && ByteOfCodePoint(codePoint, byte) &&
+           CodePointOfByte(static_cast<unsigned char>(byte)) == codePoint && byte != kNameByteMark;
 }
 
 }  // namespace
 
-std::string DiskName(std::string_view name)
+std::string NameBytes(std::string_view name)
 {
     if (IsAscii(name)) return std::string(name);
     std::string out;
@@ -71,9 +119,11 @@ std::string DiskName(std::string_view name)
     return out;
 }
 
+std::string DiskName(std::string_view name) { return HoldsNulByte(name) ? std::string() : NameBytes(name); }
+
 std::string NameFromDisk(std::string_view bytes)
 {
-    if (IsAscii(bytes)) return std::string(bytes);
+    if (IsPrintableAscii(bytes)) return std::string(bytes);
     std::string out;
     out.reserve(bytes.size() * 2);
     for (size_t at = 0; at < bytes.size();) {
@@ -96,12 +146,12 @@ std::string NameFromDisk(std::string_view bytes)
 
 std::string NameAsText(std::string_view name)
 {
-    if (!HoldsKeptNameBytes(name)) return std::string(name);
+    if (IsPrintableAscii(name)) return std::string(name);
     std::string out;
-    for (char32_t codePoint : ShownCodePoints(name)) {
+    ForEachCharacter(name, [&out](char32_t codePoint, bool) {
         char byte = 0;
-        out += HeldByteOf(codePoint, byte) ? byte : '?';   // "?" for a character the set lacks
-    }
+        out += HeldByteOf(codePoint, byte) ? byte : '?';   // "?" for a character the set lacks, or a control
+    });
     return out;
 }
 
@@ -116,18 +166,20 @@ std::u32string ShownCodePoints(std::string_view text)
 {
     std::u32string out;
     out.reserve(text.size());
-    for (size_t at = 0; at < text.size();) {
-        if (!IsKeptByteAt(text, at)) {
-            out += CodePointOfByte(static_cast<unsigned char>(text[at++]));
-            continue;
-        }
-        // A run of kept bytes is one piece of the name on disk: a letter's
-        // bytes are always kept together.
-        std::string run;
-        for (; at < text.size() && IsKeptByteAt(text, at); at += 2) run += text[at + 1];
-        AppendShownDiskBytes(out, run);
-    }
+    ForEachCharacter(text, [&out](char32_t codePoint, bool kept) {
+        // Only a name's own control characters are marked: the text's line
+        // breaks are not kept bytes.
+        if (kept && IsControlCharacter(codePoint)) AppendVisibleMark(out, codePoint);
+        else out += codePoint;
+    });
     return out;
+}
+
+bool HoldsNulByte(std::string_view name) { return name.find('\0') != std::string_view::npos; }
+
+std::string NulByteRefusal(const std::string& name)
+{
+    return name + " names no file: a file name cannot hold a NUL byte";
 }
 
 std::string ExistingNameOrOlderForm(const std::string& name)

@@ -634,7 +634,7 @@ bool FileLineReader::Fill()
     begin_ = 0;
     // The bytes held are one line so far (the last may be the CR of CR LF): one
     // past the longest already is refused before more of it is read.
-    if (end_ > 0 && end_ - 1 > longestLine_) return RefuseLongLine();
+    if (end_ > 0 && end_ - 1 > longestLine_) return RefuseLongLine(std::string_view(buffer_.get(), end_));
     if (end_ == size_) {
         auto bigger = std::make_unique_for_overwrite<char[]>(size_ * 2);
         std::memcpy(bigger.get(), buffer_.get(), end_);
@@ -764,7 +764,7 @@ bool FileLineReader::StopAtBound()
 // end, the end of the file or the bound.
 bool FileLineReader::PassLongLine(std::string_view& line)
 {
-    if (!passBlankRests_) return RefuseLongLine();
+    if (!passBlankRests_) return RefuseLongLine(std::string_view(buffer_.get() + begin_, end_ - begin_));
     longLine_.assign(buffer_.get() + begin_, longestLine_);
     begin_ += longestLine_;
     lineEnded_ = false;
@@ -773,7 +773,7 @@ bool FileLineReader::PassLongLine(std::string_view& line)
         blankBytesLeft_ -= static_cast<int64_t>(at - begin_);
         begin_ = at;
         if (at < end_) {
-            if (buffer_[at] != '\r' && buffer_[at] != '\n') return RefuseLongLine();   // text past the longest
+            if (buffer_[at] != '\r' && buffer_[at] != '\n') return RefuseLongLine(longLine_);   // text past the longest
             // A CR as the last byte read may be the first half of CR LF.
             if (buffer_[at] == '\n' || at + 1 < end_ || atEnd_) {
                 begin_ = at + (at + 1 < end_ && buffer_[at] == '\r' && buffer_[at + 1] == '\n' ? 2 : 1);
@@ -822,8 +822,9 @@ FileLineReader::BlankRunRecord FileLineReader::PassBlanks()
 }
 
 // Nothing of the line is kept, and nothing after it is read.
-bool FileLineReader::RefuseLongLine()
+bool FileLineReader::RefuseLongLine(std::string_view line)
 {
+    longLineStart_.assign(line.substr(0, kLongLineStartBytes));
     tooLong_ = true;
     atEnd_ = true;
     begin_ = end_ = 0;

@@ -158,11 +158,16 @@ public:
     int Error() const { return error_; }
     // True once a line longer than the longest ended the reading.
     bool LineTooLong() const { return tooLong_; }
+    // The first bytes of that line (up to kLongLineStartBytes, enough for the
+    // key that starts a line of the program's files), so that a reader can
+    // tell which of its kinds of line it was; "" before.
+    static constexpr size_t kLongLineStartBytes = 64;
+    std::string_view LongLineStart() const { return longLineStart_; }
 
 private:
     bool Fill();
     bool NextAfterFill(std::string_view& line);
-    bool RefuseLongLine();
+    bool RefuseLongLine(std::string_view line);
     bool PassLongLine(std::string_view& line);
     bool SkipHole();
     size_t FirstNonBlankFrom(size_t from, bool passLineEnds) const;
@@ -198,6 +203,7 @@ private:
     int64_t blankBytesLeft_ = INT64_MAX;
     bool notLookedPast_ = false;
     std::string longLine_;   // the first longest bytes of a line whose blank rest was passed
+    std::string longLineStart_;   // the first bytes of the line too long
 };
 
 // The lines of a text without their line ends; a last line without a line end

@@ -133,6 +133,12 @@ std::optional<NewNameTargetRecord> ChooseExportPath(const std::string& name, std
 {
     std::string chosen = CurrentServices().SaveFileDialog("Export Project", kExportFilter, g_ProjectDir, name + ".prm");
     if (chosen.empty()) return std::nullopt;
+    // The name the dialog proposes is the project's, which a damaged file may
+    // give a NUL byte: the name cut there would be another file.
+    if (HoldsNulByte(chosen)) {
+        refusal = NulByteRefusal(chosen) + ".";
+        return std::nullopt;
+    }
     FileSpecRecord fileParts = ValidateFileName(FileKindFromExtension(chosen));
     if (fileParts.Status.substr(0, 5) == "Error" || fileParts.Name.empty()) return std::nullopt;
     fileParts.Extension = ProjectExtensionOf(fileParts.Extension);
@@ -309,6 +315,10 @@ void ReadImportedFile(ImportKind kind, const FileSpecRecord& fileParts)
 // Reads the chosen file; false when nothing could be imported.
 bool ImportChosenFile(const std::string& chosen)
 {
+    if (HoldsNulByte(chosen)) {
+        ShowMessage("Invalid Filename\r\n" + NulByteRefusal(chosen) + ".", kOkOnly, "");
+        return false;
+    }
     FileSpecRecord fileParts = ValidateFileName(FileKindFromExtension(chosen));
     if (fileParts.Status.substr(0, 5) == "Error" || fileParts.Name.empty()) {
         ShowMessage("Invalid Filename", kOkOnly, "");

@@ -1,5 +1,6 @@
 #include "start/DialogFolders.h"
 
+#include "platform/FileSystemNames.h"
 #include "store/Workspace.h"
 
 namespace tw {
@@ -38,11 +39,14 @@ bool MovesProjectFolder(FileDialog dialog)
 std::string DialogStartFolder(FileDialog dialog)
 {
     const std::string& own = g_DialogFolders[IndexOf(dialog)];
-    return MovesProjectFolder(dialog) || own.empty() ? g_ProjectDir : own;
+    const std::string& folder = MovesProjectFolder(dialog) || own.empty() || HoldsNulByte(own) ? g_ProjectDir : own;
+    // A folder holding a NUL byte names none: the dialog starts where it starts without one.
+    return HoldsNulByte(folder) ? "" : folder;
 }
 
 void RememberDialogFolder(FileDialog dialog, const std::string& folder)
 {
+    if (HoldsNulByte(folder)) return;   // names no folder: the one remembered stays
     if (MovesProjectFolder(dialog)) g_ProjectDir = folder;
     else g_DialogFolders[IndexOf(dialog)] = folder;
 }

@@ -55,9 +55,9 @@ bool FileSize(const std::string& path, uint64_t& size)
 // it, as a commit file of an older version holds it too.
 std::string StoredName(const std::string& folder, const std::string& path)
 {
-    return DiskName(path.compare(0, folder.size(), folder) == 0 && path.find('/', folder.size()) == std::string::npos
-                        ? path.substr(folder.size())
-                        : path);
+    return NameBytes(path.compare(0, folder.size(), folder) == 0 && path.find('/', folder.size()) == std::string::npos
+                         ? path.substr(folder.size())
+                         : path);
 }
 
 std::string FullName(const std::string& folder, const std::string& stored)
@@ -148,9 +148,10 @@ std::string NotReadCommitText(const std::string& commitPath, const std::string& 
 
 // The entries of a commit file; not complete without its closing line, or
 // at a line that no save writes (entries then hold the lines before it): one
-// without its two tabs, or whose staged file is not under its target's
-// temporary name. Such a line could name any file of the folder as staged,
-// the pair itself among them: it is never renamed, nor removed as staged.
+// without its two tabs, one holding a NUL byte (which names no file), or
+// whose staged file is not under its target's temporary name. Such a line
+// could name any file of the folder as staged, the pair itself among them: it
+// is never renamed, nor removed as staged.
 CommitFileRecord ReadCommitFile(const std::string& commitPath)
 {
     CommitFileRecord commit;
@@ -168,7 +169,7 @@ CommitFileRecord ReadCommitFile(const std::string& commitPath)
     for (size_t i = 0; i + 1 < lines.size(); ++i) {
         std::string line(lines[i]);
         size_t first = line.find('\t'), second = line.find('\t', first + 1);
-        if (first == std::string::npos || second == std::string::npos) return commit;
+        if (first == std::string::npos || second == std::string::npos || HoldsNulByte(line)) return commit;
         CommitEntry entry;
         entry.size = std::strtoull(line.substr(0, first).c_str(), nullptr, 10);
         entry.digest = DigestAfter(std::string_view(line).substr(0, first));

@@ -13,6 +13,7 @@
 #include "files/ProjectFileAppend.h"
 #include "files/RecentFiles.h"
 #include "platform/FileSystemNames.h"
+#include "platform/Windows1252.h"
 #include "project/ProjectFileReader.h"
 #include "projectlist/ProjectTemplates.h"
 #include "start/Startup.h"
@@ -338,6 +339,65 @@ TEST_F(FileNamesOnDiskTest, TheRecentListHoldsEachFileOnce)
     }
     EXPECT_EQ(1, g_RecentFileCount);
     EXPECT_EQ(Path("linked/"), g_RecentFiles[1].Folder);
+}
+
+// A name holding a control character (a line break, a TAB, U+0080) shows the
+// character as a mark, in the recent list's menu, the window's title and a
+// message, so that it never looks like the name beside it holding a blank or
+// nothing there; each opens its own file again, its name reaching the disk as
+// it was.
+TEST_F(FileNamesOnDiskTest, ANameHoldingAControlCharacterNeverLooksLikeAnother)
+{
+    struct Row {
+        const char* name;
+        std::string stem, beside;   // as the file system holds them
+        std::string shown;          // the stem as it shows, UTF-8
+    } const rows[] = {
+        {"LineBreakBesideABlank", "a\nb", "a b", "a␊b"},
+        {"TabBesideABlank", "a\tb", "a b", "a␉b"},
+        {"C1ControlBesideNothing", "a\xC2\x80", "a", "a⟨80⟩"},
+    };
+    const auto shown = [](const std::string& text) {
+        std::string utf8;
+        for (char32_t c : ShownCodePoints(text)) AppendUtf8(utf8, c);
+        return utf8;
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TearDown();
+        SetUp();
+        OpenTwoSubprojects();
+        AnswerWithFile(row.beside + ".prm");
+        SaveProjectAs();
+        AnswerWithFile(row.stem + ".prm");
+        SaveProjectAs();
+        EXPECT_EQ("", Prompts());
+        EXPECT_TRUE(StandsOnDisk(row.stem + ".prm"));
+        FormState& list = Form(kSummaryForm);
+        EXPECT_EQ(row.shown, shown(list["m2_history1"].caption));
+        EXPECT_EQ(row.beside, shown(list["m2_history2"].caption));
+        EXPECT_EQ(row.shown + "  /  ", shown(list.caption).substr(0, row.shown.size() + 5)) << "the window's title";
+
+        Answer({kAnswerNo});
+        NewProjectFromList();
+        fs::remove(Path(row.stem + ".prm"));
+        fs::remove(Path(row.stem + ".rsc"));
+        OpenRecentProject(1);
+        ASSERT_EQ(1u, services->messages.size());
+        EXPECT_EQ("File Cannot Be Found\r\n" + Path("") + row.shown + ".prm", shown(services->messages[0].prompt))
+            << "a message marks the name's own control characters alone";
+
+        AnswerWithFile(row.stem + ".prm");
+        SaveProjectAs();
+        Restart();
+        OpenRecentProject(2);
+        EXPECT_EQ("", Prompts());
+        EXPECT_EQ(NameFromDisk(row.beside), g_ProjectName);
+        OpenRecentProject(2);
+        EXPECT_EQ("", Prompts());
+        EXPECT_EQ(NameFromDisk(row.stem), g_ProjectName);
+        EXPECT_EQ(DiskName(g_ProjectDir + g_FileName + "." + g_FileExt), Path(row.stem + ".prm"));
+    }
 }
 
 }  // namespace

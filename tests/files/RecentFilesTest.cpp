@@ -11,6 +11,7 @@
 #include "TestSupport.h"
 #include "app/WindowNames.h"
 #include "platform/FileSystemNames.h"
+#include "platform/Windows1252.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -305,41 +306,48 @@ TEST_F(RecentFilesTest, ValuesUpToAPathReadWholeAndALongerLineIsDamage)
 }
 
 // A marked value takes up to three characters a byte: a folder of line breaks
-// as long as a path reads whole and is written back the same; one of a byte
-// more is damaged, told as a plain line one character too long is.
+// as long as a path reads whole and is written back the same. One of a byte
+// more is damaged, and so is a marked line longer than the longest a path
+// marked byte by byte makes; each is told by the bound it passes, which for a
+// marked line is not that of a plain line.
 TEST_F(RecentFilesTest, AMarkedValueOfAPathReadsWholeAndALongerOneIsDamage)
 {
-    const auto list = [](size_t breaks) {
+    const auto list = [](size_t breaks, size_t letters = 0) {
         std::string folder = "/";
         for (size_t i = 0; i < breaks; ++i) folder += "%0A";
-        return "Number  y= 1\r\nPath_N  %=" + folder + "/\r\nFile_N   =alpha\r\nExt      =prm\r\nStatus   =OK\r\n";
+        return "Number  y= 1\r\nPath_N  %=" + folder + std::string(letters, 'f') +
+               "/\r\nFile_N   =alpha\r\nExt      =prm\r\nStatus   =OK\r\n";
     };
+    const std::string damaged = "The list of recent files " + HistoryFile() + " is damaged: its line 2 ";
+    const std::string replaced = ".\r\nNo recent files are listed, and the next change of the list replaces that file.\n";
     struct Row {
         const char* name;
-        size_t breaks;
-        bool damaged;
+        std::string bytes;
+        std::string told;   // "" where the list is read
     } const rows[] = {
-        {"AtTheLongest", 4094, false},
-        {"OneOver", 4095, true},
+        {"AtTheLongest", list(4094), ""},
+        {"OneByteOver", list(4095), damaged + "holds a name longer than 4096 bytes" + replaced},
+        // "/", the marked bytes and "/": 10 + 12297 + 1 characters, the longest line read.
+        {"TheLongestMarkedLineOfAValueTooLong", list(4095, 1), damaged + "holds a name longer than 4096 bytes" + replaced},
+        {"ACharacterOverTheLongestMarkedLine", list(4095, 2), damaged + "is longer than 12298 characters" + replaced},
+        {"FarOverTheLongestMarkedLine", list(8000), damaged + "is longer than 12298 characters" + replaced},
+        {"APlainLineOver", "Number  y= 1\r\nPath_N   =/" + std::string(20000, 'f') + "/\r\n",
+         damaged + "is longer than 4106 characters" + replaced},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         services->messages.clear();
-        WriteBytes(HistoryFile(), list(row.breaks));
+        WriteBytes(HistoryFile(), row.bytes);
         LoadHistoryFile();
-        if (!row.damaged) {
-            EXPECT_EQ("", Prompts());
-            ASSERT_EQ(1, g_RecentFileCount);
-            EXPECT_EQ("/" + std::string(row.breaks, '\n') + "/", g_RecentFiles[1].Folder);
-            SaveHistoryFile();
-            EXPECT_TRUE(list(row.breaks) == ReadBytes(HistoryFile())) << "written back the same";
+        EXPECT_EQ(row.told, Prompts());
+        if (!row.told.empty()) {
+            EXPECT_EQ(0, g_RecentFileCount);
             continue;
         }
-        EXPECT_EQ("The list of recent files " + HistoryFile() +
-                      " is damaged: its line 2 is longer than 4106 characters.\r\nNo recent files are listed, and "
-                      "the next change of the list replaces that file.\n",
-                  Prompts());
-        EXPECT_EQ(0, g_RecentFileCount);
+        ASSERT_EQ(1, g_RecentFileCount);
+        EXPECT_EQ(NameFromDisk("/" + std::string(4094, '\n') + "/"), g_RecentFiles[1].Folder);
+        SaveHistoryFile();
+        EXPECT_TRUE(row.bytes == ReadBytes(HistoryFile())) << "written back the same";
     }
 }
 
@@ -704,6 +712,98 @@ TEST_F(RecentFilesTest, TheSameFileUnderAnotherNameIsOneEntryAlsoAfterASave)
     services->fileAnswers = {Path("plans/copy.prm")};
     SaveProjectAs();
     EXPECT_EQ((std::vector<std::string>{"copy", "plan"}), Names());
+}
+
+// An entry whose name holds a NUL byte (one that pelgor.hst marks as %00, or
+// one a plain line holds as it is) names no file: the menu shows the NUL as a
+// mark, choosing the entry says so and opens nothing, and neither a save of
+// the open project nor the exit touches the file whose name is the entry's cut
+// at the NUL. The entry stays listed as it was.
+TEST_F(RecentFilesTest, AnEntryHoldingANulByteOpensNothing)
+{
+    const std::string two = TwoSubprojects();
+    const std::string nul(1, '\0');
+    struct Row {
+        const char* name;
+        std::string lines;     // the entry's folder and name lines, "<folder>/" the test's folder
+        std::string file;      // the project file it names, as the file system would hold it
+        std::string caption;   // its menu entry as it shows, UTF-8
+        std::string written;   // its name line as the list is written again
+    } const rows[] = {
+        {"MarkedName", "Path_N   =<folder>/\r\nFile_N  %=other.prm%00\r\n", "other.prm" + nul + ".prm",
+         "other.prm␀", "File_N  %=other.prm%00"},
+        {"RawOnAPlainLine", "Path_N   =<folder>/\r\nFile_N   =other.prm" + nul + "\r\n", "other.prm" + nul + ".prm",
+         "other.prm␀", "File_N  %=other.prm%00"},
+        {"MarkedFolder", "Path_N  %=<folder>/other.prm%00/\r\nFile_N   =plan\r\n", "other.prm" + nul + "/plan.prm",
+         "<folder>/other.prm␀/plan", "Path_N  %=<folder>/other.prm%00/"},
+    };
+    const auto withFolder = [this](std::string text) {
+        for (size_t at; (at = text.find("<folder>/")) != std::string::npos;) text.replace(at, 9, Path(""));
+        return text;
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TearDown();
+        SetUp();
+        WriteBytes(Path("plan.prm"), two);
+        WriteBytes(Path("other.prm"), two);
+        WriteBytes(HistoryFile(), "Number  y= 2\r\n" + Entry(Path(""), "plan") + withFolder(row.lines) +
+                                      "Ext      =prm\r\nStatus   =OK\r\n");
+        Main();
+        OpenRecentProject(1);
+        ASSERT_EQ("plan", g_ProjectName);
+        const std::u32string caption = ShownCodePoints(Form(kSummaryForm)["m2_history2"].caption);
+        std::string shown;
+        for (char32_t c : caption) AppendUtf8(shown, c);
+        EXPECT_EQ(withFolder(row.caption), shown);
+
+        services->messages.clear();
+        OpenRecentProject(2);
+        EXPECT_EQ(Path("") + NameFromDisk(row.file) + " names no file: a file name cannot hold a NUL byte.\n",
+                  Prompts());
+        EXPECT_EQ("plan", g_ProjectName);
+        EXPECT_EQ(2, g_SubprojectCount);
+        g_ProjectDirty = -1;
+        Answer({kAnswerYes});   // to any question the save might ask
+        SaveProjectFile();
+        EXPECT_EQ("", Prompts());
+        Restart();
+        EXPECT_TRUE(two == ReadBytes(Path("other.prm"))) << "the file of the name cut at the NUL stays byte for byte";
+        EXPECT_FALSE(std::filesystem::exists(Path("other.rsc")));
+
+        ASSERT_EQ(2, g_RecentFileCount);
+        AddToHistory(HistoryEntry("third"));
+        EXPECT_NE(std::string::npos, ReadBytes(HistoryFile()).find(withFolder(row.written) + "\r\n"))
+            << "listed as it was";
+    }
+}
+
+// On a disk that tells capitals apart, a.PRM and a.prm are two files and two
+// entries: opening one of them, from its entry or by File > Open, puts it
+// first and keeps the other as its own entry.
+TEST_F(RecentFilesTest, NamesInOtherCapitalsAreEntriesOfTheirOwn)
+{
+    Main();
+    const std::string two = TwoSubprojects();
+    WriteBytes(Path("a.prm"), two);
+    WriteBytes(Path("a.PRM"), two);
+    const auto extensions = [] {
+        std::vector<std::string> listed;
+        for (int slot = 1; slot <= g_RecentFileCount; ++slot) listed.push_back(g_RecentFiles[slot].Extension);
+        return listed;
+    };
+    OpenChosen(Path("a.prm"));
+    OpenChosen(Path("a.PRM"));
+    EXPECT_EQ((std::vector<std::string>{"PRM", "prm"}), extensions());
+    OpenChosen(Path("a.prm"));
+    EXPECT_EQ((std::vector<std::string>{"prm", "PRM"}), extensions()) << "by File > Open";
+    OpenRecentProject(2);
+    EXPECT_EQ((std::vector<std::string>{"PRM", "prm"}), extensions()) << "by the menu entry";
+    Restart();
+    OpenRecentProject(2);
+    EXPECT_EQ((std::vector<std::string>{"prm", "PRM"}), extensions()) << "after a new start";
+    EXPECT_EQ("", Prompts());
+    EXPECT_EQ((std::vector<std::string>{"a", "a"}), Names());
 }
 
 }  // namespace

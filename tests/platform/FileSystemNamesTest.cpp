@@ -1,5 +1,6 @@
 #include "platform/FileSystemNames.h"
 
+#include "app/FileNames.h"
 #include "platform/TextFiles.h"
 #include "platform/Windows1252.h"
 
@@ -28,15 +29,26 @@ const NameRow kNameRows[] = {
     {"Chinese", "计划.prm", "计划.prm", "??.prm"},
     {"Emoji", "Plan 😀.prm", "Plan 😀.prm", "Plan ?.prm"},
     {"NoUtf8AsAnOlderVersionWroteIt", "Plan \xFC.prm", "Plan ü.prm", "Plan \xFC.prm"},
-    {"TheMarksOwnCharacter", "a\xC2\x81.prm", "a\xC2\x81.prm", "a?.prm"},
+    {"TheMarksOwnCharacter", "a\xC2\x81.prm", "a⟨81⟩.prm", "a?.prm"},
     // U+0080..U+009F, as names of another system unpacked as Latin-1 hold them,
-    // beside the characters of the same number in Windows-1252.
-    {"FirstC1Control", "Ctl\xC2\x80.prm", "Ctl\xC2\x80.prm", "Ctl?.prm"},
+    // beside the characters of the same number in Windows-1252: each shows as
+    // its number, never as nothing.
+    {"FirstC1Control", "Ctl\xC2\x80.prm", "Ctl⟨80⟩.prm", "Ctl?.prm"},
     {"EuroSignOfTheSameNumber", "Ctl€.prm", "Ctl€.prm", "Ctl\x80.prm"},
-    {"C1ControlInAWord", "Bob\xC2\x92s plan.prm", "Bob\xC2\x92s plan.prm", "Bob?s plan.prm"},
+    {"C1ControlInAWord", "Bob\xC2\x92s plan.prm", "Bob⟨92⟩s plan.prm", "Bob?s plan.prm"},
     {"QuoteOfTheSameNumber", "Bob’s plan.prm", "Bob’s plan.prm", "Bob\x92s plan.prm"},
-    {"LastC1Control", "a\xC2\x9F.prm", "a\xC2\x9F.prm", "a?.prm"},
+    {"LastC1Control", "a\xC2\x9F.prm", "a⟨9F⟩.prm", "a?.prm"},
     {"LetterOfTheSameNumber", "aŸ.prm", "aŸ.prm", "a\x9F.prm"},
+    {"UnassignedByteAsAC1Control", "a\xC2\x8D.prm", "a⟨8D⟩.prm", "a?.prm"},
+    // Control characters show as their pictures, never as the blank or the
+    // nothing a menu makes of them.
+    {"LineBreak", "a\nb.prm", "a␊b.prm", "a?b.prm"},
+    {"Blank", "a b.prm", "a b.prm", "a b.prm"},
+    {"Tab", "a\tb.prm", "a␉b.prm", "a?b.prm"},
+    {"CarriageReturn", "a\rb.prm", "a␍b.prm", "a?b.prm"},
+    {"Escape", "a\x1B.prm", "a␛.prm", "a?.prm"},
+    {"Delete", "a\x7F.prm", "a␡.prm", "a?.prm"},
+    {"ControlInAnotherScript", "План\n.prm", "План␊.prm", "?????.prm"},
     {"ExtensionInCapitals", "plan2.PRM", "plan2.PRM", "plan2.PRM"},
 };
 
@@ -77,6 +89,45 @@ TEST_F(FileSystemNamesTest, ANameReachesTheDiskAsItIsAndShowsAsItIs)
         EXPECT_EQ(row.name, ReadBytes(Path(row.disk))) << "each name is a file of its own";
     for (const auto& entry : std::filesystem::directory_iterator(folder_))
         EXPECT_EQ(std::string::npos, entry.path().filename().string().find('?')) << entry.path();
+}
+
+// A name that a message or a caption holds shows its control characters as
+// marks; the message's own line breaks stay line breaks.
+TEST_F(FileSystemNamesTest, OnlyTheNamesControlCharactersShowAsMarks)
+{
+    const std::string shown = Utf8Of(ShownCodePoints("Saved to\r\n" + NameFromDisk("a\r\nb \xC2\x80.prm") + "\r\n"));
+    EXPECT_EQ("Saved to\r\na␍␊b ⟨80⟩.prm\r\n", shown);
+}
+
+// A name holding a NUL byte names no file: every system call gets a name that
+// names nothing, never the name cut at the NUL, which is another file. The
+// program's own files keep its bytes whole.
+TEST_F(FileSystemNamesTest, ANameHoldingANulByteNamesNoFile)
+{
+    WriteBytes(Path("other.prm"), "other");
+    WriteBytes(Path(".other.prm"), "hidden");   // where a temporary name cut at the NUL leads
+    const std::string nameOnDisk("other.prm\0.prm", 14), folderOnDisk("other.prm\0/x.prm", 16);
+    struct Row {
+        const char* name;
+        std::string held;
+        std::string bytes;   // the name's bytes on disk
+    } const rows[] = {
+        {"AsAFileGaveIt", Path("") + NameFromDisk(nameOnDisk), Path("") + nameOnDisk},
+        {"AsATextHoldsIt", Path("") + nameOnDisk, Path("") + nameOnDisk},
+        {"InTheFolder", Path("") + NameFromDisk(folderOnDisk), Path("") + folderOnDisk},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_TRUE(HoldsNulByte(row.held));
+        EXPECT_EQ("", DiskName(row.held));
+        EXPECT_EQ(row.bytes, NameBytes(row.held));
+        EXPECT_FALSE(IsFileThere(row.held));
+        std::string bytes;
+        EXPECT_FALSE(ReadWholeFile(row.held, bytes));
+        EXPECT_NE("", ReplaceFileContents(row.held, "new", FileOwner::User));
+        EXPECT_EQ("other", ReadBytes(Path("other.prm")));
+        EXPECT_EQ("hidden", ReadBytes(Path(".other.prm")));
+    }
 }
 
 // A name the program held before it learnt of scripts (its Windows-1252 bytes

@@ -5,9 +5,11 @@
 #include "calendar/Calendar.h"
 #include "calendar/WorkingTime.h"
 #include "files/FileCommands.h"
+#include "platform/FileSystemNames.h"
 #include "projectlist/ProjectDates.h"
 
 #include "FileFaults.h"
+#include "TestDataFolder.h"
 #include "LargeFiles.h"
 #include "projectlist/ProjectListFixture.h"
 
@@ -184,6 +186,41 @@ TEST_F(ProjectTemplatesTest, ExportProjectNeverWritesOverTheOpenProjectsOwnFiles
         EXPECT_EQ(3, g_SubprojectCount);
         EXPECT_EQ(0, g_ProjectDirty);
     }
+}
+
+// A project whose short name holds a NUL byte (as a damaged file may give
+// it) proposes that name to the export's dialog: taken as it stands there,
+// it names no file and is refused, saying so, and the file whose name is the
+// one cut at the NUL stays byte for byte. Import File refuses such a name too,
+// and imports nothing of that file.
+TEST_F(ProjectTemplatesTest, ANameHoldingANulByteIsRefused)
+{
+    MakeProjects(3);
+    g_ProjectDirty = 0;
+    const std::string nul(1, '\0');
+    const std::string chosen = Path("") + NameFromDisk("other" + nul + "x.prm");   // as the dialog gives it
+    const std::string refusal = "<folder>/" + NameFromDisk("other" + nul + "x.prm") +
+                                " names no file: a file name cannot hold a NUL byte.";
+    const std::string two = ReadBytes(test::TestDataFolder() + "/projectfile/two_subprojects.prm");
+    WriteBytes(Path("other"), two);
+
+    Select(2);
+    g_Subprojects[2].Name = FixedText("other" + nul + "x", kSubprojectNameWidth);
+    services->answers = {kAnswerYes};
+    services->fileAnswers = {chosen};
+    services->messages.clear();
+    ExportSubproject();
+    EXPECT_EQ((std::vector<std::string>{"Export Project [P2] ? | 4 | OK To Export?",
+                                        "The File Was Not Exported\r\n" + refusal + " | 0 | Note:"}),
+              ShownWithButtons());
+    EXPECT_TRUE(two == ReadBytes(Path("other")));
+
+    services->fileAnswers = {chosen};
+    services->messages.clear();
+    ImportIntoProjectList();
+    EXPECT_EQ((std::vector<std::string>{"Invalid Filename\r\n" + refusal + " | 0 | "}), ShownWithButtons());
+    EXPECT_EQ(3, g_SubprojectCount);
+    EXPECT_TRUE(two == ReadBytes(Path("other")));
 }
 
 TEST_F(ProjectTemplatesTest, ImportIsRefusedWhenTheListWouldPassOneHundredProjects)

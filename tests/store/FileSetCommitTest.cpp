@@ -11,6 +11,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -558,6 +559,51 @@ TEST_F(FileSetCommitTest, ADroppedCommitRemovesOnlyStagedFiles)
         EXPECT_EQ("", FinishPendingCommit(CommitFileFor(PlanPath())));
         EXPECT_FALSE(std::filesystem::exists(Path(".plan.prm.commit")));
         EXPECT_EQ("kept bytes", ReadBytes(Path(row.named)));
+    }
+}
+
+// A record whose line names a file by a name holding a NUL byte is no record
+// of a save (no save stages a file that no name names): the files whose names
+// are those cut at the NUL stay byte for byte, whether the open meets the
+// record, the commit is finished as such, or a deletion's working record
+// lists the name; the renames listed before that line are dropped with it.
+TEST_F(FileSetCommitTest, ARecordNamingAFileWithANulByteIsDamaged)
+{
+    const std::string nul(1, '\0');
+    // ".other" and "other" are where the staged name and the target lead, cut at the NUL.
+    const std::string nulLine = "10\t.other" + nul + "x.tmp\tother" + nul + "x\r\n";
+    const auto openThePair = [this] { FinishInterruptedSave(PlanPath(), Path("plan.rsc"), FolderLock(Path(""))); };
+    struct Row {
+        const char* name;
+        const char* record;
+        std::string bytes;
+        bool listStaged;   // plan.rsc waits staged, the line before that one listing it
+        std::function<void()> meet;
+    } const rows[] = {
+        {"TheOpen", ".plan.prm.commit", nulLine + "end", false, openThePair},
+        {"TheOpenAfterAListedRename", ".plan.prm.commit", "8\t.plan.rsc.tmp\tplan.rsc\r\n" + nulLine + "end", true,
+         openThePair},
+        {"TheCommitFinished", ".plan.prm.commit", nulLine + "end", false,
+         [this] { FinishPendingCommit(CommitFileFor(PlanPath())); }},
+        {"TheDeletionsWorkingRecord", ".other.working",
+         "10:x0000000000000000\t.other" + nul + "x.tmp\tother" + nul + "x\r\nend", false,
+         [this] { RemoveWorkingFiles(Path(".other.working"), {Path("other")}, {}); }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        WriteBytes(PlanPath(), "old project");
+        WriteBytes(Path("plan.rsc"), "old list");
+        if (row.listStaged) WriteBytes(Path(".plan.rsc.tmp"), "new list");
+        WriteBytes(Path(".other"), "0123456789");   // of the size the line gives
+        WriteBytes(Path("other"), "user's own");
+        WriteBytes(Path(row.record), row.bytes);
+        row.meet();
+        EXPECT_EQ("0123456789", ReadBytes(Path(".other")));
+        EXPECT_EQ("user's own", ReadBytes(Path("other")));
+        EXPECT_EQ("old project", ReadBytes(PlanPath()));
+        EXPECT_EQ("old list", ReadBytes(Path("plan.rsc"))) << "a rename listed before that line is not made";
+        std::filesystem::remove(Path(row.record));
+        std::filesystem::remove(Path(".plan.rsc.tmp"));
     }
 }
 

@@ -301,8 +301,9 @@ TEST(FileDialogColumns, SizeTypeAndDateShowWhole)
 // dialog's answer becomes the name the program holds, which shows (in a
 // caption, a message, a menu entry) as the dialog showed it and reaches Qt's
 // file functions as the same file. A name an older version wrote in
-// Windows-1252 shows readably; one holding U+0080..U+009F shows those, never
-// the Windows-1252 characters of their numbers.
+// Windows-1252 shows readably; one holding U+0080..U+009F shows their numbers,
+// never the Windows-1252 characters of those numbers nor nothing, and one
+// holding a control character shows its picture, never a blank.
 TEST(FileNamesAtTheWindows, ANameShowsAndReturnsAsTheFileSystemHoldsIt)
 {
     struct Row {
@@ -317,9 +318,11 @@ TEST(FileNamesAtTheWindows, ANameShowsAndReturnsAsTheFileSystemHoldsIt)
         {"Emoji", "Plan 😀.prm", "Plan 😀.prm"},
         {"ExtensionInCapitals", "plan2.PRM", "plan2.PRM"},
         {"NoUtf8AsAnOlderVersionWroteIt", "Plan \xFC.prm", "Plan ü.prm"},
-        {"FirstC1Control", "Ctl\xC2\x80.prm", "Ctl\xC2\x80.prm"},
-        {"C1ControlInAWord", "Bob\xC2\x92s plan.prm", "Bob\xC2\x92s plan.prm"},
-        {"LastC1Control", "a\xC2\x9F.prm", "a\xC2\x9F.prm"},
+        {"FirstC1Control", "Ctl\xC2\x80.prm", "Ctl⟨80⟩.prm"},
+        {"C1ControlInAWord", "Bob\xC2\x92s plan.prm", "Bob⟨92⟩s plan.prm"},
+        {"LastC1Control", "a\xC2\x9F.prm", "a⟨9F⟩.prm"},
+        {"LineBreak", "a\nb.prm", "a␊b.prm"},
+        {"Tab", "a\tb.prm", "a␉b.prm"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
