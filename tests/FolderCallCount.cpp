@@ -4,9 +4,13 @@
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <climits>
 #include <cstdarg>
+#include <cstdlib>
 #include <string_view>
 
 #if !__GLIBC_PREREQ(2, 33)
@@ -16,33 +20,49 @@
 namespace tw::test {
 namespace {
 
-// The folder counted (nullptr: none) and the calls counted so far. Plain
-// values, not the count's own string, since the look-ups also run before the
-// tests begin and after their objects are gone.
+// What a call does with the files of the folder; each kind is also counted
+// among all calls.
+enum class CallKind { LookUp, FolderRead, LimitQuery };
+
+// The folder counted (nullptr: none), its name with links resolved, and the
+// calls counted so far. Plain values, not the count's own strings, since the
+// look-ups also run before the tests begin and after their objects are gone.
 struct CountedCallsRecord {
     const char* folder = nullptr;
+    const char* resolvedFolder = nullptr;
     int calls = 0;
+    int folderReads = 0;
+    int limitQueries = 0;
 };
 CountedCallsRecord g_CountedCalls;
 
-}  // namespace
-
-FolderCallCount::FolderCallCount(std::string folder) : folder_(std::move(folder))
+// A folder's name with its links resolved and its trailing "/", or the name as
+// given where it cannot be resolved (not there).
+std::string ResolvedFolder(const std::string& folder)
 {
-    g_CountedCalls = {folder_.c_str(), 0};
+    char* resolved = ::realpath(folder.c_str(), nullptr);
+    if (resolved == nullptr) return folder;
+    std::string name = std::string(resolved) + "/";
+    std::free(resolved);
+    return name;
 }
 
-FolderCallCount::~FolderCallCount() { g_CountedCalls.folder = nullptr; }
+}  // namespace
+
+FolderCallCount::FolderCallCount(std::string folder) : folder_(std::move(folder)), resolvedFolder_(ResolvedFolder(folder_))
+{
+    g_CountedCalls = {folder_.c_str(), resolvedFolder_.c_str(), 0, 0, 0};
+}
+
+FolderCallCount::~FolderCallCount() { g_CountedCalls.folder = g_CountedCalls.resolvedFolder = nullptr; }
 
 int FolderCallCount::Calls() const { return g_CountedCalls.calls; }
 
-namespace {
+int FolderCallCount::FolderReads() const { return g_CountedCalls.folderReads; }
 
-void CountCall(const char* path)
-{
-    if (g_CountedCalls.folder != nullptr && std::string_view(path).starts_with(g_CountedCalls.folder))
-        ++g_CountedCalls.calls;
-}
+int FolderCallCount::LimitQueries() const { return g_CountedCalls.limitQueries; }
+
+namespace {
 
 // The C library's own function of that name, which the one here stands in for.
 template <typename Function>
@@ -51,12 +71,48 @@ Function* CLibraryFunction(const char* name)
     return reinterpret_cast<Function*>(::dlsym(RTLD_NEXT, name));
 }
 
+void CountKind(CallKind kind)
+{
+    ++g_CountedCalls.calls;
+    if (kind == CallKind::FolderRead) ++g_CountedCalls.folderReads;
+    if (kind == CallKind::LimitQuery) ++g_CountedCalls.limitQueries;
+}
+
+void CountCall(const char* path, CallKind kind = CallKind::LookUp)
+{
+    if (g_CountedCalls.folder == nullptr || path == nullptr) return;
+    const std::string_view name(path);
+    if (name.starts_with(g_CountedCalls.folder) || name.starts_with(g_CountedCalls.resolvedFolder)) CountKind(kind);
+}
+
+// A call given an open file counts where the system names that file in the
+// folder (or names the folder itself); its name is asked of the C library's
+// own readlink, so that the asking is not counted.
+void CountCallOnFile(int fd, CallKind kind)
+{
+    if (g_CountedCalls.folder == nullptr) return;
+    static auto* const ownReadlink = CLibraryFunction<decltype(::readlink)>("readlink");
+    char name[PATH_MAX + 1];
+    const ssize_t length = ownReadlink(("/proc/self/fd/" + std::to_string(fd)).c_str(), name, PATH_MAX - 1);
+    if (length <= 0) return;
+    name[length] = '/';
+    name[length + 1] = '\0';
+    if (std::string_view(name).starts_with(g_CountedCalls.resolvedFolder)) CountKind(kind);
+}
+
 }  // namespace
 }  // namespace tw::test
 
-#define TW_COUNTED_CALL(name, path, ...)                                                  \
+#define TW_COUNTED_KIND(kind, name, path, ...)                                            \
     static auto* const own = tw::test::CLibraryFunction<decltype(::name)>(#name);     \
-    tw::test::CountCall(path);                                                         \
+    tw::test::CountCall(path, tw::test::CallKind::kind);                              \
+    return own(__VA_ARGS__)
+
+#define TW_COUNTED_CALL(name, path, ...) TW_COUNTED_KIND(LookUp, name, path, __VA_ARGS__)
+
+#define TW_COUNTED_ON_FILE(kind, name, fd, ...)                                           \
+    static auto* const own = tw::test::CLibraryFunction<decltype(::name)>(#name);     \
+    tw::test::CountCallOnFile(fd, tw::test::CallKind::kind);                          \
     return own(__VA_ARGS__)
 
 // The openings take a mode only where they may make a file.
@@ -118,7 +174,6 @@ ssize_t readlinkat(int folder, const char* __restrict path, char* __restrict buf
 {
     TW_COUNTED_CALL(readlinkat, path, folder, path, buffer, size);
 }
-DIR* opendir(const char* path) { TW_COUNTED_CALL(opendir, path, path); }
 int open(const char* path, int flags, ...) { TW_COUNTED_OPENING(open, path, path, flags); }
 int open64(const char* path, int flags, ...) { TW_COUNTED_OPENING(open64, path, path, flags); }
 int openat(int folder, const char* path, int flags, ...) { TW_COUNTED_OPENING(openat, path, folder, path, flags); }
@@ -126,5 +181,31 @@ int openat64(int folder, const char* path, int flags, ...)
 {
     TW_COUNTED_OPENING(openat64, path, folder, path, flags);
 }
+
+DIR* opendir(const char* path) { TW_COUNTED_KIND(FolderRead, opendir, path, path); }
+DIR* fdopendir(int fd) { TW_COUNTED_ON_FILE(FolderRead, fdopendir, fd, fd); }
+
+int statfs(const char* path, struct statfs* buffer) noexcept { TW_COUNTED_KIND(LimitQuery, statfs, path, path, buffer); }
+int statfs64(const char* path, struct statfs64* buffer) noexcept
+{
+    TW_COUNTED_KIND(LimitQuery, statfs64, path, path, buffer);
+}
+int fstatfs(int fd, struct statfs* buffer) noexcept { TW_COUNTED_ON_FILE(LimitQuery, fstatfs, fd, fd, buffer); }
+int fstatfs64(int fd, struct statfs64* buffer) noexcept { TW_COUNTED_ON_FILE(LimitQuery, fstatfs64, fd, fd, buffer); }
+int statvfs(const char* __restrict path, struct statvfs* __restrict buffer) noexcept
+{
+    TW_COUNTED_KIND(LimitQuery, statvfs, path, path, buffer);
+}
+int statvfs64(const char* __restrict path, struct statvfs64* __restrict buffer) noexcept
+{
+    TW_COUNTED_KIND(LimitQuery, statvfs64, path, path, buffer);
+}
+int fstatvfs(int fd, struct statvfs* buffer) noexcept { TW_COUNTED_ON_FILE(LimitQuery, fstatvfs, fd, fd, buffer); }
+int fstatvfs64(int fd, struct statvfs64* buffer) noexcept
+{
+    TW_COUNTED_ON_FILE(LimitQuery, fstatvfs64, fd, fd, buffer);
+}
+long pathconf(const char* path, int name) noexcept { TW_COUNTED_KIND(LimitQuery, pathconf, path, path, name); }
+long fpathconf(int fd, int name) noexcept { TW_COUNTED_ON_FILE(LimitQuery, fpathconf, fd, fd, name); }
 
 }  // extern "C"

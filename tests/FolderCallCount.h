@@ -1,9 +1,11 @@
 // The system calls made on the files of one folder, counted: the C library's
-// file look-ups (stat and its kin, the openings, access, realpath, readlink,
-// opendir) are taken over in the core tests' program by ones that count the
-// calls whose path lies in the counted folder and then call the library's
-// own, so that every other test meets the library as it is. Whoever calls
-// counts: the program, the C++ library, the test itself.
+// file look-ups (stat and its kin, the openings, access, realpath, readlink),
+// its folder reads (opendir, fdopendir) and its questions about the file
+// system's limits (statfs, statvfs, pathconf and their kin on an open file)
+// are taken over in the core tests' program by ones that count the calls on
+// the counted folder and then call the library's own, so that every other test
+// meets the library as it is. Whoever calls counts: the program, the C++
+// library (std::filesystem), the test itself.
 // Entry point: FolderCallCount.
 #pragma once
 
@@ -12,17 +14,28 @@
 namespace tw::test {
 
 // Counts, while it lives, the calls on the files of `folder`, its name as the
-// system is given it, with its trailing "/". One at a time.
+// system is given it, with its trailing "/": those given a name in it, and
+// those given an open file (a descriptor) that the system finds there. One at
+// a time.
 class FolderCallCount {
 public:
     explicit FolderCallCount(std::string folder);
     ~FolderCallCount();
     FolderCallCount(const FolderCallCount&) = delete;
     FolderCallCount& operator=(const FolderCallCount&) = delete;
+    // Every call counted, the two kinds below included.
     int Calls() const;
+    // Readings of a folder's entries: opendir, fdopendir (and so
+    // std::filesystem::directory_iterator).
+    int FolderReads() const;
+    // Questions about the limits of the file system that holds the folder:
+    // statfs, fstatfs, statvfs, fstatvfs, pathconf, fpathconf (and so
+    // std::filesystem::space).
+    int LimitQueries() const;
 
 private:
     std::string folder_;
+    std::string resolvedFolder_;   // as the system names an open file there: links resolved
 };
 
 }  // namespace tw::test

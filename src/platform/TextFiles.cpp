@@ -160,17 +160,24 @@ struct NameLimitsRecord {
     size_t path = PATH_MAX - 1;
 };
 
-// Asked of the folder only where it matters: every file system takes a name
-// and a path of the lengths POSIX guarantees. A folder that cannot be asked
-// (not there yet, or itself too long) is taken to have this system's limits.
-NameLimitsRecord NameLimitsOf(const std::string& diskFolder, size_t nameBytes, size_t pathBytes)
+// The longest name every file system the program may meet takes, in bytes on
+// disk: eCryptfs, which keeps names encrypted, takes 143; ext4, XFS, Btrfs,
+// tmpfs, NFS and SMB take 255, and FAT, exFAT and NTFS 255 UTF-16 units,
+// never fewer than 255 bytes of a name. Asking costs a statfs, a round trip on
+// a network folder, so only a longer name asks.
+constexpr size_t kNameEveryFileSystemTakes = 143;
+
+// The folder's limits, asked only of a name longer than every file system
+// takes. The longest path is the system's, the same in every folder: Linux
+// hands a file system one name at a time, never a whole path. A folder that
+// cannot be asked (not there yet, or itself too long) is taken to have this
+// system's limits.
+NameLimitsRecord NameLimitsOf(const std::string& diskFolder, size_t nameBytes)
 {
     NameLimitsRecord limits;
-    const char* folder = diskFolder.empty() ? "." : diskFolder.c_str();
-    if (nameBytes > _POSIX_NAME_MAX)
-        if (const long most = ::pathconf(folder, _PC_NAME_MAX); most > 0) limits.name = static_cast<size_t>(most);
-    if (pathBytes >= _POSIX_PATH_MAX)
-        if (const long most = ::pathconf(folder, _PC_PATH_MAX); most > 1) limits.path = static_cast<size_t>(most) - 1;
+    if (nameBytes <= kNameEveryFileSystemTakes) return limits;
+    if (const long most = ::pathconf(diskFolder.empty() ? "." : diskFolder.c_str(), _PC_NAME_MAX); most > 0)
+        limits.name = static_cast<size_t>(most);
     return limits;
 }
 
@@ -209,7 +216,7 @@ std::string OwnNameBeside(const std::string& path, std::string_view leading, std
     const std::string name = path.substr(folder.size());
     const std::string diskFolder = DiskName(folder), diskName = DiskName(name);
     const size_t plain = leading.size() + diskName.size() + ending.size();
-    const NameLimitsRecord limits = NameLimitsOf(diskFolder, plain, diskFolder.size() + plain);
+    const NameLimitsRecord limits = NameLimitsOf(diskFolder, plain);
     const size_t room = std::min(limits.name, limits.path - std::min(limits.path, diskFolder.size()));
     const size_t shortest = leading.size() + 1 + kNameDigestDigits + ending.size();
     if (plain <= room || shortest > room) return folder + std::string(leading) + name + std::string(ending);
@@ -224,7 +231,7 @@ std::string NameTooLongText(const std::string& path)
 {
     const std::string folder = FolderOf(path);
     const std::string diskFolder = DiskName(folder), diskName = DiskName(std::string_view(path).substr(folder.size()));
-    const NameLimitsRecord limits = NameLimitsOf(diskFolder, diskName.size(), diskFolder.size() + diskName.size());
+    const NameLimitsRecord limits = NameLimitsOf(diskFolder, diskName.size());
     if (diskName.size() > limits.name)
         return path + " is longer than the " + std::to_string(limits.name) +
                " bytes the system takes for a name there; choose a shorter name";

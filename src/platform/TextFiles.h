@@ -331,8 +331,9 @@ bool SaysOwnFile(std::string_view reason);
 
 // The name of a file of the program's own beside path (a temporary, a save's
 // record): `leading`, path's own name and `ending`, in path's folder, exactly
-// so wherever that fits: within the longest name the folder takes (NAME_MAX)
-// and the longest path (PATH_MAX), as the folder's file system gives them. A
+// so wherever that fits: within the longest name the folder takes (NAME_MAX,
+// asked of its file system only for a name longer than the 143 bytes every
+// file system takes) and the longest path the system takes (PATH_MAX). A
 // legal name of the user's may leave no room for both: only then is the name
 // shortened, to as much of path's name as fits, cut before a whole character,
 // then "~", 16 hexadecimal digits of a digest of path's whole name, and
@@ -346,7 +347,8 @@ std::string OwnNameBeside(const std::string& path, std::string_view leading, std
 // "" when the system takes the name (path) in its folder, else what a write
 // refused before it starts says of it, as the system words a reason: "<name> is
 // longer than the 4095 bytes the system takes for a path; choose a folder with
-// a shorter path" (or "… for a name there; choose a shorter name").
+// a shorter path" (or "… for a name there; choose a shorter name"). Like
+// OwnNameBeside, it asks the folder only of a name longer than 143 bytes.
 std::string NameTooLongText(const std::string& path);
 
 // The name under which a replacement of path is written: hidden, beside it
