@@ -2,6 +2,7 @@
 // project's only where no other project file or list beside it could claim
 // it too, the open decides it once, and no command on one file changes which
 // list another project file beside it reads.
+#include "FolderCallCount.h"
 #include "TestDataFolder.h"
 #include "TestSupport.h"
 #include "store/ProjectFileSamples.h"
@@ -14,13 +15,16 @@
 #include "files/FileCommands.h"
 #include "files/SubprojectExport.h"
 #include "platform/FileSystemNames.h"
+#include "projectlist/ProjectListCommands.h"
 #include "projectlist/ProjectTemplates.h"
+#include "projectlist/SummaryControls.h"
 #include "start/Startup.h"
 #include "store/Workspace.h"
 #include "windowmodels/Events.h"
 #include "windowmodels/Forms.h"
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -266,6 +270,65 @@ TEST_F(ListOwnershipTest, TheDeletionsPairLeavesAnotherProjectsListAlone)
     EXPECT_FALSE(fs::exists(Plan("xtdel.prm")));
     Open("XTDEL.PRM");
     EXPECT_EQ("xtdel.rsc", ListShown());
+}
+
+// The list is decided once: the open reads the project's folder for it at
+// most once, and only where nothing stands at the list's own name; a Save
+// reads no folder, whatever stands there; Save As and the deletions read a
+// folder once for their names. A project folder may hold thousands of files,
+// or lie on a network. (Every open, the reading back of a deletion's working
+// copy too, also looks through the folder once for a killed save's temporary
+// files.)
+TEST_F(ListOwnershipTest, TheFolderIsReadOnceAtTheOpenAndNeverAtASave)
+{
+    const auto selectSecond = [] {
+        DeleteSubprojectsDialog();
+        FormState& form = Form(kExportForm);
+        form[ControlName(kSubprojectBox, 0)].checked = false;
+        form[ControlName(kSubprojectBox, 1)].checked = true;
+        FireEvent(kExportForm, kContinueButton, EventKind::Click);
+    };
+    const std::vector<std::string> none;
+    const struct Row {
+        const char* name;
+        const char* list;   // beside plan2.PRM, "" none
+        std::function<void()> command;
+        int reads;          // of the counted folder, at most
+        std::vector<std::string> shown;
+        const char* counted = "plans/";
+    } rows[] = {
+        {"OpenWithItsOwnList", "plan2.RSC", [this] { Open("plan2.PRM"); }, 1, none},
+        {"OpenWithItsListInOtherCapitals", "plan2.rsc", [this] { Open("plan2.PRM"); }, 2, none},
+        {"OpenWithNoList", "", [this] { Open("plan2.PRM"); }, 2, none},
+        {"SaveWithItsListInOtherCapitals", "plan2.rsc", [] { g_ProjectDirty = -1; SaveProjectFile(); }, 0, none},
+        {"SaveWithNoList", "", [] { g_ProjectDirty = -1; SaveProjectFile(); }, 0, none},
+        {"SaveAs", "plan2.rsc", [this] { Answer({}, {"plans/other.prm"}); SaveProjectAs(); }, 1, none},
+        {"DeleteASubproject", "plan2.rsc", selectSecond, 2, none},
+        {"DeleteFromTheProjectList", "plan2.rsc",
+         [this] {
+             Answer({kAnswerYes});
+             g_CurrentSubproject = 2;
+             ListButtonClick(kDeleteButton);
+         },
+         2, {"Delete Project [Sub 2] ? | 4 | OK To Delete?"}, ""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TearDown();
+        SetUp();
+        WriteProject("plan2.PRM");
+        if (*row.list != 0) WriteList(row.list);
+        if (!std::string(row.name).starts_with("Open")) Open("plan2.PRM");
+        services->messages.clear();
+        int reads = 0;
+        {
+            test::FolderCallCount count(Path(row.counted));
+            row.command();
+            reads = count.FolderReads();
+        }
+        EXPECT_GE(row.reads, reads);
+        EXPECT_EQ(row.shown, Shown());
+    }
 }
 
 }  // namespace
