@@ -245,6 +245,24 @@ std::string ListChangeRefusal(const NamesBesideRecord& beside, const std::vector
     return "";
 }
 
+NewPairRecord ChooseNewPair(const std::string& folder, const std::string& name, const std::string& extension)
+{
+    const NamesBesideRecord beside = ReadNamesBeside(folder, name + ".");
+    NewPairRecord pair;
+    pair.project = folder + name + "." + ProjectExtensionOf(extension);
+    pair.list = ChooseListAmong(beside, name, extension).list;
+    pair.refusal = ListChangeRefusal(beside, {pair.project, pair.list});
+    return pair;
+}
+
+bool LeavesListsAlone(const NamesBesideRecord& beside, const std::string& stem)
+{
+    // A list in other capitals alone there would be the pair's by the rule.
+    const std::string list = beside.folder + stem + ".rsc";
+    return ChooseListAmong(beside, stem, "prm").list == list &&
+           ListChangeRefusal(beside, {beside.folder + stem + ".prm", list}).empty();
+}
+
 std::string ProjectFileOf(const FileSpecRecord& fileSpec)
 {
     return fileSpec.Folder + fileSpec.Name + "." + ProjectExtensionOf(fileSpec.Extension);
@@ -269,11 +287,7 @@ std::string UnusedPairName(const NamesBesideRecord& beside, const std::string& s
     };
     for (int n = 1;; ++n) {
         std::string name = stem + std::to_string(n);
-        // A list in other capitals alone there would be the pair's by the rule.
-        const std::string list = beside.folder + name + ".rsc";
-        if (!taken(name + ".prm") && !taken(name + ".rsc") && ChooseListAmong(beside, name, "prm").list == list &&
-            ListChangeRefusal(beside, {beside.folder + name + ".prm", list}).empty())
-            return name;
+        if (!taken(name + ".prm") && !taken(name + ".rsc") && LeavesListsAlone(beside, name)) return name;
     }
 }
 

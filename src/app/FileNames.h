@@ -87,15 +87,27 @@ std::string ResourceListNameOf(const std::string& folder, const std::string& nam
 // naming that project file and its list; "" where it would change none. A
 // file written over keeps its place; a new name joins those beside.
 std::string ListChangeRefusal(const NamesBesideRecord& beside, const std::vector<std::string>& written);
+// A pair a command writes under a new name, folder + name + "." +
+// ProjectExtensionOf(extension): its list (ChooseListAmong) and why writing
+// the pair would change another project file's list (ListChangeRefusal), ""
+// where it would not; from one read of the folder.
+struct NewPairRecord {
+    std::string project, list;   // folder + name
+    std::string refusal;
+};
+NewPairRecord ChooseNewPair(const std::string& folder, const std::string& name, const std::string& extension);
+// Whether a pair of the program's own working files under stem takes no list
+// in other capitals for its own (ChooseListAmong) and changes no other project
+// file's list (ListChangeRefusal); `beside` read with stem or a start of it.
+bool LeavesListsAlone(const NamesBesideRecord& beside, const std::string& stem);
 // folder + name + "." + ProjectExtensionOf(extension) of a record.
 std::string ProjectFileOf(const FileSpecRecord& fileSpec);
 // Whether path names a regular file that can be opened for reading now.
 bool CanReadFile(const std::string& path);
 // The first of stem + "1", stem + "2" … under which nothing stands at folder +
-// name + ".prm" nor at ".rsc" (not even a link), no list in other capitals
-// is taken for the pair's (ChooseListAmong), and whose pair would change no
-// other project file's list (ListChangeRefusal), for a pair of the
-// program's own working files that replaces no file: `beside` read with stem.
+// name + ".prm" nor at ".rsc" (not even a link) and whose pair
+// LeavesListsAlone, for a pair of the program's own working files that
+// replaces no file: `beside` read with stem.
 std::string UnusedPairName(const NamesBesideRecord& beside, const std::string& stem);
 
 // "<path> already exists.\r\nDo you want to replace it?" titled `title` with

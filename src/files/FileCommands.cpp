@@ -107,6 +107,15 @@ void TellListBesideLink(const FileSpecRecord& chosen, const FileSpecRecord& thro
                 kOkOnly, "Warning");
 }
 
+// "a", "a and b", "a, b and c".
+std::string JoinedNames(const std::vector<std::string>& names)
+{
+    std::string joined;
+    for (size_t i = 0; i < names.size(); ++i)
+        joined += (i == 0 ? "" : i + 1 == names.size() ? " and " : ", ") + names[i];
+    return joined;
+}
+
 // A list beside the project file in other capitals that the open did not
 // take, since another project file or another such list could claim it too:
 // said once, naming them, instead of lists shown empty without a word.
@@ -114,22 +123,13 @@ void TellPassedOverLists(const ListChoiceRecord& choice)
 {
     if (choice.passedOver.empty()) return;
     const bool one = choice.passedOver.size() == 1;
-    std::string lists;
-    for (size_t i = 0; i < choice.passedOver.size(); ++i)
-        lists += (i == 0 ? "" : i + 1 == choice.passedOver.size() ? " and " : ", ") + choice.passedOver[i];
-    std::string why;
-    if (!one) {
-        why = "each of them could be its list";
-    } else {
-        why = "the project file ";
-        for (size_t i = 0; i < choice.claimants.size(); ++i)
-            why += (i == 0 ? "" : i + 1 == choice.claimants.size() ? " and " : ", ") + choice.claimants[i];
-        why += " beside it could claim that list too";
-    }
+    const std::string why = one ? "the project file " + JoinedNames(choice.claimants) +
+                                      " beside it could claim that list too"
+                                : "each of them could be its list";
     ShowMessage("The project has no resource list at " + choice.list + ". " + (one ? "The list " : "The lists ") +
-                    lists + (one ? " differs" : " differ") + " from that name only in capitals, but " +
-                    (one ? "was" : "were") + " not read: " + why + ".\r\nRename its list to " + choice.list +
-                    " to use it.",
+                    JoinedNames(choice.passedOver) + (one ? " differs" : " differ") +
+                    " from that name only in capitals, but " + (one ? "was" : "were") + " not read: " + why +
+                    ".\r\nRename its list to " + choice.list + " to use it.",
                 kOkOnly, "Warning");
 }
 
@@ -205,13 +205,12 @@ bool WriteOverOwnFile(const std::string& path)
     // pair there: like Save As, it may change no other project file's list,
     // and its list is decided as it is first saved.
     if (!g_OpenFileStamp) {
-        const NamesBesideRecord beside = ReadNamesBeside(g_ProjectDir, g_FileName + ".");
-        const std::string listName = ChooseListAmong(beside, g_FileName, g_FileExt).list;
-        if (const std::string refused = ListChangeRefusal(beside, {OpenFilePath(), listName}); !refused.empty()) {
-            ShowError("The project was not saved: " + refused + ".");
+        const NewPairRecord pair = ChooseNewPair(g_ProjectDir, g_FileName, g_FileExt);
+        if (!pair.refusal.empty()) {
+            ShowError("The project was not saved: " + pair.refusal + ".");
             return false;
         }
-        DecideOwnList(listName);
+        DecideOwnList(pair.list);
     }
     if (!MayReplaceUnreadOwnList(CompanionListFile(), "Save", "the project is not saved")) return false;
     PairStampRecord expected = g_OpenFileStamp.value_or(PairStampRecord{});
@@ -426,14 +425,14 @@ std::optional<NewNameTargetRecord> ChooseSaveAsPath(const NewNameWordsRecord& wo
     const std::string target = ProjectFileOf(fileSpec);
     const FileSpecRecord through = ProjectFileThroughLinks(fileSpec);
     if (RefusesTooLongPair(through, words)) return std::nullopt;
-    const std::string path = ProjectFileOf(through);
-    const NamesBesideRecord beside = ReadNamesBeside(through.Folder, through.Name + ".");
-    const std::string listName = ChooseListAmong(beside, through.Name, through.Extension).list;
+    const NewPairRecord pair = ChooseNewPair(through.Folder, through.Name, through.Extension);
+    const std::string& path = pair.project;
+    const std::string& listName = pair.list;
     // A name that would put the new project file on the open project's list,
     // or its list on the open project's file, or that would change which list
     // another project file beside it reads, is refused before anything is asked.
     std::string refused = CrossedPairRefusal(target, listName);
-    if (refused.empty()) refused = ListChangeRefusal(beside, {path, listName});
+    if (refused.empty()) refused = pair.refusal;
     if (!refused.empty()) {
         ShowMessage(words.refused + refused + ".", kOkOnly, words.title);
         return std::nullopt;
@@ -456,18 +455,17 @@ std::optional<NewNameTargetRecord> ChooseSaveAsPath(const NewNameWordsRecord& wo
 // file is absent or a plain file that is not the open project's own file or
 // list (opened to get a deleted subproject back: a deletion never rewrites
 // it). A link is no plain file: a write there would land in the file it leads to.
-// Nor may a list in other capitals stand there alone, which the pair would
-// take for its list by the rule, nor may the pair change which list another
-// project file there reads (ListChangeRefusal).
+// And the pair LeavesListsAlone: it takes no list in other capitals for its
+// own, nor changes which list another project file there reads.
 bool MayHoldDeletionPair(const NamesBesideRecord& beside, const std::string& stem)
 {
-    const std::vector<std::string> pair{g_ProjectDir + stem + ".prm", g_ProjectDir + stem + ".rsc"};
-    if (ChooseListAmong(beside, stem, "prm").list != pair[1]) return false;
     const std::string ownFile = OpenFilePath(), ownList = CompanionListFile();
-    for (const std::string& file : pair)
+    for (const char* extension : {".prm", ".rsc"}) {
+        const std::string file = g_ProjectDir + stem + extension;
         if (!NotRegularFileReason(file).empty() || IsSameFileName(file, ownFile) || IsSameFileName(file, ownList))
             return false;
-    return ListChangeRefusal(beside, pair).empty();
+    }
+    return LeavesListsAlone(beside, stem);
 }
 
 // The name of the deletion's working pair: xtdel, else the first of xtdel1,

@@ -108,20 +108,18 @@ void LeaveTemplateWindow()
 
 // ---- export --------------------------------------------------------------------
 
-// Why the export may not write the pair the record names, its list
-// `listName`: a name too long for the system, or the open project's own
-// file, which would lose its other projects, or its own list, which would no
-// longer be the one saved with its file, or another project file beside,
-// which would read another list than it does. "" when it may.
-std::string PairRefusal(const FileSpecRecord& fileParts, const NamesBesideRecord& beside, const std::string& listName)
+// Why the export may not write `pair`: a name too long for the system, or the
+// open project's own file, which would lose its other projects, or its own
+// list, which would no longer be the one saved with its file, or another
+// project file beside, which would read another list than it does. "" when it may.
+std::string PairRefusal(const NewPairRecord& pair)
 {
-    const std::string file = ProjectFileOf(fileParts);
     // A name the system does not take, once ".prm" or ".rsc" is added, is refused before anything is asked.
-    std::string refused = NameTooLongText(file);
-    if (refused.empty()) refused = NameTooLongText(listName);
-    if (refused.empty()) refused = OwnFileRefusal(file, file);
-    if (refused.empty()) refused = OwnFileRefusal(listName, listName);
-    if (refused.empty()) refused = ListChangeRefusal(beside, {file, listName});
+    std::string refused = NameTooLongText(pair.project);
+    if (refused.empty()) refused = NameTooLongText(pair.list);
+    if (refused.empty()) refused = OwnFileRefusal(pair.project, pair.project);
+    if (refused.empty()) refused = OwnFileRefusal(pair.list, pair.list);
+    if (refused.empty()) refused = pair.refusal;
     return refused.empty() ? "" : refused + ".";
 }
 
@@ -142,13 +140,11 @@ std::optional<NewNameTargetRecord> ChooseExportPath(const std::string& name, std
     FileSpecRecord fileParts = ValidateFileName(FileKindFromExtension(chosen));
     if (fileParts.Status.substr(0, 5) == "Error" || fileParts.Name.empty()) return std::nullopt;
     fileParts.Extension = ProjectExtensionOf(fileParts.Extension);
-    const NamesBesideRecord beside = ReadNamesBeside(fileParts.Folder, fileParts.Name + ".");
-    const std::string listName = ChooseListAmong(beside, fileParts.Name, fileParts.Extension).list;
-    refusal = PairRefusal(fileParts, beside, listName);
+    const NewPairRecord pair = ChooseNewPair(fileParts.Folder, fileParts.Name, fileParts.Extension);
+    refusal = PairRefusal(pair);
     if (!refusal.empty()) return std::nullopt;
-    std::string target = ProjectFileOf(fileParts);
-    if (!MayReplaceUnaskedFile(chosen, target, "Export Project")) return std::nullopt;
-    return AskAboutListAtNewName(target, listName, "Export Project");
+    if (!MayReplaceUnaskedFile(chosen, pair.project, "Export Project")) return std::nullopt;
+    return AskAboutListAtNewName(pair.project, pair.list, "Export Project");
 }
 
 enum class ExportOutcome { NotExported, Exported, ExportedWithoutList };
