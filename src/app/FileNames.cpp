@@ -245,6 +245,54 @@ std::string ListChangeRefusal(const NamesBesideRecord& beside, const std::vector
     return "";
 }
 
+bool MayChangeWhichListIsRead(const std::string& file)
+{
+    const std::string extension = LowerCase(ExtensionOf(file.substr(file.rfind('/') + 1)));
+    return extension == "prm" || extension == "rsc";
+}
+
+std::string ListChangeRefusalAt(const std::string& file)
+{
+    if (!MayChangeWhichListIsRead(file)) return "";
+    const FileSpecRecord parts = ValidateFileName(file);
+    if (parts.Name.empty()) return "";
+    return ListChangeRefusal(ReadNamesBeside(parts.Folder, parts.Name + "."), {file});
+}
+
+namespace {
+
+// Why writing the file of a new pair at `name` (its list where `list`, else
+// its project file `project`) would, through a link there, write over a
+// project file or into the list another project file reads; "" where it
+// would not. Names are compared as files: the file the link leads to is
+// judged in its own folder, as if its own name had been typed. A name that
+// is no link costs a look at it, no folder read; a link that points nowhere
+// is refused by the write, with the system's reason.
+std::string LinkedPairFileRefusal(const std::string& project, const std::string& name, bool list)
+{
+    const std::string file = FileThroughLinks(name);
+    if (file.empty() || file == name) return "";
+    const FileSpecRecord parts = ValidateFileName(file);
+    if (IsProjectExtension(parts.Extension))
+        return list ? name + " is a link to the project file " + file + "; writing the resource list of " + project +
+                          " there would write over that project file"
+                    : "";
+    if (LowerCase(parts.Extension) != "rsc" || parts.Name.empty()) return "";
+    const NamesBesideRecord beside = ReadNamesBeside(parts.Folder, parts.Name + ".");
+    const std::string listName = parts.Name + "." + parts.Extension;
+    for (const std::string& other : beside.names) {
+        const std::string otherFile = beside.folder + other;
+        if (!IsProjectExtension(ExtensionOf(other)) || IsSameFileName(otherFile, project) ||
+            ListOfProjectAmong(beside.folder, beside.names, other) != listName)
+            continue;
+        return otherFile + " reads its resource list from " + file + "; writing " + name + ", a link to that list, " +
+               (list ? "would make it the list of " + project + " too" : "would write a project file over it");
+    }
+    return "";
+}
+
+}  // namespace
+
 NewPairRecord ChooseNewPair(const std::string& folder, const std::string& name, const std::string& extension)
 {
     const NamesBesideRecord beside = ReadNamesBeside(folder, name + ".");
@@ -252,6 +300,8 @@ NewPairRecord ChooseNewPair(const std::string& folder, const std::string& name, 
     pair.project = folder + name + "." + ProjectExtensionOf(extension);
     pair.list = ChooseListAmong(beside, name, extension).list;
     pair.refusal = ListChangeRefusal(beside, {pair.project, pair.list});
+    if (pair.refusal.empty()) pair.refusal = LinkedPairFileRefusal(pair.project, pair.list, true);
+    if (pair.refusal.empty()) pair.refusal = LinkedPairFileRefusal(pair.project, pair.project, false);
     return pair;
 }
 

@@ -3,8 +3,8 @@
 // a file that stands but cannot be read is never taken for a missing one; and
 // the question before a command writes over a file at a name it made itself.
 // Entry points: ValidateFileName, IsFileThere, IsProjectFileThere, CanReadFile,
-// ResourceListNameOf, ListChangeRefusal, RefusesTooLongName, MayReplaceUnaskedFile,
-// UnusedPairName.
+// ResourceListNameOf, ListChangeRefusal, ListChangeRefusalAt, ChooseNewPair,
+// RefusesTooLongName, MayReplaceUnaskedFile, UnusedPairName.
 #pragma once
 
 #include <string>
@@ -87,10 +87,22 @@ std::string ResourceListNameOf(const std::string& folder, const std::string& nam
 // naming that project file and its list; "" where it would change none. A
 // file written over keeps its place; a new name joins those beside.
 std::string ListChangeRefusal(const NamesBesideRecord& beside, const std::vector<std::string>& written);
+// Whether writing `file` could change which list a project file beside it
+// reads: only a name with a project file's or a list's extension, in any
+// capitals, can. Asked of the name alone.
+bool MayChangeWhichListIsRead(const std::string& file);
+// ListChangeRefusal of writing the one file `file` (the file a name the user
+// typed leads to, in its own folder), from one read of that folder; "" at
+// once, reading no folder, where MayChangeWhichListIsRead says it cannot.
+std::string ListChangeRefusalAt(const std::string& file);
 // A pair a command writes under a new name, folder + name + "." +
 // ProjectExtensionOf(extension): its list (ChooseListAmong) and why writing
-// the pair would change another project file's list (ListChangeRefusal), ""
-// where it would not; from one read of the folder.
+// the pair would change another project file's list (ListChangeRefusal), or,
+// through a link at either name, would write its list over a project file or
+// into the list another project file reads, or its project file over that
+// list (names compared as files, a link's file judged in its own folder); ""
+// where it would not. From one read of the folder, and one of the folder a
+// link at either name leads to.
 struct NewPairRecord {
     std::string project, list;   // folder + name
     std::string refusal;

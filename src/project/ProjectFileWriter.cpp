@@ -679,18 +679,48 @@ std::string CrossedPairRefusal(const std::string& file, const std::string& list)
     return "";
 }
 
+namespace {
+
+// "another program is saving files in <folder><whose>; try again when it is done".
+std::string FolderHeldText(const std::string& path, const std::string& whose)
+{
+    return "another program is saving files in " + FolderNameOf(path) + whose + "; try again when it is done";
+}
+
+// The named file landing where it may change which list a project file
+// beside it reads (MayChangeWhichListIsRead): checked again with its folder
+// held, as the saves there hold it, so that no project file or list comes or
+// goes there between the check and the write. That folder is held already
+// where it is the open project's.
+std::string LandBesideProjectFiles(const std::string& file, const std::string& project,
+                                   const std::function<std::string()>& land)
+{
+    std::optional<FolderLock> lock;
+    const std::string folder = FolderOf(file);
+    if (!IsSameFileName(folder.empty() ? "." : folder, FolderOf(project).empty() ? "." : FolderOf(project))) {
+        lock.emplace(folder);
+        if (!lock->Held()) return FolderHeldText(file, "");
+    }
+    if (std::string refused = ListChangeRefusalAt(file); !refused.empty()) return refused;
+    return land();
+}
+
+}  // namespace
+
 std::string GuardNamedFile(const std::string& named, const std::string& file, const std::function<std::string()>* land)
 {
-    if (land == nullptr) return OwnFileRefusal(named, file);
+    if (land == nullptr) {
+        std::string refused = OwnFileRefusal(named, file);
+        return refused.empty() ? ListChangeRefusalAt(file) : refused;
+    }
     // Held where the project's saves hold it: the folder of the file its links lead to.
     std::string project = FileThroughLinks(OwnProjectPath());
     if (project.empty()) project = OwnProjectPath();
     const FolderLock lock(FolderOf(project));
-    if (!lock.Held())
-        return "another program is saving files in " + FolderNameOf(project) +
-               ", the open project's folder; try again when it is done";
+    if (!lock.Held()) return FolderHeldText(project, ", the open project's folder");
     if (std::string refused = OwnFileRefusal(named, file); !refused.empty()) return refused;
-    return (*land)();
+    if (!MayChangeWhichListIsRead(file)) return (*land)();
+    return LandBesideProjectFiles(file, project, *land);
 }
 
 namespace {

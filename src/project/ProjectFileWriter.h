@@ -159,9 +159,13 @@ std::string OwnFileRefusal(const std::string& named, const std::string& file);
 // open project's own file with its own list the pair is the project's own
 // save, and nothing else of the new pair is refused here. "" when it may.
 std::string CrossedPairRefusal(const std::string& file, const std::string& list);
-// g_NamedFileGuard: OwnFileRefusal, and as the file lands, the same with the
-// project's folder held as its saves hold it, so that no save of the project
-// moves its files between the check and the write.
+// g_NamedFileGuard: OwnFileRefusal, then ListChangeRefusalAt of the file the
+// name leads to (a write there may change no project file's list, whichever
+// project it is; a name with neither a project file's nor a list's extension
+// reads no folder for it); and as the file lands, the same with the project's
+// folder held as its saves hold it, and the folder the file lands in too
+// where its name may change a list there, so that no save moves its files
+// between the check and the write.
 std::string GuardNamedFile(const std::string& named, const std::string& file,
                            const std::function<std::string()>* land);
 // Whether the list at path is the open project's own as the program knows it:

@@ -70,20 +70,28 @@ bool IsNumberedPage(const std::string& file, const std::string& name, const std:
     return number.find_first_not_of("0123456789") == std::string::npos;
 }
 
-// The numbers of the numbered pages that stand in the folder, as their names
-// hold them ("007" for plan007.bmp).
-std::vector<std::string> StandingPageNumbers(const std::string& folder, const std::string& name,
-                                             const std::string& extension)
+// The numbered pages in the folder, as their names hold them ("007" for
+// plan007.bmp): those that stand, and, where the pages take a list's
+// extension, those named as a project file that stands there but for its
+// extension, whose list such a page could become. One read of the folder.
+struct NumberedPagesRecord {
+    std::vector<std::string> standing, asProjectFiles;
+};
+NumberedPagesRecord NumberedPagesIn(const std::string& folder, const std::string& name, const std::string& extension)
 {
-    std::vector<std::string> numbers;
+    NumberedPagesRecord pages;
+    const bool listExtension = LowerCase(extension) == "rsc";
+    const auto numberOf = [&name](const std::string& file) {
+        return file.substr(name.size(), file.rfind('.') - name.size());
+    };
     std::error_code ec;
     for (std::filesystem::directory_iterator entry(folder.empty() ? "." : DiskName(folder), ec), end; !ec && entry != end;
          entry.increment(ec)) {
         const std::string file = NameFromDisk(entry->path().filename().string());
-        if (IsNumberedPage(file, name, extension))
-            numbers.push_back(file.substr(name.size(), file.size() - name.size() - extension.size() - 1));
+        if (IsNumberedPage(file, name, extension)) pages.standing.push_back(numberOf(file));
+        else if (listExtension && IsNumberedPage(file, name, "prm")) pages.asProjectFiles.push_back(numberOf(file));
     }
-    return numbers;
+    return pages;
 }
 
 // The pages of this run among them, in the order the run writes them: a
@@ -99,6 +107,7 @@ std::vector<int> PagesOfTheRun(const std::vector<std::string>& numbers, int page
         if (pageCount == 0 || page <= pageCount) pages.push_back(page);
     }
     std::sort(pages.begin(), pages.end());
+    pages.erase(std::unique(pages.begin(), pages.end()), pages.end());
     return pages;
 }
 
@@ -273,16 +282,22 @@ bool PageRun::ChoosePageFile()
     return true;
 }
 
-// A page that stands where its write will be refused is refused first: the
-// user is never asked to replace pages that will not be written.
+// A page whose write will be refused is refused first, before anything is
+// asked or written: one that stands, and, for pages named with a list's
+// extension, one named as a project file there, whose list it would become
+// (only such pages, and those that stand, can change which list a project
+// file reads). The user is never asked to replace pages that will not be
+// written.
 bool PageRun::BeginPageFiles()
 {
-    const std::vector<std::string> standing = StandingPageNumbers(folder_, name_, extension_);
-    return !RefusesStandingPage(standing) && MayReplaceExistingPages(standing);
+    const NumberedPagesRecord pages = NumberedPagesIn(folder_, name_, extension_);
+    std::vector<std::string> guarded = pages.standing;
+    guarded.insert(guarded.end(), pages.asProjectFiles.begin(), pages.asProjectFiles.end());
+    return !RefusesStandingPage(guarded) && MayReplaceExistingPages(pages.standing);
 }
 
-// Each page of the run that stands, put to the guard as its write puts it
-// before writing (the write asks again as the page lands). True, with the
+// Each page of the run among `numbers`, put to the guard as its write puts
+// it before writing (the write asks again as the page lands). True, with the
 // failure set, when the guard refuses one.
 bool PageRun::RefusesStandingPage(const std::vector<std::string>& numbers)
 {

@@ -46,6 +46,31 @@ TEST(ValidateFileName, SplitsAndJudgesPaths)
 
 class FileNamesTest : public test::ProgramFolderTest {};
 
+// A working pair of the program's own (the project-list deletion's) goes
+// under the first name after its stem where no file stands; a list there
+// that differs from that name's only in capitals would be the pair's list by
+// the rule, so that name is passed over too, as one where a list stands is.
+TEST_F(FileNamesTest, AWorkingPairTakesNoListInOtherCapitals)
+{
+    const struct Row {
+        const char* name;
+        std::vector<std::string> beside;
+        const char* chosen;
+    } rows[] = {
+        {"NothingBeside", {}, "xt1"},
+        {"AListAtTheName", {"xt1.rsc"}, "xt2"},
+        {"AListInOtherCapitals", {"xt1.RSC"}, "xt2"},
+        {"ListsInOtherCapitalsOneAfterAnother", {"xt1.Rsc", "xt2.rsC"}, "xt3"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string folder = Path(std::string(row.name) + "/");
+        std::filesystem::create_directories(folder);
+        for (const std::string& name : row.beside) WriteBytes(folder + name, "a list of the user's");
+        EXPECT_EQ(row.chosen, UnusedPairName(ReadNamesBeside(folder, "xt"), "xt"));
+    }
+}
+
 // Whether a file stands at a name and whether it can be read are two
 // questions: a file that cannot be opened, for its permissions or for a folder
 // on the way that may not be searched (where the system cannot tell what

@@ -5,12 +5,14 @@
 #include "FolderCallCount.h"
 #include "TestDataFolder.h"
 #include "TestSupport.h"
+#include "reports/FiledReports.h"
 #include "store/ProjectFileSamples.h"
 
 #include "app/Values.h"
 #include "app/WindowNames.h"
 #include "costs/ResourceList.h"
 #include "costwindows/ResourceListCommands.h"
+#include "exchange/MpxExport.h"
 #include "files/ExportControls.h"
 #include "files/FileCommands.h"
 #include "files/SubprojectExport.h"
@@ -18,6 +20,9 @@
 #include "projectlist/ProjectListCommands.h"
 #include "projectlist/ProjectTemplates.h"
 #include "projectlist/SummaryControls.h"
+#include "platform/Surface.h"
+#include "reports/PageWriters.h"
+#include "reports/TextReportControls.h"
 #include "start/Startup.h"
 #include "store/Workspace.h"
 #include "windowmodels/Events.h"
@@ -174,6 +179,179 @@ TEST_F(ListOwnershipTest, NoCommandChangesWhichListAnotherProjectFileReads)
     }
 }
 
+void SaveProjectOfTheOpenOne() { SaveProjectFile(); }
+void SaveCostSummaryAsText() { test::SaveReportWindowAsText(kCostSummaryForm); }
+// Two BMP pages of the work outline, numbered after the name typed.
+void SaveTwoPages()
+{
+    RegisterPageWriter(PageView::WorkOutline, PageTarget::BmpFile, [](PageRun& run) {
+        run.SetPictureSize(1500, 1500);
+        run.SetPageCount(2);
+        for (int page = 1; page <= 2; ++page)
+            if (Surface* surface = run.NextPage(); surface != nullptr) surface->Print("page", false);
+        return true;
+    });
+    RunPageWriter(PageView::WorkOutline, PageTarget::BmpFile, 1);
+}
+
+// A name typed for a report, a text window's text, a page or an export is
+// judged where it becomes a target, by the file it leads to: where that file
+// would change which list a project file beside it reads, it is refused
+// before any question, naming that project file and its list; nothing is
+// written, and every project file there reads what it read before. The
+// exports give the name their own extension, so the list's never stands.
+//
+//   <folder>/plans/plan2.PRM, plan2.rsc   the open project
+//   <folder>/plans/q.PRM, q.rsc           another project
+//   <folder>/plans/p2.PRM                 a project file with no list
+//   <folder>/docs                         a link to plans
+TEST_F(ListOwnershipTest, NoNameTypedForAReportPageOrExportBecomesAProjectsList)
+{
+    const auto refusal = [](const std::string& folder, const std::string& project, const std::string& typed) {
+        const std::string stem = project.substr(0, project.find('.'));
+        return folder + project + " reads its resource list from " + folder + stem + ".rsc; writing " + folder + typed +
+               " beside it would make " + folder + typed + " its list instead";
+    };
+    const auto unwritten = [](const std::string& what, const std::string& folder, const std::string& typed,
+                              const std::string& reason, const std::string& title) {
+        return "The " + what + " could not be written to " + folder + typed + ": " + reason +
+               ".\r\nThe file there is unchanged. | 0 | " + title;
+    };
+    const std::string plans = "<plans>/", docs = "<folder>/docs/";
+    const std::string plan2 = refusal(plans, "plan2.PRM", "plan2.RSC"), q = refusal(plans, "q.PRM", "q.RSC");
+    const struct Row {
+        const char* name;
+        void (*command)();
+        const char* typed;   // under <folder>
+        std::vector<std::string> shown;
+        const char* written = "";   // the one file it adds to plans, "" for none
+    } rows[] = {
+        {"ReportGeneratorSave", test::FileOneLineReport, "plans/plan2.RSC",
+         {unwritten("report", plans, "plan2.RSC", plan2, "Warning")}},
+        {"ReportGeneratorSaveBesideAnotherProject", test::FileOneLineReport, "plans/q.RSC",
+         {unwritten("report", plans, "q.RSC", q, "Warning")}},
+        {"ReportGeneratorSaveThroughALinkToTheFolder", test::FileOneLineReport, "docs/plan2.RSC",
+         {unwritten("report", docs, "plan2.RSC", refusal(docs, "plan2.PRM", "plan2.RSC"), "Warning")}},
+        {"TextWindowSaveAsText", SaveCostSummaryAsText, "plans/plan2.RSC",
+         {unwritten("Cost Summary Report", plans, "plan2.RSC", plan2, "Error")}},
+        {"TextWindowSaveAsTextBesideAnotherProject", SaveCostSummaryAsText, "plans/q.RSC",
+         {unwritten("Cost Summary Report", plans, "q.RSC", q, "Error")}},
+        // Refused before the first page, whose name changes no list.
+        {"BmpPages", SaveTwoPages, "plans/plan.RSC", {unwritten("page", plans, "plan2.RSC", plan2, "Error")}},
+        {"BmpPagesBesideAProjectFileWithNoList", SaveTwoPages, "plans/p.rsc",
+         {unwritten("page", plans, "p2.rsc",
+                    "<plans>/p2.PRM has no resource list of its own; writing <plans>/p2.rsc beside it would make "
+                    "<plans>/p2.rsc its list",
+                    "Error")}},
+        {"MpxExport", ExportMpxDialog, "plans/plan2.RSC",
+         {"Schedule Exported To File plan2.mpx\r\nIn MS-Project Use File, Open, and Files of Type '.mpx'. | 0 | "
+          "Export"},
+         "plan2.mpx"},
+        {"CsvExport", ExportSpreadsheetDialog, "plans/q.RSC", {"Schedule Exported To File\r\nq.csv | 0 | Export"},
+         "q.csv"},
+        {"OutlineExport", ExportOutlineIntegrationDialog, "plans/plan2.RSC",
+         {"Schedule Exported To File\r\nplan2.qmx | 0 | Export"}, "plan2.qmx"},
+    };
+    const std::map<std::string, std::string> read = {{"p2.PRM", ""}, {"plan2.PRM", "plan2.rsc"}, {"q.PRM", "q.rsc"}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TearDown();
+        SetUp();
+        WriteProject("plan2.PRM");
+        WriteList("plan2.rsc");
+        WriteProject("q.PRM");
+        WriteList("q.rsc");
+        WriteProject("p2.PRM");
+        fs::create_directory_symlink(Plan(""), Path("docs"));
+        Open("plan2.PRM");
+        ASSERT_EQ("plan2.rsc", ListShown());
+        const std::map<std::string, std::string> before = Files();
+        Answer({}, {row.typed});
+        row.command();
+        EXPECT_EQ(row.shown, Shown());
+        std::map<std::string, std::string> after = Files();
+        after.erase(row.written);
+        EXPECT_EQ(before, after) << "nothing else written";
+        EXPECT_EQ(read, ListsRead());
+    }
+}
+
+// A pair written under a new name never shares its list with another
+// project file, nor writes its list over a project file, through a link the
+// user made at either of its names: a link counts as the file it leads to,
+// judged in that file's own folder. Refused before any question, naming the
+// project file and its list; nothing written, every list read as before. A
+// name that draws both a refusal and a question gets the refusal alone.
+//
+//   <folder>/plans/plan2.PRM, plan2.rsc   the open project
+//   <folder>/plans/q.PRM, q.rsc           another project
+TEST_F(ListOwnershipTest, NoPairUnderANewNameSharesAListOrWritesOverAProjectFileThroughALink)
+{
+    const std::string saveAs = " | 0 | Save As", save = " | 0 | Error";
+    const auto shared = [](const std::string& project, const std::string& link, const std::string& pair) {
+        const std::string stem = project.substr(0, project.find('.'));
+        return "<plans>/" + project + " reads its resource list from <plans>/" + stem + ".rsc; writing <plans>/" +
+               link + ", a link to that list, would make it the list of <plans>/" + pair + " too.";
+    };
+    const struct Row {
+        const char* name;
+        std::vector<std::pair<const char*, const char*>> links;   // in plans, each to a file there
+        const char* imported;   // an MPX file there imported first, "" for none
+        void (*command)();
+        const char* typed;      // "" where no dialog shows
+        std::vector<std::string> shown;
+    } rows[] = {
+        {"SaveAsOntoALinkToTheOpenProjectsList", {{"n.RSC", "plan2.rsc"}}, "", SaveAsTyped, "n.prm",
+         {"The project was not saved: " + shared("plan2.PRM", "n.RSC", "n.prm") + saveAs}},
+        {"SaveAsOntoALinkToAnotherProjectsList", {{"n.RSC", "q.rsc"}}, "", SaveAsTyped, "n.prm",
+         {"The project was not saved: " + shared("q.PRM", "n.RSC", "n.prm") + saveAs}},
+        {"ExportSubprojectsOntoALinkToTheOpenProjectsList", {{"n.RSC", "plan2.rsc"}}, "", ExportChosenSubprojects,
+         "n.prm",
+         {"The project was not exported: " + shared("plan2.PRM", "n.RSC", "n.prm") + " | 0 | Export Subproject(s)"}},
+        {"ImportsFirstSaveOntoALinkToAProjectFile", {{"m.RSC", "plan2.PRM"}}, "m", SaveProjectOfTheOpenOne, "",
+         {"The project was not saved: <plans>/m.RSC is a link to the project file <plans>/plan2.PRM; writing the "
+          "resource list of <plans>/m.prm there would write over that project file." + save}},
+        {"ImportsFirstSaveOntoALinkToAnotherProjectsList", {{"m.RSC", "q.rsc"}}, "m", SaveProjectOfTheOpenOne, "",
+         {"The project was not saved: " + shared("q.PRM", "m.RSC", "m.prm") + save}},
+        {"ImportsFirstSaveBesideAProjectFileInOtherCapitals", {}, "plan2", SaveProjectOfTheOpenOne, "",
+         {"The project was not saved: <plans>/plan2.PRM reads its resource list from <plans>/plan2.rsc; writing "
+          "<plans>/plan2.prm beside it would leave <plans>/plan2.PRM without that list." + save}},
+        // x.txt writes x.prm, which the dialog did not ask about: refused, not asked.
+        {"SaveAsRefusedBeforeItsQuestion", {{"x.prm", "plan2.rsc"}}, "", SaveAsTyped, "x.txt",
+         {"The project was not saved: <plans>/x.prm is the open project's own resource list; choose another name." +
+          saveAs}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TearDown();
+        SetUp();
+        WriteProject("plan2.PRM");
+        WriteList("plan2.rsc");
+        WriteProject("q.PRM");
+        WriteList("q.rsc");
+        for (const auto& [link, to] : row.links) fs::create_symlink(to, Plan(link));
+        Open("plan2.PRM");
+        ASSERT_EQ("plan2.rsc", ListShown());
+        if (*row.imported != 0) {
+            FileSpecRecord mpx{Plan(""), row.imported, "mpx", kFileStatusOk};
+            ASSERT_TRUE(ExportMpx(mpx));
+            Open(std::string(row.imported) + ".mpx");
+            ASSERT_EQ(row.imported, g_FileName);
+            ASSERT_FALSE(g_OpenFileStamp.has_value());
+        }
+        std::map<std::string, std::string> read = ListsRead();
+        if (*row.imported != 0) Open(std::string(row.imported) + ".mpx");
+        else Open("plan2.PRM");
+        const std::map<std::string, std::string> before = Files();
+        if (*row.typed != 0) Answer({kAnswerYes, kAnswerYes}, {std::string("plans/") + row.typed});
+        else Answer({kAnswerYes, kAnswerYes});
+        row.command();
+        EXPECT_EQ(row.shown, Shown());
+        EXPECT_EQ(before, Files()) << "nothing written";
+        EXPECT_EQ(read, ListsRead());
+    }
+}
+
 // Where two project files, or two lists, could claim a list in other
 // capitals, no project takes it: each opens without it, saying which list it
 // did not take and why, and its saves write the list of its own name, never
@@ -303,6 +481,9 @@ TEST_F(ListOwnershipTest, TheFolderIsReadOnceAtTheOpenAndNeverAtASave)
         {"SaveWithItsListInOtherCapitals", "plan2.rsc", [] { g_ProjectDirty = -1; SaveProjectFile(); }, 0, none},
         {"SaveWithNoList", "", [] { g_ProjectDirty = -1; SaveProjectFile(); }, 0, none},
         {"SaveAs", "plan2.rsc", [this] { Answer({}, {"plans/other.prm"}); SaveProjectAs(); }, 1, none},
+        // A report's name, unlike a list's, cannot change which list a project file reads.
+        {"ReportTypedAsText", "plan2.rsc", [this] { Answer({}, {"plans/report.txt"}); test::FileOneLineReport(); }, 0,
+         none},
         {"DeleteASubproject", "plan2.rsc", selectSecond, 2, none},
         {"DeleteFromTheProjectList", "plan2.rsc",
          [this] {

@@ -197,5 +197,45 @@ TEST_F(OwnFileWritesTest, ANamedFileLandsOnlyWithTheProjectsFolderHeld)
     EXPECT_NE(std::string::npos, ReadBytes(Path("report.txt")).find("Frame the walls"));
 }
 
+// A named file whose name may change which list a project file beside it
+// reads (a list's or a project file's extension) is checked again as it
+// lands with its own folder held too, as the saves there hold it: while
+// another program holds that folder, the report is not written and the
+// message says why. The open project's folder, by whatever name, is held
+// once, never twice.
+//   <folder>/plans      the open project's folder, <folder>/docs a link to it
+//   <folder>/elsewhere  another folder
+TEST_F(OwnFileWritesTest, ANamedFileThatMayChangeAListLandsWithItsFolderHeld)
+{
+    g_FolderLockPatience = 50;
+    std::filesystem::create_directories(Path("elsewhere"));
+    const struct Row {
+        const char* name;
+        const char* typed;
+        const char* held;   // a folder another program holds, "" for none
+        std::vector<std::string> shown;
+    } rows[] = {
+        {"AnotherFolderHeld", "elsewhere/lists.rsc", "elsewhere",
+         {"The report could not be written to <folder>/elsewhere/lists.rsc: another program is saving files in "
+          "<folder>/elsewhere; try again when it is done.\r\nThe file there is unchanged. | 0 | Error"}},
+        {"AnotherFolderFree", "elsewhere/lists.rsc", "", {}},
+        {"TheProjectsFolderThroughALink", "docs/lists.rsc", "", {}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::filesystem::remove(Path(row.typed));
+        const int other = *row.held != 0 ? ::open(Path(row.held).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC) : -1;
+        if (other >= 0) {
+            ASSERT_EQ(0, ::flock(other, LOCK_EX | LOCK_NB));
+        }
+        Answer({}, {row.typed});
+        FileOneLineReport();
+        if (other >= 0) ::close(other);
+        EXPECT_EQ(row.shown, ShownWithButtons());
+        EXPECT_EQ(row.shown.empty(), std::filesystem::exists(Path(row.typed)));
+        EXPECT_TRUE(test::TemporaryFilesIn(Path("elsewhere")).empty());
+    }
+}
+
 }  // namespace
 }  // namespace tw

@@ -197,6 +197,37 @@ TEST_F(PrintOutputTest, APdfNamedAsTheOpenProjectsOwnFilesIsRefused)
     }
 }
 
+// The PDF printer's file is a name the user typed like any other: one that
+// would change which list a project file beside it reads, whichever project
+// that is, is refused before a page is made, naming that project file and
+// its list, and nothing is written there.
+TEST_F(PrintOutputTest, APdfNamedAsAProjectsListInOtherCapitalsIsRefused)
+{
+    std::filesystem::create_directories(Path("plans"));
+    WriteBytes(Path("plans/plan2.PRM"), "the project");
+    WriteBytes(Path("plans/plan2.rsc"), "its list");
+    g_Printer = std::make_unique<QtPrinter>(kPdfPrinterName);
+    services_.fileAnswers = {Path("plans/plan2.RSC")};
+    int pages = 0;
+    RegisterPageWriter(PageView::Pert, PageTarget::Printer, [&pages](PageRun& run) {
+        while (run.NextPage(pages + 1, 1) != nullptr && ++pages < 2) {}
+        return true;
+    });
+    EXPECT_EQ(PageRunEnd::Failed, RunPageWriter(PageView::Pert, PageTarget::Printer, 1));
+    EXPECT_EQ(0, pages);
+    const std::string plans = Path("plans/");
+    ASSERT_EQ(1u, services_.messages.size());
+    EXPECT_EQ("The document could not be written to " + plans + "plan2.RSC: " + plans +
+                  "plan2.PRM reads its resource list from " + plans + "plan2.rsc; writing " + plans +
+                  "plan2.RSC beside it would make " + plans + "plan2.RSC its list instead.\r\nThe file there is "
+                  "unchanged.",
+              services_.messages[0].prompt);
+    EXPECT_EQ("Error", services_.messages[0].title);
+    EXPECT_FALSE(std::filesystem::exists(Path("plans/plan2.RSC")));
+    EXPECT_TRUE(test::TemporaryFilesIn(Path("plans")).empty());
+    EXPECT_EQ("its list", ReadBytes(Path("plans/plan2.rsc")));
+}
+
 // The real picture writer's BMP pages likewise: named pages.bmp where a page
 // of the run is a link to the open project's file or its list, the run is
 // refused with the reason before anything is asked (no question whether the
