@@ -230,6 +230,12 @@ TEST_F(ListOwnershipTest, NoNameTypedForAReportPageOrExportBecomesAProjectsList)
          {unwritten("report", plans, "plan2.RSC", plan2, "Warning")}},
         {"ReportGeneratorSaveBesideAnotherProject", test::FileOneLineReport, "plans/q.RSC",
          {unwritten("report", plans, "q.RSC", q, "Warning")}},
+        // A project file in other capitals would make plan2.PRM's list no one's.
+        {"ReportGeneratorSaveAsAProjectFile", test::FileOneLineReport, "plans/plan2.prm",
+         {unwritten("report", plans, "plan2.prm",
+                    "<plans>/plan2.PRM reads its resource list from <plans>/plan2.rsc; writing <plans>/plan2.prm "
+                    "beside it would leave <plans>/plan2.PRM without that list",
+                    "Warning")}},
         {"ReportGeneratorSaveThroughALinkToTheFolder", test::FileOneLineReport, "docs/plan2.RSC",
          {unwritten("report", docs, "plan2.RSC", refusal(docs, "plan2.PRM", "plan2.RSC"), "Warning")}},
         {"TextWindowSaveAsText", SaveCostSummaryAsText, "plans/plan2.RSC",
