@@ -8,10 +8,13 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <climits>
 #include <cstdarg>
+#include <cstdio>
 #include <cstdlib>
 #include <string_view>
+#include <type_traits>
 
 #if !__GLIBC_PREREQ(2, 33)
 #error "The counted look-ups stand in for stat, a function of the C library from its version 2.33 on"
@@ -35,6 +38,13 @@ struct CountedCallsRecord {
     int limitQueries = 0;
 };
 CountedCallsRecord g_CountedCalls;
+
+// The folder that takes only short names (nullptr: none) and its longest name, in bytes.
+struct ShortNamesRecord {
+    const char* folder = nullptr;
+    size_t longest = 0;
+};
+ShortNamesRecord g_ShortNames;
 
 // A folder's name with its links resolved and its trailing "/", or the name as
 // given where it cannot be resolved (not there).
@@ -61,6 +71,13 @@ int FolderCallCount::Calls() const { return g_CountedCalls.calls; }
 int FolderCallCount::FolderReads() const { return g_CountedCalls.folderReads; }
 
 int FolderCallCount::LimitQueries() const { return g_CountedCalls.limitQueries; }
+
+ShortNamesFolder::ShortNamesFolder(std::string folder, size_t longest) : folder_(std::move(folder))
+{
+    g_ShortNames = {folder_.c_str(), longest};
+}
+
+ShortNamesFolder::~ShortNamesFolder() { g_ShortNames.folder = nullptr; }
 
 namespace {
 
@@ -100,12 +117,42 @@ void CountCallOnFile(int fd, CallKind kind)
     if (std::string_view(name).starts_with(g_CountedCalls.resolvedFolder)) CountKind(kind);
 }
 
+// Whether the folder that takes only short names is given a longer name in it.
+bool IsRefusedName(const char* path)
+{
+    if (g_ShortNames.folder == nullptr || path == nullptr) return false;
+    const std::string_view name(path);
+    if (!name.starts_with(g_ShortNames.folder)) return false;
+    const std::string_view inside = name.substr(std::string_view(g_ShortNames.folder).size());
+    return inside.substr(0, inside.find('/')).size() > g_ShortNames.longest;
+}
+
+// What a call given such a name gives: its failure, with ENAMETOOLONG.
+template <typename Result>
+Result NameRefusal()
+{
+    errno = ENAMETOOLONG;
+    if constexpr (std::is_pointer_v<Result>) return nullptr;
+    else return Result(-1);
+}
+
 }  // namespace
 }  // namespace tw::test
+
+// A name too long for the folder of short names fails the call as that folder would.
+#define TW_REFUSE_LONG_NAME(path, ...)                                                    \
+    if (tw::test::IsRefusedName(path)) return tw::test::NameRefusal<decltype(own(__VA_ARGS__))>()
 
 #define TW_COUNTED_KIND(kind, name, path, ...)                                            \
     static auto* const own = tw::test::CLibraryFunction<decltype(::name)>(#name);     \
     tw::test::CountCall(path, tw::test::CallKind::kind);                              \
+    TW_REFUSE_LONG_NAME(path, __VA_ARGS__);                                           \
+    return own(__VA_ARGS__)
+
+// A call that no count counts, given a name in the folder of short names.
+#define TW_NAMED_CALL(name, path, ...)                                                    \
+    static auto* const own = tw::test::CLibraryFunction<decltype(::name)>(#name);     \
+    TW_REFUSE_LONG_NAME(path, __VA_ARGS__);                                           \
     return own(__VA_ARGS__)
 
 #define TW_COUNTED_CALL(name, path, ...) TW_COUNTED_KIND(LookUp, name, path, __VA_ARGS__)
@@ -205,7 +252,29 @@ int fstatvfs64(int fd, struct statvfs64* buffer) noexcept
 {
     TW_COUNTED_ON_FILE(LimitQuery, fstatvfs64, fd, fd, buffer);
 }
-long pathconf(const char* path, int name) noexcept { TW_COUNTED_KIND(LimitQuery, pathconf, path, path, name); }
+long pathconf(const char* path, int name) noexcept
+{
+    const bool shortNames = name == _PC_NAME_MAX && tw::test::g_ShortNames.folder != nullptr &&
+                            std::string_view(path).starts_with(tw::test::g_ShortNames.folder);
+    if (shortNames) {
+        tw::test::CountCall(path, tw::test::CallKind::LimitQuery);
+        return static_cast<long>(tw::test::g_ShortNames.longest);
+    }
+    TW_COUNTED_KIND(LimitQuery, pathconf, path, path, name);
+}
 long fpathconf(int fd, int name) noexcept { TW_COUNTED_ON_FILE(LimitQuery, fpathconf, fd, fd, name); }
+
+int unlink(const char* path) noexcept { TW_NAMED_CALL(unlink, path, path); }
+int link(const char* from, const char* to) noexcept
+{
+    if (tw::test::IsRefusedName(from)) return tw::test::NameRefusal<int>();
+    TW_NAMED_CALL(link, to, from, to);
+}
+int rename(const char* from, const char* to) noexcept
+{
+    if (tw::test::IsRefusedName(from)) return tw::test::NameRefusal<int>();
+    TW_NAMED_CALL(rename, to, from, to);
+}
+int mkstemps(char* pattern, int suffixLength) { TW_NAMED_CALL(mkstemps, pattern, pattern, suffixLength); }
 
 }  // extern "C"

@@ -107,32 +107,6 @@ void TellListBesideLink(const FileSpecRecord& chosen, const FileSpecRecord& thro
                 kOkOnly, "Warning");
 }
 
-// "a", "a and b", "a, b and c".
-std::string JoinedNames(const std::vector<std::string>& names)
-{
-    std::string joined;
-    for (size_t i = 0; i < names.size(); ++i)
-        joined += (i == 0 ? "" : i + 1 == names.size() ? " and " : ", ") + names[i];
-    return joined;
-}
-
-// A list beside the project file in other capitals that the open did not
-// take, since another project file or another such list could claim it too:
-// said once, naming them, instead of lists shown empty without a word.
-void TellPassedOverLists(const ListChoiceRecord& choice)
-{
-    if (choice.passedOver.empty()) return;
-    const bool one = choice.passedOver.size() == 1;
-    const std::string why = one ? "the project file " + JoinedNames(choice.claimants) +
-                                      " beside it could claim that list too"
-                                : "each of them could be its list";
-    ShowMessage("The project has no resource list at " + choice.list + ". " + (one ? "The list " : "The lists ") +
-                    JoinedNames(choice.passedOver) + (one ? " differs" : " differ") +
-                    " from that name only in capitals, but " + (one ? "was" : "were") + " not read: " + why +
-                    ".\r\nRename its list to " + choice.list + " to use it.",
-                kOkOnly, "Warning");
-}
-
 // "Save Changes to <name> ?": the answer code.
 int AskToSaveChanges() { return ShowMessage("Save Changes to " + g_ProjectName + " ?", kYesNoCancel, "Save?"); }
 
@@ -344,7 +318,7 @@ bool ReadChosenFile(const std::string& chosen, bool fromList)
                 TakeReadPairAsOwn();
                 AddToHistory(fileSpec);
                 TellListBesideLink(chosenSpec, fileSpec);
-                TellPassedOverLists(list);
+                TellPassedOverLists("The project", list);
             }
         }
         if (g_FileOpenFailed == 0) {

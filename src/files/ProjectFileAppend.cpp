@@ -187,7 +187,7 @@ bool AppendFile(const std::string& path, const FileHeader& header)
     std::string error;
     {
         ImportProgress progress(g_FileName);
-        error = ReadProjectFileForWindows(path, g_SubprojectCount);
+        error = AddProjectFileForWindows(path, g_SubprojectCount);
     }
     if (g_FileOpenFailed != 0) {
         if (!error.empty()) ShowError(error);

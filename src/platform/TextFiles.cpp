@@ -172,13 +172,33 @@ constexpr size_t kNameEveryFileSystemTakes = 143;
 // hands a file system one name at a time, never a whole path. A folder that
 // cannot be asked (not there yet, or itself too long) is taken to have this
 // system's limits.
-NameLimitsRecord NameLimitsOf(const std::string& diskFolder, size_t nameBytes)
+NameLimitsRecord AskedNameLimits(const std::string& diskFolder)
 {
     NameLimitsRecord limits;
-    if (nameBytes <= kNameEveryFileSystemTakes) return limits;
     if (const long most = ::pathconf(diskFolder.empty() ? "." : diskFolder.c_str(), _PC_NAME_MAX); most > 0)
         limits.name = static_cast<size_t>(most);
     return limits;
+}
+
+NameLimitsRecord NameLimitsOf(const std::string& diskFolder, size_t nameBytes)
+{
+    if (nameBytes <= kNameEveryFileSystemTakes) return NameLimitsRecord{};
+    return AskedNameLimits(diskFolder);
+}
+
+// NameTooLongText's words of path within the limits of its folder.
+std::string TooLongWithin(const std::string& path, const NameLimitsRecord& limits)
+{
+    const std::string folder = FolderOf(path);
+    const size_t folderBytes = DiskName(folder).size();
+    const size_t nameBytes = DiskName(std::string_view(path).substr(folder.size())).size();
+    if (nameBytes > limits.name)
+        return path + " is longer than the " + std::to_string(limits.name) +
+               " bytes the system takes for a name there; choose a shorter name";
+    if (folderBytes + nameBytes > limits.path)
+        return path + " is longer than the " + std::to_string(limits.path) +
+               " bytes the system takes for a path; choose a folder with a shorter path";
+    return "";
 }
 
 // The digest of a name in a shortened name: FNV-1a over its bytes on disk,
@@ -230,15 +250,19 @@ std::string OwnNameBeside(const std::string& path, std::string_view leading, std
 std::string NameTooLongText(const std::string& path)
 {
     const std::string folder = FolderOf(path);
-    const std::string diskFolder = DiskName(folder), diskName = DiskName(std::string_view(path).substr(folder.size()));
-    const NameLimitsRecord limits = NameLimitsOf(diskFolder, diskName.size());
-    if (diskName.size() > limits.name)
-        return path + " is longer than the " + std::to_string(limits.name) +
-               " bytes the system takes for a name there; choose a shorter name";
-    if (diskFolder.size() + diskName.size() > limits.path)
-        return path + " is longer than the " + std::to_string(limits.path) +
-               " bytes the system takes for a path; choose a folder with a shorter path";
-    return "";
+    const size_t nameBytes = DiskName(std::string_view(path).substr(folder.size())).size();
+    return TooLongWithin(path, NameLimitsOf(DiskName(folder), nameBytes));
+}
+
+std::string OwnNameTooLongText(const std::string& own, const std::string& path)
+{
+    // Asked now, whatever the names' lengths: the system has just refused one.
+    const NameLimitsRecord limits = AskedNameLimits(DiskName(FolderOf(own)));
+    if (std::string refused = TooLongWithin(path, limits); !refused.empty()) return refused;
+    if (std::string refused = TooLongWithin(own, limits); !refused.empty()) return "the program's own file " + refused;
+    // The folder did not say it takes fewer bytes: the system refused the name all the same.
+    return "the system takes no name as long as that of the program's own file " + own +
+           " there; choose a shorter name";
 }
 
 // The temporary name sits in the target's own folder so that the rename stays
@@ -893,7 +917,7 @@ ReplacementFile::ReplacementFile(const std::string& path, FileOwner owner) : own
     reason_ = RemoveLeftOverTemporary(temporary_);
     if (!reason_.empty()) return;
     fd_ = ::open(DiskName(temporary_).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd_ < 0) reason_ = SystemReason();
+    if (fd_ < 0) reason_ = errno == ENAMETOOLONG ? OwnNameTooLongText(temporary_, path_) : SystemReason();
     else KeepPermissionsOf(path_, fd_);
 }
 

@@ -351,6 +351,16 @@ std::string OwnNameBeside(const std::string& path, std::string_view leading, std
 // OwnNameBeside, it asks the folder only of a name longer than 143 bytes.
 std::string NameTooLongText(const std::string& path);
 
+// What a step says where the system refused `own`, a name the program made
+// beside path (OwnNameBeside), as too long (ENAMETOOLONG), which a file system
+// that takes names shorter than the 143 bytes NameTooLongText counts on does:
+// its folder is asked its limits then, and only then, so that ordinary names
+// still ask nothing. In NameTooLongText's words of path where path itself is
+// too long there, else of own, "the program's own file <own> is longer than
+// the 100 bytes the system takes for a name there; choose a shorter name", so
+// that the user learns which name is too long there, and the limit.
+std::string OwnNameTooLongText(const std::string& own, const std::string& path);
+
 // The name under which a replacement of path is written: hidden, beside it
 // (".plan.prm.tmp"; OwnNameBeside).
 std::string TemporaryNameFor(const std::string& path);

@@ -1,13 +1,15 @@
 #include "project/FileInUseMarker.h"
 
 #include "app/FileNames.h"
+#include "app/Translation.h"
 #include "app/Options.h"
 #include "app/Values.h"
 #include "store/FileSetCommit.h"
 #include "store/ProjectFileFormat.h"
 #include "project/ProjectFileWriter.h"
-#include "platform/TextFiles.h"
 #include "platform/FileSystemNames.h"
+#include "platform/Services.h"
+#include "platform/TextFiles.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -99,8 +101,10 @@ bool IsProjectFileHeader(std::string_view line) { return line.substr(0, kEnviron
 // compared, whatever stood at path a moment before: false, with nothing
 // written, when it is not that file. A line 1 that stays the same leaves the
 // file untouched. The new file has the old one's permissions as every
-// replacement has them (ReplacementPermissions).
-bool RewriteFirstLineOf(const std::string& path, const FileStampRecord& known)
+// replacement has them (ReplacementPermissions). A rewrite the system refuses
+// a name for leaves `unwritten` saying why; any other failure leaves the file
+// as it was without a word, the mark being a courtesy.
+bool RewriteFirstLineOf(const std::string& path, const FileStampRecord& known, std::string& unwritten)
 {
     struct stat st{};
     int in = OpenFileToRead(path);
@@ -113,8 +117,12 @@ bool RewriteFirstLineOf(const std::string& path, const FileStampRecord& known)
         ::close(in);
         return true;
     }
-    std::string temporary = DiskName(UniqueTemporaryPattern(path));   // the name as the system makes it
+    const std::string pattern = UniqueTemporaryPattern(path);
+    std::string temporary = DiskName(pattern);   // the name as the system makes it
     int out = ::mkstemps(temporary.data(), 4);
+    // A file system taking shorter names than its own beside the file keeps
+    // every mark from it: that is said, as the user can choose a shorter name.
+    if (out < 0 && errno == ENAMETOOLONG) unwritten = OwnNameTooLongText(pattern, path);
     bool done = out >= 0 && ::fchmod(out, ReplacementPermissions(st.st_mode)) == 0 &&
                 CopyWithNewFirstLine(in, out, NewFirstLine(line) + "\r\n" + rest) && MayTakeFileStep() &&
                 g_SyncToDisk(out) == 0;
@@ -129,11 +137,25 @@ bool RewriteFirstLineOf(const std::string& path, const FileStampRecord& known)
     return true;
 }
 
+// What the user is told of a mark that could not be set or cleared, and what it means.
+void TellMarkNotWritten(const std::string& path, const std::string& reason)
+{
+    if (ProjectFileFirstLine().ends_with(kFileInUseMarker))
+        ShowMessage("The in-use mark could not be written to " + path + ": " + reason +
+                        ".\r\nAnother program that opens the file is not warned that it is in use.",
+                    kOkOnly, "Warning");
+    else
+        ShowMessage("The in-use mark could not be cleared from " + path + ": " + reason +
+                        ".\r\nThe next open of the file asks whether it is in use.",
+                    kOkOnly, "Warning");
+}
+
 }  // namespace
 
 // The folder's lock is held from the look to the rewrite, which keeps another
 // program's open from taking the rewrite's name for a left-over and another
-// program's save from landing between the look and the rewrite.
+// program's save from landing between the look and the rewrite; what is said
+// of a mark not written waits until the folder is let go.
 std::optional<FileStampRecord> MarkKnownFile(const std::string& path, int16_t mark, const FileStampRecord& known)
 {
     g_FileInUseMarked = mark;
@@ -144,9 +166,15 @@ std::optional<FileStampRecord> MarkKnownFile(const std::string& path, int16_t ma
     if (file.empty() || IsReadOnlyFile(file)) return std::nullopt;
     // Another program's save stuck in the folder keeps its files: the mark,
     // only a courtesy to other programs, is left as it is rather than race it.
-    FolderLock lock(FolderOf(file));
-    if (!lock.Held() || !RewriteFirstLineOf(file, known)) return std::nullopt;
-    return FileStampOf(file);
+    std::string unwritten;
+    std::optional<FileStampRecord> stamp;
+    {
+        FolderLock lock(FolderOf(file));
+        if (!lock.Held() || !RewriteFirstLineOf(file, known, unwritten)) return std::nullopt;
+        stamp = FileStampOf(file);
+    }
+    if (!unwritten.empty()) TellMarkNotWritten(file, unwritten);
+    return stamp;
 }
 
 }  // namespace tw

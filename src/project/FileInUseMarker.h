@@ -26,10 +26,13 @@ extern int16_t g_FileInUseMarked;     // -1 while the open project file is meant
 // mark is cleared and a mark left in the file goes. Line 1 keeps the file's
 // own unit marker and every later byte stays as it is. The new file is
 // written under a name of its own beside the old one and renamed over it, so
-// a failure leaves the old file whole. Returns the file's stamp after the
-// rewrite when it was `known`, so that the program's own rewrite counts as no
-// change on disk; nothing when it was not, or was not looked at (missing,
-// read-only, or its folder held by another program).
+// a failure leaves the old file whole; where the folder's file system takes
+// no name that long (OwnNameTooLongText), a warning says so, naming that name
+// and the limit, since the file then keeps or lacks the mark for good. Returns
+// the file's stamp after the rewrite when it was `known`, so that the
+// program's own rewrite counts as no change on disk; nothing when it was not,
+// or was not looked at (missing, read-only, or its folder held by another
+// program).
 std::optional<FileStampRecord> MarkKnownFile(const std::string& path, int16_t mark, const FileStampRecord& known);
 
 }  // namespace tw

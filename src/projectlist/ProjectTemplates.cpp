@@ -284,7 +284,7 @@ void ReadImportedFile(ImportKind kind, const FileSpecRecord& fileParts)
     int16_t first = g_SubprojectCount;
     switch (kind) {
     case ImportKind::ProjectFile:
-        ShowImportError(ReadProjectFileForWindows(ProjectFileOf(fileParts), first));
+        ShowImportError(AddProjectFileForWindows(ProjectFileOf(fileParts), first));
         if (g_FileOpenFailed == 0) g_ProjectDirty = -1;
         break;
     case ImportKind::OutlineText:

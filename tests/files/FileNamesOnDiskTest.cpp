@@ -236,8 +236,8 @@ TEST_F(FileNamesOnDiskTest, TheFileChosenIsTheFileOpenedAndSaved)
 // the project extension's capitals, and the resource dialog's Save names the
 // file it wrote, in any script. With two such lists, or one that another
 // project file beside has by its own name, the list in the project
-// extension's capitals is the project's, as it always was (the open says why
-// where two lists could be its own); the others stay byte for byte.
+// extension's capitals is the project's, as it always was (each route says
+// why where two lists could be its own); the others stay byte for byte.
 TEST_F(FileNamesOnDiskTest, AListInOtherCapitalsIsTheProjectsOwn)
 {
     const std::string two = ReadBytes(test::TestDataFolder() + "/projectfile/two_subprojects.prm");
@@ -249,7 +249,7 @@ TEST_F(FileNamesOnDiskTest, AListInOtherCapitalsIsTheProjectsOwn)
         std::vector<std::string> lists;   // beside it, each holding one resource named as the file
         std::string own;                  // the list read and saved; where it is none of them, none is read
         std::string otherProject;         // another project file beside it, "" for none
-        bool toldAtOpen = false;          // File > Open says which lists it passed over
+        bool told = false;                // the route says which lists it passed over
     } const rows[] = {
         {"SmallLettersBesideCapitals", "plan2.PRM", {"plan2.rsc"}, "plan2.rsc", ""},
         {"MixedCapitals", "plan2.PRM", {"plan2.Rsc"}, "plan2.Rsc", ""},
@@ -296,9 +296,9 @@ TEST_F(FileNamesOnDiskTest, AListInOtherCapitalsIsTheProjectsOwn)
             if (route == FileOpen) OpenProjectFile();
             else if (route == ImportProject) ImportProjectFile();
             else ImportIntoProjectList();
-            const bool told = route == FileOpen && row.toldAtOpen;
-            EXPECT_EQ(told, Prompts().starts_with("The project has no resource list at ")) << Prompts();
-            if (told) services->messages.clear();
+            const std::string subject = route == FileOpen ? "The project" : "The project file " + Path(row.project);
+            EXPECT_EQ(row.told, Prompts().starts_with(subject + " has no resource list at ")) << Prompts();
+            if (row.told) services->messages.clear();
             EXPECT_EQ("", Prompts());
             for (const std::string& list : row.lists) EXPECT_EQ(list == row.own, holdsResource(list)) << list;
             std::set<std::string> standing(row.lists.begin(), row.lists.end());

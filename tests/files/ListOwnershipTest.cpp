@@ -15,6 +15,7 @@
 #include "exchange/MpxExport.h"
 #include "files/ExportControls.h"
 #include "files/FileCommands.h"
+#include "files/ProjectFileAppend.h"
 #include "files/SubprojectExport.h"
 #include "platform/FileSystemNames.h"
 #include "projectlist/ProjectListCommands.h"
@@ -408,6 +409,44 @@ TEST_F(ListOwnershipTest, AListTwoCouldClaimIsNoOnesAndTheOpenSaysSo)
         EXPECT_EQ(std::vector<std::string>{}, Shown());
         EXPECT_TRUE(fs::exists(Plan(row.saved)));
         for (const auto& [list, bytes] : lists) EXPECT_EQ(bytes, ReadBytes(Plan(list))) << list;
+    }
+}
+
+// A project file added to the open project (Import Project, TEMPLATES'
+// Import File) brings the entries of the list an open of it would read: where
+// another project file beside it could claim its list in other capitals too,
+// none, and the command says which list it passed over and why, as the open does.
+TEST_F(ListOwnershipTest, AnAddedProjectFileTakesTheListItsOpenWouldAndSaysSo)
+{
+    const std::string passedOver =
+        "The project file <plans>/plan2.PRM has no resource list at <plans>/plan2.RSC. The list <plans>/plan2.rsc "
+        "differs from that name only in capitals, but was not read: the project file <plans>/Plan2.Prm beside it "
+        "could claim that list too.\r\nRename its list to <plans>/plan2.RSC to use it. | 0 | Warning";
+    const struct Row {
+        const char* name;
+        void (*command)();
+        std::vector<std::string> projects;   // beside plan2.rsc
+        std::vector<std::string> shown;
+        std::string listAdded;               // whose entries the open project shows afterwards, "" none
+    } rows[] = {
+        {"ImportProjectBesideTwoClaimants", ImportProjectFile, {"plan2.PRM", "Plan2.Prm"}, {passedOver}, ""},
+        {"TemplatesImportBesideTwoClaimants", ImportIntoProjectList, {"plan2.PRM", "Plan2.Prm"}, {passedOver}, ""},
+        {"ImportProjectOfTheListsOnlyClaimant", ImportProjectFile, {"plan2.PRM"}, {}, "plan2.rsc"},
+        {"TemplatesImportOfTheListsOnlyClaimant", ImportIntoProjectList, {"plan2.PRM"}, {}, "plan2.rsc"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TearDown();
+        SetUp();
+        for (const std::string& project : row.projects) WriteProject(project);
+        WriteList("plan2.rsc");
+        const int16_t subprojects = g_SubprojectCount;
+        g_ProjectDirty = 0;
+        Answer({}, {"plans/plan2.PRM"});
+        row.command();
+        EXPECT_EQ(row.shown, Shown());
+        EXPECT_EQ(subprojects + 2, g_SubprojectCount) << "the subprojects are added";
+        EXPECT_EQ(row.listAdded, ListShown());
     }
 }
 

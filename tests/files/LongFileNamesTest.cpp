@@ -1,3 +1,4 @@
+#include "FolderCallCount.h"
 #include "TestDataFolder.h"
 #include "TestSupport.h"
 
@@ -268,6 +269,92 @@ TEST_F(LongFileNamesTest, ANameTooLongOnlyWithTheAddedExtensionIsRefusedBeforeAn
     }
 }
 
+// A folder whose file system takes shorter names than the 143 bytes every
+// other takes (100 here) takes a name of the user's of 97 bytes, but not the
+// program's own files beside it (".<name>.tmp" is 5 bytes longer): Save As, an
+// export and a report's Save there fail naming the program's own file that is
+// too long and the folder's limit, never as if the user's name were too long.
+// Nothing is written.
+TEST_F(LongFileNamesTest, AFolderOfShortNamesIsToldNamingTheProgramsOwnFileAndItsLimit)
+{
+    const std::string stem(93, 'n');
+    struct Row {
+        const char* name;
+        std::function<void()> run;
+        const char* extension;   // added to the name typed
+        const char* unwritten;   // the command's words before the file's name
+        const char* title;
+    } const rows[] = {
+        {"SaveAs", SaveProjectAs, ".prm", "The project could not be saved to ", "Error"},
+        {"MpxExport", ExportMpxDialog, ".mpx", "Problem Exporting To File\r\nThe schedule could not be written to ",
+         "Export"},
+        {"ReportGeneratorSave", test::FileOneLineReport, ".txt", "The report could not be written to ", "Warning"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TearDown();
+        SetUp();
+        OpenTwoSubprojects();
+        fs::create_directories(Path("short"));
+        test::ShortNamesFolder folder(Path("short/"), 100);
+        AnswerWithFile("short/" + stem);
+        row.run();
+        EXPECT_EQ(row.unwritten + Path("short/" + stem + row.extension) + ": the program's own file " +
+                      Path("short/." + stem + row.extension + ".tmp") +
+                      " is longer than the 100 bytes the system takes for a name there; choose a shorter name."
+                      "\r\nThe file there is unchanged. | " + row.title + "\n",
+                  Prompts());
+        EXPECT_TRUE(fs::is_empty(Path("short"))) << "nothing written";
+        EXPECT_EQ("two", g_ProjectName);
+    }
+}
+
+// A project file of such a name there opens, but its in-use mark cannot be
+// set there (".<name>.XXXXXX.tmp" is 12 bytes longer), which is said, and its
+// Save fails naming the first of the program's own files too long there: its
+// temporary (5 bytes longer), else the temporary of the save's record (13).
+// The file stays as it was.
+TEST_F(LongFileNamesTest, AProjectInAFolderOfShortNamesIsToldItsMarkAndSaveCannotBeWritten)
+{
+    const std::string limit = " is longer than the 100 bytes the system takes for a name there; choose a shorter name.";
+    struct Row {
+        const char* name;
+        std::string stem;
+        std::string ownAtTheSave;   // before the stem
+        const char* ending;         // after it
+    } const rows[] = {
+        {"Name97Bytes", std::string(93, 'n'), ".", ".prm.tmp"},
+        {"Name90Bytes", std::string(86, 'n'), "..", ".prm.commit.tmp"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TearDown();
+        SetUp();
+        const std::string file = Path("short/" + row.stem + ".prm");
+        fs::create_directories(Path("short"));
+        WriteBytes(file, ReadBytes(test::TestDataFolder() + "/projectfile/two_subprojects.prm"));
+        const std::string bytes = ReadBytes(file);
+        g_IndicateFileInUse = -1;
+        test::ShortNamesFolder folder(Path("short/"), 100);
+        AnswerWithFile("short/" + row.stem + ".prm");
+        OpenProjectFile();
+        EXPECT_EQ(2, g_SubprojectCount);
+        EXPECT_EQ("The in-use mark could not be written to " + file + ": the program's own file " +
+                      Path("short/." + row.stem + ".prm.XXXXXX.tmp") + limit +
+                      "\r\nAnother program that opens the file is not warned that it is in use. | Warning\n",
+                  Prompts());
+        g_ProjectDirty = -1;
+        Answer({});
+        SaveProjectFile();
+        EXPECT_EQ("The project could not be saved to " + file + ": the program's own file " +
+                      Path("short/" + row.ownAtTheSave + row.stem + row.ending) + limit +
+                      "\r\nThe file there is unchanged. | Error\n",
+                  Prompts());
+        EXPECT_EQ(bytes, ReadBytes(file));
+        EXPECT_EQ(1, std::distance(fs::directory_iterator(Path("short")), fs::directory_iterator()))
+            << "nothing left beside it";
+    }
+}
+
 }  // namespace
 }  // namespace tw
-
