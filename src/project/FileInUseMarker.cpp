@@ -145,7 +145,11 @@ std::optional<FileStampRecord> MarkKnownFile(const std::string& path, int16_t ma
     // Another program's save stuck in the folder keeps its files: the mark,
     // only a courtesy to other programs, is left as it is rather than race it.
     FolderLock lock(FolderOf(file));
-    if (!lock.Held() || !RewriteFirstLineOf(file, known)) return std::nullopt;
+    if (!lock.Held()) return std::nullopt;
+    // The rewrite renames a copy over the file: the list decided from the folder stays decided.
+    const bool decided = IsOwnListDecisionCurrent();
+    if (!RewriteFirstLineOf(file, known)) return std::nullopt;
+    if (decided) KeepOwnListDecided();
     return FileStampOf(file);
 }
 
