@@ -310,11 +310,10 @@ ListChoiceRecord ConfirmResourceList(const ListChoiceRecord& made, const std::st
     if (FolderStampConfirms(FileStampOf(folder.empty() ? "." : folder), made.folder, made.madeAt)) return made;
     NamesBesideRecord beside;
     ListChoiceRecord choice = ChooseListByReading(folder, name, extension, beside);
-    if (choice.list != made.list && made.list.starts_with(folder))
-        why = ListMovedText(folder, NamesOnceWritten(beside, {project}), project, made.list.substr(folder.size()),
-                            choice.list.substr(folder.size()), choice);
-    else if (choice.list != made.list)
-        why = made.list + " is no longer the resource list of " + folder + project;
+    const auto nameOf = [](const std::string& path) { return path.substr(path.rfind('/') + 1); };
+    if (choice.list != made.list)
+        why = ListMovedText(folder, NamesOnceWritten(beside, {project}), project, nameOf(made.list),
+                            nameOf(choice.list), choice);
     return choice;
 }
 

@@ -98,12 +98,12 @@ ListChoiceRecord ChooseResourceList(const std::string& folder, const std::string
 // only, the stamp must be older than the step of its clock, since a change
 // made in the same step as the stamp was taken leaves the same times.
 bool FolderStampConfirms(const FileStampRecord& now, const FileStampRecord& then, int64_t takenAt);
-// The list of the project file, whose list was decided before as `made`
-// (ChooseResourceList, or ConfirmResourceList again): confirmed without
-// reading the folder while something stands at the list's own name and that
-// is `made`, or while nothing does and the folder stands as `made` found it
-// (FolderStampConfirms); decided again otherwise, reading the folder at most
-// once. `why` says, where the list is no longer made.list, why not, in words
+// The list of the project file, whose list was decided before as `made` (a
+// name in `folder`: ChooseResourceList, or ConfirmResourceList again):
+// confirmed without reading the folder while something stands at the list's
+// own name and that is `made`, or while nothing does and the folder stands
+// as `made` found it (FolderStampConfirms); decided again otherwise, reading
+// the folder at most once. `why` says, where the list is no longer made.list, why not, in words
 // that open a sentence and that ", so ..." can follow; "" where it still is.
 ListChoiceRecord ConfirmResourceList(const ListChoiceRecord& made, const std::string& folder, const std::string& name,
                                      const std::string& extension, std::string& why);

@@ -7,6 +7,7 @@
 #include "TestSupport.h"
 #include "store/ProjectFileSamples.h"
 
+#include "app/Options.h"
 #include "app/Values.h"
 #include "app/WindowNames.h"
 #include "costs/ResourceList.h"
@@ -448,6 +449,11 @@ TEST_F(ListOwnershipTest, TheFolderIsReadOnceAtTheOpenAndNeverAtASave)
         {"SaveWithItsListInOtherCapitals", "plan2.rsc", save, 0, none},
         {"SaveWithItsListInOtherCapitalsAfterTheFolderChanged", "plan2.rsc", save, 1, none, "plans/", otherFile, 1},
         {"SaveAgainWithItsListInOtherCapitals", "plan2.rsc", save, 0, none, "plans/", save},
+        {"SaveWithItsListInOtherCapitalsMarkedInUse", "plan2.rsc", save, 0, none, "plans/",
+         [this] {
+             g_IndicateFileInUse = -1;
+             Open("plan2.PRM");
+         }},
         {"SaveWithNoList", "", save, 0, none},
         {"SaveWithNoListAfterTheFolderChanged", "", save, 1, none, "plans/", otherFile, 1},
         {"SaveAs", "plan2.rsc", [this] { Answer({}, {"plans/other.prm"}); SaveProjectAs(); }, 1, none},
