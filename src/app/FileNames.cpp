@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <vector>
 
 namespace tw {
@@ -167,6 +168,58 @@ std::string ListChangeText(const std::string& folder, const std::string& project
     return head + "make " + folder + after + " its list instead";
 }
 
+// Why `was`, the list the project file `project` had, is not its list now
+// that ChooseListAmong gives `now` among `names` (each a name in `folder`).
+std::string ListMovedText(const std::string& folder, const std::vector<std::string>& names, const std::string& project,
+                          const std::string& was, const std::string& now, const ListChoiceRecord& choice)
+{
+    const std::string file = folder + project;
+    // Decided where nothing stood: a list in other capitals came that is its list by the rule.
+    if (was == StemOf(project) + "." + ListExtensionOf(ExtensionOf(project)))
+        return folder + now + " now stands beside " + file + ", the one list there whose name differs from " +
+               folder + was + " only in capitals";
+    if (!StandsAt(folder + was)) return folder + was + " is no longer there";
+    std::vector<std::string> others;
+    for (const std::string& other : names)
+        if (other != project && IsProjectExtension(ExtensionOf(other))) others.push_back(other);
+    std::sort(others.begin(), others.end());
+    for (const std::string& other : others)
+        if (ListOfProjectAmong(folder, names, other) == was)
+            return folder + other + " beside " + file + " reads " + folder + was;
+    const bool passedOver = Holds(choice.passedOver, folder + was);
+    if (passedOver && !choice.claimants.empty())
+        return "The project file " + JoinedNames(choice.claimants) + " beside " + file + " could claim " + folder +
+               was + " too";
+    return JoinedNames(choice.passedOver) + " beside " + file + " could each be its resource list";
+}
+
+int64_t ClockNow()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+// The folder's stamp and the clock, before the folder is read for a choice.
+ListChoiceRecord StampedChoice(const std::string& folder)
+{
+    ListChoiceRecord stamped;
+    stamped.folder = FileStampOf(folder.empty() ? "." : folder);
+    stamped.madeAt = ClockNow();
+    return stamped;
+}
+
+// ChooseListAmong from one read of the folder, stamped as StampedChoice.
+ListChoiceRecord ChooseListByReading(const std::string& folder, const std::string& name, const std::string& extension,
+                                     NamesBesideRecord& beside)
+{
+    const ListChoiceRecord stamped = StampedChoice(folder);
+    beside = ReadNamesBeside(folder, name + ".");
+    ListChoiceRecord choice = ChooseListAmong(beside, name, extension);
+    choice.folder = stamped.folder;
+    choice.madeAt = stamped.madeAt;
+    return choice;
+}
+
 }  // namespace
 
 NamesBesideRecord ReadNamesBeside(const std::string& folder, const std::string& prefix)
@@ -192,7 +245,7 @@ ListChoiceRecord ChooseListAmong(const NamesBesideRecord& beside, const std::str
 {
     const std::string project = name + "." + ProjectExtensionOf(extension);
     const std::vector<std::string> names = NamesOnceWritten(beside, {project});
-    ListChoiceRecord choice{beside.folder + ListOfProjectAmong(beside.folder, names, project), {}, {}};
+    ListChoiceRecord choice{beside.folder + ListOfProjectAmong(beside.folder, names, project), {}, {}, {}, 0};
     const std::string named = beside.folder + name + "." + ListExtensionOf(ProjectExtensionOf(extension));
     if (choice.list != named || StandsAt(named)) return choice;
     // A list no project file owns by its name, passed over since another could claim it too.
@@ -213,8 +266,46 @@ ListChoiceRecord ChooseResourceList(const std::string& folder, const std::string
 {
     const std::string named = folder + name + "." + ListExtensionOf(ProjectExtensionOf(extension));
     // A plain pair costs what it did: the folder is read only where nothing stands at the name.
-    if (StandsAt(named)) return {named, {}, {}};
-    return ChooseListAmong(ReadNamesBeside(folder, name + "."), name, extension);
+    if (StandsAt(named)) return {named, {}, {}, {}, 0};
+    NamesBesideRecord beside;
+    return ChooseListByReading(folder, name, extension, beside);
+}
+
+ListChoiceRecord ListChosenNow(const std::string& folder, const std::string& list)
+{
+    ListChoiceRecord choice = StampedChoice(folder);
+    choice.list = list;
+    return choice;
+}
+
+bool FolderStampConfirms(const FileStampRecord& now, const FileStampRecord& then, int64_t takenAt)
+{
+    if (!then.exists || !(now == then)) return false;
+    constexpr int64_t kSecond = 1000000000;
+    if (then.changed % kSecond != 0) return true;
+    // Whole seconds: FAT keeps its times in steps of two.
+    return std::max(then.modified, then.changed) + 2 * kSecond <= takenAt;
+}
+
+ListChoiceRecord ConfirmResourceList(const ListChoiceRecord& made, const std::string& folder, const std::string& name,
+                                     const std::string& extension, std::string& why)
+{
+    why.clear();
+    const std::string project = name + "." + ProjectExtensionOf(extension);
+    const std::string named = folder + name + "." + ListExtensionOf(ProjectExtensionOf(extension));
+    // Whatever stands at the list's own name is the list: a look at that name tells.
+    if (StandsAt(named)) {
+        if (made.list != named) why = named + ", named as the list of " + folder + project + ", now stands beside it";
+        return {named, {}, {}, {}, 0};
+    }
+    if (FolderStampConfirms(FileStampOf(folder.empty() ? "." : folder), made.folder, made.madeAt)) return made;
+    NamesBesideRecord beside;
+    ListChoiceRecord choice = ChooseListByReading(folder, name, extension, beside);
+    const auto nameOf = [](const std::string& path) { return path.substr(path.rfind('/') + 1); };
+    if (choice.list != made.list)
+        why = ListMovedText(folder, NamesOnceWritten(beside, {project}), project, nameOf(made.list),
+                            nameOf(choice.list), choice);
+    return choice;
 }
 
 std::string ResourceListNameOf(const std::string& folder, const std::string& name, const std::string& extension)
@@ -339,6 +430,14 @@ std::string UnusedPairName(const NamesBesideRecord& beside, const std::string& s
         std::string name = stem + std::to_string(n);
         if (!taken(name + ".prm") && !taken(name + ".rsc") && LeavesListsAlone(beside, name)) return name;
     }
+}
+
+std::string JoinedNames(const std::vector<std::string>& names)
+{
+    std::string joined;
+    for (size_t i = 0; i < names.size(); ++i)
+        joined += (i == 0 ? "" : i + 1 == names.size() ? " and " : ", ") + names[i];
+    return joined;
 }
 
 bool AskToReplaceFile(const std::string& path, int buttons, const std::string& title)

@@ -3,10 +3,13 @@
 // a file that stands but cannot be read is never taken for a missing one; and
 // the question before a command writes over a file at a name it made itself.
 // Entry points: ValidateFileName, IsFileThere, IsProjectFileThere, CanReadFile,
-// ResourceListNameOf, ListChangeRefusal, ListChangeRefusalAt, ChooseNewPair,
-// RefusesTooLongName, MayReplaceUnaskedFile, UnusedPairName.
+// ResourceListNameOf, ConfirmResourceList, ListChangeRefusal, ListChangeRefusalAt,
+// ChooseNewPair, RefusesTooLongName, MayReplaceUnaskedFile, UnusedPairName.
 #pragma once
 
+#include "platform/TextFiles.h"
+
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -67,6 +70,12 @@ struct ListChoiceRecord {
     std::string list;                      // folder + name
     std::vector<std::string> passedOver;   // folder + name of each list not taken that no project file owns by name
     std::vector<std::string> claimants;    // folder + name of the other project files that could claim them
+    // What a choice made by reading the folder was made from, for
+    // ConfirmResourceList: the folder's own stamp, taken before the read, and
+    // the clock then (nanoseconds since 1970). `folder.exists` false where the
+    // list's own name decided it.
+    FileStampRecord folder;
+    int64_t madeAt = 0;
 };
 // The rule: the list named with ListExtensionOf where anything stands there
 // (a link too, looked at without following it). Where nothing does, the one
@@ -77,9 +86,30 @@ struct ListChoiceRecord {
 // write one list. Otherwise the list named with ListExtensionOf.
 ListChoiceRecord ChooseListAmong(const NamesBesideRecord& beside, const std::string& name, const std::string& extension);
 // ChooseListAmong, the folder read only where nothing stands at the list's
-// own name. The open project's list is decided once, when it is opened or
-// saved under its name (g_DecidedList), and not asked again.
+// own name (and then stamped as it was before the read). The open project's
+// list is decided when it is opened or saved under its name (g_DecidedList),
+// and its saves confirm it (ConfirmResourceList).
 ListChoiceRecord ChooseResourceList(const std::string& folder, const std::string& name, const std::string& extension);
+// Whether a folder found with the stamp `now` is as it was when it was
+// stamped `then` at `takenAt` (the clock, nanoseconds since 1970): nothing
+// there added, removed or renamed since. Its device, inode and both its
+// times must be the same (its change time cannot be set back, as a copy or
+// a sync sets a modification time back); and where it keeps whole seconds
+// only, the stamp must be older than the step of its clock, since a change
+// made in the same step as the stamp was taken leaves the same times.
+bool FolderStampConfirms(const FileStampRecord& now, const FileStampRecord& then, int64_t takenAt);
+// The list of the project file, whose list was decided before as `made` (a
+// name in `folder`: ChooseResourceList, or ConfirmResourceList again):
+// confirmed without reading the folder while something stands at the list's
+// own name and that is `made`, or while nothing does and the folder stands
+// as `made` found it (FolderStampConfirms); decided again otherwise, reading
+// the folder at most once. `why` says, where the list is no longer made.list, why not, in words
+// that open a sentence and that ", so ..." can follow; "" where it still is.
+ListChoiceRecord ConfirmResourceList(const ListChoiceRecord& made, const std::string& folder, const std::string& name,
+                                     const std::string& extension, std::string& why);
+// `list` taken as the choice for a project file in `folder` now, without a
+// read of the folder: stamped as a choice that reads it is.
+ListChoiceRecord ListChosenNow(const std::string& folder, const std::string& list);
 // ChooseResourceList's list.
 std::string ResourceListNameOf(const std::string& folder, const std::string& name, const std::string& extension);
 // Why writing the files `written` (paths in beside.folder) would change which
@@ -121,6 +151,9 @@ bool CanReadFile(const std::string& path);
 // LeavesListsAlone, for a pair of the program's own working files that
 // replaces no file: `beside` read with stem.
 std::string UnusedPairName(const NamesBesideRecord& beside, const std::string& stem);
+
+// Names as a message lists them: "a", "a and b", "a, b and c".
+std::string JoinedNames(const std::vector<std::string>& names);
 
 // "<path> already exists.\r\nDo you want to replace it?" titled `title` with
 // `buttons` (a MessageButtons value): true for Yes.

@@ -113,6 +113,11 @@ bool WriteOpenProjectList(bool tellNoFile, const std::string& title)
                         "the project to keep this list.",
                     kOkOnly, "Warning");
         break;
+    case OwnListWrite::ListMoved:
+        ShowMessage(write.moved + ".\r\nThe resource list was not written to " + write.path +
+                        "; save the project to write it to " + write.movedTo + ".",
+                    kOkOnly, "Warning");
+        break;
     case OwnListWrite::NoFileOfItsOwn:
         if (tellNoFile)
             ShowMessage("The resource list was not written, as the project has no file of its own yet; save the "

@@ -23,9 +23,10 @@ void ExportResourceList();
 // Writes both lists to the open project's own list file, as its pair with the
 // project file allows (WriteOwnResourceList). A list not written stays a
 // change of the project, and is told: a failed write as every list write
-// tells it, a pair changed on disk in one line, and a project without a file
-// of its own only when `tellNoFile` (a command that would otherwise say that
-// it saved). A list its open did not read whole is replaced only after
+// tells it, a pair changed on disk in one line, a list the folder no longer
+// gives the project with why and where its save will write, and a project
+// without a file of its own only when `tellNoFile` (a command that would
+// otherwise say that it saved). A list its open did not read whole is replaced only after
 // MayReplaceUnreadOwnList, asked under `title`. True when written.
 bool WriteOpenProjectList(bool tellNoFile, const std::string& title);
 

@@ -163,6 +163,46 @@ bool MayReplaceChangedFile(const std::string& path)
                        kYesNo | kDefaultButton2, "Warning") == kAnswerYes;
 }
 
+// The file a save found changed once it held the folder, to be asked about
+// again: the project file where one stands that is not the one expected (its
+// list goes with it), else the list where one stands that is not; "" where a
+// file only went away, which loses nothing.
+std::string ChangedFileToAskAbout(const std::string& path, const PairStampRecord& found,
+                                  const PairStampRecord& expected)
+{
+    if (found.project.exists && !(found.project == expected.project)) return path;
+    if (found.list.exists && !IsSameList(found.list, expected.list)) return CompanionListFile();
+    return "";
+}
+
+// A save that followed the project's list to another file says so, after
+// the words of why (KnownFileSaveRecord::listMoved).
+void TellListFollowed(const std::string& moved, const std::string& title)
+{
+    ShowMessage(moved + ", and this project's resources were saved there.", kOkOnly, title);
+}
+
+// Before a save writes over a file that another program changed or put there
+// since the user last saw it, which the save found once it held the folder:
+// the list the folder now gives the project, asked about after why, No the
+// default (taken as the project's list for Yes); else the file that changed,
+// the project file or, where only it changed, its list (MayReplaceChangedFile).
+// True to save again.
+bool MayTakeChangedFile(const std::string& path, const KnownFileSaveRecord& save, const PairStampRecord& expected,
+                        const std::string& title)
+{
+    if (!save.movedTo.list.empty()) {
+        const std::string& list = save.movedTo.list;
+        if (ShowMessage(save.listMoved + ".\r\n" + list + " already exists.\r\nDo you want to replace it?",
+                        kYesNo | kDefaultButton2, title) != kAnswerYes)
+            return false;
+        g_DecidedList = save.movedTo;
+        return true;
+    }
+    const std::string changed = ChangedFileToAskAbout(path, save.stamp, expected);
+    return changed.empty() || MayReplaceChangedFile(changed);
+}
+
 // Writes the project over its own file at path. False, after saying why, when
 // it was not saved; a project file written all the same (its resource list
 // failed) counts as the program's own from then on. The save itself finds
@@ -188,30 +228,24 @@ bool WriteOverOwnFile(const std::string& path)
     }
     if (!MayReplaceUnreadOwnList(CompanionListFile(), "Save", "the project is not saved")) return false;
     PairStampRecord expected = g_OpenFileStamp.value_or(PairStampRecord{});
+    // Where the save followed the project's list to a new file or the one it knows renamed, said once it is done.
+    std::string moved;
     for (;;) {
         KnownFileSaveRecord save;
         std::string error = WriteWithProgress(path, expected, save);
         if (save.projectFileReplaced) g_OpenFileStamp = save.stamp;
+        if (save.movedTo.list.empty() && !save.listMoved.empty()) moved = save.listMoved;
         if (!error.empty()) {
             ShowError(error);
             return false;
         }
-        if (!save.changedOnDisk) return true;
-        if (!MayReplaceChangedFile(save.stamp.project.exists ? path : CompanionListFile())) return false;
+        if (!save.changedOnDisk) {
+            if (!moved.empty()) TellListFollowed(moved, "Save");
+            return true;
+        }
+        if (!MayTakeChangedFile(path, save, expected, "Save")) return false;
         expected = save.stamp;
     }
-}
-
-// The file a save under a new name found changed once it held the folder, to
-// be asked about again: the project file where one stands that is not the one
-// expected (its list goes with it), else the list where one stands that is
-// not; "" where a file only went away, which loses nothing.
-std::string ChangedFileToAskAbout(const std::string& path, const PairStampRecord& found,
-                                  const PairStampRecord& expected)
-{
-    if (found.project.exists && !(found.project == expected.project)) return path;
-    if (found.list.exists && !IsSameList(found.list, expected.list)) return CompanionListFile();
-    return "";
 }
 
 }  // namespace
@@ -291,7 +325,7 @@ bool ReadChosenFile(const std::string& chosen, bool fromList)
     ListChoiceRecord list;
     if (!import) {
         list = ChooseResourceList(g_ProjectDir, g_FileName, g_FileExt);
-        DecideOwnList(list.list);
+        DecideOwnList(list);
     }
     std::string error;
     {
@@ -667,9 +701,23 @@ NewNameWriteRecord WriteUnderNewName(const NewNameTargetRecord& target, const st
     PairStampRecord expected{target.projectStood ? FileStampOf(target.path) : FileStampRecord{}, target.list};
     // The list chosen with the name is the new project's from now on.
     DecideOwnList(target.listName);
+    std::string moved;
     for (;;) {
         write.error = WriteKnownProjectFile(target.path, expected, write.save);
-        if (!write.save.changedOnDisk) return write;
+        if (write.save.movedTo.list.empty() && !write.save.listMoved.empty()) moved = write.save.listMoved;
+        if (!write.save.changedOnDisk) {
+            if (write.error.empty() && !moved.empty()) TellListFollowed(moved, title);
+            return write;
+        }
+        // The list the folder gives the new project file now, another program's, is asked about as Save asks.
+        if (!write.save.movedTo.list.empty()) {
+            if (!MayTakeChangedFile(target.path, write.save, expected, title)) {
+                write.kept = write.save.movedTo.list;
+                return write;
+            }
+            expected = write.save.stamp;
+            continue;
+        }
         const std::string changed = ChangedFileToAskAbout(target.path, write.save.stamp, expected);
         if (!changed.empty() && !AskToReplaceFile(changed, kYesNo | kDefaultButton2, title)) {
             write.kept = changed;

@@ -15,19 +15,6 @@
 
 namespace tw {
 
-namespace {
-
-// "a", "a and b", "a, b and c".
-std::string JoinedNames(const std::vector<std::string>& names)
-{
-    std::string joined;
-    for (size_t i = 0; i < names.size(); ++i)
-        joined += (i == 0 ? "" : i + 1 == names.size() ? " and " : ", ") + names[i];
-    return joined;
-}
-
-}  // namespace
-
 std::string ReadProjectFileForWindows(const std::string& path, int16_t firstSlot)
 {
     std::string error = ReadProjectFile(path, firstSlot, [firstSlot] {

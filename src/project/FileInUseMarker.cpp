@@ -170,7 +170,11 @@ std::optional<FileStampRecord> MarkKnownFile(const std::string& path, int16_t ma
     std::optional<FileStampRecord> stamp;
     {
         FolderLock lock(FolderOf(file));
-        if (!lock.Held() || !RewriteFirstLineOf(file, known, unwritten)) return std::nullopt;
+        if (!lock.Held()) return std::nullopt;
+        // The rewrite renames a copy over the file: the list decided from the folder stays decided.
+        const bool decided = IsOwnListDecisionCurrent();
+        if (!RewriteFirstLineOf(file, known, unwritten)) return std::nullopt;
+        if (decided) KeepOwnListDecided();
         stamp = FileStampOf(file);
     }
     if (!unwritten.empty()) TellMarkNotWritten(file, unwritten);

@@ -498,6 +498,59 @@ std::string FailedSaveText(const std::string& path, const std::string& companion
     return saved + ".";
 }
 
+std::string OwnProjectPath() { return g_ProjectDir + g_FileName + "." + ProjectExtensionOf(g_FileExt); }
+
+// The list the folder gives the project now, `known` the file the program
+// knows as its list: the decision confirmed, or made again, with why it
+// moved ("" where it did not), and what stands at the list decided.
+struct OwnListCheckRecord {
+    DecidedListRecord decided;
+    std::string moved;
+    FileStampRecord found;
+    bool knownFile = false;   // found is the list known, under a new name
+};
+OwnListCheckRecord CheckOwnList(const FileStampRecord& known)
+{
+    ListChoiceRecord made;
+    made.list = OwnListName();
+    if (g_DecidedList.projectFile == OwnProjectPath()) {
+        made.folder = g_DecidedList.folder;
+        made.madeAt = g_DecidedList.decidedAt;
+    }
+    OwnListCheckRecord check;
+    const ListChoiceRecord choice = ConfirmResourceList(made, g_ProjectDir, g_FileName, g_FileExt, check.moved);
+    check.decided = {OwnProjectPath(), choice.list, choice.folder, choice.madeAt};
+    if (check.moved.empty()) return check;
+    check.found = FileStampOf(ListThroughLinks(choice.list));
+    // The same file under a new name (a rename by hand or by a sync) is still the project's list.
+    check.knownFile = known.exists && IsSameList(check.found, known);
+    if (check.knownFile && !FileStampOf(made.list).exists) check.moved = made.list + " is now named " + choice.list;
+    check.moved += ", so " + choice.list + " is now the resource list of " + OwnProjectPath();
+    return check;
+}
+
+// Where the folder no longer gives the project the list decided for it: the
+// list it gives now is taken where nothing stands there yet, or where that
+// is the very list the program knows, renamed, and `want` then expects it.
+// Any other file there is one the user has not seen, asked about first: true,
+// with nothing staged (save.changedOnDisk, that file in save.stamp).
+bool FollowOwnList(PairStampRecord& want, KnownFileSaveRecord& save)
+{
+    const OwnListCheckRecord check = CheckOwnList(want.list);
+    if (!check.moved.empty()) {
+        save.listMoved = check.moved;
+        if (check.found.exists && !check.knownFile) {
+            save.movedTo = check.decided;
+            save.changedOnDisk = true;
+            save.stamp = {want.project, check.found};
+            return true;
+        }
+        if (!check.found.exists) want.list = FileStampRecord{};
+    }
+    g_DecidedList = check.decided;
+    return false;
+}
+
 // True, with what stands there in `found`, when a project file stands at path
 // and it or its list is not the pair `expected`, or, where no project file
 // stands, a list stands there that is not the one expected: a list alone at
@@ -557,17 +610,27 @@ std::string WriteHeldProjectFile(const std::string& named, const PairStampRecord
         const std::string reason = std::strerror(errno);
         return KeepFailure(save, named, reason, UnsavedText(named, reason) + ".");
     }
-    const std::string companion = CompanionListFile();
+    std::string companion = CompanionListFile();
     if (std::string refused = ReadOnlyRefusal(path, companion, save); !refused.empty()) return refused;
     FileSetCommit commit(record == CommitRecord::UntilRenamed ? CommitFileFor(path) : WorkingRecordFor(path), record);
     if (!commit.HoldsFolder()) return KeepFailure(save, path, kFolderHeldReason, FolderHeldRefusal(path));
     // Only now is the question of another program's save settled: a save that
     // held the folder until a moment ago has landed, and one that was killed
     // has just been finished by this commit (one that could not be finished
-    // stops the save below, with its reason, and nothing is asked).
-    if (expected && commit.Refusal().empty() && IsChangedFrom(path, companion, *expected, save.stamp)) {
-        save.changedOnDisk = true;
-        return "";
+    // stops the save below, with its reason, and nothing is asked). The list
+    // is settled first, as the folder gives it now.
+    const bool checked = expected && commit.Refusal().empty();
+    if (checked) {
+        PairStampRecord want = *expected;
+        if (FollowOwnList(want, save)) return "";
+        if (const std::string moved = CompanionListFile(); moved != companion) {
+            companion = moved;
+            if (std::string refused = ReadOnlyRefusal(path, companion, save); !refused.empty()) return refused;
+        }
+        if (IsChangedFrom(path, companion, want, save.stamp)) {
+            save.changedOnDisk = true;
+            return "";
+        }
     }
     const bool listWasThere = IsFileThere(companion), projectWasThere = IsFileThere(path);
     save.listStood = listWasThere;
@@ -575,6 +638,8 @@ std::string WriteHeldProjectFile(const std::string& named, const PairStampRecord
     if (reason.empty()) reason = commit.Commit();
     save.projectFileReplaced = !commit.Replaced().empty();
     if (save.projectFileReplaced) save.stamp = {FileStampOf(path), ListLeftBy(commit, companion)};
+    // Still held since the list was confirmed: the save's own files moved nothing else there.
+    if (checked) KeepOwnListDecided();
     if (reason.empty()) return "";
     KeepCommitFailure(save, path, commit, reason);
     return FailedSaveText(path, companion, commit, reason, listWasThere, projectWasThere);
@@ -607,8 +672,6 @@ std::string FailedWriteText(const KnownFileSaveRecord& save)
 
 namespace {
 
-std::string OwnProjectPath() { return g_ProjectDir + g_FileName + "." + ProjectExtensionOf(g_FileExt); }
-
 
 // The new project's list in the program folder is the program's own: read at
 // start, written at every exit. Any name that leads to that file is it.
@@ -623,11 +686,16 @@ OwnListWriteRecord WriteKnownList(const std::string& projectPath, const std::str
     if (!commit.Refusal().empty()) return {OwnListWrite::Failed, listPath, ""};
     if (std::string refused = NotRegularFileReason(listPath); !refused.empty())
         return {OwnListWrite::Failed, listPath, refused};
+    // Only a save moves the project to another list, saying why.
+    const OwnListCheckRecord check = CheckOwnList(g_OpenFileStamp->list);
+    if (!check.moved.empty()) return {OwnListWrite::ListMoved, listPath, "", check.moved, check.decided.list};
+    g_DecidedList = check.decided;
     if (!IsSamePair(PairStampOf(projectPath, listPath), *g_OpenFileStamp)) return {OwnListWrite::ChangedOnDisk, listPath, ""};
     if (IsReadOnlyFile(listPath)) return {OwnListWrite::Failed, listPath, ""};
     if (const std::string reason = WriteResourceFile(listPath); !reason.empty())
         return {OwnListWrite::Failed, listPath, reason};
     g_OpenFileStamp->list = FileStampOf(listPath);
+    KeepOwnListDecided();
     return {OwnListWrite::Written, listPath, ""};
 }
 
@@ -780,7 +848,27 @@ std::string OwnListName()
     return ResourceListNameOf(g_ProjectDir, g_FileName, g_FileExt);
 }
 
-void DecideOwnList(const std::string& list) { g_DecidedList = {OwnProjectPath(), list}; }
+void DecideOwnList(const std::string& list) { DecideOwnList(ListChosenNow(g_ProjectDir, list)); }
+
+void DecideOwnList(const ListChoiceRecord& choice)
+{
+    g_DecidedList = {OwnProjectPath(), choice.list, choice.folder, choice.madeAt};
+}
+
+bool IsOwnListDecisionCurrent()
+{
+    return g_DecidedList.projectFile == OwnProjectPath() && g_DecidedList.folder.exists &&
+           FolderStampConfirms(FileStampOf(g_ProjectDir.empty() ? "." : g_ProjectDir), g_DecidedList.folder,
+                               g_DecidedList.decidedAt);
+}
+
+void KeepOwnListDecided()
+{
+    if (g_DecidedList.projectFile != OwnProjectPath() || !g_DecidedList.folder.exists) return;
+    const ListChoiceRecord now = ListChosenNow(g_ProjectDir, g_DecidedList.list);
+    g_DecidedList.folder = now.folder;
+    g_DecidedList.decidedAt = now.madeAt;
+}
 
 std::string CompanionListFile() { return ListThroughLinks(OwnListName()); }
 

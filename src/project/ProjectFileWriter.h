@@ -8,8 +8,10 @@
 // IsKnownOwnList, ProjectFileFirstLine, FileKindFromExtension.
 #pragma once
 
+#include "app/FileNames.h"
 #include "platform/TextFiles.h"
 #include "store/FileSetCommit.h"
+#include "store/Workspace.h"
 
 #include <optional>
 #include <string>
@@ -70,6 +72,18 @@ struct KnownFileSaveRecord {
     // A resource list stood at the list's name before the write (readable or
     // not): one that could not be replaced still holds it.
     bool listStood = false;
+    // Where the list decided for the project was no longer its list once the
+    // save held the folder (ConfirmResourceList): why, and which list is its
+    // list now, in words that open a message ("<why>, so <list> is now the
+    // resource list of <project file>"); "" otherwise. Where a file stands
+    // at that list's name that is neither new nor the very list the program
+    // knows, renamed, it is one the user has not seen: nothing was staged
+    // (changedOnDisk, with that file in stamp), and the caller asks before it
+    // takes `movedTo` as the project's list and saves again (movedTo.list is
+    // "" in every other case). Otherwise the save went on with that list,
+    // the project's from then on.
+    std::string listMoved;
+    DecidedListRecord movedTo;
 };
 // "<failedFile> could not be written: <reason>", or readOnlyText: what
 // stopped a write that failed, said of the file it stopped at.
@@ -90,8 +104,11 @@ std::string FailedWriteText(const KnownFileSaveRecord& save);
 std::string WriteProjectFile(const std::string& path, KnownFileSaveRecord* save = nullptr);
 // WriteProjectFile over the pair the program last knew at path: `expected`
 // (exists false where it knew none); a change to the project file or to its
-// resource list is another program's. The check and the write are one step
-// under the folder's lock, after a killed program's save there was finished;
+// resource list is another program's. The list decided for the project is
+// confirmed (ConfirmResourceList) before anything else is compared, and
+// followed where it moved (KnownFileSaveRecord::listMoved). The check and
+// the write are one step under the folder's lock, after a killed program's
+// save there was finished;
 // a project file that is missing by then is written without a question, as
 // any missing file is, unless a resource list stands alone at its name that
 // is not the one expected (also where none was): that is a change too.
@@ -112,6 +129,7 @@ std::string WriteWorkingProjectFile(const std::string& path, KnownFileSaveRecord
 enum class OwnListWrite {
     Written,          // the list file holds both lists
     ChangedOnDisk,    // the pair on disk is not the one the program knows: nothing written
+    ListMoved,        // the folder gives the project another list now: nothing written
     NoFileOfItsOwn,   // the project has no file of its own: nothing written beside its name
     Failed,           // refused or failed: the file there is as it was
 };
@@ -119,6 +137,9 @@ struct OwnListWriteRecord {
     OwnListWrite outcome = OwnListWrite::Failed;
     std::string path;     // the list file beside the project
     std::string reason;   // why a write that was tried failed (CannotSaveListText), else ""
+    // ListMoved: why the list is no longer `path` (KnownFileSaveRecord::listMoved),
+    // and the one the folder gives the project now, which its next save writes.
+    std::string moved = {}, movedTo = {};
 };
 // Writes both lists to the open project's own list file between saves (the
 // resource dialog's Done and Save, an export onto that name). The project file
@@ -127,7 +148,10 @@ struct OwnListWriteRecord {
 // folder held as a save compares it, and only then does its new stamp become
 // the program's own. A project with no file of its own writes nothing beside
 // its name, except the new project's list in the program folder, which is the
-// program's own (it is written at every exit too). Shows nothing.
+// program's own (it is written at every exit too). Nor is a list written
+// that the folder no longer gives the project (confirmed as a save confirms
+// it): that is another project file's perhaps, and only a save moves the
+// project to another list. Shows nothing.
 OwnListWriteRecord WriteOwnResourceList();
 // Whether path names (by the file it leads to) the list file of the pair the
 // program knows as its own, or, for the new project, which has no file of
@@ -179,8 +203,18 @@ bool IsKnownOwnList(const std::string& path);
 // (g_DecidedList), else ResourceListNameOf.
 std::string OwnListName();
 // Takes `list` (folder + name) as the list of the project file the identity
-// names, from the open or the save that decided it on.
+// names, from the open or the save that decided it on: decided from the
+// folder as it stands now (ListChosenNow), or from what a choice that read it
+// found (ChooseResourceList).
 void DecideOwnList(const std::string& list);
+void DecideOwnList(const ListChoiceRecord& choice);
+// Whether the list decided for the project was decided from its folder and
+// that folder still stands as it did then (FolderStampConfirms). A write of
+// the program's own there, made with the folder held while that was so, then
+// keeps the decision (KeepOwnListDecided): it adds, removes and renames
+// nothing that decides a list, so the next save need not read the folder.
+bool IsOwnListDecisionCurrent();
+void KeepOwnListDecided();
 // The open project's resource list: OwnListName, the file a link at that
 // name leads to where one stands there. The open reads it, the save writes
 // it, and every check of the project's own files asks about it, so that the

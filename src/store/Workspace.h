@@ -3,6 +3,7 @@
 // them is InitializeModelGlobals (project/ModelReset.h).
 #pragma once
 
+#include "platform/TextFiles.h"
 #include "store/Records.h"
 
 #include <array>
@@ -81,13 +82,20 @@ extern std::string g_FileExt;
 extern std::string g_FileStatus;
 
 // The resource list of one project file, decided when the project was opened
-// or saved under that name, so that its saves write that list and ask no
-// folder again (ResourceListNameOf). `projectFile` (folder + name + "." +
-// project extension, as the identity names it) says whose it is: a command
-// that names another file for a moment (an export, a working pair, a backup)
-// never takes it.
+// or saved under that name, so that its saves write that list without
+// reading the folder again (ResourceListNameOf). `projectFile` (folder + name
+// + "." + project extension, as the identity names it) says whose it is: a
+// command that names another file for a moment (an export, a working pair, a
+// backup) never takes it. The decision holds only while the folder holds what
+// decided it: `folder` and `decidedAt` keep that, as ListChoiceRecord does
+// (the folder's stamp before it was read for the list, and the clock then;
+// `folder.exists` false where the list's own name decided it), so that a save
+// confirms it cheaply and decides again where the folder changed
+// (ConfirmResourceList).
 struct DecidedListRecord {
     std::string projectFile, list;
+    FileStampRecord folder;
+    int64_t decidedAt = 0;   // nanoseconds since 1970
 };
 extern DecidedListRecord g_DecidedList;
 

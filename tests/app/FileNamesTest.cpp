@@ -44,6 +44,46 @@ TEST(ValidateFileName, SplitsAndJudgesPaths)
     EXPECT_EQ(5u, ValidateFileName("plan").Status.size());
 }
 
+// A folder's stamp confirms that nothing there was added, removed or renamed
+// only where it is the same folder with both its times the same, and, on a
+// file system that keeps whole seconds, only where the stamp is older than
+// the two-second step of the coarsest clock: a change made in the step in
+// which the stamp was taken leaves the same times.
+TEST(FolderStampConfirms, OnlyAStampThatCouldNotHideAChange)
+{
+    constexpr int64_t kSecond = 1000000000;
+    FileStampRecord fine;
+    fine.exists = true;
+    fine.device = 7;
+    fine.inode = 11;
+    fine.modified = 100 * kSecond + 123;
+    fine.changed = 100 * kSecond + 456;
+    FileStampRecord coarse = fine;
+    coarse.modified = coarse.changed = 100 * kSecond;
+    const auto with = [](FileStampRecord stamp, int64_t FileStampRecord::*field, int64_t value) {
+        stamp.*field = value;
+        return stamp;
+    };
+    FileStampRecord otherFolder = fine;
+    otherFolder.inode = 12;
+    const struct Row {
+        const char* name;
+        FileStampRecord now, then;
+        int64_t takenAt;
+        bool confirms;
+    } rows[] = {
+        {"TheSameFineStampAtOnce", fine, fine, fine.changed + 1, true},
+        {"AnotherChangeTime", with(fine, &FileStampRecord::changed, fine.changed + 1), fine, fine.changed + 1, false},
+        {"AModificationTimeSetBack", with(fine, &FileStampRecord::modified, 0), fine, fine.changed + 1, false},
+        {"AnotherFolderAtTheName", otherFolder, fine, fine.changed + 1, false},
+        {"NoStamp", fine, FileStampRecord{}, fine.changed + 1, false},
+        {"WholeSecondsInTheStepTheStampWasTaken", coarse, coarse, 100 * kSecond + 300000000, false},
+        {"WholeSecondsLessThanTwoSecondsOld", coarse, coarse, 102 * kSecond - 1, false},
+        {"WholeSecondsTwoSecondsOld", coarse, coarse, 102 * kSecond, true},
+    };
+    for (const Row& row : rows) EXPECT_EQ(row.confirms, FolderStampConfirms(row.now, row.then, row.takenAt)) << row.name;
+}
+
 class FileNamesTest : public test::ProgramFolderTest {};
 
 // A working pair of the program's own (the project-list deletion's) goes

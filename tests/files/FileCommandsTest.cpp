@@ -135,6 +135,9 @@ protected:
 
 const std::string kChangedQuestion =
     "<folder>/house.prm was changed on disk since it was opened. Replace it with this project? | Warning";
+// Where only the resource list changed, the question names it.
+const std::string kListChangedQuestion =
+    "<folder>/house.rsc was changed on disk since it was opened. Replace it with this project? | Warning";
 const std::string kReadOnlyRefusal =
     "<folder>/house.prm is read-only, so the project was not saved.\r\nUse Save As to save it under another name. | Error";
 
@@ -854,8 +857,8 @@ TEST_F(FileCommandsTest, SaveKeepsAReadOnlyFileAndAsksBeforeReplacingAChangedOne
         {"ReplacedKeptOnNo", false, ReplacedBySameSizeAndTime, {kAnswerNo}, {kChangedQuestion}, false},
         {"ReplacedReplacedOnYes", false, ReplacedBySameSizeAndTime, {kAnswerYes}, {kChangedQuestion}, true},
         // The same for the resource list alone: its file identity tells the two apart.
-        {"ListReplacedKeptOnNo", false, ListReplacedBySameSizeAndTime, {kAnswerNo}, {kChangedQuestion}, false},
-        {"ListReplacedReplacedOnYes", false, ListReplacedBySameSizeAndTime, {kAnswerYes}, {kChangedQuestion}, true},
+        {"ListReplacedKeptOnNo", false, ListReplacedBySameSizeAndTime, {kAnswerNo}, {kListChangedQuestion}, false},
+        {"ListReplacedReplacedOnYes", false, ListReplacedBySameSizeAndTime, {kAnswerYes}, {kListChangedQuestion}, true},
     };
     // Another file put in the place of `name`, with `from` in it edited to `to`
     // (as long), and the size and modification time of the one it replaces.
@@ -1392,7 +1395,8 @@ TEST_F(FileCommandsTest, NoCommandWritesOverAFileThatIsNotRegular)
 
         Answer({kAnswerYes});
         SaveProjectFile();
-        EXPECT_EQ((std::vector<std::string>{kChangedQuestion,
+        EXPECT_EQ((std::vector<std::string>{"<folder>/s/house.rsc was changed on disk since it was opened. Replace "
+                                            "it with this project? | Warning",
                                             "The project could not be saved to <folder>/house.prm, because "
                                             "<folder>/s/house.rsc could not be written: <folder>/s/house.rsc is not a "
                                             "regular file.\r\nThe project file there is unchanged. | Error"}),
@@ -1500,8 +1504,8 @@ TEST_F(FileCommandsTest, AListLeftBesideALinkToTheProjectFileIsNamedAtTheOpen)
 
 // Only the resource list changed on disk since the project was opened, where
 // another program wrote it anew: the Save asks before it replaces that pair,
-// and No keeps it. The list this program wrote itself, as its resource dialog
-// closes, is no change.
+// naming the list, and No keeps it. The list this program wrote itself, as
+// its resource dialog closes, is no change.
 TEST_F(FileCommandsTest, SaveAsksWhenOnlyTheResourceListChangedOnDisk)
 {
     struct Row {
@@ -1524,7 +1528,8 @@ TEST_F(FileCommandsTest, SaveAsksWhenOnlyTheResourceListChangedOnDisk)
         g_ProjectDirty = -1;
         Answer({kAnswerNo});
         SaveProjectFile();
-        EXPECT_EQ(row.anotherProgram ? std::vector<std::string>{kChangedQuestion} : std::vector<std::string>{}, Shown());
+        EXPECT_EQ(row.anotherProgram ? std::vector<std::string>{kListChangedQuestion} : std::vector<std::string>{},
+                  Shown());
         EXPECT_EQ(row.anotherProgram, standing == ReadBytes(Path("house.prm")));
         EXPECT_EQ(row.anotherProgram ? -1 : 0, g_ProjectDirty);
     }
@@ -1627,7 +1632,8 @@ TEST_F(FileCommandsTest, ResourceListWritesKeepThePairOnDisk)
         Answer({kAnswerNo});
         SaveProjectFile();
         const bool anotherPair = row.disk == SavedByAnotherProgram || row.disk == ListWrittenByAnotherProgram;
-        EXPECT_EQ(anotherPair ? std::vector<std::string>{kChangedQuestion} : std::vector<std::string>{}, Shown());
+        const std::string& changed = row.disk == SavedByAnotherProgram ? kChangedQuestion : kListChangedQuestion;
+        EXPECT_EQ(anotherPair ? std::vector<std::string>{changed} : std::vector<std::string>{}, Shown());
         EXPECT_EQ(anotherPair, project == ReadBytes(Path("house.prm")));
         std::filesystem::remove(Path("spare.rsc"));
     }

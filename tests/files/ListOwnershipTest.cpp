@@ -8,9 +8,12 @@
 #include "reports/FiledReports.h"
 #include "store/ProjectFileSamples.h"
 
+#include "app/Options.h"
 #include "app/Values.h"
 #include "app/WindowNames.h"
 #include "costs/ResourceList.h"
+#include "costwindows/CostControls.h"
+#include "costwindows/ProjectResourcesDialog.h"
 #include "costwindows/ResourceListCommands.h"
 #include "exchange/MpxExport.h"
 #include "files/ExportControls.h"
@@ -59,14 +62,14 @@ protected:
         return shown;
     }
     void WriteProject(const std::string& name) { WriteBytes(Plan(name), twoSubprojects_); }
-    // A list holding one resource, named as the file, so that what a project
-    // shows tells which list it read.
-    void WriteList(const std::string& name)
+    // A list holding one resource, named as the file (or `resource`), so
+    // that what a project shows tells which list it read.
+    void WriteList(const std::string& name, const std::string& resource = "")
     {
         const std::vector<ResourceRecord> resources = g_Resources;
         const int16_t count = g_ResourceCount;
         g_ResourceCount = 1;
-        g_Resources[1].Name = FixedText(name, 30);
+        g_Resources[1].Name = FixedText(resource.empty() ? name : resource, 30);
         WriteBytes(Plan(name), ResourceFileText());
         g_Resources = resources;
         g_ResourceCount = count;
@@ -450,23 +453,155 @@ TEST_F(ListOwnershipTest, AnAddedProjectFileTakesTheListItsOpenWouldAndSaysSo)
     }
 }
 
-// The list is decided when the project is opened: a project file put beside
-// it later, which would make the list no one's at the next open, does not
-// turn the project's saves to another list.
-TEST_F(ListOwnershipTest, TheSaveWritesTheListTheOpenDecided)
+// plan2.PRM opened with plan2.rsc, its list in other capitals (or with no
+// list), then a change beside it before its Save. The Save writes the list
+// the folder gives the project now, never one another project file reads:
+// where that is a new file, or the very list it knows under a new name, it
+// says so and writes it; a file there it has not seen is asked about, No the
+// default, and No writes nothing. Each project file there then reads the
+// list it should, plan2.PRM the resources just saved ("saved.rsc").
+TEST_F(ListOwnershipTest, TheSaveWritesTheListTheFolderGivesTheProjectNow)
 {
-    WriteProject("plan2.PRM");
-    WriteList("plan2.rsc");
-    Open("plan2.PRM");
-    ASSERT_EQ("plan2.rsc", ListShown());
-    WriteProject("Plan2.Prm");
-    g_Resources[static_cast<size_t>(++g_ResourceCount)] = test::SampleEntry(1, "Rigger", 40, 0);
-    g_ProjectDirty = -1;
-    services->messages.clear();
-    SaveProjectFile();
-    EXPECT_EQ(std::vector<std::string>{}, Shown());
-    EXPECT_EQ(ResourceFileText(), ReadBytes(Plan("plan2.rsc")));
-    EXPECT_FALSE(fs::exists(Plan("plan2.RSC")));
+    const auto moved = [](const std::string& why, const std::string& list) {
+        return why + ", so <plans>/" + list + " is now the resource list of <plans>/plan2.PRM";
+    };
+    const auto told = [&](const std::string& why, const std::string& list) {
+        return moved(why, list) + ", and this project's resources were saved there. | 0 | Save";
+    };
+    const auto asked = [&](const std::string& why, const std::string& list) {
+        return moved(why, list) + ".\r\n<plans>/" + list + " already exists.\r\nDo you want to replace it? | 260 | Save";
+    };
+    const std::string claimed = "<plans>/plan2.prm beside <plans>/plan2.PRM reads <plans>/plan2.rsc";
+    const std::string claimable =
+        "The project file <plans>/Plan2.Prm beside <plans>/plan2.PRM could claim <plans>/plan2.rsc too";
+    const std::string named = "<plans>/plan2.RSC, named as the list of <plans>/plan2.PRM, now stands beside it";
+    const auto rename = [this](const std::string& from, const std::string& to) { fs::rename(Plan(from), Plan(to)); };
+    const struct Row {
+        const char* name;
+        std::function<void()> change;
+        std::vector<int> answers;
+        std::vector<std::string> shown;
+        std::map<std::string, std::string> readAfter;   // each project file there and the list it reads
+        std::vector<std::string> kept;                   // files that keep their bytes
+        bool listAtOpen = true;                          // plan2.rsc
+    } rows[] = {
+        {"Nothing", [] {}, {}, {}, {{"plan2.PRM", "saved.rsc"}}, {}},
+        {"AProjectFileInOtherCapitalsWithItsOwnList",
+         [this] {
+             WriteProject("plan2.prm");
+             WriteList("plan2.rsc", "theirs.rsc");
+         },
+         {}, {told(claimed, "plan2.RSC")}, {{"plan2.PRM", "saved.rsc"}, {"plan2.prm", "theirs.rsc"}}, {"plan2.rsc"}},
+        {"AProjectFileInOtherCapitalsAlone", [this] { WriteProject("plan2.prm"); }, {}, {told(claimed, "plan2.RSC")},
+         {{"plan2.PRM", "saved.rsc"}, {"plan2.prm", "plan2.rsc"}}, {"plan2.rsc"}},
+        {"AProjectFileThatCouldClaimTheList", [this] { WriteProject("Plan2.Prm"); }, {}, {told(claimable, "plan2.RSC")},
+         {{"plan2.PRM", "saved.rsc"}, {"Plan2.Prm", ""}}, {"plan2.rsc"}},
+        {"AProjectFileThatCouldClaimTheListWithItsOwn",
+         [this] {
+             WriteProject("Plan2.Prm");
+             WriteList("Plan2.Rsc", "theirs.rsc");
+         },
+         {}, {told(claimable, "plan2.RSC")}, {{"plan2.PRM", "saved.rsc"}, {"Plan2.Prm", "theirs.rsc"}},
+         {"plan2.rsc", "Plan2.Rsc"}},
+        {"AListInTheProjectsCapitalsKept", [this] { WriteList("plan2.RSC", "theirs.rsc"); }, {},
+         {asked(named, "plan2.RSC")}, {{"plan2.PRM", "theirs.rsc"}}, {"plan2.PRM", "plan2.rsc", "plan2.RSC"}},
+        {"AListInTheProjectsCapitalsReplaced", [this] { WriteList("plan2.RSC", "theirs.rsc"); }, {kAnswerYes},
+         {asked(named, "plan2.RSC")}, {{"plan2.PRM", "saved.rsc"}}, {"plan2.rsc"}},
+        {"AListInOtherCapitals", [this] { WriteList("plan2.Rsc", "theirs.rsc"); }, {},
+         {told("<plans>/plan2.Rsc and <plans>/plan2.rsc beside <plans>/plan2.PRM could each be its resource list",
+               "plan2.RSC")},
+         {{"plan2.PRM", "saved.rsc"}}, {"plan2.rsc", "plan2.Rsc"}},
+        {"TheListReplaced",
+         [&] {
+             WriteList("other", "theirs.rsc");
+             rename("other", "plan2.rsc");
+         },
+         {},
+         {"<plans>/plan2.rsc was changed on disk since it was opened. Replace it with this project? | 260 | Warning"},
+         {{"plan2.PRM", "theirs.rsc"}}, {"plan2.PRM", "plan2.rsc"}},
+        {"TheListWrittenOverWhereItStands", [this] { WriteList("plan2.rsc", "theirs.rsc"); }, {},
+         {"<plans>/plan2.rsc was changed on disk since it was opened. Replace it with this project? | 260 | Warning"},
+         {{"plan2.PRM", "theirs.rsc"}}, {"plan2.PRM", "plan2.rsc"}},
+        {"TheListRenamedInOtherCapitals", [&] { rename("plan2.rsc", "plan2.Rsc"); }, {},
+         {told("<plans>/plan2.rsc is now named <plans>/plan2.Rsc", "plan2.Rsc")}, {{"plan2.PRM", "saved.rsc"}}, {}},
+        {"TheListRenamedAsItsOwn", [&] { rename("plan2.rsc", "plan2.RSC"); }, {},
+         {told("<plans>/plan2.rsc is now named <plans>/plan2.RSC", "plan2.RSC")}, {{"plan2.PRM", "saved.rsc"}}, {}},
+        {"TheListRemoved", [this] { fs::remove(Plan("plan2.rsc")); }, {},
+         {told("<plans>/plan2.rsc is no longer there", "plan2.RSC")}, {{"plan2.PRM", "saved.rsc"}}, {}},
+        {"NoListAtTheOpenThenOneInOtherCapitals", [this] { WriteList("plan2.rsc", "theirs.rsc"); }, {},
+         {asked("<plans>/plan2.rsc now stands beside <plans>/plan2.PRM, the one list there whose name differs from "
+                "<plans>/plan2.RSC only in capitals",
+                "plan2.rsc")},
+         {{"plan2.PRM", "theirs.rsc"}}, {"plan2.PRM", "plan2.rsc"}, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TearDown();
+        SetUp();
+        WriteProject("plan2.PRM");
+        if (row.listAtOpen) WriteList("plan2.rsc");
+        Open("plan2.PRM");
+        ASSERT_EQ(row.listAtOpen ? "plan2.rsc" : "", ListShown());
+        g_Resources[1] = test::SampleEntry(1, "saved.rsc", 40, 0);
+        g_ResourceCount = std::max<int16_t>(g_ResourceCount, 1);
+        g_ProjectDirty = -1;
+        row.change();
+        std::map<std::string, std::string> kept;
+        for (const std::string& file : row.kept) kept[file] = ReadBytes(Plan(file));
+        Answer({});
+        services->answers.assign(row.answers.begin(), row.answers.end());
+        SaveProjectFile();
+        EXPECT_EQ(row.shown, Shown());
+        for (const auto& [file, bytes] : kept) EXPECT_EQ(bytes, ReadBytes(Plan(file))) << file;
+        EXPECT_EQ(row.readAfter, ListsRead());
+    }
+}
+
+// The resource dialog's Save writes the project's list between saves only
+// while the folder still gives the project that list: where another project
+// file now reads it, or a list of the project's own name came, nothing is
+// written, the project stays changed, and one message says why and where its
+// Save will write its list.
+TEST_F(ListOwnershipTest, TheResourceDialogWritesNoListTheFolderNoLongerGivesTheProject)
+{
+    const auto refused = [](const std::string& why) {
+        return why + ", so <plans>/plan2.RSC is now the resource list of <plans>/plan2.PRM.\r\nThe resource list was "
+                     "not written to <plans>/plan2.rsc; save the project to write it to <plans>/plan2.RSC. | 0 | Warning";
+    };
+    const struct Row {
+        const char* name;
+        std::function<void()> change;
+        std::vector<std::string> shown;
+        bool written;   // plan2.rsc holds the lists in use
+    } rows[] = {
+        {"Nothing", [] {}, {"Resources Saved to File\r\nplan2.rsc | 0 | "}, true},
+        {"AProjectFileInOtherCapitals", [this] { WriteProject("plan2.prm"); },
+         {refused("<plans>/plan2.prm beside <plans>/plan2.PRM reads <plans>/plan2.rsc")}, false},
+        {"AListInTheProjectsCapitals", [this] { WriteList("plan2.RSC", "theirs.rsc"); },
+         {refused("<plans>/plan2.RSC, named as the list of <plans>/plan2.PRM, now stands beside it")}, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TearDown();
+        SetUp();
+        WriteProject("plan2.PRM");
+        WriteList("plan2.rsc");
+        Open("plan2.PRM");
+        ASSERT_EQ("plan2.rsc", ListShown());
+        g_Resources[1] = test::SampleEntry(1, "saved.rsc", 40, 0);
+        row.change();
+        const std::map<std::string, std::string> before = Files();
+        OpenProjectResourcesDialog(kTaskResourcesForm);
+        g_ProjectDirty = 0;
+        Answer({});
+        FireEvent(kProjResourcesForm, ControlName(kListButtons, kSaveListsButton), EventKind::Click);
+        EXPECT_EQ(row.shown, Shown());
+        EXPECT_EQ(row.written ? 0 : -1, g_ProjectDirty);
+        std::map<std::string, std::string> after = before;
+        if (row.written) after["plan2.rsc"] = ResourceFileText();
+        EXPECT_EQ(after, Files());
+        HideChildWindow(kProjResourcesForm);
+    }
 }
 
 // The deletion's working pair beside the project never takes, nor writes
@@ -497,8 +632,10 @@ TEST_F(ListOwnershipTest, TheDeletionsPairLeavesAnotherProjectsListAlone)
 
 // The list is decided once: the open reads the project's folder for it at
 // most once, and only where nothing stands at the list's own name; a Save
-// reads no folder, whatever stands there; Save As and the deletions read a
-// folder once for their names. A project folder may hold thousands of files,
+// reads no folder where its list stands at its own name, nor where the folder
+// is as the list was decided from, and reads it once where something beside
+// the project changed since (a Save's own files change nothing there); Save
+// As and the deletions read a folder once for their names. A project folder may hold thousands of files,
 // or lie on a network. (Every open, the reading back of a deletion's working
 // copy too, also looks through the folder once for a killed save's temporary
 // files.)
@@ -512,6 +649,11 @@ TEST_F(ListOwnershipTest, TheFolderIsReadOnceAtTheOpenAndNeverAtASave)
         FireEvent(kExportForm, kContinueButton, EventKind::Click);
     };
     const std::vector<std::string> none;
+    const auto save = [] {
+        g_ProjectDirty = -1;
+        SaveProjectFile();
+    };
+    const auto otherFile = [this] { WriteProject("other.prm"); };
     const struct Row {
         const char* name;
         const char* list;   // beside plan2.PRM, "" none
@@ -519,12 +661,24 @@ TEST_F(ListOwnershipTest, TheFolderIsReadOnceAtTheOpenAndNeverAtASave)
         int reads;          // of the counted folder, at most
         std::vector<std::string> shown;
         const char* counted = "plans/";
+        std::function<void()> before = [] {};   // after the open, not counted
+        int atLeast = 0;                         // reads
     } rows[] = {
         {"OpenWithItsOwnList", "plan2.RSC", [this] { Open("plan2.PRM"); }, 1, none},
         {"OpenWithItsListInOtherCapitals", "plan2.rsc", [this] { Open("plan2.PRM"); }, 2, none},
         {"OpenWithNoList", "", [this] { Open("plan2.PRM"); }, 2, none},
-        {"SaveWithItsListInOtherCapitals", "plan2.rsc", [] { g_ProjectDirty = -1; SaveProjectFile(); }, 0, none},
-        {"SaveWithNoList", "", [] { g_ProjectDirty = -1; SaveProjectFile(); }, 0, none},
+        {"SaveWithItsOwnList", "plan2.RSC", save, 0, none},
+        {"SaveWithItsOwnListAfterTheFolderChanged", "plan2.RSC", save, 0, none, "plans/", otherFile},
+        {"SaveWithItsListInOtherCapitals", "plan2.rsc", save, 0, none},
+        {"SaveWithItsListInOtherCapitalsAfterTheFolderChanged", "plan2.rsc", save, 1, none, "plans/", otherFile, 1},
+        {"SaveAgainWithItsListInOtherCapitals", "plan2.rsc", save, 0, none, "plans/", save},
+        {"SaveWithItsListInOtherCapitalsMarkedInUse", "plan2.rsc", save, 0, none, "plans/",
+         [this] {
+             g_IndicateFileInUse = -1;
+             Open("plan2.PRM");
+         }},
+        {"SaveWithNoList", "", save, 0, none},
+        {"SaveWithNoListAfterTheFolderChanged", "", save, 1, none, "plans/", otherFile, 1},
         {"SaveAs", "plan2.rsc", [this] { Answer({}, {"plans/other.prm"}); SaveProjectAs(); }, 1, none},
         // A report's name, unlike a list's, cannot change which list a project file reads.
         {"ReportTypedAsText", "plan2.rsc", [this] { Answer({}, {"plans/report.txt"}); test::FileOneLineReport(); }, 0,
@@ -545,6 +699,7 @@ TEST_F(ListOwnershipTest, TheFolderIsReadOnceAtTheOpenAndNeverAtASave)
         WriteProject("plan2.PRM");
         if (*row.list != 0) WriteList(row.list);
         if (!std::string(row.name).starts_with("Open")) Open("plan2.PRM");
+        row.before();
         services->messages.clear();
         int reads = 0;
         {
@@ -553,6 +708,7 @@ TEST_F(ListOwnershipTest, TheFolderIsReadOnceAtTheOpenAndNeverAtASave)
             reads = count.FolderReads();
         }
         EXPECT_GE(row.reads, reads);
+        EXPECT_LE(row.atLeast, reads);
         EXPECT_EQ(row.shown, Shown());
     }
 }

@@ -298,7 +298,7 @@ TEST_F(UnreadListSaveTest, AListWrittenWhileTheUserReadTheQuestionIsAskedAboutAs
     SaveProjectFile();
     const std::vector<std::string> shown = ShownWithButtons();
     ASSERT_EQ(2u, shown.size());
-    EXPECT_EQ("<folder>/house.prm was changed on disk since it was opened. Replace it with this project? | " +
+    EXPECT_EQ("<folder>/house.rsc was changed on disk since it was opened. Replace it with this project? | " +
                   std::to_string(kYesNo | kDefaultButton2) + " | Warning",
               shown[1]);
     EXPECT_EQ(others, ReadBytes(Path("house.rsc")));
