@@ -3,9 +3,10 @@
 // after them. The next open's recovery step, with the folder held by the open
 // or (stuck) by another program, either leaves one save whole to be read (the
 // old pair kept, or the new one finished or kept for a later open), or has
-// the open refused for the commit file with every file as it was. Never the
-// project file of one save beside the list of the other, never a staged file
-// gone but into its place or with a save dropped, never a file of a new name.
+// the open refused for the commit file with every file as it was, as for one
+// that names any file but the pair's two. Never the project file of one save
+// beside the list of the other, never a staged file gone but into its place
+// or with a save dropped, never a file of a new name.
 #include "FuzzSupport.h"
 
 #include "app/ProgramFolder.h"
@@ -154,7 +155,8 @@ FileIdentity At(const Files& files, const std::string& name)
 
 // Names that reach out of the pair's folder are left out: a rename or a
 // removal there would touch files of this machine that are no input's. Any
-// run of bytes holding a '/' between tabs and line ends must name the folder.
+// run of bytes holding a '/' between tabs and line ends must name the folder,
+// and none holds one as a marked line writes it ("%2F").
 bool KeepsToThePairsFolder(std::string_view input)
 {
     const std::string folder = ProjectFolder();
@@ -165,6 +167,7 @@ bool KeepsToThePairsFolder(std::string_view input)
         if (name.find('/') != std::string_view::npos &&
             (name.substr(0, folder.size()) != folder || name.find("..") != std::string_view::npos))
             return false;
+        if (name.find("%2F") != std::string_view::npos) return false;
         start = end + 1;
     }
     return true;
@@ -213,9 +216,10 @@ void RecoverAfterKill(KilledAt at, bool heldByAnother, const SavesRecord& saves,
     // A list waits unrecorded only where no commit file stands, and one stands
     // in every layout here: whatever it holds, it is read as this save's.
     Require(save.unrecordedList.empty());
-    if (!save.commitNotRead.empty() || !save.damagedCommitList.empty()) {
+    if (!save.commitNotRead.empty() || !save.damagedCommitList.empty() || !save.commitNamesOther.empty()) {
         // The open is refused for the commit file: every file stays as it was.
         Require(save.damagedCommitList.empty() || save.damagedCommitList == folder + ".plan.rsc.tmp");
+        Require(save.commitNamesOther != folder + "plan.prm" && save.commitNamesOther != folder + "plan.rsc");
         Require(found == left && commitStays);
         return;
     }

@@ -383,6 +383,20 @@ std::string DamagedCommitRefusal(const std::string& path, const std::string& com
                    ", then remove " + CommitFileFor(path) + ".");
 }
 
+// The record of a save beside the file names a file other than the pair's
+// two (another project's list or project file, a file elsewhere): no save of
+// this pair wrote it so. Finishing it would replace that file and dropping it
+// would remove the bytes staged for it, so nothing it names is touched, and
+// neither file of the pair is read, as the record may hold a save of them
+// too. The user is told which file it names, and that the record goes by hand.
+std::string RecordNamingOtherFileRefusal(const std::string& path, const std::string& other)
+{
+    return Refusal("The " + ReadFileText(path) + NotOpenedText() + ": a save of it was cut off, and its record " +
+                   CommitFileFor(path) + " is damaged: it names " + other + ", which is neither the project file " +
+                   "nor its resource list.\r\nEvery file the record names is kept as it is. Remove " +
+                   CommitFileFor(path) + " to open the project.");
+}
+
 // A list file as a save stages it: both lists whole and the file read whole.
 // A save writes its record only once its staged files are whole, so a waiting
 // list that is anything less was cut off before any save of it could finish.
@@ -481,6 +495,7 @@ std::string InterruptedSaveRefusal(const std::string& path, const std::string& c
 {
     if (SaysNotRegularFile(save.commitNotRead)) return RecordNotRegularRefusal(path, save.commitNotRead);
     if (!save.commitNotRead.empty()) return CommitNotReadRefusal(path, save.commitNotRead);
+    if (!save.commitNamesOther.empty()) return RecordNamingOtherFileRefusal(path, save.commitNamesOther);
     if (!save.damagedCommitList.empty()) return DamagedCommitRefusal(path, companion, save.damagedCommitList);
     return "";
 }

@@ -612,7 +612,7 @@ std::string WriteHeldProjectFile(const std::string& named, const PairStampRecord
     }
     std::string companion = CompanionListFile();
     if (std::string refused = ReadOnlyRefusal(path, companion, save); !refused.empty()) return refused;
-    FileSetCommit commit(record == CommitRecord::UntilRenamed ? CommitFileFor(path) : WorkingRecordFor(path), record);
+    FileSetCommit commit(PairNamesRecord{path, companion}, record);
     if (!commit.HoldsFolder()) return KeepFailure(save, path, kFolderHeldReason, FolderHeldRefusal(path));
     // Only now is the question of another program's save settled: a save that
     // held the folder until a moment ago has landed, and one that was killed
@@ -682,7 +682,7 @@ bool IsNewProjectList(const std::string& listPath) { return IsSameFileName(listP
 // name where no regular file stands is never written, whatever the pair.
 OwnListWriteRecord WriteKnownList(const std::string& projectPath, const std::string& listPath)
 {
-    FileSetCommit commit(CommitFileFor(projectPath));
+    FileSetCommit commit(PairNamesRecord{projectPath, listPath});
     if (!commit.Refusal().empty()) return {OwnListWrite::Failed, listPath, ""};
     if (std::string refused = NotRegularFileReason(listPath); !refused.empty())
         return {OwnListWrite::Failed, listPath, refused};

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <charconv>
 #include <chrono>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <dirent.h>
@@ -30,12 +31,28 @@ namespace {
 // hexadecimal digits. An older record gives "size:DIGEST", taken byte by byte
 // (DigestKind::ByteByByte): it is read, and its files proved, as it is, so
 // that no pair a killed deletion left under it stays for good.
+//
+// A line whose names a plain line would not carry back (a tab ends a field
+// there, a CR or an LF ends the line) is written marked instead: kMarkedLine
+// before its size, and in each name "%" and every control byte as % and two
+// hexadecimal digits, every other byte as it is, as the recent list's marked
+// lines keep a name. A plain line keeps its names as they stand, a "%" among
+// them too, as older versions wrote every line: a record of such names is the
+// same bytes as theirs, and theirs read as they did. No plain line starts with
+// the mark, as a size is digits; a marked line whose names do not read back
+// whole is one no save writes.
 constexpr const char* kCommitEnd = "end";
 constexpr char kDigestMark = ':';
 constexpr char kStripedMark = 'x';
+constexpr char kMarkedLine = '%';
+constexpr char kNameByteEscape = '%';
 // A save lists a few files, each line two paths long: a file many times
 // larger than any commit file is none, and is not read.
 constexpr TextBoundsRecord kCommitFileBounds = {1024 * 1024, 1024 * 1024};
+// The longest line a commit writes: marked, its size and digest at their
+// longest, and two paths of PATH_MAX bytes, each byte marked.
+constexpr size_t kLongestCommitLine = 1 + 20 + 2 + 16 + 2 + 2 * 3 * PATH_MAX;
+static_assert(kLongestCommitLine <= kCommitFileBounds.longestLine, "every line a commit writes is read back");
 // How long a save waits for another program's save in the same folder.
 constexpr int kLockPatienceMilliseconds = 3000;
 constexpr auto kLockRetry = std::chrono::milliseconds(20);
@@ -64,6 +81,71 @@ std::string FullName(const std::string& folder, const std::string& stored)
 {
     const std::string name = NameFromDisk(stored);
     return name.find('/') == std::string::npos ? folder + name : name;
+}
+
+bool IsControlByte(char c)
+{
+    const auto byte = static_cast<unsigned char>(c);
+    return byte < 0x20 || byte == 0x7F;
+}
+
+// Whether a name as the file system holds it stays whole on a plain line.
+bool IsPlainName(std::string_view name) { return name.find_first_of("\t\r\n") == std::string_view::npos; }
+
+// A name of a marked line: "%" and every control byte as % and two hexadecimal
+// digits, every other byte as it is.
+std::string MarkedName(std::string_view name)
+{
+    constexpr char kHexDigits[] = "0123456789ABCDEF";
+    std::string text;
+    for (const char c : name) {
+        if (c != kNameByteEscape && !IsControlByte(c)) {
+            text += c;
+            continue;
+        }
+        const auto byte = static_cast<unsigned char>(c);
+        text += kNameByteEscape;
+        text += kHexDigits[byte >> 4];
+        text += kHexDigits[byte & 0xF];
+    }
+    return text;
+}
+
+int HexDigitValue(char c)
+{
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// The name a marked line's text gives, in place; false where the text is no
+// name MarkedName writes: a control byte as it is, or a "%" without two
+// hexadecimal digits after it. Such a text is never taken as some name near
+// it: that could be another file.
+bool UnmarkName(std::string& text)
+{
+    std::string name;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (IsControlByte(text[i])) return false;
+        if (text[i] != kNameByteEscape) {
+            name += text[i];
+            continue;
+        }
+        const int high = i + 2 < text.size() ? HexDigitValue(text[i + 1]) : -1;
+        const int low = high >= 0 ? HexDigitValue(text[i + 2]) : -1;
+        if (low < 0) return false;
+        name += static_cast<char>(high * 16 + low);
+        i += 2;
+    }
+    text = std::move(name);
+    return true;
+}
+
+// The line of one rename, its names as StoredName gives them.
+std::string CommitLine(const std::string& size, const std::string& temporary, const std::string& target)
+{
+    if (IsPlainName(temporary) && IsPlainName(target)) return size + "\t" + temporary + "\t" + target + "\r\n";
+    return kMarkedLine + size + "\t" + MarkedName(temporary) + "\t" + MarkedName(target) + "\r\n";
 }
 
 // A file's digest as a record gives it. A user's file is told from the
@@ -115,6 +197,9 @@ struct CommitFileRecord {
     std::string notRead;
     // Found damaged by an open of its pair, and left as it is (IsDamagedBetweenRenames).
     bool damaged = false;
+    // A file other than the pair's two that it names, found by a save or an
+    // open of the pair (FileBesidePair): it is left as it is. "" otherwise.
+    std::string namesOther;
 };
 
 // Why a reading of the commit file failed, as the system gives a reason (no
@@ -146,12 +231,33 @@ std::string NotReadCommitText(const std::string& commitPath, const std::string& 
     return "the record " + commitPath + " of a save that was cut off cannot be read: " + reason;
 }
 
+// The entry of one line of a commit file in `folder`; false for a line that
+// no save writes: one without its two tabs, a marked one whose names do not
+// read back whole, one that names a file by a name holding a NUL byte (which
+// names no file), or whose staged file is not under its target's temporary
+// name.
+bool TakeCommitLine(std::string_view line, const std::string& folder, CommitEntry& entry)
+{
+    const bool marked = line.starts_with(kMarkedLine);
+    if (marked) line.remove_prefix(1);
+    const size_t first = line.find('\t');
+    const size_t second = first == std::string_view::npos ? first : line.find('\t', first + 1);
+    if (second == std::string_view::npos || HoldsNulByte(line)) return false;
+    const std::string size(line.substr(0, first));
+    std::string temporary(line.substr(first + 1, second - first - 1)), target(line.substr(second + 1));
+    if (marked && !(UnmarkName(temporary) && UnmarkName(target))) return false;
+    if (HoldsNulByte(temporary) || HoldsNulByte(target)) return false;
+    entry.size = std::strtoull(size.c_str(), nullptr, 10);
+    entry.digest = DigestAfter(size);
+    entry.temporary = FullName(folder, temporary);
+    entry.target = FullName(folder, target);
+    return entry.temporary == TemporaryNameFor(entry.target);
+}
+
 // The entries of a commit file; not complete without its closing line, or
-// at a line that no save writes (entries then hold the lines before it): one
-// without its two tabs, one holding a NUL byte (which names no file), or
-// whose staged file is not under its target's temporary name. Such a line
-// could name any file of the folder as staged, the pair itself among them: it
-// is never renamed, nor removed as staged.
+// at a line that no save writes (TakeCommitLine; entries then hold the lines
+// before it). Such a line could name any file of the folder as staged, the
+// pair itself among them: it is never renamed, nor removed as staged.
 CommitFileRecord ReadCommitFile(const std::string& commitPath)
 {
     CommitFileRecord commit;
@@ -167,16 +273,9 @@ CommitFileRecord ReadCommitFile(const std::string& commitPath)
     if (lines.empty() || lines.back() != kCommitEnd) return commit;
     const std::string folder = FolderOf(commitPath);
     for (size_t i = 0; i + 1 < lines.size(); ++i) {
-        std::string line(lines[i]);
-        size_t first = line.find('\t'), second = line.find('\t', first + 1);
-        if (first == std::string::npos || second == std::string::npos || HoldsNulByte(line)) return commit;
         CommitEntry entry;
-        entry.size = std::strtoull(line.substr(0, first).c_str(), nullptr, 10);
-        entry.digest = DigestAfter(std::string_view(line).substr(0, first));
-        entry.temporary = FullName(folder, line.substr(first + 1, second - first - 1));
-        entry.target = FullName(folder, line.substr(second + 1));
-        if (entry.temporary != TemporaryNameFor(entry.target)) return commit;
-        commit.entries.push_back(entry);
+        if (!TakeCommitLine(lines[i], folder, entry)) return commit;
+        commit.entries.push_back(std::move(entry));
     }
     commit.complete = true;
     return commit;
@@ -251,19 +350,11 @@ std::string RenameListedFiles(const std::string& commitPath, const std::vector<C
     return RemoveCommitFile(commitPath);
 }
 
-// A project file and its list, as an open of the project file meets a save of
-// them that was cut off: the save staged both, the project file first, and
-// renames them in that order.
-struct SavedPairRecord {
-    const std::string& project;
-    const std::string& list;
-};
-
 // Whether every staged file of the pair that still stands is one the commit
 // lists (by identity: a name may be spelt otherwise there). A commit file that
 // leaves one out does not record that save whole: finishing it would leave the
 // file behind, to be removed as stale.
-bool ListsStagedFilesOf(const CommitFileRecord& commit, const SavedPairRecord& pair)
+bool ListsStagedFilesOf(const CommitFileRecord& commit, const PairNamesRecord& pair)
 {
     for (const std::string* target : {&pair.project, &pair.list}) {
         const FileStampRecord staged = FileStampOf(TemporaryNameFor(*target));
@@ -277,19 +368,40 @@ bool ListsStagedFilesOf(const CommitFileRecord& commit, const SavedPairRecord& p
     return true;
 }
 
-// Whether the renames a commit file lists are to be made: it is complete, so
-// are its staged files, and it lists those of the pair (pair nullptr: no pair
-// is known to the caller).
-bool MayFinish(const CommitFileRecord& commit, const SavedPairRecord* pair)
+// The first file a commit file names that is neither of the pair's two,
+// nullptr where it names none. A commit file beside a project file that
+// names another file (another project's list or project file, a file
+// elsewhere) is no record of a save of that pair, whatever else it lists:
+// finishing it would replace that file, and dropping it would remove the
+// bytes staged for it. It is damaged, and every file it names stays.
+const std::string* FileBesidePair(const CommitFileRecord& commit, const PairNamesRecord& pair)
 {
-    return commit.complete && StagedFilesAreComplete(commit.entries) && (!pair || ListsStagedFilesOf(commit, *pair));
+    for (const CommitEntry& entry : commit.entries)
+        if (entry.target != pair.project && entry.target != pair.list) return &entry.target;
+    return nullptr;
+}
+
+// What a save or an open that meets such a commit file says of it.
+std::string NamesOtherCommitText(const std::string& commitPath, const std::string& other)
+{
+    return "the record " + commitPath + " of a save that was cut off is damaged: it names " + other +
+           ", which is neither the project file nor its resource list";
+}
+
+// Whether the renames a commit file lists are to be made: it is complete, so
+// are its staged files, and it lists those of the pair and no other file
+// (pair nullptr: no pair is known to the caller).
+bool MayFinish(const CommitFileRecord& commit, const PairNamesRecord* pair)
+{
+    return commit.complete && StagedFilesAreComplete(commit.entries) &&
+           (!pair || (ListsStagedFilesOf(commit, *pair) && !FileBesidePair(commit, *pair)));
 }
 
 // A save of the pair cut off between its renames (its project file renamed
 // already, its list still staged) whose commit file stands but is not to be
 // finished: that file is damaged, and dropping it would leave the new project
 // file beside the old list, its own list removed. Nothing of it is touched.
-bool IsDamagedBetweenRenames(const CommitFileRecord& commit, const SavedPairRecord& pair)
+bool IsDamagedBetweenRenames(const CommitFileRecord& commit, const PairNamesRecord& pair)
 {
     return commit.stands && !MayFinish(commit, &pair) && FileStampOf(TemporaryNameFor(pair.list)).exists &&
            !FileStampOf(TemporaryNameFor(pair.project)).exists;
@@ -315,7 +427,7 @@ bool IsRegularFileAt(const std::string& path)
 // be that save's, or half a list. Removing it would lose the save; renaming
 // it might put half a list in place: nothing is done to it here, and the open,
 // which can tell a whole list from half of one, decides.
-bool IsListWaitingUnrecorded(const std::string& commitPath, const SavedPairRecord& pair)
+bool IsListWaitingUnrecorded(const std::string& commitPath, const PairNamesRecord& pair)
 {
     return IsRegularFileAt(TemporaryNameFor(pair.list)) && !StandsAt(TemporaryNameFor(pair.project)) &&
            !StandsAt(commitPath);
@@ -337,7 +449,7 @@ struct KeptCommitRecord {
     bool projectFileWaits = false;   // the project file's own staged file still waits
 };
 
-KeptCommitRecord KeptCommitFor(const CommitFileRecord& commit, const SavedPairRecord& pair)
+KeptCommitRecord KeptCommitFor(const CommitFileRecord& commit, const PairNamesRecord& pair)
 {
     const std::string& path = pair.project;
     const std::string& companion = pair.list;
@@ -361,15 +473,18 @@ KeptCommitRecord KeptCommitFor(const CommitFileRecord& commit, const SavedPairRe
 // stuck between its renames. A complete commit file lists only files that are
 // complete, so its renames are finished; anything else of that program's
 // (its commit file being written, files being staged) is left to it.
-void FinishListedRenames(const std::string& commitPath, const CommitFileRecord& commit, const SavedPairRecord& pair)
+void FinishListedRenames(const std::string& commitPath, const CommitFileRecord& commit, const PairNamesRecord& pair)
 {
     if (MayFinish(commit, &pair)) RenameListedFiles(commitPath, commit.entries);
 }
 
 // FinishPendingCommit, with the commit file as read left in `commit` (nothing
-// read where none stands); an open passes the pair whose save it finishes.
+// read where none stands). A save or an open of a project's pair passes the
+// pair, so that a commit file naming another file is left as it is; an open
+// (`opening`) also knows which files of the pair wait staged, and keeps a
+// commit file damaged between the renames.
 std::string FinishLeftCommit(const std::string& commitPath, CommitFileRecord& commit, std::string* failedTarget,
-                             const SavedPairRecord* pair = nullptr)
+                             const PairNamesRecord* pair = nullptr, bool opening = false)
 {
     // A commit file cut off while it was written listed nothing yet.
     ::unlink(DiskName(TemporaryNameFor(commitPath)).c_str());
@@ -380,11 +495,16 @@ std::string FinishLeftCommit(const std::string& commitPath, CommitFileRecord& co
     // already, whose list only it names: it is neither finished nor dropped,
     // and every file it may list stays, for a reading that succeeds.
     if (!commit.notRead.empty()) return NotReadCommitText(commitPath, commit.notRead);
-    if (pair && IsDamagedBetweenRenames(commit, *pair)) {
+    if (const std::string* other = pair ? FileBesidePair(commit, *pair) : nullptr) {
+        commit.namesOther = *other;
+        return NamesOtherCommitText(commitPath, *other);
+    }
+    const PairNamesRecord* opened = opening ? pair : nullptr;
+    if (opened && IsDamagedBetweenRenames(commit, *opened)) {
         commit.damaged = true;
         return "the record " + commitPath + " is damaged";
     }
-    if (!MayFinish(commit, pair)) {
+    if (!MayFinish(commit, opened)) {
         // Dropped: the commit file goes first, so that a kill on the way leaves
         // only temporary files, never a list of which some are gone.
         if (std::string stays = RemoveCommitFile(commitPath); !stays.empty()) return stays;
@@ -445,13 +565,31 @@ FolderLock::~FolderLock()
 }
 
 FileSetCommit::FileSetCommit(std::string commitPath, CommitRecord record)
+    : FileSetCommit(std::move(commitPath), record, nullptr)
+{
+}
+
+FileSetCommit::FileSetCommit(const PairNamesRecord& pair, CommitRecord record)
+    : FileSetCommit(record == CommitRecord::UntilRenamed ? CommitFileFor(pair.project) : WorkingRecordFor(pair.project),
+                    record, &pair)
+{
+}
+
+FileSetCommit::FileSetCommit(std::string commitPath, CommitRecord record, const PairNamesRecord* pair)
     : commitPath_(std::move(commitPath)), record_(record), lock_(FolderOf(commitPath_))
 {
     // No commit file can stand at a name the system does not take, nor be
     // written where its temporary name does not fit: nothing is staged then.
     tooLong_ = NameTooLongText(commitPath_);
     if (tooLong_.empty()) tooLong_ = NameTooLongText(TemporaryNameFor(commitPath_));
-    if (lock_.Held() && tooLong_.empty()) unfinished_ = FinishPendingCommit(commitPath_, &failedFile_);
+    if (!lock_.Held() || !tooLong_.empty()) return;
+    CommitFileRecord left;
+    unfinished_ = FinishLeftCommit(commitPath_, left, &failedFile_, pair);
+    // A record at the name of the program's own working files that names
+    // another file is none of theirs and proves nothing (RemoveWorkingFiles
+    // leaves it, and every file it names): it goes, so that the write goes
+    // on, and no file it names is renamed or removed.
+    if (TakesDigests() && !left.namesOther.empty()) unfinished_ = RemoveCommitFile(commitPath_);
 }
 
 std::string FileSetCommit::Refusal() const
@@ -558,8 +696,8 @@ std::string FileSetCommit::Commit()
     std::string text;
     const bool kept = TakesDigests();
     for (const Pending& file : pending_)
-        text += std::to_string(file.size) + (kept ? kDigestMark + DigestText(file.digest) : "") + "\t" +
-                StoredName(folder, file.temporary) + "\t" + StoredName(folder, file.target) + "\r\n";
+        text += CommitLine(std::to_string(file.size) + (kept ? kDigestMark + DigestText(file.digest) : ""),
+                           StoredName(folder, file.temporary), StoredName(folder, file.target));
     text += kCommitEnd;
     std::string reason = ReplaceFileContents(commitPath_, text);
     if (!reason.empty()) return reason;
@@ -717,29 +855,31 @@ bool IsSameList(const FileStampRecord& found, const FileStampRecord& known)
 InterruptedSaveRecord FinishInterruptedSave(const std::string& path, const std::string& companion, const FolderLock& lock)
 {
     const std::string commitPath = CommitFileFor(path);
-    const SavedPairRecord pair{path, companion};
+    const PairNamesRecord pair{path, companion};
     const std::string waitingList = TemporaryNameFor(companion);
-    if (IsListWaitingUnrecorded(commitPath, pair)) return {companion, "", "", "", waitingList};
+    if (IsListWaitingUnrecorded(commitPath, pair)) return {companion, "", "", "", waitingList, ""};
     if (!lock.Held()) {
         const CommitFileRecord listed = ReadCommitFile(commitPath);
-        if (!listed.notRead.empty()) return {companion, "", listed.notRead, "", ""};
+        if (!listed.notRead.empty()) return {companion, "", listed.notRead, "", "", ""};
         FinishListedRenames(commitPath, listed, pair);
         // Read again: what that program's save has come to by now.
         const CommitFileRecord left = ReadCommitFile(commitPath);
-        if (IsDamagedBetweenRenames(left, pair)) return {companion, "", "", waitingList, ""};
-        return {KeptCommitFor(left, pair).companion, "", left.notRead, "", ""};
+        if (const std::string* other = FileBesidePair(left, pair)) return {companion, "", "", "", "", *other};
+        if (IsDamagedBetweenRenames(left, pair)) return {companion, "", "", waitingList, "", ""};
+        return {KeptCommitFor(left, pair).companion, "", left.notRead, "", "", ""};
     }
     CommitFileRecord commit;
-    const std::string reason = FinishLeftCommit(commitPath, commit, nullptr, &pair);
-    if (!commit.notRead.empty()) return {companion, "", commit.notRead, "", ""};
-    if (commit.damaged) return {companion, "", "", waitingList, ""};
+    const std::string reason = FinishLeftCommit(commitPath, commit, nullptr, &pair, true);
+    if (!commit.notRead.empty()) return {companion, "", commit.notRead, "", "", ""};
+    if (!commit.namesOther.empty()) return {companion, "", "", "", "", commit.namesOther};
+    if (commit.damaged) return {companion, "", "", waitingList, "", ""};
     if (reason.empty()) {
         RemoveStaleTemporaryFiles({path, companion});
-        return {companion, "", "", "", ""};
+        return {companion, "", "", "", "", ""};
     }
     // A commit that could not be finished keeps the staged files it lists.
     const KeptCommitRecord kept = KeptCommitFor(commit, pair);
-    return {kept.companion, kept.projectFileWaits ? reason : "", "", "", ""};
+    return {kept.companion, kept.projectFileWaits ? reason : "", "", "", "", ""};
 }
 
 SaveNamesRecord SaveNamesOf(const std::string& path, const std::string& companion, const std::string& staged)

@@ -4,11 +4,14 @@
 // renames, the renames run, and the commit file goes. A program killed on the
 // way leaves the commit file behind, and the next start or open finishes the
 // renames (or drops them when a listed file is not complete), so the files on
-// disk always come from one save. A program holds its folder's lock while it
-// has files there under temporary names, and an open holds it while it reads
-// the pair, so that it reads both files of one save and removes no file of a
-// live save. A commit of the program's own working files keeps its commit
-// file until the files are removed, as the proof of which files are its own.
+// disk always come from one save. The commit file of a project's save names
+// that pair and no other file, each name whole whatever bytes it holds: one
+// beside a project file that names another file is neither finished nor
+// dropped. A program holds its folder's lock while it has files there under
+// temporary names, and an open holds it while it reads the pair, so that it
+// reads both files of one save and removes no file of a live save. A commit
+// of the program's own working files keeps its commit file until the files
+// are removed, as the proof of which files are its own.
 // Entry points: FileSetCommit, FolderLock, FinishInterruptedSave,
 // FinishPendingCommit, RemoveStaleTemporaryFiles, RemoveWorkingFiles.
 #pragma once
@@ -62,6 +65,14 @@ std::string FolderNameOf(const std::string& path);
 // digest, by which their own files are told from a user's at those names.
 enum class CommitRecord { UntilRenamed, UntilFilesRemoved };
 
+// The two files of a save of a project, as the program names them (a link
+// followed, FileThroughLinks): the project file and its resource list. A save
+// stages both, the project file first, and renames them in that order; its
+// commit file, beside the project file, names these and no other file.
+struct PairNamesRecord {
+    std::string project, list;
+};
+
 class FileSetCommit {
 public:
     // commitPath: the commit file, in the folder of the files replaced. The
@@ -73,6 +84,14 @@ public:
     // that cannot be (a rename fails, or its commit file cannot be read)
     // stages nothing either, and every step gives the system's reason.
     explicit FileSetCommit(std::string commitPath, CommitRecord record = CommitRecord::UntilRenamed);
+    // The same for a save of a project's pair, whose commit file stands beside
+    // the project file (CommitFileFor, or WorkingRecordFor where the record
+    // stands until the files are removed). One a killed program left there
+    // that names any file but the pair's two is damaged: it is neither
+    // finished nor dropped, every file it names stays, and the commit stages
+    // nothing (Refusal names the record and that file). One at the name of
+    // the program's own working files proves nothing, and goes alone.
+    explicit FileSetCommit(const PairNamesRecord& pair, CommitRecord record = CommitRecord::UntilRenamed);
     bool HoldsFolder() const { return lock_.Held(); }
     // Whether its record gives each file's digest (CommitRecord::UntilFilesRemoved):
     // a ReplacementFile to be added then takes its digest as it is written
@@ -115,6 +134,7 @@ public:
     const std::string& FailedFile() const { return failedFile_; }
 
 private:
+    FileSetCommit(std::string commitPath, CommitRecord record, const PairNamesRecord* pair);
     struct Pending {
         std::string temporary, target;
         uint64_t size;
@@ -229,6 +249,12 @@ struct InterruptedSaveRecord {
     // removed here, and nothing else is touched. The open, which can tell
     // whether it reads whole, decides. "" otherwise.
     std::string unrecordedList;
+    // A file other than the pair's two that the commit file beside the
+    // project file names: it is damaged, and is neither finished (which would
+    // replace that file) nor dropped (which would remove the bytes staged for
+    // it); every file it names stays, and the open reads none of the pair.
+    // "" otherwise.
+    std::string commitNamesOther;
 };
 // Before a project file is opened, with `lock` taken on its folder: a save of
 // it (with its resource list `companion`) that a killed program left is
@@ -239,7 +265,8 @@ struct InterruptedSaveRecord {
 // complete; one it cannot finish is read as the locked open reads it, so that
 // the open never reads half of two saves. A commit file that stands but cannot
 // be read is neither finished nor dropped, held or not (commitNotRead), nor is
-// a damaged one of a save cut off between its renames (damagedCommitList); a
+// one that names a file other than the pair's two (commitNamesOther), nor a
+// damaged one of a save cut off between its renames (damagedCommitList); a
 // list that waits staged with no commit file beside it stays where it is
 // (unrecordedList).
 InterruptedSaveRecord FinishInterruptedSave(const std::string& path, const std::string& companion,

@@ -17,6 +17,7 @@
 #include "start/Startup.h"
 #include "store/Paging.h"
 #include "store/WorkFiles.h"
+#include "store/Workspace.h"
 #include "windowmodels/Events.h"
 
 #include "FileFaults.h"
@@ -429,6 +430,8 @@ TEST_F(SaveUnderNewNameTest, AListThatCannotFollowOverAListStandingAloneIsToldAs
         EXPECT_TRUE(std::filesystem::exists(project));
         if (row.command != ExportChosenSubprojects) {
             EXPECT_EQ(stood, ReadBytes(list));
+            // Opened as every open reads a file: under its own name, beside its own list.
+            if (row.command == ExportSubproject) SetIdentity({Path(""), name, name, "prm", kFileStatusOk});
             Answer({kAnswerYes});
             ASSERT_EQ("", ReadProjectFile(project, 0));
         }

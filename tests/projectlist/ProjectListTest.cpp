@@ -366,14 +366,16 @@ std::string OlderRecordsDigest(const std::string& bytes)
 // that a user's file of the recorded size stays also where its times are
 // older than the record's, as a copy that keeps its times leaves them (over
 // the program's file, in the same inode). The record goes with the
-// program's files. A record that names other files is no deletion's (the
-// write of the pair at that name then drops the record, whose renames are
-// all gone). An older record, whose digests are taken byte by byte, proves
-// its files as well. Whatever the user's file, the deletion itself is done.
+// program's files. A record that names other files is no deletion's: the
+// write of the pair at that name then removes the record alone, and neither
+// renames nor removes a file it names, the one staged for a user's file of
+// the size it gives included. An older record, whose digests are taken byte
+// by byte, proves its files as well. Whatever the user's file, the deletion
+// itself is done.
 TEST_F(ProjectListTest, TheNextDeletionKeepsAUsersFileAtTheWorkingPairsNames)
 {
     namespace fs = std::filesystem;
-    const std::string users = "A project of the user's\r\n";
+    const std::string users = "A project of the user's\r\n", staged = "Staged for it";
     std::string usersOfTheRecordedSize;
     // The program's file at that name written over as a copy that keeps its times writes it.
     const auto copyKeepingTimes = [&](const std::string& bytes) {
@@ -417,6 +419,15 @@ TEST_F(ProjectListTest, TheNextDeletionKeepsAUsersFileAtTheWorkingPairsNames)
                         std::to_string(users.size()) + "\t.xtdel1notes.prm.tmp\txtdel1notes.prm\r\nend");
          },
          {"xtdel1notes.prm"}, "xtdel1notes.prm", &users},
+        {"ARecordOfOtherFilesBesideAFileStagedForOne",
+         [&] {
+             for (const char* name : {"xtdel1.prm", ".xtdel1.rsc.tmp"}) fs::remove(Path(name));
+             WriteBytes(Path("xtdel1notes.prm"), users);
+             WriteBytes(Path(".xtdel1notes.prm.tmp"), staged);
+             WriteBytes(Path(".xtdel1.prm.working"),
+                        std::to_string(staged.size()) + "\t.xtdel1notes.prm.tmp\txtdel1notes.prm\r\nend");
+         },
+         {".xtdel1notes.prm.tmp", "xtdel1notes.prm"}, "xtdel1notes.prm", &users},
         {"AnOlderRecordDigestedByteByByte",
          [&] {
              std::string record;

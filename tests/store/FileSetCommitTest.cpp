@@ -1582,7 +1582,7 @@ TEST_F(FileSetCommitTest, KillAtAnyStepOfASaveUnderALongNameLeavesOnePairAfterTh
         const std::string onDisk = Path(row.stem + ".prm"), listOnDisk = Path(row.stem + ".rsc");
         int killed = 0;
         for (int step = 1; step < 100; ++step) {
-            SCOPED_TRACE(std::string(row.name) + ", killed at step " + std::to_string(step));
+            SCOPED_TRACE("killed at step " + std::to_string(step));
             MakeSave(false);
             ASSERT_EQ("", WriteProjectFile(path));
             MakeSave(true);
@@ -1595,6 +1595,227 @@ TEST_F(FileSetCommitTest, KillAtAnyStepOfASaveUnderALongNameLeavesOnePairAfterTh
             EXPECT_EQ(std::vector<std::string>{}, HiddenFiles(Path("")));
         }
         EXPECT_GT(killed, 4) << "the save has a step for each file, the commit file and each rename";
+    }
+}
+
+// Every file under a folder, and each of `others` (where it stands), with
+// its bytes, by path.
+std::map<std::string, std::string> FilesUnder(const std::string& folder, const std::vector<std::string>& others)
+{
+    const auto bytesOf = [](const std::filesystem::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        if (entry.is_regular_file()) files[entry.path().string()] = bytesOf(entry.path());
+    for (const std::string& other : others)
+        if (std::filesystem::exists(other)) files[other] = bytesOf(other);
+    return files;
+}
+
+// A record beside project/plan.prm that names, besides (or instead of) the
+// pair's own files, another file with a complete staged file of the size it
+// gives: another project's list or project file, a file of the pair's name in
+// a subfolder or outside the folder, another pair. Finishing it would replace
+// that file and dropping it would remove the staged bytes: the open (also
+// beside a folder another program holds) touches none of them, and is refused
+// naming the record and the first such file; a save meeting it writes nothing
+// and says why. Whether the pair's own save is staged beside it or not.
+TEST_F(FileSetCommitTest, ARecordNamingAFileBesideItsPairIsNeitherFinishedNorDropped)
+{
+    enum class Pair { Saved, StagedBoth, ListWaits };
+    struct Row {
+        const char* name;
+        std::vector<std::string> others;   // the files it names besides the pair's, below the test's folder
+        Pair pair;
+    } const rows[] = {
+        {"AnotherProjectsList", {"project/other.rsc"}, Pair::Saved},
+        {"AnotherProjectFile", {"project/other.prm"}, Pair::Saved},
+        {"TheListsNameInASubfolder", {"project/sub/plan.rsc"}, Pair::Saved},
+        {"TheListsNameOutsideTheFolder", {"plan.rsc"}, Pair::Saved},
+        {"AnotherPair", {"project/q.prm", "project/q.rsc"}, Pair::Saved},
+        {"AnotherProjectsListAfterTheSavesOwnLines", {"project/other.rsc"}, Pair::StagedBoth},
+        {"AnotherProjectsListBesideAListWaiting", {"project/other.rsc"}, Pair::ListWaits},
+    };
+    g_FolderLockPatience = 50;
+    const std::string folder = Path("project/"), project = folder + "plan.prm", list = folder + "plan.rsc";
+    const std::string record = folder + ".plan.prm.commit";
+    std::filesystem::create_directories(folder + "sub");
+    g_ProjectDir = folder;
+    test::BuildSampleProject(1, 3, 0);
+    MakeSave(false);
+    ASSERT_EQ("", WriteProjectFile(project));
+    // A name as a save stores it: bare within the record's folder, else in full.
+    const auto stored = [&folder](const std::string& path) {
+        return FolderOf(path) == folder ? path.substr(folder.size()) : path;
+    };
+    const auto line = [&stored](const std::string& target, size_t size) {
+        return std::to_string(size) + "\t" + stored(TemporaryNameFor(target)) + "\t" + stored(target) + "\r\n";
+    };
+    for (const Row& row : rows)
+        for (const char* meeting : {"Open", "OpenBesideAHeldFolder", "Save"}) {
+            SCOPED_TRACE(std::string(row.name) + ", " + meeting);
+            std::string lines;
+            if (row.pair != Pair::Saved) {
+                const std::string staged = "the pair's staged list";
+                WriteBytes(TemporaryNameFor(list), staged);
+                if (row.pair == Pair::StagedBoth) {
+                    WriteBytes(TemporaryNameFor(project), ReadBytes(project));
+                    lines += line(project, ReadBytes(project).size());
+                }
+                lines += line(list, staged.size());
+            }
+            std::vector<std::string> others;
+            for (const std::string& name : row.others) {
+                const std::string other = Path(name), staged = "staged for " + name;
+                WriteBytes(other, "the user's own " + name);
+                WriteBytes(TemporaryNameFor(other), staged);
+                lines += line(other, staged.size());
+                others.push_back(other);
+                others.push_back(TemporaryNameFor(other));
+            }
+            WriteBytes(record, lines + "end");
+            const std::map<std::string, std::string> left = FilesUnder(folder, others);
+            const std::string named = Path(row.others.front());
+            if (std::string(meeting) == "Save") {
+                EXPECT_EQ("The project could not be saved to " + project + ": the record " + record +
+                              " of a save that was cut off is damaged: it names " + named +
+                              ", which is neither the project file nor its resource list.\r\n"
+                              "The file there is unchanged.",
+                          WriteProjectFile(project));
+            } else {
+                std::optional<OtherProgramsLock> other;
+                if (std::string(meeting) != "Open") other.emplace(folder);
+                EXPECT_EQ("The project file " + project + " was not opened: a save of it was cut off, and its "
+                              "record " + record + " is damaged: it names " + named + ", which is neither the "
+                              "project file nor its resource list.\r\nEvery file the record names is kept as it "
+                              "is. Remove " + record + " to open the project.\r\nThe open project is unchanged.",
+                          ReadProjectFile(project, 0));
+                EXPECT_EQ(-1, g_FileOpenFailed);
+            }
+            EXPECT_EQ(left, FilesUnder(folder, others));
+            for (const std::string& file : others) std::filesystem::remove(file);
+            for (const std::string& file : {record, TemporaryNameFor(project), TemporaryNameFor(list)})
+                std::filesystem::remove(file);
+        }
+}
+
+// A save under a name holding a tab, a line break or the mark of the record's
+// marked lines is cut off at any step like any other: wherever its record
+// stands after the kill, the next open finishes that save and shows it;
+// elsewhere it shows one whole pair. Nothing of the save is left.
+TEST_F(FileSetCommitTest, KillAtAnyStepOfASaveUnderANameHoldingATabOrALineBreakIsFinishedAtTheNextOpen)
+{
+    struct Row {
+        const char* name;
+        std::string stem;   // on disk, without ".prm"
+    } const rows[] = {
+        {"Tab", "a\tb"},
+        {"LineFeed", "a\nb"},
+        {"CarriageReturn", "a\rb"},
+        {"LineEnd", "a\r\nb"},
+        {"TheMarksOwnEscape", "a%09b"},
+        {"TabAfterTheMarksOwnEscape", "a%09\tb"},
+    };
+    test::BuildSampleProject(1, 3, 0);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        g_FileName = g_ProjectName = NameFromDisk(row.stem);
+        const std::string path = Path(g_FileName + ".prm");
+        const std::string onDisk = Path(row.stem + ".prm"), listOnDisk = Path(row.stem + ".rsc");
+        int finished = 0;
+        for (int step = 1; step < 100; ++step) {
+            SCOPED_TRACE("killed at step " + std::to_string(step));
+            MakeSave(false);
+            ASSERT_EQ("", WriteProjectFile(path));
+            MakeSave(true);
+            if (!KilledAtStep(step, [] { WriteProjectFile(g_ProjectDir + g_FileName + ".prm"); })) break;
+            const bool recorded = std::filesystem::exists(Path("." + row.stem + ".prm.commit"));
+            ASSERT_EQ("", ReadProjectFile(path, 0));
+            if (recorded) {
+                ++finished;
+                EXPECT_EQ("Bravo", Trim(GetTask(g_SubprojectFiles, 1).Name));
+                EXPECT_TRUE(IsListed("Crane"));
+            }
+            EXPECT_EQ(Holds(onDisk, "Bravo"), Holds(listOnDisk, "Crane"));
+            EXPECT_NE(Holds(onDisk, "Bravo"), Holds(onDisk, "Alpha"));
+            EXPECT_EQ(std::vector<std::string>{}, HiddenFiles(Path("")));
+        }
+        EXPECT_GE(finished, 3) << "a kill at either rename or at the record's removal leaves the record";
+        std::filesystem::remove(onDisk);
+        std::filesystem::remove(listOnDisk);
+    }
+}
+
+// The record a save writes, as it stands once the save is killed before its
+// first rename ({P} and {L} the sizes of the files it staged), which the next
+// open finishes: the names a plain line carries back whole are written as
+// ever, byte for byte, a "%" or a control byte other than a tab or a line end
+// among them too; a line whose name holds a tab, a CR or an LF is marked,
+// each "%" and control byte of its names as % and two hexadecimal digits.
+TEST_F(FileSetCommitTest, ARecordKeepsEveryNameWholeAndPlainNamesAsBefore)
+{
+    struct Row {
+        const char* name;
+        std::string stem;   // on disk, without ".prm"
+        std::string record;
+    } const rows[] = {
+        {"PlainName", "plan2", "{P}\t.plan2.prm.tmp\tplan2.prm\r\n{L}\t.plan2.rsc.tmp\tplan2.rsc\r\nend"},
+        {"PercentAndEscape", "50%09\x1b",
+         "{P}\t.50%09\x1b.prm.tmp\t50%09\x1b.prm\r\n{L}\t.50%09\x1b.rsc.tmp\t50%09\x1b.rsc\r\nend"},
+        {"Tab", "a\tb", "%{P}\t.a%09b.prm.tmp\ta%09b.prm\r\n%{L}\t.a%09b.rsc.tmp\ta%09b.rsc\r\nend"},
+        {"LineFeedAfterPercentAndEscape", "a%\x1b\nb",
+         "%{P}\t.a%25%1B%0Ab.prm.tmp\ta%25%1B%0Ab.prm\r\n%{L}\t.a%25%1B%0Ab.rsc.tmp\ta%25%1B%0Ab.rsc\r\nend"},
+        {"CarriageReturn", "a\rb", "%{P}\t.a%0Db.prm.tmp\ta%0Db.prm\r\n%{L}\t.a%0Db.rsc.tmp\ta%0Db.rsc\r\nend"},
+    };
+    test::BuildSampleProject(1, 3, 0);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        g_FileName = g_ProjectName = NameFromDisk(row.stem);
+        const std::string record = Path("." + row.stem + ".prm.commit");
+        MakeSave(false);
+        ASSERT_EQ("", WriteProjectFile(Path(g_FileName + ".prm")));
+        MakeSave(true);
+        for (int step = 1; step < 100 && !std::filesystem::exists(record); ++step)
+            ASSERT_TRUE(KilledAtStep(step, [] { WriteProjectFile(g_ProjectDir + g_FileName + ".prm"); }));
+        EXPECT_EQ(RecordWithSizes(row.record, ReadBytes(Path("." + row.stem + ".prm.tmp")).size(),
+                                  ReadBytes(Path("." + row.stem + ".rsc.tmp")).size()),
+                  ReadBytes(record));
+        ASSERT_EQ("", ReadProjectFile(Path(g_FileName + ".prm"), 0));
+        EXPECT_EQ("Bravo", Trim(GetTask(g_SubprojectFiles, 1).Name)) << "the save is finished";
+        EXPECT_EQ(std::vector<std::string>{}, HiddenFiles(Path("")));
+    }
+}
+
+// A marked line that no save writes names no file: one whose "%" lacks its
+// two digits, whose name holds a control byte as it is, or names a NUL byte.
+// Such a record is dropped as any other damaged one, and no file at a name
+// that a looser reading of the line would give is renamed or removed, though
+// each is a staged file of the size the line gives.
+TEST_F(FileSetCommitTest, AMarkedLineNoSaveWritesNamesNoFile)
+{
+    struct Row {
+        const char* name;
+        std::string line;
+        std::vector<std::string> files;   // at the names a looser reading gives: the staged one first
+    } const rows[] = {
+        {"EscapeWithoutItsDigits", "%8\t.a%0.prm.tmp\ta%0.prm", {".a%0.prm.tmp", "a%0.prm"}},
+        {"EscapeOfANulByte", "%8\t.a%00b.prm.tmp\ta%00b.prm", {".a%00b.prm.tmp", "a%00b.prm", ".a", "a"}},
+        {"ATabAsItIs", "%8\t.a%09b.prm.tmp\ta\tb.prm", {".a\tb.prm.tmp", "a\tb.prm"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::map<std::string, std::string> left;
+        for (const std::string& file : row.files) {
+            left[file] = file == row.files.front() ? "8 bytes!" : "the user's";
+            WriteBytes(Path(file), left[file]);
+        }
+        WriteBytes(Path(".plan.prm.commit"), row.line + "\r\nend");
+        EXPECT_EQ("", FinishPendingCommit(CommitFileFor(PlanPath())));
+        EXPECT_FALSE(std::filesystem::exists(Path(".plan.prm.commit")));
+        for (const auto& [file, bytes] : left) EXPECT_EQ(bytes, ReadBytes(Path(file))) << file;
+        for (const std::string& file : row.files) std::filesystem::remove(Path(file));
     }
 }
 
