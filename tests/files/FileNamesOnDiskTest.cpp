@@ -353,9 +353,9 @@ TEST_F(FileNamesOnDiskTest, ANameHoldingAControlCharacterNeverLooksLikeAnother)
         std::string stem, beside;   // as the file system holds them
         std::string shown;          // the stem as it shows, UTF-8
     } const rows[] = {
-        {"LineBreakBesideABlank", "a\nb", "a b", "a␊b"},
-        {"TabBesideABlank", "a\tb", "a b", "a␉b"},
-        {"C1ControlBesideNothing", "a\xC2\x80", "a", "a⟨80⟩"},
+        {"LineBreakBesideABlank", "a\nb", "a b", "a∇0Ab"},
+        {"TabBesideABlank", "a\tb", "a b", "a∇09b"},
+        {"C1ControlBesideNothing", "a\xC2\x80", "a", "a∇80"},
     };
     const auto shown = [](const std::string& text) {
         std::string utf8;

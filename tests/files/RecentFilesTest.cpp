@@ -731,11 +731,11 @@ TEST_F(RecentFilesTest, AnEntryHoldingANulByteOpensNothing)
         std::string written;   // its name line as the list is written again
     } const rows[] = {
         {"MarkedName", "Path_N   =<folder>/\r\nFile_N  %=other.prm%00\r\n", "other.prm" + nul + ".prm",
-         "other.prm␀", "File_N  %=other.prm%00"},
+         "other.prm∇00", "File_N  %=other.prm%00"},
         {"RawOnAPlainLine", "Path_N   =<folder>/\r\nFile_N   =other.prm" + nul + "\r\n", "other.prm" + nul + ".prm",
-         "other.prm␀", "File_N  %=other.prm%00"},
+         "other.prm∇00", "File_N  %=other.prm%00"},
         {"MarkedFolder", "Path_N  %=<folder>/other.prm%00/\r\nFile_N   =plan\r\n", "other.prm" + nul + "/plan.prm",
-         "<folder>/other.prm␀/plan", "Path_N  %=<folder>/other.prm%00/"},
+         "<folder>/other.prm∇00/plan", "Path_N  %=<folder>/other.prm%00/"},
     };
     const auto withFolder = [this](std::string text) {
         for (size_t at; (at = text.find("<folder>/")) != std::string::npos;) text.replace(at, 9, Path(""));
