@@ -112,7 +112,8 @@ TEST_F(FileNamesOnDiskTest, EachCommandReachesTheFileNamedInAnyScript)
         EXPECT_TRUE(StandsOnDisk(file));
         EXPECT_TRUE(StandsOnDisk(row.stem + "." + row.list));
         EXPECT_EQ(NameFromDisk(row.stem), g_ProjectName);
-        EXPECT_EQ(NameFromDisk(row.stem), Form(kSummaryForm)["m2_history1"].caption) << "as a file of the program folder";
+        EXPECT_EQ(NameFromDisk(row.extension == "prm" ? row.stem : file), Form(kSummaryForm)["m2_history1"].caption)
+            << "as a file of the program folder, with an extension other than the usual one";
         EXPECT_NE(std::string::npos, ReadBytes(Path("pelgor.hst")).find("File_N   =" + row.stem + "\r\n"))
             << "the recent list keeps the name as the file system holds it";
 
