@@ -38,16 +38,14 @@ std::u32string CharactersOnDisk(std::string_view bytes)
 
 bool IsControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
 
-// The characters on disk as they show: a control character as its picture, or
-// as its number between angle brackets where it has none.
+// The characters on disk as they show: a control character as a nabla and
+// its number in two hexadecimal digits.
 std::u32string ShownOnDisk(std::string_view bytes)
 {
     std::u32string out;
     for (char32_t c : CharactersOnDisk(bytes)) {
         if (!IsControl(c)) out += c;
-        else if (c < 0x20) out += 0x2400 + c;
-        else if (c == 0x7F) out += 0x2421;
-        else out += U"\u27E8" + std::u32string(1, U"0123456789ABCDEF"[c >> 4]) + U"0123456789ABCDEF"[c & 0xF] + U"\u27E9";
+        else out += U"\u2207" + std::u32string(1, U"0123456789ABCDEF"[c >> 4]) + U"0123456789ABCDEF"[c & 0xF];
     }
     return out;
 }

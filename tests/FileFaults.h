@@ -183,12 +183,13 @@ enum class SpecialFile { Fifo, Device, Socket, Folder };
 struct SpecialFileKind {
     const char* name;
     SpecialFile kind;
-    mode_t type;   // as lstat gives it
+    mode_t type;         // as lstat gives it
+    const char* words;   // what a message says stands there: "<file> is <words>, not a regular file"
 };
-inline constexpr SpecialFileKind kSpecialFiles[] = {{"Fifo", SpecialFile::Fifo, S_IFIFO},
-                                                    {"Device", SpecialFile::Device, S_IFCHR},
-                                                    {"Socket", SpecialFile::Socket, S_IFSOCK},
-                                                    {"Folder", SpecialFile::Folder, S_IFDIR}};
+inline constexpr SpecialFileKind kSpecialFiles[] = {{"Fifo", SpecialFile::Fifo, S_IFIFO, "a FIFO (named pipe)"},
+                                                    {"Device", SpecialFile::Device, S_IFCHR, "a device"},
+                                                    {"Socket", SpecialFile::Socket, S_IFSOCK, "a socket"},
+                                                    {"Folder", SpecialFile::Folder, S_IFDIR, "a folder"}};
 
 // Makes one at path: false where this system does not let a test make it (a
 // device needs an administrator; a socket's name has a length limit). The

@@ -75,9 +75,10 @@ ListFileRecord ReadListFile(const std::string& path);
 // next save would write over it.
 std::string UnreadListText(const std::string& path, const ListFileRecord& file);
 // What stands at the name of a list file whose reading found no regular file
-// there, in the words a save uses of it: "The resource list file <path> is not
-// a regular file.", or for a link "The resource list file <path> leads to
-// <file>, and <file> is not a regular file." ("" for any other reading). An
+// there, in the words a save uses of it (NotRegularFileText): "The resource
+// list file <path> is a folder, not a regular file.", or for a link "The
+// resource list file <path> leads to <file>, and <file> is a FIFO (named
+// pipe), not a regular file." ("" for any other reading). An
 // open that took such a name for a missing list would show the project with
 // lists that are not its own.
 std::string NotRegularListText(const std::string& path, const ListFileRecord& file);

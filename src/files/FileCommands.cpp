@@ -250,9 +250,15 @@ bool WriteOverOwnFile(const std::string& path)
 
 }  // namespace
 
+std::string ShownProjectName()
+{
+    const std::string extension = ProjectExtensionOf(g_FileExt);
+    return extension == "prm" ? g_ProjectName : g_ProjectName + "." + extension;
+}
+
 std::string ProjectWindowCaption()
 {
-    std::string caption = g_ProjectName;
+    std::string caption = ShownProjectName();
     if (g_SubprojectCount > 1)
         caption += "\\" + FixedText(g_Subprojects[static_cast<size_t>(g_CurrentSubproject)].Name, kSubprojectNameWidth);
     return caption;

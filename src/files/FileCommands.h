@@ -129,9 +129,13 @@ bool SaveProjectBeforeExit();
 // it changed: true to go on (No, or Yes and saved), false for Cancel or a save
 // that failed.
 bool SettleChangesBeforeReplacing();
-// The main and Timeline windows' caption: the project, and the edited
-// subproject's stored name when there are several.
+// The main and Timeline windows' caption: the project (ShownProjectName), and
+// the edited subproject's stored name when there are several.
 std::string ProjectWindowCaption();
+// The open project's name as every window's title shows it: with its file's
+// extension where that is not the usual "prm", so that plan2.PRM and
+// plan2.prm, two projects, never show alike.
+std::string ShownProjectName();
 
 // The export commands (ExportCommands.cpp): a Save dialog, the writer, the
 // outcome. The writer adds its extension to the name typed; a file standing at

@@ -85,9 +85,9 @@ std::optional<FileHeader> ReadFileHeader(const std::string& path, std::string& r
     bool notRegular = false;
     int fd = OpenFileToRead(path, &notRegular);
     if (fd < 0) {
-        const std::string why =
-            notRegular ? " is not a regular file." : std::string(" cannot be opened: ") + std::strerror(errno) + ".";
-        reason = (notRegular ? std::string(kCannotOpenFileText) + "\r\n" : "") + "The project file " + path + why;
+        const std::string why = notRegular ? NotRegularFileText(path) + "."
+                                           : path + " cannot be opened: " + std::strerror(errno) + ".";
+        reason = (notRegular ? std::string(kCannotOpenFileText) + "\r\n" : "") + "The project file " + why;
         return std::nullopt;
     }
     FileLineReader reader(fd, kLongestProjectFileLine);

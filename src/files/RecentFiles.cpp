@@ -208,6 +208,29 @@ std::string EntryCaption(const FileSpecRecord& entry)
     return entry.Folder == g_ProgramFolder + "/" ? entry.Name : entry.Folder + entry.Name;
 }
 
+// The menu's captions, slots 1..g_RecentFileCount: each as EntryCaption, with
+// the project file's extension where it is not the usual "prm" (a.PRM) or
+// where another entry would show alike without it (a.prm beside a.PRM), so
+// that no two entries look the same.
+std::array<std::string, kMaxRecentFiles + 1> EntryCaptions()
+{
+    const auto count = static_cast<size_t>(g_RecentFileCount);
+    std::array<std::string, kMaxRecentFiles + 1> captions;
+    std::array<std::u32string, kMaxRecentFiles + 1> shown;
+    for (size_t slot = 1; slot <= count; ++slot) {
+        captions[slot] = EntryCaption(g_RecentFiles[slot]);
+        shown[slot] = ShownCodePoints(captions[slot]);
+    }
+    for (size_t slot = 1; slot <= count; ++slot) {
+        bool alike = false;
+        for (size_t other = 1; other <= count; ++other)
+            alike = alike || (other != slot && shown[other] == shown[slot]);
+        const std::string extension = ProjectExtensionOf(g_RecentFiles[slot].Extension);
+        if (alike || extension != "prm") captions[slot] += "." + extension;
+    }
+    return captions;
+}
+
 // Why a list that stands was not read whole: a read that failed, or a line
 // too long, which makes the file damaged there. Neither when it was read, or
 // where none stands.
@@ -359,10 +382,11 @@ void ShowHistoryMenus()
 void RefreshHistoryMenus()
 {
     ShowHistoryMenus();
+    const std::array<std::string, kMaxRecentFiles + 1> captions = EntryCaptions();
     for (int slot = 1; slot <= kMaxRecentFiles; ++slot) {
         ControlState& entry = Form(kShownMenu.form)[kShownMenu.entries[slot - 1]];
         entry.visible = slot <= g_RecentFileCount;
-        entry.caption = entry.visible ? EntryCaption(g_RecentFiles[static_cast<size_t>(slot)]) : "";
+        entry.caption = captions[static_cast<size_t>(slot)];
     }
 }
 

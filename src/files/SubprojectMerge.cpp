@@ -74,8 +74,8 @@ void ShowMergedSubproject()
 
 void RedrawMergedProject()
 {
-    Form(kMainForm).caption = g_ProjectName;
-    Form(kTimelineForm).caption = g_ProjectName;
+    Form(kMainForm).caption = ShownProjectName();
+    Form(kTimelineForm).caption = ShownProjectName();
     ShowSummaryCaption();
     if (Form(kMainForm).visible) {
         int16_t byPredecessors = 1;

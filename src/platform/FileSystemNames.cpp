@@ -63,21 +63,21 @@ void ForEachCharacter(std::string_view text, Take take)
     }
 }
 
-// The visible mark of a control character of a name: its control picture, or
-// for U+0080..U+009F, which have none, its number between angle brackets.
+// The visible mark of a control character of a name: kControlMark and the
+// character's number in two hexadecimal digits ("∇09" for a TAB, "∇80" for
+// U+0080). The control pictures (U+2400..U+2421) would say more, but no face of
+// the fonts the program installs (DejaVu) draws them: every one would show as
+// the same box. The nabla (U+2207) and the digits are drawn by every DejaVu
+// face, and the nabla is no character of Windows-1252, so no plain text shows
+// as a mark; nor is it a letter or a bracket.
+constexpr char32_t kControlMark = U'\u2207';
+
 void AppendVisibleMark(std::u32string& out, char32_t control)
 {
-    if (control < 0x20) {
-        out += static_cast<char32_t>(0x2400 + control);
-    } else if (control == 0x7F) {
-        out += U'\u2421';
-    } else {
-        constexpr char32_t kHexDigits[] = U"0123456789ABCDEF";
-        out += U'\u27E8';
-        out += kHexDigits[control >> 4];
-        out += kHexDigits[control & 0xF];
-        out += U'\u27E9';
-    }
+    constexpr char32_t kHexDigits[] = U"0123456789ABCDEF";
+    out += kControlMark;
+    out += kHexDigits[control >> 4];
+    out += kHexDigits[control & 0xF];
 }
 
 bool IsValidUtf8(std::string_view bytes)

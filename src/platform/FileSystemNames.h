@@ -41,9 +41,10 @@ std::string NameAsText(std::string_view name);
 // The characters a text shows: its Windows-1252 bytes, and each run of kept
 // bytes of a name read as UTF-8 (a byte no UTF-8 sequence holds shows as the
 // Windows-1252 character of that byte, as names written by older versions
-// were). A control character of a name shows as a visible mark: a C0 control
-// or DEL as its control picture (U+2400..U+2421), U+0080..U+009F as its number
-// in angle brackets ("⟨80⟩"). The text's own line breaks stay line breaks.
+// were). A control character of a name (C0, DEL, U+0080..U+009F) shows as a
+// visible mark of its own that every installed font draws: a nabla and its
+// number in two hexadecimal digits ("a∇09b" for "a<TAB>b"). The text's own
+// line breaks stay line breaks.
 std::u32string ShownCodePoints(std::string_view text);
 // Whether a text holds a kept byte of a name: only those need ShownCodePoints.
 bool HoldsKeptNameBytes(std::string_view text);

@@ -75,7 +75,44 @@ std::string FileThroughLinks(const std::string& path)
 
 namespace {
 
-constexpr std::string_view kNotRegularFileEnding = " is not a regular file";
+// Every wording below ends so: SaysNotRegularFile knows them by it.
+constexpr std::string_view kNotRegularFileEnding = " not a regular file";
+
+struct FileKindWords {
+    mode_t type;         // S_IFMT bits
+    const char* words;   // what stands there
+};
+constexpr FileKindWords kFileKindWords[] = {
+    // file type, what the words call it
+    {S_IFDIR, "a folder"},   {S_IFIFO, "a FIFO (named pipe)"}, {S_IFCHR, "a device"},
+    {S_IFBLK, "a device"},   {S_IFSOCK, "a socket"},
+};
+
+// What the words call a file of the given mode; "" for a regular file and for
+// a kind they have no name for.
+std::string_view FileKindOf(mode_t mode)
+{
+    for (const FileKindWords& kind : kFileKindWords)
+        if ((mode & S_IFMT) == kind.type) return kind.words;
+    return "";
+}
+
+// What stands at file, where lstat found `st`: "a folder", "a link to a
+// folder"; "" for a kind the words have no name for.
+std::string WhatStandsThere(const std::string& file, const struct stat& st)
+{
+    if (!S_ISLNK(st.st_mode)) return std::string(FileKindOf(st.st_mode));
+    struct stat target{};
+    const std::string_view kind = ::stat(DiskName(file).c_str(), &target) == 0 ? FileKindOf(target.st_mode) : "";
+    // A link to a regular file, or one that leads nowhere, is named as the
+    // link it is.
+    return kind.empty() ? "a symbolic link" : "a link to " + std::string(kind);
+}
+
+std::string NotRegularFileWords(const std::string& file, const std::string& what)
+{
+    return file + (what.empty() ? " is" : " is " + what + ",") + std::string(kNotRegularFileEnding);
+}
 
 }  // namespace
 
@@ -85,10 +122,17 @@ std::string NotRegularFileReason(const std::string& file)
     // is left to the write itself, which then gives the system's reason.
     struct stat st{};
     if (::lstat(DiskName(file).c_str(), &st) != 0 || S_ISREG(st.st_mode)) return "";
-    return NotRegularFileText(file);
+    return NotRegularFileWords(file, WhatStandsThere(file, st));
 }
 
-std::string NotRegularFileText(const std::string& file) { return file + std::string(kNotRegularFileEnding); }
+std::string NotRegularFileText(const std::string& file)
+{
+    // Said of what stands there now; where that is a regular file again, or
+    // nothing, the opening's finding is said without a kind.
+    struct stat st{};
+    const bool gone = ::lstat(DiskName(file).c_str(), &st) != 0 || S_ISREG(st.st_mode);
+    return NotRegularFileWords(file, gone ? "" : WhatStandsThere(file, st));
+}
 
 bool SaysNotRegularFile(std::string_view reason) { return reason.ends_with(kNotRegularFileEnding); }
 
@@ -386,7 +430,12 @@ int OpenFileToRead(const std::string& path, bool* notRegular)
         }
     // O_NONBLOCK: opening a FIFO without a writer would otherwise wait for one.
     int fd = ::open(DiskName(path).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) return -1;
+    if (fd < 0) {
+        // A socket, or a device with nothing behind it, cannot be opened at
+        // all: it is no regular file either.
+        if (errno == ENXIO && notRegular) *notRegular = true;
+        return -1;
+    }
     if (g_FileReadFault) {
         if (g_ReadFileNames.size() <= static_cast<size_t>(fd)) g_ReadFileNames.resize(static_cast<size_t>(fd) + 1);
         g_ReadFileNames[static_cast<size_t>(fd)] = path;

@@ -284,17 +284,23 @@ std::string FileThroughLinks(const std::string& path);
 // Where a replacement of path is written: the file its links lead to
 // (FileThroughLinks), when a regular file stands there or nothing does yet.
 // Any other kind of file (a FIFO, a device, a socket, a folder) is never
-// replaced: "" then, with *reason "<file> is not a regular file"; and "" with
+// replaced: "" then, with *reason NotRegularFileReason's words; and "" with
 // the system's reason for a link that points nowhere or links that go round.
 std::string FileToReplace(const std::string& path, std::string& reason);
-// "<file> is not a regular file" when something other than a regular file
-// stands at file (a link included: file is one FileToReplace gave), else "".
+// Where something other than a regular file stands at file (a link included:
+// file is one FileToReplace gave), words that say what stands there: "<file>
+// is a folder, not a regular file", "… is a FIFO (named pipe), not a regular
+// file", "… is a device, …", "… is a socket, …", for a link "… is a link to a
+// folder, not a regular file" (or "… is a symbolic link, not a regular file"
+// where it leads to a regular file or nowhere); "<file> is not a regular file"
+// for a kind without a name. "" where a regular file or nothing stands there.
 std::string NotRegularFileReason(const std::string& file);
 // The same words for a file its opening found to be none (OpenFileToRead's
-// *notRegular), whatever stands there by now.
+// *notRegular), of what stands there by now: "<file> is not a regular file"
+// where that is a regular file again, or nothing.
 std::string NotRegularFileText(const std::string& file);
-// Whether a reason (of FileToReplace, a replacement or a copy) is that one:
-// for messages of their own that name the file only then.
+// Whether a reason (of FileToReplace, a replacement or a copy) is one of those
+// words: for messages of their own that name the file only then.
 bool SaysNotRegularFile(std::string_view reason);
 // Whether a replacement's reason is that a file left at its temporary name
 // could not be removed: "<temporary> stands in the way and could not be

@@ -327,7 +327,7 @@ std::string OpenProjectFile(ProjectFileInput& input, const std::string& path)
     bool notRegular = false;
     if (input.OpenFile(path, notRegular)) return "";
     if (notRegular)
-        return Refusal(std::string(kCannotOpenFileText) + "\r\nThe " + ReadFileText(path) + " is not a regular file.");
+        return Refusal(std::string(kCannotOpenFileText) + "\r\nThe " + ReadFileText(NotRegularFileText(path)) + ".");
     return Refusal("The " + ReadFileText(path) + " cannot be opened: " + std::strerror(errno) + ".");
 }
 

@@ -112,7 +112,8 @@ void OpenTimeSheetWithCaption()
     Commit();
     NameCaller();
     OpenTimeSheetFromSummary();
-    Form(kMainForm).caption = g_ProjectName + " / " + g_ProgramTitle + " Version " + g_VersionText + g_VersionSuffix;
+    Form(kMainForm).caption =
+        ShownProjectName() + " / " + g_ProgramTitle + " Version " + g_VersionText + g_VersionSuffix;
 }
 
 void ShowHelpNote(const char* kind, bool contentsWhenNone)

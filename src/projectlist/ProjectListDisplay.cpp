@@ -6,6 +6,7 @@
 #include "app/Values.h"
 #include "calendar/TimeTexts.h"
 #include "calendar/WorkingTime.h"
+#include "files/FileCommands.h"
 #include "mainwindow/HintBar.h"
 #include "mainwindow/InfoWindows.h"
 #include "planning/InfoBarEdits.h"
@@ -187,7 +188,7 @@ void RefreshProjectList(int16_t& mode)
 void ShowSummaryCaption()
 {
     Form(kSummaryForm).caption =
-        g_ProjectName + "  /  " + g_ProgramTitle + " Version " + g_VersionText + g_VersionSuffix;
+        ShownProjectName() + "  /  " + g_ProgramTitle + " Version " + g_VersionText + g_VersionSuffix;
 }
 
 void RefreshProjectList(RefreshMode mode)

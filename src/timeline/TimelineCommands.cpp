@@ -122,7 +122,7 @@ void PlaceMainWindow()
 void CaptionMainWindow()
 {
     FormState& main = Form(kMainForm);
-    main.caption = g_ProjectName;
+    main.caption = ShownProjectName();
     if (g_SubprojectCount > 1)
         main.caption += "\\" + FixedText(g_Subprojects[static_cast<size_t>(g_CurrentSubproject)].Name, kSubprojectNameWidth);
 }

@@ -7,6 +7,7 @@
 #include "app/Values.h"
 #include "costwindows/CostControls.h"
 #include "costwindows/EstimatePanel.h"
+#include "files/FileCommands.h"
 #include "windowmodels/Forms.h"
 #include "windowmodels/Grid.h"
 #include "platform/Services.h"
@@ -166,7 +167,7 @@ void PlaceNavigationButtons(FormState& window)
 
 void SetCaption(FormState& window)
 {
-    window.caption = g_ProjectName;
+    window.caption = ShownProjectName();
     if (g_SubprojectCount > 1 && g_CurrentSubproject >= 1 && g_CurrentSubproject < static_cast<int>(g_Subprojects.size()))
         window.caption += "\\" + FixedText(g_Subprojects[static_cast<size_t>(g_CurrentSubproject)].Name, kSubprojectNameWidth);
 }

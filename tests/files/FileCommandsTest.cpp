@@ -401,27 +401,30 @@ TEST_F(FileCommandsTest, AProjectWhoseListCannotBeReadIsNotOpenedAndItsListIsNev
     }
 }
 
-// A project whose resource list is no regular file (a folder, a FIFO, a link
-// to a device or to a folder) is not opened either: the open says what stands
-// there as a save says it, naming the list as the project has it and, for a
-// link, where it leads. The changed project stays open with its edit; the
-// FIFO is never waited on, and nothing on disk changes.
+// A project whose resource list is no regular file (a folder, a FIFO, a
+// socket, a link to a device or to a folder) is not opened either: the open
+// says what stands there as a save says it, naming the list as the project has
+// it and, for a link, where it leads. The changed project stays open with its
+// edit; the FIFO is never waited on, and nothing on disk changes.
 TEST_F(FileCommandsTest, AProjectWhoseListIsNoRegularFileIsNotOpenedAndSaysWhatStandsThere)
 {
     namespace fs = std::filesystem;
-    const std::string notRegular = "<folder>/crew.rsc is not a regular file";
     const struct {
         const char* name;
         std::function<bool()> make;   // what stands at crew.rsc
         std::string said;
     } rows[] = {
-        {"AFolder", [this] { return test::MakeSpecialFile(test::SpecialFile::Folder, Path("crew.rsc")); }, notRegular},
-        {"AFifo", [this] { return test::MakeSpecialFile(test::SpecialFile::Fifo, Path("crew.rsc")); }, notRegular},
+        {"AFolder", [this] { return test::MakeSpecialFile(test::SpecialFile::Folder, Path("crew.rsc")); },
+         "<folder>/crew.rsc is a folder, not a regular file"},
+        {"AFifo", [this] { return test::MakeSpecialFile(test::SpecialFile::Fifo, Path("crew.rsc")); },
+         "<folder>/crew.rsc is a FIFO (named pipe), not a regular file"},
+        {"ASocket", [this] { return test::MakeSpecialFile(test::SpecialFile::Socket, Path("crew.rsc")); },
+         "<folder>/crew.rsc is a socket, not a regular file"},
         {"ALinkToTheZeroDevice", [this] { return ::symlink("/dev/zero", Path("crew.rsc").c_str()) == 0; },
-         "<folder>/crew.rsc leads to /dev/zero, and /dev/zero is not a regular file"},
+         "<folder>/crew.rsc leads to /dev/zero, and /dev/zero is a device, not a regular file"},
         {"ALinkToAFolder",
          [this] { return fs::create_directory(Path("s")) && ::symlink("s", Path("crew.rsc").c_str()) == 0; },
-         "<folder>/crew.rsc leads to <folder>/s, and <folder>/s is not a regular file"},
+         "<folder>/crew.rsc leads to <folder>/s, and <folder>/s is a folder, not a regular file"},
     };
     const auto namesInFolder = [this] {
         std::set<std::string> names;
@@ -1384,6 +1387,7 @@ TEST_F(FileCommandsTest, NoCommandWritesOverAFileThatIsNotRegular)
             fs::create_symlink(Path(target), Path(name));
         }
         if (!fs::is_symlink(Path("spare.rsc"))) continue;
+        const std::string isNoRegularFile = std::string(" is ") + special.words + ", not a regular file.";
         const std::string project = ReadBytes(Path("house.prm"));
         const auto staysAsItWas = [&] {
             for (const char* name : {"house.rsc", "pipe.prm", "out.mpx", "spare.rsc"})
@@ -1398,8 +1402,8 @@ TEST_F(FileCommandsTest, NoCommandWritesOverAFileThatIsNotRegular)
         EXPECT_EQ((std::vector<std::string>{"<folder>/s/house.rsc was changed on disk since it was opened. Replace "
                                             "it with this project? | Warning",
                                             "The project could not be saved to <folder>/house.prm, because "
-                                            "<folder>/s/house.rsc could not be written: <folder>/s/house.rsc is not a "
-                                            "regular file.\r\nThe project file there is unchanged. | Error"}),
+                                            "<folder>/s/house.rsc could not be written: <folder>/s/house.rsc" +
+                                                isNoRegularFile + "\r\nThe project file there is unchanged. | Error"}),
                   Shown());
         EXPECT_EQ(-1, g_ProjectDirty);
         staysAsItWas();
@@ -1409,7 +1413,7 @@ TEST_F(FileCommandsTest, NoCommandWritesOverAFileThatIsNotRegular)
         Answer({});
         CloseProjectResourcesDialog();
         EXPECT_EQ(std::vector<std::string>{"Cannot Save to File\r\nFile May Be Open of Invalid Filename.\r\n"
-                                           "<folder>/s/house.rsc is not a regular file. | Error"},
+                                           "<folder>/s/house.rsc" + isNoRegularFile + " | Error"},
                   Shown());
         EXPECT_EQ(-1, g_ProjectDirty) << "the list not written stays a change of the project";
         HideChildWindow(kProjResourcesForm);
@@ -1417,8 +1421,8 @@ TEST_F(FileCommandsTest, NoCommandWritesOverAFileThatIsNotRegular)
 
         Answer({}, {"x.prm"});
         SaveProjectAs();
-        EXPECT_EQ(std::vector<std::string>{"The project could not be saved to <folder>/s/pipe.prm: <folder>/s/pipe.prm "
-                                           "is not a regular file.\r\nThe file there is unchanged. | Error"},
+        EXPECT_EQ(std::vector<std::string>{"The project could not be saved to <folder>/s/pipe.prm: <folder>/s/pipe.prm" +
+                                           isNoRegularFile + "\r\nThe file there is unchanged. | Error"},
                   Shown());
         EXPECT_EQ("house", g_FileName);
         staysAsItWas();
@@ -1426,15 +1430,15 @@ TEST_F(FileCommandsTest, NoCommandWritesOverAFileThatIsNotRegular)
         Answer({}, {"out.mpx"});
         ExportMpxDialog();
         EXPECT_EQ(std::vector<std::string>{"Problem Exporting To File\r\nThe schedule could not be written to "
-                                           "<folder>/out.mpx: <folder>/s/out.mpx is not a regular file.\r\nThe file "
-                                           "there is unchanged. | Export"},
+                                           "<folder>/out.mpx: <folder>/s/out.mpx" + isNoRegularFile +
+                                           "\r\nThe file there is unchanged. | Export"},
                   Shown());
         Answer({}, {"spare.rsc"});
         ExportResourceList();
         EXPECT_EQ(std::vector<std::string>{"Cannot Save to File\r\nFile May Be Open of Invalid Filename.\r\nThe "
                                            "resource list could not be written to <folder>/spare.rsc: "
-                                           "<folder>/s/spare.rsc is not a regular file.\r\nThe file there is "
-                                           "unchanged. | Error"},
+                                           "<folder>/s/spare.rsc" + isNoRegularFile +
+                                           "\r\nThe file there is unchanged. | Error"},
                   Shown());
         staysAsItWas();
     }
@@ -1847,9 +1851,9 @@ TEST_F(FileCommandsTest, ASaveStoppedByItsListNamesTheList)
         std::string because;
     } const rows[] = {
         {"AFolderAtTheList", "house.rsc", test::SpecialFile::Folder,
-         "<folder>/house.rsc could not be written: <folder>/house.rsc is not a regular file"},
+         "<folder>/house.rsc could not be written: <folder>/house.rsc is a folder, not a regular file"},
         {"AFifoAtTheList", "house.rsc", test::SpecialFile::Fifo,
-         "<folder>/house.rsc could not be written: <folder>/house.rsc is not a regular file"},
+         "<folder>/house.rsc could not be written: <folder>/house.rsc is a FIFO (named pipe), not a regular file"},
         {"AFolderAtTheListsTemporaryName", ".house.rsc.tmp", test::SpecialFile::Folder,
          "<folder>/.house.rsc.tmp stands in the way and could not be removed: Is a directory"},
     };
@@ -2019,10 +2023,12 @@ TEST_F(FileCommandsTest, NoRegularFileAtTheNameOfASavesRecordIsToldAsSuch)
     struct Row {
         const char* name;
         std::optional<test::SpecialFile> kind;   // none: a link to /dev/zero
+        std::string words;                       // what is said to stand there
     };
     std::vector<Row> rows;
-    for (const test::SpecialFileKind& special : test::kSpecialFiles) rows.push_back({special.name, special.kind});
-    rows.push_back({"LinkToTheZeroDevice", std::nullopt});
+    for (const test::SpecialFileKind& special : test::kSpecialFiles)
+        rows.push_back({special.name, special.kind, special.words});
+    rows.push_back({"LinkToTheZeroDevice", std::nullopt, "a link to a device"});
     const std::string record = Path(".house.prm.commit");
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -2036,15 +2042,16 @@ TEST_F(FileCommandsTest, NoRegularFileAtTheNameOfASavesRecordIsToldAsSuch)
         Answer({});
         SaveProjectFile();
         EXPECT_EQ(std::vector<std::string>{"The project could not be saved to <folder>/house.prm: "
-                                           "<folder>/.house.prm.commit is not a regular file.\r\nThe file there is "
-                                           "unchanged. | Error"},
+                                           "<folder>/.house.prm.commit is " + row.words +
+                                           ", not a regular file.\r\nThe file there is unchanged. | Error"},
                   Shown());
         g_ProjectDirty = 0;
         g_CommandLineFile = Path("house.prm");
         Answer({});
         OpenProjectFile();
         EXPECT_EQ(std::vector<std::string>{"The project file <folder>/house.prm was not opened: "
-                                           "<folder>/.house.prm.commit is not a regular file; the project's saves "
+                                           "<folder>/.house.prm.commit is " + row.words +
+                                           ", not a regular file; the project's saves "
                                            "keep their record under that name, so whether one of them was cut off "
                                            "is not known.\r\nRemove <folder>/.house.prm.commit to open the project."
                                            "\r\nThe open project is unchanged. | Error"},
@@ -2316,8 +2323,8 @@ TEST_F(FileCommandsTest, NamesThatAreNoRegularFileAreRefusedWithoutWaiting)
     OpenProjectFile();
     ::alarm(0);
     EXPECT_EQ((std::vector<std::string>{"The project file <folder>/lists.prm was not opened.\r\nThe resource list file "
-                                        "<folder>/lists.rsc is not a regular file.\r\nThe open project is unchanged. "
-                                        "| Error"}),
+                                        "<folder>/lists.rsc is a FIFO (named pipe), not a regular file.\r\nThe open "
+                                        "project is unchanged. | Error"}),
               Shown());
     EXPECT_EQ("house", g_ProjectName);
     g_CommandLineFile = Path("house.prm");

@@ -112,7 +112,8 @@ TEST_F(FileNamesOnDiskTest, EachCommandReachesTheFileNamedInAnyScript)
         EXPECT_TRUE(StandsOnDisk(file));
         EXPECT_TRUE(StandsOnDisk(row.stem + "." + row.list));
         EXPECT_EQ(NameFromDisk(row.stem), g_ProjectName);
-        EXPECT_EQ(NameFromDisk(row.stem), Form(kSummaryForm)["m2_history1"].caption) << "as a file of the program folder";
+        EXPECT_EQ(NameFromDisk(row.extension == "prm" ? row.stem : file), Form(kSummaryForm)["m2_history1"].caption)
+            << "as a file of the program folder, with an extension other than the usual one";
         EXPECT_NE(std::string::npos, ReadBytes(Path("pelgor.hst")).find("File_N   =" + row.stem + "\r\n"))
             << "the recent list keeps the name as the file system holds it";
 
@@ -353,9 +354,9 @@ TEST_F(FileNamesOnDiskTest, ANameHoldingAControlCharacterNeverLooksLikeAnother)
         std::string stem, beside;   // as the file system holds them
         std::string shown;          // the stem as it shows, UTF-8
     } const rows[] = {
-        {"LineBreakBesideABlank", "a\nb", "a b", "a␊b"},
-        {"TabBesideABlank", "a\tb", "a b", "a␉b"},
-        {"C1ControlBesideNothing", "a\xC2\x80", "a", "a⟨80⟩"},
+        {"LineBreakBesideABlank", "a\nb", "a b", "a∇0Ab"},
+        {"TabBesideABlank", "a\tb", "a b", "a∇09b"},
+        {"C1ControlBesideNothing", "a\xC2\x80", "a", "a∇80"},
     };
     const auto shown = [](const std::string& text) {
         std::string utf8;

@@ -731,11 +731,11 @@ TEST_F(RecentFilesTest, AnEntryHoldingANulByteOpensNothing)
         std::string written;   // its name line as the list is written again
     } const rows[] = {
         {"MarkedName", "Path_N   =<folder>/\r\nFile_N  %=other.prm%00\r\n", "other.prm" + nul + ".prm",
-         "other.prm␀", "File_N  %=other.prm%00"},
+         "other.prm∇00", "File_N  %=other.prm%00"},
         {"RawOnAPlainLine", "Path_N   =<folder>/\r\nFile_N   =other.prm" + nul + "\r\n", "other.prm" + nul + ".prm",
-         "other.prm␀", "File_N  %=other.prm%00"},
+         "other.prm∇00", "File_N  %=other.prm%00"},
         {"MarkedFolder", "Path_N  %=<folder>/other.prm%00/\r\nFile_N   =plan\r\n", "other.prm" + nul + "/plan.prm",
-         "<folder>/other.prm␀/plan", "Path_N  %=<folder>/other.prm%00/"},
+         "<folder>/other.prm∇00/plan", "Path_N  %=<folder>/other.prm%00/"},
     };
     const auto withFolder = [this](std::string text) {
         for (size_t at; (at = text.find("<folder>/")) != std::string::npos;) text.replace(at, 9, Path(""));
@@ -804,6 +804,50 @@ TEST_F(RecentFilesTest, NamesInOtherCapitalsAreEntriesOfTheirOwn)
     EXPECT_EQ((std::vector<std::string>{"prm", "PRM"}), extensions()) << "after a new start";
     EXPECT_EQ("", Prompts());
     EXPECT_EQ((std::vector<std::string>{"a", "a"}), Names());
+}
+
+// A recent entry shows its project file's extension where that is not the
+// usual "prm" or where another entry would show alike without it, so that
+// a.PRM and a.prm never show as one; the windows' titles show the open
+// project's name as its entry does when alone. Every other entry and title
+// shows as before, without an extension.
+TEST_F(RecentFilesTest, EntriesThatWouldShowAlikeShowTheirExtensions)
+{
+    struct Row {
+        const char* name;
+        std::vector<std::string> opened;     // in this order, "sub/" a folder of the program folder
+        std::vector<std::string> captions;   // the menu's entries, the most recent first
+        std::string title;                   // of the last opened
+    } const rows[] = {
+        {"OtherCapitalsOpenedLast", {"a.prm", "a.PRM"}, {"a.PRM", "a.prm"}, "a.PRM"},
+        {"UsualExtensionOpenedLast", {"a.PRM", "a.prm"}, {"a.prm", "a.PRM"}, "a"},
+        {"OtherCapitalsAlone", {"b.Prm"}, {"b.Prm"}, "b.Prm"},
+        {"OtherCapitalsBesideAnotherName", {"a.prm", "b.PRM"}, {"b.PRM", "a"}, "b.PRM"},
+        {"TwoNames", {"a.prm", "b.prm"}, {"b", "a"}, "b"},
+        {"OneNameInTwoFolders", {"sub/a.prm", "a.prm"}, {"a", "<folder>/sub/a"}, "a"},
+    };
+    const std::string two = TwoSubprojects();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TearDown();
+        SetUp();
+        std::filesystem::create_directory(Path("sub"));
+        Main();
+        for (const std::string& name : row.opened) {
+            WriteBytes(Path(name), two);
+            OpenChosen(Path(name));
+        }
+        ASSERT_EQ("", Prompts());
+        std::vector<std::string> captions;
+        for (const char* entry : {"m2_history1", "m2_history2"})
+            if (Form(kSummaryForm)[entry].visible) captions.push_back(Form(kSummaryForm)[entry].caption);
+        std::vector<std::string> expected = row.captions;
+        for (std::string& caption : expected)
+            if (caption.starts_with("<folder>/")) caption = Path("") + caption.substr(9);
+        EXPECT_EQ(expected, captions);
+        EXPECT_EQ(row.title + "\\", Form(kMainForm).caption.substr(0, row.title.size() + 1)) << "then the subproject";
+        EXPECT_EQ(row.title + "  /  ", Form(kSummaryForm).caption.substr(0, row.title.size() + 5));
+    }
 }
 
 }  // namespace

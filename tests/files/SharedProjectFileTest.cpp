@@ -604,7 +604,7 @@ TEST_F(SharedProjectFileTest, ASaveThatCannotFinishAKilledSaveStopsBeforeAskingA
         std::string reason;
     } const rows[] = {
         {"APassingDiskError", false, "Input/output error"},
-        {"AFolderWhereTheListGoes", true, Path("house.rsc") + " is not a regular file"},
+        {"AFolderWhereTheListGoes", true, Path("house.rsc") + " is a folder, not a regular file"},
     };
     const int stepsOfTheSave = StepsOfASave();
     const int stepsOfTheOpen = NumberAfter(StartC(kShortPatience)->Finish(), "opened ");

@@ -29,26 +29,26 @@ const NameRow kNameRows[] = {
     {"Chinese", "计划.prm", "计划.prm", "??.prm"},
     {"Emoji", "Plan 😀.prm", "Plan 😀.prm", "Plan ?.prm"},
     {"NoUtf8AsAnOlderVersionWroteIt", "Plan \xFC.prm", "Plan ü.prm", "Plan \xFC.prm"},
-    {"TheMarksOwnCharacter", "a\xC2\x81.prm", "a⟨81⟩.prm", "a?.prm"},
+    {"TheMarksOwnCharacter", "a\xC2\x81.prm", "a∇81.prm", "a?.prm"},
     // U+0080..U+009F, as names of another system unpacked as Latin-1 hold them,
     // beside the characters of the same number in Windows-1252: each shows as
     // its number, never as nothing.
-    {"FirstC1Control", "Ctl\xC2\x80.prm", "Ctl⟨80⟩.prm", "Ctl?.prm"},
+    {"FirstC1Control", "Ctl\xC2\x80.prm", "Ctl∇80.prm", "Ctl?.prm"},
     {"EuroSignOfTheSameNumber", "Ctl€.prm", "Ctl€.prm", "Ctl\x80.prm"},
-    {"C1ControlInAWord", "Bob\xC2\x92s plan.prm", "Bob⟨92⟩s plan.prm", "Bob?s plan.prm"},
+    {"C1ControlInAWord", "Bob\xC2\x92s plan.prm", "Bob∇92s plan.prm", "Bob?s plan.prm"},
     {"QuoteOfTheSameNumber", "Bob’s plan.prm", "Bob’s plan.prm", "Bob\x92s plan.prm"},
-    {"LastC1Control", "a\xC2\x9F.prm", "a⟨9F⟩.prm", "a?.prm"},
+    {"LastC1Control", "a\xC2\x9F.prm", "a∇9F.prm", "a?.prm"},
     {"LetterOfTheSameNumber", "aŸ.prm", "aŸ.prm", "a\x9F.prm"},
-    {"UnassignedByteAsAC1Control", "a\xC2\x8D.prm", "a⟨8D⟩.prm", "a?.prm"},
-    // Control characters show as their pictures, never as the blank or the
-    // nothing a menu makes of them.
-    {"LineBreak", "a\nb.prm", "a␊b.prm", "a?b.prm"},
+    {"UnassignedByteAsAC1Control", "a\xC2\x8D.prm", "a∇8D.prm", "a?.prm"},
+    // Control characters show as their numbers after a nabla, never as the
+    // blank or the nothing a menu makes of them, nor as one box for all.
+    {"LineBreak", "a\nb.prm", "a∇0Ab.prm", "a?b.prm"},
     {"Blank", "a b.prm", "a b.prm", "a b.prm"},
-    {"Tab", "a\tb.prm", "a␉b.prm", "a?b.prm"},
-    {"CarriageReturn", "a\rb.prm", "a␍b.prm", "a?b.prm"},
-    {"Escape", "a\x1B.prm", "a␛.prm", "a?.prm"},
-    {"Delete", "a\x7F.prm", "a␡.prm", "a?.prm"},
-    {"ControlInAnotherScript", "План\n.prm", "План␊.prm", "?????.prm"},
+    {"Tab", "a\tb.prm", "a∇09b.prm", "a?b.prm"},
+    {"CarriageReturn", "a\rb.prm", "a∇0Db.prm", "a?b.prm"},
+    {"Escape", "a\x1B.prm", "a∇1B.prm", "a?.prm"},
+    {"Delete", "a\x7F.prm", "a∇7F.prm", "a?.prm"},
+    {"ControlInAnotherScript", "План\n.prm", "План∇0A.prm", "?????.prm"},
     {"ExtensionInCapitals", "plan2.PRM", "plan2.PRM", "plan2.PRM"},
 };
 
@@ -96,7 +96,7 @@ TEST_F(FileSystemNamesTest, ANameReachesTheDiskAsItIsAndShowsAsItIs)
 TEST_F(FileSystemNamesTest, OnlyTheNamesControlCharactersShowAsMarks)
 {
     const std::string shown = Utf8Of(ShownCodePoints("Saved to\r\n" + NameFromDisk("a\r\nb \xC2\x80.prm") + "\r\n"));
-    EXPECT_EQ("Saved to\r\na␍␊b ⟨80⟩.prm\r\n", shown);
+    EXPECT_EQ("Saved to\r\na∇0D∇0Ab ∇80.prm\r\n", shown);
 }
 
 // A name holding a NUL byte names no file: every system call gets a name that

@@ -341,8 +341,9 @@ TEST_F(TextFilesTest, AFileUnderALongNameIsReplaced)
 
 // Only a regular file is ever replaced, or a name where nothing stands yet:
 // any other kind of file there, or where a link at the name leads, is refused
-// with a reason naming it, and stays as it was, with no temporary file left
-// beside it. One put there while the new file was being written is refused too.
+// with a reason naming it and saying what it is, and stays as it was, with no
+// temporary file left beside it. One put there while the new file was being
+// written is refused too, and so is a link to one.
 //   n/at.x                  the special file itself
 //   n/link.x -> ../n/at.x   a link to one
 TEST_F(TextFilesTest, OnlyARegularFileIsReplaced)
@@ -370,7 +371,7 @@ TEST_F(TextFilesTest, OnlyARegularFileIsReplaced)
                 fs::create_directories(Path(folder));
                 if (!test::MakeSpecialFile(special.kind, Path(folder + "at.x"))) continue;
                 if (throughALink) fs::create_symlink("../" + folder + "at.x", Path(folder + "link.x"));
-                EXPECT_EQ(Path(folder + "at.x") + " is not a regular file",
+                EXPECT_EQ(Path(folder + "at.x") + " is " + special.words + ", not a regular file",
                           way.replace(Path(folder + (throughALink ? "link.x" : "at.x"))));
                 EXPECT_EQ(special.type, test::FileTypeAt(Path(folder + "at.x")));
                 if (throughALink) {
@@ -378,17 +379,21 @@ TEST_F(TextFilesTest, OnlyARegularFileIsReplaced)
                 }
                 EXPECT_EQ(std::vector<std::string>{}, test::TemporaryFilesIn(Path(folder)));
             }
-    for (const test::SpecialFileKind& special : test::kSpecialFiles) {
-        SCOPED_TRACE(std::string(special.name) + " made while the file was written");
-        const std::string name = Path(std::string("late") + special.name + ".x");
-        ReplacementFile file(name);
-        file.Text() = "new";
-        file.Write();
-        if (!test::MakeSpecialFile(special.kind, name)) continue;
-        EXPECT_EQ(name + " is not a regular file", file.Commit());
-        EXPECT_EQ(special.type, test::FileTypeAt(name));
-        EXPECT_EQ(std::vector<std::string>{}, test::TemporaryFilesIn(Path("")));
-    }
+    for (const test::SpecialFileKind& special : test::kSpecialFiles)
+        for (const bool aLink : {false, true}) {
+            SCOPED_TRACE(std::string(special.name) + (aLink ? " linked to" : "") + " while the file was written");
+            const std::string name = Path(std::string(aLink ? "linked" : "late") + special.name + ".x");
+            const std::string made = aLink ? Path(std::string("s") + special.name) : name;
+            ReplacementFile file(name);
+            file.Text() = "new";
+            file.Write();
+            if (!test::MakeSpecialFile(special.kind, made)) continue;
+            if (aLink) fs::create_symlink(made, name);
+            EXPECT_EQ(name + " is " + (aLink ? "a link to " : "") + special.words + ", not a regular file",
+                      file.Commit());
+            EXPECT_EQ(aLink ? S_IFLNK : special.type, test::FileTypeAt(name));
+            EXPECT_EQ(std::vector<std::string>{}, test::TemporaryFilesIn(Path("")));
+        }
 }
 
 // A file written in place of another keeps the permissions the user gave

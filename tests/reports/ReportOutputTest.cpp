@@ -355,7 +355,7 @@ TEST_F(ReportOutputTest, FilingCancelledOrRefused)
     FileReport();
     ASSERT_EQ(std::vector<std::string>{"Warning"}, Titles()) << "a file that cannot be made, said once";
     EXPECT_EQ("The report could not be written to " + Path("taken.txt") + ": " + Path("taken.txt") +
-                  " is not a regular file.\r\nThe file there is unchanged.",
+                  " is a folder, not a regular file.\r\nThe file there is unchanged.",
               services->messages[0].prompt);
     EXPECT_FALSE(std::filesystem::exists(Path("taken.txt.tmp")));
 }

@@ -709,7 +709,7 @@ TEST_F(FileSetCommitTest, ARenameTheSystemRefusesKeepsTheCommitForTheNextOpen)
         std::filesystem::remove(Path("plan.rsc"));
         std::filesystem::create_directory(Path("plan.rsc"));
         MakeSave(false);
-        MeetTheKeptCommit(row, Path("plan.rsc") + " is not a regular file");
+        MeetTheKeptCommit(row, Path("plan.rsc") + " is a folder, not a regular file");
         EXPECT_TRUE(Holds(PlanPath(), "Bravo"));
         EXPECT_EQ(newList, ReadBytes(Path(".plan.rsc.tmp")));
         EXPECT_TRUE(std::filesystem::exists(Path(".plan.prm.commit")));
@@ -826,7 +826,7 @@ TEST_F(FileSetCommitTest, ASaveMeetingAFileThatIsNotRegularWritesNeitherFile)
             if (row.placement == ThroughALink) fs::create_symlink(specialPath, name);
             const std::string alpha = projectFile ? "" : ReadBytes(PlanPath());
             MakeSave(true);
-            const std::string refused = specialPath + " is not a regular file";
+            const std::string refused = specialPath + " is " + special.words + ", not a regular file";
             const std::string said = WriteProjectFile(PlanPath());
             g_BeforeFileStep = nullptr;
             if (row.placement == PutThereWhileStaged && g_LateSpecial) continue;   // not made here
@@ -904,7 +904,7 @@ TEST_F(FileSetCommitTest, ACopyOntoAFileThatIsNotRegularIsRefused)
         fs::create_symlink(at, Path(std::string("link") + special.name + ".prm"));
         for (const std::string& name : {at, Path(std::string("link") + special.name + ".prm")}) {
             FileSetCommit commit(CommitFileFor(Path("from.prm")));
-            EXPECT_EQ(at + " is not a regular file", commit.AddCopy(Path("from.prm"), name));
+            EXPECT_EQ(at + " is " + special.words + ", not a regular file", commit.AddCopy(Path("from.prm"), name));
             EXPECT_EQ(name, commit.FailedFile());
         }
         EXPECT_EQ(special.type, test::FileTypeAt(at));

@@ -1,6 +1,7 @@
 #include "platform/qt/QtServices.h"
 #include "platform/qt/Text.h"
 #include "platform/FileSystemNames.h"
+#include "platform/Windows1252.h"
 
 #include "platform/qt/FileDialogs.h"
 #include "platform/qt/FormWindow.h"
@@ -10,7 +11,9 @@
 #include <QTest>
 #include <QTimer>
 #include <QDir>
+#include <QFontDatabase>
 #include <QFontMetrics>
+#include <QRawFont>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QElapsedTimer>
@@ -26,6 +29,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <set>
 
 namespace tw {
 namespace {
@@ -303,7 +307,7 @@ TEST(FileDialogColumns, SizeTypeAndDateShowWhole)
 // file functions as the same file. A name an older version wrote in
 // Windows-1252 shows readably; one holding U+0080..U+009F shows their numbers,
 // never the Windows-1252 characters of those numbers nor nothing, and one
-// holding a control character shows its picture, never a blank.
+// holding a control character shows its mark, never a blank.
 TEST(FileNamesAtTheWindows, ANameShowsAndReturnsAsTheFileSystemHoldsIt)
 {
     struct Row {
@@ -318,11 +322,11 @@ TEST(FileNamesAtTheWindows, ANameShowsAndReturnsAsTheFileSystemHoldsIt)
         {"Emoji", "Plan 😀.prm", "Plan 😀.prm"},
         {"ExtensionInCapitals", "plan2.PRM", "plan2.PRM"},
         {"NoUtf8AsAnOlderVersionWroteIt", "Plan \xFC.prm", "Plan ü.prm"},
-        {"FirstC1Control", "Ctl\xC2\x80.prm", "Ctl⟨80⟩.prm"},
-        {"C1ControlInAWord", "Bob\xC2\x92s plan.prm", "Bob⟨92⟩s plan.prm"},
-        {"LastC1Control", "a\xC2\x9F.prm", "a⟨9F⟩.prm"},
-        {"LineBreak", "a\nb.prm", "a␊b.prm"},
-        {"Tab", "a\tb.prm", "a␉b.prm"},
+        {"FirstC1Control", "Ctl\xC2\x80.prm", "Ctl∇80.prm"},
+        {"C1ControlInAWord", "Bob\xC2\x92s plan.prm", "Bob∇92s plan.prm"},
+        {"LastC1Control", "a\xC2\x9F.prm", "a∇9F.prm"},
+        {"LineBreak", "a\nb.prm", "a∇0Ab.prm"},
+        {"Tab", "a\tb.prm", "a∇09b.prm"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -334,6 +338,50 @@ TEST(FileNamesAtTheWindows, ANameShowsAndReturnsAsTheFileSystemHoldsIt)
             EXPECT_EQ(name, NameFromQString(QString::fromUtf8(row.disk)));
             EXPECT_EQ(QByteArray(row.disk), QFile::encodeName(NameToQString(name)));
         }
+    }
+}
+
+// Each control character a name may hold (C0, DEL, U+0080..U+009F) shows as a
+// mark of its own that every face of the fonts the program installs (DejaVu)
+// draws, so that none shows as the box of a missing character, alike for all;
+// and each mark holds a character that no text of the program's own shows
+// (so no name without control characters shows alike) and that is no letter,
+// digit or bracket, which a reader would take for a part of the name.
+TEST(FileNamesAtTheWindows, EachControlCharacterShowsAMarkEveryInstalledFaceDraws)
+{
+    std::vector<QRawFont> faces;
+    for (const QString& family : QFontDatabase::families()) {
+        if (!family.startsWith("DejaVu")) continue;
+        for (const QString& style : QFontDatabase::styles(family)) {
+            QFont font = QFontDatabase::font(family, style, 12);
+            font.setStyleStrategy(QFont::NoFontMerging);
+            faces.push_back(QRawFont::fromFont(font));
+        }
+    }
+    ASSERT_FALSE(faces.empty()) << "tools/ensure-deps.sh installs the DejaVu fonts";
+    std::string everyByte;
+    for (int byte = 0; byte < 256; ++byte) everyByte += static_cast<char>(byte);
+    const QList<uint> plainCharacters = ToQString(everyByte).toUcs4();
+    std::set<QString> marks;
+    for (char32_t control = 0; control <= 0x9F; control = control == 0x1F ? 0x7F : control + 1) {
+        SCOPED_TRACE(static_cast<unsigned>(control));
+        std::string disk = "a";
+        AppendUtf8(disk, control);
+        const QString shown = ToQString(NameFromDisk(disk + "b"));
+        ASSERT_TRUE(shown.startsWith('a') && shown.endsWith('b')) << shown.toStdString();
+        const QString mark = shown.mid(1, shown.size() - 2);
+        EXPECT_TRUE(marks.insert(mark).second) << "two control characters show alike";
+        bool standsOut = false;
+        for (const uint character : mark.toUcs4()) {
+            for (const QRawFont& face : faces)
+                EXPECT_TRUE(face.supportsCharacter(character))
+                    << face.familyName().toStdString() << " " << face.styleName().toStdString() << " lacks U+"
+                    << std::hex << character;
+            const QChar::Category category = QChar::category(character);
+            standsOut = standsOut || (!plainCharacters.contains(character) && !QChar::isLetterOrNumber(character) &&
+                                      category != QChar::Punctuation_Open && category != QChar::Punctuation_Close);
+        }
+        EXPECT_TRUE(standsOut) << shown.toStdString();
     }
 }
 
