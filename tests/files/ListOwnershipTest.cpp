@@ -74,6 +74,14 @@ protected:
         g_Resources = resources;
         g_ResourceCount = count;
     }
+    // plan2.PRM with plan2.rsc, and q.PRM with q.rsc: each list its project's own.
+    void WriteTwoPairs()
+    {
+        WriteProject("plan2.PRM");
+        WriteList("plan2.rsc");
+        WriteProject("q.PRM");
+        WriteList("q.rsc");
+    }
     void Open(const std::string& name)
     {
         g_ProjectDirty = 0;
@@ -267,10 +275,7 @@ TEST_F(ListOwnershipTest, NoNameTypedForAReportPageOrExportBecomesAProjectsList)
         SCOPED_TRACE(row.name);
         TearDown();
         SetUp();
-        WriteProject("plan2.PRM");
-        WriteList("plan2.rsc");
-        WriteProject("q.PRM");
-        WriteList("q.rsc");
+        WriteTwoPairs();
         WriteProject("p2.PRM");
         fs::create_directory_symlink(Plan(""), Path("docs"));
         Open("plan2.PRM");
@@ -335,10 +340,7 @@ TEST_F(ListOwnershipTest, NoPairUnderANewNameSharesAListOrWritesOverAProjectFile
         SCOPED_TRACE(row.name);
         TearDown();
         SetUp();
-        WriteProject("plan2.PRM");
-        WriteList("plan2.rsc");
-        WriteProject("q.PRM");
-        WriteList("q.rsc");
+        WriteTwoPairs();
         for (const auto& [link, to] : row.links) fs::create_symlink(to, Plan(link));
         Open("plan2.PRM");
         ASSERT_EQ("plan2.rsc", ListShown());
