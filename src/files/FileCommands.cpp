@@ -259,7 +259,7 @@ std::string ShownProjectName()
 std::string ProjectWindowCaption()
 {
     std::string caption = ShownProjectName();
-    if (g_SubprojectCount > 1)
+    if (g_SubprojectCount > 1 && g_CurrentSubproject >= 1 && g_CurrentSubproject < static_cast<int>(g_Subprojects.size()))
         caption += "\\" + FixedText(g_Subprojects[static_cast<size_t>(g_CurrentSubproject)].Name, kSubprojectNameWidth);
     return caption;
 }

@@ -11,8 +11,6 @@
 #include "project/ProjectFileWriter.h"
 #include "store/Workspace.h"
 
-#include <vector>
-
 namespace tw {
 
 std::string ReadProjectFileForWindows(const std::string& path, int16_t firstSlot)

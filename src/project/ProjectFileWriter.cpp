@@ -509,15 +509,22 @@ struct OwnListCheckRecord {
     FileStampRecord found;
     bool knownFile = false;   // found is the list known, under a new name
 };
-OwnListCheckRecord CheckOwnList(const FileStampRecord& known)
+OwnListCheckRecord CheckOwnList(const FileStampRecord& known, const FileStampRecord* listNow = nullptr)
 {
     ListChoiceRecord made;
     made.list = OwnListName();
+    OwnListCheckRecord check;
+    // A list at its own name holds while something stands there: where the
+    // caller has looked at it already, that look is the one needed.
+    const std::string named = g_ProjectDir + g_FileName + "." + ListExtensionOf(ProjectExtensionOf(g_FileExt));
+    if (listNow && listNow->exists && made.list == named) {
+        check.decided = {OwnProjectPath(), named, {}, 0};
+        return check;
+    }
     if (g_DecidedList.projectFile == OwnProjectPath()) {
         made.folder = g_DecidedList.folder;
         made.madeAt = g_DecidedList.decidedAt;
     }
-    OwnListCheckRecord check;
     const ListChoiceRecord choice = ConfirmResourceList(made, g_ProjectDir, g_FileName, g_FileExt, check.moved);
     check.decided = {OwnProjectPath(), choice.list, choice.folder, choice.madeAt};
     if (check.moved.empty()) return check;
@@ -534,9 +541,9 @@ OwnListCheckRecord CheckOwnList(const FileStampRecord& known)
 // is the very list the program knows, renamed, and `want` then expects it.
 // Any other file there is one the user has not seen, asked about first: true,
 // with nothing staged (save.changedOnDisk, that file in save.stamp).
-bool FollowOwnList(PairStampRecord& want, KnownFileSaveRecord& save)
+bool FollowOwnList(PairStampRecord& want, KnownFileSaveRecord& save, const FileStampRecord& listNow)
 {
-    const OwnListCheckRecord check = CheckOwnList(want.list);
+    const OwnListCheckRecord check = CheckOwnList(want.list, &listNow);
     if (!check.moved.empty()) {
         save.listMoved = check.moved;
         if (check.found.exists && !check.knownFile) {
@@ -551,14 +558,13 @@ bool FollowOwnList(PairStampRecord& want, KnownFileSaveRecord& save)
     return false;
 }
 
-// True, with what stands there in `found`, when a project file stands at path
-// and it or its list is not the pair `expected`, or, where no project file
-// stands, a list stands there that is not the one expected: a list alone at
-// the name is a file the save would replace as much as a pair is.
-bool IsChangedFrom(const std::string& path, const std::string& companion, const PairStampRecord& expected,
-                   PairStampRecord& found)
+// True when, of `found` (what stands at the project file's name and its
+// list's), a project file stands and it or its list is not the pair
+// `expected`, or, where no project file stands, a list stands there that is
+// not the one expected: a list alone at the name is a file the save would
+// replace as much as a pair is.
+bool IsChangedFrom(const PairStampRecord& found, const PairStampRecord& expected)
 {
-    found = PairStampOf(path, companion);
     if (found.project.exists) return !IsSamePair(found, expected);
     return found.list.exists && !IsSameList(found.list, expected.list);
 }
@@ -622,12 +628,17 @@ std::string WriteHeldProjectFile(const std::string& named, const PairStampRecord
     const bool checked = expected && commit.Refusal().empty();
     if (checked) {
         PairStampRecord want = *expected;
-        if (FollowOwnList(want, save)) return "";
-        if (const std::string moved = CompanionListFile(); moved != companion) {
-            companion = moved;
+        const std::string decided = OwnListName();
+        PairStampRecord found = PairStampOf(path, companion);
+        if (FollowOwnList(want, save, found.list)) return "";
+        // Looked up again only where the list moved: a confirmed one is the companion already.
+        if (OwnListName() != decided) {
+            companion = CompanionListFile();
             if (std::string refused = ReadOnlyRefusal(path, companion, save); !refused.empty()) return refused;
+            found.list = FileStampOf(companion);
         }
-        if (IsChangedFrom(path, companion, want, save.stamp)) {
+        if (IsChangedFrom(found, want)) {
+            save.stamp = found;
             save.changedOnDisk = true;
             return "";
         }

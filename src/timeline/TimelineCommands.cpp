@@ -119,14 +119,6 @@ void PlaceMainWindow()
     }
 }
 
-void CaptionMainWindow()
-{
-    FormState& main = Form(kMainForm);
-    main.caption = ShownProjectName();
-    if (g_SubprojectCount > 1)
-        main.caption += "\\" + FixedText(g_Subprojects[static_cast<size_t>(g_CurrentSubproject)].Name, kSubprojectNameWidth);
-}
-
 // The Planning View button also remembers where this window stood.
 void PlanningViewButton()
 {
@@ -296,7 +288,7 @@ void ShowPlanningFromTimeline()
     PlaceMainWindow();
     Window().visible = false;
     EnterPlanningView(true);
-    CaptionMainWindow();
+    Form(kMainForm).caption = ProjectWindowCaption();
 }
 
 void ShowPertFromTimeline()

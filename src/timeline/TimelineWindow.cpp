@@ -165,13 +165,6 @@ void PlaceNavigationButtons(FormState& window)
     SetIfPositive(readout.width, button(11).left - readout.left);
 }
 
-void SetCaption(FormState& window)
-{
-    window.caption = ShownProjectName();
-    if (g_SubprojectCount > 1 && g_CurrentSubproject >= 1 && g_CurrentSubproject < static_cast<int>(g_Subprojects.size()))
-        window.caption += "\\" + FixedText(g_Subprojects[static_cast<size_t>(g_CurrentSubproject)].Name, kSubprojectNameWidth);
-}
-
 void CheckContentMode(FormState& window)
 {
     TimelineMode mode = CurrentTimelineMode();
@@ -197,7 +190,7 @@ void RebuildTimelineView()
     g_Timeline2Rebuilding = true;
     FormState& window = Form(kTimelineForm);
     window.visible = true;
-    SetCaption(window);
+    window.caption = ProjectWindowCaption();
     CheckContentMode(window);
     g_Timeline2Rebuilding = false;
     SetTimelineGeometry();
